@@ -1,0 +1,4 @@
+// brv: the console game.
+#include "shell/game.h"
+
+int main() { return run_game(); }

@@ -1,0 +1,25 @@
+// The files seam: save slots, status files and the room source file live in the working folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The folder the game reads and writes; the process's working folder unless a test set another.
+std::filesystem::path working_folder();
+void set_working_folder(const std::filesystem::path& folder);
+
+// A plain file name (no folders) inside the working folder.
+std::filesystem::path working_path(std::string_view file_name);
+
+// The whole file, or nothing when it is missing or not a regular file.
+std::optional<std::string> read_file(std::string_view file_name);
+// Writes to a temporary name and renames it over the file, so no reader sees half of it.
+bool write_file_atomic(std::string_view file_name, std::string_view content);
+// Appends to the file, creating it when missing.
+bool append_file(std::string_view file_name, std::string_view content);
+
+}  // namespace platform

@@ -1,0 +1,5 @@
+// The game's entry: start-up, the title menu and the outer loop, until the player quits or the input ends.
+#pragma once
+
+// Returns the process exit code; an end of input ends the game cleanly from any prompt.
+int run_game();

@@ -1,0 +1,81 @@
+// The scripted console and the temporary folder of the tests.
+#include "tests/harness/scripted_console.h"
+
+#include <stdlib.h>
+
+#include <system_error>
+
+namespace harness {
+
+void ScriptedConsole::write(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (!writes_.empty() && writes_.back().attribute == attribute_) {
+    writes_.back().text.append(bytes);
+  } else {
+    writes_.push_back({std::string(bytes), attribute_});
+  }
+}
+
+void ScriptedConsole::set_attribute(int attribute) {
+  if (attribute < 0 || attribute > 255) return;
+  attribute_ = attribute;
+  attributes_set.push_back(attribute);
+}
+
+std::string ScriptedConsole::read_line() {
+  if (woken_) {
+    woken_ = false;
+    return std::string();
+  }
+  if (input_.empty()) throw platform::InputClosed{};
+  std::string line = std::move(input_.front());
+  input_.pop_front();
+  ++lines_read;
+  return line;
+}
+
+void ScriptedConsole::wait_key() {
+  ++key_waits;
+  write(platform::key_wait_text);
+  if (key_wait_takes_line && !input_.empty()) input_.pop_front();
+  write("\n");
+}
+
+void ScriptedConsole::clear_screen() { ++clears; }
+
+std::string ScriptedConsole::transcript() const {
+  std::string all;
+  for (const auto& w : writes_) all += w.text;
+  return all;
+}
+
+std::string ScriptedConsole::take_new() {
+  std::string all = transcript();
+  std::string fresh = all.substr(std::min(taken_, all.size()));
+  taken_ = all.size();
+  return fresh;
+}
+
+std::vector<Segment> ScriptedConsole::runs() const { return writes_; }
+
+std::string ScriptedConsole::text_in(int attribute) const {
+  std::string joined;
+  for (const auto& w : writes_) {
+    if (w.attribute != attribute) continue;
+    if (!joined.empty()) joined += "|";
+    joined += w.text;
+  }
+  return joined;
+}
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "brv-test-XXXXXX").string();
+  if (char* made = ::mkdtemp(pattern.data())) path_ = made;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace harness

@@ -1,0 +1,85 @@
+// Test doubles of the seams: a scripted console, an instant sleeper and a temporary working folder.
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/sleep.h"
+
+namespace harness {
+
+struct Segment {
+  std::string text;
+  int attribute;
+  bool operator==(const Segment&) const = default;
+};
+
+// Typed lines in; every printed piece kept with the attribute it was printed in.
+class ScriptedConsole final : public platform::Console {
+ public:
+  void type(std::string_view line) { input_.emplace_back(line); }
+  void type(std::initializer_list<std::string_view> lines) {
+    for (auto l : lines) type(l);
+  }
+  // Key waits normally press a key by themselves; with this set each takes a typed line as a pipe does.
+  bool key_wait_takes_line = false;
+
+  void write(std::string_view bytes) override;
+  void set_attribute(int attribute) override;
+  int attribute() const override { return attribute_; }
+  std::string read_line() override;
+  void wait_key() override;
+  void clear_screen() override;
+  void wake_input() override { woken_ = true; }
+
+  // Everything printed, as plain text.
+  std::string transcript() const;
+  // What was printed since the last call.
+  std::string take_new();
+  // Printed text merged into runs of one attribute.
+  std::vector<Segment> runs() const;
+  // All text printed in the given attribute, pieces joined with "|".
+  std::string text_in(int attribute) const;
+
+  int lines_left() const { return static_cast<int>(input_.size()); }
+  int key_waits = 0;
+  int clears = 0;
+  int lines_read = 0;
+  std::vector<int> attributes_set;
+
+ private:
+  std::deque<std::string> input_;
+  std::vector<Segment> writes_;
+  int attribute_ = 7;
+  bool woken_ = false;
+  size_t taken_ = 0;
+};
+
+// Waits nothing and adds up what the game would have waited.
+class InstantSleeper final : public platform::Sleeper {
+ public:
+  void sleep_ms(long long milliseconds) override { total_ms += milliseconds; ++pauses; }
+  std::atomic<long long> total_ms{0};
+  std::atomic<int> pauses{0};
+};
+
+// A fresh folder under the system's temporary folder, removed again at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace harness

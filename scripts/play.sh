@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game and starts it in this terminal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh build
+mkdir -p play
+cd play && exec ../build/game/brv
