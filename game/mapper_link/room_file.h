@@ -1,0 +1,51 @@
+// The exits each room registers and the room file "brv-map-room.txt" the mapper builds its map from.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::string_view room_file_name = "brv-map-room.txt";
+inline constexpr std::string_view no_description_text = "(no description captured)";
+
+struct MapperLinkState {
+  std::vector<std::string> registered_exits;  // the exits of the room shown last; never cleared otherwise
+  std::string last_move_direction;
+  std::string room_file_npc;
+};
+
+extern MapperLinkState mapper_link;
+
+// One block of the room file.
+struct RoomRecord {
+  std::string direction;
+  std::string zone;
+  std::string room_key;
+  std::string description;
+  std::string npc;
+  std::vector<std::string> exits;
+};
+
+void register_room_exits(const std::vector<std::string>& names);
+void register_room_exits(std::span<const std::string_view> names);
+const std::vector<std::string>& get_registered_exits();
+
+// Text without leading and trailing white space.
+std::string trim_copy(std::string_view text);
+std::string description_or_placeholder(std::string_view text);
+void write_comma_list(std::ostream& os, const std::vector<std::string>& names);
+
+// The block as it goes into the file, ending in its blank line.
+std::string room_record_text(const RoomRecord& record);
+bool append_room_record(const std::string& direction, const std::string& zone, const std::string& room_key,
+                        const std::string& description, const std::string& npc, const std::vector<std::string>& exits);
+
+// After a move: a record for the current room, unless the move failed or the room is dark without a light.
+void update_mapper_room();
+void update_room_record();
+
+bool create_empty_room_file();
+// Deletes the room file, or empties it when it cannot be deleted; the mapper then starts a fresh map.
+bool reset_room_file();
