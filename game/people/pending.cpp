@@ -1,0 +1,4 @@
+// Routines of the townsfolk and quests subsystem that other subsystems call before it is built.
+#include "people/quest_start.h"
+
+void set_quest_item_look() {}

@@ -1,0 +1,187 @@
+// The people and powers of the world: named persons and fixtures, the dragon, townsfolk and animals, gods,
+// spells, prayers, roars and the burglary records (pools numbered from 1; flags 1 off, 2 on).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "world/numbered_pool.h"
+
+struct NpcRecord {
+  int reputation = 1;
+  std::string npc_name;
+  std::string npc_answer = "no idea";
+  std::string npc_room;  // "sleeping" or "nowhere" when absent
+  int npc_value1 = 1;
+  int npc_value2 = 1;
+  int npc_value3 = 0;
+};
+
+struct DragonRecord {
+  int reputation = 1;
+  std::string npc_name;
+  std::string npc_answer = "no idea";
+  std::string npc_room;
+  int npc_value1 = 1;
+  int npc_value2 = 1;
+};
+
+struct TownsfolkRecord {
+  std::string townsfolk_room;
+  std::string townsfolk_kind;
+  std::string townsfolk_gone;
+  int awareness = 2;
+  int skittishness = 1;
+  int petted = 0;
+  int stalked = 1;
+  int study_difficulty = 1;
+  int mood = 1;
+  int alertness = 1;
+  int times_studied = 0;
+};
+
+// The eight holy places, in the order of `power_at_place`.
+inline constexpr std::array<const char*, 8> holy_places{
+    "thornwick village", "town of tenate",   "town of orlan",    "esu trading post",
+    "village of esora",  "village of alysi", "village of dengin", "village of yarom"};
+
+struct GodRecord {
+  std::string god_name;
+  std::string god_text2;
+  std::string god_text3;  // twelfth record: where the book of gods lies
+  int combat_prayer_active = 1;
+  int god_extra1 = 1;
+  int blessing = 1;
+  int skill_boost_active = 1;
+  int timed_prayer_active = 1;
+  int prayer_power = 1;
+  int god_extra2 = 1;
+  int timed_prayer_moves = 0;
+  int god_extra3 = 0;
+  int god_extra4 = 0;
+  int god_extra5 = 1;
+  int god_extra6 = 0;
+  int god_extra7 = 1;
+  int devotion = 1;
+  int preached = 1;
+  int skill_boost_amount = 1;
+  int donation = 1;
+  std::array<int, 8> power_at_place{1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+struct SpellRecord {
+  std::string spell_name;
+  std::string spell_words;
+  int spell_value1 = 1;
+  int spell_value2 = 1;
+  int spell_value3 = 0;
+  int spell_value4 = 1;
+  int spell_value5 = 1;
+  int spell_turns = 1;
+  int spell_known = 1;
+  int spell_active = 1;
+};
+
+struct PrayerRecord {
+  std::string prayer_name;
+  int prayer_amount = 1;
+  int prayer_value = 1;
+  int prayer_used = 1;
+  int prayer_uses = 1;
+  int prayer_active = 1;
+};
+
+struct RoarAbilityRecord {
+  std::string roar_name;
+  int roar_active = 1;
+  int roar_rounds = 1;
+  int roar_value1 = 1;
+  int roar_value2 = 1;
+  int roar_value3 = 1;
+  std::array<int, 6> roar_amounts{};
+};
+
+struct BurglaryHouseRecord {
+  std::string scene_name;
+  std::string style_prefix;
+  std::string style_suffix;
+  int house_number = 0;
+  std::string scene_text1;
+  std::string contract_item;
+  std::string owner_first_name;
+  std::string owner_surname;
+  std::string entry_name;
+  int owner_named = 1;
+  int visited = 1;
+  int scene_flag3 = 1;
+  int scene_flag4 = 1;
+  int scene_flag5 = 1;
+  std::array<std::string, 8> scene_texts;
+  std::array<int, 16> scene_values{1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+using NpcPool = NumberedPool<NpcRecord, 44>;
+using TownsfolkPool = NumberedPool<TownsfolkRecord, 66>;
+using GodPool = NumberedPool<GodRecord, 12>;
+using SpellPool = NumberedPool<SpellRecord, 45>;
+using PrayerPool = NumberedPool<PrayerRecord, 5>;
+using RoarAbilityPool = NumberedPool<RoarAbilityRecord, 7>;
+using BurglaryHousePool = NumberedPool<BurglaryHouseRecord, 126>;
+
+extern NpcPool npcs;
+extern DragonRecord dragon;
+extern TownsfolkPool townsfolk;
+extern GodPool gods;
+extern SpellPool spells;
+extern PrayerPool prayers;
+extern RoarAbilityPool roar_abilities;
+extern BurglaryHousePool burglary_houses;
+
+// Persons by role.
+inline NpcRecord& mohrt = npcs[1];
+inline NpcRecord& farmer_trader = npcs[2];
+inline NpcRecord& passenger_caravan = npcs[6];
+inline NpcRecord& alchemist = npcs[17];
+inline NpcRecord& trader_trainer = npcs[21];
+inline NpcRecord& fighter_trainer = npcs[22];
+inline NpcRecord& rogue_trainer = npcs[23];
+inline NpcRecord& mage_trainer = npcs[24];
+inline NpcRecord& cleric_trainer = npcs[25];
+inline NpcRecord& priestess = npcs[29];
+inline NpcRecord& galak = npcs[35];
+inline NpcRecord& tayla = npcs[36];
+inline NpcRecord& mara = npcs[38];
+inline NpcRecord& bank_clerk = npcs[41];
+inline NpcRecord& wall_clock = npcs[43];
+
+// The eleven gods; the twelfth record holds only the book of gods' place.
+inline GodRecord& god_naej_cul = gods[1];
+inline GodRecord& god_kydral = gods[2];
+inline GodRecord& god_ori = gods[3];
+inline GodRecord& god_opulentus = gods[4];
+inline GodRecord& god_fenimyr = gods[5];
+inline GodRecord& god_eliyent = gods[6];
+inline GodRecord& god_baelog = gods[7];
+inline GodRecord& god_laros = gods[8];
+inline GodRecord& god_ele = gods[9];
+inline GodRecord& god_eloj = gods[10];
+inline GodRecord& god_sacri = gods[11];
+inline GodRecord& book_of_gods = gods[12];
+
+// Spells that carry behaviour.
+inline SpellRecord& spell_mortas = spells[31];
+inline SpellRecord& spell_vexar = spells[37];
+
+// Prayers by power; roars by use.
+inline PrayerRecord& prayer_divine_shield = prayers[2];
+inline PrayerRecord& prayer_turn_undead = prayers[3];
+inline PrayerRecord& prayer_banish_undead = prayers[4];
+inline PrayerRecord& prayer_destroy_undead = prayers[5];
+inline RoarAbilityRecord& defence_roar = roar_abilities[1];
+inline RoarAbilityRecord& balance_roar = roar_abilities[2];
+
+// Mohrt in the spaceship, the townsfolk kinds with their awareness, the pets' skittishness.
+void init_townsfolk_kinds();
+
+// The developer console's map of the God Zone, with an X for the player's room.
+void print_god_zone_map();

@@ -1,0 +1,6 @@
+// The one player record, registered for reset.
+#include "world/player.h"
+
+#include "world/state.h"
+
+BRV_STATE(PlayerRecord, player)
