@@ -1,18 +1,17 @@
-// What the rest of the game calls of the character: the soul buffs' ends and the daily renewals of guild powers.
+// The character subsystem: attributes, experience, skills and the mind, creation, screens, looks, guild ranks and titles.
 #pragma once
 
-void soul_tinkerer_wears_off();
-void soul_silence_wears_off();
-void soul_alchemy_wears_off();
-void soul_thief_wears_off();
-void soul_chef_wears_off();
-void soul_shadow_wears_off();
-void soul_disguise_wears_off();
-void soul_stabber_wears_off();
-void soul_combat_wears_off();
-void soul_eyes_wears_off();
-void soul_resist_wears_off();
-// The once-a-day sword dances may be performed again.
-void sword_dance_daily_reset();
-// The rogue's eleven soul powers may be used again today, with four soul stabber charges.
-void reset_soul_powers_daily();
+#include "character/appearance.h"
+#include "character/attributes.h"
+#include "character/character_state.h"
+#include "character/creation.h"
+#include "character/experience.h"
+#include "character/guilds.h"
+#include "character/hairdresser.h"
+#include "character/mind.h"
+#include "character/screens.h"
+#include "character/skill_table.h"
+#include "character/stat_points.h"
+#include "character/tattoo.h"
+#include "character/titles.h"
+#include "character/training.h"

@@ -1,6 +1,8 @@
-// Stand-ins for the character's guild powers, until the guilds and class abilities are built.
-#include "character/character.h"
+// Stand-ins for the soul powers until the rogues' powers are built.
+#include "character/soul_powers.h"
 
+void end_all_soul_buffs() {}
+void unlearn_soul_powers() {}
 void soul_tinkerer_wears_off() {}
 void soul_silence_wears_off() {}
 void soul_alchemy_wears_off() {}
@@ -12,5 +14,5 @@ void soul_stabber_wears_off() {}
 void soul_combat_wears_off() {}
 void soul_eyes_wears_off() {}
 void soul_resist_wears_off() {}
-void sword_dance_daily_reset() {}
 void reset_soul_powers_daily() {}
+void sword_dance_daily_reset() {}

@@ -1,6 +1,10 @@
-// Stand-ins for the room navigation and listing routines, until rooms and movement are built.
+// Stand-ins for the room routines until the rooms are built.
 #include "locations/locations.h"
 
+void room_airlock() {}
+void room_docking_bay() {}
+void show_current_room() {}
+void list_room_contents() {}
 bool player_is_indoors() { return false; }
 bool room_listing_line_open() { return false; }
 bool take_failed_move() { return false; }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "character/appearance.h"
-#include "character/character.h"
+#include "character/soul_powers.h"
 #include "character/guilds.h"
 #include "crime/crime.h"
 #include "farming/farming.h"

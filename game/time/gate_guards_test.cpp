@@ -48,8 +48,9 @@ TEST_F(GuardTest, ClosedHoursDifferInwardAndOutward) {
     const GatePassage* passage = find_gate_passage(c.from, "gate");
     ASSERT_NE(passage, nullptr);
     EXPECT_EQ(check_gate_passage(*passage), c.verdict);
-    if (c.verdict == GateVerdict::refused)
+    if (c.verdict == GateVerdict::refused) {
       EXPECT_EQ(screen(), "It is past midnight, the gates are closed, wait until the morning.\n");
+    }
   }
 }
 
@@ -115,7 +116,7 @@ TEST_F(GuardTest, ChatterComesOnTheOneRollInTwenty) {
   rolls({1, 10});
   guard_chatter();
   EXPECT_EQ(screen(), "A guard mutters: Saw a wizard in the tavern last eve. Turned his ale into gold\u2014drank it anyway.\n");
-  EXPECT_EQ(console.text_in(8), "A guard mutters: |Saw a wizard in the tavern last eve. Turned his ale into gold\u2014drank it anyway.\n");
+  EXPECT_EQ(console.text_in(8), "A guard mutters: Saw a wizard in the tavern last eve. Turned his ale into gold\u2014drank it anyway.\n");
 }
 
 }  // namespace

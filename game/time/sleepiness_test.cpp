@@ -6,6 +6,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 

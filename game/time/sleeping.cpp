@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "locations/locations.h"
-#include "people/people.h"
+#include "people/speech.h"
 #include "platform/console.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "character/character.h"
+#include "character/soul_powers.h"
 #include "character/guilds.h"
 #include "character/skill_table.h"
 #include "text/coloured_text.h"

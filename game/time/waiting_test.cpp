@@ -43,7 +43,7 @@ TEST_F(WaitTest, OneHourPrintsTheLastBlockOnly) {
             "For how long?\nEnter 1-8, wait time is measured in ingame hours.\n"
             "You can wait for up to 8 hours at a time, each hour takes 15 seconds real time.\n>"
             "You make yourself comfortable and wait.\n"
-            "The hours pass by in a slow, steady rhythm as you wait, the world around you quiet and still..\n"
+            "The hours pass by in a slow, steady rhythm as you wait, the world around you quiet and still...\n"
             "After waiting for 1 hours, you feel ready to continue your adventure.\n");
   EXPECT_EQ(waited_ms(), 15000);
   EXPECT_EQ(calendar.clock_hours, 1);

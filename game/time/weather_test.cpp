@@ -14,6 +14,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -112,7 +113,9 @@ TEST(SkyLines, EveryLineKeepsTheRulesOfItsHourAndWeather) {
       EXPECT_TRUE(starts_with(sentence, opening)) << "hour " << line.hour;
     }
     const bool quoted_warm_midnight = line.weather == 6 && line.hour == 0;
-    if (!quoted_warm_midnight) EXPECT_EQ(picture_of(line.text), picture_by_weather[line.weather]);
+    if (!quoted_warm_midnight) {
+      EXPECT_EQ(picture_of(line.text), picture_by_weather[line.weather]);
+    }
   }
   EXPECT_EQ(seen.size(), 168u);
 }
