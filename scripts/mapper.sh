@@ -8,4 +8,4 @@ mkdir -p play
 # Side by side in play/: the mapper finds brv beside itself, and keeps data.dat and the journal backup there too.
 install -m 755 build/game/brv play/brv
 install -m 755 build/mapper/brisvane-mapper play/brisvane-mapper
-cd play && exec ./brisvane-mapper "$@"
+cd play && exec ./brisvane-mapper
