@@ -26,3 +26,6 @@ void reset_chest_locations();
 void clear_worn_slots();
 
 void print_lockpick_locations();
+
+// Worn foraging pouch: one more foraging skill.
+void add_foraging_pouch_bonus();

@@ -74,3 +74,5 @@ void reset_chest_locations() {
 void print_lockpick_locations() {
   for (const LockpickRecord& pick : lockpicks) print(pick.location, "\n");
 }
+
+void add_foraging_pouch_bonus() { player.skill_forage += 1; }

@@ -4,7 +4,7 @@ import "./fonts.css";
 import "./styles.css";
 import { createAppState } from "./app-state.ts";
 import { hydrateAppDataStore } from "./app-data-store.ts";
-import { listen, safeInvoke } from "./bridge.ts";
+import { appWindow, listen, safeInvoke } from "./bridge.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
@@ -29,7 +29,7 @@ const session = new GameSessionControl({
   terminal,
   safeInvoke,
   listen,
-  closeWindow: () => window.close(),
+  closeWindow: () => void appWindow.close(),
   focusTerminalSoon: (forced) => terminal.focusSoon(forced),
   requestRefocus: () => {
     terminal.refocusRequested = true;

@@ -127,6 +127,12 @@ export class GameSessionControl {
     void this.deps.safeInvoke("write_game_input", { input: text });
   }
 
+  // Every control that acts in the game types its command this way, then hands the keyboard back to the terminal.
+  sendGameCommand(command: string): void {
+    void this.deps.safeInvoke("write_game_input", { input: `${command}\r` });
+    this.deps.focusTerminalSoon(false);
+  }
+
   handleGameStatus(payload: unknown): void {
     if (!isGameStatus(payload)) return;
     const { state } = this.deps;

@@ -1,6 +1,7 @@
 // A stand-in for the mapper's back end inside the test browser: answers calls and emits the game's events.
 (() => {
   const calls = [];
+  let maximized = false;
   const profile = "Time: 6 to 8\nSky info: clear\nYou see <b>Aric</b> & co. A Human Fighter.\n";
   const title = "\x1b[93m== THE BRISVANE ==\x1b[0m\r\n\x1b[36m1.\x1b[0m New game\r\n2. Load game\r\n3. Quit\r\n<img src=x onerror=alert(1)>\r\n> ";
   const reply = (id, ok, value) => window.__brv.reply(id, ok, value);
@@ -20,7 +21,12 @@
       else reply(message.id, false, "not found");
     },
     read_text_file: (message) => reply(message.id, true, message.args.path === "/opt/brv/brv-map-profile.txt" ? profile : null),
-    is_maximized: (message) => reply(message.id, true, false),
+    is_maximized: (message) => reply(message.id, true, maximized),
+    toggle_maximize: (message) => {
+      maximized = !maximized;
+      reply(message.id, true, null);
+      emit("window-resized", { width: 1500, height: 920 });
+    },
   };
   window.__standIn = { calls };
   window.webkit = {

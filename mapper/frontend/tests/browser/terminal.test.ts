@@ -8,7 +8,7 @@ import { chromium, type Page } from "playwright-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = path.resolve(here, "../../dist");
-const screenshots = path.resolve(here, "../../test-output");
+const screenshots = path.resolve(here, "../../test-results");
 const origin = "http://brv.test";
 const contentTypes: Record<string, string> = {
   ".html": "text/html",
@@ -34,10 +34,12 @@ interface Call {
 
 const calls = (page: Page) => page.evaluate(() => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls);
 const terminalText = (page: Page) => page.locator(".xterm-rows").innerText();
+const waitForCall = (page: Page, command: string) =>
+  page.waitForFunction((name) => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls.some((call) => call.command === name), command);
 
 const executable = chromiumOnPath();
 
-test("the terminal panel shows game output and sends typed keys to the game", { skip: executable ? false : "no chromium on PATH" }, async () => {
+async function withPage(check: (page: Page, problems: string[]) => Promise<void>): Promise<void> {
   const browser = await chromium.launch({
     executablePath: executable!,
     headless: true,
@@ -64,7 +66,17 @@ test("the terminal panel shows game output and sends typed keys to the game", { 
     });
     await page.addInitScript({ path: path.join(here, "stand-in-bridge.js") });
     await page.goto(`${origin}/index.html`);
+    await check(page, problems);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+}
 
+const skip = executable ? false : "no chromium on PATH";
+
+test("the terminal panel shows game output and sends typed keys to the game", { skip }, () =>
+  withPage(async (page) => {
     await page.waitForFunction(() => document.querySelector(".xterm-rows")?.textContent?.includes("THE BRISVANE"));
     const shown = await terminalText(page);
     assert.match(shown, /1\. New game/);
@@ -75,9 +87,7 @@ test("the terminal panel shows game output and sends typed keys to the game", { 
     const start = (await calls(page)).find((call) => call.command === "start_game");
     assert.ok(start, "the game is started");
     assert.ok(Number(start.args.cols) >= 80 && Number(start.args.rows) >= 20);
-    await page.waitForFunction(() =>
-      (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls.some((call) => call.command === "resize_game_terminal"),
-    );
+    await waitForCall(page, "resize_game_terminal");
 
     await page.locator(".xterm").click();
     await page.keyboard.type("1");
@@ -89,20 +99,56 @@ test("the terminal panel shows game output and sends typed keys to the game", { 
     await page.waitForFunction(() => document.querySelector(".character-file")?.textContent?.includes("Sky info: clear"));
     assert.match(await page.locator(".character-file").innerText(), /You see <b>Aric<\/b> & co\./);
     await page.locator('[data-tab="skills"]').click();
-    assert.equal(
-      await page.locator(".character-file").innerText(),
-      "Waiting for brv-map-skills.txt\n\nAsk the game to write the skills screen here.",
-    );
+    assert.equal(await page.locator(".character-file").innerText(), "Waiting for brv-map-skills.txt\n\nAsk the game to write the skills screen here.");
     await page.locator('[data-tab="profile"]').click();
-
-    const names = await page.locator(".window-buttons button").evaluateAll((buttons) => buttons.map((button) => button.getAttribute("aria-label")));
-    assert.deepEqual(names, ["Minimise", "Maximise", "Close"]);
-    assert.equal(await page.locator(".resize-handle").count(), 8);
 
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: path.join(screenshots, "mapper-page.png") });
-    assert.deepEqual(problems, []);
-  } finally {
-    await browser.close();
-  }
-});
+  }),
+);
+
+test("the window frame drives the window, the splitters store their sizes and the rail's arrows wrap", { skip }, () =>
+  withPage(async (page) => {
+    await page.waitForSelector(".xterm");
+    const names = await page.locator(".window-buttons button").evaluateAll((buttons) => buttons.map((button) => button.getAttribute("aria-label")));
+    assert.deepEqual(names, ["Minimise", "Maximise", "Close"]);
+    assert.equal(await page.locator(".resize-handle:visible").count(), 8);
+
+    await page.locator(".resize-southeast").dispatchEvent("pointerdown", { button: 0 });
+    await page.locator(".brand").dispatchEvent("pointerdown", { button: 0, detail: 1 });
+    await page.locator('[aria-label="Minimise"]').click();
+    await page.locator('[aria-label="Maximise"]').click();
+    await page.waitForFunction(() => document.getElementById("app")?.classList.contains("window-maximized"));
+    assert.equal(await page.locator(".resize-handle:visible").count(), 0, "no resize handles while maximised");
+    const windowCalls = (await calls(page)).filter((call) => call.kind === "window" && call.command !== "is_maximized");
+    assert.deepEqual(
+      windowCalls.map((call) => [call.command, call.args.direction ?? null]),
+      [["start_resize_dragging", "SouthEast"], ["start_dragging", null], ["minimize", null], ["toggle_maximize", null]],
+    );
+
+    const drag = async (selector: string, dx: number, dy: number) => {
+      const box = (await page.locator(selector).boundingBox())!;
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + box.width / 2 + dx, box.y + box.height / 2 + dy, { steps: 4 });
+      await page.mouse.up();
+    };
+    const resizesBefore = (await calls(page)).filter((call) => call.command === "resize_game_terminal").length;
+    await drag(".terminal-splitter", 0, 100);
+    await drag(".side-splitter", 500, 0);
+    const stored = await page.evaluate(() => [localStorage.getItem("brv-terminal-height-v1"), localStorage.getItem("brv-sidebar-width-v1")]);
+    assert.deepEqual(stored, ["420", "420"]);
+    assert.equal(await page.locator(".terminal-shell").evaluate((shell) => shell.getBoundingClientRect().height), 420);
+    await page.waitForFunction(
+      (before) => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls.filter((call) => call.command === "resize_game_terminal").length > before,
+      resizesBefore,
+    );
+
+    await page.locator('[aria-label="Scroll tabs right"]').click();
+    assert.equal(await page.locator(".tab-button.active").innerText(), "Atlas");
+    await page.locator('[aria-label="Scroll tabs left"]').click();
+    assert.equal(await page.locator(".tab-button.active").innerText(), "Calendar");
+    await page.locator('[aria-label="Scroll tabs right"]').click();
+    assert.equal(await page.locator(".tab-button.active").innerText(), "Atlas");
+  }),
+);

@@ -182,3 +182,11 @@ test("typed commands reach the command watchers and status events update the sta
   h.listeners.get("game-status")?.("nonsense");
   assert.equal(h.state.gameRunning, false);
 });
+
+test("a control's command is typed with Enter and the terminal takes the keyboard back", () => {
+  const h = harness();
+  h.session.sendGameCommand("advance");
+  assert.deepEqual(h.calls, [{ command: "write_game_input", args: { input: "advance\r" } }]);
+  assert.deepEqual(h.log, ["focus false"]);
+  assert.equal(h.state.sessionUnlockStage, "initial", "a sent command is not a typed menu line");
+});
