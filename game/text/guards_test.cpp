@@ -115,6 +115,14 @@ TEST_F(Guards, TeleportSetsTheRoomWithoutDescribingIt) {
   EXPECT_EQ(screen(), "You teleport to ruined tower top.\n");
 }
 
+TEST_F(Guards, NegativeLoadsOfTheNineContainersAreClamped) {
+  find_by_id(containers, "large pouch 1c")->load = -4;
+  find_by_id(containers, "backpack 1a")->load = 3;
+  clamp_counters_at_zero();
+  EXPECT_EQ(find_by_id(containers, "large pouch 1c")->load, 0);
+  EXPECT_EQ(find_by_id(containers, "backpack 1a")->load, 3);
+}
+
 TEST_F(Guards, FarmTestSetup) {
   reset_farm_settings();
   for (const auto& f : farms.farm_fields) EXPECT_EQ(f.owned, 2);
