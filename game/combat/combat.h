@@ -1,7 +1,12 @@
-// What the rest of the game calls of the combat folder: creature spawning and arrivals with their family rolls.
+// What the rest of the game calls of combat: creature spawning and arrivals with their family rolls, poison.
 #pragma once
 
 #include <string_view>
+
+// The poison turns still to come; 0 when not poisoned.
+int player_poison_turns_left();
+// All the remaining poison damage at once, after a sleep.
+void poison_while_sleeping();
 
 // The family whose spawn roll a room writes before its spawners run.
 enum class SpawnFamily { none, rats, goblins, orks, trolls, undead, cultists, monsters, demons, humanoids, beasts };

@@ -1,6 +1,10 @@
-// Routines of the crime and stealth subsystem that other subsystems call before it is built.
+// Stand-ins for the crime routines, until that subsystem is built.
 #include "crime/crime.h"
 
+void lower_wanted_levels(int) {}
+void advance_rogue_jobs_daily() {}
+void expire_house_jobs_daily() {}
+void reset_crime_finds_daily() {}
 void sneak_move_check() {}
 void enter_alleyway() {}
 void enter_house() {}

@@ -1,5 +1,8 @@
-// What the rest of the game reads of the items subsystem.
+// What the rest of the game calls of containers and storage.
 #pragma once
+
+// One day less of inn storage box rent, down to 0.
+void count_down_storage_box_rent();
 
 // The glow orb: 2 while it glows.
 struct LightItemsState {

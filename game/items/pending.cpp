@@ -1,5 +1,7 @@
-// State of the items subsystem that other subsystems use before it is built.
+// Stand-ins for the containers and storage routines, until that subsystem is built.
 #include "items/items.h"
 #include "world/state.h"
+
+void count_down_storage_box_rent() {}
 
 BRV_STATE(LightItemsState, light_items)

@@ -7,6 +7,7 @@
 
 #include "crime/crime.h"
 #include "locations/locations.h"
+#include "locations/room_model.h"
 #include "world/globals.h"
 
 namespace {

@@ -37,6 +37,17 @@ bool on_caravan_route_zone();
 // The time portal out of the space station: asks, rewrites the world for the new one, shows the new dimension.
 void through_portal_1();
 
+// The room state as the clock, weather and rest read it.
+bool player_is_indoors();
+bool room_listing_line_open();
+// True once after a move into a direction with no exit; the clock step takes the mark.
+bool take_failed_move();
+// 1 on foot, 2 driving, 3 riding.
+int current_movement_speed();
+void set_movement_speed(int speed);
+// The vast meadow rolls its state again at the next visit.
+void reset_vast_meadow();
+
 // Commands of the start area that the main loop answers in their rooms.
 void look_command();       // "look", "l": 3 seconds, then the room
 void skip_command();       // "skip" in the airlock

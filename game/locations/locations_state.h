@@ -27,7 +27,6 @@ struct LocationsState {
   // The room contents listing's open line and the turn flags it closes.
   int listing_line_open = 1;
   int left_combat_line_state = 1;
-  int weather_line_printed = 1;
 
   // The start area.
   int hallway_trap_state = 1;  // 1 armed, 2 disarmed

@@ -12,7 +12,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/world.h"
+#include "world/remove_all.h"
 
 namespace {
 

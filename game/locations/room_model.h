@@ -31,20 +31,20 @@ using RoomSpecial = bool (*)();
 // colour of that code, everything else plainly. Flags are five characters for rest, dark, hide, forage and
 // drop, each 'y', 'n' or '-' (not set).
 struct RoomRow {
-  std::string_view key;
-  std::string_view zone;
-  std::string_view title;
+  std::string_view key = {};
+  std::string_view zone = {};
+  std::string_view title = {};
   int inside = 0;                 // 1 outdoors, 2 indoors, 0 not set
   std::string_view flags = "y----";
-  std::string_view exits;         // as printed, ", " between names
-  std::string_view registered;    // "" = as printed; "-" = registers nothing
+  std::string_view exits = {};         // as printed, ", " between names
+  std::string_view registered = {};    // "" = as printed; "-" = registers nothing
   std::array<ArrivalStep, max_arrival_steps> arrivals{};
-  std::string_view description;
-  std::string_view hints;         // printed while help texts are on
-  std::string_view hints_always;
+  std::string_view description = {};
+  std::string_view hints = {};         // printed while help texts are on
+  std::string_view hints_always = {};
   bool hiding_refused = false;    // brings a hidden player out of hiding
   bool strong_light_only = false; // only "normal" and "magical" light the dark variant
-  std::string_view exits_sentence;  // a whole light purple sentence in place of the names
+  std::string_view exits_sentence = {};  // a whole light purple sentence in place of the names
   bool no_exits_line = false;
   RoomRoutine state = nullptr;      // further room state, after the flags
   RoomRoutine describe = nullptr;   // right after the description, before the exits line

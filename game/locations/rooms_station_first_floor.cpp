@@ -14,12 +14,12 @@ namespace {
 constexpr std::string_view first_floor = "space station 1st floor";
 
 constexpr ArrivalStep space_rats(int sides) {
-  return {SpawnFamily::rats, sides, spawn_space_rat, space_rat_arrives};
+  return {SpawnFamily::rats, sides, spawn_space_rat, space_rat_arrives, 0, nullptr};
 }
 constexpr ArrivalStep space_goblins(int sides) {
-  return {SpawnFamily::goblins, sides, spawn_space_goblin, space_goblin_arrives};
+  return {SpawnFamily::goblins, sides, spawn_space_goblin, space_goblin_arrives, 0, nullptr};
 }
-constexpr ArrivalStep space_rat_follows{SpawnFamily::none, 0, nullptr, space_rat_arrives};
+constexpr ArrivalStep space_rat_follows{SpawnFamily::none, 0, nullptr, space_rat_arrives, 0, nullptr};
 
 NpcRecord& blacksmith_npc() { return npcs[8]; }
 NpcRecord& general_store_assistant_npc() { return npcs[13]; }
@@ -233,7 +233,8 @@ constexpr std::array<RoomRow, 19> rows{{
          "The corridor narrows here and the air grows dimmer and cooler. Information screens flicker along the\n"
          "walls, marking the passage from the outer station to its inner rings.\n",
      .hints = "{e:You can type }{y:stats}{e: or }{y:skills}{e: to see more information on your character.\n}"
-              "{e:Satoshi is the currency of the game, it is automatically added to your wealth when it drops.\n}"},
+              "{e:Satoshi is the currency of the game, it is automatically added to your wealth when it drops.\n}",
+     .special = middle_corridor_medipack},
     {.key = "eastern corridor",
      .zone = first_floor,
      .title = "Eastern corridor - Docking Corridor",

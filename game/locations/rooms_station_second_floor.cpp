@@ -16,12 +16,12 @@ constexpr std::string_view second_floor = "space station 2nd floor";
 constexpr std::string_view lift = "space station - lift";
 
 constexpr ArrivalStep space_orks(int sides) {
-  return {SpawnFamily::orks, sides, spawn_space_ork, space_ork_arrives};
+  return {SpawnFamily::orks, sides, spawn_space_ork, space_ork_arrives, 0, nullptr};
 }
 constexpr ArrivalStep space_rats(int sides) {
-  return {SpawnFamily::rats, sides, spawn_space_rat, space_rat_arrives};
+  return {SpawnFamily::rats, sides, spawn_space_rat, space_rat_arrives, 0, nullptr};
 }
-constexpr ArrivalStep space_rat_follows{SpawnFamily::none, 0, nullptr, space_rat_arrives};
+constexpr ArrivalStep space_rat_follows{SpawnFamily::none, 0, nullptr, space_rat_arrives, 0, nullptr};
 
 constexpr std::string_view lift_car_description =
     "You stand inside the lift car. Its control panel shows working floor indicators, but the interface\n"

@@ -6,6 +6,7 @@
 #include "locations/room_model.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 
 namespace {
@@ -102,7 +103,7 @@ void corvin_slate_notice() {
 }
 
 constexpr ArrivalStep space_orks(int sides) {
-  return {SpawnFamily::orks, sides, spawn_space_ork, space_ork_arrives};
+  return {SpawnFamily::orks, sides, spawn_space_ork, space_ork_arrives, 0, nullptr};
 }
 
 constexpr std::array<RoomRow, 13> rows{{

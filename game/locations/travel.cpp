@@ -6,7 +6,8 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/time.h"
+#include "time/time_state.h"
+#include "time/upkeep.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -135,6 +136,7 @@ void travel_delay() {
     }
     dots(2);
   }
+  time_state.cooldown_step = 1;
   tick_cooldowns();
 }
 

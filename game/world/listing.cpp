@@ -7,6 +7,7 @@
 #include "locations/locations_state.h"
 #include "people/people.h"
 #include "text/coloured_text.h"
+#include "time/time_state.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/hands.h"
@@ -182,10 +183,10 @@ void list_room_contents() {
 void finish_listing_line() {
   if (locations_state.listing_line_open == 2) print("\n");
   if (locations_state.left_combat_line_state == 2 && locations_state.listing_line_open == 1 &&
-      locations_state.weather_line_printed == 1) {
+      time_state.weather_line_printed == 1) {
     print("\n");
   }
-  locations_state.weather_line_printed = 1;
+  time_state.weather_line_printed = 1;
   locations_state.listing_line_open = 1;
   locations_state.left_combat_line_state = 1;
 }
