@@ -1,0 +1,15 @@
+// What the rest of the game calls of the combat subsystems: rounds, readiness, death saves and the player's conditions.
+#pragma once
+
+// 1 when a god's blessing saved the player from death.
+int eloj_death_save();
+void disengage_all_and_reset();
+void clear_player_conditions();
+void combat_round_by_family();
+// One combat round with its own prompt and input.
+void uni_com();
+void readiness_tick_all();
+void clear_player_holds();
+void player_poison_tick();
+// 2 when a creature in the room attacked first.
+int creature_ambush_check();

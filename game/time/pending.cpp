@@ -1,0 +1,14 @@
+// Routines and state of time, fatigue and rest that other subsystems use before it is built.
+#include "time/time.h"
+#include "world/state.h"
+
+BRV_STATE(TimeState, time_state)
+
+void advance_clock() {}
+void collapse_from_exhaustion() {}
+void update_bleeding() {}
+void guard_chatter() {}
+void warn_no_stamina() {}
+void expire_prayers() {}
+void show_weather_of_day() {}
+void restore_sky_text() {}
