@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs="$(nproc)"
 
+# The mapper's front end first: its tests build dist/, which the mapper program embeds.
+(cd mapper/frontend && { [ -d node_modules ] || npm ci --no-audit --no-fund; } && npm test)
+
 bash scripts/build.sh build-test -DBRV_WERROR=ON
 (cd build-test && ctest -j"$jobs" --output-on-failure)
 

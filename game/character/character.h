@@ -1,8 +1,17 @@
-// What the rest of the game calls of character, classes and guilds: creation, base values, death and looks.
+// The character subsystem: attributes, experience, skills and the mind, creation, screens, looks, guild ranks and titles.
 #pragma once
 
-void character_creation();
-void new_game_base_values();
-void death_screen();
-void appearance_decode_load();
-void tattoo_decode_load();
+#include "character/appearance.h"
+#include "character/attributes.h"
+#include "character/character_state.h"
+#include "character/creation.h"
+#include "character/experience.h"
+#include "character/guilds.h"
+#include "character/hairdresser.h"
+#include "character/mind.h"
+#include "character/screens.h"
+#include "character/skill_table.h"
+#include "character/stat_points.h"
+#include "character/tattoo.h"
+#include "character/titles.h"
+#include "character/training.h"

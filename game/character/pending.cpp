@@ -1,8 +1,5 @@
-// Routines of character, classes and guilds that other subsystems call before they are built.
-#include "character/character.h"
+// Stand-ins for the soul powers until the rogues' powers are built.
+#include "character/soul_powers.h"
 
-void character_creation() {}
-void new_game_base_values() {}
-void death_screen() {}
-void appearance_decode_load() {}
-void tattoo_decode_load() {}
+void end_all_soul_buffs() {}
+void unlearn_soul_powers() {}

@@ -1,6 +1,9 @@
-// Routines of the combat subsystems that other subsystems call before they are built.
+// Stand-ins for the combat routines until combat is built.
 #include "combat/combat.h"
+#include "combat/creature_picks.h"
 
+void pick_engaged_creature() {}
+void pick_acting_creature() {}
 int eloj_death_save() { return 0; }
 void disengage_all_and_reset() {}
 void clear_player_conditions() {}

@@ -1,4 +1,4 @@
-// What the rest of the game calls of room navigation and the rooms: moving, showing the room, the movement flags.
+// What the rest of the game calls of the rooms: the room functions it names, moving, and the movement flags.
 #pragma once
 
 struct LocationsState {
@@ -7,8 +7,12 @@ struct LocationsState {
 };
 extern LocationsState locations_state;
 
-void move_player();
-void charge_travel_time();
-void show_current_room();
+void room_airlock();
+void room_docking_bay();
 void room_the_void();
 void room_village_square();
+void show_current_room();
+// The "Also here is" line of everything else present in the current room.
+void list_room_contents();
+void move_player();
+void charge_travel_time();

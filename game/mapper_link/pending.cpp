@@ -1,12 +1,8 @@
 // Stand-ins for the mapper-link routines that read the world records, until those records exist.
 #include "mapper_link/mapper_link.h"
 
-void normalise_move_direction() {}
 void update_mapper_room() {}
-void update_room_record() {}
 void write_mapper_status_files() {}
-void write_stats_snapshot() {}
 void write_profile_snapshot() {}
 std::string time_band_text() { return ""; }
-void write_inventory_snapshot() {}
 void write_skills_snapshot() {}

@@ -12,8 +12,6 @@ inline constexpr std::string_view no_description_text = "(no description capture
 
 struct MapperLinkState {
   std::vector<std::string> registered_exits;  // the exits of the room shown last; never cleared otherwise
-  std::string last_move_direction;
-  std::string room_file_npc;
 };
 
 extern MapperLinkState mapper_link;

@@ -1,9 +1,11 @@
-// Routines and state of time, fatigue and rest that other subsystems use before it is built.
+// Stand-ins for the clock routines and state until the clock is built.
+#include "time/clock.h"
 #include "time/time.h"
 #include "world/state.h"
 
 BRV_STATE(TimeState, time_state)
 
+void advance_calendar() {}
 void advance_clock() {}
 void collapse_from_exhaustion() {}
 void update_bleeding() {}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "world/numbered_pool.h"
 
@@ -168,6 +169,14 @@ inline GodRecord& god_eloj = gods[10];
 inline GodRecord& god_sacri = gods[11];
 inline GodRecord& book_of_gods = gods[12];
 
+// The six roaming animals (pets); records 45 to 65 are the area records of the small dog, kitten and rabbit.
+inline TownsfolkRecord& animal_small_dog = townsfolk[40];
+inline TownsfolkRecord& animal_kitten = townsfolk[41];
+inline TownsfolkRecord& animal_rabbit = townsfolk[42];
+inline TownsfolkRecord& animal_squirrel = townsfolk[43];
+inline TownsfolkRecord& animal_owl = townsfolk[44];
+inline TownsfolkRecord& animal_chicken = townsfolk[66];
+
 // Spells that carry behaviour.
 inline SpellRecord& spell_mortas = spells[31];
 inline SpellRecord& spell_vexar = spells[37];
@@ -182,6 +191,12 @@ inline RoarAbilityRecord& balance_roar = roar_abilities[2];
 
 // Mohrt in the spaceship, the townsfolk kinds with their awareness, the pets' skittishness.
 void init_townsfolk_kinds();
+
+// The animals' study difficulties back to their base values (every preparation pass).
+void init_townsfolk_traits();
+
+// The animal record the study command knows by `word` ("thornwick small dog", "esu rabbit", "chicken"), or none.
+TownsfolkRecord* find_studied_animal(std::string_view word);
 
 // The developer console's map of the God Zone, with an X for the player's room.
 void print_god_zone_map();

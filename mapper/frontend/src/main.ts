@@ -1,6 +1,78 @@
-// The front end's entry module: styles, then the mapper's start-up.
+// The front end's entry module: builds the state and the window, starts the game session and the polling.
 import "@xterm/xterm/css/xterm.css";
 import "./fonts.css";
+import "./styles.css";
+import { createAppState } from "./app-state.ts";
+import { hydrateAppDataStore } from "./app-data-store.ts";
+import { appWindow, listen, safeInvoke } from "./bridge.ts";
+import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
+import { GameSessionControl } from "./session.ts";
+import { browserStore } from "./storage.ts";
+import { TerminalPanel } from "./terminal-panel.ts";
+import { WindowFrame } from "./window-frame.ts";
 
 const root = document.getElementById("app");
 if (!root) throw new Error("Missing app root");
+
+const store = browserStore();
+const state = createAppState(store);
+const terminal = new TerminalPanel(
+  (cols, rows) => void safeInvoke("resize_game_terminal", { cols, rows }),
+  () => state.terminalOutputBuffer,
+);
+window.addEventListener("contextmenu", (event) => event.preventDefault());
+
+const frame = new WindowFrame(root, state, store, terminal);
+
+const session = new GameSessionControl({
+  state,
+  terminal,
+  safeInvoke,
+  listen,
+  closeWindow: () => void appWindow.close(),
+  focusTerminalSoon: (forced) => terminal.focusSoon(forced),
+  requestRefocus: () => {
+    terminal.refocusRequested = true;
+  },
+  scheduleTerminalResize: (tellGame) => terminal.scheduleResize(tellGame),
+  // The map model brings room-source tracking and the room-file bootstrap with it.
+  resetRoomSourceTracking: () => undefined,
+  scheduleRoomFileBootstrap: () => undefined,
+  setTimer: (callback, ms) => void setTimeout(callback, ms),
+  now: () => Date.now(),
+});
+
+const characterHooks = {
+  profileChanged: () => undefined,
+  redrawTab: () => frame.renderRightPanel(true),
+};
+
+function pollOnce(): Promise<void> {
+  return pollMapperFiles({
+    pollRoomFiles: null,
+    pollCharacterFile: (key) => pollCharacterFile(state, safeInvoke, key, characterHooks),
+  });
+}
+
+async function wireGameEvents(): Promise<void> {
+  session.wireEvents();
+  terminal.terminal.onData((text) => session.handleTerminalInput(text));
+  terminal.installCopyKey();
+  window.addEventListener("resize", () => terminal.scheduleResize(true));
+  listen("window-resized", () => {
+    void frame.readMaximized();
+    terminal.scheduleResize(true);
+  });
+  terminal.mount(false);
+  await session.startGameSession();
+}
+
+async function startMapperApp(): Promise<void> {
+  await hydrateAppDataStore(state, safeInvoke, store);
+  frame.render();
+  await wireGameEvents();
+  await pollOnce();
+  setInterval(() => void pollOnce(), pollIntervalMs);
+}
+
+void startMapperApp();

@@ -1,0 +1,62 @@
+// The mind's tiers: the first row whose share of the capacity the used load reaches sets status, gain and load step.
+#include "character/mind.h"
+
+#include <array>
+#include <string_view>
+
+#include "character/skill_table.h"
+#include "world/player.h"
+#include "world/globals.h"
+#include "world/state.h"
+
+BRV_STATE(MindState, mind)
+
+namespace {
+
+struct MindTier {
+  double share;  // of the capacity; the first row compares whole numbers
+  std::string_view status;
+  int gain;
+  int load_step;
+};
+
+constexpr std::array mind_tiers = std::to_array<MindTier>({
+    {1.0, "Locked", -1, 7},
+    {0.9, "Near Locked", -1, 6},
+    {0.8, "Overwhelmed", 0, 5},
+    {0.7, "Very Sluggish", 0, 4},
+    {0.6, "Sluggish", 1, 3},
+    {0.5, "Cloudy", 1, 3},
+    {0.4, "Burdened", 2, 2},
+    {0.3, "Slightly Burdened", 2, 2},
+    {0.2, "Thoughtful", 3, 1},
+    {0.1, "Flowing", 3, 1},
+    {0.0, "Totally Clear", 4, 0},
+});
+static_assert(mind_tiers.size() == 11);
+
+bool reaches(const MindTier& tier) {
+  if (tier.share == 1.0) return mind.mind_used >= mind.mind_capacity;
+  if (tier.share == 0.0) return mind.mind_used >= 0;
+  return mind.mind_used >= mind.mind_capacity * tier.share;
+}
+
+}  // namespace
+
+void sum_learning_loads() {
+  int used = 0;
+  for (const auto& s : skill_table) used += skill_learning(s);
+  mind.mind_used = used;
+  mind.mind_capacity = 1700 + 140 * player.int_bonus + 140 * player.wis_bonus;
+}
+
+void update_mind_status() {
+  sum_learning_loads();
+  for (const auto& tier : mind_tiers) {
+    if (!reaches(tier)) continue;
+    world.mind_status = std::string(tier.status);
+    mind.mind_gain = tier.gain;
+    mind.learning_load_step = tier.load_step;
+    return;
+  }
+}

@@ -1,0 +1,46 @@
+// Gathering the current room's record after a move: its direction, its exits and the shop person present.
+#include <array>
+
+#include "mapper_link/locations_reader.h"
+#include "mapper_link/move_direction.h"
+#include "mapper_link/room_file.h"
+#include "world/globals.h"
+#include "world/people.h"
+
+namespace {
+
+struct ShopPerson {
+  int npc;
+  std::string_view name;
+};
+
+// In this order; when several stand in the room the last one named wins.
+constexpr std::array shop_people = std::to_array<ShopPerson>({
+    {8, "blacksmith"},
+    {13, "general store assistant"},
+    {14, "clothes store assistant"},
+    {15, "weapons shop assistant"},
+    {19, "jewellery store assistant"},
+    {16, "armour shop assistant"},
+    {1, "mohrt"},
+});
+
+}  // namespace
+
+void normalise_move_direction() {
+  std::string direction = normalised_direction(world.command_line, world.previous_room);
+  if (direction != world.command_line) world.last_move_direction = direction;
+}
+
+void update_room_record() {
+  world.last_move_direction = world.command_line;
+  normalise_move_direction();
+  std::vector<std::string> exits = mapper_link.registered_exits;
+  if (exits.empty()) exits = exits_from_locations_header(world.location);
+  world.room_file_npc = "";
+  for (const auto& person : shop_people) {
+    if (npcs[person.npc].npc_room == world.location) world.room_file_npc = person.name;
+  }
+  append_room_record(world.last_move_direction, world.zone, world.location, std::string(no_description_text),
+                     world.room_file_npc, exits);
+}

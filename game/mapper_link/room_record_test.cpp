@@ -1,0 +1,70 @@
+// The record appended for the current room: direction from the typed line, exits, fallback and shop person.
+#include "mapper_link/mapper_link.h"
+
+#include "platform/files.h"
+#include "tests/harness/game_test.h"
+#include "world/globals.h"
+#include "world/people.h"
+
+namespace {
+
+class RoomRecordTest : public harness::GameTest {
+ protected:
+  std::string room_file() { return platform::read_file(room_file_name).value_or("<missing>"); }
+  void stand_in(std::string_view zone, std::string_view room, std::string_view typed, std::string_view left) {
+    world.zone = zone, world.location = room, world.command_line = typed, world.previous_room = left;
+  }
+};
+
+TEST_F(RoomRecordTest, DirectionExitsAndTheLastShopPerson) {
+  stand_in("esu trading post", "esu trading post - blacksmiths workshop", "door", "esu trading post - inside blacksmiths");
+  register_room_exits({"door"});
+  npcs[8].npc_room = world.location;
+  npcs[1].npc_room = world.location;
+  npcs[13].npc_room = "sleeping";
+  update_room_record();
+  EXPECT_EQ(world.last_move_direction, "east");
+  EXPECT_EQ(world.room_file_npc, "mohrt");
+  EXPECT_EQ(room_file(),
+            ">east\n[esu trading post - esu trading post - blacksmiths workshop]\n(no description captured)\n"
+            "<NPC: mohrt>\n<Exits: door>\n\n");
+}
+
+TEST_F(RoomRecordTest, BeforeAnyCommandTheRecordHasNoDirection) {
+  stand_in("space station", "airlock", "", "nowhere");
+  register_room_exits({"exit"});
+  update_room_record();
+  EXPECT_EQ(room_file(), "[space station - airlock]\n(no description captured)\n<Exits: exit>\n\n");
+}
+
+TEST_F(RoomRecordTest, ARoomThatRegistersNothingKeepsTheStreetsExits) {
+  stand_in("thornwick village", "village street", "s", "village square");
+  register_room_exits({"north", "south"});
+  update_room_record();
+  stand_in("thornwick village - players house", "players house main room", "go house", "village street");
+  update_room_record();
+  EXPECT_EQ(room_file(),
+            ">south\n[thornwick village - village street]\n(no description captured)\n<Exits: north, south>\n\n"
+            ">go house\n[thornwick village - players house - players house main room]\n(no description captured)\n"
+            "<Exits: north, south>\n\n");
+}
+
+TEST_F(RoomRecordTest, EmptyRegistryFallsBackOnTheRoomSource) {
+  platform::write_file_atomic(locations_file_name, locations_source_text(std::vector<LocationsEntry>{
+                                                       {"cellar", {"up", "climb hole"}}}));
+  stand_in("woods", "cellar", "climb down", "hut");
+  update_room_record();
+  EXPECT_EQ(room_file(), ">climb down\n[woods - cellar]\n(no description captured)\n<Exits: up, climb hole>\n\n");
+}
+
+TEST_F(RoomRecordTest, NormalisingLeavesAnUnknownLineAlone) {
+  world.last_move_direction = "kept";
+  world.command_line = "go tavern";
+  normalise_move_direction();
+  EXPECT_EQ(world.last_move_direction, "kept");
+  world.command_line = "nw";
+  normalise_move_direction();
+  EXPECT_EQ(world.last_move_direction, "northwest");
+}
+
+}  // namespace

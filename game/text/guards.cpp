@@ -1,0 +1,116 @@
+// The small guards and state routines many commands and rooms share.
+#include "text/guards.h"
+
+#include <string>
+
+#include "farming/farm_state.h"
+#include "text/coloured_text.h"
+#include "text/prompts.h"
+#include "world/globals.h"
+#include "world/item_pools.h"
+#include "world/mounts.h"
+#include "world/player.h"
+
+int require_unmounted_unhidden() {
+  if (world.movement_speed >= 2) {
+    print("You need to dismount first.\n");
+    return 2;
+  }
+  if (world.hidden == 2) {
+    print("You need to unhide first.\n");
+    return 2;
+  }
+  return 1;
+}
+
+int refuse_while_hidden() {
+  if (world.hidden != 2) return 1;
+  print("You can't do that whilst hidden.\n");
+  return 2;
+}
+
+void block_mounted_entry() {
+  for (const auto& caravan : trader_caravans) {
+    if (caravan.driven == 2) {
+      print("You cannot do that while mounted on your caravan.", "\n");
+      return;
+    }
+  }
+  if (world.movement_speed >= 2) print("You need to dismount before you can enter.\n");
+}
+
+bool hands_free() { return player.main_hand_used == 1 && player.off_hand_used == 1; }
+
+void leave_hiding_in_crowd() {
+  if (world.hidden != 2) return;
+  print("The area is too well-lit and populated for you to remain hidden. You come out of hiding.", "\n");
+  world.hidden = 1;
+}
+
+void forced_out_of_hiding() {
+  if (world.hidden != 2) return;
+  print(dye_grey("A guard notices you in the shadows and nudges his fellow guard whilst pointing at you.\n"),
+        dye_grey("You are forced out of hiding.\n"));
+  world.hidden = 1;
+}
+
+void wield_in_main_hand() {
+  WeaponRecord* dagger = find_by_id(weapons, "dagger 1a");
+  if (!dagger) return;
+  dagger->location = "in main hand";
+  player.main_hand = dagger->name;
+  player.main_hand_used = 1;
+}
+
+void add_money() { player.satoshi += world.money_to_add; }
+
+void pay_money() { player.satoshi = world.money_to_pay >= player.satoshi ? 0 : player.satoshi - world.money_to_pay; }
+
+void dotted_pause() {
+  timed_pause(1);
+  print(".");
+  timed_pause(1);
+  print(".\n");
+}
+
+void teleport_to(std::string_view room_key) {
+  world.location = std::string(room_key);
+  print("You teleport to ", room_key, ".\n");
+}
+
+void read_number_choice() {
+  for (int n = 0; n <= 30; ++n) {
+    if (world.player_said_text == std::to_string(n)) {
+      world.number_choice = n;
+      return;
+    }
+  }
+}
+
+void clamp_counters_at_zero() {
+  for (std::string_view id : {"backpack 1a", "backpack 1b", "backpack 1c", "small pouch 1a", "small pouch 1b",
+                              "small pouch 1c", "large pouch 1a", "large pouch 1b", "large pouch 1c"}) {
+    if (ContainerRecord* c = find_by_id(containers, id); c && c->load < 0) c->load = 0;
+  }
+}
+
+void reset_farm_settings() {
+  for (auto& field : farms.farm_fields) field.owned = 2;
+  auto& esora1 = farms.farm_fields[0];
+  esora1.area_used = {2, 2, 2};
+  struct TestCrop {
+    Crop crop;
+    int slot, area, days, health;
+  };
+  for (TestCrop t : {TestCrop{carrot, 1, 1, 9, 12}, TestCrop{wheat, 3, 2, 8, 11}, TestCrop{wheat, 6, 3, 4, 5}}) {
+    CropSlot& s = crop_slot(t.crop, t.slot);
+    s.area = t.area;
+    s.days_grown = t.days;
+    s.health = t.health;
+    s.planted_on[0] = 2;
+  }
+  WeedPatch& exoria = farms.weed_patches[0][exoria_weeds];
+  exoria.present = 2;
+  exoria.damage = 1;
+  exoria.age = 12;
+}

@@ -1,0 +1,4 @@
+// The game clock and calendar.
+#pragma once
+
+void advance_calendar();

@@ -1,0 +1,30 @@
+// The two furniture records of the player's house and the texts of what lies on the house racks.
+#pragma once
+
+#include <string>
+
+struct FurnitureRecord {
+  std::string name;
+  std::string kind;
+  std::string location;
+  int price = 0;
+  int delivered = 1;  // 2 once sold and delivered
+  int owned = 1;      // 2 once bought
+  int spare_int1 = 0;
+  int spare_int2 = 1;
+};
+
+struct HouseState {
+  FurnitureRecord house_bed;
+  FurnitureRecord house_storage_chest;
+  std::string weapon_rack_item_name;
+  std::string armour_stand_item_name;
+  std::string farmers_rack_item_name;
+  std::string weapon_rack_location = "thornwick house - weapon rack";
+  std::string armour_stand_location = "thornwick house - armour stand";
+  std::string farmers_rack_location = "farmers rack 1";
+};
+extern HouseState house;
+
+inline FurnitureRecord& house_bed = house.house_bed;
+inline FurnitureRecord& house_storage_chest = house.house_storage_chest;

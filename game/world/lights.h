@@ -1,0 +1,14 @@
+// The light burn-down after each move: lit lanterns lose oil, magical light counts down.
+#pragma once
+
+struct LightState {
+  int magic_light_moves = 0;  // moves of magical light left; 0 none
+};
+extern LightState lights;
+
+inline int& magic_light_moves = lights.magic_light_moves;
+
+// Runs after every movement command; nothing burns when the move failed.
+void burn_light_sources();
+// Puts out the lantern `light_source1` points to.
+void put_out_lantern();

@@ -1,0 +1,17 @@
+// The player's fighting values derived from the hands, the strength and the body armour worn.
+#pragma once
+
+// Attack, damage, weapon skill, move values and weight of the main hand; then shield class, evasion and carry
+// weight. Result 0.
+int evaluate_wielded_weapon();
+
+// 1 when the main hand holds something that is no weapon of the weapon table, else 2.
+int classify_main_hand();
+
+// Shield class, then evasion, then carry weight. Result 0.
+int evaluate_shield_and_carryweight();
+void evaluate_shield_class();
+void evaluate_evasion();
+
+// The weight class of the body armour worn, into `armour_type`. Result 0.
+int evaluate_worn_armour_class();

@@ -1,0 +1,222 @@
+// Polling the game's five status files by signature, and reading a file again only when it has changed.
+import type { CharacterFileKey, MapperAppState, TabId } from "./app-state.ts";
+import { characterFileKeys, characterFileNames } from "./app-state.ts";
+import type { SafeInvoke } from "./app-data-store.ts";
+
+export const roomFileNames = ["brv-map-room.txt"];
+export const pollIntervalMs = 500;
+export const roomFileBootstrapDelaysMs = [0, 250, 900, 1_800];
+
+export function parseRoomFileModified(signature: string): number {
+  const field = signature.split(":")[1];
+  if (field === undefined || !/^\s*[+-]?\d+\s*$/.test(field)) return 0;
+  return Number.parseInt(field, 10);
+}
+
+// The game's own folder first, joined with the separator the game's path uses, then the bare name.
+export function mapperFileCandidates(names: readonly string[], gamePath: string | null): string[] {
+  const candidates: string[] = [];
+  const cut = gamePath ? Math.max(gamePath.lastIndexOf("\\"), gamePath.lastIndexOf("/")) : -1;
+  for (const name of names) {
+    if (gamePath && cut > 0) candidates.push(gamePath.slice(0, cut) + gamePath[cut] + name);
+    candidates.push(name);
+  }
+  return [...new Set(candidates)];
+}
+
+export interface SignedCandidate {
+  path: string;
+  signature: string;
+}
+
+export async function newestCandidate(safeInvoke: SafeInvoke, paths: readonly string[]): Promise<SignedCandidate | null> {
+  let best: SignedCandidate | null = null;
+  let bestModified = -Infinity;
+  for (const path of paths) {
+    const signature = await safeInvoke<unknown>("file_signature", { path });
+    if (typeof signature !== "string") continue;
+    const modified = parseRoomFileModified(signature);
+    if (modified > bestModified) {
+      best = { path, signature };
+      bestModified = modified;
+    }
+  }
+  return best;
+}
+
+// The side-panel tabs that show what a character file holds.
+export const tabsUsingCharacterFile: Record<CharacterFileKey, readonly TabId[]> = {
+  profile: ["profile"],
+  stats: ["stats", "profile", "inventory", "bestiary"],
+  inventory: ["inventory", "profile"],
+  skills: ["skills"],
+};
+
+export interface CharacterPollHooks {
+  profileChanged(text: string): void;
+  redrawTab(tab: TabId): void;
+}
+
+export async function pollCharacterFile(state: MapperAppState, safeInvoke: SafeInvoke, key: CharacterFileKey, hooks: CharacterPollHooks): Promise<void> {
+  const chosen = await newestCandidate(safeInvoke, mapperFileCandidates([characterFileNames[key]], state.gamePath));
+  if (!chosen || chosen.signature === state.characterSignatures[key]) return;
+  const text = await safeInvoke<unknown>("read_text_file", { path: chosen.path });
+  state.characterSignatures[key] = chosen.signature;
+  state.characterFiles[key] = typeof text === "string" ? text : "";
+  if (key === "profile") hooks.profileChanged(state.characterFiles.profile);
+  if (tabsUsingCharacterFile[key].includes(state.activeTab)) hooks.redrawTab(state.activeTab);
+}
+
+export interface RoomBlockIdentity {
+  region: string;
+  location: string;
+  exits: readonly string[];
+  direction: string | null;
+  breaksPath: boolean;
+}
+
+export function roomBlockIdentity(block: RoomBlockIdentity): string {
+  return [block.region, block.location, block.exits.join(","), block.direction ?? "", block.breaksPath ? "1" : "0"].join("::");
+}
+
+// What the room poll needs of the map model; the model itself is separate from polling.
+export interface RoomMapModel<Map, Block extends RoomBlockIdentity> {
+  isEmpty(map: Map): boolean;
+  currentRoom(map: Map): string | null;
+  parseLatestRoomBlock(text: string): Block | null;
+  applyRoomUpdate(map: Map, block: Block): Map | null;
+  buildMapFromRoomText(text: string): { map: Map; latest: Block } | null;
+  // The invalid-exit, missing-reverse and inside/outside repairs, then the removal of non-room locations.
+  repairAfterUpdate(map: Map): void;
+  removeNonRoomLocations(map: Map): void;
+  saveMap(map: Map): void;
+}
+
+export interface RoomPollHooks {
+  refreshMapView(): void;
+  autoTravelActive(): boolean;
+  continueAutoTravel(): void;
+  stopAutoTravel(): void;
+  relocationEnded(): void;
+  currentRoomChanged(): void;
+  closeRoomPinEditor(): void;
+  redrawTab(tab: TabId): void;
+}
+
+export class RoomSourceTracking {
+  activeRoomSourceFile: string | null = null;
+  activeRoomSourceText: string | null = null;
+  lastAppliedFileBlockSignature: string | null = null;
+}
+
+export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
+  readonly tracking = new RoomSourceTracking();
+
+  constructor(
+    private readonly state: MapperAppState,
+    private readonly safeInvoke: SafeInvoke,
+    private readonly model: RoomMapModel<Map, Block>,
+    private readonly hooks: RoomPollHooks,
+  ) {}
+
+  private get map(): Map {
+    return this.state.map as Map;
+  }
+
+  async poll(): Promise<void> {
+    const previousRoom = this.model.currentRoom(this.map);
+    const previousText = this.tracking.activeRoomSourceText;
+    const autoTravelWasOn = this.hooks.autoTravelActive();
+    await this.update();
+    this.afterUpdate(previousRoom, previousText, autoTravelWasOn);
+  }
+
+  private async readText(path: string, tail: boolean): Promise<string | null> {
+    const text = await this.safeInvoke<unknown>(tail ? "read_text_file_tail" : "read_text_file", { path });
+    return typeof text === "string" ? text : null;
+  }
+
+  private async update(): Promise<void> {
+    const chosen = await newestCandidate(this.safeInvoke, mapperFileCandidates(roomFileNames, this.state.gamePath));
+    if (!chosen) return;
+    const mapHasRooms = !this.model.isEmpty(this.map);
+    let text = mapHasRooms ? await this.readText(chosen.path, true) : null;
+    if (text === null) text = await this.readText(chosen.path, false);
+    if (!text) return;
+    const { tracking } = this;
+    if (mapHasRooms && chosen.signature === this.state.roomSignature && chosen.path === tracking.activeRoomSourceFile && text === tracking.activeRoomSourceText) return;
+    if (mapHasRooms) {
+      if (!(await this.applyLatestBlock(chosen.path, text))) return;
+    } else {
+      const built = this.model.buildMapFromRoomText(text);
+      if (!built) return;
+      this.model.removeNonRoomLocations(built.map);
+      this.state.map = built.map;
+      tracking.lastAppliedFileBlockSignature = roomBlockIdentity(built.latest);
+    }
+    if (this.state.relocationPending && this.model.currentRoom(this.map) !== this.state.relocationFromLocation) this.hooks.relocationEnded();
+    this.state.roomSignature = chosen.signature;
+    tracking.activeRoomSourceFile = chosen.path;
+    tracking.activeRoomSourceText = text;
+    this.model.saveMap(this.map);
+    this.hooks.refreshMapView();
+  }
+
+  private async applyLatestBlock(path: string, tailText: string): Promise<boolean> {
+    let block = this.model.parseLatestRoomBlock(tailText);
+    if (!block) {
+      const whole = await this.readText(path, false);
+      if (!whole) return false;
+      block = this.model.parseLatestRoomBlock(whole);
+      if (!block) return false;
+    }
+    const identity = roomBlockIdentity(block);
+    if (identity === this.tracking.lastAppliedFileBlockSignature) return false;
+    const updated = this.model.applyRoomUpdate(this.map, block);
+    if (!updated) return false;
+    this.model.repairAfterUpdate(updated);
+    this.state.map = updated;
+    this.tracking.lastAppliedFileBlockSignature = identity;
+    return true;
+  }
+
+  private afterUpdate(previousRoom: string | null, previousText: string | null, autoTravelWasOn: boolean): void {
+    const room = this.model.currentRoom(this.map);
+    const moved = room !== previousRoom;
+    const highlighted = this.state.highlightedMapRoomName;
+    if (moved && highlighted !== null && highlighted !== room) {
+      this.state.highlightedMapRoomName = null;
+      this.hooks.closeRoomPinEditor();
+      this.hooks.refreshMapView();
+    }
+    if (moved) this.hooks.currentRoomChanged();
+    if (autoTravelWasOn && moved) this.hooks.continueAutoTravel();
+    if (this.state.activeTab === "inventory" && this.tracking.activeRoomSourceText !== previousText) this.hooks.redrawTab("inventory");
+  }
+
+  reset(): void {
+    this.hooks.stopAutoTravel();
+    this.tracking.activeRoomSourceFile = null;
+    this.tracking.activeRoomSourceText = null;
+    this.tracking.lastAppliedFileBlockSignature = null;
+    this.state.relocationPending = false;
+    this.state.relocationPendingUntil = 0;
+    this.state.relocationFromLocation = null;
+    this.state.relocationMode = null;
+    this.state.roomSignature = null;
+    this.model.repairAfterUpdate(this.map);
+  }
+}
+
+export function scheduleRoomFileBootstrap(poll: () => Promise<void>, setTimer: (callback: () => void, ms: number) => void): void {
+  for (const delay of roomFileBootstrapDelaysMs) setTimer(() => void poll(), delay);
+}
+
+export interface MapperFilePolls {
+  pollRoomFiles: (() => Promise<void>) | null;
+  pollCharacterFile(key: CharacterFileKey): Promise<void>;
+}
+
+export async function pollMapperFiles(polls: MapperFilePolls): Promise<void> {
+  await Promise.all([polls.pollRoomFiles?.() ?? Promise.resolve(), ...characterFileKeys.map((key) => polls.pollCharacterFile(key))]);
+}

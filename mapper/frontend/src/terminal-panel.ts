@@ -1,0 +1,158 @@
+// The terminal widget: xterm with its look, fitting to its container, font size, focus and the copy key.
+import { FitAddon } from "@xterm/addon-fit";
+import { type ITheme, Terminal } from "@xterm/xterm";
+import { clamp } from "./storage.ts";
+import { terminalFontBounds } from "./app-state.ts";
+import type { GameTerminal } from "./session.ts";
+
+export const terminalTheme: ITheme = {
+  background: "rgba(11, 9, 7, 0.8)",
+  foreground: "#e2d2aa",
+  cursor: "#f7d898",
+  cursorAccent: "#120d08",
+  selectionBackground: "rgba(247, 216, 152, 0.34)",
+  black: "#0b0907",
+  red: "#d14b54",
+  green: "#8fd77b",
+  yellow: "#f0cf75",
+  blue: "#8ebdea",
+  magenta: "#bb78cf",
+  cyan: "#84dbe1",
+  white: "#e7d7b1",
+  brightBlack: "#9a8976",
+  brightRed: "#ff6c72",
+  brightGreen: "#a7de88",
+  brightYellow: "#f8dda0",
+  brightBlue: "#a7c8ea",
+  brightMagenta: "#d39ae8",
+  brightCyan: "#98dee3",
+  brightWhite: "#ebddb9",
+};
+
+export const terminalContainerId = "game-terminal";
+
+export class TerminalPanel implements GameTerminal {
+  readonly terminal: Terminal;
+  private readonly fit = new FitAddon();
+  private opened = false;
+  private resizeFrame = 0;
+  private resizeTellsGame = false;
+  refocusRequested = false;
+  fontSize = terminalFontBounds.start;
+
+  constructor(
+    private readonly sendSize: (cols: number, rows: number) => void,
+    private readonly bufferedOutput: () => string,
+  ) {
+    this.terminal = new Terminal({
+      cursorBlink: true,
+      allowTransparency: true,
+      convertEol: false,
+      fontFamily: 'Consolas, "Lucida Console", "Courier New", monospace',
+      fontSize: this.fontSize,
+      fontWeight: 400,
+      fontWeightBold: 600,
+      letterSpacing: 0.1,
+      lineHeight: 1.26,
+      minimumContrastRatio: 1.1,
+      scrollback: 4_000,
+      theme: terminalTheme,
+    });
+    this.terminal.loadAddon(this.fit);
+  }
+
+  get cols(): number {
+    return this.terminal.cols;
+  }
+
+  get rows(): number {
+    return this.terminal.rows;
+  }
+
+  write(text: string): void {
+    this.terminal.write(text);
+  }
+
+  reset(): void {
+    this.terminal.reset();
+  }
+
+  scrollToBottom(): void {
+    this.terminal.scrollToBottom();
+  }
+
+  hasFocus(): boolean {
+    const element = this.terminal.element;
+    return !!element && element.contains(document.activeElement);
+  }
+
+  focus(): void {
+    this.terminal.focus();
+  }
+
+  focusSoon(forced: boolean): void {
+    setTimeout(() => {
+      if (forced || !this.hasFocus()) this.focus();
+    }, 20);
+  }
+
+  // Copy keys never reach the game; a non-blank selection goes to the clipboard.
+  installCopyKey(): void {
+    this.terminal.attachCustomKeyEventHandler((event) => {
+      const copy = (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === "c";
+      if (!copy) return true;
+      if (event.type === "keydown") {
+        const selection = this.terminal.getSelection().trim();
+        if (selection !== "") navigator.clipboard?.writeText(selection).catch(() => undefined);
+      }
+      return false;
+    });
+  }
+
+  // Called after every rebuild of the window: open once, later move the widget into its new container.
+  mount(hadFocus: boolean): void {
+    const container = document.getElementById(terminalContainerId);
+    if (!container) return;
+    if (!this.opened) {
+      this.opened = true;
+      this.terminal.open(container);
+      setTimeout(() => this.focus(), 120);
+      const buffered = this.bufferedOutput();
+      if (buffered !== "") this.terminal.write(buffered, () => this.terminal.scrollToBottom());
+    } else if (this.terminal.element && this.terminal.element.parentElement !== container) {
+      container.appendChild(this.terminal.element);
+      if (hadFocus || this.refocusRequested) {
+        this.refocusRequested = false;
+        setTimeout(() => this.focus(), 0);
+      }
+    }
+    this.scheduleResize(true);
+  }
+
+  scheduleResize(tellGame = true): void {
+    if (this.resizeFrame) {
+      cancelAnimationFrame(this.resizeFrame);
+      tellGame = tellGame || this.resizeTellsGame;
+    }
+    this.resizeTellsGame = tellGame;
+    this.resizeFrame = requestAnimationFrame(() => {
+      this.resizeFrame = 0;
+      const element = this.terminal.element;
+      if (!element || !element.isConnected) return;
+      try {
+        this.fit.fit();
+      } catch {
+        return;
+      }
+      if (tellGame) this.sendSize(Math.max(1, this.terminal.cols), Math.max(1, this.terminal.rows));
+    });
+  }
+
+  setFontSize(size: number): number {
+    this.fontSize = clamp(size, terminalFontBounds.min, terminalFontBounds.max);
+    this.terminal.options.fontSize = this.fontSize;
+    this.scheduleResize(true);
+    this.focusSoon(true);
+    return this.fontSize;
+  }
+}

@@ -1,0 +1,65 @@
+// Reading the game's console text: stripping terminal codes, bounded buffers and the start-menu and goodbye watchers.
+
+export const terminalOutputLimit = 250_000;
+export const gameplayOutputLimit = 8_000;
+const loadPromptTail = 3_000;
+const gameEndTail = 8_000;
+
+const controlSequence = /\x1b\[[0-?]*[ -/]*[@-~]/g;
+
+export function stripTerminalCodes(text: string): string {
+  return text.replace(controlSequence, "").replace(/\r\n?/g, "\n").replace(/\0/g, "");
+}
+
+export function appendBounded(buffer: string, text: string, limit: number): string {
+  const joined = buffer + text;
+  return joined.length > limit ? joined.slice(joined.length - limit) : joined;
+}
+
+const loadPromptPatterns = [/please enter the corresponding number to load one of your saves\./i, /1\.[ \t]*load save game 1\./i];
+
+export function loadSlotPromptOnScreen(terminalOutputBuffer: string): boolean {
+  const tail = stripTerminalCodes(terminalOutputBuffer.slice(-loadPromptTail * 8)).slice(-loadPromptTail);
+  return loadPromptPatterns.some((pattern) => pattern.test(tail));
+}
+
+const goodbyePattern = /\b(?:thank you for playing|come back soon)\b/i;
+const pausePattern = /\bpress any key to continue(?:[ \t]*\.){0,3}/i;
+
+export function gameEndOnScreen(terminalOutputBuffer: string): boolean {
+  const tail = stripTerminalCodes(terminalOutputBuffer.slice(-gameEndTail * 8)).slice(-gameEndTail);
+  return goodbyePattern.test(tail) && pausePattern.test(tail);
+}
+
+export function gameLoadedIn(stripped: string): boolean {
+  return /\bgame loaded\./i.test(stripped);
+}
+
+const isBackspace = (ch: string) => ch === "\b" || ch === "\x7f";
+const isLineEnd = (ch: string) => ch === "\r" || ch === "\n";
+const isPrintable = (ch: string) => ch >= " " && ch !== "\x7f";
+
+export interface LineEditor {
+  buffer: string;
+}
+
+export type LineEvent = { kind: "line"; line: string } | { kind: "edit" };
+
+// Follows one typed line through an input event; every completed, non-empty line comes back trimmed and lower-cased.
+export function feedTypedText(editor: LineEditor, text: string): LineEvent[] {
+  const events: LineEvent[] = [];
+  for (const ch of text) {
+    if (isBackspace(ch)) {
+      editor.buffer = editor.buffer.slice(0, -1);
+      events.push({ kind: "edit" });
+    } else if (isLineEnd(ch)) {
+      const line = editor.buffer.trim().toLowerCase();
+      editor.buffer = "";
+      if (line !== "") events.push({ kind: "line", line });
+    } else if (isPrintable(ch)) {
+      editor.buffer += ch;
+      events.push({ kind: "edit" });
+    }
+  }
+  return events;
+}

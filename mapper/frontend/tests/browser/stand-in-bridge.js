@@ -1,0 +1,44 @@
+// A stand-in for the mapper's back end inside the test browser: answers calls and emits the game's events.
+(() => {
+  const calls = [];
+  let maximized = false;
+  const profile = "Time: 6 to 8\nSky info: clear\nYou see <b>Aric</b> & co. A Human Fighter.\n";
+  const title = "\x1b[93m== THE BRISVANE ==\x1b[0m\r\n\x1b[36m1.\x1b[0m New game\r\n2. Load game\r\n3. Quit\r\n<img src=x onerror=alert(1)>\r\n> ";
+  const reply = (id, ok, value) => window.__brv.reply(id, ok, value);
+  const emit = (name, payload) => window.__brv.emit(name, payload);
+  const answers = {
+    start_game: (message) => {
+      reply(message.id, true, { running: true, path: "/opt/brv/brv" });
+      emit("game-status", { running: true, message: "Connected to /opt/brv/brv", path: "/opt/brv/brv" });
+      setTimeout(() => emit("game-output", title), 50);
+    },
+    write_game_input: (message) => {
+      reply(message.id, true, null);
+      if (message.args.input === "\r") emit("game-output", "\r\nYou chose a new game.\r\n");
+    },
+    file_signature: (message) => {
+      if (message.args.path === "/opt/brv/brv-map-profile.txt") reply(message.id, true, "80:1700000000000");
+      else reply(message.id, false, "not found");
+    },
+    read_text_file: (message) => reply(message.id, true, message.args.path === "/opt/brv/brv-map-profile.txt" ? profile : null),
+    is_maximized: (message) => reply(message.id, true, maximized),
+    toggle_maximize: (message) => {
+      maximized = !maximized;
+      reply(message.id, true, null);
+      emit("window-resized", { width: 1500, height: 920 });
+    },
+  };
+  window.__standIn = { calls };
+  window.webkit = {
+    messageHandlers: {
+      brv: {
+        postMessage(text) {
+          const message = JSON.parse(text);
+          calls.push(message);
+          const answer = answers[message.command];
+          setTimeout(() => (answer ? answer(message) : reply(message.id, message.kind === "window", message.kind === "window" ? null : "unknown command")), 0);
+        },
+      },
+    },
+  };
+})();

@@ -1,0 +1,263 @@
+// Status-file polling: candidate paths, the newest copy, reading only after a change, and the room-block rules.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { createAppState, type MapperAppState } from "../../src/app-state.ts";
+import {
+  mapperFileCandidates,
+  parseRoomFileModified,
+  pollCharacterFile,
+  pollMapperFiles,
+  RoomFilePoller,
+  type RoomMapModel,
+  roomBlockIdentity,
+  scheduleRoomFileBootstrap,
+} from "../../src/polling.ts";
+import { fakeBackEnd } from "./fakes.ts";
+
+test("candidates are the game's folder first, then the bare name", () => {
+  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], "C:\\Games\\brv.exe"), ["C:\\Games\\brv-map-room.txt", "brv-map-room.txt"]);
+  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], "/opt/brv/brv"), ["/opt/brv/brv-map-room.txt", "brv-map-room.txt"]);
+  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], null), ["brv-map-room.txt"]);
+  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], "/brv"), ["brv-map-room.txt"]);
+  assert.deepEqual(mapperFileCandidates(["a.txt", "a.txt"], "brv"), ["a.txt"]);
+});
+
+test("the modified time is the signature's second field", () => {
+  const cases: Array<[string, number]> = [["12:1700000000000", 1_700_000_000_000], ["12", 0], ["12:abc", 0], ["12:17x", 0], ["0:5", 5], [":", 0]];
+  for (const [signature, modified] of cases) assert.equal(parseRoomFileModified(signature), modified, signature);
+});
+
+interface Files {
+  [path: string]: { signature: string; text: string | null } | undefined;
+}
+
+function filesBackEnd(files: Files) {
+  return fakeBackEnd({
+    file_signature: (args) => files[String(args.path)]?.signature ?? null,
+    read_text_file: (args) => files[String(args.path)]?.text ?? null,
+    read_text_file_tail: (args) => files[String(args.path)]?.text ?? null,
+  });
+}
+
+test("a character file is read only when its newest copy's signature changes", async () => {
+  const state = createAppState(null);
+  state.gamePath = "/opt/brv/brv";
+  const files: Files = {
+    "/opt/brv/brv-map-stats.txt": { signature: "10:500", text: "Health = 1 | Health Max = 9\n" },
+    "brv-map-stats.txt": { signature: "11:900", text: "Health = 5 | Health Max = 9\n" },
+  };
+  const backEnd = filesBackEnd(files);
+  const redraws: string[] = [];
+  const hooks = { profileChanged: () => redraws.push("sky"), redrawTab: (tab: string) => redraws.push(tab) };
+  await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
+  assert.equal(state.characterFiles.stats, "Health = 5 | Health Max = 9\n");
+  assert.equal(state.characterSignatures.stats, "11:900");
+  assert.deepEqual(redraws, ["profile"]);
+
+  const reads = () => backEnd.calls.filter((call) => call.command === "read_text_file").length;
+  await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
+  assert.equal(reads(), 1);
+
+  files["brv-map-stats.txt"] = { signature: "11:500", text: "tie" };
+  await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
+  assert.equal(state.characterFiles.stats, "Health = 1 | Health Max = 9\n", "equal times: the game's folder wins");
+
+  delete files["brv-map-stats.txt"];
+  delete files["/opt/brv/brv-map-stats.txt"];
+  await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
+  assert.equal(state.characterFiles.stats, "Health = 1 | Health Max = 9\n", "a vanished file keeps its last text");
+
+  files["brv-map-stats.txt"] = { signature: "3:99", text: null };
+  await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
+  assert.equal(state.characterSignatures.stats, "3:99");
+  assert.equal(state.characterFiles.stats, "", "an unreadable file is recorded empty");
+});
+
+test("each character file redraws the tabs that show it", async () => {
+  const cases: Array<[ "profile" | "stats" | "inventory" | "skills", string, string[]]> = [
+    ["profile", "profile", ["sky", "profile"]],
+    ["profile", "stats", ["sky"]],
+    ["stats", "bestiary", ["bestiary"]],
+    ["stats", "skills", []],
+    ["inventory", "profile", ["profile"]],
+    ["skills", "skills", ["skills"]],
+    ["skills", "atlas", []],
+  ];
+  for (const [key, tab, expected] of cases) {
+    const state = createAppState(null);
+    state.activeTab = tab as MapperAppState["activeTab"];
+    const backEnd = filesBackEnd({ [`brv-map-${key}.txt`]: { signature: "1:1", text: "x" } });
+    const redraws: string[] = [];
+    await pollCharacterFile(state, backEnd.safeInvoke, key, { profileChanged: () => redraws.push("sky"), redrawTab: (shown) => redraws.push(shown) });
+    assert.deepEqual(redraws, expected, `${key} on ${tab}`);
+  }
+});
+
+interface Block {
+  region: string;
+  location: string;
+  exits: string[];
+  direction: string | null;
+  breaksPath: boolean;
+}
+
+interface FakeMap {
+  rooms: string[];
+  current: string | null;
+  visits: Record<string, number>;
+}
+
+// Room text for these tests: one line per record, "region|location|exit,exit|direction".
+function parseBlocks(text: string): Block[] {
+  return text
+    .split("\n")
+    .filter((line) => line.split("|").length === 4)
+    .map((line) => {
+      const [region, location, exits, direction] = line.split("|");
+      return { region, location, exits: exits ? exits.split(",") : [], direction: direction || null, breaksPath: false };
+    });
+}
+
+function fakeModel(log: string[]): RoomMapModel<FakeMap, Block> {
+  const visit = (map: FakeMap, block: Block): FakeMap => {
+    const next = { rooms: [...map.rooms], current: block.location, visits: { ...map.visits } };
+    if (!next.rooms.includes(block.location)) next.rooms.push(block.location);
+    next.visits[block.location] = (next.visits[block.location] ?? 0) + 1;
+    return next;
+  };
+  return {
+    isEmpty: (map) => map.rooms.length === 0,
+    currentRoom: (map) => map.current,
+    parseLatestRoomBlock: (text) => parseBlocks(text).at(-1) ?? null,
+    applyRoomUpdate: (map, block) => (block.location === "refused" ? null : visit(map, block)),
+    buildMapFromRoomText: (text) => {
+      const blocks = parseBlocks(text);
+      if (blocks.length === 0) return null;
+      return { map: blocks.reduce(visit, { rooms: [], current: null, visits: {} }), latest: blocks[blocks.length - 1] };
+    },
+    repairAfterUpdate: () => log.push("repair"),
+    removeNonRoomLocations: () => log.push("non-rooms"),
+    saveMap: () => log.push("save"),
+  };
+}
+
+function roomHarness(files: Files, map: FakeMap = { rooms: [], current: null, visits: {} }) {
+  const state = createAppState(null);
+  state.map = map;
+  const backEnd = filesBackEnd(files);
+  const log: string[] = [];
+  let autoTravel = false;
+  const poller = new RoomFilePoller(state, backEnd.safeInvoke, fakeModel(log), {
+    refreshMapView: () => log.push("refresh"),
+    autoTravelActive: () => autoTravel,
+    continueAutoTravel: () => log.push("continue travel"),
+    stopAutoTravel: () => log.push("stop travel"),
+    relocationEnded: () => log.push("relocated"),
+    currentRoomChanged: () => log.push("moved"),
+    closeRoomPinEditor: () => log.push("close pin"),
+    redrawTab: (tab) => log.push(`redraw ${tab}`),
+  });
+  return { state, poller, log, calls: backEnd.calls, map: () => state.map as FakeMap, setAutoTravel: (on: boolean) => (autoTravel = on) };
+}
+
+const forty = Array.from({ length: 40 }, (_, i) => `thornwick|room ${i}|north|${i ? "north" : ""}`).join("\n");
+
+test("an empty map is built from every record of the whole file and saved once", async () => {
+  const h = roomHarness({ "brv-map-room.txt": { signature: "900:1000", text: forty } });
+  await h.poller.poll();
+  assert.equal(h.map().rooms.length, 40);
+  assert.equal(h.map().current, "room 39");
+  assert.deepEqual(h.calls.map((call) => call.command), ["file_signature", "read_text_file"]);
+  assert.deepEqual(h.log, ["non-rooms", "save", "refresh", "moved"]);
+  assert.equal(h.state.roomSignature, "900:1000");
+  assert.equal(h.poller.tracking.lastAppliedFileBlockSignature, "thornwick::room 39::north::north::0");
+});
+
+test("with rooms on the map only the tail's latest block is applied, once", async () => {
+  const files: Files = { "brv-map-room.txt": { signature: "1:1", text: "esu|gate|south|\nesu|market|north,east|north" } };
+  const h = roomHarness(files, { rooms: ["gate"], current: "gate", visits: { gate: 1 } });
+  await h.poller.poll();
+  assert.equal(h.calls[1].command, "read_text_file_tail");
+  assert.equal(h.map().current, "market");
+  assert.deepEqual(h.log, ["repair", "save", "refresh", "moved"]);
+
+  files["brv-map-room.txt"] = { signature: "2:2", text: "esu|gate|south|\nesu|market|north,east|north\n" };
+  h.log.length = 0;
+  await h.poller.poll();
+  assert.deepEqual(h.log, [], "same last block: nothing applied");
+  assert.equal(h.state.roomSignature, "1:1");
+
+  h.poller.reset();
+  assert.equal(h.state.roomSignature, null);
+  await h.poller.poll();
+  assert.equal(h.map().visits.market, 2, "after a reset the unchanged file is applied once more");
+});
+
+test("the newest room file wins, equal times going to the game's folder", async () => {
+  const files: Files = {
+    "/g/brv-map-room.txt": { signature: "5:100", text: "a|old|x|" },
+    "brv-map-room.txt": { signature: "5:200", text: "a|new|x|" },
+  };
+  const h = roomHarness(files);
+  h.state.gamePath = "/g/brv";
+  await h.poller.poll();
+  assert.equal(h.map().current, "new");
+  const tie = roomHarness({ ...files, "brv-map-room.txt": { signature: "5:100", text: "a|new|x|" } });
+  tie.state.gamePath = "/g/brv";
+  await tie.poller.poll();
+  assert.equal(tie.map().current, "old");
+});
+
+test("a tail without a complete block falls back to the whole file; nothing usable changes nothing", async () => {
+  const tailOnly = roomHarness({ "brv-map-room.txt": { signature: "1:1", text: "half a record" } }, { rooms: ["gate"], current: "gate", visits: {} });
+  await tailOnly.poller.poll();
+  assert.deepEqual(tailOnly.calls.map((call) => call.command), ["file_signature", "read_text_file_tail", "read_text_file"]);
+  assert.equal(tailOnly.map().current, "gate");
+  assert.equal(tailOnly.state.roomSignature, null);
+
+  const refused = roomHarness({ "brv-map-room.txt": { signature: "1:1", text: "a|refused|x|" } }, { rooms: ["gate"], current: "gate", visits: {} });
+  await refused.poller.poll();
+  assert.deepEqual(refused.log, []);
+
+  const missing = roomHarness({});
+  await missing.poller.poll();
+  assert.deepEqual(missing.calls.map((call) => call.command), ["file_signature"]);
+});
+
+test("after a move the highlight, auto travel, relocation and inventory tab follow", async () => {
+  const h = roomHarness({ "brv-map-room.txt": { signature: "1:1", text: "esu|market|north|north" } }, { rooms: ["gate"], current: "gate", visits: {} });
+  h.state.highlightedMapRoomName = "tower";
+  h.state.relocationPending = true;
+  h.state.relocationFromLocation = "gate";
+  h.state.activeTab = "inventory";
+  h.setAutoTravel(true);
+  await h.poller.poll();
+  assert.equal(h.state.highlightedMapRoomName, null);
+  assert.deepEqual(h.log, ["repair", "relocated", "save", "refresh", "close pin", "refresh", "moved", "continue travel", "redraw inventory"]);
+});
+
+test("the identity of a room block joins its fields", () => {
+  assert.equal(roomBlockIdentity({ region: "esu", location: "town of esu - gate", exits: ["north", "south"], direction: null, breaksPath: true }), "esu::town of esu - gate::north,south::::1");
+});
+
+test("the bootstrap polls the room file four times, and a pass starts all five polls together", async () => {
+  const delays: number[] = [];
+  let polls = 0;
+  scheduleRoomFileBootstrap(async () => void polls++, (callback, ms) => {
+    delays.push(ms);
+    callback();
+  });
+  assert.deepEqual(delays, [0, 250, 900, 1800]);
+  assert.equal(polls, 4);
+
+  const started: string[] = [];
+  let release!: () => void;
+  const gate = new Promise<void>((resolve) => (release = resolve));
+  const pass = pollMapperFiles({
+    pollRoomFiles: () => (started.push("room"), gate),
+    pollCharacterFile: (key) => (started.push(key), gate),
+  });
+  assert.deepEqual(started, ["room", "profile", "stats", "inventory", "skills"]);
+  release();
+  await pass;
+});

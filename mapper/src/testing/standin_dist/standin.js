@@ -1,0 +1,69 @@
+// Drives the bridge from the page: starts the game, checks refusals, types, and reports to a status file.
+const pending = new Map();
+let nextId = 1;
+let output = "";
+let ended = false;
+const checks = [];
+
+window.__brv = {
+  reply(id, ok, value) {
+    const p = pending.get(id);
+    if (!p) return;
+    pending.delete(id);
+    ok ? p.resolve(value) : p.reject(value);
+  },
+  emit(name, payload) {
+    if (name === "game-output") {
+      output += payload;
+      document.getElementById("out").textContent = output.slice(-4000);
+    } else if (name === "game-status") {
+      document.getElementById("status").textContent = payload.message;
+      if (!payload.running && payload.path) ended = true;
+    }
+  },
+};
+
+function call(kind, command, args = {}) {
+  const id = nextId++;
+  return new Promise((resolve, reject) => {
+    pending.set(id, { resolve, reject });
+    window.webkit.messageHandlers.brv.postMessage(JSON.stringify({ id, kind, command, args }));
+  });
+}
+
+async function check(name, promise, expectOk, test = () => true) {
+  let ok = false;
+  let value;
+  try {
+    value = await promise;
+    ok = true;
+  } catch (e) {
+    value = e;
+  }
+  const passed = ok === expectOk && test(value);
+  checks.push(`${passed ? "pass" : "FAIL"} ${name}: ${JSON.stringify(value)}`);
+  document.getElementById("checks").textContent = checks.join("\n");
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function main() {
+  await check("start_game", call("invoke", "start_game", { cols: 100, rows: 30 }), true, (v) => v.running === true);
+  await check("outside path refused", call("invoke", "read_text_file", { path: "/etc/passwd" }), false);
+  await check("argument error", call("invoke", "resize_game_terminal", { cols: 80 }), false, (v) => v.includes("`rows`"));
+  await check("unknown command", call("invoke", "Start_Game"), false);
+  await check("is_maximized", call("window", "is_maximized"), true, (v) => typeof v === "boolean");
+  await check("bad edge", call("window", "start_resize_dragging", { direction: "Up" }), false);
+  await check("resize", call("invoke", "resize_game_terminal", { cols: 100, rows: 30 }), true);
+  await sleep(3000);
+  for (let i = 0; i < 10 && !ended; i++) {
+    await call("invoke", "write_game_input", { input: i === 0 ? "3\r" : "\r" }).catch(() => {});
+    await sleep(1500);
+  }
+  checks.push(`${ended ? "pass" : "FAIL"} game ended after input`);
+  document.getElementById("checks").textContent = checks.join("\n");
+  const report = checks.join("\n") + "\nbridge-done\n";
+  await call("invoke", "write_text_file", { path: "brv-map-inventory.txt", content: report });
+}
+
+main();

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs the whole mapper under Xvfb and openbox against the real game, then takes a screenshot.
+# Usage: xvfb_check.sh standin|frontend MAPPER BRV OUTDIR [FRONTEND_DIST]. Exits 77 (skipped) without Xvfb.
+set -uo pipefail
+mode="$1" mapper="$2" game="$3" out="$4" dist="${5:-}"
+for tool in Xvfb openbox xdotool import convert pgrep; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+rm -rf "$out" && mkdir -p "$out/work" "$out/home"
+ln -s "$game" "$out/work/brv"
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; echo "--- mapper log"; tail -n 40 "$out/mapper.log"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
+[ -s "$out/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$out/display")"
+openbox >"$out/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+export HOME="$out/home" XDG_DATA_HOME="$out/home/data" XDG_CACHE_HOME="$out/home/cache" XDG_CONFIG_HOME="$out/home/config"
+export LIBGL_ALWAYS_SOFTWARE=1 WEBKIT_DISABLE_DMABUF_RENDERER=1 NO_AT_BRIDGE=1
+(cd "$out/work" && exec "$mapper") >"$out/mapper.log" 2>&1 &
+mapper_pid=$!
+pids=("$mapper_pid" "${pids[@]}")
+
+title="The Brisvane - Adventure Mapper"
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --name "$title" 2>/dev/null | head -n1)"
+  [ -n "$window" ] && break
+  kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited"
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window titled '$title'"
+echo "window $window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
+
+if [ "$mode" = standin ]; then
+  report="$out/work/brv-map-inventory.txt"
+  for _ in $(seq 120); do grep -q bridge-done "$report" 2>/dev/null && break; sleep 0.5; done
+  [ -f "$report" ] || fail "the page never reported"
+  cat "$report"
+  grep -q FAIL "$report" && fail "a bridge check failed"
+  grep -q bridge-done "$report" || fail "the page did not finish its checks"
+elif ! grep -qs start_game "$dist"/assets/*.js "$dist"/*.js; then
+  echo "the front end does not start the game yet: only the window is checked"
+  sleep 4
+  import -window root "$out/shot.png" || fail "no screenshot"
+  echo "screenshot $out/shot.png; passed"
+  exit 0
+else
+  started=""
+  for _ in $(seq 150); do
+    started="$(pgrep -P "$mapper_pid" -x brv || true)"
+    [ -n "$started" ] && break
+    sleep 0.2
+  done
+  [ -n "$started" ] || fail "the front end did not start brv"
+  echo "brv runs as process $started"
+  sleep 4
+fi
+
+import -window root "$out/shot.png" || fail "no screenshot"
+spread="$(convert "$out/shot.png" -format '%[fx:standard_deviation]' info:)"
+echo "screenshot $out/shot.png (spread $spread)"
+awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screenshot is blank"
+echo "passed"

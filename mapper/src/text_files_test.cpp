@@ -1,0 +1,128 @@
+// The plain file commands: where relative paths land, tails, signatures, and refusal of every other path.
+#include "text_files.h"
+
+#include <gtest/gtest.h>
+
+#include "file_io.h"
+#include "testing/file_helpers.h"
+#include "testing/temp_folder.h"
+
+namespace mapper {
+namespace {
+namespace fs = std::filesystem;
+using testing::file_text;
+using testing::put_file;
+
+class TextFilesTest : public ::testing::Test {
+ protected:
+  testing::TempFolder mapper_folder;
+  testing::TempFolder working_folder;
+  testing::TempFolder elsewhere;
+  AppPaths paths{mapper_folder.path(), working_folder.path()};
+};
+
+TEST_F(TextFilesTest, RelativeNamesPreferTheMapperFolderThenTheWorkingFolder) {
+  put_file(working_folder.path() / "brv-map-room.txt", "in working folder");
+  EXPECT_EQ(read_text_file(paths, "brv-map-room.txt").value, "in working folder");
+  put_file(mapper_folder.path() / "brv-map-room.txt", "beside the mapper");
+  EXPECT_EQ(read_text_file(paths, "brv-map-room.txt").value, "beside the mapper");
+  EXPECT_TRUE(read_text_file(paths, "brv-map-stats.txt").value.is_null());
+  EXPECT_TRUE(file_signature(paths, "brv-map-stats.txt").value.is_null());
+  EXPECT_TRUE(read_text_file_tail(paths, "brv-map-stats.txt").value.is_null());
+}
+
+TEST_F(TextFilesTest, PathsWithBackslashesFromThePageFindTheGamesFolder) {
+  put_file(working_folder.path() / "brv-map-skills.txt", "skills");
+  EXPECT_EQ(read_text_file(paths, working_folder.path().string() + "\\brv-map-skills.txt").value, "skills");
+}
+
+TEST_F(TextFilesTest, WriteTextFileCreatesNewFilesInTheWorkingFolderLeavingNoTemporaryFile) {
+  ASSERT_TRUE(write_text_file(paths, "brv-map-profile.txt", "Time: 0 to 2\n").ok);
+  EXPECT_EQ(file_text(working_folder.path() / "brv-map-profile.txt"), "Time: 0 to 2\n");
+  EXPECT_FALSE(fs::exists(mapper_folder.path() / "brv-map-profile.txt"));
+  ASSERT_TRUE(write_text_file(paths, "brv-map-profile.txt", "second").ok);
+  EXPECT_EQ(file_text(working_folder.path() / "brv-map-profile.txt"), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(working_folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFilesTest, TailIsTheLastQuarterMebibyteDecodedLossily) {
+  const fs::path room = working_folder.path() / "brv-map-room.txt";
+  put_file(room, std::string(tail_bytes, 'a'));
+  EXPECT_EQ(read_text_file_tail(paths, "brv-map-room.txt").value.get<std::string>().size(), tail_bytes);
+  put_file(room, "X" + std::string(tail_bytes, 'b'));
+  EXPECT_EQ(read_text_file_tail(paths, "brv-map-room.txt").value, std::string(tail_bytes, 'b'));
+  // A character cut by the tail's start, and a bad byte inside.
+  put_file(room, "\xC3\xA9" + std::string(tail_bytes - 2, 'c') + "\xFF");
+  EXPECT_EQ(read_text_file_tail(paths, "brv-map-room.txt").value,
+            "\xEF\xBF\xBD" + std::string(tail_bytes - 2, 'c') + "\xEF\xBF\xBD");
+  const Outcome whole = read_text_file(paths, "brv-map-room.txt");
+  EXPECT_FALSE(whole.ok);
+  EXPECT_EQ(whole.error(), "stream did not contain valid UTF-8");
+}
+
+TEST_F(TextFilesTest, SignatureIsSizeColonMilliseconds) {
+  const fs::path stats = working_folder.path() / "brv-map-stats.txt";
+  put_file(stats, "");
+  const auto info = file_info(stats);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(file_signature(paths, "brv-map-stats.txt").value, "0:" + std::to_string(info->modified_ms));
+  put_file(stats, "Health = 5 | Health Max = 9\n");
+  const std::string sig = file_signature(paths, "brv-map-stats.txt").value;
+  EXPECT_EQ(sig.substr(0, sig.find(':')), "28");
+  EXPECT_GT(std::stoll(sig.substr(sig.find(':') + 1)), 1'600'000'000'000LL);
+}
+
+TEST_F(TextFilesTest, AppFilesLieBesideTheMapper) {
+  const Outcome w = write_app_file(paths, "brv-journal-backup.json", "{\"entries\":[]}");
+  ASSERT_TRUE(w.ok) << w.value;
+  const fs::path backup = mapper_folder.path() / "brv-journal-backup.json";
+  EXPECT_EQ(w.value, (Json{{"path", backup.string()}}));
+  EXPECT_EQ(read_app_file(paths, "brv-journal-backup.json").value, "{\"entries\":[]}");
+  put_file(working_folder.path() / "brv-journal-backup.json", "not this one");
+  fs::remove(backup);
+  EXPECT_TRUE(read_app_file(paths, "brv-journal-backup.json").value.is_null());
+}
+
+TEST_F(TextFilesTest, EveryPathOutsideTheKnownFilesIsRefused) {
+  put_file(elsewhere.path() / "brv-map-room.txt", "secret");
+  put_file(elsewhere.path() / "notes.txt", "secret");
+  const std::string outside = (elsewhere.path() / "brv-map-room.txt").string();
+  const std::string refused_paths[] = {
+      outside,
+      "../" + elsewhere.path().filename().string() + "/brv-map-room.txt",
+      "/etc/passwd",
+      "notes.txt",
+      "sub/brv-map-room.txt",
+      "brv-map-room.txt/..",
+      "data.dat",
+      "",
+  };
+  for (const std::string& path : refused_paths) {
+    const std::string expected = "Access to this path is not allowed: " + path;
+    EXPECT_EQ(read_text_file(paths, path).error(), expected);
+    EXPECT_EQ(read_text_file_tail(paths, path).error(), expected);
+    EXPECT_EQ(file_signature(paths, path).error(), expected);
+    EXPECT_EQ(write_text_file(paths, path, "x").error(), expected);
+    EXPECT_EQ(read_app_file(paths, path).error(), expected);
+    EXPECT_EQ(write_app_file(paths, path, "x").error(), expected);
+  }
+  EXPECT_EQ(file_text(elsewhere.path() / "brv-map-room.txt"), "secret");
+  // The journal backup is an app file only, and data.dat belongs to the encrypted commands.
+  EXPECT_FALSE(read_text_file(paths, "brv-journal-backup.json").ok);
+  EXPECT_FALSE(write_app_file(paths, "data.dat", "{}").ok);
+}
+
+TEST_F(TextFilesTest, OnlyRegularFilesAreReadOrReplaced) {
+  fs::create_symlink(elsewhere.path() / "notes.txt", working_folder.path() / "brv-map-room.txt");
+  put_file(elsewhere.path() / "notes.txt", "secret");
+  EXPECT_EQ(read_text_file(paths, "brv-map-room.txt").error(), "Not a regular file");
+  EXPECT_EQ(read_text_file_tail(paths, "brv-map-room.txt").error(), "Not a regular file");
+  EXPECT_EQ(file_signature(paths, "brv-map-room.txt").error(), "Not a regular file");
+  EXPECT_FALSE(write_text_file(paths, "brv-map-room.txt", "x").ok);
+  EXPECT_EQ(file_text(elsewhere.path() / "notes.txt"), "secret");
+  fs::create_directory(mapper_folder.path() / "brv-journal-backup.json");
+  EXPECT_FALSE(read_app_file(paths, "brv-journal-backup.json").ok);
+}
+
+}  // namespace
+}  // namespace mapper
