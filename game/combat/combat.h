@@ -1,5 +1,10 @@
-// What the rest of the game calls of the combat subsystems: rounds, readiness, death saves and the player's conditions.
+// What the rest of the game calls of combat: rounds, readiness, death saves, ambushes and the player's conditions.
 #pragma once
+
+// The poison turns still to come; 0 when not poisoned.
+int player_poison_turns_left();
+// All the remaining poison damage at once, after a sleep.
+void poison_while_sleeping();
 
 // 1 when a god's blessing saved the player from death.
 int eloj_death_save();

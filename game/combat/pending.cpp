@@ -4,6 +4,8 @@
 
 void pick_engaged_creature() {}
 void pick_acting_creature() {}
+int player_poison_turns_left() { return 0; }
+void poison_while_sleeping() {}
 int eloj_death_save() { return 0; }
 void disengage_all_and_reset() {}
 void clear_player_conditions() {}

@@ -22,7 +22,7 @@ void movement_block() {
   mark_possible_followers();
   world.previous_room = world.location;
   move_player();
-  if (locations_state.failed_move != 2) burn_light_sources();
+  burn_light_sources();
   charge_travel_time();
   expire_prayers();
   timed_pause_ms(500);

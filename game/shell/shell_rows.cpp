@@ -27,7 +27,7 @@ RowResult done_after(void (*effect)()) {
 }
 
 bool at(std::string_view room) { return world.location == room; }
-bool mounted() { return locations_state.movement_speed >= 2; }
+bool mounted() { return current_movement_speed() >= 2; }
 
 // Hidden words and chain steps.
 RowResult display_1(const ChainMatch&) {

@@ -1,13 +1,16 @@
-// What the rest of the game calls of time, fatigue and rest: the clock step and the per-turn and per-move upkeep.
+// Time, fatigue and rest: everything the rest of the game calls of the clock, upkeep, sleep, bleeding and the guards.
 #pragma once
 
+#include "time/bleeding.h"
+#include "time/clock.h"
+#include "time/collapse.h"
+#include "time/daily_refresh.h"
+#include "time/gate_guards.h"
+#include "time/rest.h"
+#include "time/signposts.h"
+#include "time/sleepiness.h"
+#include "time/sleeping.h"
 #include "time/time_state.h"
-
-void advance_clock();
-void collapse_from_exhaustion();
-void update_bleeding();
-void guard_chatter();
-void warn_no_stamina();
-void expire_prayers();
-void show_weather_of_day();
-void restore_sky_text();
+#include "time/upkeep.h"
+#include "time/waiting.h"
+#include "time/weather.h"
