@@ -19,7 +19,10 @@ class CommandsTest : public ::testing::Test {
   testing::EventLog log;
   CommandContext context{{mapper_folder.path(), working_folder.path()}, "brisvane-mapper:app-data:key-text:2.0.0!", state, log.sink()};
 
-  void TearDown() override { stop_session(state); }
+  void TearDown() override {
+    stop_session(state);
+    EXPECT_TRUE(log.wait_for_every_end());
+  }
   Outcome call(std::string_view name, const json& args) { return dispatch_command(context, name, args); }
 };
 

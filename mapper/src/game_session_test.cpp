@@ -23,7 +23,10 @@ class GameSessionTest : public ::testing::Test {
   fs::path game = working_folder.path() / "brv";
 
   void SetUp() override { fs::create_symlink(BRV_FAKE_GAME, game); }
-  void TearDown() override { stop_session(state); }
+  void TearDown() override {
+    stop_session(state);
+    EXPECT_TRUE(log.wait_for_every_end());
+  }
 
   Outcome start(StartRequest request = {}) { return start_game(paths, state, log.sink(), request); }
 };

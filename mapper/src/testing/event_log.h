@@ -3,7 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,53 +19,73 @@ struct Event {
 
 class EventLog {
  public:
+  // The sink shares the log, so a reader thread that outlives a test still writes somewhere alive.
   EventSink sink() {
-    return [this](const std::string& name, const Json& payload) {
-      std::lock_guard guard(mutex_);
-      events_.push_back({name, payload});
-      changed_.notify_all();
+    return [shared = shared_](const std::string& name, const Json& payload) {
+      std::lock_guard guard(shared->mutex);
+      shared->events.push_back({name, payload});
+      shared->changed.notify_all();
       return true;
     };
   }
 
   std::vector<Event> events() {
-    std::lock_guard guard(mutex_);
-    return events_;
+    std::lock_guard guard(shared_->mutex);
+    return shared_->events;
   }
 
   // Every "game-output" payload joined.
   std::string output() {
-    std::lock_guard guard(mutex_);
-    return output_locked();
+    std::lock_guard guard(shared_->mutex);
+    return shared_->output();
   }
 
   bool wait_for_output(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(10)) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] { return output_locked().find(text) != std::string::npos; });
+    std::unique_lock lock(shared_->mutex);
+    return shared_->changed.wait_for(lock, limit, [&] { return shared_->output().find(text) != std::string::npos; });
   }
 
-  bool wait_for_status(const std::string& message, std::chrono::seconds limit = std::chrono::seconds(10)) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] {
-      for (const Event& e : events_) {
-        if (e.name == "game-status" && e.payload["message"] == message) return true;
+  bool wait_for_status(const std::string& message, int count = 1, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(shared_->mutex);
+    return shared_->changed.wait_for(lock, limit, [&] { return shared_->statuses(message) >= count; });
+  }
+
+  // Waits until every started session's reader has reported its end.
+  bool wait_for_every_end(std::chrono::seconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(shared_->mutex);
+    return shared_->changed.wait_for(lock, limit, [&] {
+      int started = 0;
+      int ended = 0;
+      for (const Event& e : shared_->events) {
+        if (e.name != "game-status" || e.payload["path"].is_null()) continue;
+        (e.payload["running"] == true ? started : ended) += 1;
       }
-      return false;
+      return started == ended;
     });
   }
 
  private:
-  std::string output_locked() const {
-    std::string all;
-    for (const Event& e : events_) {
-      if (e.name == "game-output") all += e.payload.get<std::string>();
-    }
-    return all;
-  }
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Event> events;
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Event> events_;
+    std::string output() const {
+      std::string all;
+      for (const Event& e : events) {
+        if (e.name == "game-output") all += e.payload.get<std::string>();
+      }
+      return all;
+    }
+    int statuses(const std::string& message) const {
+      int n = 0;
+      for (const Event& e : events) {
+        if (e.name == "game-status" && e.payload["message"] == message) ++n;
+      }
+      return n;
+    }
+  };
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
 }  // namespace mapper::testing

@@ -1,0 +1,20 @@
+// The answers of the wait and camp questions, read into the command line the way the main loop reads it.
+#include "time/answer_line.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/console.h"
+#include "world/globals.h"
+
+const std::string& read_command_answer() {
+  std::string line = platform::console().read_line();
+  auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  auto first = std::find_if_not(line.begin(), line.end(), blank);
+  auto last = std::find_if_not(line.rbegin(), line.rend(), blank).base();
+  std::string trimmed = first < last ? std::string(first, last) : std::string();
+  std::transform(trimmed.begin(), trimmed.end(), trimmed.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  world.command_line = trimmed;
+  return world.command_line;
+}

@@ -1,0 +1,162 @@
+// The clock step: one carry of each unit per step, the calendar names and the birthday raise.
+#include "time/clock.h"
+
+#include <array>
+#include <string_view>
+
+#include "magic/magic.h"
+#include "text/coloured_text.h"
+#include "time/daily_refresh.h"
+#include "time/sleepiness.h"
+#include "time/time_state.h"
+#include "time/upkeep.h"
+#include "time/weather.h"
+#include "character/character_state.h"
+#include "locations/locations.h"
+#include "world/calendar.h"
+#include "world/player.h"
+#include "platform/dice.h"
+
+namespace {
+
+struct BirthdayRaise {
+  int PlayerRecord::*attribute;
+  int TimeState::*flag;
+  std::string_view line;
+};
+
+constexpr std::array<BirthdayRaise, 6> birthday_raises{{
+    {&PlayerRecord::strength, &TimeState::birthday_bonus_strength, "You feel much stronger today.\n"},
+    {&PlayerRecord::dexterity, &TimeState::birthday_bonus_dexterity, "You feel more dexterous today.\n"},
+    {&PlayerRecord::constitution, &TimeState::birthday_bonus_constitution,
+     "Waking up this morning you feel the constitution of an Ox within you.\n"},
+    {&PlayerRecord::intelligence, &TimeState::birthday_bonus_intelligence,
+     "The stars align and you feel your brain sparkle with intelligence \n"},
+    {&PlayerRecord::wisdom, &TimeState::birthday_bonus_wisdom, "The wisdom of the gods shines upon you today.\n"},
+    {&PlayerRecord::charisma, &TimeState::birthday_bonus_charisma, "Your charm feel extraordinary this day.\n"},
+}};
+
+void carry_day_into_month() {
+  if (calendar.day_of_month > 28) {
+    calendar.month_number += 1;
+    calendar.day_of_month -= 28;
+  }
+  if (calendar.day_of_month >= 1 && calendar.day_of_month <= 28)
+    calendar.weekday_name = calendar.weekday_names[static_cast<std::size_t>((calendar.day_of_month - 1) % 7)];
+}
+
+void carry_month_into_year() {
+  if (calendar.month_number > 10) {
+    calendar.year_number += 1;
+    calendar.month_number -= 10;
+  }
+  if (calendar.month_number >= 1 && calendar.month_number <= 10)
+    calendar.month_name = calendar.month_names[static_cast<std::size_t>(calendar.month_number - 1)];
+}
+
+}  // namespace
+
+void carry_seconds() {
+  if (calendar.clock_seconds < 60) return;
+  calendar.clock_seconds -= 60;
+  calendar.clock_minutes += 1;
+  time_state.minute_passed = 2;
+  expire_minute_buffs();
+  expire_prayers();
+}
+
+void carry_minutes() {
+  if (calendar.clock_minutes < 60) return;
+  time_state.sky_announced = 1;
+  calendar.clock_minutes -= 60;
+  calendar.clock_hours += 1;
+  calendar.awake_for += 1;
+  time_state.cooldown_step = 3;
+  tick_cooldowns();
+  expire_soul_buffs();
+  close_mausoleum_door();
+  show_weather_of_day();
+}
+
+void carry_hours() {
+  bool day_turned = false;
+  if (calendar.clock_hours > 23) {
+    calendar.clock_hours -= 24;
+    calendar.day_of_month += 1;
+    time_state.daily_refresh = 1;
+    do_daily_refresh();
+    time_state.sweep_day_counter += 1;
+    day_turned = true;
+  }
+  earth_shield_hour_check(day_turned);
+}
+
+void advance_calendar() {
+  carry_day_into_month();
+  advance_month();
+  birthday_check();
+}
+
+void advance_month() {
+  carry_month_into_year();
+  birthday_check();
+}
+
+void normalise_calendar() {
+  carry_day_into_month();
+  carry_month_into_year();
+  birthday_check();
+}
+
+void birthday_check() {
+  if (is_players_birthday() && time_state.birthday_done == 0) {
+    print(dye_aqua("\nCongratulations it is your birthday today!\n"));
+    character.age += 1;
+    time_state.birthday_done = 1;
+    const BirthdayRaise& raise = birthday_raises[static_cast<std::size_t>(platform::rand() % 6)];
+    player.*raise.attribute += 5;
+    print(raise.line);
+    time_state.*raise.flag = 2;
+  }
+  if (player.birth_day != calendar.day_of_month) {
+    time_state.birthday_done = 0;
+    for (const BirthdayRaise& raise : birthday_raises) {
+      if (time_state.*raise.flag != 2) continue;
+      player.*raise.attribute -= 5;
+      time_state.*raise.flag = 1;
+    }
+  }
+}
+
+void advance_clock() {
+  carry_seconds();
+  carry_minutes();
+  carry_hours();
+  advance_calendar();
+  if (!take_failed_move()) update_sleepiness();
+  if (player.stamina <= 0) player.stamina = 0;
+  update_sky();
+}
+
+void sleep_eight_hours() {
+  player.meals_since_sleep = 0;
+  calendar.awake_for = 0;
+  calendar.clock_hours += 8;
+}
+
+namespace {
+
+void print_two_digits(int value) {
+  if (value < 10) print("0");
+  print(value);
+}
+
+}  // namespace
+
+void print_time() {
+  print(dye_light_yellow("Time = "), calendar.clock_hours, ":");
+  print_two_digits(calendar.clock_minutes);
+  print(":");
+  print_two_digits(calendar.clock_seconds);
+  print("\n");
+}

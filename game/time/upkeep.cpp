@@ -1,0 +1,111 @@
+// The countdown rule run over the soul buffs, the two timed prayers, the learning-load drain and the mausoleum door.
+#include "time/upkeep.h"
+
+#include <array>
+
+#include "character/soul_powers.h"
+#include "character/guilds.h"
+#include "character/skill_table.h"
+#include "text/coloured_text.h"
+#include "time/time_state.h"
+#include "world/globals.h"
+#include "world/people.h"
+#include "world/player.h"
+
+namespace {
+
+struct SoulBuff {
+  int TimeState::*countdown;
+  void (*wears_off)();
+};
+
+constexpr SoulBuff tinkerer{&TimeState::soul_tinkerer_countdown, soul_tinkerer_wears_off};
+constexpr SoulBuff silence{&TimeState::soul_silence_countdown, soul_silence_wears_off};
+constexpr SoulBuff alchemy{&TimeState::soul_alchemy_countdown, soul_alchemy_wears_off};
+constexpr SoulBuff thief{&TimeState::soul_thief_countdown, soul_thief_wears_off};
+constexpr SoulBuff chef{&TimeState::soul_chef_countdown, soul_chef_wears_off};
+constexpr SoulBuff shadow{&TimeState::soul_shadow_countdown, soul_shadow_wears_off};
+constexpr SoulBuff disguise{&TimeState::soul_disguise_countdown, soul_disguise_wears_off};
+constexpr SoulBuff stabber{&TimeState::soul_stabber_countdown, soul_stabber_wears_off};
+constexpr SoulBuff combat{&TimeState::soul_combat_countdown, soul_combat_wears_off};
+constexpr SoulBuff eyes{&TimeState::soul_eyes_countdown, soul_eyes_wears_off};
+constexpr SoulBuff resist{&TimeState::soul_resist_countdown, soul_resist_wears_off};
+
+constexpr std::array<SoulBuff, 7> hourly_buffs{tinkerer, silence, alchemy, thief, chef, shadow, disguise};
+// The stabber runs down twice in every minute.
+constexpr std::array<SoulBuff, 5> minute_buffs{stabber, combat, stabber, eyes, resist};
+
+void count_down(const SoulBuff& buff) {
+  int& countdown = time_state.*buff.countdown;
+  if (countdown <= 1) return;
+  countdown -= 1;
+  if (countdown > 1) return;
+  countdown = 1;
+  buff.wears_off();
+}
+
+// True when the prayer ran out at this tick.
+bool prayer_tick(GodRecord& god) {
+  if (god.timed_prayer_active != 2) return false;
+  god.timed_prayer_moves -= 1;
+  if (god.timed_prayer_moves > 1) return false;
+  god.timed_prayer_moves = 1;
+  god.timed_prayer_active = 1;
+  return true;
+}
+
+}  // namespace
+
+void tick_cooldowns() {
+  for (const SkillEntry& skill : skill_table) {
+    if (skill.level == &PlayerRecord::skill_fishing) continue;
+    int& load = skill_learning(skill);
+    load -= time_state.cooldown_step;
+    if (load < 0) load = 0;
+  }
+}
+
+void expire_soul_buffs() {
+  for (const SoulBuff& buff : hourly_buffs) count_down(buff);
+}
+
+void expire_minute_buffs() {
+  for (const SoulBuff& buff : minute_buffs) count_down(buff);
+}
+
+void expire_prayers() {
+  if (prayer_tick(god_opulentus)) {
+    print(dye_light_blue("\nYour Opulentus prayer has ended.\n"));
+    player.skill_appraisal -= time_state.opulentus_appraisal_bonus;
+  }
+  if (prayer_tick(god_eliyent)) {
+    print(dye_light_blue("\nYour Eliyent prayer has ended.\n"));
+    end_eliyent_prayer();
+  }
+}
+
+void end_eliyent_prayer() {
+  const int bonus = time_state.eliyent_magic_bonus;
+  const int rank = static_cast<int>(guilds.cleric_rank);
+  if (rank >= 1) {
+    player.skill_fire -= bonus;
+    player.skill_earth -= bonus;
+  }
+  if (rank > 7) {
+    player.skill_shadow -= bonus;
+    player.skill_wind -= bonus;
+  }
+  if (rank > 14) {
+    player.skill_spirit -= bonus;
+    player.skill_earth -= bonus;
+  }
+}
+
+void close_mausoleum_door() {
+  if (time_state.mausoleum_door_open == 2) time_state.mausoleum_close_countdown -= 1;
+  if (time_state.mausoleum_close_countdown > 0) return;
+  time_state.mausoleum_door_open = 1;
+  time_state.mausoleum_close_countdown = 2;
+  if (world.location == "esu trading post - esu cemetry")
+    print(dye_grey("\nThe mausoleum door creaks closed and you hear an low click from it.\n"));
+}

@@ -1,0 +1,25 @@
+// What the rest of the game calls of shops, contracts, stables and granted services.
+#pragma once
+
+#include <string_view>
+
+// Grant the post's daily pass, or say that it is already held.
+void request_thornwick_route_pass();
+void request_esu_route_pass();
+void request_tenate_route_pass();
+void request_orlan_route_pass();
+// Every horse left in a stables back to full stamina.
+void refresh_stabled_horses();
+// The stables of the respawn town: 2 Thornwick to 9 Alysi, 1 before the first town.
+int respawn_stable_index_now();
+// The daily renewals of trade, in the places the daily refresh runs them.
+void count_down_contract_days();
+void end_workshop_rental();
+// One more of these goods on the town's board, up to 50.
+void raise_board_supply(std::string_view town, std::string_view goods);
+// The market factor of a contract named by board town and number ("tenate7"; "tenate7 extra" for the extra market
+// value its completion raises), or null while contracts do not exist.
+int* contract_market_factor(std::string_view contract);
+void restock_shops_daily();
+void reset_shop_item_pointers();
+void furniture_defaults();
