@@ -49,4 +49,17 @@ TEST_F(CharacterSessionTest, HiddenStartWordGivesTheBaseVitals) {
   EXPECT_THAT(result.transcript, Not(HasSubstr("You died.")));
 }
 
+TEST_F(CharacterSessionTest, RowsThatOnlyCountInTheirRooms) {
+  world.location = "docking bay";
+  const auto result = play({"vtrax7", "talk to tattooist", "read notice", "tap panels", "1", "exit", "stats"});
+  EXPECT_THAT(result.transcript, HasSubstr("There is no tattooist here.\n"));
+  EXPECT_THAT(result.transcript, HasSubstr("Computer says no."));
+  EXPECT_THAT(result.transcript, HasSubstr("Or type exit to leave.\n>"));
+  EXPECT_THAT(result.transcript, HasSubstr("You boosted Strength\n"));
+  EXPECT_EQ(player.strength, 11);
+  EXPECT_EQ(player.stat_points, 19);
+  EXPECT_EQ(character.stat_screen_from_game, 1);  // left with points to spend
+  EXPECT_THAT(result.transcript, HasSubstr("|| Stat points to spend = 19                  ||\n"));
+}
+
 }  // namespace
