@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "character/character.h"
+#include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -30,7 +31,7 @@ TEST_F(ServicesTest, HairdresserWantsYouSeated) {
 }
 
 TEST_F(ServicesTest, BeardBlocksFollowGrowth) {
-  looks.hairdresser_chair_seated = 2;
+  shell_state.in_hairdresser_chair = 2;
   looks.beard_growth = 20;
   type("back");
   new_hairstyle_command();
@@ -47,7 +48,7 @@ TEST_F(ServicesTest, BeardBlocksFollowGrowth) {
 }
 
 TEST_F(ServicesTest, StylingTakesMoneyTimeAndMayNick) {
-  looks.hairdresser_chair_seated = 2;
+  shell_state.in_hairdresser_chair = 2;
   player.satoshi = 100;
   rolls({1});
   type("15");
@@ -73,7 +74,7 @@ TEST_F(ServicesTest, StylingTakesMoneyTimeAndMayNick) {
 }
 
 TEST_F(ServicesTest, BeardStylesAndTheCleanShave) {
-  looks.hairdresser_chair_seated = 2;
+  shell_state.in_hairdresser_chair = 2;
   player.satoshi = 300;
   looks.goaty_hair = 15;
   rolls({0, 0, 0});
@@ -96,7 +97,7 @@ TEST_F(ServicesTest, BeardStylesAndTheCleanShave) {
 }
 
 TEST_F(ServicesTest, DyeingHair) {
-  looks.hairdresser_chair_seated = 2;
+  shell_state.in_hairdresser_chair = 2;
   player.satoshi = 150;
   type({"13", "15"});
   dye_hair_command();

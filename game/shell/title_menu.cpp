@@ -91,6 +91,8 @@ bool take_choice(const std::string& choice) {
     return true;
   }
   if (choice == "vtrax7") {
+    // No character is made on this road: the base values' vitals keep the player alive.
+    recompute_vitals();
     room_village_square();
     return true;
   }
