@@ -20,3 +20,8 @@ void set_movement_speed(int speed);
 void reset_vast_meadow();
 // 2 when a creature is in the player's room, else 1.
 int any_creature_here();
+
+void room_the_void();
+void room_village_square();
+void move_player();
+void charge_travel_time();

@@ -12,3 +12,7 @@ int current_movement_speed() { return 1; }
 void set_movement_speed(int) {}
 void reset_vast_meadow() {}
 int any_creature_here() { return 1; }
+void room_the_void() {}
+void room_village_square() {}
+void move_player() {}
+void charge_travel_time() {}

@@ -2,7 +2,4 @@
 #include "mapper_link/mapper_link.h"
 
 void update_mapper_room() {}
-void write_mapper_status_files() {}
-void write_profile_snapshot() {}
 std::string time_band_text() { return ""; }
-void write_skills_snapshot() {}
