@@ -12,3 +12,9 @@ void stalked_npc_name() {}
 int guard_check() { return 1; }
 void stop_stalk_command() {}
 void init_trade_contract_names() {}
+void sneak_move_check() {}
+void enter_alleyway() {}
+void enter_house() {}
+void burglary_reset_all() {}
+int climb_command() { return 1; }
+int climb_allowed() { return 3; }

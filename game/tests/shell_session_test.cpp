@@ -116,6 +116,19 @@ TEST_F(ShellSession, SittingRefusesAMoveUntilThePlayerStands) {
   EXPECT_EQ(shell_state.sitting, 1);
 }
 
+TEST_F(ShellSession, NewGameLeadsIntoCharacterCreation) {
+  auto game = play({"1"});
+  EXPECT_EQ(shell_state.new_game_chosen, 0);
+  EXPECT_NE(game.transcript.find("What is your first name?\n>"), std::string::npos);
+  EXPECT_TRUE(game.transcript.ends_with(thanks));
+}
+
+TEST_F(ShellSession, TheHiddenTeleportWordMovesThePlayer) {
+  play({"vtrax7", "MGVWL7 Ruined Tower Top", "end", "yes"});
+  EXPECT_EQ(world.location, "ruined tower top");
+  EXPECT_EQ(world.stalk_target_name, "ruined tower top");
+}
+
 TEST_F(ShellSession, TheDisplayWordChangesThePrompt) {
   auto game = play({"vtrax7", "display 1", "end", "yes"});
   EXPECT_NE(game.transcript.find("display 1 has been turned on.\n\n>"), std::string::npos);

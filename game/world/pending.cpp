@@ -2,5 +2,3 @@
 #include "world/world.h"
 
 void burn_light_sources() {}
-void finish_listing_line() {}
-void mark_possible_followers() {}

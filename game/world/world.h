@@ -2,8 +2,6 @@
 #pragma once
 
 #include "world/lights.h"
+#include "world/listing.h"
 #include "world/people.h"
 #include "world/wielded_weapon.h"
-
-void finish_listing_line();
-void mark_possible_followers();
