@@ -222,10 +222,6 @@ RowResult creature_talk(const ChainMatch& m) {
 }
 
 // Fixed lines, some only in their room.
-RowResult reset(const ChainMatch&) {
-  print("The reset technology is currently out of order, you will have to start a new game to reset your stats.\n");
-  return R::done;
-}
 RowResult rest(const ChainMatch&) {
   print("Please choose either ", dye_yellow("short rest"), " or ", dye_yellow("long rest"), ".\n",
         dye_grey("A short rest is 20 seconds, a long rest is 40 seconds\n"));
@@ -301,7 +297,6 @@ const ShellRow shell_rows[] = {
     {"move", move},
     {"end_53", end},
     {"step_void", void_step},
-    {"reset", reset, [] { return at("airlock"); }},
     {"q_manual", manual},
     {"q_help", help},
     {"combat_bars_on", option},
