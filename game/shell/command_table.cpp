@@ -604,7 +604,7 @@ constexpr CommandEntry rows[] = {
     {54, "look_54", "locations", "room_the_void", Form::words, w54, {}, {}},
     {55, "l", "locations", "room_the_void", Form::words, w55, {}, {}},
     {56, "step_void", "shell", "", Form::step, {}, {}, {}},
-    {57, "reset", "shell", "", Form::words, w57, {}, {}},
+    {57, "reset", "locations", "reset_command", Form::words, w57, {}, {}},
     {58, "pay_medical_dispensary", "trade", "pay_medical_dispensary", Form::words, w58, {}, {1, Unit::minutes, Timing::first}},
     {59, "claim_reward", "trade", "claim_rank_reward", Form::words, w59, {}, {}},
     {60, "q_manual", "shell", "players_manual", Form::words, w60, {}, {}},

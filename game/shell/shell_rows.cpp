@@ -1,4 +1,5 @@
-// The chain rows the shell carries out itself: hidden words, the void, help, options, postures and fixed lines.
+// The chain rows the shell carries out itself (hidden words, the void, help, options, postures, fixed lines),
+// and those whose handlers are the console text's own notices and guards.
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "shell/movement_block.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
+#include "text/fixtures.h"
+#include "text/guards.h"
 #include "text/prompts.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -51,6 +54,13 @@ RowResult gm_mode_skip(const ChainMatch&) { return world.gm_mode == 3 ? R::skip_
 RowResult void_step(const ChainMatch&) {
   if (!at("the void")) return R::pass_on;
   print("You can only ", dye_yellow("respawn"), " or ", dye_yellow("end"), ".\n");
+  return R::done;
+}
+// The rest of the line is a room key, kept as the stalk target's name as well.
+RowResult teleport(const ChainMatch& m) {
+  world.stalk_target_name = std::string(m.rest);
+  teleport_to(world.stalk_target_name);
+  show_current_room();
   return R::done;
 }
 RowResult move(const ChainMatch&) { return done_after(movement_block); }
@@ -212,10 +222,6 @@ RowResult creature_talk(const ChainMatch& m) {
 }
 
 // Fixed lines, some only in their room.
-RowResult reset(const ChainMatch&) {
-  print("The reset technology is currently out of order, you will have to start a new game to reset your stats.\n");
-  return R::done;
-}
 RowResult rest(const ChainMatch&) {
   print("Please choose either ", dye_yellow("short rest"), " or ", dye_yellow("long rest"), ".\n",
         dye_grey("A short rest is 20 seconds, a long rest is 40 seconds\n"));
@@ -286,11 +292,11 @@ const ShellRow shell_rows[] = {
     {"display_1", display_1},
     {"display_2", display_2},
     {"qkoj8", noon},
+    {"mgvwl7_", teleport},
     {"step_gm_mode_skip", gm_mode_skip},
     {"move", move},
     {"end_53", end},
     {"step_void", void_step},
-    {"reset", reset, [] { return at("airlock"); }},
     {"q_manual", manual},
     {"q_help", help},
     {"combat_bars_on", option},
@@ -330,6 +336,8 @@ const ShellRow shell_rows[] = {
     {"snog_elderly_female_villager", snog, elderly_female_villager_here},
     {"end_280", end},
     {"get_station_cabinet_key", cabinet_key_hint},
+    {"read_vault_notice", [](const ChainMatch&) { return done_after(vault_help); }},
+    {"read_caravan_sign", [](const ChainMatch&) { return done_after(caravan_route_sign); }},
     {"unlock_old_cellar", lockpick_hint, [] { return at("ruintower room1"); }},
     {"unlock_old_oak_chest", lockpick_hint},
     {"unlock_worn_chest", lockpick_hint},
