@@ -23,3 +23,14 @@ int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
 void reset_shop_item_pointers();
 void furniture_defaults();
+
+// The places the player has bought: 1 not owned, 2 owned (the farmhouse comes with its village's first farm).
+struct PropertyOwnership {
+  int esora_farmhouse_owned = 1;
+  int yarom_farmhouse_owned = 1;
+  int esora_farm_stable_owned = 1;
+  int yarom_farm_stable_owned = 1;
+  int esora_farm1_owned = 1;
+  int yarom_farm1_owned = 1;
+};
+extern PropertyOwnership property_ownership;
