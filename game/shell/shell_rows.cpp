@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "character/character.h"
 #include "locations/locations.h"
 #include "shell/command_registry.h"
 #include "shell/game.h"
@@ -14,6 +15,8 @@
 #include "text/fixtures.h"
 #include "text/guards.h"
 #include "text/prompts.h"
+#include "time/time.h"
+#include "trade/trade.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -61,6 +64,32 @@ RowResult teleport(const ChainMatch& m) {
   world.stalk_target_name = std::string(m.rest);
   teleport_to(world.stalk_target_name);
   show_current_room();
+  return R::done;
+}
+// Waking from the void twelve hours later, one death more, in the respawn town's room.
+constexpr void (*respawn_rooms[])() = {
+    room_docking_bay,
+    room_cemetery,
+    room_esu_trading_post_esu_cemetry,
+    room_town_of_tenate_cemetery,
+    room_town_of_orlan_cemetery,
+    room_yarom_village_inside_sea_facing_chapel,
+    room_dengin_village_cemetery,
+    room_esora_village_cemetery,
+    room_alysi_village_cemetery,
+};
+RowResult respawn(const ChainMatch& m) {
+  shell_state.mohrt_has_helped = 0;
+  add_command_cost(m.row->cost);
+  calendar.awake_for += 12;
+  shell_state.death_count += 1;
+  death_penalties();
+  sober_up();
+  send_horse_to_respawn_stables();
+  send_caravan_to_respawn_stables();
+  send_wagon_to_respawn_stables();
+  int index = locations_state.respawn_stable_index;
+  if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) respawn_rooms[index - 1]();
   return R::done;
 }
 RowResult move(const ChainMatch&) { return done_after(movement_block); }
@@ -222,10 +251,6 @@ RowResult creature_talk(const ChainMatch& m) {
 }
 
 // Fixed lines, some only in their room.
-RowResult reset(const ChainMatch&) {
-  print("The reset technology is currently out of order, you will have to start a new game to reset your stats.\n");
-  return R::done;
-}
 RowResult rest(const ChainMatch&) {
   print("Please choose either ", dye_yellow("short rest"), " or ", dye_yellow("long rest"), ".\n",
         dye_grey("A short rest is 20 seconds, a long rest is 40 seconds\n"));
@@ -300,8 +325,8 @@ const ShellRow shell_rows[] = {
     {"step_gm_mode_skip", gm_mode_skip},
     {"move", move},
     {"end_53", end},
+    {"respawn", respawn, [] { return at("the void"); }},
     {"step_void", void_step},
-    {"reset", reset, [] { return at("airlock"); }},
     {"q_manual", manual},
     {"q_help", help},
     {"combat_bars_on", option},

@@ -13,3 +13,6 @@ int* contract_market_factor(std::string_view) { return nullptr; }
 void restock_shops_daily() {}
 void reset_shop_item_pointers() {}
 void furniture_defaults() {}
+void send_horse_to_respawn_stables() {}
+void send_caravan_to_respawn_stables() {}
+void send_wagon_to_respawn_stables() {}

@@ -21,3 +21,7 @@ int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
 void reset_shop_item_pointers();
 void furniture_defaults();
+// The player's horse, caravan and wagon taken to the stables of the respawn town.
+void send_horse_to_respawn_stables();
+void send_caravan_to_respawn_stables();
+void send_wagon_to_respawn_stables();
