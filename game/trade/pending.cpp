@@ -6,7 +6,6 @@ void request_esu_route_pass() {}
 void request_tenate_route_pass() {}
 void request_orlan_route_pass() {}
 void refresh_stabled_horses() {}
-int respawn_stable_index_now() { return 1; }
 void count_down_contract_days() {}
 void end_workshop_rental() {}
 void raise_board_supply(std::string_view, std::string_view) {}

@@ -10,8 +10,6 @@ void request_tenate_route_pass();
 void request_orlan_route_pass();
 // Every horse left in a stables back to full stamina.
 void refresh_stabled_horses();
-// The stables of the respawn town: 2 Thornwick to 9 Alysi, 1 before the first town.
-int respawn_stable_index_now();
 // The daily renewals of trade, in the places the daily refresh runs them.
 void count_down_contract_days();
 void end_workshop_rental();
