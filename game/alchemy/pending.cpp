@@ -1,4 +1,6 @@
 // Routines of the alchemy subsystem that other subsystems call before it is built.
-#include "alchemy/reagent_qualities.h"
+#include "alchemy/alchemy.h"
 
 void init_reagent_qualities() {}
+
+void init_reagent_names() {}

@@ -13,7 +13,6 @@ struct LooksState {
   int tattoo_code = 1;            // 1 none, 11 to 16 a design
   int tattoo_bonus_applied = 1;   // 2 once the design's bonus was granted; not saved
   int chosen_hair_style_code = 1; // the hairdresser's last menu choice; not saved
-  int hairdresser_chair_seated = 1;
 };
 extern LooksState looks;
 

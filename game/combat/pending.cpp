@@ -6,3 +6,12 @@ void pick_engaged_creature() {}
 void pick_acting_creature() {}
 int player_poison_turns_left() { return 0; }
 void poison_while_sleeping() {}
+int eloj_death_save() { return 0; }
+void disengage_all_and_reset() {}
+void clear_player_conditions() {}
+void combat_round_by_family() {}
+void uni_com() {}
+void readiness_tick_all() {}
+void clear_player_holds() {}
+void player_poison_tick() {}
+int creature_ambush_check() { return 1; }

@@ -1,4 +1,4 @@
-// What the rest of the game calls of crime, stealth and theft.
+// What the rest of the game calls of crime, stealth and theft: wanted levels, guards, alarms, swimming and stalking.
 #pragma once
 
 // Each wanted level above 1 falls by this much, and rests at 1.
@@ -7,3 +7,23 @@ void lower_wanted_levels(int amount);
 void advance_rogue_jobs_daily();
 void expire_house_jobs_daily();
 void reset_crime_finds_daily();
+
+void night_watchman_arrives();
+void swim_stamina_cost();
+void swim_struggle();
+void stalked_npc_name();
+// 2 when the player was arrested and jailed.
+int guard_check();
+void stop_stalk_command();
+void init_trade_contract_names();
+
+// The sneak roll of a move while hidden; a failed roll sets `sneak_failed` to "yes" and ends the hiding.
+void sneak_move_check();
+// The town alleyway and house entrance words.
+void enter_alleyway();
+void enter_house();
+void burglary_reset_all();
+// The climbs of the rooms that have them; the caller ignores the result.
+int climb_command();
+// The climbing roll of the cliffs, crates and hills: 3 refused, 1 failed, 2 climbed.
+int climb_allowed();

@@ -1,15 +1,44 @@
-// What the rest of the game calls of the rooms: the room functions it names and the current room's description.
+// What the rest of the game calls of room navigation and the start area: moving, looking, travel time and rooms.
 #pragma once
 
-void room_airlock();
-void room_docking_bay();
-void show_current_room();
-// The "Also here is" line of everything else present in the current room.
-void list_room_contents();
+#include "locations/locations_state.h"
+#include "locations/start_area_rooms.h"
+#include "world/listing.h"
 
-// True when the room last shown is indoors.
+// The movement command: the first exit row for `command_line` at `location`, then the after-move upkeep.
+void move_player();
+// The five region tables, tried in this order before the movement command's own rows.
+void move_on_routes_and_wilds();
+void move_through_doors();
+void move_in_tenate();
+void move_in_orlan();
+void move_in_outlying_regions();
+
+// After-move upkeep.
+void regen_stamina_on_move();
+void regen_mana_on_move();
+void regen_health_on_move();
+void move_mount_with_player();
+void horse_ambience();
+void tire_ridden_horse();
+
+// "look": the current room's function, then the contents listing; nothing for an unknown key.
+void show_current_room();
+
+// Travel time: charged once after every movement command; the narrated pause of a caravan-route step.
+void charge_travel_time();
+void travel_delay();
+void walking_narration();
+void driving_narration();
+void riding_narration();
+void refund_route_travel_time();
+bool on_caravan_route_zone();
+
+// The time portal out of the space station: asks, rewrites the world for the new one, shows the new dimension.
+void through_portal_1();
+
+// The room state as the clock, weather and rest read it.
 bool player_is_indoors();
-// True while the "Also here is" line is still open, ended by no line break.
 bool room_listing_line_open();
 // True once after a move into a direction with no exit; the clock step takes the mark.
 bool take_failed_move();
@@ -18,5 +47,10 @@ int current_movement_speed();
 void set_movement_speed(int speed);
 // The vast meadow rolls its state again at the next visit.
 void reset_vast_meadow();
-// 2 when a creature is in the player's room, else 1.
-int any_creature_here();
+
+// Commands of the start area that the main loop answers in their rooms.
+void look_command();       // "look", "l": 3 seconds, then the room
+void skip_command();       // "skip" in the airlock
+void reset_command();      // "reset" in the airlock
+void go_ferry_command();   // "go ferry" in room3 and on the god shoreline
+void stay_command();       // "stay" aboard a ferry

@@ -1,14 +1,4 @@
-// Stand-ins for the room routines until the rooms are built.
+// Stand-ins for the caravan road rooms until they are built.
 #include "locations/locations.h"
 
-void room_airlock() {}
-void room_docking_bay() {}
-void show_current_room() {}
-void list_room_contents() {}
-bool player_is_indoors() { return false; }
-bool room_listing_line_open() { return false; }
-bool take_failed_move() { return false; }
-int current_movement_speed() { return 1; }
-void set_movement_speed(int) {}
 void reset_vast_meadow() {}
-int any_creature_here() { return 1; }

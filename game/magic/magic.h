@@ -8,3 +8,10 @@ void reset_spell_study_flags();
 void daily_prayer_reset();
 void reset_preaching_day();
 void reset_epoh_capimao_day();
+
+// Words of power: 1 unknown, 2 known.
+struct MagicWordsState {
+  int word_ignis_known = 1;
+  int word_elent_known = 1;
+};
+extern MagicWordsState magic_words;

@@ -1,8 +1,11 @@
 // Stand-ins for the magic and religion routines, until that subsystem is built.
 #include "magic/magic.h"
+#include "world/state.h"
 
 void earth_shield_hour_check(bool) {}
 void reset_spell_study_flags() {}
 void daily_prayer_reset() {}
 void reset_preaching_day() {}
 void reset_epoh_capimao_day() {}
+
+BRV_STATE(MagicWordsState, magic_words)

@@ -1,11 +1,88 @@
-// Start-up and the outer loop of the game.
+// Start-up, the outer loop with its preparation pass, the end-of-game question and the exit sequence.
 #include "shell/game.h"
 
+#include "alchemy/alchemy.h"
+#include "character/character.h"
+#include "crime/crime.h"
+#include "items/items.h"
+#include "mapper_link/mapper_link.h"
 #include "platform/console.h"
+#include "platform/net.h"
+#include "shell/title_menu.h"
+#include "shell/turn_loop.h"
+#include "text/coloured_text.h"
+#include "time/time.h"
+#include "trade/trade.h"
+#include "world/globals.h"
+#include "world/reset.h"
+#include "world/world.h"
+
+namespace {
+
+// Everything a save file does not hold, derived again before the first turn and after a hidden load.
+void preparation_pass() {
+  appearance_decode_load();
+  tattoo_decode_load();
+  if (world.gm_mode == 1) print(dye_red("DEBUG: tattoo_decode_load() called.\n"));
+  standard3();
+  if (world.gm_mode == 1) print(dye_red("DEBUG: standard3() called.\n"));
+  update_mapper_room();
+  init_townsfolk_traits();
+  furniture_defaults();
+  init_reagent_names();
+  init_trade_contract_names();
+  restore_sky_text();
+  if (world.gm_mode == 1) print(dye_green("All background processes have been checked.\n"));
+  world.fixed_save_number = 12;
+  world.guild_quarters = 1;
+  world.holy_place = 1;
+}
+
+// Title menu once, then passes of the outer loop until the quit flag or "end" answered yes.
+void game_main(bool& net_ready) {
+  platform::console().set_font();
+  fill_start_up_tables();
+  title_menu();
+  platform::net_global_init();
+  net_ready = true;
+  while (world.quit_flag != 2) {
+    preparation_pass();
+    if (run_turn_loop() == LoopExit::quit) break;
+  }
+}
+
+}  // namespace
+
+void standard3() {
+  evaluate_wielded_weapon();
+  is_ranged_weapon_held();
+  reset_shop_item_pointers();
+}
+
+bool end_game_question() {
+  for (;;) {
+    print("Do you wish to end the game? ", dye_yellow("yes"), " or ", dye_yellow("no"), "?\n");
+    print(dye_purple(">"));
+    world.end_answer = platform::console().read_line();
+    if (world.end_answer == "yes") return true;
+    if (world.end_answer == "no") return false;
+  }
+}
 
 int run_game() {
+  bool net_ready = false;
+  bool input_closed = false;
   try {
-    platform::console().read_line();
+    game_main(net_ready);
+  } catch (const platform::InputClosed&) {
+    // The input is gone: leave as after quitting without saving, with no key left to wait for.
+    input_closed = true;
+  }
+  print(dye_bright_white("Thank you for playing. \nCome back soon!\n"));
+  if (net_ready) platform::net_global_cleanup();
+  if (input_closed) return 0;
+  try {
+    platform::console().wait_key();
   } catch (const platform::InputClosed&) {
   }
   return 0;

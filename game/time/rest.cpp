@@ -175,8 +175,3 @@ void warn_no_stamina() {
 
 void short_rest() { run_rest(short_kind); }
 void long_rest() { run_rest(long_kind); }
-
-void rest_choice() {
-  print("Please choose either ", dye_yellow("short rest"), " or ", dye_yellow("long rest"), ".\n",
-        dye_grey("A short rest is 20 seconds, a long rest is 40 seconds\n"));
-}

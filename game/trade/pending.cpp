@@ -12,3 +12,5 @@ void end_workshop_rental() {}
 void raise_board_supply(std::string_view, std::string_view) {}
 int* contract_market_factor(std::string_view) { return nullptr; }
 void restock_shops_daily() {}
+void reset_shop_item_pointers() {}
+void furniture_defaults() {}

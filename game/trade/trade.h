@@ -21,3 +21,5 @@ void raise_board_supply(std::string_view town, std::string_view goods);
 // value its completion raises), or null while contracts do not exist.
 int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
+void reset_shop_item_pointers();
+void furniture_defaults();

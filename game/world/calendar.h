@@ -26,6 +26,8 @@ struct CalendarRecord {
 };
 extern CalendarRecord calendar;
 
+void construct_calendar(CalendarRecord& r);
+
 struct BirthdayRecord {
   std::string birth_weekday;
   std::string birth_month;
@@ -33,6 +35,8 @@ struct BirthdayRecord {
   int birth_year = 0;
 };
 extern BirthdayRecord birthday;
+
+void construct_birthday(BirthdayRecord& r);
 
 // The birth month's number, 1 to 10, from either month list ("Inferni" and "Leonis" are both the fifth); 0 when unknown.
 int birth_month_number(const std::string& month);

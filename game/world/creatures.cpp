@@ -83,6 +83,8 @@ std::string* kind_engaged(std::string_view kind_name) {
   return nullptr;
 }
 
+void construct_creature(CreatureRecord& r) { r = CreatureRecord{}; }
+
 void copy_creature_template() {
   const CreatureRecord& from = *creatures.creature_template;
   CreatureRecord& to = *creatures.current_creature;

@@ -4,3 +4,5 @@
 #include "world/state.h"
 
 BRV_STATE(PlayerRecord, player)
+
+void construct_player(PlayerRecord& r) { r = PlayerRecord{}; }

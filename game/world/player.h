@@ -346,3 +346,5 @@ struct PlayerRecord {
   int skill_magical_items_learning = 0;
 };
 extern PlayerRecord player;
+
+void construct_player(PlayerRecord& r);

@@ -2,6 +2,7 @@
 #include "world/weapon_catalogue.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "world/item_pools.h"
@@ -201,7 +202,7 @@ WeaponRecord& weapon_of(std::string_view name, int letter) {
   for (std::size_t k = 0; k < kind_rows.size(); ++k) {
     if (kind_rows[k].name == name) return weapons[k * weapons_per_kind + letter];
   }
-  return weapons.front();
+  throw std::logic_error("no weapon kind " + std::string(name));
 }
 
 }  // namespace

@@ -127,10 +127,7 @@ void take_weapon_values(const WieldedRow& row, const WeaponRecord& w) {
 int classify_main_hand() {
   if (player.main_hand_used == 0) return 2;
   for (const WieldedRow& row : wielded_rows) {
-    for (int l = 0; l < 3; ++l) {
-      const WeaponRecord* w = instance(weapons, row.id_prefix, l);
-      if (w != nullptr && w->location == "in main hand") return 2;
-    }
+    if (wielded(row) != nullptr) return 2;
   }
   return 1;
 }

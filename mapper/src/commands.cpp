@@ -121,6 +121,8 @@ Outcome dispatch_command(CommandContext& context, std::string_view name, const j
       return row.run(context, Args(args));
     } catch (const ArgumentError& e) {
       return Outcome::failure("invalid args `" + e.key + "` for command `" + std::string(name) + "`: " + e.reason);
+    } catch (const std::exception& e) {
+      return Outcome::failure(e.what());  // a fault in a body answers the call; it never reaches the window
     }
   }
   return Outcome::failure("command " + std::string(name) + " not found");

@@ -79,7 +79,8 @@ void serve_request(WebKitURISchemeRequest* request, gpointer user_data) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   const EmbeddedAsset* asset = nullptr;
   if (uri && starts_with(uri, page_origin)) {
-    asset = context->assets.find(asset_key_for_request(webkit_uri_scheme_request_get_path(request)));
+    const char* path = webkit_uri_scheme_request_get_path(request);
+    asset = context->assets.find(asset_key_for_request(path ? path : "/"));
   }
   const bool found = asset != nullptr;
   GInputStream* stream = found ? g_memory_input_stream_new_from_data(asset->data, static_cast<gssize>(asset->size), nullptr)
@@ -175,28 +176,38 @@ Outcome window_operation(Window& w, std::string_view name, const json& args) {
   return Outcome::success();
 }
 
+std::string text_field(const json& message, const char* key) {
+  const auto it = message.find(key);
+  return it != message.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void handle_message(Window& w, const std::string& text) {
+  const json message = json::parse(text, nullptr, false);
+  if (!message.is_object() || !message.contains("id") || !message["id"].is_number()) return;
+  const json& id = message["id"];
+  const std::string kind = text_field(message, "kind");
+  const std::string name = text_field(message, "command");
+  const auto found = message.find("args");
+  const json args = found != message.end() ? *found : json::object();
+  Outcome outcome = kind == "window"   ? window_operation(w, name, args)
+                    : kind == "invoke" ? dispatch_command(*w.commands, name, args)
+                                       : Outcome::failure("command " + name + " not found");
+  reply(id, outcome.ok, outcome.value);
+}
+
 void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
   auto& w = *static_cast<Window*>(data);
   if (!showing_our_page(w.view)) return;  // the bridge answers only our own page
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   if (!jsc_value_is_string(value)) return;
   char* text = jsc_value_to_string(value);
-  const json message = json::parse(text, nullptr, false);
+  const std::string message = text ? text : "";
   g_free(text);
-  if (!message.is_object() || !message.contains("id") || !message["id"].is_number()) return;
-  const json& id = message["id"];
-  const std::string kind = message.value("kind", "");
-  const json command = message.value("command", json());
-  const json args = message.value("args", json::object());
-  if (!command.is_string()) {
-    reply(id, false, "command not found");
-    return;
+  try {
+    handle_message(w, message);
+  } catch (const std::exception&) {
+    // A message we cannot even answer is dropped; nothing may unwind into GTK.
   }
-  const std::string name = command.get<std::string>();
-  Outcome outcome = kind == "window" ? window_operation(w, name, args)
-                    : kind == "invoke" ? dispatch_command(*w.commands, name, args)
-                                       : Outcome::failure("command " + name + " not found");
-  reply(id, outcome.ok, outcome.value);
 }
 
 gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {

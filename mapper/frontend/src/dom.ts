@@ -1,6 +1,6 @@
 // A small element builder: every text goes in as text, never as markup.
 
-export interface ElementSpec {
+export interface ElementOptions {
   id?: string;
   className?: string;
   text?: string;
@@ -8,13 +8,13 @@ export interface ElementSpec {
   style?: Partial<Record<string, string>>;
 }
 
-export function el<K extends keyof HTMLElementTagNameMap>(tag: K, spec: ElementSpec = {}, children: Node[] = []): HTMLElementTagNameMap[K] {
+export function el<K extends keyof HTMLElementTagNameMap>(tag: K, options: ElementOptions = {}, children: Node[] = []): HTMLElementTagNameMap[K] {
   const node = document.createElement(tag);
-  if (spec.id) node.id = spec.id;
-  if (spec.className) node.className = spec.className;
-  if (spec.text !== undefined) node.textContent = spec.text;
-  for (const [name, value] of Object.entries(spec.attrs ?? {})) node.setAttribute(name, value);
-  for (const [name, value] of Object.entries(spec.style ?? {})) if (value !== undefined) node.style.setProperty(name, value);
+  if (options.id) node.id = options.id;
+  if (options.className) node.className = options.className;
+  if (options.text !== undefined) node.textContent = options.text;
+  for (const [name, value] of Object.entries(options.attrs ?? {})) node.setAttribute(name, value);
+  for (const [name, value] of Object.entries(options.style ?? {})) if (value !== undefined) node.style.setProperty(name, value);
   for (const child of children) node.appendChild(child);
   return node;
 }

@@ -159,7 +159,8 @@ export class WindowFrame {
 
   private sidePanel(): HTMLElement {
     const panel = el("aside", { className: "side-panel" }, [this.tabBar(), el("div", { className: "tab-content" }), this.sideFooter()]);
-    panel.addEventListener("pointerdown", (event) => {
+    // The mouse press, not the pointer press, is what moves the focus and starts a text selection.
+    panel.addEventListener("mousedown", (event) => {
       if (!(event.target as Element).closest(interactiveSelector)) event.preventDefault();
     });
     panel.querySelector(".tab-content")?.addEventListener("scroll", (event) => {

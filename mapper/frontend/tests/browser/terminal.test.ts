@@ -101,6 +101,8 @@ test("the terminal panel shows game output and sends typed keys to the game", { 
     await page.locator('[data-tab="skills"]').click();
     assert.equal(await page.locator(".character-file").innerText(), "Waiting for brv-map-skills.txt\n\nAsk the game to write the skills screen here.");
     await page.locator('[data-tab="profile"]').click();
+    await page.locator(".character-file").click();
+    assert.ok(await page.evaluate(() => !!document.activeElement?.closest(".xterm")), "the side panel and its tabs leave the focus in the terminal");
 
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: path.join(screenshots, "mapper-page.png") });

@@ -48,6 +48,9 @@ async function check(name, promise, expectOk, test = () => true) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function main() {
+  const before = localStorage.getItem("brv-standin-runs");
+  localStorage.setItem("brv-standin-runs", String(Number(before || 0) + 1));
+  checks.push(`pass local storage: ${localStorage.getItem("brv-standin-runs")}`);
   await check("start_game", call("invoke", "start_game", { cols: 100, rows: 30 }), true, (v) => v.running === true);
   await check("outside path refused", call("invoke", "read_text_file", { path: "/etc/passwd" }), false);
   await check("argument error", call("invoke", "resize_game_terminal", { cols: 80 }), false, (v) => v.includes("`rows`"));

@@ -1,0 +1,111 @@
+// Matching exit rows against the typed line and running the move step that every row shares.
+#include "locations/exits.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "crime/crime.h"
+#include "locations/locations.h"
+#include "locations/room_model.h"
+#include "world/globals.h"
+
+namespace {
+
+// Constant data gathered at start-up from the region files; it holds no game state.
+std::array<std::vector<std::span<const ExitRow>>, 6>& tables() {
+  static std::array<std::vector<std::span<const ExitRow>>, 6> all;
+  return all;
+}
+
+struct DirectionPair {
+  std::string_view long_form;
+  std::string_view short_form;
+};
+constexpr std::array<DirectionPair, 10> directions{{{"north", "n"},
+                                                    {"northeast", "ne"},
+                                                    {"east", "e"},
+                                                    {"southeast", "se"},
+                                                    {"south", "s"},
+                                                    {"southwest", "sw"},
+                                                    {"west", "w"},
+                                                    {"northwest", "nw"},
+                                                    {"up", "u"},
+                                                    {"down", "d"}}};
+
+void mark_done(Mover mover) {
+  if (mover == Mover::routes) {
+    locations_state.move_handled = 2;
+  } else if (mover != Mover::own) {
+    locations_state.region_move_done = 2;
+  }
+}
+
+// The move step: the sneak roll while hidden; a failed roll shows the current room again.
+void move_step(Mover mover, const ExitRow& row, std::string_view destination, bool sneak) {
+  if (sneak && world.hidden == 2) sneak_move_check();
+  if (world.sneak_failed == "yes") {
+    world.sneak_failed = "no";
+    run_room(world.location);
+    return;
+  }
+  if (mover == Mover::routes && !row.no_travel_delay) travel_delay();
+  run_room(destination);
+  if (row.refund) refund_route_travel_time();
+}
+
+}  // namespace
+
+ExitTable::ExitTable(Mover mover, std::span<const ExitRow> rows) {
+  tables()[static_cast<std::size_t>(mover)].push_back(rows);
+}
+
+std::span<const std::span<const ExitRow>> exit_tables(Mover mover) {
+  return tables()[static_cast<std::size_t>(mover)];
+}
+
+std::string_view short_direction(std::string_view word) {
+  for (const DirectionPair& d : directions) {
+    if (d.long_form == word) return d.short_form;
+  }
+  return {};
+}
+
+bool row_accepts(const ExitRow& row, std::string_view line) {
+  std::string_view words = row.words;
+  while (!words.empty()) {
+    const auto bar = words.find('|');
+    const std::string_view word = words.substr(0, bar);
+    if (word == line) return true;
+    const std::string_view short_form = short_direction(word);
+    if (!short_form.empty() && short_form == line) return true;
+    if (bar == std::string_view::npos) break;
+    words.remove_prefix(bar + 1);
+  }
+  return false;
+}
+
+ExitTableResult run_exit_table(Mover mover) {
+  for (const auto& rows : exit_tables(mover)) {
+    for (const ExitRow& row : rows) {
+      if (row.room != world.location || !row_accepts(row, world.command_line)) continue;
+      const ExitOutcome outcome = row.check ? row.check(row) : ExitOutcome{};
+      const std::string_view destination = outcome.destination.empty() ? row.destination : outcome.destination;
+      switch (outcome.result) {
+        case ExitResult::move:
+        case ExitResult::move_unsneaked:
+          move_step(mover, row, destination, outcome.result == ExitResult::move);
+          mark_done(mover);
+          return ExitTableResult::tail;
+        case ExitResult::handled:
+          mark_done(mover);
+          return ExitTableResult::tail;
+        case ExitResult::end:
+          return ExitTableResult::no_tail;
+        case ExitResult::refuse:
+          return ExitTableResult::refused;
+      }
+    }
+  }
+  return ExitTableResult::no_match;
+}

@@ -1,0 +1,45 @@
+// The room state the room functions set, the movement flags, the start area's flags and the listing's turn flags.
+#pragma once
+
+#include <string>
+
+struct LocationsState {
+  // Room state: what the last room shown set; a room that does not set one keeps the previous value.
+  int inside_building = 1;       // 1 outdoors, 2 indoors
+  int on_space_station = 1;      // 2 while on the station
+  int respawn_stable_index = 1;  // 1 docking bay, 2 Thornwick ... 9 Alysi
+  int save_allowed = 1;
+  int map_reset_pending = 0;     // 1: the village square resets the mapper's room file once
+
+  // Movement.
+  int movement_speed = 1;  // 1 on foot, 2 driving, 3 riding
+  int move_handled = 1;
+  int region_move_done = 1;
+  int failed_move = 1;     // 2 after "You can't move in that direction." until the next clock update
+  int burglary_in_progress = 1;
+  std::string burglary_start_room;
+
+  // Regeneration by moves; these carry on through loading and saving.
+  int stamina_regen_countdown = 2;
+  int mana_regen_countdown = 8;
+  int health_regen_countdown = 12;
+
+  // The room contents listing's open line and the turn flags it closes.
+  int listing_line_open = 1;
+  int left_combat_line_state = 1;
+
+  // The start area.
+  int hallway_trap_state = 1;  // 1 armed, 2 disarmed
+  int temporal_trap_state = 1;
+  int security_trap_state = 1;
+  int paradox_trap_state = 1;
+  int broken_lift_seen = 0;
+  int skipped_starter_area = 1;  // 2 from "skip" in the airlock until the portal grants the words
+  int ferry_stay = 0;
+  int medibot_state = 1;         // 1 broken, 2 repaired
+  int repair_bot_state = 1;
+  int armoury_visited = 1;
+  int medical_bay_search_state = 1;
+  int corridor_medipack_pending = 2;
+};
+extern LocationsState locations_state;

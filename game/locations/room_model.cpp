@@ -1,0 +1,167 @@
+// The routine that shows a room row, the marked-up text printer and the look table built from the region files.
+#include "locations/room_model.h"
+
+#include <vector>
+
+#include "locations/locations_state.h"
+#include "mapper_link/mapper_link.h"
+#include "platform/dice.h"
+#include "text/coloured_text.h"
+#include "world/globals.h"
+
+namespace {
+
+// Constant data gathered at start-up from the region files; it holds no game state.
+std::vector<std::span<const RoomRow>>& regions() {
+  static std::vector<std::span<const RoomRow>> all;
+  return all;
+}
+
+void set_flag(std::string& flag, char value) {
+  if (value == 'y') flag = "yes";
+  if (value == 'n') flag = "no";
+}
+
+void apply_room_state(const RoomRow& row) {
+  world.zone = std::string(row.zone);
+  if (row.inside != 0) locations_state.inside_building = row.inside;
+  world.location = std::string(row.key);
+  set_flag(world.rest_allowed, row.flags[0]);
+  set_flag(world.dark_room, row.flags[1]);
+  set_flag(world.hide_allowed, row.flags[2]);
+  set_flag(world.forage_allowed, row.flags[3]);
+  set_flag(world.drop_allowed, row.flags[4]);
+  if (row.state) row.state();
+}
+
+void refuse_hiding() {
+  if (world.hidden != 2) return;
+  print(dye_grey("You can't hide or sneak in here. You come out of hiding.\n"));
+  world.hidden = 1;
+}
+
+void print_exits(const RoomRow& row) {
+  if (row.no_exits_line) return;
+  if (!row.exits_sentence.empty()) {
+    print(dye_light_blue("<"), dye_light_purple(row.exits_sentence), dye_light_blue(">\n"));
+    return;
+  }
+  print_exits_line(row.exits);
+}
+
+void register_row_exits(const RoomRow& row) {
+  if (row.registered == "-") return;
+  register_exit_list(row.registered.empty() ? row.exits : row.registered);
+}
+
+void run_arrival_step(const ArrivalStep& step) {
+  if (step.family != SpawnFamily::none && step.roll_sides > 0) {
+    spawn_roll(step.family) = platform::rand() % step.roll_sides;
+  }
+  if (step.spawn) step.spawn();
+  if (step.arrives) step.arrives();
+  if (!step.ready) return;
+  if (step.ready_sides == 0) {
+    step.ready();
+    return;
+  }
+  spawn_state.ready_roll = platform::rand() % step.ready_sides;
+  if (spawn_state.ready_roll == 1) step.ready();
+}
+
+}  // namespace
+
+RoomRegion::RoomRegion(std::span<const RoomRow> rows) { regions().push_back(rows); }
+
+std::span<const std::span<const RoomRow>> room_regions() { return regions(); }
+
+const RoomRow* find_room(std::string_view key) {
+  for (const auto& region : regions()) {
+    for (const RoomRow& row : region) {
+      if (row.key == key) return &row;
+    }
+  }
+  return nullptr;
+}
+
+void print_marked_up(std::string_view text) {
+  while (!text.empty()) {
+    auto open = text.find('{');
+    if (open == std::string_view::npos) {
+      print(text);
+      return;
+    }
+    print(text.substr(0, open));
+    auto colon = text.find(':', open);
+    auto close = text.find('}', colon);
+    print(coloured(text.substr(colon + 1, close - colon - 1), text.substr(open + 1, colon - open - 1)));
+    text.remove_prefix(close + 1);
+  }
+}
+
+void print_room_title(std::string_view title) {
+  print(dye_light_blue("["), dye_purple(title), dye_light_blue("]\n"));
+}
+
+void print_exits_line(std::string_view names) {
+  print(dye_light_blue("<"), dye_light_purple("Exits: "));
+  bool first = true;
+  while (!names.empty()) {
+    auto comma = names.find(", ");
+    if (!first) print(dye_light_purple(", "));
+    print(dye_yellow(names.substr(0, comma)));
+    first = false;
+    names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 2);
+  }
+  print(dye_light_blue(">\n"));
+}
+
+void print_dark_exits_line() {
+  print(dye_light_blue("<"), dye_light_purple("Exits: "), dye_grey("You can't see"), dye_light_blue(">\n"));
+}
+
+void register_exit_list(std::string_view names) {
+  std::vector<std::string> list;
+  while (!names.empty()) {
+    auto comma = names.find(", ");
+    list.emplace_back(names.substr(0, comma));
+    names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 2);
+  }
+  register_room_exits(list);
+}
+
+bool room_has_light(const RoomRow& row) {
+  if (row.strong_light_only) return world.light == "normal" || world.light == "magical";
+  return world.light != "none";
+}
+
+void show_room(const RoomRow& row) {
+  apply_room_state(row);
+  if (row.hiding_refused) refuse_hiding();
+  print_room_title(row.title);
+  bool lit = row.flags[1] != 'y' || room_has_light(row);
+  bool ends_here = false;
+  if (lit) {
+    print_marked_up(row.description);
+    if (row.describe) row.describe();
+    print_exits(row);
+    print_marked_up(row.hints_always);
+    if (world.help_text == 2) print_marked_up(row.hints);
+    if (row.special) ends_here = row.special();
+    register_row_exits(row);
+  } else {
+    print(dark_room_line);
+    print_dark_exits_line();
+    if (row.special) ends_here = row.special();
+    register_room_exits(std::vector<std::string>{});
+  }
+  if (ends_here) return;
+  for (const ArrivalStep& step : row.arrivals) run_arrival_step(step);
+}
+
+bool run_room(std::string_view key) {
+  const RoomRow* row = find_room(key);
+  if (!row) return false;
+  show_room(*row);
+  return true;
+}

@@ -1,0 +1,77 @@
+// Rooms as data: one row per room and the one routine that shows a row, plus the look table of every region.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "combat/combat.h"
+
+
+using RoomRoutine = void (*)();
+
+// One arrival step: the family roll := rand() % roll_sides (none when 0), the spawner, the arrival handler,
+// then the readiness step: ready_roll := rand() % ready_sides and the ready routine on 1 (every time when
+// ready_sides is 0 and a ready routine is given).
+struct ArrivalStep {
+  SpawnFamily family = SpawnFamily::none;
+  int roll_sides = 0;
+  RoomRoutine spawn = nullptr;
+  RoomRoutine arrives = nullptr;
+  int ready_sides = 0;
+  RoomRoutine ready = nullptr;
+};
+
+inline constexpr int max_arrival_steps = 4;
+
+// A room's own behaviour beyond the pattern; `special` returns true when the room ends there (no arrivals).
+using RoomSpecial = bool (*)();
+
+// The columns of the room model. Descriptions and hints are marked-up text: "{lb:word}" prints word in the
+// colour of that code, everything else plainly. Flags are five characters for rest, dark, hide, forage and
+// drop, each 'y', 'n' or '-' (not set).
+struct RoomRow {
+  std::string_view key = {};
+  std::string_view zone = {};
+  std::string_view title = {};
+  int inside = 0;                 // 1 outdoors, 2 indoors, 0 not set
+  std::string_view flags = "y----";
+  std::string_view exits = {};         // as printed, ", " between names
+  std::string_view registered = {};    // "" = as printed; "-" = registers nothing
+  std::array<ArrivalStep, max_arrival_steps> arrivals{};
+  std::string_view description = {};
+  std::string_view hints = {};         // printed while help texts are on
+  std::string_view hints_always = {};
+  bool hiding_refused = false;    // brings a hidden player out of hiding
+  bool strong_light_only = false; // only "normal" and "magical" light the dark variant
+  std::string_view exits_sentence = {};  // a whole light purple sentence in place of the names
+  bool no_exits_line = false;
+  RoomRoutine state = nullptr;      // further room state, after the flags
+  RoomRoutine describe = nullptr;   // right after the description, before the exits line
+  RoomSpecial special = nullptr;    // after the exits line and hints, before registration and arrivals
+};
+
+// Adds a region's rows to the look table; a region file holds one of these.
+struct RoomRegion {
+  explicit RoomRegion(std::span<const RoomRow> rows);
+};
+
+// Every region's rows, in registration order.
+std::span<const std::span<const RoomRow>> room_regions();
+const RoomRow* find_room(std::string_view key);
+
+// Runs the room model's steps for a row: state, title, description, exits, hints, fixtures, registration,
+// arrivals.
+void show_room(const RoomRow& row);
+// Shows the room with this key; false when no room has it.
+bool run_room(std::string_view key);
+
+// Pieces of the pattern that hooks reuse.
+void print_marked_up(std::string_view text);
+void print_room_title(std::string_view title);
+void print_exits_line(std::string_view names);
+void print_dark_exits_line();
+void register_exit_list(std::string_view names);
+bool room_has_light(const RoomRow& row);
+
+inline constexpr std::string_view dark_room_line = "It is really dark in this area, you can not see a thing.\n";

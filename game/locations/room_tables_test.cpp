@@ -1,0 +1,75 @@
+// The room and exit tables check themselves: unique keys, complete rows, exits between known rooms.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "locations/exits.h"
+#include "locations/room_model.h"
+
+namespace {
+
+TEST(RoomTables, KeysAreUniqueAndRowsComplete) {
+  std::set<std::string_view> keys;
+  for (const auto& region : room_regions()) {
+    for (const RoomRow& row : region) {
+      EXPECT_TRUE(keys.insert(row.key).second) << "duplicate room " << row.key;
+      EXPECT_FALSE(row.zone.empty()) << row.key;
+      EXPECT_FALSE(row.title.empty()) << row.key;
+      EXPECT_EQ(row.flags.size(), 5u) << row.key;
+      const bool printed = !row.exits.empty() || !row.exits_sentence.empty() || row.no_exits_line;
+      EXPECT_TRUE(printed) << row.key << " prints no exits";
+    }
+  }
+  EXPECT_GE(keys.size(), 65u);
+}
+
+TEST(RoomTables, EveryExitRowJoinsKnownRooms) {
+  constexpr Mover movers[] = {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own};
+  int rows_seen = 0;
+  for (Mover mover : movers) {
+    for (const auto& table : exit_tables(mover)) {
+      for (const ExitRow& row : table) {
+        ++rows_seen;
+        EXPECT_NE(find_room(row.room), nullptr) << "exit from unknown room " << row.room;
+        if (!row.destination.empty()) {
+          EXPECT_NE(find_room(row.destination), nullptr)
+              << "exit " << row.words << " from " << row.room << " to unknown room " << row.destination;
+        } else {
+          EXPECT_NE(row.check, nullptr) << "exit " << row.words << " from " << row.room << " leads nowhere";
+        }
+      }
+    }
+  }
+  EXPECT_GE(rows_seen, 121);
+}
+
+TEST(RoomTables, NoWordAndRoomPairRepeatsWithinATable) {
+  for (Mover mover : {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own}) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& table : exit_tables(mover)) {
+      for (const ExitRow& row : table) {
+        std::string_view words = row.words;
+        while (!words.empty()) {
+          const auto bar = words.find('|');
+          std::string word(words.substr(0, bar));
+          EXPECT_TRUE(seen.insert({std::string(row.room), word}).second) << row.room << " / " << word;
+          if (bar == std::string_view::npos) break;
+          words.remove_prefix(bar + 1);
+        }
+      }
+    }
+  }
+}
+
+TEST(RoomTables, LongDirectionsTakeTheirShortForm) {
+  const ExitRow row{"docking bay", "east", "docking corridor", nullptr, false, false};
+  EXPECT_TRUE(row_accepts(row, "east"));
+  EXPECT_TRUE(row_accepts(row, "e"));
+  EXPECT_FALSE(row_accepts(row, "go east"));
+  const ExitRow lift{"x", "lift|go lift", "y", nullptr, false, false};
+  EXPECT_TRUE(row_accepts(lift, "go lift"));
+  EXPECT_FALSE(row_accepts(lift, "l"));
+}
+
+}  // namespace

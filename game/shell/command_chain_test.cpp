@@ -1,0 +1,210 @@
+#include "shell/command_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/command_registry.h"
+#include "shell/shell_state.h"
+#include "tests/harness/game_test.h"
+#include "world/calendar.h"
+#include "world/creatures.h"
+#include "world/globals.h"
+#include "world/player.h"
+
+namespace {
+
+// Rows bound to recorders for one test, put back afterwards.
+std::vector<std::string> ran;
+std::string last_rest;
+bool accept_flag = true;
+
+RowResult record(const ChainMatch& m) {
+  ran.emplace_back(m.row->id);
+  last_rest = std::string(m.rest);
+  return RowResult::done;
+}
+RowResult record_clock(const ChainMatch& m) {
+  ran.push_back(std::string(m.row->id) + "@" + std::to_string(calendar.clock_seconds));
+  return RowResult::done;
+}
+RowResult pass(const ChainMatch& m) {
+  ran.push_back(std::string(m.row->id) + " passed");
+  return RowResult::pass_on;
+}
+
+class CommandChain : public harness::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ran.clear();
+    last_rest.clear();
+    accept_flag = true;
+  }
+  void TearDown() override {
+    for (auto& [id, old] : saved) replace_command_handlers(id, old);
+    GameTest::TearDown();
+  }
+  void stand_in(std::string_view id, CommandAction action, CommandCondition accepts = nullptr) {
+    saved.emplace_back(std::string(id), replace_command_handlers(id, {action, accepts}));
+  }
+  TurnOutcome run(std::string_view line) {
+    world.command_line = std::string(line);
+    return run_command_chain();
+  }
+  std::vector<std::pair<std::string, CommandHandlers>> saved;
+};
+
+TEST_F(CommandChain, TheFirstMatchingRowWinsAndExactRowsComeBeforeTheirPrefixes) {
+  stand_in("look_at_sky", record);
+  stand_in("look_at_", record);
+  stand_in("look_", record);
+  struct Case {
+    std::string_view line;
+    std::string_view row;
+    std::string_view rest;
+  };
+  const Case cases[] = {
+      {"look at sky", "look_at_sky", ""},
+      {"look at lantern", "look_at_", "lantern"},
+      {"look at", "look_", "at"},  // a prefix needs its trailing blank
+  };
+  for (const Case& c : cases) {
+    ran.clear();
+    EXPECT_EQ(run(c.line), TurnOutcome::next_turn) << c.line;
+    ASSERT_EQ(ran.size(), 1u) << c.line;
+    EXPECT_EQ(ran[0], c.row) << c.line;
+    EXPECT_EQ(last_rest, c.rest) << c.line;
+  }
+  EXPECT_EQ(world.command_argument, "at");
+}
+
+TEST_F(CommandChain, PassingRowsFallThroughToLaterRowsAndUnboundRowsAreAbsent) {
+  stand_in("sleep_273", pass);
+  stand_in("sleep_274", record, [] { return accept_flag; });
+  accept_flag = false;
+  stand_in("sleep_276", record);
+  EXPECT_EQ(run("sleep"), TurnOutcome::next_turn);
+  EXPECT_EQ(ran, (std::vector<std::string>{"sleep_273 passed", "sleep_276"}));
+  EXPECT_EQ(run("no such words"), TurnOutcome::unmatched);
+}
+
+TEST_F(CommandChain, CostsAreAddedBeforeOrAfterTheActionAsTheRowSays) {
+  stand_in("look_448", record_clock);  // +3 s first
+  stand_in("look_at_", record_clock);  // +5 s after
+  EXPECT_EQ(run("look"), TurnOutcome::next_turn);
+  EXPECT_EQ(run("look at door"), TurnOutcome::next_turn);
+  EXPECT_EQ(ran, (std::vector<std::string>{"look_448@3", "look_at_@3"}));
+  EXPECT_EQ(calendar.clock_seconds, 8);
+  accept_flag = false;
+  stand_in("stow_select", pass);  // +2 s after, but it passed the line on
+  run("stow select");
+  EXPECT_EQ(calendar.clock_seconds, 8);
+}
+
+TEST_F(CommandChain, ContainerRowsCutTheItemTextBeforeThePhrase) {
+  stand_in("get_my_from_my_backpack", record);
+  stand_in("get_from_my_backpack", record);
+  stand_in("get_my_", record);
+  run("get my lantern from my backpack");
+  EXPECT_EQ(last_rest, "lantern");
+  run("get rope from my backpack");
+  EXPECT_EQ(ran.back(), "get_from_my_backpack");
+  EXPECT_EQ(last_rest, "rope");
+  run("get my lantern");
+  EXPECT_EQ(ran.back(), "get_my_");
+  EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST_F(CommandChain, BuiltRowsCompareWithTheHandsAndTheFirstName) {
+  stand_in("put_my_main_in_backpack", record);
+  stand_in("put_my_off_in_backpack", record);
+  stand_in("put_main_in_backpack", record);
+  stand_in("look_self", record);
+  player.off_hand = "longsword 1a";
+  run("put my longsword 1a in backpack");
+  run("put nothing in backpack");
+  player.first_name = "alia";
+  run("look alia");
+  EXPECT_EQ(ran, (std::vector<std::string>{"put_my_off_in_backpack", "put_main_in_backpack", "look_self"}));
+}
+
+TEST_F(CommandChain, DeveloperModeThreeSkipsTheAmbushAndThePeerWords) {
+  stand_in("step_ambush", pass);
+  stand_in("peer", record);
+  run("peer north");
+  EXPECT_EQ(ran, (std::vector<std::string>{"step_ambush passed", "peer"}));
+  ran.clear();
+  world.gm_mode = 3;
+  EXPECT_EQ(run("peer north"), TurnOutcome::unmatched);
+  EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(CommandChain, TheVoidRefusesEverythingAfterItsOwnWords) {
+  world.location = "the void";
+  EXPECT_EQ(run("inv"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "You can only respawn or end.\n");
+  stand_in("inv", record);
+  run("inv");
+  EXPECT_EQ(ran, (std::vector<std::string>{}));
+}
+
+TEST_F(CommandChain, PosturesAndTheirCosts) {
+  run("sit");
+  EXPECT_EQ(shell_state.sitting, 2);
+  run("sit");
+  run("kneel");
+  EXPECT_EQ(shell_state.sitting, 1);
+  EXPECT_EQ(shell_state.kneeling, 2);
+  run("stand");
+  run("stand");
+  EXPECT_EQ(screen(),
+            "You sit on the ground.\nYou are already sitting.\nYou kneel down, showing respect or submission.\n"
+            "You stand back up.\nYou are already standing up.\n");
+  EXPECT_EQ(calendar.clock_seconds, 5 + 4 + 3);
+  EXPECT_EQ(run("sit on chair"), TurnOutcome::unmatched);
+  world.location = "thornwick inn";
+  run("sit on chair");
+  EXPECT_EQ(shell_state.sitting, 2);
+  EXPECT_EQ(shell_state.in_hairdresser_chair, 1);
+}
+
+TEST_F(CommandChain, CreatureTalkCostsTimeWhetherOrNotTheCreatureIsThere) {
+  run("talk to rat");
+  EXPECT_EQ(screen(), "There is no rat here.\n");
+  EXPECT_EQ(calendar.clock_seconds, 4);
+  world.location = "armoury";
+  orks.pool[2].room = "armoury";
+  int before = orks.pool[0].readiness;
+  run("tease ork");
+  EXPECT_EQ(screen(), "The ork shakes a fist angrily at you.\n");
+  EXPECT_EQ(orks.pool[0].readiness, before + 3);
+}
+
+TEST_F(CommandChain, FixedLinesOfTheShellRows) {
+  struct Case {
+    std::string_view line;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {"display 1", "display 1 has been turned on.\n"},
+      {"qkoj8", "Time set to 12:00:00.\n"},
+      {"?money", "You have 0 satoshi.\n"},
+      {"wave at the moon", "You wave at the the moon.\n"},
+      {"stroke cat", "You stroke the cat.\n"},
+      {"unlock dented chest", "You need a lockpick in your hand and then pick dented chest.\n"},
+      {"combat bars off", "Combat bars have been turned off.\n"},
+      {"sheath", "Sheath what?\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.line), TurnOutcome::next_turn) << c.line;
+    EXPECT_EQ(screen(), c.text) << c.line;
+  }
+  EXPECT_EQ(world.health_bar_on, 1);
+  EXPECT_EQ(calendar.clock_hours, 12);
+  EXPECT_EQ(run("unlock old cellar"), TurnOutcome::unmatched);
+  EXPECT_EQ(run("skip"), TurnOutcome::unmatched);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The command chain as one ordered table: each position's words, owning folder, handler name and time cost.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// How a row takes a line.
+enum class Form : std::uint8_t {
+  words,       // the line equals one of the words (a word may be built from a hand slot or the first name)
+  prefix,      // the line starts with the word; the rest goes to command_argument
+  prefix_own,  // as prefix, but the rest goes only to the handler, which stores it where it belongs
+  container,   // the line starts with the word and holds the phrase; the item text goes to the handler
+  step,        // no words: runs for every line that reaches it
+};
+
+// The player's text a built word takes its middle from.
+enum class Slot : std::uint8_t { none, main_hand, off_hand, first_name };
+
+// A word: literal text, or text + slot text + tail when the slot is set.
+struct Word {
+  std::string_view text;
+  Slot slot = Slot::none;
+  std::string_view tail = {};
+};
+
+enum class Unit : std::uint8_t { none, seconds, minutes, hours };
+// first: added before the handler runs; after: once it has run; in_handler: the handler adds it on its own branch.
+enum class Timing : std::uint8_t { none, first, after, in_handler };
+
+struct Cost {
+  int amount = 0;
+  Unit unit = Unit::none;
+  Timing timing = Timing::none;
+};
+
+struct CommandEntry {
+  int position;
+  std::string_view id;       // stable key that bind_command uses
+  std::string_view owner;    // folder whose subsystem binds the row
+  std::string_view handler;  // the routine the row runs; empty when the row's effect is inline
+  Form form;
+  std::span<const Word> words;
+  std::string_view phrase;  // container rows: " from my backpack" ...
+  Cost cost;
+};
+
+inline constexpr int command_chain_length = 548;
+
+// All rows, position 1 first.
+std::span<const CommandEntry> command_table();

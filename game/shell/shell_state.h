@@ -1,0 +1,25 @@
+// The shell's own globals: postures, options and the turn loop's triggers that other subsystems set.
+#pragma once
+
+#include <string>
+
+struct ShellState {
+  // Postures (1 no, 2 yes); moving refuses while sitting or kneeling.
+  int sitting = 1;
+  int kneeling = 1;
+  int in_hairdresser_chair = 1;
+  int house_chair_owned = 1;
+  int sheepskin_rug_owned = 1;
+  int safe_sale_on = 2;  // selling asks for confirmation
+
+  int new_game_chosen = 1;  // 0 after "new game", 1 after "load game"
+
+  // Turn-loop triggers: set elsewhere, consumed by the turn loop.
+  int combat_continues = 1;      // 2: a creature died and another is still engaged
+  int combat_round_pending = 1;  // 2: the next turn runs one more combat round
+  int alarm_triggered = 1;       // 2 while a burglary alarm rings
+  std::string guard_post_room;   // the guard post the player last entered
+
+  int station_cabinet_closed = 2;
+};
+extern ShellState shell_state;

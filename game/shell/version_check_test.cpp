@@ -1,0 +1,80 @@
+#include "shell/version_check.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/net.h"
+#include "tests/harness/game_test.h"
+
+namespace {
+
+class VersionCheck : public harness::GameTest {
+ protected:
+  void serve(std::optional<std::string> page) {
+    platform::set_fetcher([page](const std::string& url) {
+      EXPECT_TRUE(url.starts_with("https://"));
+      return page;
+    });
+  }
+};
+
+std::string page_with(std::string_view marker, std::string_view after) {
+  return "<html><body><div><div>" + std::string(marker) + "</div>" + std::string(after) + "</div></body></html>";
+}
+
+TEST_F(VersionCheck, ParsesTheNumberThatFollowsTheMarkerDivision) {
+  struct Case {
+    std::string page;
+    int version;
+  };
+  const Case cases[] = {
+      {page_with("Game Version = ", "<div>1004</div>"), 1004},
+      {page_with("Game Version = ", "\n  <!-- x --> <div>\n1004 beta </div>"), 1004},
+      {page_with("Game Version = ", "1005"), 1005},
+      {page_with("Game Version = ", "<div><b>1004</b></div>"), -1},
+      {"<div>Game Version = 1004</div>", -1},
+      {page_with("Game Version = ", "<div>soon</div>"), -1},
+      {page_with("Game Version = ", "<div>99999999999</div>"), -1},
+      {"", -1},
+      {"<<<not html at all", -1},
+  };
+  for (const Case& c : cases) {
+    std::string found;
+    EXPECT_EQ(parse_game_version(c.page, found), c.version) << c.page;
+  }
+  std::string found;
+  EXPECT_EQ(parse_game_version(page_with("Game Version = ", "<div> 1004 beta </div>"), found), 1004);
+  EXPECT_EQ(found, " 1004 beta ");
+  EXPECT_EQ(parse_save_version(page_with("Save Version = ", "<div>1001</div>"), found), 1001);
+  EXPECT_EQ(parse_save_version(page_with("Game Version = ", "<div>1001</div>"), found), -1);
+}
+
+TEST_F(VersionCheck, GameNoticeOnlyForANewerVersionAndNeverWithThePageText) {
+  serve(page_with("Game Version = ", "<div>1004 <script>evil</script></div>"));
+  EXPECT_EQ(check_game_version(1003), 1);
+  EXPECT_EQ(screen(), "Updated version available:1004\nDownload via: https://brisvane.example/\n");
+  for (std::string_view published : {"1003", "1002"}) {
+    serve(page_with("Game Version = ", "<div>" + std::string(published) + "</div>"));
+    EXPECT_EQ(check_game_version(1003), 0);
+  }
+  serve(std::nullopt);
+  EXPECT_EQ(check_game_version(1003), 0);
+  serve("<html>garbage");
+  EXPECT_EQ(check_game_version(1003), 0);
+  EXPECT_EQ(screen(), "");
+}
+
+TEST_F(VersionCheck, SaveNoticeForNewerAndUpToDateLineForEqual) {
+  serve(page_with("Save Version = ", "<div>1002</div>"));
+  EXPECT_TRUE(check_save_version(1001));
+  EXPECT_EQ(screen(), "Update your save game.\nSee the following url for more information: https://brisvane.example/save-update.html\n");
+  serve(page_with("Save Version = ", "<div>1001</div>"));
+  EXPECT_FALSE(check_save_version(1001));
+  EXPECT_EQ(screen(), "Your save game is up to date with the latest version.\n");
+  serve(page_with("Save Version = ", "<div>1000</div>"));
+  EXPECT_FALSE(check_save_version(1001));
+  serve(std::nullopt);
+  EXPECT_FALSE(check_save_version(1001));
+  EXPECT_EQ(screen(), "");
+}
+
+}  // namespace
