@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/harness/game_test.h"
+#include "time/sky_lines.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -77,6 +78,15 @@ TEST_F(TimeSession, TheGuardsAnswerOnlyAtTheirPosts) {
   EXPECT_NE(t.find("There are no talkative guards here.\n"), std::string::npos);
   EXPECT_NE(t.find("There are no guards to pay here.\n"), std::string::npos);
   EXPECT_NE(t.find("Computer says no.\n"), std::string::npos) << "the notice is read only at the consortium";
+}
+
+TEST_F(TimeSession, AMoveOutdoorsStoresTheSkyLineOfItsHour) {
+  EXPECT_EQ(world.sky_text, "nothing");
+  auto game = play({"vtrax7", "n", "end", "yes"});
+  EXPECT_EQ(time_state.sky_text_code, sky_line_code(1, 0));
+  EXPECT_EQ(world.sky_text, sky_line_for(1, 0)->text);
+  EXPECT_EQ(game.transcript.find(std::string(sky_line_for(1, 0)->text)), std::string::npos)
+      << "stored, not announced, inside the hour";
 }
 
 }  // namespace
