@@ -163,6 +163,22 @@ TEST_F(CommandChain, RespawnOnlyInTheVoidTwelveHoursLaterInTheRespawnRoom) {
   EXPECT_EQ(world.location, "docking bay");
 }
 
+TEST_F(CommandChain, TheStationBotsAnswerByTheirRepairAndPassOnElsewhere) {
+  stand_in("tap_", record);
+  run("tap medibot");
+  EXPECT_EQ(last_rest, "medibot");
+  world.location = "medical bay";
+  run("tap medibot");
+  EXPECT_EQ(screen(), "You tap the lifeless medibot, nothing happens, it maybe needs an engineer to bring it back.\n");
+  EXPECT_EQ(calendar.clock_seconds, 5 + 3);
+  locations_state.medibot_state = 2;
+  run("tap medibot");
+  EXPECT_EQ(screen(), "The medibot does a little dance in the air and a beepity boop noise, it seems like its thanking you.\n");
+  world.location = "armoury";
+  run("hug repair bot");
+  EXPECT_EQ(screen(), "You give the broken repair bot a little hug, its cold dark body does not respond.\n");
+}
+
 TEST_F(CommandChain, PosturesAndTheirCosts) {
   run("sit");
   EXPECT_EQ(shell_state.sitting, 2);
