@@ -85,12 +85,12 @@ std::string locations_source_text(std::span<const LocationsEntry> rooms) {
   text << "// The rooms of Brisvane: each room's key and the exits line it prints.\n";
   for (const auto& room : rooms) {
     text << "\nlocation = \"" << room.key << "\";\n";
-    text << "print(dye::light_yellow(\"<\"), dye::white(\"Exits: \")";
+    text << "print(dye::light_blue(\"<\"), dye::light_purple(\"Exits: \")";
     for (size_t i = 0; i < room.exits.size(); ++i) {
-      if (i > 0) text << ", dye::white(\", \")";
-      text << ", dye::light_blue(\"" << room.exits[i] << "\")";
+      if (i > 0) text << ", dye::light_purple(\", \")";
+      text << ", dye::yellow(\"" << room.exits[i] << "\")";
     }
-    text << ", dye::light_yellow(\">\"), \"\\n\");\n";
+    text << ", dye::light_blue(\">\\n\"));\n";
   }
   return text.str();
 }

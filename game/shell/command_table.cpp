@@ -599,7 +599,7 @@ constexpr CommandEntry rows[] = {
     {49, "go_ferry", "locations", "room_mystical_ferry", Form::words, w49, {}, {}},
     {50, "stay", "locations", "room_mystical_ferry_return", Form::words, w50, {}, {}},
     {51, "char", "character", "char_command", Form::words, w51, {}, {}},
-    {52, "respawn", "shell", "respawn", Form::words, w52, {}, {12, Unit::hours, Timing::after}},
+    {52, "respawn", "shell", "respawn", Form::words, w52, {}, {12, Unit::hours, Timing::in_handler}},
     {53, "end_53", "shell", "end_game_question", Form::words, w53, {}, {}},
     {54, "look_54", "locations", "room_the_void", Form::words, w54, {}, {}},
     {55, "l", "locations", "room_the_void", Form::words, w55, {}, {}},

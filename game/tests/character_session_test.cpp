@@ -81,4 +81,26 @@ TEST_F(CharacterSessionTest, RowsThatOnlyCountInTheirRooms) {
   EXPECT_THAT(screen(), HasSubstr("|| Stat points to spend = 19                  ||\n"));
 }
 
+TEST_F(CharacterSessionTest, StatScreensWithNoPointsLeft) {
+  new_game_base_values();
+  player.stat_points = 0;
+  world.location = "room5";
+  EXPECT_EQ(command("char"), TurnOutcome::next_turn);
+  std::string t = screen();
+  EXPECT_THAT(t, HasSubstr("| To remove a point type remove char.\n"));
+  EXPECT_THAT(t, HasSubstr("\nYou have no stat points left.\nPress any key"));
+
+  world.location = "airlock";
+  EXPECT_EQ(command("char"), TurnOutcome::next_turn);  // elsewhere the turn ends without a word
+  EXPECT_EQ(screen(), "");
+
+  world.location = "docking bay";
+  character.stat_screen_from_game = 0;
+  EXPECT_EQ(command("tap panels"), TurnOutcome::next_turn);
+  t = screen();
+  EXPECT_THAT(t, HasSubstr("|  6. Charisma     =    10|\n+~~~~~~~~~~~~~~~~~~~~~~~~~+\nYou have used up your stat points.\nPress any key"));
+  EXPECT_EQ(character.stat_screen_from_game, 0);
+  EXPECT_EQ(console.key_waits, 2);
+}
+
 }  // namespace

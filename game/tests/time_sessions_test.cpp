@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/harness/game_test.h"
+#include "time/sky_lines.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -77,6 +78,33 @@ TEST_F(TimeSession, TheGuardsAnswerOnlyAtTheirPosts) {
   EXPECT_NE(t.find("There are no talkative guards here.\n"), std::string::npos);
   EXPECT_NE(t.find("There are no guards to pay here.\n"), std::string::npos);
   EXPECT_NE(t.find("Computer says no.\n"), std::string::npos) << "the notice is read only at the consortium";
+}
+
+TEST_F(TimeSession, AMoveOutdoorsStoresTheSkyLineOfItsHour) {
+  EXPECT_EQ(world.sky_text, "nothing");
+  auto game = play({"vtrax7", "n", "end", "yes"});
+  EXPECT_EQ(time_state.sky_text_code, sky_line_code(1, 0));
+  EXPECT_EQ(world.sky_text, sky_line_for(1, 0)->text);
+  EXPECT_EQ(game.transcript.find(std::string(sky_line_for(1, 0)->text)), std::string::npos)
+      << "stored, not announced, inside the hour";
+}
+
+TEST_F(TimeSession, SeventyEightHoursAwakeCollapsesAtTheHeadOfTheNextTurn) {
+  calendar.awake_for = 78;
+  calendar.clock_hours = 9;
+  auto game = play({"vtrax7", "talk to guards", "end", "yes"});
+  const std::string& t = game.transcript;
+  const std::size_t lines = t.find("You have collapsed and fallen asleep!\nAchievement Unlocked - Four Days of Doom!\n");
+  const std::size_t asleep = t.find("You have fallen asleep.\n");
+  ASSERT_NE(lines, std::string::npos);
+  ASSERT_NE(asleep, std::string::npos);
+  EXPECT_LT(lines, asleep);
+  EXPECT_EQ(t.find("You have collapsed", lines + 1), std::string::npos);
+  EXPECT_EQ(game.waited_ms, 3 * 80000);
+  EXPECT_EQ(calendar.clock_hours, 17);
+  EXPECT_EQ(calendar.awake_for, 0);
+  EXPECT_EQ(time_state.collapse_pending, 1);
+  EXPECT_EQ(time_state.four_days_of_doom_unlocked, 2);
 }
 
 }  // namespace
