@@ -89,4 +89,22 @@ TEST_F(TimeSession, AMoveOutdoorsStoresTheSkyLineOfItsHour) {
       << "stored, not announced, inside the hour";
 }
 
+TEST_F(TimeSession, SeventyEightHoursAwakeCollapsesAtTheHeadOfTheNextTurn) {
+  calendar.awake_for = 78;
+  calendar.clock_hours = 9;
+  auto game = play({"vtrax7", "talk to guards", "end", "yes"});
+  const std::string& t = game.transcript;
+  const std::size_t lines = t.find("You have collapsed and fallen asleep!\nAchievement Unlocked - Four Days of Doom!\n");
+  const std::size_t asleep = t.find("You have fallen asleep.\n");
+  ASSERT_NE(lines, std::string::npos);
+  ASSERT_NE(asleep, std::string::npos);
+  EXPECT_LT(lines, asleep);
+  EXPECT_EQ(t.find("You have collapsed", lines + 1), std::string::npos);
+  EXPECT_EQ(game.waited_ms, 3 * 80000);
+  EXPECT_EQ(calendar.clock_hours, 17);
+  EXPECT_EQ(calendar.awake_for, 0);
+  EXPECT_EQ(time_state.collapse_pending, 1);
+  EXPECT_EQ(time_state.four_days_of_doom_unlocked, 2);
+}
+
 }  // namespace
