@@ -96,7 +96,10 @@ TurnOutcome run_command_chain() {
     if (h.accepts && !h.accepts()) continue;
     if (row.cost.timing == Timing::first) add_command_cost(row.cost);
     switch (h.action(match)) {
-      case RowResult::pass_on: continue;
+      case RowResult::pass_on:
+        // A line passed on is as if the words had not matched: a cost taken first goes back.
+        if (row.cost.timing == Timing::first) add_command_cost({-row.cost.amount, row.cost.unit, row.cost.timing});
+        continue;
       case RowResult::skip_to_move: i = movement_index() - 1; continue;
       case RowResult::reload: return TurnOutcome::reload;
       case RowResult::quit: return TurnOutcome::quit;

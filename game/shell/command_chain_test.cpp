@@ -98,9 +98,10 @@ TEST_F(CommandChain, CostsAreAddedBeforeOrAfterTheActionAsTheRowSays) {
   EXPECT_EQ(run("look at door"), TurnOutcome::next_turn);
   EXPECT_EQ(ran, (std::vector<std::string>{"look_448@3", "look_at_@3"}));
   EXPECT_EQ(calendar.clock_seconds, 8);
-  accept_flag = false;
-  stand_in("stow_select", pass);  // +2 s after, but it passed the line on
+  stand_in("stow_select", pass);     // +2 s after, but it passed the line on
+  stand_in("light_my_lantern", pass);  // +30 s first, given back when it passes on
   run("stow select");
+  run("light lantern");
   EXPECT_EQ(calendar.clock_seconds, 8);
 }
 

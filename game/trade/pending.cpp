@@ -1,5 +1,6 @@
 // Stand-ins for the trade, stables and granted-services routines, until those subsystems are built.
 #include "trade/trade.h"
+#include "world/state.h"
 
 void request_thornwick_route_pass() {}
 void request_esu_route_pass() {}
@@ -16,3 +17,5 @@ void furniture_defaults() {}
 void send_horse_to_respawn_stables() {}
 void send_caravan_to_respawn_stables() {}
 void send_wagon_to_respawn_stables() {}
+
+BRV_STATE(PropertyOwnership, property_ownership)

@@ -25,3 +25,14 @@ void furniture_defaults();
 void send_horse_to_respawn_stables();
 void send_caravan_to_respawn_stables();
 void send_wagon_to_respawn_stables();
+
+// The places the player has bought: 1 not owned, 2 owned (the farmhouse comes with its village's first farm).
+struct PropertyOwnership {
+  int esora_farmhouse_owned = 1;
+  int yarom_farmhouse_owned = 1;
+  int esora_farm_stable_owned = 1;
+  int yarom_farm_stable_owned = 1;
+  int esora_farm1_owned = 1;
+  int yarom_farm1_owned = 1;
+};
+extern PropertyOwnership property_ownership;
