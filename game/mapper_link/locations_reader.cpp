@@ -82,7 +82,7 @@ std::vector<std::string> exits_from_locations_header(std::string_view room_key) 
 
 std::string locations_source_text(std::span<const LocationsEntry> rooms) {
   std::ostringstream text;
-  text << "// The rooms of Brisvane: each room's key and the exits line it prints.\n";
+  text << "// The rooms of Brisvane and their exits, where the game looks when a room has registered none.\n";
   for (const auto& room : rooms) {
     text << "\nlocation = \"" << room.key << "\";\n";
     text << "print(dye::light_blue(\"<\"), dye::light_purple(\"Exits: \")";
