@@ -141,12 +141,7 @@ int evaluate_wielded_weapon() {
     player.weapon_weight = 1;
     return evaluate_shield_and_carryweight();
   }
-  update_strength_bonus();
-  update_dexterity_bonus();
-  update_constitution_bonus();
-  update_intelligence_bonus();
-  update_wisdom_bonus();
-  update_charisma_bonus();
+  update_attribute_bonuses();
   for (const WieldedRow& row : wielded_rows) {
     if (const WeaponRecord* w = wielded(row)) {
       take_weapon_values(row, *w);
