@@ -11,6 +11,7 @@
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/player.h"
 #include "world/worn_slot_members.h"
 
@@ -34,8 +35,8 @@ constexpr int small_gemstones = 30;
 template <class Pool, std::size_t N>
 void send_nowhere(Pool& pool, const std::array<std::string_view, N>& kinds) {
   for (std::string_view kind : kinds) {
-    for (char letter : {'a', 'b', 'c'}) {
-      if (auto* record = find_by_id(pool, std::string(kind) + " 1" + letter)) record->location = "nowhere";
+    for (int letter = 0; letter < 3; ++letter) {
+      if (auto* record = find_by_id(pool, kind_instance_id(kind, letter))) record->location = "nowhere";
     }
   }
 }
@@ -48,8 +49,8 @@ void send_all_nowhere(Pool& pool, std::size_t count) {
 template <class Pool, std::size_t N>
 void empty_loads(Pool& pool, const std::array<std::string_view, N>& kinds) {
   for (std::string_view kind : kinds) {
-    for (char letter : {'a', 'b', 'c'}) {
-      if (auto* record = find_by_id(pool, std::string(kind) + " 1" + letter)) record->load = 0;
+    for (int letter = 0; letter < 3; ++letter) {
+      if (auto* record = find_by_id(pool, kind_instance_id(kind, letter))) record->load = 0;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "world/armour_catalogue.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/player.h"
 
 namespace {
@@ -73,13 +74,9 @@ constexpr std::array<ArmourClassRow, 13> armour_class_rows{{
     {"dragonplate armour", false, 5},
 }};
 
-constexpr std::array<std::string_view, 3> letters{" 1a", " 1b", " 1c"};
-
 template <class Pool>
 auto* instance(Pool& pool, std::string_view prefix, int letter) {
-  std::string id(prefix);
-  id += letters[letter];
-  return find_by_id(pool, id);
+  return find_by_id(pool, kind_instance_id(prefix, letter));
 }
 
 // Whether one of the kind's instances (its first alone, for a first-only row) is at the place.
