@@ -218,7 +218,8 @@ constexpr std::array<RoomRow, 13> rows{{
      .exits = "west, portal",
      .description =
          "Untouched by the trolls, the dimensional time-travelling {lp:portal} still flickers in the middle of\n"
-         "the room, its power wavering, if only the power could stabilize.",
+         "the room, its power wavering as it struggles to hold its shape.\n"
+         "If only the power could stabilize.",
      .describe = corvin_slate_notice},
 }};
 

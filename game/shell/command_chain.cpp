@@ -19,7 +19,15 @@ bool word_matches(const Word& w, std::string_view line) {
   if (w.slot == Slot::none) return line == w.text;
   const std::string& middle = slot_text(w.slot);
   if (line.size() != w.text.size() + middle.size() + w.tail.size()) return false;
-  return line.starts_with(w.text) && line.ends_with(w.tail) && line.substr(w.text.size(), middle.size()) == middle;
+  if (!line.starts_with(w.text) || !line.ends_with(w.tail)) return false;
+  // The line is lower-cased, a first name is kept as typed: compare without case.
+  std::string_view typed = line.substr(w.text.size(), middle.size());
+  for (size_t i = 0; i < middle.size(); ++i) {
+    char c = middle[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (typed[i] != c) return false;
+  }
+  return true;
 }
 
 // The line's rest after the prefix: never empty, since a trimmed line cannot end in the prefix's blank.

@@ -132,6 +132,14 @@ TEST_F(CommandChain, BuiltRowsCompareWithTheHandsAndTheFirstName) {
   EXPECT_EQ(ran, (std::vector<std::string>{"put_my_off_in_backpack", "put_main_in_backpack", "look_self"}));
 }
 
+TEST_F(CommandChain, AFirstNameTypedWithCapitalsStillMatchesTheLoweredLine) {
+  stand_in("look_self", record);
+  player.first_name = "Alia";
+  run("look alia");
+  EXPECT_EQ(run("look alix"), TurnOutcome::unmatched);
+  EXPECT_EQ(ran, (std::vector<std::string>{"look_self"}));
+}
+
 TEST_F(CommandChain, DeveloperModeThreeSkipsTheAmbushAndThePeerWords) {
   stand_in("step_ambush", pass);
   stand_in("peer", record);

@@ -73,6 +73,18 @@ TEST_F(MapperLinkWalk, StatusFilesAfterAWalk) {
   EXPECT_EQ(game.transcript.find("He is bald"), std::string::npos);
 }
 
+TEST_F(MapperLinkWalk, OutdoorsTheProfileShowsTheHourAndTheSkyLine) {
+  // The sky line is set at the end of the first turn, so the second turn's files show it.
+  play({"vtrax7", "look", "end", "yes"});
+  EXPECT_EQ(file("brv-map-profile.txt"),
+            "Time: 0 to 2\n"
+            "Sky info: Midnight lies under a clear, starry sky, the air warm and dry in the stillness.\n"
+            "\n"
+            "You see a glowing white ethereal ball of nothingness with misty tendrils drifting off it.\n");
+  EXPECT_EQ(file("brv-map-room.txt"),
+            "[thornwick village - village square]\n(no description captured)\n<Exits: north, east, south, west>\n\n");
+}
+
 TEST_F(MapperLinkWalk, NothingButTheFilesIsLeftInTheWorkingFolder) {
   type({"vtrax7", "end", "yes"});
   play({});
