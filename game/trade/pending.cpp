@@ -1,5 +1,6 @@
 // Stand-ins for the trade, stables and granted-services routines, until those subsystems are built.
 #include "trade/trade.h"
+#include "world/state.h"
 
 void request_thornwick_route_pass() {}
 void request_esu_route_pass() {}
@@ -14,3 +15,6 @@ int* contract_market_factor(std::string_view) { return nullptr; }
 void restock_shops_daily() {}
 void reset_shop_item_pointers() {}
 void furniture_defaults() {}
+void show_passenger_caravan() {}
+
+BRV_STATE(TradePlacesState, trade_places)

@@ -23,3 +23,13 @@ int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
 void reset_shop_item_pointers();
 void furniture_defaults();
+
+// From hour 7 to 13: the passenger caravan and its driver, placed in the current room.
+void show_passenger_caravan();
+
+// What the Thornwick rooms and doors read of rented and owned places.
+struct TradePlacesState {
+  int workshop_rented_today = 1;  // 2 while the alchemist's workshop is rented for the day
+  int thornwick_house_owned = 1;  // 2 once the player has bought the Thornwick house
+};
+extern TradePlacesState trade_places;
