@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
 mkdir -p play
+cp game/data/locations play/locations
 cd play && exec ../build/game/brv

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/player.h"
+#include "world/worn_slot_members.h"
 
 namespace {
 
@@ -38,41 +39,6 @@ void update_attribute_bonuses() {
   update_charisma_bonus();
 }
 
-namespace {
-
-struct WornSlot {
-  std::string PlayerRecord::*name;
-  int PlayerRecord::*used;
-};
-
-constexpr std::array worn_slots = std::to_array<WornSlot>({
-    {&PlayerRecord::worn_head, &PlayerRecord::worn_head_used},
-    {&PlayerRecord::worn_ears, &PlayerRecord::worn_ears_used},
-    {&PlayerRecord::worn_neck, &PlayerRecord::worn_neck_used},
-    {&PlayerRecord::worn_shoulder1, &PlayerRecord::worn_shoulder1_used},
-    {&PlayerRecord::worn_shoulder2, &PlayerRecord::worn_shoulder2_used},
-    {&PlayerRecord::worn_back, &PlayerRecord::worn_back_used},
-    {&PlayerRecord::worn_cloak, &PlayerRecord::worn_cloak_used},
-    {&PlayerRecord::worn_top, &PlayerRecord::worn_top_used},
-    {&PlayerRecord::worn_spare, &PlayerRecord::worn_spare_used},
-    {&PlayerRecord::worn_body1, &PlayerRecord::worn_body1_used},
-    {&PlayerRecord::worn_body2, &PlayerRecord::worn_body2_used},
-    {&PlayerRecord::main_hand, &PlayerRecord::main_hand_used},
-    {&PlayerRecord::off_hand, &PlayerRecord::off_hand_used},
-    {&PlayerRecord::worn_hands, &PlayerRecord::worn_hands_used},
-    {&PlayerRecord::worn_waist1, &PlayerRecord::worn_waist1_used},
-    {&PlayerRecord::worn_waist2, &PlayerRecord::worn_waist2_used},
-    {&PlayerRecord::worn_waist3, &PlayerRecord::worn_waist3_used},
-    {&PlayerRecord::worn_legs, &PlayerRecord::worn_legs_used},
-    {&PlayerRecord::worn_thighs, &PlayerRecord::worn_thighs_used},
-    {&PlayerRecord::worn_feet, &PlayerRecord::worn_feet_used},
-    {&PlayerRecord::worn_finger1, &PlayerRecord::worn_finger1_used},
-    {&PlayerRecord::worn_finger2, &PlayerRecord::worn_finger2_used},
-    {&PlayerRecord::worn_finger3, &PlayerRecord::worn_finger3_used},
-});
-
-}  // namespace
-
 void new_game_base_values() {
   player.strength = player.dexterity = player.constitution = 10;
   player.intelligence = player.wisdom = player.charisma = 10;
@@ -93,8 +59,8 @@ void new_game_base_values() {
   player.thrust_damage = player.thrust_seconds = 1;
   player.ranged_damage = player.ranged_seconds = 0;
   player.satoshi = 0;
-  for (const auto& slot : worn_slots) {
-    player.*slot.name = "nothing";
+  for (const auto& slot : worn_slot_members) {
+    player.*slot.item = "nothing";
     player.*slot.used = 0;
   }
   player.worn_back_container = "nothing";

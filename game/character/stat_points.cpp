@@ -17,9 +17,6 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
-
-BRV_STATE(CharacterState, character)
 
 namespace {
 

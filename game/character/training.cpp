@@ -16,7 +16,6 @@
 #include "world/state.h"
 
 BRV_STATE(TrainingState, training)
-BRV_STATE(GuildState, guilds)
 
 namespace {
 

@@ -27,3 +27,9 @@ void burglary_reset_all();
 int climb_command();
 // The climbing roll of the cliffs, crates and hills: 3 refused, 1 failed, 2 climbed.
 int climb_allowed();
+
+// The hidden staircase under the Esu mausoleum's sarcophagus: 2 once a search has found the lever.
+struct CrimeFindsState {
+  int mausoleum_stairs_open = 1;
+};
+extern CrimeFindsState crime_finds;

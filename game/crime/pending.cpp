@@ -1,5 +1,6 @@
 // Stand-ins for the crime routines, until that subsystem is built.
 #include "crime/crime.h"
+#include "world/state.h"
 
 void lower_wanted_levels(int) {}
 void advance_rogue_jobs_daily() {}
@@ -18,3 +19,5 @@ void enter_house() {}
 void burglary_reset_all() {}
 int climb_command() { return 1; }
 int climb_allowed() { return 3; }
+
+BRV_STATE(CrimeFindsState, crime_finds)

@@ -72,13 +72,15 @@ std::string_view short_direction(std::string_view word) {
 }
 
 bool row_accepts(const ExitRow& row, std::string_view line) {
+  // A lone direction takes its short form; in a list of literal lines "up" means only "up".
+  if (row.words.find('|') == std::string_view::npos) {
+    return row.words == line || (!line.empty() && short_direction(row.words) == line);
+  }
   std::string_view words = row.words;
   while (!words.empty()) {
     const auto bar = words.find('|');
     const std::string_view word = words.substr(0, bar);
     if (word == line) return true;
-    const std::string_view short_form = short_direction(word);
-    if (!short_form.empty() && short_form == line) return true;
     if (bar == std::string_view::npos) break;
     words.remove_prefix(bar + 1);
   }

@@ -23,7 +23,7 @@ struct ExitOutcome {
 };
 using ExitCheck = ExitOutcome (*)(const ExitRow& row);
 
-// `words` are the accepted lines separated by '|'; a long direction ("north") also takes its short form.
+// `words` are the accepted lines separated by '|'; a lone long direction ("north") also takes its short form.
 struct ExitRow {
   std::string_view room;
   std::string_view words;

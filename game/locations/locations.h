@@ -50,8 +50,16 @@ void set_movement_speed(int speed);
 void reset_vast_meadow();
 
 // Commands of the start area that the main loop answers in their rooms.
-void look_command();       // "look", "l": 3 seconds, then the room
 void skip_command();       // "skip" in the airlock
-void reset_command();      // "reset" in the airlock
 void go_ferry_command();   // "go ferry" in room3 and on the god shoreline
 void stay_command();       // "stay" aboard a ferry
+
+// The respawn rooms of the towns and villages.
+void room_cemetery();
+void room_esu_trading_post_esu_cemetry();
+void room_town_of_tenate_cemetery();
+void room_town_of_orlan_cemetery();
+void room_yarom_village_inside_sea_facing_chapel();
+void room_dengin_village_cemetery();
+void room_esora_village_cemetery();
+void room_alysi_village_cemetery();

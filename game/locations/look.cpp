@@ -2,7 +2,6 @@
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "text/coloured_text.h"
-#include "world/calendar.h"
 #include "world/globals.h"
 
 void show_current_room() {
@@ -12,23 +11,10 @@ void show_current_room() {
   list_room_contents();
 }
 
-void look_command() {
-  if (world.location == "the void") {
-    room_the_void();
-    return;
-  }
-  calendar.clock_seconds += 3;
-  show_current_room();
-}
-
 void skip_command() {
   print("Skipping the starter stage...\n");
   locations_state.skipped_starter_area = 2;
   through_portal_1();
-}
-
-void reset_command() {
-  print("The reset technology is currently out of order, you will have to start a new game to reset your stats.\n");
 }
 
 void go_ferry_command() {

@@ -305,8 +305,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .exits = "northwest, south",
      .arrivals = {space_goblins(3)},
      .description =
-         "Prototypes of {b:temporal stabilisers} and early {b:wormhole\ngenerators} stand in glass cases. The\n"
-         "scent of coolant hangs in the air and holographic timelines drift slowly overhead.\n",
+         "Prototypes of {b:temporal stabilisers} and early {b:wormhole\ngenerators} stand in glass cases. The scent of "
+         "coolant hangs in the air\nand holographic timelines drift slowly overhead.\n",
      .hints = "{e:You can use the command }{y:help off}{e: or }{y:help on}"
               "{e: to turn the grey advice text off or on.\n}"
               "{e:You can }{y:holster blaster}{e: or }{y:draw blaster}{e:.\n}"

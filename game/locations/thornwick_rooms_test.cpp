@@ -78,7 +78,7 @@ class ThornwickRooms : public harness::GameTest {
     world.light = "normal";
     thornwick_state.mill_trap_state = 2;
     thornwick_state.cellar_hatch_picked = 2;
-    trade_places.workshop_rented_today = 2;
+    workshop_rental.workshop_rented_today = 2;
   }
 
   std::string show(std::string_view key, int hour = 12) {
@@ -336,7 +336,7 @@ TEST_F(ThornwickRooms, TheHouseTitleAndDoorFollowOwnership) {
   set_movement_speed(3);
   EXPECT_EQ(move("outside abandoned house thornwick", "door"), "You need to be on foot to enter the house.\n");
   set_movement_speed(1);
-  trade_places.thornwick_house_owned = 2;
+  property_ownership.thornwick_house_owned = 2;
   player.first_name = "Tamsin";
   text = show("outside abandoned house thornwick");
   EXPECT_TRUE(has(text, "[Thornwick Village - Outside House of Tamsin]\n"));

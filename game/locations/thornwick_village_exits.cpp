@@ -73,7 +73,7 @@ ExitOutcome shop_door(const ExitRow& row) {
     return {ExitResult::end};
   }
   if (row.destination.empty()) {
-    if (trade_places.thornwick_house_owned != 2) {
+    if (property_ownership.thornwick_house_owned != 2) {
       print("This house is abandoned, you can not enter it.\n");
       return {ExitResult::end};
     }
@@ -93,7 +93,7 @@ ExitOutcome rented_workshop(const ExitRow&) {
     print("You can't go to the workshop while hidden.\n");
     return {ExitResult::end};
   }
-  if (trade_places.workshop_rented_today == 1) {
+  if (workshop_rental.workshop_rented_today == 1) {
     print("You need to rent this area for the day to enter.\n");
     return {ExitResult::end};
   }

@@ -106,12 +106,12 @@ void alchemists_workshop_state() { alchemy_station.alchemy_station_level = 5; }
 void outside_house_state() { locations_state.save_allowed = 1; }
 
 std::string outside_house_title() {
-  if (trade_places.thornwick_house_owned == 2) return "Thornwick Village - Outside House of " + player.first_name;
+  if (property_ownership.thornwick_house_owned == 2) return "Thornwick Village - Outside House of " + player.first_name;
   return "Thornwick Village - Outside Abandoned House";
 }
 
 void outside_house_text() {
-  if (trade_places.thornwick_house_owned == 2) {
+  if (property_ownership.thornwick_house_owned == 2) {
     print("The door looks welcoming.\n");
   } else {
     print_marked_up("A small {b:signpost} stands at the front of the house.\n");

@@ -82,15 +82,15 @@ std::vector<std::string> exits_from_locations_header(std::string_view room_key) 
 
 std::string locations_source_text(std::span<const LocationsEntry> rooms) {
   std::ostringstream text;
-  text << "// The rooms of Brisvane: each room's key and the exits line it prints.\n";
+  text << "// The rooms of Brisvane and their exits, where the game looks when a room has registered none.\n";
   for (const auto& room : rooms) {
     text << "\nlocation = \"" << room.key << "\";\n";
-    text << "print(dye::light_yellow(\"<\"), dye::white(\"Exits: \")";
+    text << "print(dye::light_blue(\"<\"), dye::light_purple(\"Exits: \")";
     for (size_t i = 0; i < room.exits.size(); ++i) {
-      if (i > 0) text << ", dye::white(\", \")";
-      text << ", dye::light_blue(\"" << room.exits[i] << "\")";
+      if (i > 0) text << ", dye::light_purple(\", \")";
+      text << ", dye::yellow(\"" << room.exits[i] << "\")";
     }
-    text << ", dye::light_yellow(\">\"), \"\\n\");\n";
+    text << ", dye::light_blue(\">\\n\"));\n";
   }
   return text.str();
 }

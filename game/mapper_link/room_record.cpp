@@ -1,6 +1,7 @@
 // Gathering the current room's record after a move: its direction, its exits and the shop person present.
 #include <array>
 
+#include "locations/locations_state.h"
 #include "mapper_link/locations_reader.h"
 #include "mapper_link/move_direction.h"
 #include "mapper_link/room_file.h"
@@ -43,4 +44,10 @@ void update_room_record() {
   }
   append_room_record(world.last_move_direction, world.zone, world.location, std::string(no_description_text),
                      world.room_file_npc, exits);
+}
+
+void update_mapper_room() {
+  if (locations_state.failed_move == 2) return;
+  if (world.dark_room == "yes" && world.light == "none") return;
+  update_room_record();
 }

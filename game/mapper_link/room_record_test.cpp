@@ -1,8 +1,10 @@
 // The record appended for the current room: direction from the typed line, exits, fallback and shop person.
 #include "mapper_link/mapper_link.h"
 
+#include "locations/locations_state.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
+#include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
 
@@ -65,6 +67,28 @@ TEST_F(RoomRecordTest, NormalisingLeavesAnUnknownLineAlone) {
   world.command_line = "nw";
   normalise_move_direction();
   EXPECT_EQ(world.last_move_direction, "northwest");
+}
+
+TEST_F(RoomRecordTest, NoRecordAfterAFailedMoveOrInTheDarkWithoutALight) {
+  stand_in("rat den", "rat hollow", "climb hole", "rat den entrance");
+  register_room_exits({"climb hole"});
+  locations_state.failed_move = 2;
+  update_mapper_room();
+  locations_state.failed_move = 1;
+  world.dark_room = "yes";
+  update_mapper_room();
+  EXPECT_EQ(room_file(), "<missing>");
+  world.light = "normal";
+  update_mapper_room();
+  EXPECT_EQ(room_file(), ">south\n[rat den - rat hollow]\n(no description captured)\n<Exits: climb hole>\n\n");
+}
+
+TEST_F(RoomRecordTest, TimeBandFromTheClockAndTheRoom) {
+  calendar.clock_hours = 9;
+  locations_state.inside_building = 1;
+  EXPECT_EQ(time_band_text(), "Time: 9 to 10");
+  locations_state.inside_building = 2;
+  EXPECT_EQ(time_band_text(), "Time: Can't see sky.");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The statistics and inventory files as the game state fills them, byte for byte.
 #include "mapper_link/status_files.h"
 
+#include <algorithm>
+
+#include "mapper_link/inventory_slots.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
 #include "world/item_pools.h"
@@ -100,6 +103,27 @@ TEST_F(StatusSnapshotsTest, AHolderNotOfItsKindIsSkipped) {
   weapon(0, "dagger 1a", "dagger", "dagger sheath 1b");
   write_inventory_snapshot();
   EXPECT_EQ(file(inventory_file_name), "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Every holder and weapon instance the inventory file looks for exists in the pools once the catalogues are filled;
+// the scimitars, broadswords and katanas keep the default id and are never placed, so they are never found.
+TEST_F(StatusSnapshotsTest, BeltTablesNameRealInstances) {
+  const std::vector<std::string_view> never_placed = {"scimitar", "broadsword", "katana"};
+  for (const auto& kind : belt_holder_kinds()) {
+    for (auto suffix : instance_suffixes) {
+      std::string holder_id = std::string(kind.label) + " " + std::string(suffix);
+      EXPECT_NE(find_by_id(weapon_containers, holder_id), nullptr) << holder_id;
+      for (auto weapon_kind : kind.weapon_kinds) {
+        std::string weapon_id = std::string(weapon_kind) + " " + std::string(suffix);
+        if (std::find(never_placed.begin(), never_placed.end(), weapon_kind) != never_placed.end()) continue;
+        EXPECT_NE(find_by_id(weapons, weapon_id), nullptr) << weapon_id;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -19,7 +19,15 @@ bool word_matches(const Word& w, std::string_view line) {
   if (w.slot == Slot::none) return line == w.text;
   const std::string& middle = slot_text(w.slot);
   if (line.size() != w.text.size() + middle.size() + w.tail.size()) return false;
-  return line.starts_with(w.text) && line.ends_with(w.tail) && line.substr(w.text.size(), middle.size()) == middle;
+  if (!line.starts_with(w.text) || !line.ends_with(w.tail)) return false;
+  // The line is lower-cased, a first name is kept as typed: compare without case.
+  std::string_view typed = line.substr(w.text.size(), middle.size());
+  for (size_t i = 0; i < middle.size(); ++i) {
+    char c = middle[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (typed[i] != c) return false;
+  }
+  return true;
 }
 
 // The line's rest after the prefix: never empty, since a trimmed line cannot end in the prefix's blank.
@@ -96,7 +104,10 @@ TurnOutcome run_command_chain() {
     if (h.accepts && !h.accepts()) continue;
     if (row.cost.timing == Timing::first) add_command_cost(row.cost);
     switch (h.action(match)) {
-      case RowResult::pass_on: continue;
+      case RowResult::pass_on:
+        // A line passed on is as if the words had not matched: a cost taken first goes back.
+        if (row.cost.timing == Timing::first) add_command_cost({-row.cost.amount, row.cost.unit, row.cost.timing});
+        continue;
       case RowResult::skip_to_move: i = movement_index() - 1; continue;
       case RowResult::reload: return TurnOutcome::reload;
       case RowResult::quit: return TurnOutcome::quit;

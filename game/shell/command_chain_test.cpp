@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/command_registry.h"
+#include "locations/locations.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
@@ -97,9 +98,10 @@ TEST_F(CommandChain, CostsAreAddedBeforeOrAfterTheActionAsTheRowSays) {
   EXPECT_EQ(run("look at door"), TurnOutcome::next_turn);
   EXPECT_EQ(ran, (std::vector<std::string>{"look_448@3", "look_at_@3"}));
   EXPECT_EQ(calendar.clock_seconds, 8);
-  accept_flag = false;
-  stand_in("stow_select", pass);  // +2 s after, but it passed the line on
+  stand_in("stow_select", pass);     // +2 s after, but it passed the line on
+  stand_in("light_my_lantern", pass);  // +30 s first, given back when it passes on
   run("stow select");
+  run("light lantern");
   EXPECT_EQ(calendar.clock_seconds, 8);
 }
 
@@ -130,6 +132,14 @@ TEST_F(CommandChain, BuiltRowsCompareWithTheHandsAndTheFirstName) {
   EXPECT_EQ(ran, (std::vector<std::string>{"put_my_off_in_backpack", "put_main_in_backpack", "look_self"}));
 }
 
+TEST_F(CommandChain, AFirstNameTypedWithCapitalsStillMatchesTheLoweredLine) {
+  stand_in("look_self", record);
+  player.first_name = "Alia";
+  run("look alia");
+  EXPECT_EQ(run("look alix"), TurnOutcome::unmatched);
+  EXPECT_EQ(ran, (std::vector<std::string>{"look_self"}));
+}
+
 TEST_F(CommandChain, DeveloperModeThreeSkipsTheAmbushAndThePeerWords) {
   stand_in("step_ambush", pass);
   stand_in("peer", record);
@@ -148,6 +158,34 @@ TEST_F(CommandChain, TheVoidRefusesEverythingAfterItsOwnWords) {
   stand_in("inv", record);
   run("inv");
   EXPECT_EQ(ran, (std::vector<std::string>{}));
+}
+
+TEST_F(CommandChain, RespawnOnlyInTheVoidTwelveHoursLaterInTheRespawnRoom) {
+  EXPECT_EQ(run("respawn"), TurnOutcome::unmatched);
+  world.location = "the void";
+  locations_state.respawn_stable_index = 1;
+  calendar.clock_hours = 20;
+  EXPECT_EQ(run("respawn"), TurnOutcome::next_turn);
+  EXPECT_EQ(calendar.clock_hours, 32);
+  EXPECT_EQ(calendar.awake_for, 12);
+  EXPECT_EQ(shell_state.death_count, 1);
+  EXPECT_EQ(world.location, "docking bay");
+}
+
+TEST_F(CommandChain, TheStationBotsAnswerByTheirRepairAndPassOnElsewhere) {
+  stand_in("tap_", record);
+  run("tap medibot");
+  EXPECT_EQ(last_rest, "medibot");
+  world.location = "medical bay";
+  run("tap medibot");
+  EXPECT_EQ(screen(), "You tap the lifeless medibot, nothing happens, it maybe needs an engineer to bring it back.\n");
+  EXPECT_EQ(calendar.clock_seconds, 5 + 3);
+  locations_state.medibot_state = 2;
+  run("tap medibot");
+  EXPECT_EQ(screen(), "The medibot does a little dance in the air and a beepity boop noise, it seems like its thanking you.\n");
+  world.location = "armoury";
+  run("hug repair bot");
+  EXPECT_EQ(screen(), "You give the broken repair bot a little hug, its cold dark body does not respond.\n");
 }
 
 TEST_F(CommandChain, PosturesAndTheirCosts) {

@@ -11,7 +11,8 @@
 // The chain adds the row's cost (Timing::first before the action, Timing::after once it returned done);
 // a row with Timing::in_handler adds its own cost through add_command_cost on the branch that costs.
 // A row whose words only count in some rooms passes an `accepts` test: false passes the line on before
-// any cost is added. An action may pass the line on as well by returning RowResult::pass_on.
+// any cost is added. An action may pass the line on as well by returning RowResult::pass_on; a cost the
+// chain took first is then given back, as if the words had not matched.
 // An unbound row passes every line on, as if it were absent.
 #pragma once
 

@@ -1,8 +1,10 @@
-// The chain rows the shell carries out itself: hidden words, the void, help, options, postures and fixed lines.
+// The chain rows the shell carries out itself (hidden words, the void, help, options, postures, fixed lines),
+// and those whose handlers are the console text's own notices and guards.
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "character/character.h"
 #include "locations/locations.h"
 #include "shell/command_registry.h"
 #include "shell/game.h"
@@ -10,7 +12,11 @@
 #include "shell/movement_block.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
+#include "text/fixtures.h"
+#include "text/guards.h"
 #include "text/prompts.h"
+#include "time/time.h"
+#include "trade/trade.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -51,6 +57,39 @@ RowResult gm_mode_skip(const ChainMatch&) { return world.gm_mode == 3 ? R::skip_
 RowResult void_step(const ChainMatch&) {
   if (!at("the void")) return R::pass_on;
   print("You can only ", dye_yellow("respawn"), " or ", dye_yellow("end"), ".\n");
+  return R::done;
+}
+// The rest of the line is a room key, kept as the stalk target's name as well.
+RowResult teleport(const ChainMatch& m) {
+  world.stalk_target_name = std::string(m.rest);
+  teleport_to(world.stalk_target_name);
+  show_current_room();
+  return R::done;
+}
+// Waking from the void twelve hours later, one death more, in the respawn town's room.
+constexpr void (*respawn_rooms[])() = {
+    room_docking_bay,
+    room_cemetery,
+    room_esu_trading_post_esu_cemetry,
+    room_town_of_tenate_cemetery,
+    room_town_of_orlan_cemetery,
+    room_yarom_village_inside_sea_facing_chapel,
+    room_dengin_village_cemetery,
+    room_esora_village_cemetery,
+    room_alysi_village_cemetery,
+};
+RowResult respawn(const ChainMatch& m) {
+  shell_state.mohrt_has_helped = 0;
+  add_command_cost(m.row->cost);
+  calendar.awake_for += 12;
+  shell_state.death_count += 1;
+  death_penalties();
+  sober_up();
+  send_horse_to_respawn_stables();
+  send_caravan_to_respawn_stables();
+  send_wagon_to_respawn_stables();
+  int index = locations_state.respawn_stable_index;
+  if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) respawn_rooms[index - 1]();
   return R::done;
 }
 RowResult move(const ChainMatch&) { return done_after(movement_block); }
@@ -212,10 +251,42 @@ RowResult creature_talk(const ChainMatch& m) {
 }
 
 // Fixed lines, some only in their room.
-RowResult reset(const ChainMatch&) {
-  print("The reset technology is currently out of order, you will have to start a new game to reset your stats.\n");
+// The station's bots answer a tap or a hug by whether Mohrt has repaired them.
+struct BotLineRow {
+  std::string_view id;
+  std::string_view room;
+  int LocationsState::*state;
+  int value;
+  bool equal;  // the row holds when the state equals the value, else when it differs
+  std::string_view line;
+};
+constexpr BotLineRow bot_line_rows[] = {
+    {"tap_repair_bot_82", "armoury", &LocationsState::repair_bot_state, 2, false,
+     "You tap the repair bot, it makes no sound or movement.\n"},
+    {"tap_repair_bot_83", "armoury", &LocationsState::repair_bot_state, 2, true,
+     "It beeps and boops at you almost happily and does a spin in the air.\n"},
+    {"tap_medibot_148", "medical bay", &LocationsState::medibot_state, 2, false,
+     "You tap the lifeless medibot, nothing happens, it maybe needs an engineer to bring it back.\n"},
+    {"tap_medibot_149", "medical bay", &LocationsState::medibot_state, 2, true,
+     "The medibot does a little dance in the air and a beepity boop noise, it seems like its thanking you.\n"},
+    {"hug_repair_bot", "armoury", &LocationsState::repair_bot_state, 1, true,
+     "You give the broken repair bot a little hug, its cold dark body does not respond.\n"},
+};
+const BotLineRow* bot_line_row(std::string_view id) {
+  for (const BotLineRow& b : bot_line_rows)
+    if (b.id == id) return &b;
+  return nullptr;
+}
+template <int N>
+bool bot_row_holds() {
+  const BotLineRow& b = bot_line_rows[N];
+  return at(b.room) && ((locations_state.*b.state == b.value) == b.equal);
+}
+RowResult bot_line(const ChainMatch& m) {
+  print(bot_line_row(m.row->id)->line);
   return R::done;
 }
+
 RowResult rest(const ChainMatch&) {
   print("Please choose either ", dye_yellow("short rest"), " or ", dye_yellow("long rest"), ".\n",
         dye_grey("A short rest is 20 seconds, a long rest is 40 seconds\n"));
@@ -286,11 +357,12 @@ const ShellRow shell_rows[] = {
     {"display_1", display_1},
     {"display_2", display_2},
     {"qkoj8", noon},
+    {"mgvwl7_", teleport},
     {"step_gm_mode_skip", gm_mode_skip},
     {"move", move},
     {"end_53", end},
+    {"respawn", respawn, [] { return at("the void"); }},
     {"step_void", void_step},
-    {"reset", reset, [] { return at("airlock"); }},
     {"q_manual", manual},
     {"q_help", help},
     {"combat_bars_on", option},
@@ -320,6 +392,11 @@ const ShellRow shell_rows[] = {
     {"tease_troll", creature_talk},
     {"tease_corvin", creature_talk},
     {"q_money", money},
+    {"tap_repair_bot_82", bot_line, bot_row_holds<0>},
+    {"tap_repair_bot_83", bot_line, bot_row_holds<1>},
+    {"tap_medibot_148", bot_line, bot_row_holds<2>},
+    {"tap_medibot_149", bot_line, bot_row_holds<3>},
+    {"hug_repair_bot", bot_line, bot_row_holds<4>},
     {"rest", rest},
     {"look_book", read_book_hint, [] { return at("general store upstairs thornwick"); }},
     {"look_bookshelf", read_book_hint, [] { return at("general store upstairs thornwick"); }},
@@ -330,6 +407,8 @@ const ShellRow shell_rows[] = {
     {"snog_elderly_female_villager", snog, elderly_female_villager_here},
     {"end_280", end},
     {"get_station_cabinet_key", cabinet_key_hint},
+    {"read_vault_notice", [](const ChainMatch&) { return done_after(vault_help); }},
+    {"read_caravan_sign", [](const ChainMatch&) { return done_after(caravan_route_sign); }},
     {"unlock_old_cellar", lockpick_hint, [] { return at("ruintower room1"); }},
     {"unlock_old_oak_chest", lockpick_hint},
     {"unlock_worn_chest", lockpick_hint},

@@ -21,5 +21,9 @@ struct ShellState {
   std::string guard_post_room;   // the guard post the player last entered
 
   int station_cabinet_closed = 2;
+
+  // Counted by the respawn in the void.
+  int death_count = 0;
+  int mohrt_has_helped = 0;
 };
 extern ShellState shell_state;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "shell/command_chain.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -28,6 +29,7 @@ TEST_F(CharacterSessionTest, NewGameThenTheCharacterScreens) {
   EXPECT_TRUE(result.input_closed);
   EXPECT_EQ(character.character_created, 1);
   EXPECT_THAT(result.transcript, HasSubstr("Creating new dimension........\n"));
+  EXPECT_EQ(world.location, "airlock");
   EXPECT_THAT(result.transcript, HasSubstr("|| Health =       40    | Health Max =   40   ||\n"
                                            "|| Stamina =      105   | Stamina Max =  105  ||\n"
                                            "|| Mana =         107   | Mana Max =     107  ||\n"));
@@ -47,6 +49,58 @@ TEST_F(CharacterSessionTest, HiddenStartWordGivesTheBaseVitals) {
   EXPECT_EQ(player.mana, 65);
   EXPECT_THAT(result.transcript, HasSubstr("|| Health =       40    | Health Max =   40   ||\n"));
   EXPECT_THAT(result.transcript, Not(HasSubstr("You died.")));
+}
+
+// One typed command through the chain, as the turn loop hands it over.
+TurnOutcome command(std::string_view line) {
+  world.command_line = std::string(line);
+  return run_command_chain();
+}
+
+TEST_F(CharacterSessionTest, RowsThatOnlyCountInTheirRooms) {
+  new_game_base_values();
+  recompute_vitals();
+  world.location = "thornwick village square";
+  EXPECT_EQ(command("talk to tattooist"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "There is no tattooist here.\n");
+  EXPECT_EQ(command("read notice"), TurnOutcome::unmatched);
+  EXPECT_EQ(command("tap panels"), TurnOutcome::unmatched);
+  screen();
+
+  world.location = "docking bay";
+  type({"1", "exit"});
+  EXPECT_EQ(command("tap panels"), TurnOutcome::next_turn);
+  const std::string t = screen();
+  EXPECT_THAT(t, HasSubstr("Or type exit to leave.\n>"));
+  EXPECT_THAT(t, HasSubstr("You boosted Strength\n"));
+  EXPECT_EQ(player.strength, 11);
+  EXPECT_EQ(player.stat_points, 19);
+  EXPECT_EQ(character.stat_screen_from_game, 1);  // left with points to spend
+
+  EXPECT_EQ(command("stats"), TurnOutcome::next_turn);
+  EXPECT_THAT(screen(), HasSubstr("|| Stat points to spend = 19                  ||\n"));
+}
+
+TEST_F(CharacterSessionTest, StatScreensWithNoPointsLeft) {
+  new_game_base_values();
+  player.stat_points = 0;
+  world.location = "room5";
+  EXPECT_EQ(command("char"), TurnOutcome::next_turn);
+  std::string t = screen();
+  EXPECT_THAT(t, HasSubstr("| To remove a point type remove char.\n"));
+  EXPECT_THAT(t, HasSubstr("\nYou have no stat points left.\nPress any key"));
+
+  world.location = "airlock";
+  EXPECT_EQ(command("char"), TurnOutcome::next_turn);  // elsewhere the turn ends without a word
+  EXPECT_EQ(screen(), "");
+
+  world.location = "docking bay";
+  character.stat_screen_from_game = 0;
+  EXPECT_EQ(command("tap panels"), TurnOutcome::next_turn);
+  t = screen();
+  EXPECT_THAT(t, HasSubstr("|  6. Charisma     =    10|\n+~~~~~~~~~~~~~~~~~~~~~~~~~+\nYou have used up your stat points.\nPress any key"));
+  EXPECT_EQ(character.stat_screen_from_game, 0);
+  EXPECT_EQ(console.key_waits, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
+#include "text/prompts.h"
 #include "world/globals.h"
 #include "world/player.h"
 
@@ -114,6 +115,39 @@ TEST_F(ShellSession, SittingRefusesAMoveUntilThePlayerStands) {
   EXPECT_EQ(count(game.transcript, "You can't do that while sitting or kneeling.\n"), 1);
   EXPECT_EQ(waited_ms(), 500);
   EXPECT_EQ(shell_state.sitting, 1);
+}
+
+TEST_F(ShellSession, NewGameLeadsIntoCharacterCreation) {
+  auto game = play({"1"});
+  EXPECT_EQ(shell_state.new_game_chosen, 0);
+  EXPECT_NE(game.transcript.find("What is your first name?\n>"), std::string::npos);
+  EXPECT_TRUE(game.transcript.ends_with(thanks));
+}
+
+TEST_F(ShellSession, TheHiddenTeleportWordMovesThePlayer) {
+  play({"vtrax7", "MGVWL7 Ruined Tower Top", "end", "yes"});
+  EXPECT_EQ(world.location, "ruined tower top");
+  EXPECT_EQ(world.stalk_target_name, "ruined tower top");
+}
+
+TEST_F(ShellSession, DebugModeMarksTheFirstPreparationPass) {
+  auto game = play({"probez91", "vtrax7", "end", "yes"});
+  const std::string& t = game.transcript;
+  size_t tattoo = t.find("DEBUG: tattoo_decode_load() called.\n");
+  size_t standard = t.find("DEBUG: standard3() called.\n");
+  size_t checked = t.find("All background processes have been checked.\n");
+  ASSERT_NE(checked, std::string::npos);
+  EXPECT_LT(tattoo, standard);
+  EXPECT_LT(standard, checked);
+  EXPECT_NE(console.text_in(4).find("DEBUG: standard3() called."), std::string::npos);
+  EXPECT_NE(console.text_in(2).find("All background processes have been checked."), std::string::npos);
+}
+
+TEST_F(ShellSession, AnInjectedEnterIsSwallowedOnce) {
+  text_state.injected_enter = 2;
+  auto game = play({"vtrax7", "", "", "end", "yes"});
+  EXPECT_EQ(count(game.transcript, "Computer says no.\n"), 1);
+  EXPECT_EQ(text_state.injected_enter, 1);
 }
 
 TEST_F(ShellSession, TheDisplayWordChangesThePrompt) {

@@ -158,7 +158,7 @@ TEST_F(ThornwickSession, TheWorkshopOpensOnlyToARenterWhoIsNotHidden) {
   EXPECT_TRUE(has(text, "You need to rent this area for the day to enter.\n"));
   EXPECT_FALSE(has(text, no_way));
   EXPECT_EQ(world.location, "alchemists interior thornwick");
-  trade_places.workshop_rented_today = 2;
+  workshop_rental.workshop_rented_today = 2;
   walk("alchemists interior thornwick", 12, {"workshop"});
   EXPECT_EQ(world.location, "alchemists workshop thornwick");
   EXPECT_EQ(alchemy_station.alchemy_station_level, 5);

@@ -109,7 +109,7 @@ void stable_pass(std::array<Record, 3>& records, const StableFees& fees, int Rec
     if (r.location == world.location || r.location == "esora farm stable" || r.location == "yarom farm stable")
       r.days_away = 1;
     if (r.days_away <= 2) continue;
-    const int index = respawn_stable_index_now();
+    const int index = locations_state.respawn_stable_index;
     if (index >= 2 && index <= 9) r.location = std::string(respawn_stables[static_cast<std::size_t>(index)]);
     r.*vigour = std::max(10, r.*vigour - 60);
     r.*with_player = 1;

@@ -1,6 +1,7 @@
 // The daily refresh: its order, forage regrowth, mounts fetched back to the stables, calmer townsfolk and the passes.
 #include "time/daily_refresh.h"
 
+#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/globals.h"
@@ -43,6 +44,12 @@ TEST_F(DailyRefreshTest, AHorseLeftBehindIsFetchedOnTheThirdDayAway) {
   EXPECT_EQ(horse.days_away, 1);
   EXPECT_EQ(horse.stable_fee, 1 + 100 + 30);
   EXPECT_EQ(horse.location, "alysi village - market") << "no respawn town known yet";
+  horse.stabled = 1;
+  horse.days_away = 3;
+  locations_state.respawn_stable_index = 9;
+  do_daily_refresh();
+  EXPECT_EQ(horse.location, "at alysi stables");
+  EXPECT_EQ(horse.stable_fee, 1 + 100 + 30 + 100 + 30);
   for (int day = 0; day < 30; ++day) do_daily_refresh();
   EXPECT_EQ(horse.stable_fee, 450);
 }

@@ -59,7 +59,7 @@ struct RestKind {
   int horse_stamina;
 };
 
-const RestKind short_kind{
+constexpr RestKind short_kind{
     "You sit down and rest your legs and arms, taking a moment to relax and have a short rest.\n",
     {10, 10, 0},
     {{{"You take a deep breath and stretch your arms overhead, loosening your muscles.\n",
@@ -73,7 +73,7 @@ const RestKind short_kind{
     "e",
     0.15, 0.05, 0.1, 6, 6, 20, 30};
 
-const RestKind long_kind{
+constexpr RestKind long_kind{
     "You find a safe place to sit down and relax for a nice long rest.\n",
     {13, 13, 14},
     {{{"You sit down, roll your shoulders, and take a moment to fully relax your neck and back.\n",
@@ -175,8 +175,3 @@ void warn_no_stamina() {
 
 void short_rest() { run_rest(short_kind); }
 void long_rest() { run_rest(long_kind); }
-
-void rest_choice() {
-  print("Please choose either ", dye_yellow("short rest"), " or ", dye_yellow("long rest"), ".\n",
-        dye_grey("A short rest is 20 seconds, a long rest is 40 seconds\n"));
-}

@@ -5,8 +5,6 @@ void stamina_status();
 void warn_no_stamina();
 void short_rest();
 void long_rest();
-// The answer to "rest" alone: the choice of the two rests.
-void rest_choice();
 
 // Current value plus a share of the maximum, in double precision, truncated toward zero.
 int add_share_of(int value, int maximum, double share);

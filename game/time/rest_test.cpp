@@ -125,10 +125,4 @@ TEST_F(RestTest, LongRestRollsTwoLinesAndPassesFortyMinutes) {
   EXPECT_EQ(horses[0].stamina, 120);
 }
 
-TEST_F(RestTest, RestAloneOnlyOffersTheChoice) {
-  rest_choice();
-  EXPECT_EQ(screen(), "Please choose either short rest or long rest.\nA short rest is 20 seconds, a long rest is 40 seconds\n");
-  EXPECT_EQ(calendar.clock_minutes, 0);
-}
-
 }  // namespace

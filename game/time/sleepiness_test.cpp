@@ -1,6 +1,7 @@
 // Tiredness by hours awake, the collapse at 78 hours, and drinking and sobering up.
 #include "time/sleepiness.h"
 
+#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "time/clock.h"
 #include "time/time_state.h"
@@ -77,6 +78,16 @@ TEST_F(SleepinessTest, CollapseFallsDueAtSeventyEightHours) {
 
 TEST_F(SleepinessTest, EveryClockStepTakesTheSleepinessOfTheHoursAwake) {
   calendar.awake_for = 20;
+  advance_clock();
+  EXPECT_EQ(player.stamina, 99);
+}
+
+TEST_F(SleepinessTest, TheStepAfterAMoveIntoAWallTakesNoSleepiness) {
+  calendar.awake_for = 20;
+  locations_state.failed_move = 2;
+  advance_clock();
+  EXPECT_EQ(player.stamina, 100);
+  EXPECT_EQ(locations_state.failed_move, 1);
   advance_clock();
   EXPECT_EQ(player.stamina, 99);
 }

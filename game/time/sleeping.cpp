@@ -21,7 +21,6 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
-#include "world/people.h"
 #include "world/player.h"
 
 namespace {
@@ -255,17 +254,9 @@ void sleep_in_fine_inn() { run_sleep(fine_inn_kind); }
 void sleep_in_dormitory() { run_sleep(dormitory_kind); }
 void sleep_at_camp() { run_sleep(camp_kind); }
 
-void sleep_routing() {
-  if (world.location == mohrt.npc_room) {
-    sleep_on_station();
-  } else if (world.location == "players house bedroom") {
-    if (time_state.house_bed_owned == 1) print("You need a bed to be able to sleep here.\n");
-    else sleep_in_house();
-  } else if (world.guild_quarters == 2) {
-    refuse_lounge_sleep();
-  } else {
-    sleep_command();
-  }
+void sleep_in_house_bedroom() {
+  if (time_state.house_bed_owned == 1) print("You need a bed to be able to sleep here.\n");
+  else sleep_in_house();
 }
 
 void sleep_command() {

@@ -1,10 +1,10 @@
 // Sleeping: the station floor, the own bed, inns, guild quarters and camps, renting a room, and the "sleep" routing.
 #pragma once
 
-// "sleep": Mohrt's room, the house bedroom, guild quarters, else a paid inn bedroom.
-void sleep_routing();
 void sleep_on_station();
 void sleep_in_house();
+// "sleep" in the house bedroom: only in a bed of one's own.
+void sleep_in_house_bedroom();
 void sleep_in_cheap_inn();
 void sleep_in_good_inn();
 void sleep_in_fine_inn();

@@ -29,12 +29,10 @@ class SleepTest : public harness::GameTest {
 };
 
 TEST_F(SleepTest, ANightOnTheStationWaitsThreeMinutesAndMovesTheClockEightHours) {
-  world.location = "spaceship";
-  mohrt.npc_room = "spaceship";
   player.skill_parry_learning = 100;
   player.wis_bonus = 2;
   rolls({0, 1, 2, 0});
-  sleep_routing();
+  sleep_on_station();
   EXPECT_EQ(screen(),
             "You curl up on the cold metal floor of the space station, Mohrt's watchful eyes scanning the shadows.\n"
             "You roll onto your side, the faint vibration of the deck buzzing through your bones.\n"
@@ -57,37 +55,34 @@ TEST_F(SleepTest, ANightOnTheStationWaitsThreeMinutesAndMovesTheClockEightHours)
 
 TEST_F(SleepTest, BleedingForbidsEverySleep) {
   world.bleeding_level = 6;
-  world.location = "spaceship";
-  mohrt.npc_room = "spaceship";
-  sleep_routing();
+  sleep_on_station();
   EXPECT_EQ(screen(), "You can't sleep whilst bleeding this much, tend to your wounds first.\n");
   EXPECT_EQ(waited_ms(), 0);
   EXPECT_EQ(calendar.clock_hours, 22);
 }
 
 TEST_F(SleepTest, TheHouseBedroomNeedsABed) {
-  world.location = "players house bedroom";
-  sleep_routing();
+  sleep_in_house_bedroom();
   EXPECT_EQ(screen(), "You need a bed to be able to sleep here.\n");
   time_state.house_bed_owned = 2;
   time_state.bed_simple_flag = 2;
   player.skill_parry_learning = 200;
-  sleep_routing();
+  sleep_in_house_bedroom();
   EXPECT_EQ(player.skill_parry_learning, 200 - 85);
   EXPECT_EQ(player.stamina, 10 + 70);
 }
 
 TEST_F(SleepTest, APaidInnRoomIsSleptInOnlyInItsOwnBedroom) {
-  sleep_routing();
+  sleep_command();
   EXPECT_EQ(screen(), "Pay an innkeeper and be in a bedroom before you try to sleep.\nOr sleep in your own house.\n");
   time_state.paid_room = 2;
   world.location = "esora village - inn room";
-  sleep_routing();
+  sleep_command();
   EXPECT_EQ(screen(), "You need to be in the inn room or your own house bedroom to sleep.\n");
   EXPECT_EQ(time_state.paid_room, 2);
   world.location = "thornwick inn room";
   player.drunk_counter = 4;
-  sleep_routing();
+  sleep_command();
   const std::string text = screen();
   EXPECT_EQ(text.rfind("You remove any armour and excess clothes you are wearing and climb into the bed.\n", 0), 0u);
   EXPECT_NE(text.find("Press any key to continue . . . "), std::string::npos);
@@ -109,18 +104,17 @@ TEST_F(SleepTest, RentingARoomAnswersOutsideALobbyAndWhenAlreadyPaid) {
 }
 
 TEST_F(SleepTest, GuildQuartersAreForTheirOwnClassOnly) {
-  world.guild_quarters = 2;
   world.location = "town of orlan - traders guild lounge";
   player.class_name = "Master Trader";
-  sleep_routing();
+  refuse_lounge_sleep();
   EXPECT_EQ(screen(), "You can't sleep here, it's a lounge for traders only.\n");
   world.location = "town of tenate - mages guild dormitories";
   player.class_name = "Archmage";
-  sleep_routing();
+  refuse_lounge_sleep();
   EXPECT_EQ(screen(), "You can't sleep here, it's a dormitory for mages only.\n");
   player.class_name = "Mage";
   horses[0].stamina = 50;
-  sleep_routing();
+  refuse_lounge_sleep();
   EXPECT_EQ(waited_ms(), 210000);
   EXPECT_EQ(calendar.clock_hours, 30);
   EXPECT_EQ(calendar.clock_minutes, 40);

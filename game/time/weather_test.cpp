@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "time/clock.h"
 #include "time/sky_lines.h"
@@ -177,6 +178,32 @@ TEST_F(WeatherTest, TheHourLineIsAnnouncedOnceAtMinuteZeroOutdoors) {
   calendar.clock_seconds = 30;
   advance_clock();
   EXPECT_EQ(screen(), "");
+}
+
+TEST_F(WeatherTest, AnOpenListingLineIsEndedBeforeTheSkyLine) {
+  time_state.daily_refresh = 2;
+  time_state.day_msg = 3;
+  calendar.clock_hours = 9;
+  calendar.clock_minutes = 60;
+  locations_state.listing_line_open = 2;
+  advance_clock();
+  EXPECT_EQ(screen(), "\n\n" + std::string(sky_line_for(3, 10)->text));
+  EXPECT_EQ(time_state.weather_line_printed, 2);
+}
+
+TEST_F(WeatherTest, IndoorsNothingIsStoredOrAnnounced) {
+  time_state.daily_refresh = 2;
+  calendar.clock_minutes = 60;
+  locations_state.inside_building = 2;
+  advance_clock();
+  EXPECT_EQ(screen(), "");
+  EXPECT_EQ(world.sky_text, "nothing");
+  EXPECT_EQ(time_state.sky_announced, 1);
+  locations_state.inside_building = 1;
+  calendar.clock_seconds = 60;
+  advance_clock();
+  EXPECT_EQ(screen(), "");
+  EXPECT_EQ(time_state.sky_announced, 2);
 }
 
 TEST_F(WeatherTest, AnHourCarriedPastMinuteZeroPrintsNoLine) {

@@ -7,7 +7,6 @@ void request_esu_route_pass() {}
 void request_tenate_route_pass() {}
 void request_orlan_route_pass() {}
 void refresh_stabled_horses() {}
-int respawn_stable_index_now() { return 1; }
 void count_down_contract_days() {}
 void end_workshop_rental() {}
 void raise_board_supply(std::string_view, std::string_view) {}
@@ -15,6 +14,10 @@ int* contract_market_factor(std::string_view) { return nullptr; }
 void restock_shops_daily() {}
 void reset_shop_item_pointers() {}
 void furniture_defaults() {}
+void send_horse_to_respawn_stables() {}
+void send_caravan_to_respawn_stables() {}
+void send_wagon_to_respawn_stables() {}
 void show_passenger_caravan() {}
 
-BRV_STATE(TradePlacesState, trade_places)
+BRV_STATE(PropertyOwnership, property_ownership)
+BRV_STATE(WorkshopRental, workshop_rental)

@@ -10,8 +10,6 @@ void request_tenate_route_pass();
 void request_orlan_route_pass();
 // Every horse left in a stables back to full stamina.
 void refresh_stabled_horses();
-// The stables of the respawn town: 2 Thornwick to 9 Alysi, 1 before the first town.
-int respawn_stable_index_now();
 // The daily renewals of trade, in the places the daily refresh runs them.
 void count_down_contract_days();
 void end_workshop_rental();
@@ -23,13 +21,28 @@ int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
 void reset_shop_item_pointers();
 void furniture_defaults();
+// The player's horse, caravan and wagon taken to the stables of the respawn town.
+void send_horse_to_respawn_stables();
+void send_caravan_to_respawn_stables();
+void send_wagon_to_respawn_stables();
+
+// The places the player has bought: 1 not owned, 2 owned (the farmhouse comes with its village's first farm).
+struct PropertyOwnership {
+  int esora_farmhouse_owned = 1;
+  int yarom_farmhouse_owned = 1;
+  int esora_farm_stable_owned = 1;
+  int yarom_farm_stable_owned = 1;
+  int esora_farm1_owned = 1;
+  int yarom_farm1_owned = 1;
+  int thornwick_house_owned = 1;
+};
+extern PropertyOwnership property_ownership;
 
 // From hour 7 to 13: the passenger caravan and its driver, placed in the current room.
 void show_passenger_caravan();
 
-// What the Thornwick rooms and doors read of rented and owned places.
-struct TradePlacesState {
-  int workshop_rented_today = 1;  // 2 while the alchemist's workshop is rented for the day
-  int thornwick_house_owned = 1;  // 2 once the player has bought the Thornwick house
+// The alchemist's workshop in Thornwick: 2 while it is rented for the day.
+struct WorkshopRental {
+  int workshop_rented_today = 1;
 };
-extern TradePlacesState trade_places;
+extern WorkshopRental workshop_rental;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 
 namespace {
 
@@ -197,15 +198,9 @@ constexpr std::array<ArmourKindRow, armour_kind_count> armour_rows{{
 }};
 static_assert(armour_rows.size() * armour_per_kind == std::tuple_size_v<ArmourPool>);
 
-constexpr std::string_view letters[armour_per_kind] = {" 1a", " 1b", " 1c"};
-
 template <class Record, class Row>
 void write_texts(Record& r, const Row& row, int letter) {
-  r.name = std::string(row.name);
-  r.id = std::string(row.name) + std::string(letters[letter]);
-  r.description = std::string(row.description);
-  r.tap_text = std::string(row.tap_text);
-  r.hug_text = std::string(row.hug_text);
+  write_kind_texts(r, row, letter);
   r.worn_text = std::string(row.worn_text);
 }
 

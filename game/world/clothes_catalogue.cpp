@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/wearables_catalogue.h"
 
 namespace {
@@ -150,8 +151,6 @@ constexpr std::array<ClothesKindRow, clothes_kind_count> clothes_rows{{
 }};
 static_assert(clothes_rows.size() * wearables_per_kind + 1 == std::tuple_size_v<ClothesPool>);
 
-constexpr std::string_view letters[wearables_per_kind] = {" 1a", " 1b", " 1c"};
-
 // "A sturdy vest.\n" becomes "a sturdy vest".
 std::string phrase_of(std::string_view description) {
   std::string text(description);
@@ -169,11 +168,7 @@ void init_clothes_catalogue() {
     const ClothesKindRow& row = clothes_rows[k];
     for (int l = 0; l < wearables_per_kind; ++l) {
       ClothesRecord& c = clothes[k * wearables_per_kind + l];
-      c.name = std::string(row.name);
-      c.id = std::string(row.name) + std::string(letters[l]);
-      c.description = std::string(row.description);
-      c.tap_text = std::string(row.tap_text);
-      c.hug_text = std::string(row.hug_text);
+      write_kind_texts(c, row, l);
       c.worn_text = phrase_of(row.description);
     }
   }

@@ -6,6 +6,7 @@
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/hands.h"
+#include "world/kind_instances.h"
 #include "world/player.h"
 #include "world/state.h"
 
@@ -25,8 +26,6 @@ constexpr std::array<GemRow, 6> gem_rows{{
     {"diamond", 180, 250, 360, 500},
 }};
 
-constexpr std::string_view letters[gemstones_per_kind] = {"1a", "1b", "1c", "1d", "1e"};
-
 void build_gemstones(GemstonePool& pool) {
   for (GemstoneRecord& gem : pool) construct_gemstone(gem);
 }
@@ -37,7 +36,7 @@ void write_kind(int kind, std::string_view name, int value, int weight) {
     gem.name = std::string(name);
     gem.value = value;
     gem.weight = weight;
-    gem.id = std::string(name) + " " + std::string(letters[l]);
+    gem.id = kind_instance_id(name, l);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "world/gear_catalogue.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void init_healing_catalogue() {
     if (row.name.empty()) continue;
     for (int l = 0; l < healing_per_row; ++l) {
       HealingItemRecord& item = healing_items[k * healing_per_row + l];
-      item.id = std::string(row.name) + " 1" + static_cast<char>('a' + l);
+      item.id = kind_instance_id(row.name, l);
       if (row.ids_only) continue;
       item.name = std::string(row.name);
       item.value = row.value;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/wearables_catalogue.h"
 
 namespace {
@@ -166,19 +167,13 @@ constexpr std::array<JewelleryKindRow, jewellery_kind_count> jewellery_rows{{
 }};
 static_assert(jewellery_rows.size() * wearables_per_kind == std::tuple_size_v<JewelleryPool>);
 
-constexpr std::string_view letters[wearables_per_kind] = {" 1a", " 1b", " 1c"};
-
 void init_family(JewelleryFamily family) {
   for (std::size_t k = 0; k < jewellery_rows.size(); ++k) {
     const JewelleryKindRow& row = jewellery_rows[k];
     if (row.family != family) continue;
     for (int l = 0; l < wearables_per_kind; ++l) {
       JewelleryRecord& j = jewellery[k * wearables_per_kind + l];
-      j.name = std::string(row.name);
-      j.id = std::string(row.name) + std::string(letters[l]);
-      j.description = std::string(row.description);
-      j.tap_text = std::string(row.tap_text);
-      j.hug_text = std::string(row.hug_text);
+      write_kind_texts(j, row, l);
       j.worn_text = std::string(row.worn_text);
     }
   }

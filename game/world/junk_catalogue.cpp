@@ -5,6 +5,7 @@
 
 #include "world/gear_catalogue.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void init_junk_catalogue() {
     for (int l = 0; l < row.instances; ++l) {
       JunkRecord& junk = junk_items[i++];
       junk.name = std::string(row.name);
-      junk.id = std::string(row.name) + " 1" + static_cast<char>('a' + l);
+      junk.id = kind_instance_id(row.name, l);
       junk.size = row.size;
       junk.weight = row.weight;
       junk.value = row.values[l];

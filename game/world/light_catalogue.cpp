@@ -5,6 +5,7 @@
 
 #include "world/gear_catalogue.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void init_light_catalogue() {
     const LightRow& row = light_rows[k];
     for (int l = 0; l < lights_per_kind; ++l) {
       LightSourceRecord& light = light_sources[k * lights_per_kind + l];
-      light.id = std::string(row.id_prefix) + " 1" + static_cast<char>('a' + l);
+      light.id = kind_instance_id(row.id_prefix, l);
       light.size = row.size;
       light.weight = row.weight;
       light.value = row.value;

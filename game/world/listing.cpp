@@ -12,6 +12,7 @@
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/listing_tests.h"
 #include "world/mounts.h"
 #include "world/people.h"
@@ -28,8 +29,7 @@ struct Listed {
 };
 
 std::string instance_id(const ListingTest& test, int letter) {
-  std::string id(test.id_base.empty() ? test.name : test.id_base);
-  return id + " 1" + static_cast<char>('a' + letter);
+  return kind_instance_id(test.id_base.empty() ? test.name : test.id_base, letter);
 }
 
 template <class Pool>

@@ -5,6 +5,7 @@
 
 #include "world/gear_catalogue.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 
 namespace {
 
@@ -21,11 +22,9 @@ constexpr std::array<LockpickRow, 3> lockpick_rows{{
 constexpr int per_kind = 3;
 static_assert(lockpick_rows.size() * per_kind == std::tuple_size_v<LockpickPool>);
 
-std::string id_of(std::string_view name, int letter) { return std::string(name) + " 1" + static_cast<char>('a' + letter); }
-
 void name_chest(ChestRecord& chest, std::string_view name, int letter) {
   chest.name = std::string(name);
-  chest.id = id_of(name, letter);
+  chest.id = kind_instance_id(name, letter);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ void init_chest_and_lockpick_catalogue() {
     for (int l = 0; l < per_kind; ++l) {
       LockpickRecord& pick = lockpicks[k * per_kind + l];
       pick.name = std::string(lockpick_rows[k].name);
-      pick.id = id_of(lockpick_rows[k].name, l);
+      pick.id = kind_instance_id(lockpick_rows[k].name, l);
       pick.quality = lockpick_rows[k].quality;
       pick.value = lockpick_rows[k].value;
       pick.max_durability = lockpick_rows[k].max_durability;

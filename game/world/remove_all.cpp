@@ -11,51 +11,11 @@
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/player.h"
+#include "world/worn_slot_members.h"
 
 namespace {
-
-struct WornSlot {
-  std::string PlayerRecord::*item;
-  int PlayerRecord::*used;
-};
-
-// Every worn slot in the record's order; `worn_back_container` follows `worn_back`.
-constexpr std::array<WornSlot, 23> worn_slots{{
-    {&PlayerRecord::worn_head, &PlayerRecord::worn_head_used},
-    {&PlayerRecord::worn_ears, &PlayerRecord::worn_ears_used},
-    {&PlayerRecord::worn_neck, &PlayerRecord::worn_neck_used},
-    {&PlayerRecord::worn_shoulder1, &PlayerRecord::worn_shoulder1_used},
-    {&PlayerRecord::worn_shoulder2, &PlayerRecord::worn_shoulder2_used},
-    {&PlayerRecord::worn_back, &PlayerRecord::worn_back_used},
-    {&PlayerRecord::worn_cloak, &PlayerRecord::worn_cloak_used},
-    {&PlayerRecord::worn_top, &PlayerRecord::worn_top_used},
-    {&PlayerRecord::worn_spare, &PlayerRecord::worn_spare_used},
-    {&PlayerRecord::worn_body1, &PlayerRecord::worn_body1_used},
-    {&PlayerRecord::worn_body2, &PlayerRecord::worn_body2_used},
-    {&PlayerRecord::main_hand, &PlayerRecord::main_hand_used},
-    {&PlayerRecord::off_hand, &PlayerRecord::off_hand_used},
-    {&PlayerRecord::worn_hands, &PlayerRecord::worn_hands_used},
-    {&PlayerRecord::worn_waist1, &PlayerRecord::worn_waist1_used},
-    {&PlayerRecord::worn_waist2, &PlayerRecord::worn_waist2_used},
-    {&PlayerRecord::worn_waist3, &PlayerRecord::worn_waist3_used},
-    {&PlayerRecord::worn_legs, &PlayerRecord::worn_legs_used},
-    {&PlayerRecord::worn_thighs, &PlayerRecord::worn_thighs_used},
-    {&PlayerRecord::worn_feet, &PlayerRecord::worn_feet_used},
-    {&PlayerRecord::worn_finger1, &PlayerRecord::worn_finger1_used},
-    {&PlayerRecord::worn_finger2, &PlayerRecord::worn_finger2_used},
-    {&PlayerRecord::worn_finger3, &PlayerRecord::worn_finger3_used},
-}};
-
-constexpr std::array<std::string PlayerRecord::*, 23> worn_texts{
-    &PlayerRecord::worn_head_text,    &PlayerRecord::worn_ears_text,    &PlayerRecord::worn_neck_text,
-    &PlayerRecord::worn_shoulder1_text, &PlayerRecord::worn_shoulder2_text, &PlayerRecord::worn_back_text,
-    &PlayerRecord::worn_cloak_text,   &PlayerRecord::worn_top_text,     &PlayerRecord::worn_spare_text,
-    &PlayerRecord::worn_body1_text,   &PlayerRecord::worn_body2_text,   &PlayerRecord::main_hand_text,
-    &PlayerRecord::off_hand_text,     &PlayerRecord::worn_hands_text,   &PlayerRecord::worn_waist1_text,
-    &PlayerRecord::worn_waist2_text,  &PlayerRecord::worn_waist3_text,  &PlayerRecord::worn_legs_text,
-    &PlayerRecord::worn_thighs_text,  &PlayerRecord::worn_feet_text,    &PlayerRecord::worn_finger1_text,
-    &PlayerRecord::worn_finger2_text, &PlayerRecord::worn_finger3_text};
 
 // The kinds whose 1a to 1c go out of the world, pool by pool.
 constexpr std::array<std::string_view, 9> junk_kinds{"broken pipes", "broken wiring", "bent tin cup",
@@ -75,8 +35,8 @@ constexpr int small_gemstones = 30;
 template <class Pool, std::size_t N>
 void send_nowhere(Pool& pool, const std::array<std::string_view, N>& kinds) {
   for (std::string_view kind : kinds) {
-    for (char letter : {'a', 'b', 'c'}) {
-      if (auto* record = find_by_id(pool, std::string(kind) + " 1" + letter)) record->location = "nowhere";
+    for (int letter = 0; letter < 3; ++letter) {
+      if (auto* record = find_by_id(pool, kind_instance_id(kind, letter))) record->location = "nowhere";
     }
   }
 }
@@ -89,8 +49,8 @@ void send_all_nowhere(Pool& pool, std::size_t count) {
 template <class Pool, std::size_t N>
 void empty_loads(Pool& pool, const std::array<std::string_view, N>& kinds) {
   for (std::string_view kind : kinds) {
-    for (char letter : {'a', 'b', 'c'}) {
-      if (auto* record = find_by_id(pool, std::string(kind) + " 1" + letter)) record->load = 0;
+    for (int letter = 0; letter < 3; ++letter) {
+      if (auto* record = find_by_id(pool, kind_instance_id(kind, letter))) record->load = 0;
     }
   }
 }
@@ -98,12 +58,12 @@ void empty_loads(Pool& pool, const std::array<std::string_view, N>& kinds) {
 }  // namespace
 
 void clear_worn_slots() {
-  for (const WornSlot& slot : worn_slots) {
+  for (const auto& slot : worn_slot_members) {
     player.*slot.item = "nothing";
     player.*slot.used = 0;
+    player.*slot.text = "nothing";
   }
   player.worn_back_container = "nothing";
-  for (auto text : worn_texts) player.*text = "nothing";
 }
 
 int remove_all() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 
 namespace {
 
@@ -163,8 +164,6 @@ constexpr std::array<WeaponKindRow, weapon_kind_count> kind_rows{{
 }};
 static_assert(kind_rows.size() * weapons_per_kind == std::tuple_size_v<WeaponPool>);
 
-constexpr std::string_view letters[weapons_per_kind] = {" 1a", " 1b", " 1c"};
-
 void write_values(WeaponRecord& w, const WeaponKindRow& row) {
   w.name = std::string(row.name);
   w.size = row.size;
@@ -191,7 +190,7 @@ void write_values(WeaponRecord& w, const WeaponKindRow& row) {
 void write_texts(WeaponRecord& w, const WeaponKindRow& row, int letter) {
   w.name = std::string(row.name);
   if (row.id_prefix.empty()) return;
-  w.id = std::string(row.id_prefix) + std::string(letters[letter]);
+  w.id = kind_instance_id(row.id_prefix, letter);
   w.description = std::string(row.description);
   w.tap_text = std::string(row.tap_text);
   w.hug_text = std::string(row.hug_text);

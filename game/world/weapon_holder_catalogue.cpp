@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/weapon_catalogue.h"
 
 namespace {
@@ -33,8 +34,6 @@ constexpr int holder_instances() {
 }
 static_assert(holder_instances() == std::tuple_size_v<WeaponContainerPool>);
 
-constexpr std::string_view letters[] = {" 1a", " 1b", " 1c"};
-
 }  // namespace
 
 void init_weapon_container_catalogue() {
@@ -43,7 +42,7 @@ void init_weapon_container_catalogue() {
     for (int l = 0; l < row.instances; ++l) {
       WeaponContainerRecord& h = weapon_containers[i++];
       h.name = std::string(row.name);
-      h.id = std::string(row.name) + std::string(letters[l]);
+      h.id = kind_instance_id(row.name, l);
       h.size = row.size;
       h.weight = row.weight;
       h.load = 0;

@@ -8,6 +8,7 @@
 #include "world/armour_catalogue.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/player.h"
 
 namespace {
@@ -73,23 +74,26 @@ constexpr std::array<ArmourClassRow, 13> armour_class_rows{{
     {"dragonplate armour", false, 5},
 }};
 
-constexpr std::array<std::string_view, 3> letters{" 1a", " 1b", " 1c"};
-
 template <class Pool>
 auto* instance(Pool& pool, std::string_view prefix, int letter) {
-  std::string id(prefix);
-  id += letters[letter];
-  return find_by_id(pool, id);
+  return find_by_id(pool, kind_instance_id(prefix, letter));
+}
+
+// Whether one of the kind's instances (its first alone, for a first-only row) is at the place.
+template <class Pool>
+bool any_instance_at(Pool& pool, std::string_view prefix, bool first_only, std::string_view place) {
+  const int tested = first_only ? 1 : 3;
+  for (int l = 0; l < tested; ++l) {
+    const auto* record = instance(pool, prefix, l);
+    if (record != nullptr && record->location == place) return true;
+  }
+  return false;
 }
 
 // The kind's first instance, when one of the row's instances is in the main hand.
 const WeaponRecord* wielded(const WieldedRow& row) {
-  const int tested = row.first_only ? 1 : 3;
-  for (int l = 0; l < tested; ++l) {
-    const WeaponRecord* w = instance(weapons, row.id_prefix, l);
-    if (w != nullptr && w->location == "in main hand") return instance(weapons, row.id_prefix, 0);
-  }
-  return nullptr;
+  if (!any_instance_at(weapons, row.id_prefix, row.first_only, "in main hand")) return nullptr;
+  return instance(weapons, row.id_prefix, 0);
 }
 
 int at_least_one(int value) { return value < 1 ? 1 : value; }
@@ -141,12 +145,7 @@ int evaluate_wielded_weapon() {
     player.weapon_weight = 1;
     return evaluate_shield_and_carryweight();
   }
-  update_strength_bonus();
-  update_dexterity_bonus();
-  update_constitution_bonus();
-  update_intelligence_bonus();
-  update_wisdom_bonus();
-  update_charisma_bonus();
+  update_attribute_bonuses();
   for (const WieldedRow& row : wielded_rows) {
     if (const WeaponRecord* w = wielded(row)) {
       take_weapon_values(row, *w);
@@ -195,13 +194,9 @@ void evaluate_evasion() {
 
 int evaluate_worn_armour_class() {
   for (const ArmourClassRow& row : armour_class_rows) {
-    const int tested = row.first_only ? 1 : 3;
-    for (int l = 0; l < tested; ++l) {
-      const ArmourRecord* a = instance(armour_pieces, row.kind, l);
-      if (a != nullptr && a->location == "on body") {
-        world.armour_type = row.armour_type;
-        return 0;
-      }
+    if (any_instance_at(armour_pieces, row.kind, row.first_only, "on body")) {
+      world.armour_type = row.armour_type;
+      return 0;
     }
   }
   if (player.worn_body1 == "nothing") world.armour_type = 1;

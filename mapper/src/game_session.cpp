@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view lock_poisoned = "Game session lock poisoned.";
 constexpr std::string_view not_running = "Game session is not running.";
+constexpr auto input_wait_limit = std::chrono::seconds(2);
 
 // A child process that is killed and reaped at most once, so its id is never reused behind our back.
 class GameProcess {
@@ -83,17 +85,40 @@ Outcome with_lock(GameSessionState& state, Body body) {
   }
 }
 
+// The terminal's description is shared with the reader, so it is non-blocking only while we write:
+// a game that stops reading its input can then never freeze the window.
 bool write_all(int fd, std::string_view bytes, int& err) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) {
+    err = errno;
+    return false;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + input_wait_limit;
+  bool ok = true;
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
+    if (n >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (errno == EINTR) continue;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (errno != EAGAIN || left.count() <= 0) {
+      err = errno == EAGAIN ? ETIMEDOUT : errno;
+      ok = false;
+      break;
+    }
+    struct pollfd p {fd, POLLOUT, 0};
+    ::poll(&p, 1, static_cast<int>(left.count()));
   }
-  return true;
+  ::fcntl(fd, F_SETFL, flags);
+  return ok;
+}
+
+// Waits for output; the description may briefly be non-blocking while input is written.
+bool wait_readable(int fd) {
+  struct pollfd p {fd, POLLIN, 0};
+  return ::poll(&p, 1, -1) >= 0 || errno == EINTR;
 }
 
 bool is_regular_program(const fs::path& p) {
@@ -189,6 +214,7 @@ void game_output_reader(EventSink emit, int fd, std::string path_text, std::shar
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN && wait_readable(fd)) continue;
     if (n < 0 && errno != EIO) {
       closed_by = os_error(errno);
       break;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/event_log.h"
+#include "testing/file_helpers.h"
 #include "testing/temp_folder.h"
 
 namespace mapper {
@@ -94,6 +95,18 @@ TEST_F(GameSessionTest, StopReportsWhetherAGameWasRunning) {
   ASSERT_TRUE(log.wait_for_status("Game session ended."));
   errno = 0;
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+TEST_F(GameSessionTest, AGameThatStopsReadingCannotHoldTheCallerForever) {
+  testing::put_file(working_folder.path() / "stall", "");
+  ASSERT_TRUE(start().ok);
+  ASSERT_TRUE(log.wait_for_output("stalled"));
+  const auto begun = std::chrono::steady_clock::now();
+  const Outcome flood = write_game_input(state, std::string(1 << 20, 'x'));
+  EXPECT_FALSE(flood.ok);
+  EXPECT_EQ(flood.error(), "Connection timed out");
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(6));
+  EXPECT_TRUE(resize_game_terminal(state, 80, 24).ok) << "the session still answers";
 }
 
 TEST_F(GameSessionTest, FindsOnlyBrvInItsTwoPlaces) {

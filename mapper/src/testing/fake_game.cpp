@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +34,16 @@ int main(int argc, char**) {
       std::to_string(size.ws_row) + "\r\ncaf\xC3");
   ::usleep(300000);  // long enough that the reader sees two separate reads
   say("\xA9 ready\r\n");
+  if (::access("stall", F_OK) == 0) {
+    // A game that takes keys one at a time and then stops reading them.
+    struct termios raw {};
+    ::tcgetattr(0, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(0, TCSANOW, &raw);
+    say("stalled\r\n");
+    ::sleep(30);
+    return 0;
+  }
   std::string line;
   int c;
   while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);

@@ -69,4 +69,16 @@ import -window root "$out/shot.png" || fail "no screenshot"
 spread="$(convert "$out/shot.png" -format '%[fx:standard_deviation]' info:)"
 echo "screenshot $out/shot.png (spread $spread)"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screenshot is blank"
+
+if [ "$mode" = frontend ]; then
+  # Keys typed into the window reach the game: "3" quits at the title menu, and on the game's goodbye
+  # the front end closes the window; the mapper then ends, and so does the game.
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool type --delay 40 3
+  xdotool key Return
+  for _ in $(seq 60); do kill -0 "$mapper_pid" 2>/dev/null || break; sleep 0.25; done
+  kill -0 "$mapper_pid" 2>/dev/null && { import -window root "$out/after-quit.png"; fail "typing 3 did not end the game and close the window"; }
+  kill -0 "$started" 2>/dev/null && fail "the game outlived the mapper"
+  echo "typing 3 quit the game and the window closed itself"
+fi
 echo "passed"

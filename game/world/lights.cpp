@@ -1,0 +1,45 @@
+// Lanterns burn oil and magical light counts down with every move that happened.
+#include "world/lights.h"
+
+#include "locations/locations_state.h"
+#include "text/coloured_text.h"
+#include "world/globals.h"
+#include "world/item_pools.h"
+#include "world/state.h"
+
+BRV_STATE(LightState, lights)
+
+namespace {
+constexpr int lantern_count = 3;  // the first three light records; glow orbs have no oil
+}
+
+void burn_light_sources() {
+  if (locations_state.failed_move != 1) return;
+  for (int i = 0; i < lantern_count; ++i) {
+    LightSourceRecord& lantern = light_sources[i];
+    if (lantern.lit != 2) continue;
+    --lantern.oil;
+    if (lantern.oil <= 0) {
+      light_source1 = &lantern;
+      put_out_lantern();
+    }
+  }
+  if (magic_light_moves >= 1) {
+    --magic_light_moves;
+    if (magic_light_moves <= 0) {
+      print("Your magical light goes out.\n");
+      magic_light_moves = 0;
+      world.light = "none";
+    }
+  }
+}
+
+void put_out_lantern() {
+  LightSourceRecord& lantern = *light_source1;
+  if (lantern.location == world.location || lantern.location == "in main hand" ||
+      lantern.location == "in off hand") {
+    print(dye_light_red("Your lantern sputters and goes out.\n"));
+  }
+  lantern.lit = 1;
+  world.light = "none";
+}
