@@ -1,5 +1,7 @@
 // The door table: doors with opening hours, owned places, locks and the Esora cliff, villages and trading post.
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "crime/crime.h"
@@ -94,6 +96,11 @@ constexpr std::array<LockedDoor, 4> locked_doors{{
 
 std::string_view first_word(const ExitRow& row) { return row.words.substr(0, row.words.find('|')); }
 
+[[noreturn]] void missing_rule(std::string_view what, const ExitRow& row) {
+  throw std::logic_error("no " + std::string(what) + " for " + std::string(row.room) + " / " +
+                         std::string(first_word(row)));
+}
+
 ExitOutcome open_hours(const ExitRow& row) {
   const int hour = calendar.clock_hours;
   for (const OpeningHours& h : opening_hours) {
@@ -103,7 +110,7 @@ ExitOutcome open_hours(const ExitRow& row) {
     print(h.shut_message);
     return {ExitResult::refuse};
   }
-  return {};
+  missing_rule("opening hours", row);
 }
 
 ExitOutcome on_foot(const ExitRow&) {
@@ -127,8 +134,9 @@ ExitOutcome owned(const ExitRow& row) {
       print(o.refusal);
       return {ExitResult::refuse};
     }
+    return {};
   }
-  return {};
+  missing_rule("owner", row);
 }
 
 ExitOutcome owned_on_foot(const ExitRow& row) {
@@ -139,9 +147,12 @@ ExitOutcome owned_on_foot(const ExitRow& row) {
 
 ExitOutcome refused(const ExitRow& row) {
   for (const LockedDoor& d : locked_doors) {
-    if (d.room == row.room && d.word == first_word(row)) print(d.refusal);
+    if (d.room == row.room && d.word == first_word(row)) {
+      print(d.refusal);
+      return {ExitResult::refuse};
+    }
   }
-  return {ExitResult::refuse};
+  missing_rule("refusal", row);
 }
 
 ExitOutcome hidden_stairs(const ExitRow&) {

@@ -131,6 +131,18 @@ TEST_F(Movement, LeaveWorksOnlyDuringABurglary) {
   EXPECT_EQ(locations_state.burglary_in_progress, 1);
 }
 
+TEST_F(Movement, AFailedSneakShowsTheRoomAgainAndCountsAsAMove) {
+  world.hidden = 2;
+  world.sneak_failed = "yes";  // as the sneak roll leaves it when the player stumbles
+  const std::string shown = move("docking corridor", "n");
+  EXPECT_EQ(world.location, "docking corridor");
+  EXPECT_EQ(world.sneak_failed, "no");
+  EXPECT_TRUE(has(shown, "[Docking Corridor]"));
+  EXPECT_TRUE(has(shown, "Also here is"));
+  EXPECT_FALSE(has(shown, "You can't move"));
+  EXPECT_EQ(locations_state.stamina_regen_countdown, 1);
+}
+
 TEST_F(Movement, HouseWordsNeverReachAnExitRow) {
   EXPECT_EQ(move("docking bay", "pine door"), "");
   EXPECT_EQ(locations_state.failed_move, 1);

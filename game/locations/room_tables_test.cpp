@@ -6,6 +6,8 @@
 
 #include "locations/exits.h"
 #include "locations/room_model.h"
+#include "tests/harness/game_test.h"
+#include "world/calendar.h"
 
 namespace {
 
@@ -86,6 +88,32 @@ TEST(RoomTables, LongDirectionsTakeTheirShortForm) {
   const ExitRow upstairs{"x", "upstairs|go upstairs|up", "y", nullptr, false, false};
   EXPECT_TRUE(row_accepts(upstairs, "up"));
   EXPECT_FALSE(row_accepts(upstairs, "u"));
+}
+
+}  // namespace
+
+namespace {
+
+class DoorRules : public harness::GameTest {};
+
+// At three in the morning every door with hours is shut, nothing is owned and the mausoleum is closed:
+// every conditioned door row refuses with its own line, and none lacks its rule.
+TEST_F(DoorRules, EveryConditionedDoorRowHasItsRule) {
+  calendar.clock_hours = 3;
+  int refusals = 0;
+  for (const auto& table : exit_tables(Mover::doors)) {
+    for (const ExitRow& row : table) {
+      if (!row.check) continue;
+      screen();
+      ExitOutcome outcome;
+      ASSERT_NO_THROW(outcome = row.check(row)) << row.room << " / " << row.words;
+      if (outcome.result != ExitResult::refuse) continue;
+      ++refusals;
+      if (row.words.starts_with("climb")) continue;  // the climbing roll says why itself
+      EXPECT_FALSE(screen().empty()) << row.room << " / " << row.words;
+    }
+  }
+  EXPECT_EQ(refusals, 48);  // all but the two rows that refuse only a mounted player
 }
 
 }  // namespace

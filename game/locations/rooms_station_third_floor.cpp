@@ -54,45 +54,22 @@ bool troll_walks_in(std::initializer_list<std::string_view> sources) {
   return false;
 }
 
-void register_lit_or_dark(std::string_view lit_exits) {
-  if (world.light != "none") {
-    register_exit_list(lit_exits);
-  } else {
-    register_exit_list("");
-  }
-}
-
 bool intersection_walk_in() {
-  if (troll_walks_in({"temporal corridor", "temporal control room entry"})) {
-    register_lit_or_dark("northeast, south");
-    return true;
-  }
+  if (troll_walks_in({"temporal corridor", "temporal control room entry"})) return true;
   space_ork_arrives();
   return false;
 }
 
 bool control_room_entry_walk_in() {
-  if (troll_walks_in({"intersection of time", "temporal control heart"})) {
-    register_lit_or_dark("north, southwest");
-    return true;
-  }
-  return false;
+  return troll_walks_in({"intersection of time", "temporal control heart"});
 }
 
 bool control_heart_walk_in() {
-  if (troll_walks_in({"temporal control room entry", "time dilation chambers", "chronal containment entry"})) {
-    register_lit_or_dark("northwest, west, south");
-    return true;
-  }
-  return false;
+  return troll_walks_in({"temporal control room entry", "time dilation chambers", "chronal containment entry"});
 }
 
 bool containment_entry_walk_in() {
-  if (troll_walks_in({"temporal control room entry", "temporal control heart"})) {
-    register_lit_or_dark("east, west");
-    return true;
-  }
-  return false;
+  return troll_walks_in({"temporal control room entry", "temporal control heart"});
 }
 
 void corvin_slate_notice() {

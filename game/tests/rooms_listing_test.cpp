@@ -58,6 +58,21 @@ TEST_F(RoomsListing, NamesEverythingInItsFixedOrderWithArticleAndColour) {
   EXPECT_NE(console.text_in(colour_code_to_attribute("g")).find("Corvin"), std::string::npos);
 }
 
+TEST_F(RoomsListing, MountsAreNamedOnceAndCraftedWeaponsByTheirOwnName) {
+  room_docking_bay();
+  horses[0].location = horses[2].location = world.location;
+  farmer_wagons[1].location = world.location;
+  farmer_wagons[1].driven = 2;
+  WeaponRecord* sword = find_by_id(weapons, "player sword 1a");
+  ASSERT_NE(sword, nullptr);
+  sword->location = world.location;
+  sword->name = "gleaming blade";
+  creature_instance(CreatureFamily::humanoid, 1, 2).room = world.location;  // a brigand in plain sight
+  look_here();
+  EXPECT_EQ(listing_of(screen()),
+            "Also here is, a horse, a wagon which you are driving, a gleaming blade, a brigand.\n>");
+}
+
 TEST_F(RoomsListing, AnEmptyOrDarkRoomListsNothingAndEndsTheLine) {
   room_docking_bay();
   look_here();
