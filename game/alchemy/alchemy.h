@@ -4,3 +4,9 @@
 #include "alchemy/reagent_qualities.h"
 
 void init_reagent_names();
+
+// The alchemy equipment of the current room: 5 in the Thornwick workshop, 0 where there is none.
+struct AlchemyStationState {
+  int alchemy_station_level = 0;
+};
+extern AlchemyStationState alchemy_station;

@@ -1,6 +1,9 @@
 // Routines of the alchemy subsystem that other subsystems call before it is built.
 #include "alchemy/alchemy.h"
+#include "world/state.h"
 
 void init_reagent_qualities() {}
 
 void init_reagent_names() {}
+
+BRV_STATE(AlchemyStationState, alchemy_station)

@@ -3,6 +3,7 @@
 
 #include "locations/locations_state.h"
 #include "locations/start_area_rooms.h"
+#include "locations/thornwick_rooms.h"
 #include "world/listing.h"
 
 // The movement command: the first exit row for `command_line` at `location`, then the after-move upkeep.

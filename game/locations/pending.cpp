@@ -2,7 +2,6 @@
 #include "locations/locations.h"
 
 void reset_vast_meadow() {}
-void room_cemetery() {}
 void room_esu_trading_post_esu_cemetry() {}
 void room_town_of_tenate_cemetery() {}
 void room_town_of_orlan_cemetery() {}

@@ -116,8 +116,8 @@ void print_exits_line(std::string_view names) {
   print(dye_light_blue(">\n"));
 }
 
-void print_dark_exits_line() {
-  print(dye_light_blue("<"), dye_light_purple("Exits: "), dye_grey("You can't see"), dye_light_blue(">\n"));
+void print_dark_exits_line(std::string_view text) {
+  print(dye_light_blue("<"), dye_light_purple("Exits: "), dye_grey(text), dye_light_blue(">\n"));
 }
 
 void register_exit_list(std::string_view names) {
@@ -138,7 +138,11 @@ bool room_has_light(const RoomRow& row) {
 void show_room(const RoomRow& row) {
   apply_room_state(row);
   if (row.hiding_refused) refuse_hiding();
-  print_room_title(row.title);
+  if (row.title_for) {
+    print_room_title(row.title_for());
+  } else {
+    print_room_title(row.title);
+  }
   bool lit = row.flags[1] != 'y' || room_has_light(row);
   bool ends_here = false;
   if (lit) {
@@ -151,12 +155,21 @@ void show_room(const RoomRow& row) {
     register_row_exits(row);
   } else {
     print(dark_room_line);
-    print_dark_exits_line();
+    if (row.dark_exits.empty()) {
+      print_dark_exits_line();
+    } else {
+      print_dark_exits_line(row.dark_exits);
+    }
     if (row.special) ends_here = row.special();
-    register_room_exits(std::vector<std::string>{});
+    if (row.dark_registers_exits) {
+      register_row_exits(row);
+    } else {
+      register_room_exits(std::vector<std::string>{});
+    }
   }
   if (ends_here) return;
   for (const ArrivalStep& step : row.arrivals) run_arrival_step(step);
+  if (row.after_arrivals) row.after_arrivals();
 }
 
 bool run_room(std::string_view key) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "combat/combat.h"
@@ -26,6 +27,8 @@ inline constexpr int max_arrival_steps = 4;
 
 // A room's own behaviour beyond the pattern; `special` returns true when the room ends there (no arrivals).
 using RoomSpecial = bool (*)();
+// A title that depends on the world (the player's own house).
+using RoomTitle = std::string (*)();
 
 // The columns of the room model. Descriptions and hints are marked-up text: "{lb:word}" prints word in the
 // colour of that code, everything else plainly. Flags are five characters for rest, dark, hide, forage and
@@ -49,6 +52,10 @@ struct RoomRow {
   RoomRoutine state = nullptr;      // further room state, after the flags
   RoomRoutine describe = nullptr;   // right after the description, before the exits line
   RoomSpecial special = nullptr;    // after the exits line and hints, before registration and arrivals
+  RoomTitle title_for = nullptr;    // in place of `title`
+  bool dark_registers_exits = false;   // in the dark the exits are registered all the same
+  std::string_view dark_exits = {};    // the grey text of the dark exits line; "" = "You can't see"
+  RoomRoutine after_arrivals = nullptr;
 };
 
 // Adds a region's rows to the look table; a region file holds one of these.
@@ -70,7 +77,7 @@ bool run_room(std::string_view key);
 void print_marked_up(std::string_view text);
 void print_room_title(std::string_view title);
 void print_exits_line(std::string_view names);
-void print_dark_exits_line();
+void print_dark_exits_line(std::string_view text = "You can't see");
 void register_exit_list(std::string_view names);
 bool room_has_light(const RoomRow& row);
 

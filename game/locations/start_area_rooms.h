@@ -1,4 +1,4 @@
-// The room functions of the start area and the village square, under their own names: each shows its row.
+// The room functions of the start area, under their own names: each shows its row.
 #pragma once
 
 #define BRV_START_AREA_ROOMS(X) \
@@ -65,8 +65,7 @@
   X(room_security_junction, "security junction") \
   X(room_portal_preparation_chamber, "portal preparation chamber") \
   X(room_time_portal_room, "time portal room") \
-  X(room_dimensional_time_portal_room, "dimensional time portal room") \
-  X(room_village_square, "village square")
+  X(room_dimensional_time_portal_room, "dimensional time portal room")
 
 #define BRV_DECLARE_ROOM(fn, key) void fn();
 BRV_START_AREA_ROOMS(BRV_DECLARE_ROOM)

@@ -34,5 +34,15 @@ struct PropertyOwnership {
   int yarom_farm_stable_owned = 1;
   int esora_farm1_owned = 1;
   int yarom_farm1_owned = 1;
+  int thornwick_house_owned = 1;
 };
 extern PropertyOwnership property_ownership;
+
+// From hour 7 to 13: the passenger caravan and its driver, placed in the current room.
+void show_passenger_caravan();
+
+// The alchemist's workshop in Thornwick: 2 while it is rented for the day.
+struct WorkshopRental {
+  int workshop_rented_today = 1;
+};
+extern WorkshopRental workshop_rental;

@@ -150,18 +150,26 @@ void construct_burglary_house(BurglaryHouseRecord& r);
 // Persons by role.
 inline NpcRecord& mohrt = npcs[1];
 inline NpcRecord& farmer_trader = npcs[2];
+inline NpcRecord& trader_clerk = npcs[3];
 inline NpcRecord& passenger_caravan = npcs[6];
+inline NpcRecord& caravan_driver = npcs[7];
+inline NpcRecord& blacksmith = npcs[8];
+inline NpcRecord& general_store_assistant = npcs[13];
 inline NpcRecord& alchemist = npcs[17];
+inline NpcRecord& gnome = npcs[20];
 inline NpcRecord& trader_trainer = npcs[21];
 inline NpcRecord& fighter_trainer = npcs[22];
 inline NpcRecord& rogue_trainer = npcs[23];
 inline NpcRecord& mage_trainer = npcs[24];
 inline NpcRecord& cleric_trainer = npcs[25];
 inline NpcRecord& priestess = npcs[29];
+inline NpcRecord& drogan = npcs[32];
 inline NpcRecord& galak = npcs[35];
 inline NpcRecord& tayla = npcs[36];
+inline NpcRecord& ernie = npcs[37];
 inline NpcRecord& mara = npcs[38];
 inline NpcRecord& bank_clerk = npcs[41];
+inline NpcRecord& sundial = npcs[42];
 inline NpcRecord& wall_clock = npcs[43];
 
 // The eleven gods; the twelfth record holds only the book of gods' place.
