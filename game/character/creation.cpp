@@ -22,11 +22,6 @@
 
 namespace {
 
-std::string read_answer() {
-  print(dye_purple(">"));
-  return platform::console().read_line();
-}
-
 // The menu number (1 to count) that a line is exactly, or 0.
 int menu_number(const std::string& line, int count) {
   for (int n = 1; n <= count; ++n) {
@@ -43,7 +38,7 @@ void print_choices(const std::array<MenuChoice, N>& choices, size_t shown = N) {
 // Asks until the answer is a number of the menu; a wrong answer prints the refusal and the prompt again.
 int ask_number(int count, std::string_view refusal) {
   for (;;) {
-    if (int n = menu_number(read_answer(), count)) return n;
+    if (int n = menu_number(read_creation_answer(), count)) return n;
     print(refusal);
   }
 }
@@ -103,13 +98,13 @@ ColouredText plain(std::string_view text) { return ColouredText(std::string(text
 
 void choose_first_name() {
   print(dye_light_aqua("Choose your first name and then your surname.\n"), "What is your first name?\n");
-  player.first_name = read_answer();
+  player.first_name = read_creation_answer();
   character.first_name_chosen = 1;
 }
 
 void choose_surname() {
   print("What is your surname?\n");
-  player.surname = read_answer();
+  player.surname = read_creation_answer();
   character.surname_chosen = 1;
 }
 
@@ -171,7 +166,7 @@ void choose_birth_day() {
   }
   for (;;) {
     print("Please choose the number of the day you were born;\n", "Choose from 1 to 28.\n");
-    world.birth_day_answer = read_answer();
+    world.birth_day_answer = read_creation_answer();
     if (const int day = menu_number(world.birth_day_answer, 28)) {
       player.birth_day = day;
       birthday.birth_weekday = calendar.weekday_names[static_cast<size_t>((day - 1) % 7)];
@@ -214,7 +209,7 @@ void choose_hair_style() {
     if (offered(c)) print(dye_yellow(std::to_string(c.number)), c.shown);
   }
   for (;;) {
-    const std::string line = read_answer();
+    const std::string line = read_creation_answer();
     for (const auto& c : creation_hair_style_choices) {
       if (!offered(c) || line != std::to_string(c.number)) continue;
       looks.hair_style_code = c.style_code;
@@ -232,7 +227,7 @@ void choose_skin_tone() {
   for (;;) {
     print("Now choose your skin tone;\n");
     print_choices(skin_choices, shown);
-    if (const int n = menu_number(read_answer(), static_cast<int>(shown))) {
+    if (const int n = menu_number(read_creation_answer(), static_cast<int>(shown))) {
       player.skin_tone = std::string(skin_choices[static_cast<size_t>(n - 1)].stored);
       character.skin_tone_chosen = 1;
       return;

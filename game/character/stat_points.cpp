@@ -68,11 +68,6 @@ void print_box(bool allocation_ends) {
   print(dye_light_yellow(box_border));
 }
 
-std::string read_answer() {
-  print(dye_purple(">"));
-  return platform::console().read_line();
-}
-
 int raise_cost(int value) { return value <= 17 ? 1 : value <= 19 ? 2 : 4; }
 int lower_refund(int value) { return value <= 18 ? 1 : value <= 20 ? 2 : 4; }
 
@@ -237,7 +232,7 @@ void char_command() {
       return;
     }
     for (;;) {
-      const std::string line = read_answer();
+      const std::string line = read_creation_answer();
       if (const AttributeRow* row = row_by_number(line)) {
         raise_attribute(*row, creation_pause);
         break;
@@ -272,7 +267,7 @@ void stat_points_screen() {
       return;
     }
     for (;;) {
-      const std::string line = read_answer();
+      const std::string line = read_creation_answer();
       if (const AttributeRow* row = row_by_number(line)) {
         raise_attribute(*row, wait_for_key);
         break;
@@ -287,6 +282,11 @@ void stat_points_screen() {
 }
 
 void recompute_vital_maxima() { set_vital_maxima(); }
+
+std::string read_creation_answer() {
+  print(dye_purple(">"));
+  return platform::console().read_line();
+}
 
 void recompute_vitals() {
   set_vital_maxima();

@@ -1,6 +1,8 @@
 // Spending stat points: the creation allocation screen, the in-game screen, the character sheet and the vitals they set.
 #pragma once
 
+#include <string>
+
 void creation_summary();
 void char_command();
 void stat_points_screen();
@@ -25,3 +27,6 @@ void lower_charisma();
 void recompute_vitals();
 // The same bonuses and maxima; current health, stamina and mana are left as they are.
 void recompute_vital_maxima();
+
+// The answer to a creation or stat screen question: a purple prompt, then the typed line.
+std::string read_creation_answer();

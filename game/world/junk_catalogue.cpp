@@ -39,12 +39,7 @@ constexpr std::array<JunkRow, 10> junk_rows{{
     {"ruined animal pelt", 3, 2, 2, {9, 11, 6}, "", "", ""},
 }};
 
-constexpr int junk_instances() {
-  int n = 0;
-  for (const JunkRow& row : junk_rows) n += row.instances;
-  return n;
-}
-static_assert(junk_instances() == std::tuple_size_v<JunkPool>);
+static_assert(total_instances(junk_rows) == std::tuple_size_v<JunkPool>);
 
 }  // namespace
 

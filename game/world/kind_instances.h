@@ -1,6 +1,8 @@
-// The numbered instances of a catalogue kind: their ids ("longsword 1a", "longsword 1b" …) and their texts.
+// The numbered instances of a catalogue kind: their ids ("longsword 1a" …), their texts and a table's count of them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,4 +22,12 @@ void write_kind_texts(Record& r, const Row& row, int letter) {
   r.description = std::string(row.description);
   r.tap_text = std::string(row.tap_text);
   r.hug_text = std::string(row.hug_text);
+}
+
+// The instances of a whole table whose rows each say how many they have.
+template <class Row, std::size_t N>
+constexpr int total_instances(const std::array<Row, N>& rows) {
+  int n = 0;
+  for (const Row& row : rows) n += row.instances;
+  return n;
 }

@@ -1,12 +1,13 @@
 // The texts of the first three small pouches and the first glow orb.
 #include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/wearables_catalogue.h"
 
 void init_small_pouch_texts() {
   for (int i = 0; i < 3; ++i) {
     ContainerRecord& pouch = containers[i];
     pouch.name = "small pouch";
-    pouch.id = std::string("small pouch 1") + static_cast<char>('a' + i);
+    pouch.id = kind_instance_id("small pouch", i);
     pouch.description = "A small leather pouch, it looks like it could hold a few small items.\n";
     pouch.tap_text = "You tap the small pouch, it feels empty.\n";
     pouch.hug_text = "You hug your small pouch.\n";

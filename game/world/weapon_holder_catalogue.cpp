@@ -27,12 +27,7 @@ constexpr std::array<HolderRow, 8> holder_rows{{
     {"quiver", 3, 2, 3, 4, 200, "a thick dark brown leather quiver"},
 }};
 
-constexpr int holder_instances() {
-  int n = 0;
-  for (const HolderRow& row : holder_rows) n += row.instances;
-  return n;
-}
-static_assert(holder_instances() == std::tuple_size_v<WeaponContainerPool>);
+static_assert(total_instances(holder_rows) == std::tuple_size_v<WeaponContainerPool>);
 
 }  // namespace
 
