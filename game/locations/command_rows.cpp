@@ -1,4 +1,4 @@
-// The command chain's rows that the rooms answer: looking, the airlock's skip and the god zone's ferry.
+// The command chain's rows that the rooms answer: looking, the airlock's skip and reset, the god zone's ferry.
 #include "locations/locations.h"
 #include "shell/command_registry.h"
 #include "world/globals.h"
@@ -22,6 +22,11 @@ RowResult skip_row(const ChainMatch&) {
   return RowResult::done;
 }
 
+RowResult reset_row(const ChainMatch&) {
+  reset_command();
+  return RowResult::done;
+}
+
 RowResult go_ferry_row(const ChainMatch&) {
   go_ferry_command();
   return RowResult::done;
@@ -36,6 +41,7 @@ const CommandBinding bind_look("look_448", look_row);
 const CommandBinding bind_void_look("look_54", void_look_row, [] { return in_room("the void"); });
 const CommandBinding bind_void_l("l", void_look_row, [] { return in_room("the void"); });
 const CommandBinding bind_skip("skip", skip_row, [] { return in_room("airlock"); });
+const CommandBinding bind_reset("reset", reset_row, [] { return in_room("airlock"); });
 const CommandBinding bind_go_ferry("go_ferry", go_ferry_row,
                                    [] { return in_room("room3") || in_room("god shoreline"); });
 const CommandBinding bind_stay("stay", stay_row,

@@ -34,3 +34,7 @@ void stay_command() {
     room_mystical_ferry();
   }
 }
+
+void reset_command() {
+  print("The reset technology is currently out of order, you will have to start a new game to reset your stats.\n");
+}

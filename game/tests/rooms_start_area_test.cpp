@@ -79,7 +79,7 @@ TEST_F(RoomsStartArea, ANewGameWalksFromTheAirlockToTheVillageSquare) {
   // A middle-aged dragonkin with twenty points on constitution, then the airlock.
   type({"1", "Rhaz", "Ember", "1", "6", "41", "28", "10", "7", "1", "12", "7"});
   for (int i = 0; i < 12; ++i) type("3");
-  const auto game = play({"w", "skip", "continue", "look", "end", "yes"});
+  const auto game = play({"w", "reset", "skip", "continue", "look", "end", "yes"});
   const std::string& shown = game.transcript;
   const auto airlock = shown.find("[Airlock]");
   const auto refused = shown.find("You can't move in that direction.\n", airlock);
@@ -87,6 +87,10 @@ TEST_F(RoomsStartArea, ANewGameWalksFromTheAirlockToTheVillageSquare) {
   const auto square = shown.find("[Thornwick Village - Village Square]", skipped);
   ASSERT_NE(airlock, std::string::npos);
   EXPECT_NE(refused, std::string::npos);
+  EXPECT_NE(shown.find("The reset technology is currently out of order, you will have to start a new game to reset your "
+                       "stats.\n",
+                       refused),
+            std::string::npos);
   ASSERT_NE(skipped, std::string::npos);
   ASSERT_NE(square, std::string::npos);
   EXPECT_NE(shown.find("Welcome to Thornwick Village, your map has been reset.\n", skipped), std::string::npos);
