@@ -148,6 +148,28 @@ TEST_F(ThornwickSession, HidingEndsInTheInnButNotInItsGuestRoom) {
   EXPECT_EQ(world.hidden, 2);
 }
 
+// The sneak roll comes before the door's own tests: a failed roll shows the street again, whatever the hour or mount.
+TEST_F(ThornwickSession, AFailedSneakAtADoorShowsTheStreetAgain) {
+  set_movement_speed(3);
+  world.hidden = 2;
+  world.sneak_failed = "yes";
+  const std::string text = walk("outside blacksmith thornwick", 3, {"door"});
+  EXPECT_TRUE(has(text, "[Thornwick Village - Blacksmith]\n"));
+  EXPECT_TRUE(has(text, "Also here is"));
+  EXPECT_FALSE(has(text, "appears closed"));
+  EXPECT_FALSE(has(text, "on foot"));
+  EXPECT_FALSE(has(text, no_way));
+  EXPECT_EQ(world.location, "outside blacksmith thornwick");
+  EXPECT_EQ(world.sneak_failed, "no");
+}
+
+TEST_F(ThornwickSession, LookAndLShowTheRoomAgain) {
+  const std::string text = walk("rat den chamber", 12, {"look", "l"});
+  size_t first = text.find("[Rat Den - Rat Den Chamber]");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find("[Rat Den - Rat Den Chamber]", first + 1), std::string::npos) << text;
+}
+
 TEST_F(ThornwickSession, TheWorkshopOpensOnlyToARenterWhoIsNotHidden) {
   world.hidden = 2;
   std::string text = walk("alchemists interior thornwick", 12, {"workshop"});
