@@ -48,7 +48,8 @@ export class TerminalPanel implements GameTerminal {
       cursorBlink: true,
       allowTransparency: true,
       convertEol: false,
-      fontFamily: 'Consolas, "Lucida Console", "Courier New", monospace',
+      // DejaVu Sans Mono stands in for the Windows console fonts on Linux desktops.
+      fontFamily: 'Consolas, "Lucida Console", "DejaVu Sans Mono", "Courier New", monospace',
       fontSize: this.fontSize,
       fontWeight: 400,
       fontWeightBold: 600,
