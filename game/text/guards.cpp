@@ -4,6 +4,7 @@
 #include <string>
 
 #include "farming/farm_state.h"
+#include "locations/locations.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
@@ -12,7 +13,7 @@
 #include "world/player.h"
 
 int require_unmounted_unhidden() {
-  if (world.movement_speed >= 2) {
+  if (current_movement_speed() >= 2) {
     print("You need to dismount first.\n");
     return 2;
   }
@@ -36,7 +37,7 @@ void block_mounted_entry() {
       return;
     }
   }
-  if (world.movement_speed >= 2) print("You need to dismount before you can enter.\n");
+  if (current_movement_speed() >= 2) print("You need to dismount before you can enter.\n");
 }
 
 bool hands_free() { return player.main_hand_used == 1 && player.off_hand_used == 1; }

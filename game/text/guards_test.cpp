@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "farming/farm_state.h"
+#include "locations/locations.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -27,7 +28,7 @@ TEST_F(Guards, MountedAndHiddenRefusals) {
       {1, 2, 2, "You need to unhide first.\n"},
   };
   for (const auto& c : cases) {
-    world.movement_speed = c.speed;
+    set_movement_speed(c.speed);
     world.hidden = c.hidden;
     EXPECT_EQ(require_unmounted_unhidden(), c.result);
     EXPECT_EQ(screen(), c.text);
@@ -40,7 +41,7 @@ TEST_F(Guards, MountedAndHiddenRefusals) {
 TEST_F(Guards, MountedEntryPrefersTheCaravanMessage) {
   block_mounted_entry();
   EXPECT_EQ(screen(), "");
-  world.movement_speed = 2;
+  set_movement_speed(2);
   block_mounted_entry();
   EXPECT_EQ(screen(), "You need to dismount before you can enter.\n");
   trader_caravans[1].driven = 2;

@@ -108,8 +108,7 @@ struct WorldState {
   std::string decoded_location;
   std::string save_constant_text = "brisvane save";
 
-  // Movement and the money and number hand-overs of the small shared routines.
-  int movement_speed = 1;          // 1 on foot, 2 driving a caravan or wagon, 3 riding a horse
+  // The money and number hand-overs of the small shared routines.
   std::uint64_t money_to_add = 1;  // set by the caller before add_money
   std::uint64_t money_to_pay = 1;  // set by the caller before pay_money
   int number_choice = 0;           // the last number read by read_number_choice
