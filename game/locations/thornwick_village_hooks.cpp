@@ -167,11 +167,12 @@ void inside_chapel_text() {
   book_of_gods.god_text3 = world.location;
   const bool open = hours_between(8, 18);
   if (open) {
-    print(dye_aqua("Priestess Zenna"), " tends the altar with a gentle smile; a calm, comforting aura surrounds her.\n");
+    print(dye_aqua("Priestess Zenna"), " tends the altar with a\n"
+          "gentle smile, a calm and comforting aura about her.\n");
   } else {
-    print("The chapel is empty at this hour. The pews stand silent in the gloom,\n"
-          "the candles on the altar have burned low,\n"
-          "and only the faint smell of incense tells of the day's prayers.\n");
+    print("The chapel is empty at this\n"
+          "hour. The pews stand silent in the gloom and the candles on the altar have burned low;\n"
+          "only the faint smell of incense tells of the day's prayers.\n");
   }
   place_by_hours(priestess, open);
   place_by_hours(cleric_trainer, open);
@@ -197,8 +198,8 @@ void northern_woods_edge_text() {
     gnome.npc_room = "sleeping";
     return;
   }
-  print("A ", dye_light_blue("small bearded man"), " in a green cloak stands by the signpost, scanning the woods as\n"
-        "if waiting for someone. He glances at you as you pass.\n");
+  print("A ", dye_light_blue("small bearded man"), " in a green cloak stands by the signpost, scanning the woods as if\n"
+        "waiting for someone. He glances at you as you pass.\n");
   gnome.npc_room = world.location;
 }
 

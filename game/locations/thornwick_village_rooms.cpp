@@ -286,7 +286,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .description =
          "A quiet sanctuary of faded tapestries and stained glass. A worn altar with a tattered cloth holds a\n"
          "few weak candles, the smell of old incense lingers over creaking pews, and a bookshelf of ancient\n"
-         "tomes stands against the wall. The {b:book of gods} seems to beckon you to read it. ",
+         "tomes stands against the wall.\n"
+         "The {b:book of gods} seems to beckon you to read it. ",
      .hints_always = "{e:You can }{y:donate}{e: here.}{e: Type }{y:?donate}{e: for info.\n}",
      .hiding_refused = true,
      .state = inside_chapel_state,

@@ -55,7 +55,7 @@ bool rat_boss_lair_boss() {
 void eastern_trail_start_text() {
   const bool night = calendar.clock_hours >= 22 || calendar.clock_hours <= 5;
   print("the ", night ? "moonlight" : "daylight",
-        " to a faint, eerie glow. Vines brush past your shoulders and the air smells of damp earth.\n");
+        " to a faint, eerie glow. Vines brush past you and the air smells of damp earth.\n");
 }
 
 bool bridge_approach_scout() {
