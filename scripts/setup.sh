@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcurl4-openssl-dev libgumbo-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libssl-dev nlohmann-json3-dev
-  xvfb xauth openbox xdotool x11-apps imagemagick chromium procps
+  fonts-dejavu-core xvfb xauth openbox xdotool x11-apps imagemagick chromium procps
 )
 
 missing=()
