@@ -323,4 +323,20 @@ TEST_F(CommandChain, ARefusalBeforeTheCostEndsTheTurnAtNoCostEvenOutsideTheRoom)
   EXPECT_EQ(calendar.clock_seconds, 7);
 }
 
+TEST_F(CommandChain, TheVoidShowsItselfForLookAndLAtNoCostAndAsksBeforeTheEnd) {
+  world.location = "the void";
+  for (std::string_view line : {"look", "l"}) {
+    EXPECT_EQ(run(line), TurnOutcome::next_turn) << line;
+    EXPECT_TRUE(screen().starts_with("[The Void]\n")) << line;
+  }
+  EXPECT_EQ(calendar.clock_seconds, 0);
+  type({"no"});
+  EXPECT_EQ(run("end"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "Do you wish to end the game? yes or no?\n>");
+  world.location = "village square";
+  stand_in("look_448", record);
+  run("look");
+  EXPECT_EQ(ran, (std::vector<std::string>{"look_448"}));
+}
+
 }  // namespace
