@@ -1,8 +1,6 @@
 // What the rest of the game calls of magic and religion.
 #pragma once
 
-// The clock's hourly test of the earth shield; when the day turned, an end hour past midnight moves into the new day.
-void earth_shield_hour_check(bool day_turned);
 // The daily renewals of magic and religion, in the places the daily refresh runs them.
 void reset_spell_study_flags();
 void daily_prayer_reset();
@@ -15,3 +13,11 @@ struct MagicWordsState {
   int word_elent_known = 1;
 };
 extern MagicWordsState magic_words;
+
+// The stone skin of the earth shield spell: 1 off, 2 on until the hour of the day reaches `until_hour`.
+struct EarthShieldState {
+  int earth_shield_active = 1;
+  int earth_shield_until_hour = 0;
+  int earth_shield_amount = 0;
+};
+extern EarthShieldState earth_shield;

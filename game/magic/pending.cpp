@@ -2,7 +2,6 @@
 #include "magic/magic.h"
 #include "world/state.h"
 
-void earth_shield_hour_check(bool) {}
 void reset_spell_study_flags() {}
 void daily_prayer_reset() {}
 void reset_preaching_day() {}

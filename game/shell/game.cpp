@@ -32,6 +32,7 @@ void preparation_pass() {
   init_reagent_names();
   init_trade_contract_names();
   restore_sky_text();
+  derive_drunk_state();
   if (world.gm_mode == 1) print(dye_green("All background processes have been checked.\n"));
   world.fixed_save_number = 12;
   world.guild_quarters = 1;

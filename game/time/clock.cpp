@@ -54,6 +54,17 @@ void carry_month_into_year() {
     calendar.month_name = calendar.month_names[static_cast<std::size_t>(calendar.month_number - 1)];
 }
 
+// The spell sets the end hour to the casting hour plus 1 without wrapping; an end hour of 24 or more moves into
+// the new day when the day turns, so a shield cast in hour 23 ends at midnight instead of lasting for ever.
+void wear_off_earth_shield(bool day_turned) {
+  if (earth_shield.earth_shield_active != 2) return;
+  if (day_turned && earth_shield.earth_shield_until_hour > 23) earth_shield.earth_shield_until_hour -= 24;
+  if (calendar.clock_hours < earth_shield.earth_shield_until_hour) return;
+  print(dye_light_red("\nYour earth shield buff has worn off.\n"));
+  player.armour -= earth_shield.earth_shield_amount;
+  earth_shield.earth_shield_active = 1;
+}
+
 }  // namespace
 
 void carry_seconds() {
@@ -88,7 +99,7 @@ void carry_hours() {
     time_state.sweep_day_counter += 1;
     day_turned = true;
   }
-  earth_shield_hour_check(day_turned);
+  wear_off_earth_shield(day_turned);
 }
 
 void advance_calendar() {

@@ -2,6 +2,7 @@
 #include "time/clock.h"
 
 #include "character/character_state.h"
+#include "magic/magic.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -152,6 +153,44 @@ TEST_F(ClockTest, NormaliseCalendarCarriesDirectDateChanges) {
   EXPECT_EQ(calendar.year_number, 3501);
   EXPECT_EQ(calendar.weekday_name, "Kyday");
   EXPECT_EQ(calendar.month_name, "Lux");
+}
+
+struct ShieldCase {
+  const char* name;
+  int cast_hour;       // the spell's end hour is this plus 1, unwrapped
+  int hours_added;     // added straight to the clock before the step, as a sleep or wait does
+  int seconds_added;   // or a second that carries the minute and hour
+  int minutes_before;  // minutes on the clock before the step
+  bool worn_off;
+};
+
+TEST_F(ClockTest, TheEarthShieldWearsOffAtItsHourAndAShieldOfHourTwentyFourAtMidnight) {
+  const ShieldCase cases[] = {
+      {"inside the casting hour", 10, 0, 1, 20, false},
+      {"the next hour", 10, 0, 1, 59, true},
+      {"cast in hour 23, the carry into midnight", 23, 0, 1, 59, true},
+      {"cast in hour 23, a sleep past midnight", 23, 8, 0, 0, true},
+      {"cast in hour 22, a sleep past midnight lasts to hour 23", 22, 8, 0, 0, false},
+  };
+  for (const ShieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_world();
+    player.armour = 10;
+    set_clock(3, 2, c.cast_hour, c.minutes_before, 59);
+    advance_clock();
+    set_clock(calendar.day_of_month, calendar.month_number, c.cast_hour, c.minutes_before, 59);
+    earth_shield = {2, c.cast_hour + 1, 4};
+    player.armour += 4;
+    screen();
+    calendar.clock_hours += c.hours_added;
+    calendar.clock_seconds += c.seconds_added;
+    advance_clock();
+    const std::string text = screen();
+    const bool printed = text.find("\nYour earth shield buff has worn off.\n") != std::string::npos;
+    EXPECT_EQ(printed, c.worn_off);
+    EXPECT_EQ(earth_shield.earth_shield_active, c.worn_off ? 1 : 2);
+    EXPECT_EQ(player.armour, c.worn_off ? 10 : 14);
+  }
 }
 
 }  // namespace
