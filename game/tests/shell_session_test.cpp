@@ -179,4 +179,13 @@ TEST_F(ShellSession, TheManualsPagesEachKnowOnlyTheirOwnWords) {
   EXPECT_EQ(game.lines_left, 0);
 }
 
+TEST_F(ShellSession, TheLoadPageLeftWithoutALoadShowsTheTitleAgainRatherThanPlayNowhere) {
+  auto game = play({"2", "3"});
+  EXPECT_EQ(console.clears, 2);
+  EXPECT_EQ(count(game.transcript, "Game version = 1003\n"), 2);
+  EXPECT_EQ(game.transcript.find("You died."), std::string::npos);
+  EXPECT_EQ(shell_state.new_game_chosen, 1);
+  EXPECT_TRUE(game.transcript.ends_with(std::string(thanks) + "Press any key to continue . . . \n"));
+}
+
 }  // namespace
