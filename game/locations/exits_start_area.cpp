@@ -48,15 +48,17 @@ ExitOutcome security_trap(const ExitRow&) {
                    15);
 }
 
-// The armed paradox trap throws the player north into the management chamber; the move then counts as north.
+// The armed paradox trap throws the player north into the management chamber; the move then counts as north,
+// unless a failed sneak roll keeps the player where he was.
 ExitOutcome paradox_trap(const ExitRow&) {
   if (locations_state.paradox_trap_state == 2) return {};
   ExitOutcome hurt = fire_trap(1, "You hear a crunch and a rip in the air, your eyes go dizzy and you black out for a "
                                   "moment.\n",
                                4, 0);
   if (hurt.result == ExitResult::handled) return hurt;
-  world.command_line = "north";
-  return {ExitResult::move, "paradox management chamber"};
+  if (world.hidden == 2) sneak_move_check();
+  if (world.sneak_failed != "yes") world.command_line = "north";
+  return {ExitResult::move_unsneaked, "paradox management chamber"};
 }
 
 ExitOutcome troll_blocks_exit(const ExitRow&) {

@@ -66,6 +66,17 @@ TEST_F(Movement, TheParadoxTrapThrowsThePlayerNorthAndTheMoveCountsAsNorth) {
   EXPECT_EQ(world.location, "dimension research chamber");
 }
 
+TEST_F(Movement, AFailedSneakPastTheParadoxTrapStaysAMoveWest) {
+  world.hidden = 2;
+  world.sneak_failed = "yes";  // as the sneak roll leaves it when the player stumbles
+  const std::string shown = move("paradox junction", "w");
+  EXPECT_TRUE(has(shown, "You hear a crunch and a rip in the air"));
+  EXPECT_TRUE(has(shown, "[Paradox Junction]"));
+  EXPECT_EQ(world.location, "paradox junction");
+  EXPECT_EQ(world.command_line, "w");
+  EXPECT_EQ(world.sneak_failed, "no");
+}
+
 TEST_F(Movement, TheTemporalTrapDrainsMoreToTheNorth) {
   locations_state.stamina_regen_countdown = 100;
   move("temporal control room entry", "sw");

@@ -28,7 +28,7 @@ constexpr std::array<RoomRow, 1> rows{{
     {.key = "the new dimension",
      .zone = "thornwick village dimension",
      .title = "The New Dimension",
-     .flags = "-n--n",
+     .flags = "----n",
      .exits = "continue",
      .registered = "-",
      .description =

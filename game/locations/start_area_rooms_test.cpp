@@ -147,4 +147,16 @@ TEST_F(StartAreaRooms, TheLanternFloatsInRoomFourUntilFirstPickedUp) {
   EXPECT_FALSE(has(screen(), "lantern"));
 }
 
+TEST_F(StartAreaRooms, TheNewDimensionSetsOnlyTheDropRefusalAmongTheFlags) {
+  world.rest_allowed = "no";
+  world.dark_room = "yes";
+  world.hide_allowed = "no";
+  room_the_new_dimension();
+  EXPECT_EQ(world.rest_allowed, "no");
+  EXPECT_EQ(world.dark_room, "yes");
+  EXPECT_EQ(world.hide_allowed, "no");
+  EXPECT_EQ(world.drop_allowed, "no");
+  EXPECT_EQ(exits(), (std::vector<std::string>{"continue"}));
+}
+
 }  // namespace

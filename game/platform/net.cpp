@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <iostream>
+
 namespace platform {
 namespace {
 
@@ -39,6 +41,8 @@ std::optional<std::string> curl_fetch(const std::string& url) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &page);
   CURLcode result = curl_easy_perform(curl);
+  // The library's own words for the failure; nothing the server sent is shown.
+  if (result != CURLE_OK) std::cerr << "curl_easy_perform() failed: " << curl_easy_strerror(result) << '\n';
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);

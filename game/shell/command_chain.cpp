@@ -101,6 +101,7 @@ TurnOutcome run_command_chain() {
     const CommandEntry& row = rows[i];
     ChainMatch match{&row, {}};
     if (!take(row, line, match)) continue;
+    if (h.refuses && h.refuses()) return TurnOutcome::next_turn;
     if (h.accepts && !h.accepts()) continue;
     if (row.cost.timing == Timing::first) add_command_cost(row.cost);
     switch (h.action(match)) {

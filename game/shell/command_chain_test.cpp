@@ -20,6 +20,7 @@ namespace {
 std::vector<std::string> ran;
 std::string last_rest;
 bool accept_flag = true;
+bool refuse_flag = false;
 
 RowResult record(const ChainMatch& m) {
   ran.emplace_back(m.row->id);
@@ -42,13 +43,15 @@ class CommandChain : public harness::GameTest {
     ran.clear();
     last_rest.clear();
     accept_flag = true;
+    refuse_flag = false;
   }
   void TearDown() override {
     for (auto& [id, old] : saved) replace_command_handlers(id, old);
     GameTest::TearDown();
   }
-  void stand_in(std::string_view id, CommandAction action, CommandCondition accepts = nullptr) {
-    saved.emplace_back(std::string(id), replace_command_handlers(id, {action, accepts}));
+  void stand_in(std::string_view id, CommandAction action, CommandCondition accepts = nullptr,
+                CommandCondition refuses = nullptr) {
+    saved.emplace_back(std::string(id), replace_command_handlers(id, {action, accepts, refuses}));
   }
   TurnOutcome run(std::string_view line) {
     world.command_line = std::string(line);
@@ -243,6 +246,97 @@ TEST_F(CommandChain, FixedLinesOfTheShellRows) {
   EXPECT_EQ(calendar.clock_hours, 12);
   EXPECT_EQ(run("unlock old cellar"), TurnOutcome::unmatched);
   EXPECT_EQ(run("skip"), TurnOutcome::unmatched);
+}
+
+TEST_F(CommandChain, LinesAnEarlierRowTakesNeverReachTheLaterRows) {
+  for (std::string_view id : {"attack_slime", "attack_angry_boar", "climb_", "pick_old_oak_chest", "pick_"})
+    stand_in(id, record);
+  stand_in("move", record);
+  struct Case {
+    std::string_view line;
+    std::string_view row;
+    std::string_view rest;
+  };
+  const Case cases[] = {
+      {"att wolf", "attack_slime", ""},
+      {"att bear", "attack_angry_boar", ""},
+      {"climb up", "move", ""},
+      {"climb wall", "climb_", "wall"},
+      {"pick old oak chest", "pick_old_oak_chest", ""},
+      {"pick lock", "pick_", "lock"},
+  };
+  for (const Case& c : cases) {
+    ran.clear();
+    EXPECT_EQ(run(c.line), TurnOutcome::next_turn) << c.line;
+    ASSERT_EQ(ran.size(), 1u) << c.line;
+    EXPECT_EQ(ran[0], c.row) << c.line;
+    EXPECT_EQ(last_rest, c.rest) << c.line;
+  }
+}
+
+TEST_F(CommandChain, SittingAndKneelingUndoEachOtherAndStandingLeavesTheHairdressersChair) {
+  run("kneel");
+  run("sit");
+  EXPECT_EQ(shell_state.sitting, 2);
+  EXPECT_EQ(shell_state.kneeling, 1);
+  run("stand");
+  world.location = "town of orlan - inside hair salon";
+  EXPECT_EQ(run("sit on chair"), TurnOutcome::next_turn);
+  EXPECT_EQ(shell_state.in_hairdresser_chair, 2);
+  run("stand");
+  EXPECT_EQ(screen(),
+            "You kneel down, showing respect or submission.\nYou sit on the ground.\nYou stand back up.\n"
+            "You take a seat on one of the hairdressers chairs.\nYou stand back up.\n");
+  EXPECT_EQ(shell_state.sitting, 1);
+  EXPECT_EQ(shell_state.in_hairdresser_chair, 1);
+  EXPECT_EQ(calendar.clock_seconds, 4 + 5 + 3 + 10 + 3);
+}
+
+TEST_F(CommandChain, RoomRowsAnswerOnlyInTheirRoom) {
+  EXPECT_EQ(run("char"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "");
+  world.location = "ruintower room1";
+  EXPECT_EQ(run("unlock old cellar"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "You need a lockpick in your hand and then pick old cellar.\n");
+  EXPECT_NE(console.text_in(6).find("pick old cellar"), std::string::npos);
+  EXPECT_EQ(run("sit on rug"), TurnOutcome::unmatched);
+  EXPECT_EQ(run("sit on bench"), TurnOutcome::unmatched);
+  world.location = "esora village - old oak tree";
+  EXPECT_EQ(run("sit on bench"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "You sit down on the bench under the branches of the oak tree. \nIt is very relaxing here.\n");
+  EXPECT_EQ(calendar.clock_seconds, 4);
+}
+
+// "put" rows: the hidden refusal comes first and ends the turn; then the room passes the line on; then the cost.
+TEST_F(CommandChain, ARefusalBeforeTheCostEndsTheTurnAtNoCostEvenOutsideTheRoom) {
+  refuse_flag = true;
+  stand_in("put_main_in_storage_box", record, [] { return world.location == "thornwick inn"; },
+           [] { return refuse_flag; });
+  EXPECT_EQ(run("put nothing in storage box"), TurnOutcome::next_turn);
+  EXPECT_TRUE(ran.empty());
+  refuse_flag = false;
+  EXPECT_EQ(run("put nothing in storage box"), TurnOutcome::unmatched);
+  EXPECT_EQ(calendar.clock_seconds, 0);
+  world.location = "thornwick inn";
+  EXPECT_EQ(run("put nothing in storage box"), TurnOutcome::next_turn);
+  EXPECT_EQ(ran, (std::vector<std::string>{"put_main_in_storage_box"}));
+  EXPECT_EQ(calendar.clock_seconds, 7);
+}
+
+TEST_F(CommandChain, TheVoidShowsItselfForLookAndLAtNoCostAndAsksBeforeTheEnd) {
+  world.location = "the void";
+  for (std::string_view line : {"look", "l"}) {
+    EXPECT_EQ(run(line), TurnOutcome::next_turn) << line;
+    EXPECT_TRUE(screen().starts_with("[The Void]\n")) << line;
+  }
+  EXPECT_EQ(calendar.clock_seconds, 0);
+  type({"no"});
+  EXPECT_EQ(run("end"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "Do you wish to end the game? yes or no?\n>");
+  world.location = "village square";
+  stand_in("look_448", record);
+  run("look");
+  EXPECT_EQ(ran, (std::vector<std::string>{"look_448"}));
 }
 
 }  // namespace

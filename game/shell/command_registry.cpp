@@ -24,7 +24,7 @@ int command_index(std::string_view id) {
   return -1;
 }
 
-bool bind_command(std::string_view id, CommandAction action, CommandCondition accepts) {
+bool bind_command(std::string_view id, CommandAction action, CommandCondition accepts, CommandCondition refuses) {
   int i = command_index(id);
   if (i < 0) {
     errors().push_back("no chain row has the id " + std::string(id));
@@ -34,7 +34,7 @@ bool bind_command(std::string_view id, CommandAction action, CommandCondition ac
     errors().push_back("the chain row " + std::string(id) + " is bound twice");
     return false;
   }
-  bound[i] = {action, accepts};
+  bound[i] = {action, accepts, refuses};
   return true;
 }
 

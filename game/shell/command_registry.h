@@ -11,7 +11,8 @@
 // The chain adds the row's cost (Timing::first before the action, Timing::after once it returned done);
 // a row with Timing::in_handler adds its own cost through add_command_cost on the branch that costs.
 // A row whose words only count in some rooms passes an `accepts` test: false passes the line on before
-// any cost is added. An action may pass the line on as well by returning RowResult::pass_on; a cost the
+// any cost is added. A row whose shared refusal comes before its cost (full hands, hidden) passes a
+// `refuses` test, run before `accepts`: true has printed the refusal and ends the turn at no cost. An action may pass the line on as well by returning RowResult::pass_on; a cost the
 // chain took first is then given back, as if the words had not matched.
 // An unbound row passes every line on, as if it were absent.
 #pragma once
@@ -42,14 +43,17 @@ using CommandCondition = bool (*)();
 struct CommandHandlers {
   CommandAction action = nullptr;
   CommandCondition accepts = nullptr;
+  CommandCondition refuses = nullptr;
 };
 
 // Binds a row; an unknown id or a second binding of a row is recorded in binding_errors().
-bool bind_command(std::string_view id, CommandAction action, CommandCondition accepts = nullptr);
+bool bind_command(std::string_view id, CommandAction action, CommandCondition accepts = nullptr,
+                  CommandCondition refuses = nullptr);
 
 struct CommandBinding {
-  CommandBinding(std::string_view id, CommandAction action, CommandCondition accepts = nullptr) {
-    bind_command(id, action, accepts);
+  CommandBinding(std::string_view id, CommandAction action, CommandCondition accepts = nullptr,
+                 CommandCondition refuses = nullptr) {
+    bind_command(id, action, accepts, refuses);
   }
 };
 

@@ -74,50 +74,56 @@ void show_title_box() {
   print(dye_light_aqua("Game version = "), built_in_game_version, "\n");
 }
 
-// True once the choice has led on.
-bool take_choice(const std::string& choice) {
+enum class Next { read_again, show_again, leave };
+
+Next take_choice(const std::string& choice) {
   if (choice == "1" || choice == "New Game" || choice == "new game") {
     shell_state.new_game_chosen = 0;
     character_creation();
-    return true;
+    return Next::leave;
   }
   if (choice == "2" || choice == "Load Game" || choice == "load game") {
     shell_state.new_game_chosen = 1;
     load_menu();
-    return true;
+    // Left without a load, play would begin nowhere, where no room exists: the title comes back instead.
+    return world.location == "nowhere" && world.quit_flag != 2 ? Next::show_again : Next::leave;
   }
   if (choice == "3") {
     world.quit_flag = 2;
-    return true;
+    return Next::leave;
   }
   if (choice == "vtrax7") {
     // No character is made on this road: the base values' vitals keep the player alive.
     recompute_vitals();
     room_village_square();
-    return true;
+    return Next::leave;
   }
   if (choice == "probez91") {
     world.gm_mode = 1;
     print(dye_red("DEBUG MODE ACTIVATED\n"));
-    return false;
+    return Next::read_again;
   }
   print("Please enter 1, 2 or 3.\n");
-  return false;
+  return Next::read_again;
 }
 
 }  // namespace
 
 void title_menu() {
-  platform::console().clear_screen();
-  show_title_box();
-  check_save_version(built_in_save_version);
-  check_game_version(built_in_game_version);
-  platform::srand_from_time();
-  new_game_base_values();
-  world.help_text = 2;
   for (;;) {
-    print(dye_yellow(">"));
-    if (take_choice(platform::console().read_line())) return;
+    platform::console().clear_screen();
+    show_title_box();
+    check_save_version(built_in_save_version);
+    check_game_version(built_in_game_version);
+    platform::srand_from_time();
+    new_game_base_values();
+    world.help_text = 2;
+    Next next = Next::read_again;
+    while (next == Next::read_again) {
+      print(dye_yellow(">"));
+      next = take_choice(platform::console().read_line());
+    }
+    if (next == Next::leave) return;
   }
 }
 

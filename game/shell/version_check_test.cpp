@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
+
 #include "platform/net.h"
 #include "tests/harness/game_test.h"
 
@@ -74,6 +77,19 @@ TEST_F(VersionCheck, SaveNoticeForNewerAndUpToDateLineForEqual) {
   EXPECT_FALSE(check_save_version(1001));
   serve(std::nullopt);
   EXPECT_FALSE(check_save_version(1001));
+  EXPECT_EQ(screen(), "");
+}
+
+// A plain-http address is refused by the library itself, before any name is looked up.
+TEST_F(VersionCheck, AFailedFetchLeavesTheLibrarysOwnLineOnTheErrorStream) {
+  platform::set_fetcher(nullptr);
+  std::ostringstream errors;
+  std::streambuf* saved = std::cerr.rdbuf(errors.rdbuf());
+  const std::string page = http_get("http://brisvane.example/version.html");
+  std::cerr.rdbuf(saved);
+  EXPECT_EQ(page, "");
+  EXPECT_TRUE(errors.str().starts_with("curl_easy_perform() failed: ")) << errors.str();
+  EXPECT_TRUE(errors.str().ends_with("\n"));
   EXPECT_EQ(screen(), "");
 }
 

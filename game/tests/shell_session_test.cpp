@@ -155,4 +155,37 @@ TEST_F(ShellSession, TheDisplayWordChangesThePrompt) {
   EXPECT_NE(game.transcript.find("display 1 has been turned on.\n\n>"), std::string::npos);
 }
 
+TEST_F(ShellSession, TheHiddenStartWordPlaysTheBaseValuesAndThePreparationPassSetsItsValues) {
+  world.fixed_save_number = 99;
+  world.guild_quarters = 2;
+  world.holy_place = 2;
+  auto game = play({"vtrax7", "end", "yes"});
+  EXPECT_EQ(world.location, "village square");
+  EXPECT_EQ(player.strength, 10);
+  EXPECT_EQ(player.charisma, 10);
+  EXPECT_EQ(player.level, 1);
+  EXPECT_EQ(world.fixed_save_number, 12u);
+  EXPECT_EQ(world.guild_quarters, 1);
+  EXPECT_EQ(world.holy_place, 1);
+  EXPECT_EQ(game.transcript.find("DEBUG"), std::string::npos);
+}
+
+TEST_F(ShellSession, TheManualsPagesEachKnowOnlyTheirOwnWords) {
+  auto game = play({"vtrax7", "?manual", " 1", "Exit", "1", "exit", "back", "exit", "end", "yes"});
+  const std::string& t = game.transcript;
+  EXPECT_EQ(count(t, "Please use numbers to navigate the manual.\n"), 3);
+  EXPECT_EQ(count(t, "[Manual - Stats]\n"), 2);
+  EXPECT_EQ(count(t, "[Manual - Main Page]\n"), 2);
+  EXPECT_EQ(game.lines_left, 0);
+}
+
+TEST_F(ShellSession, TheLoadPageLeftWithoutALoadShowsTheTitleAgainRatherThanPlayNowhere) {
+  auto game = play({"2", "3"});
+  EXPECT_EQ(console.clears, 2);
+  EXPECT_EQ(count(game.transcript, "Game version = 1003\n"), 2);
+  EXPECT_EQ(game.transcript.find("You died."), std::string::npos);
+  EXPECT_EQ(shell_state.new_game_chosen, 1);
+  EXPECT_TRUE(game.transcript.ends_with(std::string(thanks) + "Press any key to continue . . . \n"));
+}
+
 }  // namespace
