@@ -268,6 +268,14 @@ TEST_F(ThornwickSession, WaysThatArePrintedButLeadNowhereAreRefused) {
   EXPECT_TRUE(has(walk("village square", 12, {"leave"}), no_way));
 }
 
+TEST_F(ThornwickSession, TheBridgeIsReachedFromTheCaravanRouteSide) {
+  const std::string text = walk("edge of thornwick woods", 12, {"w", "w"});
+  EXPECT_TRUE(has(text, "[Eastern Woods - Thornwick Bridge]\n"));
+  EXPECT_TRUE(has(text, "[Eastern Woods - Bridge Approach]\n"));
+  EXPECT_FALSE(has(text, no_way));
+  EXPECT_EQ(world.location, "bridge approach");
+}
+
 TEST_F(ThornwickSession, DirehollowLeadsSouthToTheGhostglade) {
   const std::string text = walk("direhollow", 12, {"s", "n"});
   EXPECT_TRUE(has(text, "<Exits: northeast, west, south>\n"));
