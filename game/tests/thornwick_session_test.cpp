@@ -276,6 +276,15 @@ TEST_F(ThornwickSession, TheBridgeIsReachedFromTheCaravanRouteSide) {
   EXPECT_EQ(world.location, "bridge approach");
 }
 
+TEST_F(ThornwickSession, TheLivingBossRatWaitsInItsLairAndIsListed) {
+  std::string text = walk("rat den chamber", 12, {"nw"});
+  EXPECT_TRUE(has(text, "[Rat Den - Rat Boss Lair]\n"));
+  EXPECT_TRUE(has(text, "Also here is, a boss rat")) << text;
+  world.light = "none";
+  text = walk("rat den chamber", 12, {"nw"});
+  EXPECT_TRUE(has(text, "Also here is nothing.")) << text;
+}
+
 TEST_F(ThornwickSession, DirehollowLeadsSouthToTheGhostglade) {
   const std::string text = walk("direhollow", 12, {"s", "n"});
   EXPECT_TRUE(has(text, "<Exits: northeast, west, south>\n"));
