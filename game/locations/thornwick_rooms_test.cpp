@@ -150,7 +150,8 @@ TEST_F(ThornwickRooms, WaysWordsRegisterTheirCompassDirections) {
 TEST_F(ThornwickRooms, EveryWayLeadsToItsRoomByBothForms) {
   int walked = 0;
   for (const ExitRow* way : region_ways()) {
-    if (way->destination.empty() || way->words.starts_with("climb ")) continue;
+    // Climbs roll; the player's house and the caravan route have their rooms elsewhere.
+    if (!find_room(way->destination) || way->words.starts_with("climb ")) continue;
     for (const std::string& word : split(way->words, "|")) {
       std::vector<std::string> lines{word};
       if (!short_direction(word).empty()) lines.emplace_back(short_direction(word));
@@ -168,7 +169,7 @@ TEST_F(ThornwickRooms, EveryWayLeadsToItsRoomByBothForms) {
 // The printed exits and the movers were written apart; every printed way must have a row, but for these.
 TEST_F(ThornwickRooms, EveryPrintedWayHasARow) {
   const std::set<std::pair<std::string_view, std::string_view>> without_row{
-      {"western woods depths", "west"}, {"western loop end", "east"}, {"thornwick bridge", "east"}};
+      {"western woods depths", "west"}, {"western loop end", "east"}};
   for (const RoomRow* row : region_rooms()) {
     for (const std::string& name : split(row->exits, ", ")) {
       bool found = false;

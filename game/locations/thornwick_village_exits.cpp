@@ -21,6 +21,7 @@ struct DoorRule {
   std::string_view closed;
   int first = -1;
   int last = -1;
+  bool owned_only = false;  // the player's house lets in only its owner
 };
 
 constexpr std::array<DoorRule, 8> doors{{
@@ -36,11 +37,9 @@ constexpr std::array<DoorRule, 8> doors{{
      "The alchemists appears closed for the night, try again in the morning.\n", 9, 19},
     {"outside general store thornwick", "go door|door", "You need to be on foot to enter the general store.\n",
      "The general store appears closed for the night, try again in the morning.\n", 9, 18},
-    {"outside abandoned house thornwick", "go door|door", "You need to be on foot to enter the house.\n", "", -1, -1},
+    {"outside abandoned house thornwick", "go door|door", "You need to be on foot to enter the house.\n", "", -1, -1,
+     true},
 }};
-
-// The house rooms belong to housing; the door names its main room.
-constexpr std::string_view house_main_room = "players house main room";
 
 const DoorRule& door_of(const ExitRow& row) {
   for (const DoorRule& door : doors) {
@@ -72,12 +71,9 @@ ExitOutcome shop_door(const ExitRow& row) {
     calendar.clock_minutes -= 4;
     return {ExitResult::end};
   }
-  if (row.destination.empty()) {
-    if (property_ownership.thornwick_house_owned != 2) {
-      print("This house is abandoned, you can not enter it.\n");
-      return {ExitResult::end};
-    }
-    return {ExitResult::move_unsneaked, house_main_room};
+  if (door.owned_only && property_ownership.thornwick_house_owned != 2) {
+    print("This house is abandoned, you can not enter it.\n");
+    return {ExitResult::end};
   }
   return {ExitResult::move_unsneaked};
 }
@@ -100,7 +96,7 @@ ExitOutcome rented_workshop(const ExitRow&) {
   return {ExitResult::move_unsneaked};
 }
 
-constexpr std::array<ExitRow, 56> rows{{
+constexpr std::array<ExitRow, 60> rows{{
     {"village square", "north", "inn front", nullptr, false, false},
     {"village square", "east", "village path east", nullptr, false, false},
     {"village square", "south", "outside blacksmith thornwick", nullptr, false, false},
@@ -123,7 +119,7 @@ constexpr std::array<ExitRow, 56> rows{{
     {"village path east", "south", "village path south", nullptr, false, false},
     {"village path east", "west", "village square", nullptr, false, false},
     {"outside abandoned house thornwick", "north", "outside alchemists thornwick", nullptr, false, false},
-    {"outside abandoned house thornwick", "go door|door", "", shop_door, false, false},
+    {"outside abandoned house thornwick", "go door|door", "players house main room", shop_door, false, false},
     {"northern woods edge", "north", "deep glade", nullptr, false, false},
     {"northern woods edge", "south", "village path north", nullptr, false, false},
     {"village path west", "east", "village square", nullptr, false, false},
@@ -151,13 +147,29 @@ constexpr std::array<ExitRow, 56> rows{{
     {"alchemists interior thornwick", "go workshop|workshop", "alchemists workshop thornwick", rented_workshop, false, false},
     {"inside general store thornwick", "outside|out", "outside general store thornwick", nullptr, false, false},
     {"inside general store thornwick", "stairs|go stairs", "general store upstairs thornwick", nullptr, false, false},
+    {"players house main room", "outside|out", "outside abandoned house thornwick", nullptr, false, false},
+    {"players house main room", "go bedroom|bedroom", "players house bedroom", nullptr, false, false},
     {"alchemists workshop thornwick", "go door|door", "alchemists interior thornwick", nullptr, false, false},
+    {"players house bedroom", "go door|door", "players house main room", nullptr, false, false},
+    {"players house bedroom", "go main room|main room|main", "players house main room", nullptr, false, false},
     {"outside thornwick chapel", "go door|door", "inside thornwick chapel", nullptr, false, false},
     {"outside thornwick chapel", "path|go path", "village path west", nullptr, false, false},
     {"general store upstairs thornwick", "stairs|go stairs", "inside general store thornwick", nullptr, false, false},
     {"thornwick village - inside stables", "outside|out", "eastern woods edge", nullptr, false, false},
     {"inside thornwick chapel", "outside|out", "outside thornwick chapel", nullptr, false, false},
 }};
+
+// Every door row has its own rule: an unmatched row would otherwise take the last rule's lines.
+constexpr bool every_door_has_its_rule() {
+  for (const ExitRow& row : rows) {
+    if (row.check != shop_door) continue;
+    bool found = false;
+    for (const DoorRule& door : doors) found = found || (door.room == row.room && door.words == row.words);
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(every_door_has_its_rule());
 
 const ExitTable table{Mover::own, rows};
 

@@ -36,7 +36,7 @@ ExitOutcome mill_trap(const ExitRow&) {
   return {ExitResult::handled};
 }
 
-constexpr std::array<ExitRow, 151> rows{{
+constexpr std::array<ExitRow, 153> rows{{
     {"mossy riverbank", "northwest", "eastern trail start", nullptr, false, false},
     {"mossy riverbank", "northeast", "rocky riverbank", nullptr, false, false},
     {"deephollow", "north", "shadehollow", nullptr, false, false},
@@ -132,6 +132,7 @@ constexpr std::array<ExitRow, 151> rows{{
     {"gloomshade path", "west", "eastern hollow", nullptr, false, false},
     {"northern loop start", "east", "eastern loop curve", nullptr, false, false},
     {"northern loop start", "south", "darkwood thicket", nullptr, false, false},
+    {"thornwick bridge", "east", "edge of thornwick woods", nullptr, false, false},
     {"thornwick bridge", "west", "bridge approach", nullptr, false, false},
     {"rat boss lair", "southeast", "rat den chamber", nullptr, false, false},
     {"duskcrag", "southeast", "gloompath", nullptr, false, false},
@@ -174,6 +175,7 @@ constexpr std::array<ExitRow, 151> rows{{
     {"ratnest rise", "climb outcrop", "rocky outcrop ratnest rise", climb_place, false, false},
     {"rat den bend", "south", "rat den tunnel", nullptr, false, false},
     {"rat den bend", "west", "rat den nest", nullptr, false, false},
+    {"edge of thornwick woods", "west", "thornwick bridge", nullptr, false, false},
     {"eastern loop curve", "south", "southern loop bend", nullptr, false, false},
     {"eastern loop curve", "west", "northern loop start", nullptr, false, false},
     {"bridge approach", "northwest", "southeastern riverbend", nullptr, false, false},

@@ -2,6 +2,7 @@
 #include "platform/console.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,10 @@ void child_body() {
   } catch (const platform::InputClosed&) {
     print("closed");
   }
+  // Stay until the parent has read everything: a closed terminal may drop output still unread.
+  char c;
+  while (::read(STDIN_FILENO, &c, 1) > 0) {
+  }
   _exit(0);
 }
 
@@ -40,17 +45,34 @@ std::string read_all(int fd) {
   return all;
 }
 
+// Reads until the marker has arrived, the stream ends or ten seconds pass.
+std::string read_until(int fd, std::string_view marker) {
+  std::string all;
+  char buf[1024];
+  while (all.find(marker) == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10000) <= 0) break;
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) all.append(buf, static_cast<size_t>(n));
+    else if (n < 0 && errno == EINTR) continue;
+    else break;
+  }
+  return all;
+}
+
 TEST(TerminalConsole, ColoursOnAPseudoTerminalAsTheWindowsConsoleShowsThem) {
   int master = -1;
   pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
   ASSERT_GE(pid, 0);
   if (pid == 0) child_body();
+  // Type only once the colours are out, so the terminal's echo cannot land among them.
+  std::string shown = read_until(master, "plain");
   const std::string typed = "look\n\x04";
   ASSERT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-  std::string shown = read_all(master);
+  shown += read_until(master, "closed");
+  ::close(master);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  ::close(master);
   EXPECT_NE(shown.find("\x1b[0;33mY\x1b[0m\x1b[0;31mR\x1b[0m\x1b[0;34mB\x1b[0m\x1b[0;92mG\x1b[0m\x1b[0;90mE\x1b[0m"),
             std::string::npos)
       << shown;

@@ -268,6 +268,23 @@ TEST_F(ThornwickSession, WaysThatArePrintedButLeadNowhereAreRefused) {
   EXPECT_TRUE(has(walk("village square", 12, {"leave"}), no_way));
 }
 
+TEST_F(ThornwickSession, TheBridgeIsReachedFromTheCaravanRouteSide) {
+  const std::string text = walk("edge of thornwick woods", 12, {"w", "w"});
+  EXPECT_TRUE(has(text, "[Eastern Woods - Thornwick Bridge]\n"));
+  EXPECT_TRUE(has(text, "[Eastern Woods - Bridge Approach]\n"));
+  EXPECT_FALSE(has(text, no_way));
+  EXPECT_EQ(world.location, "bridge approach");
+}
+
+TEST_F(ThornwickSession, TheLivingBossRatWaitsInItsLairAndIsListed) {
+  std::string text = walk("rat den chamber", 12, {"nw"});
+  EXPECT_TRUE(has(text, "[Rat Den - Rat Boss Lair]\n"));
+  EXPECT_TRUE(has(text, "Also here is, a boss rat")) << text;
+  world.light = "none";
+  text = walk("rat den chamber", 12, {"nw"});
+  EXPECT_TRUE(has(text, "Also here is nothing.")) << text;
+}
+
 TEST_F(ThornwickSession, DirehollowLeadsSouthToTheGhostglade) {
   const std::string text = walk("direhollow", 12, {"s", "n"});
   EXPECT_TRUE(has(text, "<Exits: northeast, west, south>\n"));
