@@ -107,4 +107,23 @@ TEST_F(TimeSession, SeventyEightHoursAwakeCollapsesAtTheHeadOfTheNextTurn) {
   EXPECT_EQ(time_state.four_days_of_doom_unlocked, 2);
 }
 
+TEST_F(TimeSession, TheThornwickInnOffersItsRoomAndTheBedNeedsAPayment) {
+  auto game = play({"vtrax7", "n", "inn", "sleep", "rent a room", "yes", "rent a room", "no", "up", "sleep", "end",
+                    "yes"});
+  const std::string& t = game.transcript;
+  const std::string refusal = "Pay an innkeeper and be in a bedroom before you try to sleep.\nOr sleep in your own house.\n";
+  const std::string offer =
+      "The innkeeper responds: Sure you can rent a room, we only have the one available, \n"
+      "it will be 50 satoshi for the night. Would you like it?\n"
+      "Sleeping will take 3 minutes real time, we suggest a nice stretch break, or grab a cuppa tea or coffee.\n"
+      "respond with either yes or no.\n";
+  const std::size_t first = t.find(refusal);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(t.find(offer + "It looks like you do not have enough satoshi.\n"), std::string::npos);
+  EXPECT_NE(t.find(offer + "The innkeeper says: Maybe another time.\n"), std::string::npos);
+  EXPECT_NE(t.find(refusal, first + 1), std::string::npos) << "the room upstairs is not paid for";
+  EXPECT_EQ(time_state.paid_room, 1);
+  EXPECT_EQ(game.waited_ms, 3 * 500) << "only the pauses of the three moves: nobody slept";
+}
+
 }  // namespace
