@@ -2,6 +2,7 @@
 #include "time/sleeping.h"
 
 #include "tests/harness/game_test.h"
+#include "locations/locations.h"
 #include "time/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -147,6 +148,55 @@ TEST_F(SleepTest, TheCampQuestionEndsCleanlyOnEndOfInput) {
   EXPECT_TRUE(run_until_input_ends([] { camp_command(); }));
   EXPECT_EQ(time_state.camping_supplies_count, 3);
   EXPECT_EQ(calendar.clock_hours, 22);
+}
+
+TEST_F(SleepTest, RentingTakesTheExactAnswerAndThePriceThenTheComfyBedIsSleptIn) {
+  world.location = "thornwick inn";
+  player.satoshi = 200;
+  type(" yes");
+  innkeeper_dialogue();
+  type("Yes");
+  innkeeper_dialogue();
+  EXPECT_EQ(player.satoshi, 200u);
+  EXPECT_EQ(time_state.paid_room, 1);
+  screen();
+  world.location = "esu trading post - inside inn";
+  type("normal");
+  innkeeper_dialogue();
+  EXPECT_EQ(screen(),
+            "The innkeeper responds:Greetings traveller, our rooms will suit you well. \n"
+            "It will be 60 satoshi for a poor room, 80 for a normal room. \n Which would you like it?\n"
+            "Sleeping will take 3 minutes real time, we suggest a nice stretch break, or grab a cuppa tea or coffee.\n"
+            "respond with either poor, normal, or back.\n"
+            "You hand over the coin to the innkeepers opened hand.\n"
+            "The innkeeper says: Thank you, your room is ready up the stairs,\n"
+            "you can sleep in it whenever you are ready.\n");
+  EXPECT_EQ(player.satoshi, 120u);
+  EXPECT_EQ(time_state.paid_room, 4);
+  world.location = "esu trading post - inn normal room";
+  player.drunk_counter = 2;
+  rolls({0, 0, 0, 0});
+  sleep_command();
+  const std::string text = screen();
+  EXPECT_EQ(text.rfind("You remove any armour and excess clothes you are wearing and climb into the comfy bed.\n"
+                       "Press any key to continue . . . \n"
+                       "You settle onto a sturdy bed in the inn, the clean linens offering a modest comfort.\n",
+                       0),
+            0u);
+  EXPECT_NE(text.find("Your head feels cleared of any alchohol you drank yesterday.\n"
+                      "Your head feels cleared of any alchohol you drank.\n"),
+            std::string::npos);
+  EXPECT_EQ(time_state.paid_room, 1);
+  EXPECT_EQ(player.drunk_counter, 0);
+  EXPECT_EQ(player.stamina, 10 + 75);
+}
+
+TEST_F(SleepTest, NoCampWhileMounted) {
+  time_state.camping_supplies_count = 2;
+  set_movement_speed(3);
+  camp_command();
+  EXPECT_EQ(screen(), "You can not camp whilst mounted, dismount first.\n");
+  EXPECT_EQ(time_state.camping_supplies_count, 2);
 }
 
 }  // namespace
