@@ -1,6 +1,7 @@
 // Bleeding by the health fraction, its ticks, and tending with First Aid, bandages and Sacri's blessing.
 #include "time/bleeding.h"
 
+#include "character/guilds.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -160,6 +161,45 @@ TEST_F(BleedingTest, ASuccessShortOfHalfOnlySlowsTheBleeding) {
   EXPECT_NE(screen().find("The bleeding has lessened but not stopped.\n"), std::string::npos);
   EXPECT_EQ(player.health, 10 + 2 + 50);
   EXPECT_EQ(world.bleeding_level, 5);
+}
+
+TEST_F(BleedingTest, AClericsRankHelpsAndExactlyHalfStopsTheBleeding) {
+  struct Case {
+    const char* name;
+    const char* class_name;
+    int health;
+    bool stopped;
+    int level_after;
+  };
+  const Case cases[] = {
+      {"a cleric reaching exactly half", "Cleric", 45, true, 7},
+      {"a cleric one point short", "Cleric", 44, false, 5},
+      {"a fighter with the same roll fails", "Fighter", 45, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player.class_name = c.class_name;
+    guilds.cleric_rank = 9;
+    player.level = 1;
+    player.health = c.health;
+    world.bleeding_level = 3;
+    world.gm_mode = 1;
+    rolls({0, 0});
+    tend_wounds();
+    const std::string text = screen();
+    const int difficulty = 50 - c.health - 1;
+    EXPECT_NE(text.find("Tend difficulty: " + std::to_string(difficulty) + "\n"), std::string::npos);
+    if (std::string(c.class_name) == "Cleric") {
+      EXPECT_NE(text.find("Health restored: 5\n"), std::string::npos) << "2 and a third of the rank";
+      EXPECT_EQ(player.health, c.health + 5);
+      EXPECT_NE(text.find(c.stopped ? "The bleeding has stopped.\n" : "The bleeding has lessened but not stopped.\n"),
+                std::string::npos);
+    } else {
+      EXPECT_NE(text.find("You fail to tend your wounds properly"), std::string::npos);
+      EXPECT_EQ(text.find("Health restored: "), std::string::npos);
+    }
+    EXPECT_EQ(world.bleeding_level, c.level_after);
+  }
 }
 
 }  // namespace

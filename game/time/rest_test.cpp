@@ -4,6 +4,7 @@
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/player.h"
@@ -123,6 +124,19 @@ TEST_F(RestTest, LongRestRollsTwoLinesAndPassesFortyMinutes) {
   EXPECT_EQ(player.mana, 50);
   EXPECT_EQ(calendar.clock_minutes, 40);
   EXPECT_EQ(horses[0].stamina, 120);
+}
+
+TEST_F(RestTest, DangerIsToldBeforeTheMonstersAndMonstersStopARest) {
+  world.location = "rat den";
+  family_records(CreatureFamily::rat).instances()[0].room = "rat den";
+  world.rest_allowed = "no";
+  short_rest();
+  EXPECT_EQ(screen(), "You can not rest here, it is too dangerous.\n");
+  world.rest_allowed = "yes";
+  long_rest();
+  EXPECT_EQ(screen(), "There are monsters nearby, you can not rest.\n");
+  EXPECT_EQ(waited_ms(), 0);
+  EXPECT_EQ(calendar.clock_minutes, 0);
 }
 
 }  // namespace
