@@ -88,12 +88,17 @@ struct Envelope {
   json ciphertext;
 };
 
-// Keys in any order, others ignored, none repeated; or the three values as an array.
+bool envelope_key(const std::string& key) { return key == "version" || key == "nonce" || key == "ciphertext"; }
+
+// The three keys in any order and none of them twice; other keys are ignored, repeated or not.
+// The three values may also come as an array.
 std::optional<Envelope> parse_envelope(const std::string& text) {
   std::set<std::string> seen;
   bool repeated = false;
   json::parser_callback_t watch = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (event == json::parse_event_t::key && depth == 1 && !seen.insert(parsed.get<std::string>()).second) repeated = true;
+    if (event != json::parse_event_t::key || depth != 1) return true;
+    const std::string key = parsed.get<std::string>();
+    if (envelope_key(key) && !seen.insert(key).second) repeated = true;
     return true;
   };
   json doc;

@@ -98,6 +98,7 @@ TEST_F(EncryptedFileTest, EachDamageGetsItsOwnTextInCheckingOrder) {
       {env("1", nonce16, sealed), bad_nonce},
       {env("1", "", sealed), bad_nonce},
       {env("1", nonce.substr(0, 8) + "\\n" + nonce.substr(8), sealed), bad_nonce},
+      {env("1", nonce16, "abc"), bad_nonce},      // the nonce is checked before the contents
       {env("1", nonce, "abc"), contents},
       {env("1", nonce, sealed + "\\n"), contents},
       {env("1", nonce, base64_encode("short")), decrypt},
@@ -118,6 +119,9 @@ TEST_F(EncryptedFileTest, AcceptsOtherKeyOrdersExtraKeysAndTrailingSpace) {
   put_file(data, "  {\"ciphertext\": \"" + sealed + "\", \"comment\": {\"a\": [1]}, \"version\": 1, \"nonce\": \"" + nonce + "\"}\n \n");
   EXPECT_EQ(read().value, "hello");
   put_file(data, "[1, \"" + nonce + "\", \"" + sealed + "\"]");
+  EXPECT_EQ(read().value, "hello");
+  // An ignored key may come twice; only the three envelope keys must be single.
+  put_file(data, "{\"comment\": 1, \"version\": 1, \"comment\": 2, \"nonce\": \"" + nonce + "\", \"ciphertext\": \"" + sealed + "\"}");
   EXPECT_EQ(read().value, "hello");
 }
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "encrypted_file.h"
 #include "utf8.h"
 
 extern char** environ;
@@ -126,11 +127,15 @@ bool is_regular_program(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-// The environment for the game: ours, with a terminal type the front end's widget understands.
+bool has_name(const char* entry, std::string_view name) {
+  return std::strncmp(entry, name.data(), name.size()) == 0 && entry[name.size()] == '=';
+}
+
+// The environment for the game: ours without the data key, with a terminal type the front end's widget understands.
 std::vector<std::string> game_environment() {
   std::vector<std::string> env;
   for (char** e = environ; e && *e; ++e) {
-    if (std::strncmp(*e, "TERM=", 5) != 0) env.emplace_back(*e);
+    if (!has_name(*e, "TERM") && !has_name(*e, data_key_variable)) env.emplace_back(*e);
   }
   env.emplace_back("TERM=xterm-256color");
   return env;

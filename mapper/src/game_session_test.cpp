@@ -2,10 +2,12 @@
 #include "game_session.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include "encrypted_file.h"
 #include "testing/event_log.h"
 #include "testing/file_helpers.h"
 #include "testing/temp_folder.h"
@@ -33,7 +35,9 @@ class GameSessionTest : public ::testing::Test {
 };
 
 TEST_F(GameSessionTest, StreamsOutputTakesInputAndReportsTheEnd) {
+  ::setenv(data_key_variable, "0123456789012345678901234567890123456789", 1);
   const Outcome started = start();
+  ::unsetenv(data_key_variable);
   ASSERT_TRUE(started.ok) << started.value;
   EXPECT_EQ(started.value, (Json{{"running", true}, {"path", game.string()}}));
   EXPECT_EQ(started.value.dump(), "{\"running\":true,\"path\":\"" + game.string() + "\"}");
@@ -41,7 +45,7 @@ TEST_F(GameSessionTest, StreamsOutputTakesInputAndReportsTheEnd) {
   ASSERT_TRUE(log.wait_for_output("ready"));
   const std::string out = log.output();
   EXPECT_NE(out.find("fake game in " + fs::canonical(working_folder.path()).string()), std::string::npos) << out;
-  EXPECT_NE(out.find("args 0 fds 0 size 120x18"), std::string::npos) << out;
+  EXPECT_NE(out.find("args 0 fds 0 size 120x18 data key unseen"), std::string::npos) << out;
   EXPECT_NE(out.find("caf\xC3\xA9 ready"), std::string::npos) << "a character split across reads stays whole";
   EXPECT_EQ(out.find("\xEF\xBF\xBD"), std::string::npos);
 

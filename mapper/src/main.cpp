@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <pthread.h>
 #include <string>
+#include <utility>
 
 #include <gtk/gtk.h>
 
@@ -40,10 +41,13 @@ void* build_context(void* data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read once, before any thread exists; neither the game nor WebKit's helper processes need to see it.
+  std::string data_key_text = mapper::data_key_text_from_environment();
+  ::unsetenv(mapper::data_key_variable);
   g_set_prgname(std::string(mapper::AppConfiguration{}.identifier).c_str());
   gtk_init(&argc, &argv);
   static mapper::GameSessionState session;
-  mapper::CommandContext commands{mapper::AppPaths::of_this_process(), mapper::data_key_text_from_environment(), session,
+  mapper::CommandContext commands{mapper::AppPaths::of_this_process(), std::move(data_key_text), session,
                                   mapper::main_loop_event_sink()};
 
   ContextJob job;

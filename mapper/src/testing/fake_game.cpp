@@ -1,5 +1,6 @@
 // A stand-in game for the session tests: splits a UTF-8 character across two writes, echoes a line, exits.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -31,7 +32,8 @@ int main(int argc, char**) {
   ::ioctl(0, TIOCGWINSZ, &size);
   say("fake game in " + std::string(folder) + " args " + std::to_string(argc - 1) + " fds " +
       std::to_string(inherited_descriptors()) + " size " + std::to_string(size.ws_col) + "x" +
-      std::to_string(size.ws_row) + "\r\ncaf\xC3");
+      std::to_string(size.ws_row) + " data key " + (std::getenv("BRV_MAPPER_DATA_KEY") ? "seen" : "unseen") +
+      "\r\ncaf\xC3");
   ::usleep(300000);  // long enough that the reader sees two separate reads
   say("\xA9 ready\r\n");
   if (::access("stall", F_OK) == 0) {
