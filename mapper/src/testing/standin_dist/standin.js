@@ -64,6 +64,13 @@ async function main() {
     await sleep(1500);
   }
   checks.push(`${ended ? "pass" : "FAIL"} game ended after input`);
+  // Every navigation away from our own page is refused: the page stays and goes on with its checks.
+  for (const target of ["file:///etc/hostname", "data:text/html,elsewhere", "about:blank", "brv://other/index.html"]) {
+    location.href = target;
+    await sleep(700);
+  }
+  checks.push(`${location.href.startsWith("brv://app/") ? "pass" : "FAIL"} navigations away refused`);
+  checks.push(`${window.open("brv://app/index.html") === null ? "pass" : "FAIL"} no new window`);
   document.getElementById("checks").textContent = checks.join("\n");
   const report = checks.join("\n") + "\nbridge-done\n";
   await call("invoke", "write_text_file", { path: "brv-map-inventory.txt", content: report });
