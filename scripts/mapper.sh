@@ -8,4 +8,5 @@ mkdir -p play
 # Side by side in play/: the mapper finds brv beside itself, and keeps data.dat and the journal backup there too.
 install -m 755 build/game/brv play/brv
 install -m 755 build/mapper/brisvane-mapper play/brisvane-mapper
+cp game/data/locations play/locations
 cd play && exec ./brisvane-mapper
