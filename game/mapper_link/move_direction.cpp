@@ -34,11 +34,15 @@ std::optional<std::string_view> compass_long_form(std::string_view line) {
   return std::nullopt;
 }
 
-std::string normalised_direction(std::string_view line, std::string_view room_left) {
+std::optional<std::string_view> recognised_direction(std::string_view line, std::string_view room_left) {
   // Compass words win in every room, whatever special exit the room has.
-  if (auto compass = compass_long_form(line)) return std::string(*compass);
+  if (auto compass = compass_long_form(line)) return compass;
   for (const auto& exit : special_exits()) {
-    if (exit.room == room_left && exit.word == line) return std::string(exit.direction);
+    if (exit.room == room_left && exit.word == line) return exit.direction;
   }
-  return std::string(line);
+  return std::nullopt;
+}
+
+std::string normalised_direction(std::string_view line, std::string_view room_left) {
+  return std::string(recognised_direction(line, room_left).value_or(line));
 }

@@ -18,6 +18,9 @@ std::span<const SpecialExit> special_exits();
 // The long form of a compass word or its short form ("n" gives "north"), or nothing.
 std::optional<std::string_view> compass_long_form(std::string_view line);
 
+// The compass word a line typed in a room stands for, or nothing when neither form nor table knows it.
+std::optional<std::string_view> recognised_direction(std::string_view line, std::string_view room_left);
+
 // The direction the room record names for a line typed in a room: a compass word where known, else the line.
 std::string normalised_direction(std::string_view line, std::string_view room_left);
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "mapper_link/plain_text.h"
 #include "platform/files.h"
 #include "world/state.h"
 
@@ -52,8 +53,11 @@ std::string room_record_text(const RoomRecord& record) {
 bool append_room_record(const std::string& direction, const std::string& zone, const std::string& room_key,
                         const std::string& description, const std::string& npc, const std::vector<std::string>& exits) {
   // One write per record, so the mapper never sees a record cut between two writes of ours.
-  return platform::append_file(room_file_name,
-                               room_record_text({direction, zone, room_key, description, npc, exits}));
+  // Each field made plain first, so a typed line of control characters alone gives no direction line.
+  RoomRecord record{plain_file_text(direction), plain_file_text(zone), plain_file_text(room_key),
+                    plain_file_text(description), plain_file_text(npc), {}};
+  for (const auto& name : exits) record.exits.push_back(plain_file_text(name));
+  return platform::append_file(room_file_name, room_record_text(record));
 }
 
 bool create_empty_room_file() { return platform::write_file_atomic(room_file_name, ""); }

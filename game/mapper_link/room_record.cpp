@@ -29,8 +29,9 @@ constexpr std::array shop_people = std::to_array<ShopPerson>({
 }  // namespace
 
 void normalise_move_direction() {
-  std::string direction = normalised_direction(world.command_line, world.previous_room);
-  if (direction != world.command_line) world.last_move_direction = direction;
+  if (auto direction = recognised_direction(world.command_line, world.previous_room)) {
+    world.last_move_direction = std::string(*direction);
+  }
 }
 
 void update_room_record() {

@@ -69,6 +69,24 @@ TEST_F(RoomRecordTest, NormalisingLeavesAnUnknownLineAlone) {
   EXPECT_EQ(world.last_move_direction, "northwest");
 }
 
+TEST_F(RoomRecordTest, NormalisingWritesARecognisedLongFormToo) {
+  world.last_move_direction = "kept";
+  world.command_line = "north";
+  normalise_move_direction();
+  EXPECT_EQ(world.last_move_direction, "north");
+}
+
+TEST_F(RoomRecordTest, ATypedLineOfControlCodesGivesNoDirectionLine) {
+  stand_in("space station", "airlock", "\x1b[a", "airlock");
+  register_room_exits({"exit"});
+  update_room_record();
+  stand_in("space station", "airlock", "\x1b", "airlock");
+  update_room_record();
+  EXPECT_EQ(room_file(),
+            ">[a\n[space station - airlock]\n(no description captured)\n<Exits: exit>\n\n"
+            "[space station - airlock]\n(no description captured)\n<Exits: exit>\n\n");
+}
+
 TEST_F(RoomRecordTest, NoRecordAfterAFailedMoveOrInTheDarkWithoutALight) {
   stand_in("rat den", "rat hollow", "climb hole", "rat den entrance");
   register_room_exits({"climb hole"});

@@ -4,10 +4,11 @@
 #include <array>
 #include <sstream>
 
+#include "mapper_link/plain_text.h"
 #include "platform/files.h"
 
 bool write_status_file(std::string_view file_name, std::string_view content) {
-  std::string text(content);
+  std::string text = plain_file_text(content);
   if (text.empty() || text.back() != '\n') text += '\n';
   // A temporary file renamed into place: the mapper polls these and must never read half of one.
   return platform::write_file_atomic(file_name, text);

@@ -3,6 +3,7 @@
 
 #include "mapper_link/inventory_slots.h"
 #include "mapper_link/status_files.h"
+#include "trade/trade.h"
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
@@ -27,6 +28,14 @@ void write_stats_snapshot() {
   s.exp_for_next_level = player.exp_for_next_level;
   s.satoshi = player.satoshi;
   s.mohrt_reputation = mohrt.reputation;
+  s.thornwick_reputation = town_reputations.thornwick_reputation;
+  s.esu_reputation = town_reputations.esu_reputation;
+  s.tenate_reputation = town_reputations.tenate_reputation;
+  s.orlan_reputation = town_reputations.orlan_reputation;
+  s.yarom_reputation = town_reputations.yarom_reputation;
+  s.dengin_reputation = town_reputations.dengin_reputation;
+  s.esora_reputation = town_reputations.esora_reputation;
+  s.alysi_reputation = town_reputations.alysi_reputation;
   s.weapon_equipped = player.main_hand;
   write_stats_file(s);
 }

@@ -5,6 +5,7 @@
 
 #include "mapper_link/inventory_slots.h"
 #include "platform/files.h"
+#include "trade/trade.h"
 #include "tests/harness/game_test.h"
 #include "world/item_pools.h"
 #include "world/people.h"
@@ -57,6 +58,25 @@ TEST_F(StatusSnapshotsTest, StatisticsFromThePlayer) {
             "Dengin Reputation = 0\n"
             "Esora Reputation = 0\n"
             "Alysi Reputation = 0\n");
+}
+
+TEST_F(StatusSnapshotsTest, TownReputationsInTheirOrder) {
+  town_reputations = {.thornwick_reputation = 12, .esu_reputation = 3, .tenate_reputation = 200,
+                      .orlan_reputation = 4, .yarom_reputation = 5, .dengin_reputation = 6,
+                      .esora_reputation = 27, .alysi_reputation = 8};
+  write_stats_snapshot();
+  const std::string stats = file(stats_file_name);
+  EXPECT_NE(stats.find("Morht Reputation = 1\n"
+                       "Thornwick Reputation = 12\n"
+                       "Esu Reputation = 3\n"
+                       "Tenate Reputation = 200\n"
+                       "Orlan Reputation = 4\n"
+                       "Yarom Reputation = 5\n"
+                       "Dengin Reputation = 6\n"
+                       "Esora Reputation = 27\n"
+                       "Alysi Reputation = 8\n"),
+            std::string::npos)
+      << stats;
 }
 
 TEST_F(StatusSnapshotsTest, NothingWornGivesOneLineBreak) {

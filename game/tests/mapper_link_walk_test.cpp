@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "mapper_link/plain_text.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
 
@@ -83,6 +84,30 @@ TEST_F(MapperLinkWalk, OutdoorsTheProfileShowsTheHourAndTheSkyLine) {
             "You see a glowing white ethereal ball of nothingness with misty tendrils drifting off it.\n");
   EXPECT_EQ(file("brv-map-room.txt"),
             "[thornwick village - village square]\n(no description captured)\n<Exits: north, east, south, west>\n\n");
+}
+
+TEST_F(MapperLinkWalk, ContinuingOutOfTheNewDimensionStartsTheRoomFileAgain) {
+  type({"1", "Rhaz", "Ember", "1", "6", "41", "28", "10", "7", "1", "12", "7"});
+  for (int i = 0; i < 12; ++i) type("3");
+  auto game = play({"skip", "continue", "look", "end", "yes"});
+  ASSERT_NE(game.transcript.find("Welcome to Thornwick Village, your map has been reset."), std::string::npos);
+  EXPECT_EQ(file("brv-map-room.txt"),
+            ">continue\n[thornwick village - village square]\n(no description captured)\n"
+            "<Exits: north, east, south, west>\n\n");
+}
+
+// Every file the mapper reads is UTF-8 without a control code but the line break.
+TEST_F(MapperLinkWalk, TheFilesHoldPlainText) {
+  type({"1", "Rhaz", "Ember", "1", "6", "41", "28", "10", "7", "1", "12", "7"});
+  for (int i = 0; i < 12; ++i) type("3");
+  play({"exit", "e", "look self", "skills", "7", "end", "yes"});
+  for (auto name : {"brv-map-room.txt", "brv-map-profile.txt", "brv-map-stats.txt", "brv-map-inventory.txt",
+                    "brv-map-skills.txt"}) {
+    const std::string text = file(name);
+    EXPECT_EQ(plain_file_text(text), text) << name;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << name;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << name;
+  }
 }
 
 TEST_F(MapperLinkWalk, NothingButTheFilesIsLeftInTheWorkingFolder) {

@@ -21,3 +21,4 @@ void show_passenger_caravan() {}
 
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)
+BRV_STATE(TownReputations, town_reputations)

@@ -46,3 +46,16 @@ struct WorkshopRental {
   int workshop_rented_today = 1;
 };
 extern WorkshopRental workshop_rental;
+
+// The player's standing in each town, kept within 0 to 200 by the contract boards.
+struct TownReputations {
+  int thornwick_reputation = 0;
+  int esu_reputation = 0;
+  int tenate_reputation = 0;
+  int orlan_reputation = 0;
+  int yarom_reputation = 0;
+  int dengin_reputation = 0;
+  int esora_reputation = 0;
+  int alysi_reputation = 0;
+};
+extern TownReputations town_reputations;
