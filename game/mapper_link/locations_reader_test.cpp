@@ -47,6 +47,12 @@ TEST_F(LocationsReaderTest, FindsTheRoomByItsWholeKey) {
   EXPECT_EQ(exits_from_locations_text("location = \"hall\";\n", "hall"), Names{});
 }
 
+TEST_F(LocationsReaderTest, AnEarlierExitsWordSkipsTheOpeningAndTheExitsPieces) {
+  std::string source = "location = \"hall\";\n// Exits: printed below\n" +
+                       room_source("other", R"( + dye::light_blue("east") + dye::yellow(">"))");
+  EXPECT_EQ(exits_from_locations_text(source, "hall"), Names{"east"});
+}
+
 TEST_F(LocationsReaderTest, StopsAtTwelveNamesAfterAWholeToken) {
   std::string pieces;
   for (int i = 1; i <= 11; ++i) pieces += " + dye::light_blue(\"exit" + std::to_string(i) + "\")";

@@ -52,6 +52,10 @@ TEST(ShippedLocations, EveryListedRoomReadsBackItsExits) {
   ASSERT_FALSE(shipped.empty()) << shipped_path;
   int listed = 0;
   for (const auto& room : entries) {
+    // A room of the table missing from the file would get no exits from the fallback.
+    EXPECT_NE(shipped.find("location = \"" + room.key + "\""), std::string::npos)
+        << room.key << " is not in " << shipped_path
+        << "; write it anew with BRV_WRITE_LOCATIONS=1 brv_tests --gtest_filter=ShippedLocations.*";
     if (shipped.find("location = \"" + room.key + "\"") == std::string::npos) continue;
     ++listed;
     EXPECT_EQ(exits_from_locations_text(shipped, room.key), room.exits)
