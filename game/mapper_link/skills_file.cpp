@@ -1,28 +1,13 @@
 // Formatting the skill groups and the learning ladder of the skills file.
 #include "mapper_link/skills_file.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 
+#include "character/screens.h"
 #include "mapper_link/status_files.h"
 
 namespace {
-
-struct LearningStep {
-  double from;
-  std::string_view text;
-};
-
-constexpr std::array learning_ladder = std::to_array<LearningStep>({
-    {210, "Mind frozen"},
-    {180, "Mind foggy"},
-    {150, "Hazy"},
-    {120, "Deep in thought"},
-    {90, "Concentrating"},
-    {60, "Contemplating"},
-    {30, "Thoughtful"},
-    {1, "Learning"},
-});
 
 std::string whole_number(double value) { return std::to_string(static_cast<long long>(value)); }
 
@@ -41,9 +26,8 @@ std::string skill_value_text(double level, double progress) {
 }  // namespace
 
 std::string mind_status_text(double learning_load) {
-  for (const auto& step : learning_ladder) {
-    if (learning_load >= step.from) return std::string(step.text);
-  }
+  // The skill screens' own words; the ladder tops out at 210, so the cap changes no word.
+  if (learning_load >= 1) return std::string(learning_status_word(static_cast<int>(std::min(learning_load, 210.0))));
   if (learning_load == 0) return "Clear";
   return "Unknown";
 }
