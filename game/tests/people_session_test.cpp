@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/appearance.h"
+#include "character/character.h"
 #include "character/tattoo.h"
 #include "locations/locations.h"
 #include "magic/magic.h"
@@ -25,10 +26,8 @@ class SaySession : public harness::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    player.health = 20;
-    player.health_max = 20;
-    player.stamina = 50;
-    player.stamina_max = 50;
+    new_game_base_values();
+    recompute_vitals();
     player.first_name = "Ada";
     player.surname = "Lovelace";
     calendar.clock_hours = 12;
