@@ -106,7 +106,7 @@ TEST_F(ServicesTest, DyeingHair) {
   EXPECT_EQ(calendar.clock_minutes, 60);
   EXPECT_EQ(player.satoshi, 50u);
   dye_hair_command();
-  EXPECT_THAT(screen(), testing::EndsWith("14. Raven Black\nInvalid choice.\n"));
+  EXPECT_THAT(screen(), testing::EndsWith("14. Raven Black\n>You say: 15\nInvalid choice.\n"));
 }
 
 TEST_F(ServicesTest, TattooDesignsByRoom) {
@@ -120,7 +120,7 @@ TEST_F(ServicesTest, TattooDesignsByRoom) {
   const std::string t = screen();
   EXPECT_THAT(t, HasSubstr("What tattoo would you like?\n1. A large golden dragon"));
   EXPECT_THAT(t, Not(HasSubstr("6. ")));
-  EXPECT_THAT(t, testing::EndsWith("Tattoos can be replaced because magic.\nInvalid choice.\n"));
+  EXPECT_THAT(t, testing::EndsWith("Tattoos can be replaced because magic.\n>You say: 6\nInvalid choice.\n"));
   EXPECT_EQ(player.satoshi, 1000u);
 
   world.location = "dengin village - inside tattooist";

@@ -11,6 +11,7 @@ void reset_epoh_capimao_day();
 struct MagicWordsState {
   int word_ignis_known = 1;
   int word_elent_known = 1;
+  int word_capimao_known = 1;
 };
 extern MagicWordsState magic_words;
 

@@ -119,8 +119,8 @@ TEST_F(TimeSession, TheThornwickInnOffersItsRoomAndTheBedNeedsAPayment) {
       "respond with either yes or no.\n";
   const std::size_t first = t.find(refusal);
   ASSERT_NE(first, std::string::npos);
-  EXPECT_NE(t.find(offer + "It looks like you do not have enough satoshi.\n"), std::string::npos);
-  EXPECT_NE(t.find(offer + "The innkeeper says: Maybe another time.\n"), std::string::npos);
+  EXPECT_NE(t.find(offer + ">You say: yes\nIt looks like you do not have enough satoshi.\n"), std::string::npos);
+  EXPECT_NE(t.find(offer + ">You say: no\nThe innkeeper says: Maybe another time.\n"), std::string::npos);
   EXPECT_NE(t.find(refusal, first + 1), std::string::npos) << "the room upstairs is not paid for";
   EXPECT_EQ(time_state.paid_room, 1);
   EXPECT_EQ(game.waited_ms, 3 * 500) << "only the pauses of the three moves: nobody slept";

@@ -168,6 +168,7 @@ TEST_F(SleepTest, RentingTakesTheExactAnswerAndThePriceThenTheComfyBedIsSleptIn)
             "It will be 60 satoshi for a poor room, 80 for a normal room. \n Which would you like it?\n"
             "Sleeping will take 3 minutes real time, we suggest a nice stretch break, or grab a cuppa tea or coffee.\n"
             "respond with either poor, normal, or back.\n"
+            ">You say: normal\n"
             "You hand over the coin to the innkeepers opened hand.\n"
             "The innkeeper says: Thank you, your room is ready up the stairs,\n"
             "you can sleep in it whenever you are ready.\n");

@@ -194,6 +194,9 @@ inline TownsfolkRecord& animal_squirrel = townsfolk[43];
 inline TownsfolkRecord& animal_owl = townsfolk[44];
 inline TownsfolkRecord& animal_chicken = townsfolk[66];
 
+// Figures only a world event places: where the dragon that landed on the twisted trail waits.
+inline TownsfolkRecord& trail_dragon = townsfolk[3];
+
 // Spells that carry behaviour.
 inline SpellRecord& spell_mortas = spells[31];
 inline SpellRecord& spell_vexar = spells[37];

@@ -1,0 +1,14 @@
+// The people subsystem's rows of the command chain.
+#include "people/speech.h"
+#include "shell/command_registry.h"
+
+namespace {
+
+RowResult say_row(const ChainMatch&) {
+  say_command();
+  return RowResult::done;
+}
+
+const CommandBinding bind_say("say", say_row);
+
+}  // namespace
