@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
+
+#include "platform/terminal_mode.h"
 
 namespace platform {
 namespace {
@@ -29,12 +31,9 @@ void write_all(int fd, std::string_view bytes) {
 class TerminalConsole final : public Console {
  public:
   TerminalConsole() {
+    fill_closed_standard_descriptors();
     coloured_ = ::isatty(STDOUT_FILENO) == 1;
-    if (::pipe(wake_pipe_) == 0) {
-      for (int fd : wake_pipe_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    } else {
-      wake_pipe_[0] = wake_pipe_[1] = -1;
-    }
+    open_wake_pipe();
   }
 
   void write(std::string_view bytes) override { write_all(STDOUT_FILENO, bytes); }
@@ -50,18 +49,17 @@ class TerminalConsole final : public Console {
 
   std::string read_line() override {
     for (;;) {
-      auto nl = pending_.find('\n');
-      if (nl != std::string::npos) {
-        std::string line = pending_.substr(0, nl);
-        pending_.erase(0, nl + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line;
+      auto nl = pending_.find('\n', scanned_);
+      if (nl != std::string::npos) return take_line(nl);
+      // Only bytes that come later are searched again, and a line beyond the cap keeps its first part.
+      if (pending_.size() - head_ > max_line_bytes) {
+        pending_.resize(head_ + max_line_bytes);
+        dropping_ = true;
       }
+      scanned_ = pending_.size();
       if (closed_) {
-        if (pending_.empty()) throw InputClosed{};
-        std::string line;
-        line.swap(pending_);
-        return line;
+        if (buffered() == 0) throw InputClosed{};
+        return take_line(pending_.size());
       }
       if (take_wake()) return std::string();
       fill();
@@ -70,27 +68,12 @@ class TerminalConsole final : public Console {
 
   void wait_key() override {
     write(key_wait_text);
-    if (::isatty(STDIN_FILENO) == 1 && pending_.empty()) {
-      termios saved{};
-      if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
-        termios raw = saved;
-        raw.c_lflag &= ~(ICANON | ECHO);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-        char c;
-        ssize_t n;
-        do n = ::read(STDIN_FILENO, &c, 1); while (n < 0 && errno == EINTR);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        if (n <= 0) closed_ = true;
-        write("\n");
-        return;
+    if (!read_key()) {
+      try {
+        read_line();
+      } catch (const InputClosed&) {
+        // A closed input ends the wait; the next line read ends the game.
       }
-    }
-    try {
-      read_line();
-    } catch (const InputClosed&) {
-      // A closed input ends the wait; the next line read ends the game.
     }
     write("\n");
   }
@@ -110,6 +93,60 @@ class TerminalConsole final : public Console {
     // Background 0 is the terminal's own background, as after a reset.
     if (attribute / 16 != 0) code += ";" + std::to_string(ansi_foreground[attribute / 16] + 10);
     return code + "m";
+  }
+
+  // Descriptors 0 to 2 that were closed at start get /dev/null, so no file or pipe opened later takes their role.
+  static void fill_closed_standard_descriptors() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+      if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+      int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+      if (null_fd < 0) return;
+      if (null_fd != fd) {
+        ::dup2(null_fd, fd);
+        ::close(null_fd);
+      } else {
+        ::fcntl(fd, F_SETFD, 0);
+      }
+    }
+  }
+
+  // Both ends above descriptor 2 even without /dev/null: standard input must never be the wake pipe.
+  void open_wake_pipe() {
+    int made[2];
+    if (::pipe2(made, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    for (int i = 0; i < 2; ++i) {
+      wake_pipe_[i] = ::fcntl(made[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+      ::close(made[i]);
+    }
+  }
+
+  size_t buffered() const { return pending_.size() - head_; }
+
+  // The line that ends at end (a line break or the end of what is buffered), cut to the cap.
+  std::string take_line(size_t end) {
+    std::string line = pending_.substr(head_, std::min(end - head_, max_line_bytes));
+    head_ = std::min(end + 1, pending_.size());
+    scanned_ = head_;
+    // Consumed bytes go once they are half the buffer, so each byte is moved a bounded number of times.
+    if (head_ * 2 >= pending_.size()) {
+      pending_.erase(0, head_);
+      head_ = scanned_ = 0;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+
+  // A key at once on a terminal with nothing buffered; false when a line must stand for the key.
+  bool read_key() {
+    if (::isatty(STDIN_FILENO) != 1 || buffered() != 0) return false;
+    RawKeyMode raw(STDIN_FILENO);
+    if (!raw.active()) return false;
+    char c;
+    ssize_t n;
+    do n = ::read(STDIN_FILENO, &c, 1);
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) closed_ = true;
+    return true;
   }
 
   bool take_wake() {
@@ -135,17 +172,31 @@ class TerminalConsole final : public Console {
       char buf[4096];
       ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
       if (n > 0) {
-        pending_.append(buf, static_cast<size_t>(n));
+        keep(std::string_view(buf, static_cast<size_t>(n)));
       } else if (n == 0 || errno != EINTR) {
         closed_ = true;
       }
     }
   }
 
+  // New bytes; while a line is over the cap, those up to its line break are dropped.
+  void keep(std::string_view bytes) {
+    if (dropping_) {
+      auto nl = bytes.find('\n');
+      if (nl == std::string_view::npos) return;
+      bytes.remove_prefix(nl);
+      dropping_ = false;
+    }
+    pending_.append(bytes);
+  }
+
   bool coloured_ = false;
   int attribute_ = 7;
-  int wake_pipe_[2];
+  int wake_pipe_[2] = {-1, -1};
   std::string pending_;
+  size_t head_ = 0;     // where the unread part of pending_ starts
+  size_t scanned_ = 0;  // pending_ holds no line break from head_ up to here
+  bool dropping_ = false;
   bool closed_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The console seam: coloured output, line input, the key wait, screen clearing and input wake-up.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,8 @@ void set_console(Console* c);
 Console& terminal_console();
 
 inline constexpr std::string_view key_wait_text = "Press any key to continue . . . ";
+
+// A read line keeps this many bytes at most; the rest of a longer line is dropped.
+inline constexpr size_t max_line_bytes = 64 * 1024;
 
 }  // namespace platform

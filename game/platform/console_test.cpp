@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <utmp.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -136,6 +143,164 @@ TEST(TerminalConsole, WakeInputEndsABlockedRead) {
   ::close(to_child[1]);
   ::close(from_child[0]);
   EXPECT_EQ(shown, "woke[]2");
+}
+
+}  // namespace
+
+namespace {
+
+bool in_raw_mode(int fd) {
+  termios mode{};
+  return ::tcgetattr(fd, &mode) == 0 && (mode.c_lflag & (ECHO | ICANON)) == 0;
+}
+
+bool in_line_mode(int fd) {
+  termios mode{};
+  return ::tcgetattr(fd, &mode) == 0 && (mode.c_lflag & (ECHO | ICANON)) == (ECHO | ICANON);
+}
+
+// Waits for the child to end, killing it after ten seconds.
+int wait_for_end(pid_t pid) {
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      break;
+    }
+    ::usleep(5000);
+  }
+  return status;
+}
+
+// How a key wait is ended: a key that makes a signal, a signal sent, or (no signal) another thread exiting.
+struct KeyWaitEnd {
+  const char* name;
+  std::string_view typed;
+  int signal;
+};
+
+TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditing) {
+  const KeyWaitEnd ends[] = {
+      {"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
+      {"SIGHUP", "", SIGHUP},      {"exit", "", 0},
+  };
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    int master = -1, slave = -1, go[2];
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_TRUE(in_line_mode(slave));
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(master);
+      if (::login_tty(slave) != 0) _exit(2);
+      // Ctrl-\ would leave a core file behind.
+      ::prctl(PR_SET_DUMPABLE, 0);
+      platform::set_console(nullptr);
+      if (end.signal == 0) {
+        std::thread([go = go[0]] {
+          char c;
+          if (::read(go, &c, 1) == 1) std::exit(0);
+        }).detach();
+      }
+      platform::console().wait_key();
+      _exit(3);
+    }
+    read_until(master, "Press any key");
+    for (int i = 0; i < 2000 && !in_raw_mode(slave); ++i) ::usleep(5000);
+    ASSERT_TRUE(in_raw_mode(slave));
+    if (!end.typed.empty()) {
+      ASSERT_EQ(::write(master, end.typed.data(), end.typed.size()), static_cast<ssize_t>(end.typed.size()));
+    } else if (end.signal != 0) {
+      ::kill(pid, end.signal);
+    } else {
+      ASSERT_EQ(::write(go[1], "x", 1), 1);
+    }
+    int status = wait_for_end(pid);
+    if (end.signal != 0) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == end.signal) << status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_TRUE(in_line_mode(slave));
+    for (int fd : {master, slave, go[0], go[1]}) ::close(fd);
+  }
+}
+
+long peak_memory_kib() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Runs body in a child reading the input from a pipe; what it printed.
+std::string through_pipe(const std::string& input, void (*body)()) {
+  int to_child[2], from_child[2];
+  if (::pipe(to_child) != 0 || ::pipe(from_child) != 0) return "<no pipe>";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(to_child[0], STDIN_FILENO);
+    ::dup2(from_child[1], STDOUT_FILENO);
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    platform::set_console(nullptr);
+    body();
+    _exit(0);
+  }
+  ::close(to_child[0]);
+  ::close(from_child[1]);
+  auto old_pipe = ::signal(SIGPIPE, SIG_IGN);
+  std::string_view rest = input;
+  while (!rest.empty()) {
+    ssize_t n = ::write(to_child[1], rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<size_t>(n));
+  }
+  ::close(to_child[1]);
+  ::signal(SIGPIPE, old_pipe);
+  std::string shown = read_all(from_child[0]);
+  wait_for_end(pid);
+  ::close(from_child[0]);
+  return shown;
+}
+
+// Each line as its size and its first and last byte, until the input closes.
+void print_line_shapes() {
+  try {
+    for (;;) {
+      std::string line = platform::console().read_line();
+      print(std::to_string(line.size()), line.empty() ? "" : std::string{line.front(), line.back()}, " ");
+    }
+  } catch (const platform::InputClosed&) {
+    print("closed");
+  }
+}
+
+TEST(TerminalConsole, LinesAroundTheCapFromAPipe) {
+  const size_t cap = platform::max_line_bytes;
+  const std::string input = std::string(cap, 'a') + "\n" + "b" + std::string(cap, 'c') + "d\r\n" + "short\r\n\n" +
+                            std::string(cap - 1, 'e') + "f\r\n" + std::string(cap + 10, 'g');
+  const std::string c = std::to_string(cap);
+  EXPECT_EQ(through_pipe(input, print_line_shapes),
+            c + "aa " + c + "bc 5st 0 " + c + "ef " + c + "gg closed");
+}
+
+TEST(TerminalConsole, AnOverlongLineFromAPipeIsCutToTheCapAtLittleCost) {
+  std::string input(16 * 1024 * 1024, 'a');
+  input += "\nnext\n";
+  std::string shown = through_pipe(input, [] {
+    long before = peak_memory_kib();
+    std::string first = platform::console().read_line();
+    std::string second = platform::console().read_line();
+    long grown = peak_memory_kib() - before;
+    bool all_a = first.find_first_not_of('a') == std::string::npos;
+    print(std::to_string(first.size()), all_a ? " a " : " mixed ", second, grown < 8 * 1024 ? " small" : " big");
+  });
+  EXPECT_EQ(shown, std::to_string(platform::max_line_bytes) + " a next small");
 }
 
 }  // namespace

@@ -1,16 +1,47 @@
 // Reading and writing the game's own files in the working folder.
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace platform {
 namespace {
+
 std::filesystem::path folder_override;
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
 }
+
+// Sixteen hex digits no other process can foresee; the clock only when the kernel has no random bytes to give.
+std::string unguessable_suffix() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           (static_cast<std::uint64_t>(::getpid()) << 40);
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+  return text;
+}
+
+}  // namespace
 
 std::filesystem::path working_folder() {
   if (!folder_override.empty()) return folder_override;
@@ -36,33 +67,39 @@ std::optional<std::string> read_file(std::string_view file_name) {
 
 bool write_file_atomic(std::string_view file_name, std::string_view content) {
   auto path = working_path(file_name);
-  auto temp = path;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    auto temp = path;
+    temp += ".tmp" + unguessable_suffix();
+    // Made anew or not at all: a planted file or link at the temporary name must not take the text.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
       return false;
     }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
+    bool written = write_all(fd, content);
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
     return false;
   }
-  return true;
+  return false;
 }
 
 bool append_file(std::string_view file_name, std::string_view content) {
-  std::ofstream out(working_path(file_name), std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  return static_cast<bool>(out);
+  // No link is followed and nothing but a plain file is written: a planted link must not carry the text elsewhere.
+  int fd = ::open(working_path(file_name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0644);
+  if (fd < 0) return false;
+  struct stat before{};
+  bool appended = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+  if (appended && !write_all(fd, content)) {
+    // A write cut short (a full disk) would leave half a record for the next one to be glued onto.
+    appended = false;
+    while (::ftruncate(fd, before.st_size) != 0 && errno == EINTR) {
+    }
+  }
+  if (::close(fd) != 0) appended = false;
+  return appended;
 }
 
 }  // namespace platform

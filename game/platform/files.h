@@ -17,9 +17,11 @@ std::filesystem::path working_path(std::string_view file_name);
 
 // The whole file, or nothing when it is missing or not a regular file.
 std::optional<std::string> read_file(std::string_view file_name);
-// Writes to a temporary name and renames it over the file, so no reader sees half of it.
+// Writes to a new temporary file of an unguessable name and renames it over the file, so no reader sees half
+// of it; false (and nothing changed) when it cannot.
 bool write_file_atomic(std::string_view file_name, std::string_view content);
-// Appends to the file, creating it when missing.
+// Appends to the plain file, creating it when missing; false for a link or anything else, and false with the
+// file back at its old length when the write is cut short.
 bool append_file(std::string_view file_name, std::string_view content);
 
 }  // namespace platform

@@ -1,0 +1,96 @@
+// Writing the game's files: whole-file replacement and appending, against planted links and full disks.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/harness/scripted_console.h"
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::set_working_folder(folder.path());
+    ASSERT_TRUE(platform::write_file_atomic("victim.txt", "precious\n"));
+  }
+  void TearDown() override { platform::set_working_folder({}); }
+
+  std::string victim() { return platform::read_file("victim.txt").value_or("<missing>"); }
+  void plant_link(const std::string& name) {
+    std::filesystem::create_symlink(folder.path() / "victim.txt", folder.path() / name);
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) all.push_back(entry.path().filename());
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
+  harness::TempFolder folder;
+};
+
+TEST_F(FilesTest, AWholeFileWriteGoesThroughNoPlantedLink) {
+  // A link at the file itself, and one at the temporary name an older build used.
+  const std::string planted[] = {"brv-profile.txt", "brv-profile.txt.tmp" + std::to_string(::getpid())};
+  for (const auto& name : planted) {
+    SCOPED_TRACE(name);
+    plant_link(name);
+    EXPECT_TRUE(platform::write_file_atomic("brv-profile.txt", "Health = 5\n"));
+    EXPECT_EQ(victim(), "precious\n");
+    EXPECT_EQ(platform::read_file("brv-profile.txt").value_or("<missing>"), "Health = 5\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(platform::working_path("brv-profile.txt")));
+    std::filesystem::remove_all(platform::working_path(name));
+    std::filesystem::remove_all(platform::working_path("brv-profile.txt"));
+  }
+}
+
+TEST_F(FilesTest, AWholeFileWriteLeavesNoTemporaryBehind) {
+  EXPECT_TRUE(platform::write_file_atomic("brv-stats.txt", "Level = 1\n"));
+  EXPECT_EQ(names(), (std::vector<std::string>{"brv-stats.txt", "victim.txt"}));
+  struct stat st{};
+  ASSERT_EQ(::stat(platform::working_path("brv-stats.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777 & ~0644u, 0u);
+}
+
+TEST_F(FilesTest, AnAppendRefusesALinkedFile) {
+  plant_link("brv-map-room.txt");
+  EXPECT_FALSE(platform::append_file("brv-map-room.txt", "[a - b]\n"));
+  EXPECT_EQ(victim(), "precious\n");
+}
+
+// Appends in a child held to a file size limit, as a full disk would cut the write; true when it succeeded.
+bool append_under_size_limit(const std::string& name, const std::string& text, rlim_t limit) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit size{};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    _exit(platform::append_file(name, text) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(FilesTest, AnAppendCutShortLeavesTheFileAsItWas) {
+  const std::string old_text = "[a - b]\n<Exits: north>\n\n";
+  ASSERT_TRUE(platform::append_file("brv-map-room.txt", old_text));
+  EXPECT_FALSE(append_under_size_limit("brv-map-room.txt", ">north\n[a - c]\n<Exits: south>\n\n", old_text.size() + 5));
+  EXPECT_EQ(platform::read_file("brv-map-room.txt").value_or("<missing>"), old_text);
+  EXPECT_TRUE(append_under_size_limit("brv-map-room.txt", "x\n", old_text.size() + 5));
+  EXPECT_EQ(platform::read_file("brv-map-room.txt").value_or("<missing>"), old_text + "x\n");
+}
+
+}  // namespace
