@@ -1,6 +1,9 @@
 // The exits each room registers and the room file "brv-map-room.txt" the mapper builds its map from.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <ostream>
 #include <span>
 #include <string>
@@ -10,8 +13,16 @@
 inline constexpr std::string_view room_file_name = "brv-map-room.txt";
 inline constexpr std::string_view no_description_text = "(no description captured)";
 
+// A status file as this run last wrote it: its text, and the size and time it was left with.
+struct WrittenStatusFile {
+  std::string text;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type modified;
+};
+
 struct MapperLinkState {
   std::vector<std::string> registered_exits;  // the exits of the room shown last; never cleared otherwise
+  std::map<std::string, WrittenStatusFile> written_status_files;  // by path, so an unchanged file is left alone
 };
 
 extern MapperLinkState mapper_link;

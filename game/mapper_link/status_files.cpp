@@ -2,16 +2,47 @@
 #include "mapper_link/status_files.h"
 
 #include <array>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "mapper_link/plain_text.h"
+#include "mapper_link/room_file.h"
 #include "platform/files.h"
+
+namespace {
+
+// The file as it stands now; a missing one has no size.
+WrittenStatusFile as_found(const std::filesystem::path& path, std::string text) {
+  std::error_code ec;
+  WrittenStatusFile found{std::move(text), std::filesystem::file_size(path, ec), {}};
+  found.modified = std::filesystem::last_write_time(path, ec);
+  return found;
+}
+
+// Still holding what was written last: nobody deleted, emptied or replaced it since.
+bool unchanged_since_written(const std::filesystem::path& path, const std::string& text) {
+  auto last = mapper_link.written_status_files.find(path.string());
+  if (last == mapper_link.written_status_files.end() || last->second.text != text) return false;
+  WrittenStatusFile now = as_found(path, {});
+  return now.size == last->second.size && now.modified == last->second.modified;
+}
+
+}  // namespace
 
 bool write_status_file(std::string_view file_name, std::string_view content) {
   std::string text = plain_file_text(content);
   if (text.empty() || text.back() != '\n') text += '\n';
+  // Most turns change none of the files, and writing them is most of a turn's time.
+  const std::filesystem::path path = platform::working_path(file_name);
+  if (unchanged_since_written(path, text)) return true;
   // A temporary file renamed into place: the mapper polls these and must never read half of one.
-  return platform::write_file_atomic(file_name, text);
+  if (!platform::write_file_atomic(file_name, text)) {
+    mapper_link.written_status_files.erase(path.string());
+    return false;
+  }
+  mapper_link.written_status_files.insert_or_assign(path.string(), as_found(path, std::move(text)));
+  return true;
 }
 
 bool write_stats_file(const StatsSnapshot& s) {

@@ -1,4 +1,4 @@
-// The character status files the mapper's panels show: profile, statistics and inventory, rewritten every turn.
+// The character status files the mapper's panels show: profile, statistics and inventory, refreshed every turn.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +48,8 @@ struct InventoryPair {
 // Profile, statistics, inventory, statistics again and skills; the top of every turn and every combat round.
 void write_mapper_status_files();
 
-// Replaces the file whole, ending it in a line break; false when it cannot be written.
+// Replaces the file whole, ending it in a line break, unless it still holds that text as last written here;
+// false when it cannot be written.
 bool write_status_file(std::string_view file_name, std::string_view content);
 
 void write_stats_snapshot();

@@ -1,10 +1,15 @@
 // The common status-file writer and the formats of the statistics, profile and inventory files.
 #include "mapper_link/status_files.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -26,6 +31,48 @@ TEST_F(StatusFilesTest, OneFinalLineBreak) {
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// A write renames a new file into place, so an unchanged file number means the file was left alone.
+ino_t file_number(std::string_view name) {
+  struct stat st{};
+  return ::stat(platform::working_path(name).c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(StatusFilesTest, TheSameTextAgainIsOnlyWrittenWhenTheFileNoLongerHoldsIt) {
+  struct Case {
+    std::string_view between;
+    std::function<void()> act;
+    bool written;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"the file deleted", [] { std::filesystem::remove(platform::working_path(stats_file_name)); }, true},
+      {"another writer", [] { platform::write_file_atomic(stats_file_name, "Health = 1\n"); }, true},
+      {"the file emptied", [] { std::ofstream(platform::working_path(stats_file_name), std::ios::trunc); }, true},
+      {"a new world", [] { reset_world(); }, true},
+  };
+  StatsSnapshot s;
+  s.health = 7;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(write_stats_file(s));
+    const std::string first = file(stats_file_name);
+    c.act();
+    const ino_t before = file_number(stats_file_name);
+    EXPECT_TRUE(write_stats_file(s)) << c.between;
+    EXPECT_EQ(file(stats_file_name), first) << c.between;
+    EXPECT_EQ(file_number(stats_file_name) != before, c.written) << c.between;
+  }
+  s.health = 8;
+  const ino_t number = file_number(stats_file_name);
+  EXPECT_TRUE(write_stats_file(s));
+  EXPECT_NE(file_number(stats_file_name), number);
+  EXPECT_TRUE(file(stats_file_name).starts_with("Health = 8 |"));
+  // The same text in another working folder is that folder's first write.
+  harness::TempFolder other;
+  platform::set_working_folder(other.path());
+  EXPECT_TRUE(write_stats_file(s));
+  EXPECT_TRUE(file(stats_file_name).starts_with("Health = 8 |"));
 }
 
 TEST_F(StatusFilesTest, AFileThatCannotBeWrittenKeepsNothingElseFromGoingOn) {

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "platform/net.h"
+#include "shell/title_menu.h"
 #include "tests/harness/game_test.h"
+#include "world/globals.h"
 
 namespace {
 
@@ -78,6 +85,57 @@ TEST_F(VersionCheck, SaveNoticeForNewerAndUpToDateLineForEqual) {
   serve(std::nullopt);
   EXPECT_FALSE(check_save_version(1001));
   EXPECT_EQ(screen(), "");
+}
+
+// Stands for a name lookup that never answers: holds every fetch until the test opens it.
+class Gate {
+ public:
+  void hold() {
+    std::unique_lock lock(mutex_);
+    // Capped, so that a fetch that is not left behind ends the test as a failure instead of hanging it.
+    opened_.wait_for(lock, std::chrono::seconds(2), [this] { return open_; });
+  }
+  void open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    opened_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = false;
+};
+
+TEST_F(VersionCheck, ALookupThatNeverAnswersHoldsTheTitleNoLongerThanTheLimitForBothChecks) {
+  using namespace std::chrono_literals;
+  constexpr auto limit = 400ms;
+  auto gate = std::make_shared<Gate>();
+  auto fetches = std::make_shared<std::atomic<int>>(0);
+  // Its late answer would announce both updates: it must never reach the screen.
+  const std::string late = page_with("Save Version = ", "<div>9999</div>") + page_with("Game Version = ", "9999");
+  platform::set_fetcher(
+      [gate, fetches, late](const std::string&) {
+        ++*fetches;
+        gate->hold();
+        return std::optional<std::string>(late);
+      },
+      limit);
+  type("3");
+  std::ostringstream errors;
+  std::streambuf* saved = std::cerr.rdbuf(errors.rdbuf());
+  const auto start = std::chrono::steady_clock::now();
+  title_menu();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  std::cerr.rdbuf(saved);
+  gate->open();
+  EXPECT_GE(waited, limit);
+  EXPECT_LT(waited, 2 * limit);
+  EXPECT_EQ(fetches->load(), 1);
+  EXPECT_EQ(world.quit_flag, 2);
+  EXPECT_EQ(screen().find("Update"), std::string::npos);
+  EXPECT_EQ(errors.str(), "curl_easy_perform() failed: Timeout was reached\n"
+                          "curl_easy_perform() failed: Timeout was reached\n");
 }
 
 // A plain-http address is refused by the library itself, before any name is looked up.
