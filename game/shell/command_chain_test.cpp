@@ -305,6 +305,23 @@ TEST_F(CommandChain, RoomRowsAnswerOnlyInTheirRoom) {
   EXPECT_EQ(run("sit on bench"), TurnOutcome::next_turn);
   EXPECT_EQ(screen(), "You sit down on the bench under the branches of the oak tree. \nIt is very relaxing here.\n");
   EXPECT_EQ(calendar.clock_seconds, 4);
+  run("stand");
+  world.location = "yarom village - sea breeze path";
+  EXPECT_EQ(run("sit on bench"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "You stand back up.\nYou sit down on the wooden bench and gaze out to the sea. \n"
+                      "You can see a lighthouse in the distance on a small rocky island.\n");
+}
+
+// A shared handler finds its own row by the row's id; a row it does not know is passed on untouched.
+TEST_F(CommandChain, ATableHandlerPassesOnARowNotInItsTable) {
+  world.location = "armoury";
+  const CommandEntry& stranger = command_table()[command_index("sheath")];
+  for (std::string_view id : {"tap_repair_bot_82", "sit_on_bench_86", "talk_to_rat", "combat_bars_on"}) {
+    CommandAction action = command_handlers(command_index(id)).action;
+    ASSERT_NE(action, nullptr) << id;
+    EXPECT_EQ(action(ChainMatch{&stranger, {}}), RowResult::pass_on) << id;
+  }
+  EXPECT_EQ(screen(), "");
 }
 
 // "put" rows: the hidden refusal comes first and ends the turn; then the room passes the line on; then the cost.
