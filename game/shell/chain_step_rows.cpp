@@ -42,9 +42,8 @@ RowResult void_step(const ChainMatch&) {
   print("You can only ", dye_yellow("respawn"), " or ", dye_yellow("end"), ".\n");
   return R::done;
 }
-// The rest of the line is a room key, kept as the stalk target's name as well.
-RowResult teleport(const ChainMatch& m) {
-  world.stalk_target_name = std::string(m.rest);
+// The rest of the line is a room key, which the row keeps as the stalk target's name.
+RowResult teleport(const ChainMatch&) {
   teleport_to(world.stalk_target_name);
   show_current_room();
   return R::done;

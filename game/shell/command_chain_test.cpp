@@ -84,6 +84,21 @@ TEST_F(CommandChain, TheFirstMatchingRowWinsAndExactRowsComeBeforeTheirPrefixes)
   EXPECT_EQ(world.command_argument, "at");
 }
 
+// Every prefix row hands its rest on the same way; three keep it in their own text and leave command_argument alone.
+TEST_F(CommandChain, APrefixRowKeepsItsRestWhereItsRowSays) {
+  stand_in("look_", record);
+  stand_in("stalk_", record);
+  stand_in("steal_", record);
+  run("look lantern");
+  run("stalk forest rat");
+  EXPECT_EQ(last_rest, "forest rat");
+  run("steal from goblin");
+  EXPECT_EQ(last_rest, "from goblin");
+  EXPECT_EQ(world.stalk_target_name, "forest rat");
+  EXPECT_EQ(world.initiator_type_name, "from goblin");
+  EXPECT_EQ(world.command_argument, "lantern");
+}
+
 TEST_F(CommandChain, PassingRowsFallThroughToLaterRowsAndUnboundRowsAreAbsent) {
   stand_in("sleep_273", pass);
   stand_in("sleep_274", record, [] { return accept_flag; });
