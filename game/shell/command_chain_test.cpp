@@ -231,11 +231,11 @@ TEST_F(CommandChain, CreatureTalkCostsTimeWhetherOrNotTheCreatureIsThere) {
   EXPECT_EQ(screen(), "There is no rat here.\n");
   EXPECT_EQ(calendar.clock_seconds, 4);
   world.location = "armoury";
-  orks.pool[2].room = "armoury";
-  int before = orks.pool[0].readiness;
+  family_records(CreatureFamily::ork).pool[2].room = "armoury";
+  int before = family_records(CreatureFamily::ork).pool[0].readiness;
   run("tease ork");
   EXPECT_EQ(screen(), "The ork shakes a fist angrily at you.\n");
-  EXPECT_EQ(orks.pool[0].readiness, before + 3);
+  EXPECT_EQ(family_records(CreatureFamily::ork).pool[0].readiness, before + 3);
 }
 
 TEST_F(CommandChain, FixedLinesOfTheShellRows) {
