@@ -1,6 +1,8 @@
 // What the rest of the game calls of combat: rounds, readiness, death saves, ambushes, conditions, spawns and arrivals.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 // The poison turns still to come; 0 when not poisoned.
@@ -42,7 +44,7 @@ extern SpawnState spawn_state;
 
 int& spawn_roll(SpawnFamily family);
 
-// One spawn or arrival by kind name ("space rat"); the named members below run these.
+// One spawn or arrival by kind name ("space rat"); the named members below run these, each one kind's.
 void spawn_creature_kind(std::string_view kind);
 void creature_kind_arrives(std::string_view kind);
 
@@ -54,127 +56,144 @@ void spawn_area_readiness();
 void spawn_level_adjust();
 
 #define BRV_SPAWN_KINDS(X) \
-  X(space_rat, "space rat") \
-  X(forest_rat, "forest rat") \
-  X(feral_rat, "feral rat") \
-  X(space_goblin, "space goblin") \
-  X(forest_goblin, "forest goblin") \
-  X(goblin_archer, "goblin archer") \
-  X(undead_goblin, "undead goblin") \
-  X(space_ork, "space ork") \
-  X(ork_thug, "ork thug") \
-  X(ork_scout, "ork scout") \
-  X(black_ork, "black ork") \
-  X(ork_berserker, "ork berserker") \
-  X(ork_raider, "ork raider") \
-  X(ork_shaman, "ork shaman") \
-  X(ork_beastmaster, "ork beastmaster") \
-  X(ork_assassin, "ork assassin") \
-  X(btc_troll, "btc troll") \
-  X(cave_troll, "cave troll") \
-  X(swamp_troll, "swamp troll") \
-  X(mountain_troll, "mountain troll") \
-  X(zombie, "zombie") \
-  X(shadow, "shadow") \
-  X(ghoul, "ghoul") \
-  X(spectre, "spectre") \
-  X(vampire_spawn, "vampire spawn") \
-  X(skeleton, "skeleton") \
-  X(skeleton_archer, "skeleton archer") \
-  X(skeleton_mage, "skeleton mage") \
-  X(mummy, "mummy") \
-  X(death_knight, "death knight") \
-  X(initiate, "initiate") \
-  X(follower, "follower") \
-  X(indoctrinated, "indoctrinated") \
-  X(fanatic, "fanatic") \
-  X(slaver, "slaver") \
-  X(doomsayer, "doomsayer") \
-  X(organ_collector, "organ collector") \
-  X(slime, "slime") \
-  X(greater_slime, "greater slime") \
-  X(minotaur, "minotaur") \
-  X(harpy, "harpy") \
-  X(medusa, "medusa") \
-  X(gargoyle, "gargoyle") \
-  X(werewolf, "werewolf") \
-  X(sentient_tree, "sentient tree") \
-  X(hill_giant, "hill giant") \
-  X(mountain_giant, "mountain giant") \
-  X(imp, "imp") \
-  X(flame_sprite, "flame sprite") \
-  X(hell_hound, "hell hound") \
-  X(fiend, "fiend") \
-  X(infernal_warrior, "infernal warrior") \
-  X(hell_stalker, "hell stalker") \
-  X(inferno_mage, "inferno mage") \
-  X(demon_knight, "demon knight") \
-  X(abyss_sorcerer, "abyss sorcerer") \
-  X(bandit, "bandit") \
-  X(brigand, "brigand") \
-  X(dark_dwarf, "dark dwarf") \
-  X(dark_elf, "dark elf") \
-  X(ogre, "ogre") \
-  X(ogre_brute, "ogre brute") \
-  X(ogre_warrior, "ogre warrior") \
-  X(ogre_mage, "ogre mage") \
-  X(angry_boar, "angry boar") \
-  X(raging_bear, "raging bear") \
-  X(drop_bear, "drop bear") \
-  X(wild_tiger, "wild tiger") \
-  X(bloodeye_wolf, "bloodeye wolf") \
-  X(ael_crocodile, "ael crocodile") \
-  X(venom_serpent, "venom serpent") \
-  X(giant_crab, "giant crab") \
-  X(giant_toad, "giant toad") \
-  X(huge_spider, "huge spider")
+  X(space_rat) \
+  X(forest_rat) \
+  X(feral_rat) \
+  X(space_goblin) \
+  X(forest_goblin) \
+  X(goblin_archer) \
+  X(undead_goblin) \
+  X(space_ork) \
+  X(ork_thug) \
+  X(ork_scout) \
+  X(black_ork) \
+  X(ork_berserker) \
+  X(ork_raider) \
+  X(ork_shaman) \
+  X(ork_beastmaster) \
+  X(ork_assassin) \
+  X(btc_troll) \
+  X(cave_troll) \
+  X(swamp_troll) \
+  X(mountain_troll) \
+  X(zombie) \
+  X(shadow) \
+  X(ghoul) \
+  X(spectre) \
+  X(vampire_spawn) \
+  X(skeleton) \
+  X(skeleton_archer) \
+  X(skeleton_mage) \
+  X(mummy) \
+  X(death_knight) \
+  X(initiate) \
+  X(follower) \
+  X(indoctrinated) \
+  X(fanatic) \
+  X(slaver) \
+  X(doomsayer) \
+  X(organ_collector) \
+  X(slime) \
+  X(greater_slime) \
+  X(minotaur) \
+  X(harpy) \
+  X(medusa) \
+  X(gargoyle) \
+  X(werewolf) \
+  X(sentient_tree) \
+  X(hill_giant) \
+  X(mountain_giant) \
+  X(imp) \
+  X(flame_sprite) \
+  X(hell_hound) \
+  X(fiend) \
+  X(infernal_warrior) \
+  X(hell_stalker) \
+  X(inferno_mage) \
+  X(demon_knight) \
+  X(abyss_sorcerer) \
+  X(bandit) \
+  X(brigand) \
+  X(dark_dwarf) \
+  X(dark_elf) \
+  X(ogre) \
+  X(ogre_brute) \
+  X(ogre_warrior) \
+  X(ogre_mage) \
+  X(angry_boar) \
+  X(raging_bear) \
+  X(drop_bear) \
+  X(wild_tiger) \
+  X(bloodeye_wolf) \
+  X(ael_crocodile) \
+  X(venom_serpent) \
+  X(giant_crab) \
+  X(giant_toad) \
+  X(huge_spider)
 
 #define BRV_ARRIVAL_KINDS(X) \
-  X(space_rat, "space rat") \
-  X(forest_rat, "forest rat") \
-  X(feral_rat, "feral rat") \
-  X(space_goblin, "space goblin") \
-  X(forest_goblin, "forest goblin") \
-  X(goblin_archer, "goblin archer") \
-  X(undead_goblin, "undead goblin") \
-  X(space_ork, "space ork") \
-  X(ork_thug, "ork thug") \
-  X(ork_scout, "ork scout") \
-  X(black_ork, "black ork") \
-  X(ork_berserker, "ork berserker") \
-  X(ork_shaman, "ork shaman") \
-  X(cave_troll, "cave troll") \
-  X(swamp_troll, "swamp troll") \
-  X(zombie, "zombie") \
-  X(shadow, "shadow") \
-  X(spectre, "spectre") \
-  X(vampire_spawn, "vampire spawn") \
-  X(skeleton, "skeleton") \
-  X(skeleton_archer, "skeleton archer") \
-  X(skeleton_mage, "skeleton mage") \
-  X(mummy, "mummy") \
-  X(initiate, "initiate") \
-  X(follower, "follower") \
-  X(indoctrinated, "indoctrinated") \
-  X(slime, "slime") \
-  X(greater_slime, "greater slime") \
-  X(harpy, "harpy") \
-  X(hill_giant, "hill giant") \
-  X(bandit, "bandit") \
-  X(brigand, "brigand") \
-  X(dark_dwarf, "dark dwarf") \
-  X(angry_boar, "angry boar") \
-  X(raging_bear, "raging bear") \
-  X(drop_bear, "drop bear") \
-  X(ael_crocodile, "ael crocodile") \
-  X(venom_serpent, "venom serpent") \
-  X(giant_crab, "giant crab") \
-  X(giant_toad, "giant toad") \
-  X(huge_spider, "huge spider")
+  X(space_rat) \
+  X(forest_rat) \
+  X(feral_rat) \
+  X(space_goblin) \
+  X(forest_goblin) \
+  X(goblin_archer) \
+  X(undead_goblin) \
+  X(space_ork) \
+  X(ork_thug) \
+  X(ork_scout) \
+  X(black_ork) \
+  X(ork_berserker) \
+  X(ork_shaman) \
+  X(cave_troll) \
+  X(swamp_troll) \
+  X(zombie) \
+  X(shadow) \
+  X(spectre) \
+  X(vampire_spawn) \
+  X(skeleton) \
+  X(skeleton_archer) \
+  X(skeleton_mage) \
+  X(mummy) \
+  X(initiate) \
+  X(follower) \
+  X(indoctrinated) \
+  X(slime) \
+  X(greater_slime) \
+  X(harpy) \
+  X(hill_giant) \
+  X(bandit) \
+  X(brigand) \
+  X(dark_dwarf) \
+  X(angry_boar) \
+  X(raging_bear) \
+  X(drop_bear) \
+  X(ael_crocodile) \
+  X(venom_serpent) \
+  X(giant_crab) \
+  X(giant_toad) \
+  X(huge_spider)
 
-#define BRV_DECLARE_SPAWN(id, name) void spawn_##id();
-#define BRV_DECLARE_ARRIVAL(id, name) void id##_arrives();
+#define BRV_DECLARE_SPAWN(id) void spawn_##id();
+#define BRV_DECLARE_ARRIVAL(id) void id##_arrives();
 BRV_SPAWN_KINDS(BRV_DECLARE_SPAWN)
 BRV_ARRIVAL_KINDS(BRV_DECLARE_ARRIVAL)
 #undef BRV_DECLARE_SPAWN
 #undef BRV_DECLARE_ARRIVAL
+
+// A kind's name spelled from its member's identifier: space_rat gives "space rat".
+template <std::size_t N>
+struct KindName {
+  char text[N]{};
+  constexpr KindName(const char (&id)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = id[i] == '_' ? ' ' : id[i];
+  }
+};
+template <KindName Id>
+constexpr std::string_view kind_name() {
+  return {Id.text, sizeof(Id.text) - 1};
+}
+
+// The kinds the members above name, in their order; a test holds them to the creature kinds table.
+std::span<const std::string_view> spawn_member_kinds();
+std::span<const std::string_view> arrival_member_kinds();
