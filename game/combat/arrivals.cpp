@@ -1,9 +1,9 @@
 // Creature arrivals: a creature that was in the room the player left may follow the player in.
 #include "combat/combat.h"
-#include "combat/spawn_kind_lookup.h"
 #include "combat/spawn_tables.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 
 const KindLines* find_kind_lines(std::span<const KindLines> table, std::string_view kind) {

@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "combat/combat.h"
-#include "combat/spawn_kind_lookup.h"
 #include "combat/spawn_tables.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -28,23 +27,6 @@ int& spawn_roll(SpawnFamily family) {
     case SpawnFamily::none: break;
   }
   return spawn_state.ready_roll;
-}
-
-std::span<CreatureRecord> kind_instances(std::string_view kind) {
-  int index_in_family = 0;
-  CreatureFamily last = CreatureFamily::rat;
-  for (const CreatureKindRow& row : creature_kinds()) {
-    if (row.family != last) index_in_family = 0;
-    last = row.family;
-    if (row.name == kind) {
-      auto all = family_records(row.family).instances();
-      const std::size_t first = static_cast<std::size_t>(index_in_family) * instances_per_kind;
-      if (first >= all.size()) return {};
-      return all.subspan(first, std::min<std::size_t>(instances_per_kind, all.size() - first));
-    }
-    ++index_in_family;
-  }
-  return {};
 }
 
 namespace {

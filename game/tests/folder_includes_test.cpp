@@ -28,19 +28,26 @@ constexpr auto known_up_links = std::to_array<UpLink>({
     {"character", "time"},
     {"locations", "character"},
     {"locations", "mapper_link"},
-    {"locations", "shell"},
     {"locations", "time"},
     {"text", "farming"},
     {"text", "locations"},
     {"text", "world"},
-    {"time", "shell"},
     {"world", "alchemy"},
     {"world", "character"},
-    {"world", "combat"},
     {"world", "locations"},
     {"world", "people"},
     {"world", "time"},
 });
+
+// The command registry: every folder binds its rows through it, while the shell's turn loop is the top of the game.
+// Including it is how a subsystem plugs in, not a call up.
+constexpr std::string_view binding_seams[] = {"shell/command_registry.h", "shell/command_table.h"};
+
+bool is_binding_seam(std::string_view header) {
+  for (std::string_view seam : binding_seams)
+    if (header == seam) return true;
+  return false;
+}
 
 // Folder -> folder it includes -> one file that does it.
 using Graph = std::map<std::string, std::map<std::string, std::string>>;
@@ -54,7 +61,7 @@ Graph folder_graph(const fs::path& game) {
   std::set<std::string> folders;
   for (const auto& entry : fs::directory_iterator(game))
     if (entry.is_directory() && entry.path().filename() != "tests") folders.insert(entry.path().filename().string());
-  const std::regex include_line(R"(^\s*#\s*include\s*"([^/"]+)/)");
+  const std::regex include_line(R"re(^\s*#\s*include\s*"(([^/"]+)/[^"]+)")re");
   Graph graph;
   for (const auto& folder : folders) {
     graph[folder];
@@ -65,8 +72,8 @@ Graph folder_graph(const fs::path& game) {
       std::string line;
       std::smatch m;
       while (std::getline(in, line)) {
-        if (!std::regex_search(line, m, include_line)) continue;
-        const std::string to = m[1];
+        if (!std::regex_search(line, m, include_line) || is_binding_seam(m.str(1))) continue;
+        const std::string to = m[2];
         if (to != folder && folders.contains(to)) graph[folder].emplace(to, fs::relative(entry.path(), game).string());
       }
     }

@@ -100,6 +100,9 @@ CreatureRecord& creature_instance(CreatureFamily family, int kind, int letter);
 // The instance named like the debug texts ("feral rat 1a", "boss rat 1a", "corvin slate"), or none.
 CreatureRecord* find_creature(std::string_view id);
 
+// The kind's instances in pool order (1a to 1e, the boss rat 1a alone); empty for an unknown kind.
+std::span<CreatureRecord> kind_instances(std::string_view kind);
+
 // The engaged flag of a kind by its name ("space rat" for `space_rat_engaged`), or none.
 std::string* kind_engaged(std::string_view kind_name);
 
