@@ -46,13 +46,13 @@ void creature_kind_arrives(std::string_view kind) {
   }
 }
 
-#define BRV_DEFINE_ARRIVAL(id) \
-  void id##_arrives() { creature_kind_arrives(kind_name<#id>()); }
-BRV_ARRIVAL_KINDS(BRV_DEFINE_ARRIVAL)
+#define BRV_DEFINE_ARRIVAL(id, arrives) \
+  BRV_WHEN_##arrives(void id##_arrives() { creature_kind_arrives(kind_name<#id>()); })
+BRV_SPAWN_KINDS(BRV_DEFINE_ARRIVAL)
 #undef BRV_DEFINE_ARRIVAL
 
-#define BRV_ARRIVAL_NAME(id) kind_name<#id>(),
-constexpr std::string_view arrival_members[] = {BRV_ARRIVAL_KINDS(BRV_ARRIVAL_NAME)};
+#define BRV_ARRIVAL_NAME(id, arrives) BRV_WHEN_##arrives(kind_name<#id>(), )
+constexpr std::string_view arrival_members[] = {BRV_SPAWN_KINDS(BRV_ARRIVAL_NAME)};
 #undef BRV_ARRIVAL_NAME
 
 std::span<const std::string_view> arrival_member_kinds() { return arrival_members; }

@@ -55,131 +55,91 @@ void spawn_stat_jitter();
 void spawn_area_readiness();
 void spawn_level_adjust();
 
+// Every kind with a spawn member `spawn_<kind>()`, and whether it has an arrival member `<kind>_arrives()` as well.
 #define BRV_SPAWN_KINDS(X) \
-  X(space_rat) \
-  X(forest_rat) \
-  X(feral_rat) \
-  X(space_goblin) \
-  X(forest_goblin) \
-  X(goblin_archer) \
-  X(undead_goblin) \
-  X(space_ork) \
-  X(ork_thug) \
-  X(ork_scout) \
-  X(black_ork) \
-  X(ork_berserker) \
-  X(ork_raider) \
-  X(ork_shaman) \
-  X(ork_beastmaster) \
-  X(ork_assassin) \
-  X(btc_troll) \
-  X(cave_troll) \
-  X(swamp_troll) \
-  X(mountain_troll) \
-  X(zombie) \
-  X(shadow) \
-  X(ghoul) \
-  X(spectre) \
-  X(vampire_spawn) \
-  X(skeleton) \
-  X(skeleton_archer) \
-  X(skeleton_mage) \
-  X(mummy) \
-  X(death_knight) \
-  X(initiate) \
-  X(follower) \
-  X(indoctrinated) \
-  X(fanatic) \
-  X(slaver) \
-  X(doomsayer) \
-  X(organ_collector) \
-  X(slime) \
-  X(greater_slime) \
-  X(minotaur) \
-  X(harpy) \
-  X(medusa) \
-  X(gargoyle) \
-  X(werewolf) \
-  X(sentient_tree) \
-  X(hill_giant) \
-  X(mountain_giant) \
-  X(imp) \
-  X(flame_sprite) \
-  X(hell_hound) \
-  X(fiend) \
-  X(infernal_warrior) \
-  X(hell_stalker) \
-  X(inferno_mage) \
-  X(demon_knight) \
-  X(abyss_sorcerer) \
-  X(bandit) \
-  X(brigand) \
-  X(dark_dwarf) \
-  X(dark_elf) \
-  X(ogre) \
-  X(ogre_brute) \
-  X(ogre_warrior) \
-  X(ogre_mage) \
-  X(angry_boar) \
-  X(raging_bear) \
-  X(drop_bear) \
-  X(wild_tiger) \
-  X(bloodeye_wolf) \
-  X(ael_crocodile) \
-  X(venom_serpent) \
-  X(giant_crab) \
-  X(giant_toad) \
-  X(huge_spider)
+  X(space_rat, 1) \
+  X(forest_rat, 1) \
+  X(feral_rat, 1) \
+  X(space_goblin, 1) \
+  X(forest_goblin, 1) \
+  X(goblin_archer, 1) \
+  X(undead_goblin, 1) \
+  X(space_ork, 1) \
+  X(ork_thug, 1) \
+  X(ork_scout, 1) \
+  X(black_ork, 1) \
+  X(ork_berserker, 1) \
+  X(ork_raider, 0) \
+  X(ork_shaman, 1) \
+  X(ork_beastmaster, 0) \
+  X(ork_assassin, 0) \
+  X(btc_troll, 0) \
+  X(cave_troll, 1) \
+  X(swamp_troll, 1) \
+  X(mountain_troll, 0) \
+  X(zombie, 1) \
+  X(shadow, 1) \
+  X(ghoul, 0) \
+  X(spectre, 1) \
+  X(vampire_spawn, 1) \
+  X(skeleton, 1) \
+  X(skeleton_archer, 1) \
+  X(skeleton_mage, 1) \
+  X(mummy, 1) \
+  X(death_knight, 0) \
+  X(initiate, 1) \
+  X(follower, 1) \
+  X(indoctrinated, 1) \
+  X(fanatic, 0) \
+  X(slaver, 0) \
+  X(doomsayer, 0) \
+  X(organ_collector, 0) \
+  X(slime, 1) \
+  X(greater_slime, 1) \
+  X(minotaur, 0) \
+  X(harpy, 1) \
+  X(medusa, 0) \
+  X(gargoyle, 0) \
+  X(werewolf, 0) \
+  X(sentient_tree, 0) \
+  X(hill_giant, 1) \
+  X(mountain_giant, 0) \
+  X(imp, 0) \
+  X(flame_sprite, 0) \
+  X(hell_hound, 0) \
+  X(fiend, 0) \
+  X(infernal_warrior, 0) \
+  X(hell_stalker, 0) \
+  X(inferno_mage, 0) \
+  X(demon_knight, 0) \
+  X(abyss_sorcerer, 0) \
+  X(bandit, 1) \
+  X(brigand, 1) \
+  X(dark_dwarf, 1) \
+  X(dark_elf, 0) \
+  X(ogre, 0) \
+  X(ogre_brute, 0) \
+  X(ogre_warrior, 0) \
+  X(ogre_mage, 0) \
+  X(angry_boar, 1) \
+  X(raging_bear, 1) \
+  X(drop_bear, 1) \
+  X(wild_tiger, 0) \
+  X(bloodeye_wolf, 0) \
+  X(ael_crocodile, 1) \
+  X(venom_serpent, 1) \
+  X(giant_crab, 1) \
+  X(giant_toad, 1) \
+  X(huge_spider, 1)
 
-#define BRV_ARRIVAL_KINDS(X) \
-  X(space_rat) \
-  X(forest_rat) \
-  X(feral_rat) \
-  X(space_goblin) \
-  X(forest_goblin) \
-  X(goblin_archer) \
-  X(undead_goblin) \
-  X(space_ork) \
-  X(ork_thug) \
-  X(ork_scout) \
-  X(black_ork) \
-  X(ork_berserker) \
-  X(ork_shaman) \
-  X(cave_troll) \
-  X(swamp_troll) \
-  X(zombie) \
-  X(shadow) \
-  X(spectre) \
-  X(vampire_spawn) \
-  X(skeleton) \
-  X(skeleton_archer) \
-  X(skeleton_mage) \
-  X(mummy) \
-  X(initiate) \
-  X(follower) \
-  X(indoctrinated) \
-  X(slime) \
-  X(greater_slime) \
-  X(harpy) \
-  X(hill_giant) \
-  X(bandit) \
-  X(brigand) \
-  X(dark_dwarf) \
-  X(angry_boar) \
-  X(raging_bear) \
-  X(drop_bear) \
-  X(ael_crocodile) \
-  X(venom_serpent) \
-  X(giant_crab) \
-  X(giant_toad) \
-  X(huge_spider)
+#define BRV_WHEN_1(...) __VA_ARGS__
+#define BRV_WHEN_0(...)
 
-#define BRV_DECLARE_SPAWN(id) void spawn_##id();
-#define BRV_DECLARE_ARRIVAL(id) void id##_arrives();
-BRV_SPAWN_KINDS(BRV_DECLARE_SPAWN)
-BRV_ARRIVAL_KINDS(BRV_DECLARE_ARRIVAL)
-#undef BRV_DECLARE_SPAWN
-#undef BRV_DECLARE_ARRIVAL
+#define BRV_DECLARE_MEMBERS(id, arrives) \
+  void spawn_##id();                    \
+  BRV_WHEN_##arrives(void id##_arrives();)
+BRV_SPAWN_KINDS(BRV_DECLARE_MEMBERS)
+#undef BRV_DECLARE_MEMBERS
 
 // A kind's name spelled from its member's identifier: space_rat gives "space rat".
 template <std::size_t N>

@@ -127,12 +127,12 @@ void spawn_creature_kind(std::string_view kind) {
   print_spawn_line(row, c);
 }
 
-#define BRV_DEFINE_SPAWN(id) \
+#define BRV_DEFINE_SPAWN(id, arrives) \
   void spawn_##id() { spawn_creature_kind(kind_name<#id>()); }
 BRV_SPAWN_KINDS(BRV_DEFINE_SPAWN)
 #undef BRV_DEFINE_SPAWN
 
-#define BRV_SPAWN_NAME(id) kind_name<#id>(),
+#define BRV_SPAWN_NAME(id, arrives) kind_name<#id>(),
 constexpr std::string_view spawn_members[] = {BRV_SPAWN_KINDS(BRV_SPAWN_NAME)};
 #undef BRV_SPAWN_NAME
 
