@@ -27,7 +27,6 @@ constexpr auto known_up_links = std::to_array<UpLink>({
     {"character", "shell"},
     {"character", "time"},
     {"locations", "character"},
-    {"locations", "mapper_link"},
     {"locations", "time"},
     {"text", "locations"},
     {"text", "world"},

@@ -1,18 +1,20 @@
-// The character screens refresh the status file of what they showed, and only that one.
+// The lower folders' hand-on points reach the mapper link: each screen refreshes its own file, a fresh map empties the room file.
 #include <filesystem>
 
 #include "character/screens.h"
+#include "mapper_link/room_file.h"
 #include "mapper_link/skills_file.h"
 #include "mapper_link/status_files.h"
 #include "platform/files.h"
 #include "shell/command_registry.h"
 #include "tests/harness/game_test.h"
+#include "world/room_exits.h"
 
 namespace {
 
-class ScreenSnapshotHooksTest : public harness::GameTest {};
+class GameHooksTest : public harness::GameTest {};
 
-TEST_F(ScreenSnapshotHooksTest, EachScreenWritesItsOwnFile) {
+TEST_F(GameHooksTest, EachScreenWritesItsOwnFile) {
   struct Case {
     const char* name;
     void (*show)();
@@ -32,6 +34,13 @@ TEST_F(ScreenSnapshotHooksTest, EachScreenWritesItsOwnFile) {
     }
     screen();
   }
+}
+
+TEST_F(GameHooksTest, AFreshMapRemovesTheRoomFile) {
+  ASSERT_TRUE(append_room_record("north", "zone", "room", "text", "", {"south"}));
+  ASSERT_TRUE(platform::read_file(room_file_name).has_value());
+  reset_map();
+  EXPECT_FALSE(platform::read_file(room_file_name).has_value());
 }
 
 }  // namespace
