@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "character/character.h"
+#include "character/screen_snapshots.h"
 #include "locations/locations.h"
-#include "mapper_link/status_files.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
@@ -34,7 +34,7 @@ RowResult stat_points_row(const ChainMatch&) {
 
 RowResult look_self_row(const ChainMatch&) {
   look_self();
-  write_profile_snapshot();
+  take_snapshot(&ScreenSnapshots::profile);
   return R::done;
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "character/mind.h"
+#include "character/screen_snapshots.h"
 #include "character/screens.h"
 #include "character/skill_table.h"
-#include "mapper_link/skills_file.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
@@ -151,7 +151,7 @@ void skills_command() {
   print(dye_yellow("3"), ". General\n", dye_yellow("4"), ". Lore\n", dye_yellow("5"), ". Magic\n");
   print(dye_light_purple(">"));
   world.command_line = trimmed_lower(platform::console().read_line());
-  write_skills_snapshot();
+  take_snapshot(&ScreenSnapshots::skills);
   const std::string& answer = world.command_line;
   if (answer == "7" || answer == "back") return;
   for (const auto& row : skills_answers) {

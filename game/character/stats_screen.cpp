@@ -1,8 +1,8 @@
 // The "stats" command: one box of attributes, vitals, progress, weapon and money, and the bonuses in developer mode.
 #include <string>
 
+#include "character/screen_snapshots.h"
 #include "character/screens.h"
-#include "mapper_link/status_files.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -68,5 +68,5 @@ void show_stats() {
     print("| Dex bonus = ", player.dex_bonus, "         Wis bonus = ", player.wis_bonus, "\n");
     print("| Con bonus = ", player.con_bonus, "      Char bonus = ", player.char_bonus, "\n");
   }
-  write_stats_snapshot();
+  take_snapshot(&ScreenSnapshots::stats);
 }

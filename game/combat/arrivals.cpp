@@ -1,9 +1,9 @@
 // Creature arrivals: a creature that was in the room the player left may follow the player in.
 #include "combat/combat.h"
-#include "combat/spawn_kind_lookup.h"
 #include "combat/spawn_tables.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 
 const KindLines* find_kind_lines(std::span<const KindLines> table, std::string_view kind) {
@@ -46,7 +46,13 @@ void creature_kind_arrives(std::string_view kind) {
   }
 }
 
-#define BRV_DEFINE_ARRIVAL(id, name) \
-  void id##_arrives() { creature_kind_arrives(name); }
-BRV_ARRIVAL_KINDS(BRV_DEFINE_ARRIVAL)
+#define BRV_DEFINE_ARRIVAL(id, arrives) \
+  BRV_WHEN_##arrives(void id##_arrives() { creature_kind_arrives(kind_name<#id>()); })
+BRV_SPAWN_KINDS(BRV_DEFINE_ARRIVAL)
 #undef BRV_DEFINE_ARRIVAL
+
+#define BRV_ARRIVAL_NAME(id, arrives) BRV_WHEN_##arrives(kind_name<#id>(), )
+constexpr std::string_view arrival_members[] = {BRV_SPAWN_KINDS(BRV_ARRIVAL_NAME)};
+#undef BRV_ARRIVAL_NAME
+
+std::span<const std::string_view> arrival_member_kinds() { return arrival_members; }

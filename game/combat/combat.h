@@ -1,6 +1,8 @@
 // What the rest of the game calls of combat: rounds, readiness, death saves, ambushes, conditions, spawns and arrivals.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 // The poison turns still to come; 0 when not poisoned.
@@ -42,7 +44,7 @@ extern SpawnState spawn_state;
 
 int& spawn_roll(SpawnFamily family);
 
-// One spawn or arrival by kind name ("space rat"); the named members below run these.
+// One spawn or arrival by kind name ("space rat"); the named members below run these, each one kind's.
 void spawn_creature_kind(std::string_view kind);
 void creature_kind_arrives(std::string_view kind);
 
@@ -53,128 +55,105 @@ void spawn_stat_jitter();
 void spawn_area_readiness();
 void spawn_level_adjust();
 
+// Every kind with a spawn member `spawn_<kind>()`, and whether it has an arrival member `<kind>_arrives()` as well.
 #define BRV_SPAWN_KINDS(X) \
-  X(space_rat, "space rat") \
-  X(forest_rat, "forest rat") \
-  X(feral_rat, "feral rat") \
-  X(space_goblin, "space goblin") \
-  X(forest_goblin, "forest goblin") \
-  X(goblin_archer, "goblin archer") \
-  X(undead_goblin, "undead goblin") \
-  X(space_ork, "space ork") \
-  X(ork_thug, "ork thug") \
-  X(ork_scout, "ork scout") \
-  X(black_ork, "black ork") \
-  X(ork_berserker, "ork berserker") \
-  X(ork_raider, "ork raider") \
-  X(ork_shaman, "ork shaman") \
-  X(ork_beastmaster, "ork beastmaster") \
-  X(ork_assassin, "ork assassin") \
-  X(btc_troll, "btc troll") \
-  X(cave_troll, "cave troll") \
-  X(swamp_troll, "swamp troll") \
-  X(mountain_troll, "mountain troll") \
-  X(zombie, "zombie") \
-  X(shadow, "shadow") \
-  X(ghoul, "ghoul") \
-  X(spectre, "spectre") \
-  X(vampire_spawn, "vampire spawn") \
-  X(skeleton, "skeleton") \
-  X(skeleton_archer, "skeleton archer") \
-  X(skeleton_mage, "skeleton mage") \
-  X(mummy, "mummy") \
-  X(death_knight, "death knight") \
-  X(initiate, "initiate") \
-  X(follower, "follower") \
-  X(indoctrinated, "indoctrinated") \
-  X(fanatic, "fanatic") \
-  X(slaver, "slaver") \
-  X(doomsayer, "doomsayer") \
-  X(organ_collector, "organ collector") \
-  X(slime, "slime") \
-  X(greater_slime, "greater slime") \
-  X(minotaur, "minotaur") \
-  X(harpy, "harpy") \
-  X(medusa, "medusa") \
-  X(gargoyle, "gargoyle") \
-  X(werewolf, "werewolf") \
-  X(sentient_tree, "sentient tree") \
-  X(hill_giant, "hill giant") \
-  X(mountain_giant, "mountain giant") \
-  X(imp, "imp") \
-  X(flame_sprite, "flame sprite") \
-  X(hell_hound, "hell hound") \
-  X(fiend, "fiend") \
-  X(infernal_warrior, "infernal warrior") \
-  X(hell_stalker, "hell stalker") \
-  X(inferno_mage, "inferno mage") \
-  X(demon_knight, "demon knight") \
-  X(abyss_sorcerer, "abyss sorcerer") \
-  X(bandit, "bandit") \
-  X(brigand, "brigand") \
-  X(dark_dwarf, "dark dwarf") \
-  X(dark_elf, "dark elf") \
-  X(ogre, "ogre") \
-  X(ogre_brute, "ogre brute") \
-  X(ogre_warrior, "ogre warrior") \
-  X(ogre_mage, "ogre mage") \
-  X(angry_boar, "angry boar") \
-  X(raging_bear, "raging bear") \
-  X(drop_bear, "drop bear") \
-  X(wild_tiger, "wild tiger") \
-  X(bloodeye_wolf, "bloodeye wolf") \
-  X(ael_crocodile, "ael crocodile") \
-  X(venom_serpent, "venom serpent") \
-  X(giant_crab, "giant crab") \
-  X(giant_toad, "giant toad") \
-  X(huge_spider, "huge spider")
+  X(space_rat, 1) \
+  X(forest_rat, 1) \
+  X(feral_rat, 1) \
+  X(space_goblin, 1) \
+  X(forest_goblin, 1) \
+  X(goblin_archer, 1) \
+  X(undead_goblin, 1) \
+  X(space_ork, 1) \
+  X(ork_thug, 1) \
+  X(ork_scout, 1) \
+  X(black_ork, 1) \
+  X(ork_berserker, 1) \
+  X(ork_raider, 0) \
+  X(ork_shaman, 1) \
+  X(ork_beastmaster, 0) \
+  X(ork_assassin, 0) \
+  X(btc_troll, 0) \
+  X(cave_troll, 1) \
+  X(swamp_troll, 1) \
+  X(mountain_troll, 0) \
+  X(zombie, 1) \
+  X(shadow, 1) \
+  X(ghoul, 0) \
+  X(spectre, 1) \
+  X(vampire_spawn, 1) \
+  X(skeleton, 1) \
+  X(skeleton_archer, 1) \
+  X(skeleton_mage, 1) \
+  X(mummy, 1) \
+  X(death_knight, 0) \
+  X(initiate, 1) \
+  X(follower, 1) \
+  X(indoctrinated, 1) \
+  X(fanatic, 0) \
+  X(slaver, 0) \
+  X(doomsayer, 0) \
+  X(organ_collector, 0) \
+  X(slime, 1) \
+  X(greater_slime, 1) \
+  X(minotaur, 0) \
+  X(harpy, 1) \
+  X(medusa, 0) \
+  X(gargoyle, 0) \
+  X(werewolf, 0) \
+  X(sentient_tree, 0) \
+  X(hill_giant, 1) \
+  X(mountain_giant, 0) \
+  X(imp, 0) \
+  X(flame_sprite, 0) \
+  X(hell_hound, 0) \
+  X(fiend, 0) \
+  X(infernal_warrior, 0) \
+  X(hell_stalker, 0) \
+  X(inferno_mage, 0) \
+  X(demon_knight, 0) \
+  X(abyss_sorcerer, 0) \
+  X(bandit, 1) \
+  X(brigand, 1) \
+  X(dark_dwarf, 1) \
+  X(dark_elf, 0) \
+  X(ogre, 0) \
+  X(ogre_brute, 0) \
+  X(ogre_warrior, 0) \
+  X(ogre_mage, 0) \
+  X(angry_boar, 1) \
+  X(raging_bear, 1) \
+  X(drop_bear, 1) \
+  X(wild_tiger, 0) \
+  X(bloodeye_wolf, 0) \
+  X(ael_crocodile, 1) \
+  X(venom_serpent, 1) \
+  X(giant_crab, 1) \
+  X(giant_toad, 1) \
+  X(huge_spider, 1)
 
-#define BRV_ARRIVAL_KINDS(X) \
-  X(space_rat, "space rat") \
-  X(forest_rat, "forest rat") \
-  X(feral_rat, "feral rat") \
-  X(space_goblin, "space goblin") \
-  X(forest_goblin, "forest goblin") \
-  X(goblin_archer, "goblin archer") \
-  X(undead_goblin, "undead goblin") \
-  X(space_ork, "space ork") \
-  X(ork_thug, "ork thug") \
-  X(ork_scout, "ork scout") \
-  X(black_ork, "black ork") \
-  X(ork_berserker, "ork berserker") \
-  X(ork_shaman, "ork shaman") \
-  X(cave_troll, "cave troll") \
-  X(swamp_troll, "swamp troll") \
-  X(zombie, "zombie") \
-  X(shadow, "shadow") \
-  X(spectre, "spectre") \
-  X(vampire_spawn, "vampire spawn") \
-  X(skeleton, "skeleton") \
-  X(skeleton_archer, "skeleton archer") \
-  X(skeleton_mage, "skeleton mage") \
-  X(mummy, "mummy") \
-  X(initiate, "initiate") \
-  X(follower, "follower") \
-  X(indoctrinated, "indoctrinated") \
-  X(slime, "slime") \
-  X(greater_slime, "greater slime") \
-  X(harpy, "harpy") \
-  X(hill_giant, "hill giant") \
-  X(bandit, "bandit") \
-  X(brigand, "brigand") \
-  X(dark_dwarf, "dark dwarf") \
-  X(angry_boar, "angry boar") \
-  X(raging_bear, "raging bear") \
-  X(drop_bear, "drop bear") \
-  X(ael_crocodile, "ael crocodile") \
-  X(venom_serpent, "venom serpent") \
-  X(giant_crab, "giant crab") \
-  X(giant_toad, "giant toad") \
-  X(huge_spider, "huge spider")
+#define BRV_WHEN_1(...) __VA_ARGS__
+#define BRV_WHEN_0(...)
 
-#define BRV_DECLARE_SPAWN(id, name) void spawn_##id();
-#define BRV_DECLARE_ARRIVAL(id, name) void id##_arrives();
-BRV_SPAWN_KINDS(BRV_DECLARE_SPAWN)
-BRV_ARRIVAL_KINDS(BRV_DECLARE_ARRIVAL)
-#undef BRV_DECLARE_SPAWN
-#undef BRV_DECLARE_ARRIVAL
+#define BRV_DECLARE_MEMBERS(id, arrives) \
+  void spawn_##id();                    \
+  BRV_WHEN_##arrives(void id##_arrives();)
+BRV_SPAWN_KINDS(BRV_DECLARE_MEMBERS)
+#undef BRV_DECLARE_MEMBERS
+
+// A kind's name spelled from its member's identifier: space_rat gives "space rat".
+template <std::size_t N>
+struct KindName {
+  char text[N]{};
+  constexpr KindName(const char (&id)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = id[i] == '_' ? ' ' : id[i];
+  }
+};
+template <KindName Id>
+constexpr std::string_view kind_name() {
+  return {Id.text, sizeof(Id.text) - 1};
+}
+
+// The kinds the members above name, in their order; a test holds them to the creature kinds table.
+std::span<const std::string_view> spawn_member_kinds();
+std::span<const std::string_view> arrival_member_kinds();

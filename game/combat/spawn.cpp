@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "combat/combat.h"
-#include "combat/spawn_kind_lookup.h"
 #include "combat/spawn_tables.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -28,23 +27,6 @@ int& spawn_roll(SpawnFamily family) {
     case SpawnFamily::none: break;
   }
   return spawn_state.ready_roll;
-}
-
-std::span<CreatureRecord> kind_instances(std::string_view kind) {
-  int index_in_family = 0;
-  CreatureFamily last = CreatureFamily::rat;
-  for (const CreatureKindRow& row : creature_kinds()) {
-    if (row.family != last) index_in_family = 0;
-    last = row.family;
-    if (row.name == kind) {
-      auto all = family_records(row.family).instances();
-      const std::size_t first = static_cast<std::size_t>(index_in_family) * instances_per_kind;
-      if (first >= all.size()) return {};
-      return all.subspan(first, std::min<std::size_t>(instances_per_kind, all.size() - first));
-    }
-    ++index_in_family;
-  }
-  return {};
 }
 
 namespace {
@@ -145,7 +127,13 @@ void spawn_creature_kind(std::string_view kind) {
   print_spawn_line(row, c);
 }
 
-#define BRV_DEFINE_SPAWN(id, name) \
-  void spawn_##id() { spawn_creature_kind(name); }
+#define BRV_DEFINE_SPAWN(id, arrives) \
+  void spawn_##id() { spawn_creature_kind(kind_name<#id>()); }
 BRV_SPAWN_KINDS(BRV_DEFINE_SPAWN)
 #undef BRV_DEFINE_SPAWN
+
+#define BRV_SPAWN_NAME(id, arrives) kind_name<#id>(),
+constexpr std::string_view spawn_members[] = {BRV_SPAWN_KINDS(BRV_SPAWN_NAME)};
+#undef BRV_SPAWN_NAME
+
+std::span<const std::string_view> spawn_member_kinds() { return spawn_members; }

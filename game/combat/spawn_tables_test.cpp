@@ -1,9 +1,9 @@
 // The spawn and arrival tables check themselves against the creature pools.
 #include <gtest/gtest.h>
 
-#include "combat/spawn_kind_lookup.h"
 #include "combat/spawn_tables.h"
 #include "tests/harness/game_test.h"
+#include "world/creatures.h"
 
 namespace {
 

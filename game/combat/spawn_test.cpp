@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat.h"
-#include "combat/spawn_kind_lookup.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"

@@ -1,4 +1,4 @@
-// The farms' shared state and the lookup of a crop's slot.
+// The farms' shared state, the lookup of a crop's slot and the developer's farm set-up.
 #include "farming/farm_state.h"
 
 #include "world/state.h"
@@ -7,4 +7,25 @@ BRV_STATE(FarmState, farms)
 
 CropSlot& crop_slot(Crop crop, int number) {
   return farms.crop_slots.at(static_cast<size_t>(crop * slots_per_crop + number - 1));
+}
+
+void reset_farm_settings() {
+  for (auto& field : farms.farm_fields) field.owned = 2;
+  auto& esora1 = farms.farm_fields[0];
+  esora1.area_used = {2, 2, 2};
+  struct TestCrop {
+    Crop crop;
+    int slot, area, days, health;
+  };
+  for (TestCrop t : {TestCrop{carrot, 1, 1, 9, 12}, TestCrop{wheat, 3, 2, 8, 11}, TestCrop{wheat, 6, 3, 4, 5}}) {
+    CropSlot& s = crop_slot(t.crop, t.slot);
+    s.area = t.area;
+    s.days_grown = t.days;
+    s.health = t.health;
+    s.planted_on[0] = 2;
+  }
+  WeedPatch& exoria = farms.weed_patches[0][exoria_weeds];
+  exoria.present = 2;
+  exoria.damage = 1;
+  exoria.age = 12;
 }

@@ -67,3 +67,6 @@ extern FarmState farms;
 
 // Slot `number` (1 to 10) of a crop.
 CropSlot& crop_slot(Crop crop, int number);
+
+// The developer's farm set-up: every field owned and a few crops and weeds growing on the first.
+void reset_farm_settings();

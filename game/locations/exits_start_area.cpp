@@ -5,13 +5,13 @@
 #include "crime/crime.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
-#include "mapper_link/mapper_link.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/room_exits.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ ExitOutcome portal_exit(const ExitRow&) {
 }
 
 ExitOutcome new_dimension_exit(const ExitRow&) {
-  reset_room_file();
+  reset_map();
   room_village_square();
   return {ExitResult::handled};
 }

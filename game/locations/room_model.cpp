@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "locations/locations_state.h"
-#include "mapper_link/mapper_link.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/room_exits.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The void a dead player wakes in, and the god zone's test rooms with their wandering space goblins and orks.
 #include <array>
 
-#include "combat/spawn_kind_lookup.h"
 #include "locations/ferry.h"
 #include "locations/room_model.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "combat/combat.h"
-#include "combat/spawn_kind_lookup.h"
 #include "locations/room_model.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"

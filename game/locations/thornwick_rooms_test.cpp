@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "alchemy/alchemy.h"
-#include "combat/spawn_kind_lookup.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"

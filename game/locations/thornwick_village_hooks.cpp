@@ -3,7 +3,6 @@
 #include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "locations/thornwick_hooks.h"
-#include "mapper_link/mapper_link.h"
 #include "text/coloured_text.h"
 #include "text/fixtures.h"
 #include "trade/trade.h"
@@ -11,6 +10,7 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/room_exits.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void village_square_text() {
 
 bool village_square_fixtures() {
   if (locations_state.map_reset_pending == 1) {
-    reset_room_file();
+    reset_map();
     print(dye_red("Welcome to Thornwick Village, your map has been reset.\n"));
     locations_state.map_reset_pending = 0;
   }

@@ -1,6 +1,5 @@
 // What the woods, the rat den and the ruined tower do beyond their rows: hour words, bosses, the scout, the hatch.
 #include "combat/combat.h"
-#include "combat/spawn_kind_lookup.h"
 #include "locations/room_model.h"
 #include "locations/thornwick_hooks.h"
 #include "locations/thornwick_state.h"

@@ -1,4 +1,4 @@
-// The exit registry and the composing, appending and resetting of the room file.
+// The composing, appending and resetting of the room file.
 #include "mapper_link/room_file.h"
 
 #include <filesystem>
@@ -7,17 +7,6 @@
 
 #include "mapper_link/plain_text.h"
 #include "platform/files.h"
-#include "world/state.h"
-
-BRV_STATE(MapperLinkState, mapper_link)
-
-void register_room_exits(const std::vector<std::string>& names) { mapper_link.registered_exits = names; }
-
-void register_room_exits(std::span<const std::string_view> names) {
-  mapper_link.registered_exits.assign(names.begin(), names.end());
-}
-
-const std::vector<std::string>& get_registered_exits() { return mapper_link.registered_exits; }
 
 std::string trim_copy(std::string_view text) {
   constexpr std::string_view blanks = " \t\n\v\f\r";

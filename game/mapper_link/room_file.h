@@ -1,4 +1,4 @@
-// The exits each room registers and the room file "brv-map-room.txt" the mapper builds its map from.
+// The room file "brv-map-room.txt" the mapper builds its map from.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "world/room_exits.h"
+
 inline constexpr std::string_view room_file_name = "brv-map-room.txt";
 inline constexpr std::string_view no_description_text = "(no description captured)";
 
@@ -20,12 +22,11 @@ struct WrittenStatusFile {
   std::filesystem::file_time_type modified;
 };
 
-struct MapperLinkState {
-  std::vector<std::string> registered_exits;  // the exits of the room shown last; never cleared otherwise
+struct StatusFilesMemory {
   std::map<std::string, WrittenStatusFile> written_status_files;  // by path, so an unchanged file is left alone
 };
 
-extern MapperLinkState mapper_link;
+extern StatusFilesMemory status_files_memory;
 
 // One block of the room file.
 struct RoomRecord {
@@ -36,10 +37,6 @@ struct RoomRecord {
   std::string npc;
   std::vector<std::string> exits;
 };
-
-void register_room_exits(const std::vector<std::string>& names);
-void register_room_exits(std::span<const std::string_view> names);
-const std::vector<std::string>& get_registered_exits();
 
 // Text without leading and trailing white space.
 std::string trim_copy(std::string_view text);

@@ -9,6 +9,9 @@
 #include "mapper_link/plain_text.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
+#include "world/state.h"
+
+BRV_STATE(StatusFilesMemory, status_files_memory)
 
 namespace {
 
@@ -22,8 +25,8 @@ WrittenStatusFile as_found(const std::filesystem::path& path, std::string text) 
 
 // Still holding what was written last: nobody deleted, emptied or replaced it since.
 bool unchanged_since_written(const std::filesystem::path& path, const std::string& text) {
-  auto last = mapper_link.written_status_files.find(path.string());
-  if (last == mapper_link.written_status_files.end() || last->second.text != text) return false;
+  auto last = status_files_memory.written_status_files.find(path.string());
+  if (last == status_files_memory.written_status_files.end() || last->second.text != text) return false;
   WrittenStatusFile now = as_found(path, {});
   return now.size == last->second.size && now.modified == last->second.modified;
 }
@@ -38,10 +41,10 @@ bool write_status_file(std::string_view file_name, std::string_view content) {
   if (unchanged_since_written(path, text)) return true;
   // A temporary file renamed into place: the mapper polls these and must never read half of one.
   if (!platform::write_file_atomic(file_name, text)) {
-    mapper_link.written_status_files.erase(path.string());
+    status_files_memory.written_status_files.erase(path.string());
     return false;
   }
-  mapper_link.written_status_files.insert_or_assign(path.string(), as_found(path, std::move(text)));
+  status_files_memory.written_status_files.insert_or_assign(path.string(), as_found(path, std::move(text)));
   return true;
 }
 

@@ -53,10 +53,9 @@ bool take(const CommandEntry& row, std::string_view line, ChainMatch& match) {
         if (word_matches(w, line)) return true;
       return false;
     case Form::prefix:
-    case Form::prefix_own:
       if (!prefix_matches(row.words.front().text, line)) return false;
       match.rest = line.substr(row.words.front().text.size());
-      if (row.form == Form::prefix) world.command_argument = std::string(match.rest);
+      world.*(row.keeps ? row.keeps : &WorldState::command_argument) = std::string(match.rest);
       return true;
     case Form::container:
       return container_matches(row, line, &match.rest);
@@ -77,20 +76,6 @@ int movement_index() {
 }
 
 }  // namespace
-
-bool row_matches(const CommandEntry& row, std::string_view line) {
-  switch (row.form) {
-    case Form::words:
-      for (const Word& w : row.words)
-        if (word_matches(w, line)) return true;
-      return false;
-    case Form::prefix:
-    case Form::prefix_own: return prefix_matches(row.words.front().text, line);
-    case Form::container: return container_matches(row, line, nullptr);
-    case Form::step: return true;
-  }
-  return false;
-}
 
 TurnOutcome run_command_chain() {
   const std::string line = world.command_line;

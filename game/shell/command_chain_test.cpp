@@ -84,6 +84,21 @@ TEST_F(CommandChain, TheFirstMatchingRowWinsAndExactRowsComeBeforeTheirPrefixes)
   EXPECT_EQ(world.command_argument, "at");
 }
 
+// Every prefix row hands its rest on the same way; three keep it in their own text and leave command_argument alone.
+TEST_F(CommandChain, APrefixRowKeepsItsRestWhereItsRowSays) {
+  stand_in("look_", record);
+  stand_in("stalk_", record);
+  stand_in("steal_", record);
+  run("look lantern");
+  run("stalk forest rat");
+  EXPECT_EQ(last_rest, "forest rat");
+  run("steal from goblin");
+  EXPECT_EQ(last_rest, "from goblin");
+  EXPECT_EQ(world.stalk_target_name, "forest rat");
+  EXPECT_EQ(world.initiator_type_name, "from goblin");
+  EXPECT_EQ(world.command_argument, "lantern");
+}
+
 TEST_F(CommandChain, PassingRowsFallThroughToLaterRowsAndUnboundRowsAreAbsent) {
   stand_in("sleep_273", pass);
   stand_in("sleep_274", record, [] { return accept_flag; });
@@ -216,11 +231,11 @@ TEST_F(CommandChain, CreatureTalkCostsTimeWhetherOrNotTheCreatureIsThere) {
   EXPECT_EQ(screen(), "There is no rat here.\n");
   EXPECT_EQ(calendar.clock_seconds, 4);
   world.location = "armoury";
-  orks.pool[2].room = "armoury";
-  int before = orks.pool[0].readiness;
+  family_records(CreatureFamily::ork).pool[2].room = "armoury";
+  int before = family_records(CreatureFamily::ork).pool[0].readiness;
   run("tease ork");
   EXPECT_EQ(screen(), "The ork shakes a fist angrily at you.\n");
-  EXPECT_EQ(orks.pool[0].readiness, before + 3);
+  EXPECT_EQ(family_records(CreatureFamily::ork).pool[0].readiness, before + 3);
 }
 
 TEST_F(CommandChain, FixedLinesOfTheShellRows) {
@@ -305,6 +320,23 @@ TEST_F(CommandChain, RoomRowsAnswerOnlyInTheirRoom) {
   EXPECT_EQ(run("sit on bench"), TurnOutcome::next_turn);
   EXPECT_EQ(screen(), "You sit down on the bench under the branches of the oak tree. \nIt is very relaxing here.\n");
   EXPECT_EQ(calendar.clock_seconds, 4);
+  run("stand");
+  world.location = "yarom village - sea breeze path";
+  EXPECT_EQ(run("sit on bench"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "You stand back up.\nYou sit down on the wooden bench and gaze out to the sea. \n"
+                      "You can see a lighthouse in the distance on a small rocky island.\n");
+}
+
+// A shared handler finds its own row by the row's id; a row it does not know is passed on untouched.
+TEST_F(CommandChain, ATableHandlerPassesOnARowNotInItsTable) {
+  world.location = "armoury";
+  const CommandEntry& stranger = command_table()[command_index("sheath")];
+  for (std::string_view id : {"tap_repair_bot_82", "sit_on_bench_86", "talk_to_rat", "combat_bars_on"}) {
+    CommandAction action = command_handlers(command_index(id)).action;
+    ASSERT_NE(action, nullptr) << id;
+    EXPECT_EQ(action(ChainMatch{&stranger, {}}), RowResult::pass_on) << id;
+  }
+  EXPECT_EQ(screen(), "");
 }
 
 // "put" rows: the hidden refusal comes first and ends the turn; then the room passes the line on; then the cost.

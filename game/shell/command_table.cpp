@@ -1,6 +1,8 @@
 // The command chain as data: all 548 positions in order, with their words, owning folder, handler and time cost.
 #include "shell/command_table.h"
 
+#include "world/globals.h"
+
 namespace {
 
 constexpr Word w1[] = {{"display 1"}};
@@ -554,7 +556,7 @@ constexpr CommandEntry rows[] = {
     {4, "wz63", "shell", "gm_console", Form::words, w4, {}, {}},
     {5, "hndf2", "magic", "", Form::words, w5, {}, {}},
     {6, "qkoj8", "shell", "", Form::words, w6, {}, {}},
-    {7, "mgvwl7_", "text", "teleport_to", Form::prefix_own, w7, {}, {5, Unit::seconds, Timing::after}},
+    {7, "mgvwl7_", "text", "teleport_to", Form::prefix, w7, {}, {5, Unit::seconds, Timing::after}, &WorldState::stalk_target_name},
     {8, "6gpez4", "save", "save_game", Form::words, w8, {}, {}},
     {9, "7xdqi8", "save", "load_game", Form::words, w9, {}, {}},
     {10, "6mfxp3", "save", "save_game", Form::words, w10, {}, {}},
@@ -1090,8 +1092,8 @@ constexpr CommandEntry rows[] = {
     {540, "store_", "items", "store_item", Form::prefix, w540, {}, {12, Unit::seconds, Timing::after}},
     {541, "slip_", "items", "slip_item", Form::prefix, w541, {}, {12, Unit::seconds, Timing::after}},
     {542, "steal_target", "crime", "steal_target_command", Form::words, w542, {}, {25, Unit::seconds, Timing::after}},
-    {543, "steal_", "crime", "steal_help", Form::prefix_own, w543, {}, {5, Unit::seconds, Timing::after}},
-    {544, "stalk_", "crime", "stalk_monster_command", Form::prefix_own, w544, {}, {5, Unit::seconds, Timing::after}},
+    {543, "steal_", "crime", "steal_help", Form::prefix, w543, {}, {5, Unit::seconds, Timing::after}, &WorldState::initiator_type_name},
+    {544, "stalk_", "crime", "stalk_monster_command", Form::prefix, w544, {}, {5, Unit::seconds, Timing::after}, &WorldState::stalk_target_name},
     {545, "sneak_forward", "crime", "sneak_forward_command", Form::words, w545, {}, {}},
     {546, "stop_stalk", "crime", "stop_stalk_command", Form::words, w546, {}, {}},
     {547, "climb_", "crime", "burglary_climb_command", Form::prefix, w547, {}, {30, Unit::seconds, Timing::after}},

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <map>
 #include <set>
 #include <string>
 
@@ -38,8 +36,11 @@ TEST(CommandTable, RowsHaveTheWordsTheirFormNeeds) {
       EXPECT_FALSE(w.text.empty());
       for (char c : w.text) EXPECT_FALSE(c >= 'A' && c <= 'Z') << "an upper-case word can never match a lowered line";
     }
-    if (row.form == Form::prefix || row.form == Form::prefix_own || row.form == Form::container) {
+    if (row.form == Form::prefix || row.form == Form::container) {
       EXPECT_TRUE(row.words.front().text.ends_with(' '));
+    }
+    if (row.keeps) {
+      EXPECT_EQ(row.form, Form::prefix) << row.id << ": only a prefix row keeps the rest of its line";
     }
     EXPECT_EQ(row.form == Form::container, !row.phrase.empty());
     if (row.cost.timing != Timing::none && row.cost.timing != Timing::in_handler) {
@@ -64,22 +65,6 @@ TEST(CommandTable, TheLongListsAndTheStepsSitWhereTheChainNeedsThem) {
 
 TEST(CommandRegistry, EveryBindingNamesARealRowOnce) {
   for (const std::string& e : binding_errors()) ADD_FAILURE() << e;
-}
-
-// Lists what is still to be bound, by owner; the list only shrinks as subsystems land.
-TEST(CommandRegistry, UnboundRowsByOwner) {
-  std::map<std::string_view, std::vector<const CommandEntry*>> unbound;
-  auto rows = command_table();
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (!command_handlers(static_cast<int>(i)).action) unbound[rows[i].owner].push_back(&rows[i]);
-  int total = 0;
-  for (const auto& [owner, list] : unbound) {
-    std::cout << owner << " (" << list.size() << "):";
-    for (const CommandEntry* row : list) std::cout << ' ' << row->position << ':' << row->id;
-    std::cout << '\n';
-    total += static_cast<int>(list.size());
-  }
-  std::cout << total << " of 548 rows unbound\n";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "farming/farm_state.h"
 #include "locations/locations.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -93,25 +92,4 @@ void clamp_counters_at_zero() {
                               "small pouch 1c", "large pouch 1a", "large pouch 1b", "large pouch 1c"}) {
     if (ContainerRecord* c = find_by_id(containers, id); c && c->load < 0) c->load = 0;
   }
-}
-
-void reset_farm_settings() {
-  for (auto& field : farms.farm_fields) field.owned = 2;
-  auto& esora1 = farms.farm_fields[0];
-  esora1.area_used = {2, 2, 2};
-  struct TestCrop {
-    Crop crop;
-    int slot, area, days, health;
-  };
-  for (TestCrop t : {TestCrop{carrot, 1, 1, 9, 12}, TestCrop{wheat, 3, 2, 8, 11}, TestCrop{wheat, 6, 3, 4, 5}}) {
-    CropSlot& s = crop_slot(t.crop, t.slot);
-    s.area = t.area;
-    s.days_grown = t.days;
-    s.health = t.health;
-    s.planted_on[0] = 2;
-  }
-  WeedPatch& exoria = farms.weed_patches[0][exoria_weeds];
-  exoria.present = 2;
-  exoria.damage = 1;
-  exoria.age = 12;
 }

@@ -21,4 +21,3 @@ void dotted_pause();
 void teleport_to(std::string_view room_key);
 void read_number_choice();
 void clamp_counters_at_zero();
-void reset_farm_settings();

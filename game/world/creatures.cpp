@@ -1,6 +1,7 @@
 // The creature pools: construction with the record defaults, lookup by instance name and the template copy.
 #include "world/creatures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "world/creature_kinds.h"
@@ -70,6 +71,20 @@ CreatureRecord* find_creature(std::string_view id) {
     }
   }
   return nullptr;
+}
+
+std::span<CreatureRecord> kind_instances(std::string_view kind) {
+  for (int f = 0; f < creature_family_count; ++f) {
+    const auto kinds = family_kinds(static_cast<CreatureFamily>(f));
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      if (kinds[k].name != kind) continue;
+      auto all = creatures.families[f].instances();
+      const std::size_t first = k * instances_per_kind;
+      if (first >= all.size()) return {};
+      return all.subspan(first, std::min<std::size_t>(instances_per_kind, all.size() - first));
+    }
+  }
+  return {};
 }
 
 std::string* kind_engaged(std::string_view kind_name) {

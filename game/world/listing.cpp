@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "combat/spawn_kind_lookup.h"
 #include "locations/locations_state.h"
 #include "people/people.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
+#include "world/creatures.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/hands.h"

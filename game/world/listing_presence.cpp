@@ -1,5 +1,5 @@
 // Creature presence in the player's room, the follower marks made before a move, and readiness on entry.
-#include "combat/spawn_kind_lookup.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 #include "world/listing.h"
 

@@ -42,10 +42,10 @@ TEST_F(RecordsTest, CreaturePoolsHoldTheirCountsAndEveryInstanceIsNamed) {
   EXPECT_EQ(ids.size(), 406u);
   EXPECT_EQ(find_creature("boss rat 1b"), nullptr);
   EXPECT_EQ(find_creature("corvin slate")->name, "corvin slate");
-  EXPECT_EQ(space_rat_engaged, "no");
-  EXPECT_EQ(boss_rat_engaged, "no");
+  EXPECT_EQ(*kind_engaged("space rat"), "no");
+  EXPECT_EQ(*kind_engaged("boss rat"), "no");
   EXPECT_EQ(corvin_slate_engaged, "");
-  EXPECT_EQ(kind_engaged("huge spider"), &huge_spider_engaged);
+  EXPECT_EQ(kind_engaged("huge spider"), &family_records(CreatureFamily::manimal).engaged[9]);
 }
 
 TEST_F(RecordsTest, ResetWorldUndoesAChangedState) {
@@ -53,7 +53,7 @@ TEST_F(RecordsTest, ResetWorldUndoesAChangedState) {
   world.gm_mode = 1;
   player.satoshi = 500;
   calendar.day_of_month = 12;
-  rat_2.health = 1;
+  family_records(CreatureFamily::rat).current.health = 1;
   find_creature("feral rat 1c")->room = "western woods";
   mohrt.npc_room = "elsewhere";
   horse2.name = "Daisy";
@@ -62,7 +62,7 @@ TEST_F(RecordsTest, ResetWorldUndoesAChangedState) {
   EXPECT_EQ(world.gm_mode, 0);
   EXPECT_EQ(player.satoshi, 0u);
   EXPECT_EQ(calendar.day_of_month, 1);
-  EXPECT_EQ(rat_2.health, 8);
+  EXPECT_EQ(family_records(CreatureFamily::rat).current.health, 8);
   EXPECT_EQ(find_creature("feral rat 1c")->room, "dead");
   EXPECT_EQ(mohrt.npc_room, "spaceship");
   EXPECT_EQ(horse2.name, "basic horse");
@@ -175,14 +175,15 @@ TEST_F(RecordsTest, AFamilyResetHealsWithoutMovingAnyone) {
 }
 
 TEST_F(RecordsTest, BlankRecordsKeepTheConstructorDefaults) {
-  for (const CreatureRecord* blank : {&rat_blank_record, &ork_blank_record, &manimal_blank_record}) {
+  for (CreatureFamily family : {CreatureFamily::rat, CreatureFamily::ork, CreatureFamily::manimal}) {
+    const CreatureRecord* blank = &family_records(family).blank;
     EXPECT_EQ(blank->health, 8);
     EXPECT_EQ(blank->name, "monster");
     EXPECT_EQ(blank->level, 2);
     EXPECT_EQ(blank->distance, 9);
   }
-  EXPECT_EQ(rat_2.room, "dead");
-  EXPECT_EQ(current_humanoid_name, "");
+  EXPECT_EQ(family_records(CreatureFamily::rat).current.room, "dead");
+  EXPECT_EQ(family_records(CreatureFamily::humanoid).current_name, "");
 }
 
 TEST_F(RecordsTest, DisplayNamesAreOneSegmentInTheirColour) {

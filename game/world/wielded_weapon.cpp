@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "character/attributes.h"
 #include "world/armour_catalogue.h"
+#include "world/attribute_bonus.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"

@@ -1,0 +1,97 @@
+// The shell's own rows of the chain: the hidden words, the developer's steps, the void and respawn, moving and ending.
+#include <iterator>
+#include <string>
+
+#include "character/character.h"
+#include "locations/locations.h"
+#include "shell/game.h"
+#include "shell/movement_block.h"
+#include "shell/shell_row_binding.h"
+#include "shell/shell_state.h"
+#include "text/coloured_text.h"
+#include "text/guards.h"
+#include "text/prompts.h"
+#include "time/time.h"
+#include "trade/trade.h"
+#include "world/calendar.h"
+
+namespace {
+
+using R = RowResult;
+
+RowResult display_1(const ChainMatch&) {
+  print("display 1 has been turned on.\n");
+  text_state.modes = 2;
+  return R::done;
+}
+RowResult display_2(const ChainMatch&) {
+  print("display 2 has been turned on.\n");
+  text_state.modes = 3;
+  return R::done;
+}
+RowResult noon(const ChainMatch&) {
+  calendar.clock_hours = 12;
+  calendar.clock_minutes = 0;
+  calendar.clock_seconds = 0;
+  print("Time set to 12:00:00.\n");
+  return R::done;
+}
+RowResult gm_mode_skip(const ChainMatch&) { return world.gm_mode == 3 ? R::skip_to_move : R::pass_on; }
+RowResult void_step(const ChainMatch&) {
+  if (!player_at("the void")) return R::pass_on;
+  print("You can only ", dye_yellow("respawn"), " or ", dye_yellow("end"), ".\n");
+  return R::done;
+}
+// The rest of the line is a room key, which the row keeps as the stalk target's name.
+RowResult teleport(const ChainMatch&) {
+  teleport_to(world.stalk_target_name);
+  show_current_room();
+  return R::done;
+}
+// Waking from the void twelve hours later, one death more, in the respawn town's room.
+constexpr void (*respawn_rooms[])() = {
+    room_docking_bay,
+    room_cemetery,
+    room_esu_trading_post_esu_cemetry,
+    room_town_of_tenate_cemetery,
+    room_town_of_orlan_cemetery,
+    room_yarom_village_inside_sea_facing_chapel,
+    room_dengin_village_cemetery,
+    room_esora_village_cemetery,
+    room_alysi_village_cemetery,
+};
+RowResult respawn(const ChainMatch& m) {
+  shell_state.mohrt_has_helped = 0;
+  add_command_cost(m.row->cost);
+  calendar.awake_for += 12;
+  shell_state.death_count += 1;
+  death_penalties();
+  sober_up();
+  send_horse_to_respawn_stables();
+  send_caravan_to_respawn_stables();
+  send_wagon_to_respawn_stables();
+  int index = locations_state.respawn_stable_index;
+  if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) respawn_rooms[index - 1]();
+  return R::done;
+}
+RowResult move(const ChainMatch&) {
+  movement_block();
+  return R::done;
+}
+RowResult end(const ChainMatch&) { return end_game_question() ? R::quit : R::done; }
+
+constexpr ShellRow rows[] = {
+    {"display_1", display_1},
+    {"display_2", display_2},
+    {"qkoj8", noon},
+    {"mgvwl7_", teleport},
+    {"step_gm_mode_skip", gm_mode_skip},
+    {"move", move},
+    {"end_53", end},
+    {"respawn", respawn, [] { return player_at("the void"); }},
+    {"step_void", void_step},
+    {"end_280", end},
+};
+const bool bound = bind_shell_rows(rows);
+
+}  // namespace
