@@ -146,8 +146,9 @@ std::string envelope_text(std::string_view nonce, std::string_view sealed) {
 
 Outcome write_encrypted_app_file(const AppPaths& paths, std::string_view key_text, std::string_view path,
                                  std::string_view content) {
-  const fs::path resolved = resolve_app_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::encrypted_data)) return refused_path(path);
+  const auto found = app_file(paths, path, FileKind::encrypted_data);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   if (auto e = create_parent_folders(resolved)) return Outcome::failure(e->text);
   const auto key = init_app_file_cipher(key_text);
   if (!key) return Outcome::failure(std::string(cannot_init));
@@ -165,8 +166,9 @@ Outcome write_encrypted_app_file(const AppPaths& paths, std::string_view key_tex
 }
 
 Outcome read_encrypted_app_file(const AppPaths& paths, std::string_view key_text, std::string_view path) {
-  const fs::path resolved = resolve_app_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::encrypted_data)) return refused_path(path);
+  const auto found = app_file(paths, path, FileKind::encrypted_data);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   Outcome whole = read_whole_text(resolved);
   if (!whole.ok || whole.value.is_null()) return whole;
   const auto envelope = parse_envelope(whole.value.get<std::string>());

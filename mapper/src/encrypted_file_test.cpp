@@ -170,13 +170,19 @@ TEST_F(EncryptedFileTest, KeyTextComesFromTheEnvironmentWithTheDefaultOtherwise)
 }
 
 TEST_F(EncryptedFileTest, OnlyDataDatBesideTheMapper) {
-  for (std::string_view path : {"other.dat", "../data.dat", "/tmp/data.dat", "sub/data.dat", "brv-map-room.txt"}) {
+  testing::TempFolder elsewhere;
+  std::filesystem::create_directory(elsewhere.path() / "deeper");
+  std::filesystem::create_directory_symlink(elsewhere.path() / "deeper", mapper_folder.path() / "link");
+  const std::string full = data.string();
+  for (std::string_view path : {"other.dat", "../data.dat", "/tmp/data.dat", "sub/data.dat", "brv-map-room.txt",
+                                "link/../data.dat", full.c_str()}) {
     const Outcome w = write_encrypted_app_file(paths, key, path, "x");
     EXPECT_FALSE(w.ok) << path;
     EXPECT_EQ(w.error(), "Access to this path is not allowed: " + std::string(path));
     EXPECT_FALSE(read_encrypted_app_file(paths, key, path).ok) << path;
   }
-  EXPECT_TRUE(write_encrypted_app_file(paths, key, (mapper_folder.path() / "data.dat").string(), "x").ok);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "data.dat"));
+  EXPECT_FALSE(std::filesystem::exists(data));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "encrypted_file.h"
+#include "text_files.h"
 #include "utf8.h"
 
 extern char** environ;
@@ -254,9 +255,9 @@ Json serialize_start_game_result(std::string_view path) { return Json{{"running"
 
 std::optional<fs::path> find_game_program(const AppPaths& paths, const std::optional<std::string>& path) {
   if (path) {
-    const fs::path given = resolve_user_path(paths, *path);
+    const auto given = game_program_file(paths, *path);
     std::error_code ec;
-    if (fs::exists(given, ec) && path_allowed(paths, given, FileKind::game_program)) return given;
+    if (given && fs::exists(*given, ec)) return given;
   }
   for (const fs::path& folder : {paths.mapper_folder, paths.working_folder}) {
     if (folder.empty()) continue;
@@ -277,6 +278,7 @@ bool stop_session(GameSessionState& state) {
 
 Outcome start_game(const AppPaths& paths, GameSessionState& state, const EventSink& emit, const StartRequest& request) {
   stop_session(state);
+  if (request.path && !game_program_file(paths, *request.path)) return refused_path(*request.path);
   const auto program = find_game_program(paths, request.path);
   if (!program) {
     return Outcome::failure("Could not find " + std::string(game_program_name) + ", beside the mapper or in the working folder.");
