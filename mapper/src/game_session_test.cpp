@@ -141,5 +141,25 @@ TEST_F(GameSessionTest, RunsOnlyBrvInItsTwoPlacesAndRefusesEveryOtherPath) {
   EXPECT_TRUE(log.events().empty());
 }
 
+TEST_F(GameSessionTest, AStartThatCannotRunLeavesTheRunningGameAlone) {
+  ASSERT_TRUE(start().ok);
+  ASSERT_TRUE(log.wait_for_output("ready"));
+  EXPECT_EQ(start({std::nullopt, std::nullopt, std::string("/bin/sh")}).error(),
+            "Access to this path is not allowed: /bin/sh");
+  fs::create_directory(mapper_folder.path() / "brv");
+  EXPECT_EQ(start({std::nullopt, std::nullopt, std::string("brv")}).error(),
+            "Failed to launch " + (mapper_folder.path() / "brv").string() + ": Permission denied");
+  fs::remove(mapper_folder.path() / "brv");
+  testing::put_file(mapper_folder.path() / "brv", "not a program");
+  EXPECT_EQ(start().error(), "Failed to launch " + (mapper_folder.path() / "brv").string() + ": Permission denied");
+  fs::remove(mapper_folder.path() / "brv");
+  fs::remove(game);
+  EXPECT_EQ(start().error(), "Could not find brv, beside the mapper or in the working folder.");
+
+  ASSERT_TRUE(write_game_input(state, "still here\r").ok);
+  EXPECT_TRUE(log.wait_for_output("got [still here]"));
+  EXPECT_EQ(log.events().front().payload["running"], true);
+}
+
 }  // namespace
 }  // namespace mapper
