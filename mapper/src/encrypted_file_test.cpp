@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base64.h"
+#include "file_io.h"
 #include "testing/file_helpers.h"
 #include "testing/temp_folder.h"
 
@@ -167,6 +168,18 @@ TEST_F(EncryptedFileTest, KeyTextComesFromTheEnvironmentWithTheDefaultOtherwise)
   ::setenv(data_key_variable, "0123456789012345678901234567890123456789", 1);
   EXPECT_EQ(data_key_text_from_environment(), "0123456789012345678901234567890123456789");
   ::unsetenv(data_key_variable);
+}
+
+// The envelope is a third larger than its content: one too large to read back is never written.
+TEST_F(EncryptedFileTest, ContentWhoseFileCouldNotBeReadBackIsRefused) {
+  ASSERT_TRUE(write("{}").ok);
+  const std::string before = file_text(data);
+  EXPECT_EQ(write(std::string(max_read_bytes * 4 / 5, 'a')).error(), "File is too large to write");
+  EXPECT_EQ(write(std::string(max_write_bytes + 1, 'a')).error(), "File is too large to write");
+  EXPECT_EQ(file_text(data), before);
+  const std::string largest(max_read_bytes * 2 / 3, 'b');
+  ASSERT_TRUE(write(largest).ok);
+  EXPECT_EQ(read().value, largest);
 }
 
 TEST_F(EncryptedFileTest, OnlyDataDatBesideTheMapper) {

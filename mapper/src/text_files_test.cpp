@@ -135,6 +135,19 @@ TEST_F(TextFilesTest, EveryPathOutsideTheKnownFilesIsRefused) {
   EXPECT_FALSE(write_app_file(paths, "data.dat", "{}").ok);
 }
 
+TEST_F(TextFilesTest, WritesAreCappedAsReadsAre) {
+  const std::string too_large(max_write_bytes + 1, 'x');
+  put_file(working_folder.path() / "brv-map-room.txt", "kept");
+  EXPECT_EQ(write_text_file(paths, "brv-map-room.txt", too_large).error(), "File is too large to write");
+  EXPECT_EQ(write_app_file(paths, "brv-journal-backup.json", too_large).error(), "File is too large to write");
+  EXPECT_EQ(file_text(working_folder.path() / "brv-map-room.txt"), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(working_folder.path()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_empty(mapper_folder.path()));
+  const std::string largest(max_write_bytes, 'y');
+  ASSERT_TRUE(write_text_file(paths, "brv-map-room.txt", largest).ok);
+  EXPECT_EQ(read_text_file(paths, "brv-map-room.txt").value, largest);
+}
+
 TEST_F(TextFilesTest, OnlyRegularFilesAreReadOrReplaced) {
   fs::create_symlink(elsewhere.path() / "notes.txt", working_folder.path() / "brv-map-room.txt");
   put_file(elsewhere.path() / "notes.txt", "secret");
