@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <gtk/gtk.h>
@@ -192,11 +193,10 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   if (!showing_our_page(w.view)) return;  // the bridge answers only our own page
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   if (!jsc_value_is_string(value)) return;
-  char* text = jsc_value_to_string(value);
-  const std::string message = text ? text : "";
-  g_free(text);
+  // Read in place: a message may be as large as the largest write.
+  const std::unique_ptr<char, decltype(&g_free)> text(jsc_value_to_string(value), &g_free);
   try {
-    handle_message(w, message);
+    handle_message(w, text ? std::string_view(text.get()) : std::string_view());
   } catch (const std::exception&) {
     // A message we cannot even answer is dropped; nothing may unwind into GTK.
   }
