@@ -1,9 +1,8 @@
-// Path rules of the file commands, with the confinement to known names in known folders.
+// Path rules of the file commands: bare known names, looked for in the two known folders.
 #include "app_paths.h"
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <system_error>
 
 namespace mapper {
@@ -13,22 +12,9 @@ namespace {
 constexpr std::array<std::string_view, 5> status_file_names = {
     "brv-map-room.txt", "brv-map-profile.txt", "brv-map-stats.txt", "brv-map-inventory.txt", "brv-map-skills.txt"};
 
-// The page builds some paths with Windows separators; no known name holds a backslash.
-fs::path from_page(std::string_view text) {
-  std::string s(text);
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return fs::path(s);
-}
-
 bool exists_at(const fs::path& p) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(p, ec));
-}
-
-fs::path folder_key(const fs::path& folder) {
-  std::error_code ec;
-  fs::path canonical = fs::weakly_canonical(folder, ec);
-  return ec ? folder.lexically_normal() : canonical;
 }
 
 bool name_fits(std::string_view name, FileKind kind) {
@@ -58,27 +44,25 @@ AppPaths AppPaths::of_this_process() {
   return paths;
 }
 
-fs::path resolve_user_path(const AppPaths& paths, std::string_view text) {
-  const fs::path given = from_page(text);
-  if (given.is_absolute()) return given;
-  const fs::path beside = paths.mapper_folder / given;
+std::optional<fs::path> user_file(const AppPaths& paths, std::string_view name, FileKind kind) {
+  if (!name_fits(name, kind)) return std::nullopt;
+  const fs::path beside = paths.mapper_folder / name;
   if (exists_at(beside)) return beside;
-  return paths.working_folder / given;
+  return paths.working_folder / name;
 }
 
-fs::path resolve_app_path(const AppPaths& paths, std::string_view text) {
-  const fs::path given = from_page(text);
-  if (given.is_absolute()) return given;
-  return paths.mapper_folder / given;
+std::optional<fs::path> app_file(const AppPaths& paths, std::string_view name, FileKind kind) {
+  if (!name_fits(name, kind)) return std::nullopt;
+  return paths.mapper_folder / name;
 }
 
-bool path_allowed(const AppPaths& paths, const fs::path& resolved, FileKind kind) {
-  const fs::path normal = resolved.lexically_normal();
-  if (!name_fits(normal.filename().string(), kind)) return false;
-  const fs::path folder = folder_key(normal.parent_path());
-  if (folder == folder_key(paths.mapper_folder)) return true;
-  const bool both_folders = kind == FileKind::status || kind == FileKind::game_program;
-  return both_folders && folder == folder_key(paths.working_folder);
+std::optional<fs::path> game_program_file(const AppPaths& paths, std::string_view path) {
+  if (auto by_name = user_file(paths, path, FileKind::game_program)) return by_name;
+  for (const fs::path& folder : {paths.mapper_folder, paths.working_folder}) {
+    const fs::path full = folder / game_program_name;
+    if (path == full.string()) return full;
+  }
+  return std::nullopt;
 }
 
 }  // namespace mapper

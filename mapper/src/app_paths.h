@@ -17,14 +17,14 @@ struct AppPaths {
 
 enum class FileKind { status, journal_backup, encrypted_data, game_program };
 
-// Relative paths try beside the mapper first, then the working folder.
-std::filesystem::path resolve_user_path(const AppPaths& paths, std::string_view text);
-// Relative paths always land beside the mapper.
-std::filesystem::path resolve_app_path(const AppPaths& paths, std::string_view text);
-
-// True when the resolved path names a file of that kind directly inside one of the allowed folders
-// (both folders for status files and the game; the mapper's folder for its own files).
-bool path_allowed(const AppPaths& paths, const std::filesystem::path& resolved, FileKind kind);
+// A path from the page is a bare known name, never a folder part or "..": a folder link inside one of
+// the two folders could otherwise lead anywhere. Each gives the file the name stands for, or nothing.
+// Status files and the game: beside the mapper when something is there, else in the working folder.
+std::optional<std::filesystem::path> user_file(const AppPaths& paths, std::string_view name, FileKind kind);
+// The mapper's own files: always beside the mapper.
+std::optional<std::filesystem::path> app_file(const AppPaths& paths, std::string_view name, FileKind kind);
+// The game also by the full path it has in one of the two folders, as the session reports it.
+std::optional<std::filesystem::path> game_program_file(const AppPaths& paths, std::string_view path);
 
 inline constexpr std::string_view game_program_name = "brv";
 inline constexpr std::string_view encrypted_data_name = "data.dat";

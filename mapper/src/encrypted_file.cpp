@@ -146,8 +146,10 @@ std::string envelope_text(std::string_view nonce, std::string_view sealed) {
 
 Outcome write_encrypted_app_file(const AppPaths& paths, std::string_view key_text, std::string_view path,
                                  std::string_view content) {
-  const fs::path resolved = resolve_app_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::encrypted_data)) return refused_path(path);
+  const auto found = app_file(paths, path, FileKind::encrypted_data);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
+  if (content.size() > max_write_bytes) return Outcome::failure(std::string(too_large_to_write));
   if (auto e = create_parent_folders(resolved)) return Outcome::failure(e->text);
   const auto key = init_app_file_cipher(key_text);
   if (!key) return Outcome::failure(std::string(cannot_init));
@@ -160,13 +162,17 @@ Outcome write_encrypted_app_file(const AppPaths& paths, std::string_view key_tex
   if (RAND_bytes(bytes_of(nonce), static_cast<int>(nonce.size())) != 1) return Outcome::failure(std::string(cannot_encrypt));
   const auto sealed = seal(*key, nonce, content);
   if (!sealed) return Outcome::failure(std::string(cannot_encrypt));
-  if (auto e = replace_file(resolved, envelope_text(nonce, *sealed), 0600)) return Outcome::failure(e->text);
+  // The envelope is a third larger than the content: one the reader would refuse is never written.
+  const std::string envelope = envelope_text(nonce, *sealed);
+  if (envelope.size() > max_read_bytes) return Outcome::failure(std::string(too_large_to_write));
+  if (auto e = replace_file(resolved, envelope, 0600)) return Outcome::failure(e->text);
   return Outcome::success(Json{{"path", resolved.string()}});
 }
 
 Outcome read_encrypted_app_file(const AppPaths& paths, std::string_view key_text, std::string_view path) {
-  const fs::path resolved = resolve_app_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::encrypted_data)) return refused_path(path);
+  const auto found = app_file(paths, path, FileKind::encrypted_data);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   Outcome whole = read_whole_text(resolved);
   if (!whole.ok || whole.value.is_null()) return whole;
   const auto envelope = parse_envelope(whole.value.get<std::string>());

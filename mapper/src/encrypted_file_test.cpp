@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base64.h"
+#include "file_io.h"
 #include "testing/file_helpers.h"
 #include "testing/temp_folder.h"
 
@@ -169,14 +170,32 @@ TEST_F(EncryptedFileTest, KeyTextComesFromTheEnvironmentWithTheDefaultOtherwise)
   ::unsetenv(data_key_variable);
 }
 
+// The envelope is a third larger than its content: one too large to read back is never written.
+TEST_F(EncryptedFileTest, ContentWhoseFileCouldNotBeReadBackIsRefused) {
+  ASSERT_TRUE(write("{}").ok);
+  const std::string before = file_text(data);
+  EXPECT_EQ(write(std::string(max_read_bytes * 4 / 5, 'a')).error(), "File is too large to write");
+  EXPECT_EQ(write(std::string(max_write_bytes + 1, 'a')).error(), "File is too large to write");
+  EXPECT_EQ(file_text(data), before);
+  const std::string largest(max_read_bytes * 2 / 3, 'b');
+  ASSERT_TRUE(write(largest).ok);
+  EXPECT_EQ(read().value, largest);
+}
+
 TEST_F(EncryptedFileTest, OnlyDataDatBesideTheMapper) {
-  for (std::string_view path : {"other.dat", "../data.dat", "/tmp/data.dat", "sub/data.dat", "brv-map-room.txt"}) {
+  testing::TempFolder elsewhere;
+  std::filesystem::create_directory(elsewhere.path() / "deeper");
+  std::filesystem::create_directory_symlink(elsewhere.path() / "deeper", mapper_folder.path() / "link");
+  const std::string full = data.string();
+  for (std::string_view path : {"other.dat", "../data.dat", "/tmp/data.dat", "sub/data.dat", "brv-map-room.txt",
+                                "link/../data.dat", full.c_str()}) {
     const Outcome w = write_encrypted_app_file(paths, key, path, "x");
     EXPECT_FALSE(w.ok) << path;
     EXPECT_EQ(w.error(), "Access to this path is not allowed: " + std::string(path));
     EXPECT_FALSE(read_encrypted_app_file(paths, key, path).ok) << path;
   }
-  EXPECT_TRUE(write_encrypted_app_file(paths, key, (mapper_folder.path() / "data.dat").string(), "x").ok);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "data.dat"));
+  EXPECT_FALSE(std::filesystem::exists(data));
 }
 
 }  // namespace

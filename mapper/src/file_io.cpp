@@ -91,6 +91,7 @@ std::variant<std::string, FileError> read_bytes(const fs::path& p, std::uint64_t
 }
 
 std::optional<FileError> replace_file(const fs::path& p, std::string_view bytes, unsigned mode) {
+  if (bytes.size() > max_write_bytes) return FileError{std::string(too_large_to_write)};
   std::string temp = p.string() + ".tmpXXXXXX";
   Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) return os_error(errno);

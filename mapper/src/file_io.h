@@ -17,6 +17,8 @@ struct FileError {
 };
 
 inline constexpr std::size_t max_read_bytes = 64u * 1024 * 1024;
+inline constexpr std::size_t max_write_bytes = max_read_bytes;
+inline constexpr std::string_view too_large_to_write = "File is too large to write";
 
 struct FileInfo {
   std::uint64_t size = 0;
@@ -32,7 +34,7 @@ std::optional<FileError> regular_file_check(const std::filesystem::path& p);
 // Up to max_read_bytes from offset to the end; a larger read is refused.
 std::variant<std::string, FileError> read_bytes(const std::filesystem::path& p, std::uint64_t offset = 0);
 
-// Writes a temporary file beside the target and renames it over the target.
+// Writes a temporary file beside the target and renames it over the target; more than max_write_bytes is refused.
 std::optional<FileError> replace_file(const std::filesystem::path& p, std::string_view bytes, unsigned mode = 0644);
 
 std::optional<FileError> create_parent_folders(const std::filesystem::path& p);

@@ -9,12 +9,14 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "encrypted_file.h"
+#include "text_files.h"
 #include "utf8.h"
 
 extern char** environ;
@@ -125,6 +127,15 @@ bool wait_readable(int fd) {
 bool is_regular_program(const fs::path& p) {
   std::error_code ec;
   return fs::is_regular_file(p, ec);
+}
+
+// What starting the program would fail with, as far as it can be told without starting it.
+std::optional<std::string> launch_refusal(const fs::path& program) {
+  struct stat st {};
+  if (::stat(program.c_str(), &st) != 0) return os_error(errno);
+  if (!S_ISREG(st.st_mode)) return os_error(EACCES);
+  if (::access(program.c_str(), X_OK) != 0) return os_error(errno);
+  return std::nullopt;
 }
 
 bool has_name(const char* entry, std::string_view name) {
@@ -254,9 +265,9 @@ Json serialize_start_game_result(std::string_view path) { return Json{{"running"
 
 std::optional<fs::path> find_game_program(const AppPaths& paths, const std::optional<std::string>& path) {
   if (path) {
-    const fs::path given = resolve_user_path(paths, *path);
+    const auto given = game_program_file(paths, *path);
     std::error_code ec;
-    if (fs::exists(given, ec) && path_allowed(paths, given, FileKind::game_program)) return given;
+    if (given && fs::exists(*given, ec)) return given;
   }
   for (const fs::path& folder : {paths.mapper_folder, paths.working_folder}) {
     if (folder.empty()) continue;
@@ -276,12 +287,15 @@ bool stop_session(GameSessionState& state) {
 }
 
 Outcome start_game(const AppPaths& paths, GameSessionState& state, const EventSink& emit, const StartRequest& request) {
-  stop_session(state);
+  // Everything that can be checked is checked before the running game is stopped for the new one.
+  if (request.path && !game_program_file(paths, *request.path)) return refused_path(*request.path);
   const auto program = find_game_program(paths, request.path);
   if (!program) {
     return Outcome::failure("Could not find " + std::string(game_program_name) + ", beside the mapper or in the working folder.");
   }
   const std::string path_text = program->string();
+  if (auto refusal = launch_refusal(*program)) return Outcome::failure("Failed to launch " + path_text + ": " + *refusal);
+  stop_session(state);
   Launched launched = launch(*program, request.cols.value_or(default_cols), request.rows.value_or(default_rows));
   if (launched.pid < 0) return Outcome::failure("Failed to launch " + path_text + ": " + launched.error);
   const int reader_fd = ::fcntl(launched.master, F_DUPFD_CLOEXEC, 0);

@@ -48,7 +48,8 @@ struct StartRequest {
   std::optional<std::string> path;
 };
 
-// The program to run: the given path only when it is one of the two known places, else the search.
+// The program to run: the given path when it names the game in one of its two places and something is there,
+// else the search.
 std::optional<std::filesystem::path> find_game_program(const AppPaths& paths, const std::optional<std::string>& path);
 
 Outcome start_game(const AppPaths& paths, GameSessionState& state, const EventSink& emit, const StartRequest& request);

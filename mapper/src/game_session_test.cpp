@@ -113,10 +113,22 @@ TEST_F(GameSessionTest, AGameThatStopsReadingCannotHoldTheCallerForever) {
   EXPECT_TRUE(resize_game_terminal(state, 80, 24).ok) << "the session still answers";
 }
 
-TEST_F(GameSessionTest, FindsOnlyBrvInItsTwoPlaces) {
-  // A path elsewhere is not taken: the search finds the game in the working folder instead.
-  EXPECT_EQ(find_game_program(paths, std::string("/bin/sh")), game);
-  EXPECT_EQ(find_game_program(paths, std::string("../brv")), game);
+TEST_F(GameSessionTest, RunsOnlyBrvInItsTwoPlacesAndRefusesEveryOtherPath) {
+  testing::TempFolder elsewhere;
+  fs::create_directory(elsewhere.path() / "deeper");
+  fs::create_symlink(BRV_FAKE_GAME, elsewhere.path() / "brv");
+  fs::create_directory_symlink(elsewhere.path() / "deeper", working_folder.path() / "sub");
+  const std::string refused[] = {"/bin/sh", "../brv", "sub/../brv", "./brv", (elsewhere.path() / "brv").string(), ""};
+  for (const std::string& path : refused) {
+    EXPECT_EQ(start({std::nullopt, std::nullopt, path}).error(), "Access to this path is not allowed: " + path);
+  }
+  EXPECT_TRUE(log.events().empty());
+  EXPECT_FALSE(state.session.has_value());
+
+  // By its name or its full path in one of the two folders; a full path with nothing there falls back to the search.
+  EXPECT_EQ(find_game_program(paths, std::string("brv")), game);
+  EXPECT_EQ(find_game_program(paths, game.string()), game);
+  EXPECT_EQ(find_game_program(paths, (mapper_folder.path() / "brv").string()), game);
   // A folder named brv beside the mapper is skipped by the search, but taken when asked for by name.
   fs::create_directory(mapper_folder.path() / "brv");
   EXPECT_EQ(find_game_program(paths, std::nullopt), game);
@@ -127,6 +139,26 @@ TEST_F(GameSessionTest, FindsOnlyBrvInItsTwoPlaces) {
   fs::remove(game);
   EXPECT_EQ(start().error(), "Could not find brv, beside the mapper or in the working folder.");
   EXPECT_TRUE(log.events().empty());
+}
+
+TEST_F(GameSessionTest, AStartThatCannotRunLeavesTheRunningGameAlone) {
+  ASSERT_TRUE(start().ok);
+  ASSERT_TRUE(log.wait_for_output("ready"));
+  EXPECT_EQ(start({std::nullopt, std::nullopt, std::string("/bin/sh")}).error(),
+            "Access to this path is not allowed: /bin/sh");
+  fs::create_directory(mapper_folder.path() / "brv");
+  EXPECT_EQ(start({std::nullopt, std::nullopt, std::string("brv")}).error(),
+            "Failed to launch " + (mapper_folder.path() / "brv").string() + ": Permission denied");
+  fs::remove(mapper_folder.path() / "brv");
+  testing::put_file(mapper_folder.path() / "brv", "not a program");
+  EXPECT_EQ(start().error(), "Failed to launch " + (mapper_folder.path() / "brv").string() + ": Permission denied");
+  fs::remove(mapper_folder.path() / "brv");
+  fs::remove(game);
+  EXPECT_EQ(start().error(), "Could not find brv, beside the mapper or in the working folder.");
+
+  ASSERT_TRUE(write_game_input(state, "still here\r").ok);
+  EXPECT_TRUE(log.wait_for_output("got [still here]"));
+  EXPECT_EQ(log.events().front().payload["running"], true);
 }
 
 }  // namespace

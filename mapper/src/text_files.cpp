@@ -1,4 +1,4 @@
-// File commands over the path rules; every path is checked against the known names first.
+// File commands over the path rules; every path must be a known name before anything is touched.
 #include "text_files.h"
 
 #include "file_io.h"
@@ -27,14 +27,16 @@ Outcome read_whole_text(const fs::path& resolved) {
 }
 
 Outcome read_text_file(const AppPaths& paths, std::string_view path) {
-  const fs::path resolved = resolve_user_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::status)) return refused_path(path);
+  const auto found = user_file(paths, path, FileKind::status);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   return read_whole_text(resolved);
 }
 
 Outcome read_text_file_tail(const AppPaths& paths, std::string_view path) {
-  const fs::path resolved = resolve_user_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::status)) return refused_path(path);
+  const auto found = user_file(paths, path, FileKind::status);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   const auto info = file_info(resolved);
   if (!info) return Outcome::success(nullptr);
   if (auto bad = regular_file_check(resolved)) return from_error(*bad);
@@ -48,8 +50,9 @@ Outcome read_text_file_tail(const AppPaths& paths, std::string_view path) {
 }
 
 Outcome write_text_file(const AppPaths& paths, std::string_view path, std::string_view content) {
-  const fs::path resolved = resolve_user_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::status)) return refused_path(path);
+  const auto found = user_file(paths, path, FileKind::status);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   if (file_info(resolved)) {
     if (auto bad = regular_file_check(resolved)) return from_error(*bad);
   }
@@ -58,8 +61,9 @@ Outcome write_text_file(const AppPaths& paths, std::string_view path, std::strin
 }
 
 Outcome file_signature(const AppPaths& paths, std::string_view path) {
-  const fs::path resolved = resolve_user_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::status)) return refused_path(path);
+  const auto found = user_file(paths, path, FileKind::status);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   if (!file_info(resolved)) return Outcome::success(nullptr);
   if (auto bad = regular_file_check(resolved)) return from_error(*bad);
   const auto info = file_info(resolved);
@@ -68,14 +72,16 @@ Outcome file_signature(const AppPaths& paths, std::string_view path) {
 }
 
 Outcome read_app_file(const AppPaths& paths, std::string_view path) {
-  const fs::path resolved = resolve_app_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::journal_backup)) return refused_path(path);
+  const auto found = app_file(paths, path, FileKind::journal_backup);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   return read_whole_text(resolved);
 }
 
 Outcome write_app_file(const AppPaths& paths, std::string_view path, std::string_view content) {
-  const fs::path resolved = resolve_app_path(paths, path);
-  if (!path_allowed(paths, resolved, FileKind::journal_backup)) return refused_path(path);
+  const auto found = app_file(paths, path, FileKind::journal_backup);
+  if (!found) return refused_path(path);
+  const fs::path& resolved = *found;
   if (auto e = create_parent_folders(resolved)) return from_error(*e);
   if (file_info(resolved)) {
     if (auto bad = regular_file_check(resolved)) return from_error(*bad);

@@ -31,9 +31,32 @@ TEST_F(TextFilesTest, RelativeNamesPreferTheMapperFolderThenTheWorkingFolder) {
   EXPECT_TRUE(read_text_file_tail(paths, "brv-map-stats.txt").value.is_null());
 }
 
-TEST_F(TextFilesTest, PathsWithBackslashesFromThePageFindTheGamesFolder) {
+TEST_F(TextFilesTest, FullPathsAreRefusedEvenIntoTheTwoFolders) {
   put_file(working_folder.path() / "brv-map-skills.txt", "skills");
-  EXPECT_EQ(read_text_file(paths, working_folder.path().string() + "\\brv-map-skills.txt").value, "skills");
+  for (const std::string& path : {(working_folder.path() / "brv-map-skills.txt").string(),
+                                  working_folder.path().string() + "\\brv-map-skills.txt", std::string("./brv-map-skills.txt")}) {
+    EXPECT_EQ(read_text_file(paths, path).error(), "Access to this path is not allowed: " + path);
+  }
+  EXPECT_EQ(read_text_file(paths, "brv-map-skills.txt").value, "skills");
+}
+
+// A folder link followed by ".." leaves the folder on disk, though the text still seems to name a file inside it.
+TEST_F(TextFilesTest, AFolderLinkAndDotDotReachNothingOutside) {
+  fs::create_directory(elsewhere.path() / "deeper");
+  fs::create_directory_symlink(elsewhere.path() / "deeper", working_folder.path() / "sub");
+  fs::create_directory_symlink(elsewhere.path() / "deeper", mapper_folder.path() / "sub");
+  put_file(elsewhere.path() / "brv-map-room.txt", "secret");
+  const std::string room = "sub/../brv-map-room.txt";
+  const std::string backup = "sub/../brv-journal-backup.json";
+  const std::string refused = "Access to this path is not allowed: ";
+  EXPECT_EQ(read_text_file(paths, room).error(), refused + room);
+  EXPECT_EQ(read_text_file_tail(paths, room).error(), refused + room);
+  EXPECT_EQ(file_signature(paths, room).error(), refused + room);
+  EXPECT_EQ(write_text_file(paths, room, "x").error(), refused + room);
+  EXPECT_EQ(write_app_file(paths, backup, "x").error(), refused + backup);
+  EXPECT_EQ(read_app_file(paths, backup).error(), refused + backup);
+  EXPECT_EQ(file_text(elsewhere.path() / "brv-map-room.txt"), "secret");
+  EXPECT_FALSE(fs::exists(elsewhere.path() / "brv-journal-backup.json"));
 }
 
 TEST_F(TextFilesTest, WriteTextFileCreatesNewFilesInTheWorkingFolderLeavingNoTemporaryFile) {
@@ -110,6 +133,19 @@ TEST_F(TextFilesTest, EveryPathOutsideTheKnownFilesIsRefused) {
   // The journal backup is an app file only, and data.dat belongs to the encrypted commands.
   EXPECT_FALSE(read_text_file(paths, "brv-journal-backup.json").ok);
   EXPECT_FALSE(write_app_file(paths, "data.dat", "{}").ok);
+}
+
+TEST_F(TextFilesTest, WritesAreCappedAsReadsAre) {
+  const std::string too_large(max_write_bytes + 1, 'x');
+  put_file(working_folder.path() / "brv-map-room.txt", "kept");
+  EXPECT_EQ(write_text_file(paths, "brv-map-room.txt", too_large).error(), "File is too large to write");
+  EXPECT_EQ(write_app_file(paths, "brv-journal-backup.json", too_large).error(), "File is too large to write");
+  EXPECT_EQ(file_text(working_folder.path() / "brv-map-room.txt"), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(working_folder.path()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_empty(mapper_folder.path()));
+  const std::string largest(max_write_bytes, 'y');
+  ASSERT_TRUE(write_text_file(paths, "brv-map-room.txt", largest).ok);
+  EXPECT_EQ(read_text_file(paths, "brv-map-room.txt").value, largest);
 }
 
 TEST_F(TextFilesTest, OnlyRegularFilesAreReadOrReplaced) {

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
+
+#include "bridge_message.h"
 
 namespace mapper {
 using nlohmann::json;
@@ -176,23 +179,13 @@ Outcome window_operation(Window& w, std::string_view name, const json& args) {
   return Outcome::success();
 }
 
-std::string text_field(const json& message, const char* key) {
-  const auto it = message.find(key);
-  return it != message.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-void handle_message(Window& w, const std::string& text) {
-  const json message = json::parse(text, nullptr, false);
-  if (!message.is_object() || !message.contains("id") || !message["id"].is_number()) return;
-  const json& id = message["id"];
-  const std::string kind = text_field(message, "kind");
-  const std::string name = text_field(message, "command");
-  const auto found = message.find("args");
-  const json args = found != message.end() ? *found : json::object();
-  Outcome outcome = kind == "window"   ? window_operation(w, name, args)
-                    : kind == "invoke" ? dispatch_command(*w.commands, name, args)
-                                       : Outcome::failure("command " + name + " not found");
-  reply(id, outcome.ok, outcome.value);
+void handle_message(Window& w, std::string_view text) {
+  const auto answer = answer_message(text, [&w](std::string_view kind, std::string_view name, const json& args) {
+    if (kind == "window") return window_operation(w, name, args);
+    if (kind == "invoke") return dispatch_command(*w.commands, name, args);
+    return Outcome::failure("command " + std::string(name) + " not found");
+  });
+  if (answer) reply(answer->id, answer->outcome.ok, answer->outcome.value);
 }
 
 void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
@@ -200,11 +193,10 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   if (!showing_our_page(w.view)) return;  // the bridge answers only our own page
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   if (!jsc_value_is_string(value)) return;
-  char* text = jsc_value_to_string(value);
-  const std::string message = text ? text : "";
-  g_free(text);
+  // Read in place: a message may be as large as the largest write.
+  const std::unique_ptr<char, decltype(&g_free)> text(jsc_value_to_string(value), &g_free);
   try {
-    handle_message(w, message);
+    handle_message(w, text ? std::string_view(text.get()) : std::string_view());
   } catch (const std::exception&) {
     // A message we cannot even answer is dropped; nothing may unwind into GTK.
   }

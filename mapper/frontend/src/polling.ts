@@ -13,15 +13,9 @@ export function parseRoomFileModified(signature: string): number {
   return Number.parseInt(field, 10);
 }
 
-// The game's own folder first, joined with the separator the game's path uses, then the bare name.
-export function mapperFileCandidates(names: readonly string[], gamePath: string | null): string[] {
-  const candidates: string[] = [];
-  const cut = gamePath ? Math.max(gamePath.lastIndexOf("\\"), gamePath.lastIndexOf("/")) : -1;
-  for (const name of names) {
-    if (gamePath && cut > 0) candidates.push(gamePath.slice(0, cut) + gamePath[cut] + name);
-    candidates.push(name);
-  }
-  return [...new Set(candidates)];
+// The back end takes bare names only and finds each beside the mapper or in its working folder.
+export function mapperFileCandidates(names: readonly string[]): string[] {
+  return [...new Set(names)];
 }
 
 export interface SignedCandidate {
@@ -58,7 +52,7 @@ export interface CharacterPollHooks {
 }
 
 export async function pollCharacterFile(state: MapperAppState, safeInvoke: SafeInvoke, key: CharacterFileKey, hooks: CharacterPollHooks): Promise<void> {
-  const chosen = await newestCandidate(safeInvoke, mapperFileCandidates([characterFileNames[key]], state.gamePath));
+  const chosen = await newestCandidate(safeInvoke, mapperFileCandidates([characterFileNames[key]]));
   if (!chosen || chosen.signature === state.characterSignatures[key]) return;
   const text = await safeInvoke<unknown>("read_text_file", { path: chosen.path });
   state.characterSignatures[key] = chosen.signature;
@@ -137,7 +131,7 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
   }
 
   private async update(): Promise<void> {
-    const chosen = await newestCandidate(this.safeInvoke, mapperFileCandidates(roomFileNames, this.state.gamePath));
+    const chosen = await newestCandidate(this.safeInvoke, mapperFileCandidates(roomFileNames));
     if (!chosen) return;
     const mapHasRooms = !this.model.isEmpty(this.map);
     let text = mapHasRooms ? await this.readText(chosen.path, true) : null;

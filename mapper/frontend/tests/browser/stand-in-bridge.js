@@ -17,10 +17,10 @@
       if (message.args.input === "\r") emit("game-output", "\r\nYou chose a new game.\r\n");
     },
     file_signature: (message) => {
-      if (message.args.path === "/opt/brv/brv-map-profile.txt") reply(message.id, true, "80:1700000000000");
+      if (message.args.path === "brv-map-profile.txt") reply(message.id, true, "80:1700000000000");
       else reply(message.id, false, "not found");
     },
-    read_text_file: (message) => reply(message.id, true, message.args.path === "/opt/brv/brv-map-profile.txt" ? profile : null),
+    read_text_file: (message) => reply(message.id, true, message.args.path === "brv-map-profile.txt" ? profile : null),
     is_maximized: (message) => reply(message.id, true, maximized),
     toggle_maximize: (message) => {
       maximized = !maximized;

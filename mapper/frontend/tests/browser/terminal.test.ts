@@ -98,6 +98,9 @@ test("the terminal panel shows game output and sends typed keys to the game", { 
 
     await page.waitForFunction(() => document.querySelector(".character-file")?.textContent?.includes("Sky info: clear"));
     assert.match(await page.locator(".character-file").innerText(), /You see <b>Aric<\/b> & co\./);
+    const named = (await calls(page)).filter((call) => typeof call.args.path === "string").map((call) => String(call.args.path));
+    assert.ok(named.length > 0);
+    assert.deepEqual(named.filter((name) => /[\\/]|^\.\.?$/.test(name)), [], "file commands name bare files only");
     await page.locator('[data-tab="skills"]').click();
     assert.equal(await page.locator(".character-file").innerText(), "Waiting for brv-map-skills.txt\n\nAsk the game to write the skills screen here.");
     await page.locator('[data-tab="profile"]').click();

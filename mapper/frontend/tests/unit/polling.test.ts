@@ -14,12 +14,9 @@ import {
 } from "../../src/polling.ts";
 import { fakeBackEnd } from "./fakes.ts";
 
-test("candidates are the game's folder first, then the bare name", () => {
-  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], "C:\\Games\\brv.exe"), ["C:\\Games\\brv-map-room.txt", "brv-map-room.txt"]);
-  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], "/opt/brv/brv"), ["/opt/brv/brv-map-room.txt", "brv-map-room.txt"]);
-  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], null), ["brv-map-room.txt"]);
-  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"], "/brv"), ["brv-map-room.txt"]);
-  assert.deepEqual(mapperFileCandidates(["a.txt", "a.txt"], "brv"), ["a.txt"]);
+test("candidates are bare names, whatever folder the game runs in", () => {
+  assert.deepEqual(mapperFileCandidates(["brv-map-room.txt"]), ["brv-map-room.txt"]);
+  assert.deepEqual(mapperFileCandidates(["a.txt", "a.txt"]), ["a.txt"]);
 });
 
 test("the modified time is the signature's second field", () => {
@@ -39,33 +36,29 @@ function filesBackEnd(files: Files) {
   });
 }
 
-test("a character file is read only when its newest copy's signature changes", async () => {
+test("a character file is read only when its signature changes, by its bare name", async () => {
   const state = createAppState(null);
   state.gamePath = "/opt/brv/brv";
   const files: Files = {
-    "/opt/brv/brv-map-stats.txt": { signature: "10:500", text: "Health = 1 | Health Max = 9\n" },
-    "brv-map-stats.txt": { signature: "11:900", text: "Health = 5 | Health Max = 9\n" },
+    "/opt/brv/brv-map-stats.txt": { signature: "10:900", text: "from a full path" },
+    "brv-map-stats.txt": { signature: "11:500", text: "Health = 5 | Health Max = 9\n" },
   };
   const backEnd = filesBackEnd(files);
   const redraws: string[] = [];
   const hooks = { profileChanged: () => redraws.push("sky"), redrawTab: (tab: string) => redraws.push(tab) };
   await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
   assert.equal(state.characterFiles.stats, "Health = 5 | Health Max = 9\n");
-  assert.equal(state.characterSignatures.stats, "11:900");
+  assert.equal(state.characterSignatures.stats, "11:500");
   assert.deepEqual(redraws, ["profile"]);
+  assert.deepEqual(backEnd.calls.map((call) => call.args.path), ["brv-map-stats.txt", "brv-map-stats.txt"], "the game's folder is never named");
 
   const reads = () => backEnd.calls.filter((call) => call.command === "read_text_file").length;
   await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
   assert.equal(reads(), 1);
 
-  files["brv-map-stats.txt"] = { signature: "11:500", text: "tie" };
-  await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
-  assert.equal(state.characterFiles.stats, "Health = 1 | Health Max = 9\n", "equal times: the game's folder wins");
-
   delete files["brv-map-stats.txt"];
-  delete files["/opt/brv/brv-map-stats.txt"];
   await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
-  assert.equal(state.characterFiles.stats, "Health = 1 | Health Max = 9\n", "a vanished file keeps its last text");
+  assert.equal(state.characterFiles.stats, "Health = 5 | Health Max = 9\n", "a vanished file keeps its last text");
 
   files["brv-map-stats.txt"] = { signature: "3:99", text: null };
   await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
@@ -193,19 +186,16 @@ test("with rooms on the map only the tail's latest block is applied, once", asyn
   assert.equal(h.map().visits.market, 2, "after a reset the unchanged file is applied once more");
 });
 
-test("the newest room file wins, equal times going to the game's folder", async () => {
+test("the room file is asked for by its bare name, whatever folder the game runs in", async () => {
   const files: Files = {
-    "/g/brv-map-room.txt": { signature: "5:100", text: "a|old|x|" },
-    "brv-map-room.txt": { signature: "5:200", text: "a|new|x|" },
+    "/g/brv-map-room.txt": { signature: "5:200", text: "a|full path|x|" },
+    "brv-map-room.txt": { signature: "5:100", text: "a|bare|x|" },
   };
   const h = roomHarness(files);
   h.state.gamePath = "/g/brv";
   await h.poller.poll();
-  assert.equal(h.map().current, "new");
-  const tie = roomHarness({ ...files, "brv-map-room.txt": { signature: "5:100", text: "a|new|x|" } });
-  tie.state.gamePath = "/g/brv";
-  await tie.poller.poll();
-  assert.equal(tie.map().current, "old");
+  assert.equal(h.map().current, "bare");
+  assert.ok(h.calls.every((call) => call.args.path === "brv-map-room.txt"));
 });
 
 test("a tail without a complete block falls back to the whole file; nothing usable changes nothing", async () => {

@@ -31,6 +31,14 @@ function call(kind, command, args = {}) {
   });
 }
 
+// A message as given, answered under the id it carries.
+function raw(id, text) {
+  return new Promise((resolve, reject) => {
+    pending.set(id, { resolve, reject });
+    window.webkit.messageHandlers.brv.postMessage(text);
+  });
+}
+
 async function check(name, promise, expectOk, test = () => true) {
   let ok = false;
   let value;
@@ -55,6 +63,13 @@ async function main() {
   await check("outside path refused", call("invoke", "read_text_file", { path: "/etc/passwd" }), false);
   await check("argument error", call("invoke", "resize_game_terminal", { cols: 80 }), false, (v) => v.includes("`rows`"));
   await check("unknown command", call("invoke", "Start_Game"), false);
+  await check("folder part refused", call("invoke", "read_text_file", { path: "sub/../brv-map-room.txt" }), false, (v) => v.startsWith("Access"));
+  const cut = nextId++;
+  await check("cut message answered", raw(cut, `{"id":${cut},"kind":"invoke","command":"stop_ga`), false, (v) => v.includes("not valid JSON"));
+  const deep = nextId++;
+  const nested = "[".repeat(100000) + "]".repeat(100000);
+  await check("deep message answered", raw(deep, `{"id":${deep},"kind":"invoke","command":"write_game_input","args":${nested}}`), false, (v) => v.includes("nested too deeply"));
+  await check("text id answered", raw("s1", JSON.stringify({ id: "s1", kind: "invoke", command: "stop_game" })), false, (v) => v.includes("must be a number"));
   await check("is_maximized", call("window", "is_maximized"), true, (v) => typeof v === "boolean");
   await check("bad edge", call("window", "start_resize_dragging", { direction: "Up" }), false);
   await check("resize", call("invoke", "resize_game_terminal", { cols: 100, rows: 30 }), true);
