@@ -7,6 +7,12 @@ std::string instance_location(const ItemKindRow& kind, int letter) {
   return place;
 }
 
+int first_held_instance(const ItemKindRow& kind) {
+  return first_instance_where(kind, [](const auto& record, int) {
+    return record.location == "in main hand" || record.location == "in off hand";
+  });
+}
+
 void clear_current(ItemCategory category) {
   switch (category) {
     case ItemCategory::weapon: weapon1 = nullptr; break;

@@ -42,16 +42,19 @@ bool with_instance(const ItemKindRow& kind, int letter, F&& f) {
   return false;
 }
 
-// The first of the kind's searched instances for which test(record) holds, as a letter; -1 when none does.
+// The first of the kind's searched instances for which test(record, letter) holds, as a letter; -1 when none does.
 template <class Test>
 int first_instance_where(const ItemKindRow& kind, Test&& test) {
   for (int letter = 0; letter < kind.instances; ++letter) {
     bool hit = false;
-    with_instance(kind, letter, [&](auto& record) { hit = test(record); });
+    with_instance(kind, letter, [&](auto& record) { hit = test(record, letter); });
     if (hit) return letter;
   }
   return -1;
 }
+
+// The first searched instance held in either hand, as a letter; -1 when none is.
+int first_held_instance(const ItemKindRow& kind);
 
 // The location text of instance `letter`, or "nowhere" when the pool lacks it.
 std::string instance_location(const ItemKindRow& kind, int letter);

@@ -53,6 +53,35 @@ struct ItemKindRow {
   std::string_view article = "a";  // of the kind's own refusals (recipes and chests)
 };
 
+// Whether a category's not-here refusal names the word asked for (else the kind's own word).
+constexpr bool refusal_names_item_word(ItemCategory c) {
+  switch (c) {
+    case ItemCategory::weapon:
+    case ItemCategory::armour:
+    case ItemCategory::shield:
+    case ItemCategory::weapon_container:
+    case ItemCategory::jewellery:
+    case ItemCategory::clothes:
+    case ItemCategory::recipe:
+    case ItemCategory::gemstone: return true;
+    default: return false;
+  }
+}
+
+// Whether a drop lays the room key into all three location fields of the record (else into `location` alone).
+constexpr bool drop_moves_all_locations(ItemCategory c) {
+  switch (c) {
+    case ItemCategory::weapon_container:
+    case ItemCategory::container:
+    case ItemCategory::light_source:
+    case ItemCategory::healing_item:
+    case ItemCategory::lockpick:
+    case ItemCategory::junk:
+    case ItemCategory::recipe: return true;
+    default: return false;
+  }
+}
+
 // Every kind, grouped by category in the order the categories are declared.
 std::span<const ItemKindRow> item_kinds();
 

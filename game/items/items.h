@@ -6,8 +6,5 @@ void count_down_storage_box_rent();
 void sweep_lost_items();
 void is_ranged_weapon_held();
 
-// The glow orb: 2 while it glows.
-struct LightItemsState {
-  int glow_orb_lit = 1;
-};
-extern LightItemsState light_items;
+// The `lit` field of glow orb 1a (1 unlit, 2 lit), which the station's temporal rooms read.
+int& glow_orb_lit();
