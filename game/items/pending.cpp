@@ -1,10 +1,7 @@
 // Stand-ins for the item routines, until those subsystems are built.
 #include "items/items.h"
 #include "items/shields.h"
-#include "world/state.h"
 
-void count_down_storage_box_rent() {}
-void sweep_lost_items() {}
 void is_ranged_weapon_held() {}
 
 int pick_up_wooden_buckler() { return 1; }

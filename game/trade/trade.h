@@ -41,6 +41,9 @@ extern PropertyOwnership property_ownership;
 // From hour 7 to 13: the passenger caravan and its driver, placed in the current room.
 void show_passenger_caravan();
 
+// "rummage my saddlebag": the saddlebag of the player's horse standing here.
+void rummage_saddlebag();
+
 // The alchemist's workshop in Thornwick: 2 while it is rented for the day.
 struct WorkshopRental {
   int workshop_rented_today = 1;
