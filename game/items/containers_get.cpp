@@ -126,14 +126,11 @@ void debug_word(std::string_view word) {
 }
 
 // Every worn instance of the kind, 1a to 1c, searched in turn.
-void search_each_worn(std::string_view stem, std::string_view place, std::string_view word) {
-  for (char letter = 'a'; letter <= 'c'; ++letter) {
-    const std::string id = std::string(stem) + " 1" + letter;
-    const std::string* where = nullptr;
-    if (auto* c = find_by_id(containers, id)) where = &c->location;
-    if (auto* h = find_by_id(weapon_containers, id)) where = &h->location;
-    if (where && *where == place) search(id, stem, word);
-  }
+void search_each_worn(std::string_view stem, std::string_view word) {
+  any_in_run({stem}, [&](const ItemView& worn) {
+    if (*worn.location == "waist") search(*worn.id, stem, word);
+    return false;
+  });
 }
 
 template <class Pool>
@@ -159,18 +156,13 @@ void get_item_from_container() {
 }
 
 void get_from_my_backpack(std::string_view word) {
-  for (char letter = 'a'; letter <= 'c'; ++letter) {
-    ContainerRecord* pack = find_by_id(containers, std::string("backpack 1") + letter);
-    if (pack && pack->location == "back") {
-      search(pack->id, pack->name, word);
-      return;
-    }
-  }
+  const ItemView pack = first_in_run({"backpack"}, [](const std::string& where) { return where == "back"; });
+  if (pack) search(*pack.id, *pack.name, word);
 }
 
-void get_from_my_small_pouch(std::string_view word) { search_each_worn("small pouch", "waist", word); }
-void get_from_my_large_pouch(std::string_view word) { search_each_worn("large pouch", "waist", word); }
-void get_from_my_dagger_sheath(std::string_view word) { search_each_worn("dagger sheath", "waist", word); }
+void get_from_my_small_pouch(std::string_view word) { search_each_worn("small pouch", word); }
+void get_from_my_large_pouch(std::string_view word) { search_each_worn("large pouch", word); }
+void get_from_my_dagger_sheath(std::string_view word) { search_each_worn("dagger sheath", word); }
 
 void get_from_storage_box(std::string_view word) {
   debug_word(word);

@@ -45,13 +45,6 @@ struct LookRow {
   void (*after_opening)(const std::string& id);
 };
 
-const std::string* location_of(std::string_view kind, int letter) {
-  const std::string id = std::string(kind) + " 1" + static_cast<char>('a' + letter);
-  if (auto* c = find_by_id(containers, id)) return &c->location;
-  if (auto* h = find_by_id(weapon_containers, id)) return &h->location;
-  return nullptr;
-}
-
 void list_id(const std::string& id) {
   world.listed_container = id;
   list_container_contents();
@@ -91,13 +84,12 @@ constexpr LookRow holster_look{"holster", "the holster", 1, {P::waist, P::room, 
 
 // The first qualifying instance's id, or empty.
 std::string qualifying(const LookRow& row) {
-  for (int letter = 0; letter < row.instances; ++letter) {
-    const std::string* where = location_of(row.kind, letter);
-    if (!where) continue;
+  const ItemView found = first_in_run({row.kind, row.instances}, [&](const std::string& where) {
     for (int p = 0; p < row.place_count; ++p)
-      if (at(*where, row.places[p])) return std::string(row.kind) + " 1" + static_cast<char>('a' + letter);
-  }
-  return {};
+      if (at(where, row.places[p])) return true;
+    return false;
+  });
+  return found ? *found.id : std::string();
 }
 
 void say_opening(std::string_view what) {

@@ -146,14 +146,6 @@ constexpr WornKind small_pouch{"small pouch", "waist", 2, "This item is too big 
 constexpr WornKind large_pouch{"large pouch", "waist", 2, "This item is too big to fit in your large pouch.\n",
                                "You are not wearing a large pouch.\n", " in your large pouch.\n", say_large_pouch_full};
 
-ContainerRecord* first_worn(const WornKind& kind) {
-  for (int letter = 0; letter < 3; ++letter) {
-    ContainerRecord* c = find_by_id(containers, std::string(kind.stem) + " 1" + static_cast<char>('a' + letter));
-    if (c && c->location == kind.worn_place) return c;
-  }
-  return nullptr;
-}
-
 void put_in_worn(const WornKind& kind, const Hand& hand) {
   const int size = held_size(hand);
   if (size == 0) return;
@@ -161,17 +153,17 @@ void put_in_worn(const WornKind& kind, const Hand& hand) {
     print(kind.too_big_line);
     return;
   }
-  ContainerRecord* worn = first_worn(kind);
+  const ItemView worn = first_in_run({kind.stem}, [&](const std::string& where) { return where == kind.worn_place; });
   if (!worn) {
     print(kind.not_wearing_line);
     return;
   }
-  if (worn->load >= worn->capacity) {
+  if (*worn.load >= *container_capacity(*worn.id)) {
     kind.say_full();
     return;
   }
-  container1 = worn;
-  move_and_confirm(hand, worn->id, kind.ending, true);
+  worn.make_current();
+  move_and_confirm(hand, *worn.id, kind.ending, true);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "crime/crime.h"
 #include "items/containers.h"
 #include "items/floor.h"
+#include "items/item_view.h"
 #include "platform/console.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -36,11 +37,7 @@ constexpr std::array<StowKind, 3> stow_kinds{{
 }};
 
 bool worn(const StowKind& kind) {
-  for (char letter = 'a'; letter <= 'c'; ++letter) {
-    const ContainerRecord* c = find_by_id(containers, std::string(kind.kind) + " 1" + letter);
-    if (c && c->location == kind.worn_place) return true;
-  }
-  return false;
+  return bool(first_in_run({kind.kind}, [&](const std::string& where) { return where == kind.worn_place; }));
 }
 
 const StowKind* selected() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "items/containers.h"
+#include "items/item_view.h"
 #include "text/coloured_text.h"
 #include "world/gear_catalogue.h"
 #include "world/gemstones.h"
@@ -111,11 +112,8 @@ void take_back_foraging_pouch_bonus() {
 }
 
 void remove_large_pouch() {
-  ContainerRecord* pouch = nullptr;
-  for (char letter = 'a'; letter <= 'c' && !pouch; ++letter) {
-    ContainerRecord* c = find_by_id(containers, std::string("large pouch 1") + letter);
-    if (c && c->location == "waist") pouch = c;
-  }
+  const ItemView worn = first_in_run({"large pouch"}, [](const std::string& where) { return where == "waist"; });
+  auto* pouch = static_cast<ContainerRecord*>(worn.record);
   if (!pouch) {
     print("You are not wearing a large pouch.\n");
     return;

@@ -13,6 +13,7 @@ ItemView view_of(ItemCategory category, Record& r) {
   v.location = &r.location;
   v.second_location = &r.second_location;
   v.name = &r.name;
+  v.id = &r.id;
   v.size = r.size;
   v.weight = r.weight;
   if constexpr (requires { r.load; }) v.load = &r.load;

@@ -12,6 +12,7 @@ struct ItemView {
   std::string* location = nullptr;
   std::string* second_location = nullptr;
   const std::string* name = nullptr;
+  const std::string* id = nullptr;
   int size = 0;
   int weight = 0;
   int* load = nullptr;  // pouches and holders only
@@ -42,6 +43,18 @@ bool any_in_run(const KindRun& run, Test&& test) {
     if (v && test(v)) return true;
   }
   return false;
+}
+
+// The first instance of the run whose location passes `where`; an empty view when none does.
+template <class Where>
+ItemView first_in_run(const KindRun& run, Where&& where) {
+  ItemView found;
+  any_in_run(run, [&](const ItemView& v) {
+    if (!where(*v.location)) return false;
+    found = v;
+    return true;
+  });
+  return found;
 }
 
 // Calls f(view) on every instance of every run, in order.
