@@ -5,6 +5,9 @@
 
 void init_reagent_names();
 
+// The framed table of the forage items carried, with their counts.
+void list_forage_pouch();
+
 // The alchemy equipment of the current room: 5 in the Thornwick workshop, 0 where there is none.
 struct AlchemyStationState {
   int alchemy_station_level = 0;

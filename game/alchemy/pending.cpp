@@ -6,4 +6,6 @@ void init_reagent_qualities() {}
 
 void init_reagent_names() {}
 
+void list_forage_pouch() {}
+
 BRV_STATE(AlchemyStationState, alchemy_station)

@@ -44,6 +44,13 @@ extern SpawnState spawn_state;
 
 int& spawn_roll(SpawnFamily family);
 
+// The ammunition chosen for shooting: arrows 1 none, 2 common, 3 elven; quarrels 1 none, 2 common, 3 dwarven.
+struct AmmunitionChoice {
+  int arrow_choice = 1;
+  int quarrel_choice = 1;
+};
+extern AmmunitionChoice ammunition_choice;
+
 // One spawn or arrival by kind name ("space rat"); the named members below run these, each one kind's.
 void spawn_creature_kind(std::string_view kind);
 void creature_kind_arrives(std::string_view kind);

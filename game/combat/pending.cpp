@@ -1,6 +1,7 @@
 // Stand-ins for the combat routines until combat is built.
 #include "combat/combat.h"
 #include "combat/creature_picks.h"
+#include "world/state.h"
 
 void pick_engaged_creature() {}
 void pick_acting_creature() {}
@@ -15,3 +16,5 @@ void readiness_tick_all() {}
 void clear_player_holds() {}
 void player_poison_tick() {}
 int creature_ambush_check() { return 1; }
+
+BRV_STATE(AmmunitionChoice, ammunition_choice)

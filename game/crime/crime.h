@@ -15,6 +15,8 @@ void stalked_npc_name();
 // 2 when the player was arrested and jailed.
 int guard_check();
 void stop_stalk_command();
+// Ends a stalk without a word: the stalked creature, if any, is no longer stalked.
+void end_stalk();
 void init_trade_contract_names();
 
 // The sneak roll of a move while hidden; a failed roll sets `sneak_failed` to "yes" and ends the hiding.

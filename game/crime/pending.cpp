@@ -12,6 +12,7 @@ void swim_struggle() {}
 void stalked_npc_name() {}
 int guard_check() { return 1; }
 void stop_stalk_command() {}
+void end_stalk() {}
 void init_trade_contract_names() {}
 void sneak_move_check() {}
 void enter_alleyway() {}

@@ -5,9 +5,3 @@
 void count_down_storage_box_rent();
 void sweep_lost_items();
 void is_ranged_weapon_held();
-
-// The glow orb: 2 while it glows.
-struct LightItemsState {
-  int glow_orb_lit = 1;
-};
-extern LightItemsState light_items;

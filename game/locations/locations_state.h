@@ -37,6 +37,7 @@ struct LocationsState {
   int skipped_starter_area = 1;  // 2 from "skip" in the airlock until the portal grants the words
   int ferry_stay = 0;
   int medibot_state = 1;         // 1 broken, 2 repaired
+  int station_cabinet_closed = 2;  // the utility cabinet in the corridor of secrets
   int repair_bot_state = 1;
   int armoury_visited = 1;
   int medical_bay_search_state = 1;

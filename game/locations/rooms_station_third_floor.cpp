@@ -2,7 +2,7 @@
 #include <array>
 
 #include "combat/combat.h"
-#include "items/items.h"
+#include "world/lights.h"
 #include "locations/room_model.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -44,7 +44,7 @@ bool troll_walks_in(std::initializer_list<std::string_view> sources) {
     for (std::string_view s : sources) from_source = from_source || t.room == s;
     if (!from_source) continue;
     t.room = world.location;
-    if (light_items.glow_orb_lit == 2) {
+    if (glow_orb_lit() == 2) {
       print("A ", dye_light_green("btc troll"), " just walked into the area.\n");
     } else {
       print("You hear some loud thumping footsteps, as if something heavy just walked into the area.\n");

@@ -1,7 +1,7 @@
 // The start area's rooms beyond the pattern: walk-ins, fixtures by state, registration and the hint lines.
 #include <string>
 
-#include "items/items.h"
+#include "world/lights.h"
 #include "locations/locations.h"
 #include "mapper_link/mapper_link.h"
 #include "tests/harness/game_test.h"
@@ -31,7 +31,7 @@ TEST_F(StartAreaRooms, ATrollWalksInFromItsSourceRoomAndSilencesTheOrks) {
   EXPECT_EQ(exits(), (std::vector<std::string>{"northeast", "south"}));
   for (int i = 0; i < 5; ++i) EXPECT_NE(creature_instance(CreatureFamily::ork, 0, i).room, "intersection of time");
 
-  light_items.glow_orb_lit = 2;
+  glow_orb_lit() = 2;
   rolls({1});
   room_temporal_control_room_entry();
   EXPECT_TRUE(has(screen(), "A btc troll just walked into the area.\n"));

@@ -12,8 +12,30 @@ struct MagicWordsState {
   int word_ignis_known = 1;
   int word_elent_known = 1;
   int word_capimao_known = 1;
+  int word_lardyk_known = 1;
+  int word_fulmen_known = 1;
+  int word_gonif_known = 1;
+  int word_luc_known = 1;
+  int word_tasin_known = 1;
+  int word_rosal_known = 1;
+  int word_sircas_known = 1;
 };
 extern MagicWordsState magic_words;
+
+// The spellbook's one-day study bonuses: 2 from a page read today until the daily refresh sets them back to 1.
+struct SpellStudyState {
+  int ignis_studied_today = 1;
+  int lardyk_studied_today = 1;
+  int fulmen_studied_today = 1;
+  int tasin_studied_today = 1;
+  int sircas_studied_today = 1;
+  int studied_gonif = 1;
+  int studied_luc = 1;
+  int studied_rosal = 1;
+  int studied_ignis_fulmen = 1;
+  int studied_flame_strike = 1;
+};
+extern SpellStudyState spell_study;
 
 // The stone skin of the earth shield spell: 1 off, 2 on until the hour of the day reaches `until_hour`.
 struct EarthShieldState {
@@ -22,3 +44,6 @@ struct EarthShieldState {
   int earth_shield_amount = 0;
 };
 extern EarthShieldState earth_shield;
+
+// "get occult tome": reads an occult tome lying in the room, which may teach a word of power, and dissolves it.
+void read_occult_tome();

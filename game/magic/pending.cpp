@@ -2,9 +2,9 @@
 #include "magic/magic.h"
 #include "world/state.h"
 
-void reset_spell_study_flags() {}
 void daily_prayer_reset() {}
 void reset_preaching_day() {}
 void reset_epoh_capimao_day() {}
+void read_occult_tome() {}
 
 BRV_STATE(MagicWordsState, magic_words)

@@ -117,6 +117,7 @@ TEST_F(CommandChain, CostsAreAddedBeforeOrAfterTheActionAsTheRowSays) {
   EXPECT_EQ(ran, (std::vector<std::string>{"look_448@3", "look_at_@3"}));
   EXPECT_EQ(calendar.clock_seconds, 8);
   stand_in("stow_select", pass);     // +2 s after, but it passed the line on
+  stand_in("stow_", pass);           // and the "stow " prefix passes it on too
   stand_in("light_my_lantern", pass);  // +30 s first, given back when it passes on
   run("stow select");
   run("light lantern");

@@ -15,6 +15,7 @@
 #include "trade/trade.h"
 #include "world/globals.h"
 #include "world/reset.h"
+#include "world/wielded_weapon.h"
 #include "world/world.h"
 
 namespace {
@@ -52,13 +53,15 @@ void game_main(bool& net_ready) {
   }
 }
 
-}  // namespace
+const bool hands_change_wired = [] {
+  refresh_after_hands_change = [] {
+    is_ranged_weapon_held();
+    reset_shop_item_pointers();
+  };
+  return true;
+}();
 
-void standard3() {
-  evaluate_wielded_weapon();
-  is_ranged_weapon_held();
-  reset_shop_item_pointers();
-}
+}  // namespace
 
 bool end_game_question() {
   for (;;) {

@@ -4,8 +4,6 @@
 // Returns the process exit code; an end of input ends the game cleanly from any prompt.
 int run_game();
 
-// The weapon values, the ranged-weapon flag and the shop pointers refreshed after an item changes hands.
-void standard3();
 
 // Asks until "yes" or "no"; true for "yes".
 bool end_game_question();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell/shell_row_binding.h"
+#include "locations/locations_state.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
 #include "text/fixtures.h"
@@ -21,7 +22,7 @@ RowResult read_book_hint(const ChainMatch&) {
 }
 RowResult close_cabinet(const ChainMatch&) {
   print("You close the cabinet.\n");
-  shell_state.station_cabinet_closed = 2;
+  locations_state.station_cabinet_closed = 2;
   return R::done;
 }
 RowResult sheath(const ChainMatch&) {

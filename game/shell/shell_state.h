@@ -20,8 +20,6 @@ struct ShellState {
   int alarm_triggered = 1;       // 2 while a burglary alarm rings
   std::string guard_post_room;   // the guard post the player last entered
 
-  int station_cabinet_closed = 2;
-
   // Counted by the respawn in the void.
   int death_count = 0;
   int mohrt_has_helped = 0;

@@ -22,7 +22,7 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"combat", 18},
     {"crime", 57},
     {"farming", 9},
-    {"items", 128},
+    {"items", 23},
     {"locations", 11},
     {"magic", 14},
     {"people", 79},

@@ -26,6 +26,7 @@ struct UpLink {
 constexpr auto known_up_links = std::to_array<UpLink>({
     {"character", "shell"},
     {"character", "time"},
+    {"items", "time"},
     {"locations", "character"},
     {"locations", "time"},
     {"text", "locations"},

@@ -18,6 +18,7 @@ void send_horse_to_respawn_stables() {}
 void send_caravan_to_respawn_stables() {}
 void send_wagon_to_respawn_stables() {}
 void show_passenger_caravan() {}
+void rummage_saddlebag() {}
 
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)

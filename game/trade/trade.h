@@ -41,6 +41,9 @@ extern PropertyOwnership property_ownership;
 // From hour 7 to 13: the passenger caravan and its driver, placed in the current room.
 void show_passenger_caravan();
 
+// "rummage my saddlebag": the saddlebag of the player's horse standing here.
+void rummage_saddlebag();
+
 // The alchemist's workshop in Thornwick: 2 while it is rented for the day.
 struct WorkshopRental {
   int workshop_rented_today = 1;
@@ -59,3 +62,22 @@ struct TownReputations {
   int alysi_reputation = 0;
 };
 extern TownReputations town_reputations;
+
+// The inn's storage box and the two bank vaults: days of rent left (each payment adds 7); the house's storage
+// chest: 1 not bought, 2 bought and standing in the house.
+struct StorageRentals {
+  int storage_box_rent_days = 0;
+  int orlan_vault_rent_days = 0;
+  int tenate_vault_rent_days = 0;
+  int storage_chest_owned = 1;
+};
+extern StorageRentals storage_rentals;
+
+// The house's weapon rack and armour stand: owned 2 once bought; occupied 2 while something lies on it.
+struct HouseRacks {
+  int weapon_rack_owned = 1;
+  int armour_stand_owned = 1;
+  int weapon_rack_occupied = 1;
+  int armour_stand_occupied = 1;
+};
+extern HouseRacks house_racks;

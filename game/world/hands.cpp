@@ -7,6 +7,8 @@
 
 BRV_STATE(QuestItemRecord, quest_item)
 
+bool both_hands_used() { return player.main_hand_used == 1 && player.off_hand_used == 1; }
+
 void clear_main_hand() {
   player.main_hand = "nothing";
   player.main_hand_used = 0;

@@ -10,6 +10,9 @@ struct QuestItemRecord {
 };
 extern QuestItemRecord quest_item;
 
+// True while both hands hold an item.
+bool both_hands_used();
+
 void clear_main_hand();
 void clear_off_hand();
 

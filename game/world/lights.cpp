@@ -1,6 +1,8 @@
 // Lanterns burn oil and magical light counts down with every move that happened.
 #include "world/lights.h"
 
+#include <stdexcept>
+
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
@@ -12,6 +14,14 @@ BRV_STATE(LightState, lights)
 namespace {
 constexpr int lantern_count = 3;  // the first three light records; glow orbs have no oil
 }
+
+LightSourceRecord& glow_orb() {
+  LightSourceRecord* orb = find_by_id(light_sources, "glow orb 1a");
+  if (orb == nullptr) throw std::logic_error("no glow orb 1a");
+  return *orb;
+}
+
+int& glow_orb_lit() { return glow_orb().lit; }
 
 void burn_light_sources() {
   if (locations_state.failed_move != 1) return;

@@ -8,6 +8,11 @@ extern LightState lights;
 
 inline int& magic_light_moves = lights.magic_light_moves;
 
+struct LightSourceRecord;
+// Glow orb 1a, whose `lit` (1 unlit, 2 lit) the station's temporal rooms read.
+LightSourceRecord& glow_orb();
+int& glow_orb_lit();
+
 // Runs after every movement command; nothing burns when the move failed.
 void burn_light_sources();
 // Puts out the lantern `light_source1` points to.

@@ -202,3 +202,10 @@ int evaluate_worn_armour_class() {
   if (player.worn_body1 == "nothing") world.armour_type = 1;
   return 0;
 }
+
+void (*refresh_after_hands_change)() = nullptr;
+
+void standard3() {
+  evaluate_wielded_weapon();
+  if (refresh_after_hands_change != nullptr) refresh_after_hands_change();
+}

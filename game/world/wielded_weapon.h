@@ -15,3 +15,8 @@ void evaluate_evasion();
 
 // The weight class of the body armour worn, into `armour_type`. Result 0.
 int evaluate_worn_armour_class();
+
+// After an item changes hands: the wielded weapon's values, then what the higher folders refresh (the ranged
+// flag, the shop pointers), which the shell wires in at start-up.
+void standard3();
+extern void (*refresh_after_hands_change)();

@@ -1,0 +1,100 @@
+// The two word lists of the floor commands, each in the order its command tests them.
+#include "items/item_words.h"
+
+#include <array>
+
+namespace {
+
+constexpr auto pick_up_list = std::to_array<std::string_view>({
+    "dagger", "rusty dagger", "mithril dagger", "longsword", "electrified longsword", "elven longsword", "hand axe",
+    "war axe", "dwarven greataxe", "spear", "adamantine spear", "quarterstaff", "mage staff", "farming tools",
+    "shortbow", "longbow", "light crossbow", "heavy crossbow", "blaster", "heavy blaster", "thornwick spellbook",
+    "old alchemy recipe", "worn alchemy recipe", "dusty alchemy recipe", "occult tome", "player crafted dagger",
+    "player crafted sword", "player crafted small axe", "player crafted large axe", "player crafted polearm",
+    "player crafted mace", "light body suit", "light phase helm", "heavy body suit", "heavy phase helm",
+    "leather armour", "leather helm", "leather gloves", "studded leather armour", "studded leather helm",
+    "studded leather gloves", "chainmail armour", "chainmail coif", "chainmail gloves", "scale mail armour",
+    "scale mail helm", "scale mail gloves", "plate mail armour", "plate mail helm", "plate mail gauntlets",
+    "full plate armour", "full plate helm", "full plate gauntlets", "dwarven full plate armour",
+    "dwarven full plate helm", "dwarven full plate gauntlets", "elven leather armour", "elven leather helm",
+    "elven leather gloves", "mithril armour", "mithril helm", "mithril gloves", "adamantine armour",
+    "adamantine helm", "adamantine gauntlets", "dragonplate armour", "dragonplate helm", "dragonplate gauntlets",
+    "wooden buckler", "steel buckler", "mithril buckler", "dwarven buckler", "oak kite shield", "steel kite shield",
+    "adamantine kite shield", "dragonscale kite shield", "holster", "dagger sheath", "longsword sheath",
+    "small axe harness", "large axe harness", "polearm harness", "quiver", "backpack", "small pouch", "large pouch",
+    "foraging pouch", "lantern", "glow orb", "cabinet key", "thornwick cloak", "wallet", "paper wallet", "medipack",
+    "healing salve", "common bandages", "expert bandages", "elven bandages", "small sapphire", "small emerald",
+    "small ruby", "small amethyst", "small topaz", "small diamond", "old oak chest", "worn chest", "rusty chest",
+    "tarnished chest", "dented chest", "iron banded chest", "simple lockpick", "apprentice lockpick",
+    "master lockpick", "broken wiring", "broken pipes", "bent tin cup", "worn out boot", "rusty spoon",
+    "animal teeth", "human skull", "ruined animal pelt", "silver leaf earrings", "golden leaf earrings",
+    "small silver hoop earrings", "small golden hoop earrings", "small silver stud earrings",
+    "small golden stud earrings", "ivory tooth earrings", "bone hoop earrings", "gem stud earrings",
+    "silver leaf necklace", "golden leaf necklace", "thin silver necklace", "thin golden necklace",
+    "ivory tooth necklace", "gem pendant necklace", "brown leather vest", "brown leather jacket",
+    "black leather vest", "black leather jacket", "white cotton shirt", "blue cotton shirt", "yellow cotton shirt",
+    "black cotton shirt", "brown leather skirt", "brown leather trousers", "black leather skirt",
+    "black leather trousers", "blue cotton skirt", "blue cotton trousers", "black cotton skirt",
+    "black cotton trousers", "white cotton skirt", "white cotton trousers", "brown leather pouch",
+    "black leather pouch", "brown leather boots", "black leather boots", "fur lined brown leather boots",
+    "fur lined black leather boots", "sleek black leather boots", "sleek brown leather boots", "steel sollerets",
+    "blackened steel sollerets", "plain silver ring", "plain golden ring", "plain iron ring", "simple wooden ring",
+    "silver amethyst solitaire ring", "silver sapphire solitaire ring", "silver emerald solitaire ring",
+    "silver ruby solitaire ring", "silver diamond solitaire ring", "silver topaz solitaire ring",
+    "gold amethyst solitaire ring", "gold sapphire solitaire ring", "gold emerald solitaire ring",
+    "gold ruby solitaire ring", "gold diamond solitaire ring", "gold topaz solitaire ring", "tattered robes",
+    "tattered hooded robes", "bloodied black robes", "bloodied white robes", "white robes", "black robes",
+    "blue robes", "red robes", "brown robes", "green robes", "purple robes", "grey robes", "yellow robes",
+    "hooded black robes", "hooded white robes", "hooded blue robes", "hooded red robes", "hooded grey robes",
+});
+static_assert(pick_up_list.size() == 198);
+
+// The tome is never held, so it has no drop word.
+constexpr auto drop_list = std::to_array<std::string_view>({
+    "light body suit", "light phase helm", "heavy body suit", "heavy phase helm", "longsword",
+    "electrified longsword", "elven longsword", "dagger", "rusty dagger", "mithril dagger", "player crafted dagger",
+    "hand axe", "war axe", "dwarven greataxe", "player crafted sword", "player crafted small axe",
+    "player crafted large axe", "player crafted polearm", "player crafted mace", "quarterstaff", "mage staff",
+    "spear", "adamantine spear", "farming tools", "shortbow", "longbow", "light crossbow", "heavy crossbow",
+    "blaster", "heavy blaster", "leather armour", "leather helm", "leather gloves", "studded leather armour",
+    "studded leather helm", "studded leather gloves", "chainmail armour", "chainmail coif", "chainmail gloves",
+    "scale mail armour", "scale mail helm", "scale mail gloves", "plate mail armour", "plate mail helm",
+    "plate mail gauntlets", "full plate armour", "full plate helm", "full plate gauntlets",
+    "dwarven full plate armour", "dwarven full plate helm", "dwarven full plate gauntlets", "elven leather armour",
+    "elven leather helm", "elven leather gloves", "mithril armour", "mithril helm", "mithril gloves",
+    "adamantine armour", "adamantine helm", "adamantine gauntlets", "dragonplate armour", "dragonplate helm",
+    "dragonplate gauntlets", "wooden buckler", "steel buckler", "mithril buckler", "dwarven buckler",
+    "oak kite shield", "steel kite shield", "adamantine kite shield", "dragonscale kite shield", "longsword sheath",
+    "dagger sheath", "small axe harness", "large axe harness", "polearm harness", "thornwick cloak", "backpack",
+    "small pouch", "large pouch", "holster", "foraging pouch", "quiver", "lantern", "glow orb", "cabinet key",
+    "medipack", "healing salve", "common bandages", "expert bandages", "elven bandages", "broken wiring",
+    "broken pipes", "wallet", "paper wallet", "small sapphire", "small emerald", "small ruby", "small amethyst",
+    "small topaz", "small diamond", "old oak chest", "worn chest", "rusty chest", "tarnished chest", "dented chest",
+    "iron banded chest", "simple lockpick", "apprentice lockpick", "master lockpick", "bent tin cup", "worn out boot",
+    "rusty spoon", "animal teeth", "human skull", "ruined animal pelt", "dusty alchemy recipe", "worn alchemy recipe",
+    "old alchemy recipe", "thornwick spellbook", "silver leaf earrings", "golden leaf earrings",
+    "small silver hoop earrings", "small golden hoop earrings", "small silver stud earrings",
+    "small golden stud earrings", "ivory tooth earrings", "bone hoop earrings", "gem stud earrings",
+    "silver leaf necklace", "golden leaf necklace", "thin silver necklace", "thin golden necklace",
+    "ivory tooth necklace", "gem pendant necklace", "brown leather vest", "brown leather jacket",
+    "black leather vest", "black leather jacket", "white cotton shirt", "blue cotton shirt", "yellow cotton shirt",
+    "black cotton shirt", "brown leather skirt", "brown leather trousers", "black leather skirt",
+    "black leather trousers", "blue cotton skirt", "blue cotton trousers", "black cotton skirt",
+    "black cotton trousers", "white cotton skirt", "white cotton trousers", "brown leather pouch",
+    "black leather pouch", "brown leather boots", "black leather boots", "fur lined brown leather boots",
+    "fur lined black leather boots", "sleek black leather boots", "sleek brown leather boots", "steel sollerets",
+    "blackened steel sollerets", "plain silver ring", "plain golden ring", "silver amethyst solitaire ring",
+    "silver sapphire solitaire ring", "silver emerald solitaire ring", "silver ruby solitaire ring",
+    "silver diamond solitaire ring", "plain iron ring", "simple wooden ring", "silver topaz solitaire ring",
+    "gold amethyst solitaire ring", "gold sapphire solitaire ring", "gold emerald solitaire ring",
+    "gold ruby solitaire ring", "gold diamond solitaire ring", "gold topaz solitaire ring", "tattered robes",
+    "tattered hooded robes", "bloodied black robes", "bloodied white robes", "white robes", "black robes",
+    "blue robes", "red robes", "brown robes", "green robes", "purple robes", "grey robes", "yellow robes",
+    "hooded black robes", "hooded white robes", "hooded blue robes", "hooded red robes", "hooded grey robes",
+});
+static_assert(drop_list.size() == 197);
+
+}  // namespace
+
+std::span<const std::string_view> pick_up_words() { return pick_up_list; }
+std::span<const std::string_view> drop_words() { return drop_list; }

@@ -1,0 +1,215 @@
+// Picking up: the per-kind pick-up over a kind row, the generic routine of each category and the named pick-ups.
+#include <stdexcept>
+#include <string>
+
+#include "items/floor.h"
+#include "items/item_instances.h"
+#include "items/shields.h"
+#include "magic/magic.h"
+#include "locations/locations_state.h"
+#include "text/coloured_text.h"
+#include "trade/trade.h"
+#include "world/globals.h"
+#include "world/hands.h"
+#include "world/house_furniture.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr std::string_view house_main_room = "players house main room";
+
+// A weapon on the rack or an armour piece on the stand lies in the house's main room.
+template <class Record>
+bool on_house_furniture(const Record&) {
+  return false;
+}
+bool on_house_furniture(const WeaponRecord& r) {
+  return world.location == house_main_room && r.location == house.weapon_rack_location;
+}
+bool on_house_furniture(const ArmourRecord& r) {
+  return world.location == house_main_room && r.location == house.armour_stand_location;
+}
+
+template <class Record>
+bool at_start_place(StartPlace place, const Record& r) {
+  switch (place) {
+    case StartPlace::none: return false;
+    case StartPlace::research_cupboard: return r.location == "cupboard";
+    case StartPlace::crew_room: return r.second_location == "room";
+    case StartPlace::medical_bay: return r.second_location == "medical bay" && world.location == "medical bay";
+    case StartPlace::utility_cabinet:
+      return r.location == "station utility cabinet" && world.location == "corridor of secrets";
+  }
+  return false;
+}
+
+template <class Record>
+bool lies_here(const ItemKindRow& kind, const Record& r, int letter) {
+  if (r.location == world.location || on_house_furniture(r)) return true;
+  return letter == 0 && at_start_place(kind.start_place, r);
+}
+
+// The glow orb still in the closed station cabinet refuses before any search.
+bool cabinet_closed_on(const ItemKindRow& kind) {
+  if (kind.start_place != StartPlace::utility_cabinet) return false;
+  if (instance_location(kind, 0) != "station utility cabinet") return false;
+  if (world.location != "corridor of secrets" || locations_state.station_cabinet_closed != 2) return false;
+  print("The cabinet is closed.\n");
+  return true;
+}
+
+template <class Record>
+void into_free_hand(Record& r) {
+  print("You pick up the ", r.name, ".\n");
+  if (player.main_hand_used != 0) {
+    r.location = r.second_location = "in off hand";
+    player.off_hand = r.name;
+    player.off_hand_used = 1;
+  } else {
+    r.location = r.second_location = "in main hand";
+    player.main_hand = r.name;
+    player.main_hand_used = 1;
+  }
+}
+
+void take_current(ItemCategory category) {
+  switch (category) {
+    case ItemCategory::weapon: get_weapon(); break;
+    case ItemCategory::armour: get_armour(); break;
+    case ItemCategory::weapon_container: get_weapon_container(); break;
+    case ItemCategory::container: get_container(); break;
+    case ItemCategory::light_source: get_light_source(); break;
+    case ItemCategory::healing_item: get_healing_item(); break;
+    case ItemCategory::lockpick: get_lockpick(); break;
+    case ItemCategory::junk: get_junk(); break;
+    case ItemCategory::jewellery: get_jewellery(); break;
+    case ItemCategory::clothes: get_clothes(); break;
+    case ItemCategory::recipe: get_recipe(); break;
+    case ItemCategory::chest: get_chest(); break;
+    case ItemCategory::gemstone: get_gemstone(); break;
+    case ItemCategory::shield: break;
+  }
+}
+
+struct ShieldPickUp {
+  std::string_view word;
+  int (*pick_up)();
+};
+
+// The shields are picked up by wearing's routines.
+constexpr ShieldPickUp shield_pick_ups[] = {
+    {"wooden buckler", pick_up_wooden_buckler},
+    {"steel buckler", pick_up_steel_buckler},
+    {"mithril buckler", pick_up_mithril_buckler},
+    {"dwarven buckler", pick_up_dwarven_buckler},
+    {"oak kite shield", pick_up_oak_kite_shield},
+    {"steel kite shield", pick_up_steel_kite_shield},
+    {"adamantine kite shield", pick_up_adamantine_kite_shield},
+    {"dragonscale kite shield", pick_up_dragonscale_kite_shield},
+};
+
+int pick_up_shield(const ItemKindRow& kind) {
+  for (const ShieldPickUp& s : shield_pick_ups) {
+    if (s.word == kind.word) return s.pick_up();
+  }
+  return 1;
+}
+
+const ItemKindRow& kind_of(std::string_view word) {
+  const ItemKindRow* kind = find_kind(word);
+  if (kind == nullptr) throw std::logic_error("no item kind " + std::string(word));
+  return *kind;
+}
+
+int pick_up_by_word(std::string_view word) { return pick_up_kind(kind_of(word), word); }
+
+}  // namespace
+
+int pick_up_kind(const ItemKindRow& kind, std::string_view item_word) {
+  if (kind.hook == KindHook::paper_wallet) return pick_up_paper_wallet();
+  if (kind.hook == KindHook::occult_tome) {
+    read_occult_tome();
+    return 1;
+  }
+  if (kind.category == ItemCategory::shield) return pick_up_shield(kind);
+  if (cabinet_closed_on(kind)) return 1;
+  clear_current(kind.category);
+  const int letter =
+      first_instance_where(kind, [&](const auto& record, int l) { return lies_here(kind, record, l); });
+  if (letter < 0) {
+    print("There is no ", refusal_names_item_word(kind.category) ? item_word : kind.word, " here.\n");
+    return 1;
+  }
+  with_instance(kind, letter, [](auto& record) { set_current(&record); });
+  take_current(kind.category);
+  return 2;
+}
+
+void get_weapon() {
+  if (world.location == house_main_room && weapon1->location == house.weapon_rack_location &&
+      house_racks.weapon_rack_owned == 2) {
+    house_racks.weapon_rack_occupied = 1;
+  }
+  into_free_hand(*weapon1);
+}
+
+void get_armour() {
+  if (world.location == house_main_room && armour1->location == house.armour_stand_location &&
+      house_racks.armour_stand_owned == 2) {
+    house_racks.armour_stand_occupied = 1;
+  }
+  into_free_hand(*armour1);
+}
+
+void get_weapon_container() { into_free_hand(*weapon_containers1); }
+void get_container() { into_free_hand(*container1); }
+void get_light_source() { into_free_hand(*light_source1); }
+void get_healing_item() { into_free_hand(*healing_item1); }
+void get_lockpick() { into_free_hand(*lockpick1); }
+void get_junk() { into_free_hand(*junk1); }
+void get_jewellery() { into_free_hand(*jewellery1); }
+void get_clothes() { into_free_hand(*clothes1); }
+void get_recipe() { into_free_hand(*recipe1); }
+void get_chest() { into_free_hand(*chest1); }
+
+int pick_up_paper_wallet() {
+  JunkRecord* wallet = find_by_id(junk_items, "bitcoin paper wallet 1a");
+  if (wallet == nullptr || wallet->location != world.location) {
+    print("There is no wallet here to pick up.\n");
+    return 1;
+  }
+  if (both_hands_used()) {
+    say_hands_full();
+    return 1;
+  }
+  print("You pick up the paper wallet.\n");
+  if (player.main_hand_used == 1) {
+    wallet->location = wallet->second_location = "in off hand";
+    player.off_hand = wallet->name;
+    player.off_hand_used = 1;
+    return 2;
+  }
+  wallet->location = wallet->second_location = "in main hand";
+  player.main_hand = wallet->name;
+  player.main_hand_used = 1;
+  if (world.gm_mode == 1) print("paper wallet location = ", world.location, "\n");
+  return 2;
+}
+
+int pick_up_longsword() { return pick_up_by_word("longsword"); }
+int pick_up_elven_longsword() { return pick_up_by_word("elven longsword"); }
+int pick_up_hand_axe() { return pick_up_by_word("hand axe"); }
+int pick_up_dagger() { return pick_up_by_word("dagger"); }
+int pick_up_mithril_dagger() { return pick_up_by_word("mithril dagger"); }
+int pick_up_rusty_dagger() { return pick_up_by_word("rusty dagger"); }
+int pick_up_spear() { return pick_up_by_word("spear"); }
+int pick_up_adamantine_spear() { return pick_up_by_word("adamantine spear"); }
+int pick_up_quarterstaff() { return pick_up_by_word("quarterstaff"); }
+int pick_up_mage_staff() { return pick_up_by_word("mage staff"); }
+int pick_up_war_axe() { return pick_up_by_word("war axe"); }
+int pick_up_dwarven_greataxe() { return pick_up_by_word("dwarven greataxe"); }
+int pick_up_blaster() { return pick_up_by_word("blaster"); }
+int pick_up_medipack() { return pick_up_by_word("medipack"); }
+int pick_up_glow_orb() { return pick_up_by_word("glow orb"); }
+int pick_up_foraging_pouch() { return pick_up_by_word("foraging pouch"); }
+int pick_up_cabinet_key() { return pick_up_by_word("cabinet key"); }
