@@ -4,6 +4,8 @@
 #include "alchemy/reagent_qualities.h"
 
 void init_reagent_names();
+// Every active grey-potion boost gives back its hiding, sneak and backstab points, with its line.
+void grey_potion_wear_off();
 
 // The alchemy equipment of the current room: 5 in the Thornwick workshop, 0 where there is none.
 struct AlchemyStationState {

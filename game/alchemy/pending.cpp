@@ -6,4 +6,6 @@ void init_reagent_qualities() {}
 
 void init_reagent_names() {}
 
+void grey_potion_wear_off() {}
+
 BRV_STATE(AlchemyStationState, alchemy_station)
