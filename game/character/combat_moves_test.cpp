@@ -70,10 +70,8 @@ TEST_F(CombatMoves, ADefenceRoarAtRankThirteenTakesTwoOffFourHits) {
     defence_roar_wears_off();
     const int expected = hit <= 4 ? 5 : 7;
     EXPECT_EQ(combat_rolls.player_damage_taken, expected) << hit;
-    const std::string t = screen();
-    if (hit < 4) EXPECT_EQ(t, bolster) << hit;
-    if (hit == 4) EXPECT_EQ(t, bolster + "The effects of your mighty roar wear off.\n");
-    if (hit == 5) EXPECT_EQ(t, "");
+    const std::string lines = hit < 4 ? bolster : hit == 4 ? bolster + "The effects of your mighty roar wear off.\n" : "";
+    EXPECT_EQ(screen(), lines) << hit;
   }
 }
 
