@@ -16,20 +16,12 @@ bool join_talk() {
   return false;
 }
 
-void join_refusal() {
-  print(dye_light_aqua("The guildmaster eyes you up and down and says"), ": You need more training, come back another time.\n");
-}
-
 void join_offer() {
   print("The guildmaster eyes you up and down as if assessing your worth and then he nods at you. \nOk I'll train You, cough up the money.\n",
         dye_grey("It will cost "), guilds.cleric_join_fee, dye_grey(" to join, this fee increases every time you rejoin.\n"));
   reply_line("ok");
-  print(dye_red("Warning: "), dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
+  joining_warning();
 }
-
-void scoff() { print(dye_light_aqua("The guildmaster scoffs at you"), ": maybe another time then.\n"); }
-
-void no_coin() { print(dye_light_aqua("The guildmaster raises an eyebrow at you"), ": You don't have enough coin, maybe another time.\n"); }
 
 void join_lecture() {
   print("The guildmaster takes the coin from you and places it into his pouch on his waist.\n",
@@ -49,8 +41,9 @@ void join_lecture() {
                  "preaching raises a god's power in an area while it lowers the others'.\n"),
         dye_grey("At this level you can pray to all gods but can not preach until you rank up.\n"));
   guild_pause();
-  print(dye_light_green("You are now a cleric!\n"), dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "),
-        dye_yellow("?titles"), dye_grey(" to see & select a title.\n"), dye_grey("To check your current devotion and the cost of your prayers, you can type "),
+  print(dye_light_green("You are now a cleric!\n"));
+  novice_title_line();
+  print(dye_grey("To check your current devotion and the cost of your prayers, you can type "),
         dye_yellow("?devotion"), dye_grey(".\n"));
 }
 
@@ -58,13 +51,6 @@ void after_join() {
   cleric_titles_unlock();
   guild_pause();
 }
-
-void welcome() {
-  print(dye_light_aqua("The guildmaster winks and pats you on the back"), ": Welcome to the guild! If you want to\n",
-        "train up a rank you just need to ", dye_yellow("ask about rank"), " and I'll see if you are eligible.\n");
-}
-
-void rank_refusal() { print(dye_light_aqua("The guildmaster states"), ": You need more training, come back another time.\n"); }
 
 // The prayer boosts counted in the check just made; asking ends them whatever the answer.
 void training_offer() {
@@ -74,41 +60,24 @@ void training_offer() {
   reply_line();
 }
 
-void training_name() {
-  if (const Master* m = master_here(clerics())) print(m->opening);
-}
-
-void too_poor() { print("stares at you: ", "You don't have enough money for the training, come back another time!\n"); }
-
-void lesson(unsigned rank) {
-  const Lesson* l = lesson_for(cleric_lessons(), rank);
-  if (l == nullptr) return;
-  print_pieces(l->pieces);
-  print(dye_bright_white("You have gained a rank within the clerics guild.\n"));
-  gain_guild_rank(clerics());
-  if (l->grant != nullptr) l->grant();
-}
+void lesson(unsigned rank) { give_lesson(clerics(), cleric_lessons(), rank, "You have gained a rank within the clerics guild.\n"); }
 
 }  // namespace
 
 const GuildHooks cleric_hooks{
     .join_talk = join_talk,
-    .check_opening = nullptr,
-    .join_refusal = join_refusal,
+    .join_refusal = guildmaster_needs_training,
     .join_offer = join_offer,
-    .join_scoff = scoff,
-    .no_coin = no_coin,
+    .join_scoff = guildmaster_scoffs,
+    .no_coin = guildmaster_raises_eyebrow,
     .join_lecture = join_lecture,
     .after_join = after_join,
-    .welcome = welcome,
-    .before_rank_check = nullptr,
-    .after_rank_check = nullptr,
-    .rank_refusal = rank_refusal,
+    .welcome = welcome_to_guild,
+    .rank_refusal = guildmaster_states_refusal,
     .training_offer = training_offer,
-    .training_scoff = scoff,
-    .training_gate = nullptr,
-    .training_name = training_name,
-    .too_poor = too_poor,
+    .training_scoff = guildmaster_scoffs,
+    .training_name = [] { print_master_opening(clerics()); },
+    .too_poor = stares_too_poor,
     .lesson = lesson,
 };
 

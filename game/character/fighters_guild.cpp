@@ -42,7 +42,7 @@ void join_offer() {
   print("eyes you up and down as if assessing your worth and then she nods at you.\n"
         "Could do with a bit more muscle, but its enough, got the joining fee?\n");
   reply_line();
-  print(dye_red("Warning: "), dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
+  joining_warning();
 }
 
 void scoff() {
@@ -74,8 +74,8 @@ void join_lecture() {
                        "so use them wisely.\n"),
         dye_grey("Fighters gain a passive increase to attack and damage. And as they progress \n"
                  "in rank they gain health and stamina.\n"),
-        dye_light_green("You are now a fighter!\n"), dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "),
-        dye_yellow("?titles"), dye_grey(" to see & select a title.\n"));
+        dye_light_green("You are now a fighter!\n"));
+  novice_title_line();
 }
 
 void welcome() {
@@ -120,34 +120,24 @@ void lesson(unsigned rank) {
   print("clasps your hand in a familiar handshake.\n");
   if (rank == 20u) return;
   if (rank > 20u) {
-    print(dye_red("You should not be this rank, if you are seeing this message something has gone wrong. Please report this to the "
-                  "developer.\n"));
-    guild_pause();
-    player.health = 0;
+    impossible_rank();
     return;
   }
   fighter_training_scene();
-  const Lesson* l = lesson_for(fighter_lessons(), rank);
-  print_pieces(l->pieces);
-  print(dye_bright_white("Congratulations, you have gained a fighter guild rank!\n"));
-  gain_guild_rank(fighters());
-  if (l->grant != nullptr) l->grant();
+  give_lesson(fighters(), fighter_lessons(), rank, "Congratulations, you have gained a fighter guild rank!\n");
 }
 
 }  // namespace
 
 const GuildHooks fighter_hooks{
     .join_talk = join_talk,
-    .check_opening = nullptr,
     .join_refusal = join_refusal,
     .join_offer = join_offer,
     .join_scoff = scoff,
     .no_coin = no_coin,
     .join_lecture = join_lecture,
-    .after_join = nullptr,
     .welcome = welcome,
     .before_rank_check = before_rank_check,
-    .after_rank_check = nullptr,
     .rank_refusal = rank_refusal,
     .training_offer = training_offer,
     .training_scoff = scoff,

@@ -188,3 +188,50 @@ void gain_guild_rank(const GuildRow& guild) {
   player.stamina_max += guild.rank_gains.stamina;
   player.mana_max += guild.rank_gains.mana;
 }
+
+void give_lesson(const GuildRow& guild, std::span<const Lesson> lessons, unsigned rank, std::string_view rank_line) {
+  const Lesson* l = lesson_for(lessons, rank);
+  if (l == nullptr) return;
+  print_pieces(l->pieces);
+  if (!rank_line.empty()) print(dye_bright_white(rank_line));
+  gain_guild_rank(guild);
+  if (l->grant != nullptr) l->grant();
+}
+
+void impossible_rank() {
+  print(dye_red("You should not be this rank, if you are seeing this message something has gone wrong. Please report this to the "
+                "developer.\n"));
+  guild_pause();
+  player.health = 0;
+}
+
+void print_master_opening(const GuildRow& guild) {
+  if (const Master* m = master_here(guild)) print(m->opening);
+}
+
+void guildmaster_scoffs() { print(dye_light_aqua("The guildmaster scoffs at you"), ": maybe another time then.\n"); }
+
+void guildmaster_needs_training() {
+  print(dye_light_aqua("The guildmaster eyes you up and down and says"), ": You need more training, come back another time.\n");
+}
+
+void guildmaster_states_refusal() { print(dye_light_aqua("The guildmaster states"), ": You need more training, come back another time.\n"); }
+
+void guildmaster_raises_eyebrow() {
+  print(dye_light_aqua("The guildmaster raises an eyebrow at you"), ": You don't have enough coin, maybe another time.\n");
+}
+
+void stares_too_poor() { print("stares at you: ", "You don't have enough money for the training, come back another time!\n"); }
+
+void joining_warning() {
+  print(dye_red("Warning: "), dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
+}
+
+void novice_title_line() {
+  print(dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "), dye_yellow("?titles"), dye_grey(" to see & select a title.\n"));
+}
+
+void welcome_to_guild() {
+  print(dye_light_aqua("The guildmaster winks and pats you on the back"), ": Welcome to the guild! If you want to\n",
+        "train up a rank you just need to ", dye_yellow("ask about rank"), " and I'll see if you are eligible.\n");
+}

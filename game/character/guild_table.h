@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "character/guild_lessons.h"
 #include "character/guild_ranks.h"
 #include "character/guilds.h"
 #include "character/training.h"
@@ -38,24 +39,24 @@ struct GuildRow;
 
 // Where a guild's talk differs from the pattern; a hook that returns false ends the talk, a null hook does nothing.
 struct GuildHooks {
-  bool (*join_talk)();          // the joining talk before the requirements
-  bool (*check_opening)();      // the first step of the requirements
-  void (*join_refusal)();
-  void (*join_offer)();
-  void (*join_scoff)();
-  void (*no_coin)();
-  void (*join_lecture)();
-  void (*after_join)();
-  void (*welcome)();
-  bool (*before_rank_check)();
-  bool (*after_rank_check)();
-  void (*rank_refusal)();
-  void (*training_offer)();
-  void (*training_scoff)();
-  bool (*training_gate)();
-  void (*training_name)();
-  void (*too_poor)();
-  void (*lesson)(unsigned rank);
+  bool (*join_talk)() = nullptr;          // the joining talk before the requirements
+  bool (*check_opening)() = nullptr;      // the first step of the requirements
+  void (*join_refusal)() = nullptr;
+  void (*join_offer)() = nullptr;
+  void (*join_scoff)() = nullptr;
+  void (*no_coin)() = nullptr;
+  void (*join_lecture)() = nullptr;
+  void (*after_join)() = nullptr;
+  void (*welcome)() = nullptr;
+  bool (*before_rank_check)() = nullptr;
+  bool (*after_rank_check)() = nullptr;
+  void (*rank_refusal)() = nullptr;
+  void (*training_offer)() = nullptr;
+  void (*training_scoff)() = nullptr;
+  bool (*training_gate)() = nullptr;
+  void (*training_name)() = nullptr;
+  void (*too_poor)() = nullptr;
+  void (*lesson)(unsigned rank) = nullptr;
 };
 
 struct GuildRow {
@@ -108,3 +109,19 @@ void gain_guild_rank(const GuildRow& guild);
 void reply_line(std::string_view agree = "yes");
 bool answered(std::string_view word);
 void guild_pause();
+// The lesson of `rank` from the guild's table, the rank line (when given), the rank and the lesson's grant.
+void give_lesson(const GuildRow& guild, std::span<const Lesson> lessons, unsigned rank, std::string_view rank_line);
+// The red line of a rank training never produces, a pause, and health 0.
+void impossible_rank();
+// The opening words of the master in the room.
+void print_master_opening(const GuildRow& guild);
+
+// Lines several guilds' masters share.
+void guildmaster_scoffs();
+void guildmaster_needs_training();
+void guildmaster_states_refusal();
+void guildmaster_raises_eyebrow();
+void stares_too_poor();
+void joining_warning();
+void novice_title_line();
+void welcome_to_guild();

@@ -50,10 +50,8 @@ void join_offer() {
         "Could do with a bit more experience, but its enough, got the joining fee?\n",
         dye_grey("It will cost "), guilds.mage_join_fee, dye_grey(" to join, this fee increases every time you rejoin.\n"));
   reply_line();
-  print(dye_red("Warning: "), dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
+  joining_warning();
 }
-
-void join_scoff() { print(dye_light_aqua("The guildmaster scoffs at you"), ": maybe another time then.\n"); }
 
 void no_coin() { print(dye_light_aqua(" raises an eyebrow at you"), ": You don't have enough coin, maybe another time.\n"); }
 
@@ -69,9 +67,8 @@ void join_lecture() {
                        "lore. Your mana grows with every rank, heavy armour hinders your casting, and the higher\n"
                        "ranks earn titles.\n"),
         dye_grey("You have been taught the word of power "), dye_yellow("ignis"), dye_grey(".\n"),
-        dye_grey("If you already had the spell you learned nothing extra.\n"), dye_light_green("You are now a mage!\n"),
-        dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "), dye_yellow("?titles"),
-        dye_grey(" to see & select a title.\n"));
+        dye_grey("If you already had the spell you learned nothing extra.\n"), dye_light_green("You are now a mage!\n"));
+  novice_title_line();
 }
 
 void after_join() {
@@ -117,23 +114,13 @@ bool training_gate() {
   return false;
 }
 
-void too_poor() { print("stares at you: ", "You don't have enough money for the training, come back another time!\n"); }
-
 void lesson(unsigned rank) {
   if (rank >= 20u) {
     print("clasps your hand in a familiar handshake.\n");
-    if (rank == 20u) return;
-    print(dye_red("You should not be this rank, if you are seeing this message something has gone wrong. Please report this to the "
-                  "developer.\n"));
-    guild_pause();
-    player.health = 0;
+    if (rank > 20u) impossible_rank();
     return;
   }
-  const Lesson* l = lesson_for(mage_lessons(), rank);
-  print_pieces(l->pieces);
-  print(dye_bright_white("Your training is complete. You have gained a rank within the mages guild.\n"));
-  gain_guild_rank(mages());
-  if (l->grant != nullptr) l->grant();
+  give_lesson(mages(), mage_lessons(), rank, "Your training is complete. You have gained a rank within the mages guild.\n");
 }
 
 struct PowerWord {
@@ -164,19 +151,18 @@ const GuildHooks mage_hooks{
     .check_opening = check_opening,
     .join_refusal = join_refusal,
     .join_offer = join_offer,
-    .join_scoff = join_scoff,
+    .join_scoff = guildmaster_scoffs,
     .no_coin = no_coin,
     .join_lecture = join_lecture,
     .after_join = after_join,
     .welcome = welcome,
-    .before_rank_check = nullptr,
     .after_rank_check = after_rank_check,
     .rank_refusal = rank_refusal,
     .training_offer = training_offer,
     .training_scoff = training_scoff,
     .training_gate = training_gate,
     .training_name = mage_guildmaster_name,
-    .too_poor = too_poor,
+    .too_poor = stares_too_poor,
     .lesson = lesson,
 };
 

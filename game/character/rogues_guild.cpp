@@ -37,10 +37,8 @@ void join_offer() {
         dye_light_aqua("Ok I'll train ya, cough up the money.\n"), dye_grey("It will cost "), guilds.rogue_join_fee,
         dye_grey(" to join, this fee increases every time you rejoin.\n"));
   reply_line("ok");
-  print(dye_red("Warning: "), dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
+  joining_warning();
 }
-
-void scoff() { print(dye_light_aqua("The guildmaster scoffs at you"), ": maybe another time then.\n"); }
 
 void no_coin() { print(dye_light_aqua("The guildmaster raises an eyebrow at you"), ": Ya don't have enough coin, maybe another time.\n"); }
 
@@ -59,8 +57,9 @@ void join_lecture() {
                        "The guild also grants titles to those who serve it well, and a title worn proudly\n"
                        "can open doors that stay shut to others. Serve the guild, and the guild\n"
                        "will look after you.\n"),
-        dye_light_green("You are now a Rogue!\n"), dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "),
-        dye_yellow("?titles"), dye_grey(" to see & select a title.\n"), dye_grey("You will learn how to steal at a later level.\n"));
+        dye_light_green("You are now a Rogue!\n"));
+  novice_title_line();
+  print(dye_grey("You will learn how to steal at a later level.\n"));
 }
 
 void after_join() { rogue_titles_unlock(); }
@@ -76,8 +75,6 @@ bool before_rank_check() {
   end_all_soul_buffs();
   return true;
 }
-
-void rank_refusal() { print(dye_light_aqua("The guildmaster states"), ": You need more training, come back another time.\n"); }
 
 void training_offer() {
   print(dye_light_aqua("The guildmaster tells you: "), "Training up a rank will grant you new benefits, but it will cost ya.\n",
@@ -113,40 +110,27 @@ bool training_gate() {
   return true;
 }
 
-void training_name() {
-  if (const Master* m = master_here(rogues())) print(m->opening);
-}
-
-void too_poor() { print("stares at you: ", "You don't have enough money for the training, come back another time!\n"); }
-
-void lesson(unsigned rank) {
-  const Lesson* l = lesson_for(rogue_lessons(), rank);
-  if (l == nullptr) return;
-  print_pieces(l->pieces);
-  gain_guild_rank(rogues());
-  if (l->grant != nullptr) l->grant();
-}
+// The lessons carry their own rank lines: two trainings print none.
+void lesson(unsigned rank) { give_lesson(rogues(), rogue_lessons(), rank, ""); }
 
 }  // namespace
 
 const GuildHooks rogue_hooks{
     .join_talk = join_talk,
-    .check_opening = nullptr,
     .join_refusal = join_refusal,
     .join_offer = join_offer,
-    .join_scoff = scoff,
+    .join_scoff = guildmaster_scoffs,
     .no_coin = no_coin,
     .join_lecture = join_lecture,
     .after_join = after_join,
     .welcome = welcome,
     .before_rank_check = before_rank_check,
-    .after_rank_check = nullptr,
-    .rank_refusal = rank_refusal,
+    .rank_refusal = guildmaster_states_refusal,
     .training_offer = training_offer,
-    .training_scoff = scoff,
+    .training_scoff = guildmaster_scoffs,
     .training_gate = training_gate,
-    .training_name = training_name,
-    .too_poor = too_poor,
+    .training_name = [] { print_master_opening(rogues()); },
+    .too_poor = stares_too_poor,
     .lesson = lesson,
 };
 

@@ -18,22 +18,14 @@ bool join_talk() {
   return false;
 }
 
-void join_refusal() {
-  print(dye_light_aqua("The guildmaster eyes you up and down and says"), ": You need more training, come back another time.\n");
-}
-
 void join_offer() {
   print("The guildmaster eyes you up and down as if assessing your worth and then he nods at you.\n",
         dye_light_aqua("Ok I'll train You, cough up the money.\n"), dye_grey("It will cost "), guilds.trader_join_fee,
         dye_grey(" to join, this fee increases every time you rejoin.\n"),
         dye_grey("You will also need 1000 satoshi to buy a caravan, and money to buy contracts to trade, be prepared.\n"));
   reply_line("ok");
-  print(dye_red("Warning: "), dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
+  joining_warning();
 }
-
-void scoff() { print(dye_light_aqua("The guildmaster scoffs at you"), ": maybe another time then.\n"); }
-
-void no_coin() { print(dye_light_aqua("The guildmaster raises an eyebrow at you"), ": You don't have enough coin, maybe another time.\n"); }
 
 void join_lecture() {
   print("The guildmaster beams at you, takes your coin and shakes your hand.\n", "Then in a clear loud voice says to you: ",
@@ -64,13 +56,8 @@ void join_lecture() {
         dye_grey("Use the command "), dye_yellow("?caravan"), dye_grey(" to see your caravan commands.\nTo buy a caravan be inside a stable and type "),
         dye_yellow("buy caravan"), dye_grey(".\n"));
   guild_pause();
-  print(dye_light_green("You are now a trader!\n"), dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "),
-        dye_yellow("?titles"), dye_grey(" to see & select a title.\n"));
-}
-
-void welcome() {
-  print(dye_light_aqua("The guildmaster winks and pats you on the back"), ": Welcome to the guild! If you want to\n",
-        "train up a rank you just need to ", dye_yellow("ask about rank"), " and I'll see if you are eligible.\n");
+  print(dye_light_green("You are now a trader!\n"));
+  novice_title_line();
 }
 
 bool after_rank_check() {
@@ -92,8 +79,6 @@ void training_name() {
     if (npcs[m.npc].npc_room == world.location) print(m.opening);
   }
 }
-
-void too_poor() { print("stares at you: ", "You don't have enough money for the training, come back another time!\n"); }
 
 constexpr std::string_view route_opening =
     "New trade routes have opened up for you, and you have learned new ways to appraise items and negotiate for\n";
@@ -149,22 +134,19 @@ void lesson(unsigned rank) {
 
 const GuildHooks trader_hooks{
     .join_talk = join_talk,
-    .check_opening = nullptr,
-    .join_refusal = join_refusal,
+    .join_refusal = guildmaster_needs_training,
     .join_offer = join_offer,
-    .join_scoff = scoff,
-    .no_coin = no_coin,
+    .join_scoff = guildmaster_scoffs,
+    .no_coin = guildmaster_raises_eyebrow,
     .join_lecture = join_lecture,
     .after_join = trader_titles_unlock,
-    .welcome = welcome,
-    .before_rank_check = nullptr,
+    .welcome = welcome_to_guild,
     .after_rank_check = after_rank_check,
     .rank_refusal = rank_refusal,
     .training_offer = training_offer,
-    .training_scoff = scoff,
-    .training_gate = nullptr,
+    .training_scoff = guildmaster_scoffs,
     .training_name = training_name,
-    .too_poor = too_poor,
+    .too_poor = stares_too_poor,
     .lesson = lesson,
 };
 
