@@ -10,12 +10,6 @@ namespace {
 
 const GuildRow& clerics() { return guild_row(Guild::clerics); }
 
-bool join_talk() {
-  if (player.class_name != "Cleric") return true;
-  print("You are already in the clerics guild.\n");
-  return false;
-}
-
 void join_offer() {
   print("The guildmaster eyes you up and down as if assessing your worth and then he nods at you. \nOk I'll train You, cough up the money.\n",
         dye_grey("It will cost "), guilds.cleric_join_fee, dye_grey(" to join, this fee increases every time you rejoin.\n"));
@@ -65,7 +59,7 @@ void lesson(unsigned rank) { give_lesson(clerics(), cleric_lessons(), rank, "You
 }  // namespace
 
 const GuildHooks cleric_hooks{
-    .join_talk = join_talk,
+    .join_talk = [] { return not_yet_member(clerics()); },
     .join_refusal = guildmaster_needs_training,
     .join_offer = join_offer,
     .join_scoff = guildmaster_scoffs,

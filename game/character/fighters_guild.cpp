@@ -14,10 +14,7 @@ namespace {
 const GuildRow& fighters() { return guild_row(Guild::fighters); }
 
 bool join_talk() {
-  if (player.class_name == "Fighter") {
-    print("You are already in the fighters guild.\n");
-    return false;
-  }
+  if (!not_yet_member(fighters())) return false;
   fighter_trainer_name();
   print(" gives you a knowing smile and beckons you over to a seat.\n");
   fighter_trainer_name();

@@ -235,3 +235,9 @@ void welcome_to_guild() {
   print(dye_light_aqua("The guildmaster winks and pats you on the back"), ": Welcome to the guild! If you want to\n",
         "train up a rank you just need to ", dye_yellow("ask about rank"), " and I'll see if you are eligible.\n");
 }
+
+bool not_yet_member(const GuildRow& guild) {
+  if (player.class_name != guild.class_name) return true;
+  print("You are already in the ", guild.word, " guild.\n");
+  return false;
+}

@@ -117,6 +117,8 @@ void impossible_rank();
 void print_master_opening(const GuildRow& guild);
 
 // Lines several guilds' masters share.
+// False, with the line, when the player already has the guild's class.
+bool not_yet_member(const GuildRow& guild);
 void guildmaster_scoffs();
 void guildmaster_needs_training();
 void guildmaster_states_refusal();

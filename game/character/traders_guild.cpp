@@ -12,12 +12,6 @@ namespace {
 
 const GuildRow& traders() { return guild_row(Guild::traders); }
 
-bool join_talk() {
-  if (player.class_name != "Trader") return true;
-  print("You are already in the traders guild.\n");
-  return false;
-}
-
 void join_offer() {
   print("The guildmaster eyes you up and down as if assessing your worth and then he nods at you.\n",
         dye_light_aqua("Ok I'll train You, cough up the money.\n"), dye_grey("It will cost "), guilds.trader_join_fee,
@@ -133,7 +127,7 @@ void lesson(unsigned rank) {
 }  // namespace
 
 const GuildHooks trader_hooks{
-    .join_talk = join_talk,
+    .join_talk = [] { return not_yet_member(traders()); },
     .join_refusal = guildmaster_needs_training,
     .join_offer = join_offer,
     .join_scoff = guildmaster_scoffs,
