@@ -4,6 +4,8 @@
 #include "alchemy/reagent_qualities.h"
 
 void init_reagent_names();
+// Every active grey-potion boost gives back its hiding, sneak and backstab points, with its line.
+void grey_potion_wear_off();
 
 // The framed table of the forage items carried, with their counts.
 void list_forage_pouch();

@@ -1,4 +1,4 @@
-// Guild ranks and the title flags: membership is told by the class name alone, never by a rank.
+// Guild ranks, title flags, joining fees and requirement flags: membership is told by the class name alone, never by a rank.
 #pragma once
 
 struct GuildState {
@@ -21,5 +21,20 @@ struct GuildState {
   int title_footpad = 1;
   int title_apprentice = 1;
   int title_warrior = 1;
+  int title_slayer = 1;
+  int title_champion = 1;
+  // Joining fees in satoshi, doubled by every joining up to 32000.
+  unsigned fighter_join_fee = 250;
+  unsigned mage_join_fee = 250;
+  unsigned rogue_join_fee = 250;
+  unsigned trader_join_fee = 250;
+  unsigned cleric_join_fee = 250;
+  // 2 between an unmet minimum and the refusal that reports it.
+  int fighter_requirements_unmet = 1;
+  int mage_requirements_unmet = 1;
+  int rogue_requirements_unmet = 1;
+  int trader_requirements_unmet = 1;
+  int cleric_requirements_unmet = 1;
+  int hiding_book_read = 1;
 };
 extern GuildState guilds;

@@ -1,6 +1,15 @@
 // What the rest of the game calls of crime, stealth and theft: wanted levels, guards, alarms, swimming and stalking.
 #pragma once
 
+// How much each jurisdiction wants the player; 1 is not wanted.
+struct WantedLevels {
+  int wanted_level_global = 1;
+  int wanted_tenate = 1;
+  int wanted_orlan = 1;
+  int wanted_capital = 1;
+};
+extern WantedLevels wanted_levels;
+
 // Each wanted level above 1 falls by this much, and rests at 1.
 void lower_wanted_levels(int amount);
 // The daily renewals of the rogues' work and of the found places, in the places the daily refresh runs them.

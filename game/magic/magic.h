@@ -10,15 +10,29 @@ void reset_epoh_capimao_day();
 // Words of power: 1 unknown, 2 known.
 struct MagicWordsState {
   int word_ignis_known = 1;
-  int word_elent_known = 1;
-  int word_capimao_known = 1;
-  int word_lardyk_known = 1;
-  int word_fulmen_known = 1;
-  int word_gonif_known = 1;
-  int word_luc_known = 1;
-  int word_tasin_known = 1;
+  int word_ator_known = 1;
+  int word_ilnum_known = 1;
+  int word_myr_known = 1;
   int word_rosal_known = 1;
+  int word_syium_known = 1;
+  int word_fulmen_known = 1;
+  int word_lardyk_known = 1;
+  int word_aegert_known = 1;
+  int word_elent_known = 1;
+  int word_tasin_known = 1;
+  int word_ilor_known = 1;
+  int word_reost_known = 1;
+  int word_phio_known = 1;
+  int word_vores_known = 1;
+  int word_esor_known = 1;
+  int word_halos_known = 1;
+  int word_gonif_known = 1;
+  int word_epoh_known = 1;
+  int word_lanrete_known = 1;
+  int word_jori_known = 1;
+  int word_luc_known = 1;
   int word_sircas_known = 1;
+  int word_capimao_known = 1;
 };
 extern MagicWordsState magic_words;
 

@@ -7,6 +7,7 @@
 
 #include "character/appearance.h"
 #include "character/soul_powers.h"
+#include "character/sword_dances.h"
 #include "character/guilds.h"
 #include "crime/crime.h"
 #include "farming/farming.h"
@@ -195,7 +196,10 @@ struct Blessing {
   int PlayerRecord::*second;  // null when the god blesses one skill
 };
 
-void end_blessings() {
+}  // namespace
+
+// Every god's active utility prayer gives back the points it added, silently.
+void prayer_boosts_wear_off() {
   const std::array<Blessing, 11> blessings{{
       {&god_kydral, &PlayerRecord::skill_holy, nullptr},
       {&god_ori, &PlayerRecord::skill_parry, nullptr},
@@ -222,13 +226,15 @@ void end_blessings() {
   }
 }
 
+namespace {
+
 int charges_by_rank(int base, std::array<int, 3> ranks) {
   const int rank = static_cast<int>(guilds.cleric_rank);
   return base + static_cast<int>(std::count_if(ranks.begin(), ranks.end(), [rank](int r) { return rank >= r; }));
 }
 
 void gods_day() {
-  end_blessings();
+  prayer_boosts_wear_off();
   reset_preaching_day();
   prayer_turn_undead.prayer_uses = charges_by_rank(5, {5, 15, 20});
   prayer_banish_undead.prayer_uses = charges_by_rank(3, {6, 12, 18});

@@ -2,3 +2,5 @@
 #pragma once
 
 void do_daily_refresh();
+// Every god's active utility prayer gives back the points it added, silently.
+void prayer_boosts_wear_off();

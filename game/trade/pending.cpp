@@ -19,6 +19,14 @@ void send_caravan_to_respawn_stables() {}
 void send_wagon_to_respawn_stables() {}
 void show_passenger_caravan() {}
 void rummage_saddlebag() {}
+void contract_board_thornwick() {}
+void contract_board_tenate() {}
+void contract_board_orlan() {}
+void contract_board_yarom() {}
+void contract_board_dengin() {}
+void contract_board_esora() {}
+void contract_board_alysi() {}
+void contract_board_esu() {}
 
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)

@@ -50,6 +50,16 @@ struct WorkshopRental {
 };
 extern WorkshopRental workshop_rental;
 
+// Each town's contract board: its delivery contracts and the accepting of one.
+void contract_board_thornwick();
+void contract_board_tenate();
+void contract_board_orlan();
+void contract_board_yarom();
+void contract_board_dengin();
+void contract_board_esora();
+void contract_board_alysi();
+void contract_board_esu();
+
 // The player's standing in each town, kept within 0 to 200 by the contract boards.
 struct TownReputations {
   int thornwick_reputation = 0;

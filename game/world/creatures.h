@@ -93,6 +93,8 @@ inline CreatureRecord*& creature_template = creatures.creature_template;
 // The villain's pool under its own name, and its engaged flag (it starts "", every other kind's "no").
 inline CreatureFamilyRecords& corvin_slate_records = creatures.families[static_cast<int>(CreatureFamily::corvin_slate)];
 inline std::string& corvin_slate_engaged = corvin_slate_records.engaged[0];
+// The undead family's current-enemy record, which the dances read.
+inline CreatureRecord& undead_2 = creatures.families[static_cast<int>(CreatureFamily::undead)].current;
 
 // The record of instance `letter` (0 = 1a .. 4 = 1e) of kind `kind` (kind order) in a family's pool.
 CreatureRecord& creature_instance(CreatureFamily family, int kind, int letter);
