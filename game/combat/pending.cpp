@@ -15,3 +15,5 @@ void readiness_tick_all() {}
 void clear_player_holds() {}
 void player_poison_tick() {}
 int creature_ambush_check() { return 1; }
+void bandit_appears() {}
+void brigand_appears() {}

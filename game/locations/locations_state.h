@@ -10,6 +10,7 @@ struct LocationsState {
   int respawn_stable_index = 1;  // 1 docking bay, 2 Thornwick ... 9 Alysi
   int save_allowed = 1;
   int map_reset_pending = 0;     // 1: the village square resets the mapper's room file once
+  int vast_meadow_waterlogged = 1;  // 2 once the meadow has flooded, until the day changes; not saved
 
   // Movement.
   int movement_speed = 1;  // 1 on foot, 2 driving, 3 riding

@@ -1,0 +1,461 @@
+// The Thornwick caravan route from the edge of the woods past the guard tower to the eastern rise.
+#include <array>
+
+#include "locations/road_hooks.h"
+#include "locations/room_model.h"
+
+namespace {
+
+constexpr std::array<RoomRow, 44> rows{{
+    {.key = "edge of thornwick woods",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Edge of Thornwick Woods",
+     .inside = 1,
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "bridge, east",
+     .registered = "west, east",
+     .description =
+         "The Thornwick woods thin out behind you, and the trees give way to open grass. To the east a caravan\n"
+         "field spreads out, and beyond it a tall stone tower stands against the sky. West of you the bridge\n"
+         "crosses the river back into the woods. The caravan road begins here and runs east.\n"},
+    {.key = "caravan field thornwick side",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Caravan Field",
+     .inside = 1,
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .description =
+         "A wide grassy field where the caravans stop before the road east. Hitching poles stand in a row\n"
+         "along its edge, worn smooth by reins, and a caravan is camped here, its wagons drawn up around a\n"
+         "cold fire pit. The woods lie to the west and the stone tower to the east.\n"},
+    {.key = "guard tower thornwick side",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Guard Tower",
+     .inside = 1,
+     .flags = "ynnn-",
+     .unread = 'y',
+     .respawn_index = 2,
+     .exits = "west, east",
+     .description =
+         "A stone tower four storeys high rises beside the road, its narrow windows looking out in every direction.\n"
+         "Armoured {a:guards} stand at its foot, and a sturdy farmyard gate bars the way east. You can {y:talk to guards}\n"
+         "about passing, or go on your way. The caravan field lies back to the west.\n",
+     .special = guard_tower_watch},
+    {.key = "near guard tower",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Near Guard Tower",
+     .flags = "ynnn-",
+     .unread = 'y',
+     .respawn_index = 3,
+     .exits = "west, east",
+     .description =
+         "The paved road starts here, its flagstones running east into the open grassland. Behind you to the west the\n"
+         "{a:guards} lean on the gate below the stone tower, watching the road. You can {y:talk to guards} about\n"
+         "passing back through the gate, or follow the road on to the east.\n",
+     .special = guard_tower_watch},
+    {.key = "distant woods",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Distant Woods",
+     .flags = "--yy-",
+     .exits = "west, east, northeast",
+     .description =
+         "The woods a faint line west. You see the road east through grassland. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead west, east and northeast.\n"},
+    {.key = "thornwick caravan route - lush grasslands",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Lush Grasslands",
+     .flags = "--yy-",
+     .exits = "southwest",
+     .description =
+         "You see the narrow path northeast through lush grass, crickets. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. The only way on leads southwest.\n"},
+    {.key = "open fields",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Open Fields",
+     .flags = "-----",
+     .exits = "west, east, southeast",
+     .description =
+         "Humming fields, grazing animals, woods nearly gone. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead west, east and southeast.\n"},
+    {.key = "southeastern path",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Southeastern Path",
+     .flags = "-----",
+     .exits = "northwest, south",
+     .description =
+         "You see the dirt path southeast through dense grass, birdsong, berries. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead northwest and south.\n"},
+    {.key = "grassy plains",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Grassy Plains",
+     .flags = "-----",
+     .exits = "west, east",
+     .description =
+         "You see the heart of the plains, open sky, bees in wildflowers. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead west and east.\n"},
+    {.key = "gentle rise",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Gentle Rise",
+     .flags = "-----",
+     .exits = "west, east",
+     .description =
+         "You see rise with a wide view and faint hills south. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead west and east.\n"},
+    {.key = "boundless grasslands",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Boundless Grasslands",
+     .flags = "-----",
+     .exits = "west, east",
+     .description =
+         "You see endless grass and southern hills growing distinct. A light breeze carries the scent of grass\n"
+         "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
+         "it. Ways lead west and east.\n"},
+    {.key = "distant hills",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Distant Hills",
+     .flags = "-----",
+     .exits = "west, east",
+     .description =
+         "You see rugged hills clearly visible south. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead west and east.\n"},
+    {.key = "distant plains",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Distant Plains",
+     .flags = "-----",
+     .exits = "west, east",
+     .description =
+         "You see vast plains and southern hills dusted with trees. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead west and east.\n"},
+    {.key = "northeastern bend",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Northeastern Bend",
+     .flags = "-----",
+     .exits = "west, northeast",
+     .description =
+         "The road bends northeast. You see rugged hills south. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead west and northeast.\n"},
+    {.key = "looming hills",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Looming Hills",
+     .flags = "-----",
+     .exits = "southwest, southeast",
+     .description =
+         "Rocky hills loom close to the south. The ground is firm underfoot, worn by the wheels and hooves of\n"
+         "many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead\n"
+         "southwest and southeast.\n"},
+    {.key = "southeastern branch",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Southeastern Branch",
+     .flags = "-----",
+     .exits = "northwest, east",
+     .description =
+         "You see the path southeast and shrubby hills close by. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead northwest and east.\n"},
+    {.key = "farther east",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Farther East",
+     .flags = "-----",
+     .exits = "west, east",
+     .description =
+         "The road presses east. The hills rise sharply south. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead west and east.\n"},
+    {.key = "rolling plains",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Rolling Plains",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "You see rolling plains and the swamp shimmering far north, hills south. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead west and east.\n"},
+    {.key = "misty hollow route",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Misty Hollow",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east, north",
+     .description =
+         "You see misty hollow and frogs, swamp fading north. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead west, east and north.\n"},
+    {.key = "northern meadow",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Northern Meadow",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "south",
+     .arrivals = {{night_step}},
+     .description =
+         "You see the meadow path north and the swamp barely visible. The grass moves in long waves under the\n"
+         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
+         "and is gone. The only way on leads south.\n"},
+    {.key = "open expanses",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Open Expanses",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .description =
+         "The river glints replace the swamp north. You see open grass. Insects hum in the grass, and now and\n"
+         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
+         "of many caravans. Ways lead west and east.\n"},
+    {.key = "river glint",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - River Glint",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "The road veers northeast. The river sparkling north. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead west and east.\n"},
+    {.key = "shimmering fields",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Shimmering Fields",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "You see shimmering grass and the river north, hills closer south. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead west and east.\n"},
+    {.key = "breezy ridge",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Breezy Ridge",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east, south",
+     .description =
+         "The river a silver line north. You see windy ridge. Wildflowers dot the grass here and there, and\n"
+         "the air smells of warm earth. Old ruts in the ground show where the caravans have passed for years.\n"
+         "Ways lead west, east and south.\n"},
+    {.key = "southern slope",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Southern Slope",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "north",
+     .description =
+         "You see the path south to a slope below rocky hills. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. The only way on leads north.\n"},
+    {.key = "golden grasses",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Golden Grasses",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "You see golden sunlit grass and the river north, hills south. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead west and east.\n"},
+    {.key = "winding path",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Winding Path",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .description =
+         "The road winds southeast. You see waterfowl by the river. A light breeze carries the scent of grass\n"
+         "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
+         "it. Ways lead west and east.\n"},
+    {.key = "broad plains",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Broad Plains",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east, northeast",
+     .description =
+         "You see broad plains and large hills south. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead west, east and northeast.\n"},
+    {.key = "northern bank",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Northern Bank",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "southwest",
+     .arrivals = {{night_step}},
+     .description =
+         "Grassy bank beside the river, fish splashing. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. The only\n"
+         "way on leads southwest.\n"},
+    {.key = "verdant stretch",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Verdant Stretch",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "You see lush grass and the river north, hills south. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead west and east.\n"},
+    {.key = "rocky foothills",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Rocky Foothills",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east, south",
+     .description =
+         "The grass gives way to rocky foothills. You see hawks. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead west, east and south.\n"},
+    {.key = "southern ridge",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Southern Ridge",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "north, south",
+     .description =
+         "You see the path south onto a rocky ridge. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead north and south.\n"},
+    {.key = "hill base",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Hill Base",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "north",
+     .arrivals = {{hill_base_boar_step}},
+     .description =
+         "You see the foot of the southern hills and snowy mountains far southwest. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. The only way on leads north.\n"},
+    {.key = "sunlit plains",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Sunlit Plains",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "You see sunlit grass and the river north, hills south. Old ruts in the ground show where the\n"
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead west and east.\n"},
+    {.key = "gentle slope",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Gentle Slope",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .description =
+         "You see gentle slope and the river north, hills south. Old ruts in the ground show where the\n"
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead west and east.\n"},
+    {.key = "open horizon",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Open Horizon",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east, northeast",
+     .arrivals = {{night_step}},
+     .description =
+         "The road presses east. You see bright river north. The grass moves in long waves under the wind, and\n"
+         "the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. Ways lead west, east and northeast.\n"},
+    {.key = "river proximity",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - River Proximity",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "southwest",
+     .description =
+         "You see the path northeast close to the river. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. The only\n"
+         "way on leads southwest.\n"},
+    {.key = "eastern fields",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Eastern Fields",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .description =
+         "You see eastern fields and the river north, hills south. Old ruts in the ground show where the\n"
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead west and east.\n"},
+    {.key = "southern bend",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Southern Bend",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .description =
+         "The road curves southeast below rocky hills. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead west and east.\n"},
+    {.key = "wide expanses",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Wide Expanses",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "You see wide grassland and the river north, hills south. Insects hum in the grass, and now and then\n"
+         "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
+         "many caravans. Ways lead west and east.\n"},
+    {.key = "grassy rise",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Grassy Rise",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east, north",
+     .description =
+         "Grassy rise. You see the river north, hills south. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead west, east and north.\n"},
+    {.key = "riverbank path",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Riverbank Path",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "south",
+     .description =
+         "You see the path north to the riverbank. The ground is firm underfoot, worn by the wheels and hooves\n"
+         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. The\n"
+         "only way on leads south.\n"},
+    {.key = "boundless fields",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Boundless Fields",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .description =
+         "You see boundless fields and the river north, hills south. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead west and east.\n"},
+    {.key = "eastern rise",
+     .zone = "thornwick caravan route",
+     .title = "Thornwick Caravan Route - Eastern Rise",
+     .flags = "ynyy-",
+     .unread = 'y',
+     .exits = "west, east",
+     .arrivals = {{night_step}},
+     .description =
+         "Eastern rise. You see the river north, hills south. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead west and east.\n"},
+}};
+
+const RoomRegion region{rows};
+
+}  // namespace
