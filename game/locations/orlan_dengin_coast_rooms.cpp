@@ -14,16 +14,16 @@ constexpr std::array<RoomRow, 32> rows{{
      .unread = 'y',
      .exits = "northeast, south",
      .description =
-         "You see sandy coast road southwest and Orlan's stone wall fading northeast. Gulls wheel overhead,\n"
-         "and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
-         "clothes. Ways lead northeast and south.\n"},
+         "You see a sandy coast road to the southwest and Orlan's stone wall fading to the northeast. Gulls\n"
+         "wheel overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and\n"
+         "tugs at your clothes. Ways lead northeast and south.\n"},
     {.key = "orlan-dengin caravan route - seaside path",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Seaside Path",
      .flags = "y-yy-",
      .exits = "north, southwest",
      .description =
-         "You see gravel path along the sea and Orlan's walls barely visible. The salt wind comes in off the\n"
+         "You see a gravel path along the sea and Orlan's walls barely visible. The salt wind comes in off the\n"
          "sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead\n"
          "north and southwest.\n"},
     {.key = "orlan-dengin caravan route - shore cliffs",
@@ -33,8 +33,8 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northeast, south",
      .arrivals = {{night_step}},
      .description =
-         "You see rocky path climbing along steep cliffs and the sea roaring below. Gulls wheel overhead, and\n"
-         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "You see a rocky path climbing along steep cliffs and the sea roaring below. Gulls wheel overhead,\n"
+         "and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
          "clothes. Ways lead northeast and south.\n"},
     {.key = "orlan-dengin caravan route - cliffside fields",
      .zone = "orlan-dengin caravan route",
@@ -90,7 +90,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "north, southwest",
      .description =
-         "You see firm coastal path above a steep fall and the sea oats. The ground is sandy in places, and\n"
+         "You see a firm coastal path above a steep fall and the sea oats. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
          "quite fades. Ways lead north and southwest.\n"},
     {.key = "orlan-dengin caravan route - sea ridge",
@@ -99,9 +99,9 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "northeast, south",
      .description =
-         "You see rocky ridge path, salt-crusted stones and the hills now north. The air tastes of salt, and\n"
-         "the sea glitters to the south. The ground is sandy in places, and tough grass clings to it against\n"
-         "the wind. Ways lead northeast and south.\n"},
+         "You see a rocky ridge path, salt-crusted stones and the hills now to the north. The air tastes of\n"
+         "salt, and the sea glitters to the south. The ground is sandy in places, and tough grass clings to it\n"
+         "against the wind. Ways lead northeast and south.\n"},
     {.key = "orlan-dengin caravan route - shore bluffs",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Shore Bluffs",
@@ -109,9 +109,9 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "north, southwest",
      .arrivals = {{night_step}},
      .description =
-         "You see high shore bluffs, seaweed smell and mountains nearer west. Gulls wheel overhead, and the\n"
-         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
-         "Ways lead north and southwest.\n"},
+         "You see high shore bluffs, seaweed smell and a mountains nearer to the west. Gulls wheel overhead,\n"
+         "and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "clothes. Ways lead north and southwest.\n"},
     {.key = "orlan-dengin caravan route - coastal ledge",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Coastal Ledge",
@@ -119,7 +119,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northeast, south",
      .arrivals = {{night_step}},
      .description =
-         "You see rocky ledge above a plummet and sea-worn driftwood. The salt wind comes in off the sea and\n"
+         "You see a rocky ledge above a plummet and sea-worn driftwood. The salt wind comes in off the sea and\n"
          "tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead northeast\n"
          "and south.\n"},
     {.key = "orlan-dengin caravan route - sea cliffs",
@@ -137,7 +137,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "You see bluff with a stunted tree and the lighthouse offshore to the southeast. Gulls wheel\n"
+         "You see a bluff with a stunted tree and the lighthouse offshore to the southeast. Gulls wheel\n"
          "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
          "at your clothes. Ways lead northeast and west.\n"},
     {.key = "orlan-dengin caravan route - rocky path",
@@ -147,16 +147,16 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see rocky path above the sea and cluster of jutting rocks. Gulls wheel overhead, and the sound\n"
-         "of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways\n"
-         "lead northwest and east.\n"},
+         "You see a rocky path above the sea and a cluster of jutting rocks. Gulls wheel overhead, and the\n"
+         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
+         "Ways lead northwest and east.\n"},
     {.key = "orlan-dengin caravan route - shore ledge",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Shore Ledge",
      .flags = "y-yy-",
      .exits = "west, north, southeast",
      .description =
-         "You see ledge over the sea, twisted tree and the sea foam. The air tastes of salt, and the sea\n"
+         "You see a ledge over the sea, a twisted tree and the sea foam. The air tastes of salt, and the sea\n"
          "glitters to the south. The ground is sandy in places, and tough grass clings to it against the wind.\n"
          "Ways lead west, north and southeast.\n"},
     {.key = "orlan-dengin caravan route - cliffside trail",
@@ -165,7 +165,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "northeast, south",
      .description =
-         "You see cliffside trail, driftwood scraps and swaying wildflowers. The ground is sandy in places,\n"
+         "You see a cliffside trail, driftwood scraps and swaying wildflowers. The ground is sandy in places,\n"
          "and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves\n"
          "never quite fades. Ways lead northeast and south.\n"},
     {.key = "orlan-dengin caravan route - coastal fields",
@@ -174,7 +174,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "southwest, north",
      .description =
-         "You see barren inland fields, large lone tree and the path fading away. The salt wind comes in off\n"
+         "You see barren inland fields, a large lone tree and the path fading away. The salt wind comes in off\n"
          "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
          "lead southwest and north.\n"},
     {.key = "orlan-dengin caravan route - rocky shelf",
@@ -183,9 +183,9 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "southwest, east",
      .description =
-         "You see rocky shelf beside the sea and gnarled shrub on the rock. The ground is sandy in places, and\n"
-         "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
-         "quite fades. Ways lead southwest and east.\n"},
+         "You see a rocky shelf beside the sea and a gnarled shrub on the rock. The ground is sandy in places,\n"
+         "and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves\n"
+         "never quite fades. Ways lead southwest and east.\n"},
     {.key = "orlan-dengin caravan route - shore grasses",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Shore Grasses",
@@ -193,7 +193,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northwest, northeast",
      .arrivals = {{bandit_step, brigand_step}},
      .description =
-         "You see the shore grasses inland, lone tree and mountains getting closer. The ground is sandy in\n"
+         "You see the shore grasses inland, a lone tree and mountains getting closer. The ground is sandy in\n"
          "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
          "waves never quite fades. Ways lead northwest and northeast.\n"},
     {.key = "orlan-dengin caravan route - windy ridge",
@@ -203,9 +203,9 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "west, southeast",
      .arrivals = {{night_step}},
      .description =
-         "You see windy inland ridge and gnarled tree on the slope. The ground is sandy in places, and tough\n"
-         "grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never quite\n"
-         "fades. Ways lead west and southeast.\n"},
+         "You see a windy inland ridge and a gnarled tree on the slope. The ground is sandy in places, and\n"
+         "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
+         "quite fades. Ways lead west and southeast.\n"},
     {.key = "orlan-dengin caravan route - coastal slopes",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Coastal Slopes",
@@ -213,7 +213,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "west, east",
      .arrivals = {{bandit_step, brigand_step}},
      .description =
-         "You see inland slopes and mountains like jagged teeth to the west. Gulls wheel overhead, and the\n"
+         "You see inland slopes and a mountains like jagged teeth to the west. Gulls wheel overhead, and the\n"
          "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
          "Ways lead west and east.\n"},
     {.key = "orlan-dengin caravan route - shore plains",
@@ -223,7 +223,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step, bandit_step}},
      .description =
-         "You see the shore plains and large oak with a single hanging rope. Gulls wheel overhead, and the\n"
+         "You see the shore plains and a large oak with a single hanging rope. Gulls wheel overhead, and the\n"
          "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
          "Ways lead northwest and east.\n"},
     {.key = "orlan-dengin caravan route - cliffside meadows",
@@ -232,8 +232,8 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "west, southeast",
      .description =
-         "You see meadows with groups of trees and the hills north and northeast. The ground is sandy in\n"
-         "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
+         "You see meadows with groups of trees and the hills north and to the northeast. The ground is sandy\n"
+         "in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
          "waves never quite fades. Ways lead west and southeast.\n"},
     {.key = "orlan-dengin caravan route - high promontory",
      .zone = "orlan-dengin caravan route",
@@ -241,17 +241,17 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "west, east",
      .description =
-         "You see high inland promontory, green-topped hills and scattered trees. The air tastes of salt, and\n"
-         "the sea glitters to the south. The ground is sandy in places, and tough grass clings to it against\n"
-         "the wind. Ways lead west and east.\n"},
+         "You see a high inland promontory, green-topped hills and scattered trees. The air tastes of salt,\n"
+         "and the sea glitters to the south. The ground is sandy in places, and tough grass clings to it\n"
+         "against the wind. Ways lead west and east.\n"},
     {.key = "orlan-dengin caravan route - coastal ridge",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Coastal Ridge",
      .flags = "y-yy-",
      .exits = "west, east",
      .description =
-         "You see the ridge under a wide sky, jagged rock spire and mountains close. The air tastes of salt,\n"
-         "and the sea glitters to the south. The ground is sandy in places, and tough grass clings to it\n"
+         "You see the ridge under a wide sky, a jagged rock spire and a mountains close. The air tastes of\n"
+         "salt, and the sea glitters to the south. The ground is sandy in places, and tough grass clings to it\n"
          "against the wind. Ways lead west and east.\n"},
     {.key = "orlan-dengin caravan route - brine fields",
      .zone = "orlan-dengin caravan route",
@@ -259,9 +259,9 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "west, east",
      .description =
-         "You see brine fields under a turbulent sky and gleaming tidal pool. The air tastes of salt, and the\n"
-         "sea glitters to the south. The ground is sandy in places, and tough grass clings to it against the\n"
-         "wind. Ways lead west and east.\n"},
+         "You see brine fields under a turbulent sky and a gleaming tidal pool. The air tastes of salt, and\n"
+         "the sea glitters to the south. The ground is sandy in places, and tough grass clings to it against\n"
+         "the wind. Ways lead west and east.\n"},
     {.key = "orlan-dengin caravan route - salt meadows",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Salt Meadows",
@@ -269,9 +269,9 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see salt meadows, weathered stone cairn and sharp western ridges. The salt wind comes in off the\n"
-         "sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead\n"
-         "northwest and east.\n"},
+         "You see salt meadows, a weathered stone cairn and sharp western ridges. The salt wind comes in off\n"
+         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
+         "lead northwest and east.\n"},
     {.key = "orlan-dengin caravan route - high meadow",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - High Meadow",
@@ -279,18 +279,18 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northwest, southeast",
      .arrivals = {{night_step}},
      .description =
-         "You see high meadow and mossy hollow of still water. The air tastes of salt, and the sea glitters to\n"
-         "the south. The ground is sandy in places, and tough grass clings to it against the wind. Ways lead\n"
-         "northwest and southeast.\n"},
+         "You see a high meadow and a mossy hollow of still water. The air tastes of salt, and the sea\n"
+         "glitters to the south. The ground is sandy in places, and tough grass clings to it against the wind.\n"
+         "Ways lead northwest and southeast.\n"},
     {.key = "orlan-dengin caravan route - ridge ascent",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Ridge Ascent",
      .flags = "y-yy-",
      .exits = "west, southeast",
      .description =
-         "You see steep ridge ascent and Dengin's wooden walls come into view west. Gulls wheel overhead, and\n"
-         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
-         "clothes. Ways lead west and southeast.\n"},
+         "You see a steep ridge ascent and Dengin's wooden walls come into view to the west. Gulls wheel\n"
+         "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
+         "at your clothes. Ways lead west and southeast.\n"},
     {.key = "orlan-dengin caravan route - upland path",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Upland Path",
@@ -299,8 +299,8 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see upland path, cracked earth and Dengin's walls before the mountains. The ground is sandy in\n"
-         "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
+         "You see an upland path, a cracked earth and Dengin's walls before the mountains. The ground is sandy\n"
+         "in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
          "waves never quite fades. Ways lead northwest and east.\n"},
     {.key = "orlan-dengin caravan route - dengin east entrance",
      .zone = "orlan-dengin caravan route",
@@ -309,7 +309,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .respawn_index = 7,
      .exits = "west, southeast, southwest, northwest",
      .description =
-         "You see steep path outside Dengin and worn gatepost at the village edge. The ground is sandy in\n"
+         "You see a steep path outside Dengin and a worn gatepost at the village edge. The ground is sandy in\n"
          "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
          "waves never quite fades. Ways lead west, southeast, southwest and northwest.\n"},
 }};

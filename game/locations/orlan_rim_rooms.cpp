@@ -30,9 +30,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The road skirts the weathered town wall. You see the sea heard south and rope coil. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead east and west.\n"},
+         "The road skirts the weathered town wall. You see the sea heard to the south and a rope coil. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Ways lead east and west.\n"},
     {.key = "orlan caravan route - orlan town fringe",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Town Fringe",
@@ -40,9 +40,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "east, southwest",
      .description =
-         "You see the road west beside the towering wall, cracked wooden box and gull cry. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead east and southwest.\n"},
+         "You see the road west beside the towering wall and a cracked wooden box. You hear a gull cry. A\n"
+         "light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Ways lead east and southwest.\n"},
     {.key = "orlan caravan route - orlan coastal border",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Coastal Border",
@@ -50,8 +50,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "northeast, southwest",
      .description =
-         "The road curves southwest along the wall. You see rusted anchor. Dog barks. The air tastes of salt,\n"
-         "and the sea glitters to the south. The ground is sandy in places, and tough grass clings to it\n"
+         "The road curves southwest along the wall. You see a rusted anchor. A dog barks. The air tastes of\n"
+         "salt, and the sea glitters to the south. The ground is sandy in places, and tough grass clings to it\n"
          "against the wind. Ways lead northeast and southwest.\n"},
     {.key = "orlan caravan route - orlan seaside rim",
      .zone = "orlan caravan route",
@@ -60,9 +60,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "northeast, west",
      .description =
-         "You see the road by the roaring sea, tattered sailcloth and voices from town. Gulls wheel overhead,\n"
-         "and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
-         "clothes. Ways lead northeast and west.\n"},
+         "You see the road by the roaring sea, a tattered sailcloth and voices from town. Gulls wheel\n"
+         "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
+         "at your clothes. Ways lead northeast and west.\n"},
     {.key = "orlan caravan route - westwall tower view",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Westwall Tower View",
@@ -70,9 +70,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "east, southwest",
      .description =
-         "You see lookout atop a western wall tower and panorama of route, sea, mountains. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead east and southwest.\n"},
+         "You see a lookout atop a western wall tower, a panorama of route, the sea and mountains. Wildflowers\n"
+         "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
+         "the caravans have passed for years. Ways lead east and southwest.\n"},
     {.key = "orlan caravan route - orlan apple path",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Apple Path",
@@ -80,7 +80,7 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "northeast, west, southeast",
      .description =
-         "You see the road along the walls by the western tower and lane west to an orchard. The grass moves\n"
+         "You see the road along the walls by the western tower and a lane west to an orchard. The grass moves\n"
          "in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
          "then a bird rises from it and is gone. Ways lead northeast, west and southeast.\n"},
     {.key = "orlan caravan route - orlan apple orchard",
@@ -90,9 +90,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "You see small orchard of laden apple trees and fallen apples. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. The only way on leads east.\n"},
+         "You see a small orchard of laden apple trees and fallen apples. The ground is firm underfoot, worn\n"
+         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
+         "smells of warm earth. The only way on leads east.\n"},
     {.key = "orlan caravan route - orlan western outskirts",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Western Outskirts",
@@ -100,9 +100,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "northwest, south",
      .description =
-         "You see the walls north, grassland south, fishhooks and the roofs over the wall. Old ruts in the\n"
-         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead northwest and south.\n"},
+         "You see the walls to the north, a grassland to the south, fishhooks and the roofs over the wall. Old\n"
+         "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. Ways lead northwest and south.\n"},
     {.key = "orlan-dengin caravan route - outside orlan west gate",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Outside Orlan West Gate",
@@ -127,9 +127,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see the walls south, grassland north, fishhooks and the roofs over the wall. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead west and east.\n"},
+         "You see the walls to the south, a grassland to the north, fishhooks and the roofs over the wall.\n"
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
+         "show where the caravans have passed for years. Ways lead west and east.\n"},
     {.key = "orlan caravan route - orlan eastern plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Eastern Plains",
@@ -137,8 +137,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see the plains beside the walls, chimney smoke and rope coil. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "You see the plains beside the walls, chimney smoke and a rope coil. Insects hum in the grass, and\n"
+         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. Ways lead west and southeast.\n"},
     {.key = "orlan caravan route - orlan eastern fields",
      .zone = "orlan caravan route",
@@ -147,9 +147,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "northwest, southeast, northeast",
      .description =
-         "You see the fields southeast, the gate towers along the walls west and shells. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northwest, southeast and northeast.\n"},
+         "You see the fields to the southeast, the gate towers along the walls to the west and shells. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Ways lead northwest, southeast and northeast.\n"},
     {.key = "orlan caravan route - orlan southeastern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Southeastern Meadow",
@@ -157,9 +157,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see lavender and brine and the east gate's iron bars ahead. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead northwest and east.\n"},
+         "You see a lavender and brine and the east gate's iron bars ahead. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
+         "wide above it. Ways lead northwest and east.\n"},
     {.key = "orlan caravan route - old meadow view",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route -  Old Meadow View",
@@ -177,7 +177,7 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "northwest, southeast",
      .description =
-         "You see church steeple and its bell above the rooftops and seagulls. Insects hum in the grass, and\n"
+         "You see a church steeple and its bell above the rooftops and seagulls. Insects hum in the grass, and\n"
          "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. Ways lead northwest and southeast.\n"},
     {.key = "orlan caravan route - fuzzhats fields",

@@ -40,9 +40,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "Traces of grazing herds. You see broad side meadow to the east. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. The only way on leads west.\n"},
+         "You see a broad side meadow to the east and traces of grazing herds. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
+         "passed for years. The only way on leads west.\n"},
     {.key = "orlan caravan route - southeastern ridge",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Ridge",
@@ -70,9 +70,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "The side clearing to the west. You see hawk cry and hoof prints. Old ruts in the ground show where\n"
-         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. The only way on leads east.\n"},
+         "A side clearing lies to the west. You see hoof prints. You hear a hawk cry. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The only way on leads east.\n"},
     {.key = "orlan caravan route - southwestern path",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southwestern Path",
@@ -80,9 +80,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northeast, south",
      .description =
-         "You see mossy winding trail southwest, lost caravan straps and crickets. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead northeast and south.\n"},
+         "You see a mossy winding trail to the southwest, lost caravan straps and crickets. The grass moves in\n"
+         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
+         "a bird rises from it and is gone. Ways lead northeast and south.\n"},
     {.key = "orlan caravan route - verdant plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Verdant Plains",
@@ -100,9 +100,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, south",
      .description =
-         "You see the path down a slope southeast and pebbles of many journeys. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead northwest and south.\n"},
+         "You see the path down a slope to the southeast and pebbles of many journeys. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - boundless plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Boundless Plains",
@@ -110,9 +110,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "You see the trail south, a discarded wineskin and the hills far southwest. A light breeze carries\n"
-         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Ways lead north and south.\n"},
+         "You see the trail to the south, a discarded wineskin and the hills far to the southwest. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southern expanses",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southern Expanses",
@@ -130,9 +130,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "The road curves southeast through vales. You see rope coil and hawk cry. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northwest and east.\n"},
+         "The road curves southeast through vales. You see a rope coil. You hear a hawk cry. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Ways lead northwest and east.\n"},
     {.key = "orlan caravan route - eastern tract",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Tract",
@@ -140,9 +140,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see the road east, clover, old pottery shards and sparrows. Old ruts in the ground show where\n"
-         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead west and east.\n"},
+         "You see the road to the east, clover, old pottery shards and sparrows. Old ruts in the ground show\n"
+         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
+         "of a bird. Ways lead west and east.\n"},
     {.key = "orlan caravan route - southeastern lowlands",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Lowlands",
@@ -150,9 +150,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "southeast, west",
      .description =
-         "You see the road east through lowlands, the hills gone and canvas scrap. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead southeast and west.\n"},
+         "You see the road east through lowlands, the hills gone and a canvas scrap. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead southeast and west.\n"},
     {.key = "orlan caravan route - southeastern vales",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Vales",
@@ -160,9 +160,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, southeast",
      .description =
-         "You see low hills east, sage, worn leather strap and fox bark. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead northwest and southeast.\n"},
+         "You see low hills to the east, a sage and a worn leather strap. You hear a fox bark. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead northwest and southeast.\n"},
     {.key = "orlan caravan route - southeastern moor",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Moor",
@@ -170,9 +170,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, southeast",
      .description =
-         "You see heather moor, rusted horseshoe and owl hoot. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead northwest and southeast.\n"},
+         "You see a heather moor and a rusted horseshoe. You hear an owl hoot. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead northwest and southeast.\n"},
     {.key = "orlan caravan route - lavender fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Lavender Fields",
@@ -180,9 +180,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, southeast, east",
      .description =
-         "You see lavender scent, broken wagon wheel and starlings. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead northwest, southeast and east.\n"},
+         "You see lavender scent, a broken wagon wheel and starlings. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead northwest, southeast and east.\n"},
     {.key = "orlan caravan route - eastern drift",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Drift",
@@ -190,9 +190,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "The side branch to the east. You see wild mint and lark song. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. The only way on leads west.\n"},
+         "A side branch lies to the east. You see wild mint. You hear a lark song. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The only way on leads west.\n"},
     {.key = "orlan caravan route - southeastern plateau",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Plateau",
@@ -200,9 +200,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, southeast",
      .description =
-         "You see open plateau, rope coil and distant wolf howl. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead northwest and southeast.\n"},
+         "You see an open plateau and a rope coil. You hear a distant wolf howl. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead northwest and southeast.\n"},
     {.key = "orlan caravan route - southeastern meadows",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Meadows",
@@ -211,9 +211,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northwest, southeast",
      .arrivals = {{night_step}},
      .description =
-         "You see mossy road southeast, broken pottery shard and sparrows. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead northwest and southeast.\n"},
+         "You see a mossy road to the southeast, a broken pottery shard and sparrows. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead northwest and southeast.\n"},
     {.key = "orlan caravan route - southeastern knolls",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Knolls",
@@ -221,9 +221,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, southeast, east",
      .description =
-         "You see the road through knolls, faded cloth scrap and hawk cry. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead northwest, southeast and east.\n"},
+         "You see the road through knolls and a faded cloth scrap. You hear a hawk cry. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Ways lead northwest, southeast and east.\n"},
     {.key = "orlan caravan route - eastern slopes",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Slopes",
@@ -232,9 +232,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "west",
      .arrivals = {{night_step}},
      .description =
-         "The side slopes to the east. You see rusted buckle and lark song. Old ruts in the ground show where\n"
-         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. The only way on leads west.\n"},
+         "Side slopes lie to the east. You see a rusted buckle. You hear a lark song. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The only way on leads west.\n"},
     {.key = "orlan caravan route - southeastern drift",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Drift",
@@ -242,9 +242,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, southeast",
      .description =
-         "You see the road southeast, weathered rope coil and finches. The grass moves in long waves under the\n"
-         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. Ways lead northwest and southeast.\n"},
+         "You see the road to the southeast, a weathered rope coil and finches. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead northwest and southeast.\n"},
     {.key = "orlan caravan route - southeastern tract",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Tract",
@@ -253,9 +253,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northwest, southeast",
      .arrivals = {{night_step}},
      .description =
-         "You see mossy road southeast, broken lantern and eagle cry. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead northwest and southeast.\n"},
+         "You see a mossy road to the southeast and a broken lantern. You hear an eagle cry. Insects hum in\n"
+         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Ways lead northwest and southeast.\n"},
 }};
 
 const RoomRegion region{rows};

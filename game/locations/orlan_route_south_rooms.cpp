@@ -14,9 +14,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south, southeast",
      .description =
-         "You see prairie road south, eagle overhead, old cloth scraps and the hills far southwest. Old ruts\n"
-         "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. Ways lead north, south and southeast.\n"},
+         "You see a prairie road to the south, an eagle overhead, old cloth scraps and the hills far to the\n"
+         "southwest. Old ruts in the ground show where the caravans have passed for years. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. Ways lead north, south and southeast.\n"},
     {.key = "orlan caravan route - southeastern trail",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Trail",
@@ -24,9 +24,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northwest, west, east",
      .description =
-         "You see the narrow stony trail between meadows, rabbit and cart-wheel ruts. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead northwest, west and east.\n"},
+         "You see the narrow stony trail between meadows, a rabbit and cart-wheel ruts. The grass moves in\n"
+         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
+         "a bird rises from it and is gone. Ways lead northwest, west and east.\n"},
     {.key = "orlan caravan route - eastern clearing",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Clearing",
@@ -34,8 +34,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "You see quiet clover clearing off the road, fox and hoof prints. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "You see a quiet clover clearing off the road, a fox and hoof prints. Insects hum in the grass, and\n"
+         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. The only way on leads west.\n"},
     {.key = "orlan caravan route - grassy fields",
      .zone = "orlan caravan route",
@@ -44,9 +44,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, southwest",
      .description =
-         "The road resumes south. You see starlings, half-buried lantern and the hills southwest. Insects hum\n"
-         "in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Ways lead north and southwest.\n"},
+         "The road resumes south. You see starlings, a half-buried lantern and the hills to the southwest.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Ways lead north and southwest.\n"},
     {.key = "orlan caravan route - southwestern ridge",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southwestern Ridge",
@@ -54,9 +54,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northeast, south, west",
      .description =
-         "You see low ridge, distant wolf howl, broken yoke and wide grassland view. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northeast, south and west.\n"},
+         "You see a low ridge, a broken yoke and a wide grassland view. You hear a distant wolf howl. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Ways lead northeast, south and west.\n"},
     {.key = "orlan caravan route - western meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Western Meadow",
@@ -64,9 +64,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "The side meadow west. You see grazing deer and old campfire ring. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. The only way on leads east.\n"},
+         "A side meadow lies to the west. You see a grazing deer and old campfire ring. The grass moves in\n"
+         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
+         "a bird rises from it and is gone. The only way on leads east.\n"},
     {.key = "orlan caravan route - boundless sweep",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Boundless Sweep",
@@ -74,9 +74,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, southeast",
      .description =
-         "You see the road south through meadows, hawk cry and abandoned satchel. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead north and southeast.\n"},
+         "You see the road south through meadows and an abandoned satchel. You hear a hawk cry. Wildflowers\n"
+         "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
+         "the caravans have passed for years. Ways lead north and southeast.\n"},
     {.key = "orlan caravan route - southeastern fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Fields",
@@ -84,8 +84,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northwest, south",
      .description =
-         "The road bends southeast. You see antelope herd and crooked weathered signpost. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "The road bends southeast. You see an antelope herd and a crooked weathered signpost. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
          "caravans have passed for years. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - verdant sweep",
      .zone = "orlan caravan route",
@@ -94,9 +94,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "You see mossy road south, crickets and half-buried broken cart axle. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead north and south.\n"},
+         "You see a mossy road to the south, crickets and a half-buried broken cart axle. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southern fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southern Fields",
@@ -105,9 +105,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .exits = "north, south",
      .arrivals = {{bandit_step, brigand_step}},
      .description =
-         "Owl hoots. You see the road south, discarded caravan rope and low hills southwest. Wildflowers dot\n"
-         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead north and south.\n"},
+         "An owl hoots. You see the road to the south, a discarded caravan rope and low hills to the\n"
+         "southwest. Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in\n"
+         "the ground show where the caravans have passed for years. Ways lead north and south.\n"},
     {.key = "orlan caravan route - wide sweep",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Wide Sweep",
@@ -116,9 +116,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .exits = "north, south",
      .arrivals = {{night_step}},
      .description =
-         "You see wide prairie, sparrows, discarded iron horseshoe and unbroken horizon. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead north and south.\n"},
+         "You see a wide prairie, sparrows, a discarded iron horseshoe and an unbroken horizon. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southeastern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Meadow",
@@ -127,7 +127,7 @@ constexpr std::array<RoomRow, 39> rows{{
      .exits = "north, south, east",
      .arrivals = {{night_step}},
      .description =
-         "The road bends southeast. You see fox in the grass and pottery shards. Wildflowers dot the grass\n"
+         "The road bends southeast. You see a fox in the grass and pottery shards. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
          "have passed for years. Ways lead north, south and east.\n"},
     {.key = "orlan caravan route - eastern fields",
@@ -137,9 +137,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "The side fields east. You see grazing deer and crisscrossing hoof prints. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. The only way on leads west.\n"},
+         "Side fields lie to the east. You see a grazing deer and crisscrossing hoof prints. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. The only way on leads west.\n"},
     {.key = "orlan caravan route - open plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Open Plains",
@@ -147,9 +147,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, southwest",
      .description =
-         "You see the road south over plains, wolf howl and crooked signpost. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead north and southwest.\n"},
+         "You see the road south over plains and a crooked signpost. You hear a wolf howl. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead north and southwest.\n"},
     {.key = "orlan caravan route - southwestern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southwestern Meadow",
@@ -157,7 +157,7 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northeast, south, west",
      .description =
-         "The road bends southwest. You see larks and canvas scrap caught on thorns. Old ruts in the ground\n"
+         "The road bends southwest. You see larks and a canvas scrap caught on thorns. Old ruts in the ground\n"
          "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
          "call of a bird. Ways lead northeast, south and west.\n"},
     {.key = "orlan caravan route - western plains",
@@ -167,9 +167,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "The side plains west. You see antelope and faded campfire ring. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. The only way on leads east.\n"},
+         "Side plains lie to the west. You see an antelope and a faded campfire ring. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. The only way on leads east.\n"},
     {.key = "orlan caravan route - rolling fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Rolling Fields",
@@ -177,9 +177,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, southeast",
      .description =
-         "You see the road south, owl, half-buried cart axle and soft hills west. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead north and southeast.\n"},
+         "You see the road to the south, an owl, a half-buried cart axle and soft hills to the west. Old ruts\n"
+         "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. Ways lead north and southeast.\n"},
     {.key = "orlan caravan route - southeastern plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Plains",
@@ -187,7 +187,7 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northwest, south",
      .description =
-         "The road bends southeast. You see horses galloping far off and discarded rope. Old ruts in the\n"
+         "The road bends southeast. You see a horses galloping far off and a discarded rope. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
          "the far call of a bird. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - verdant fields",
@@ -197,9 +197,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "You see mossy road south, crickets and half-sunken weathered milestone. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead north and south.\n"},
+         "You see a mossy road to the south, crickets and a half-sunken weathered milestone. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead north and south.\n"},
     {.key = "orlan caravan route - boundless meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Boundless Meadow",
@@ -208,9 +208,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .exits = "north, south",
      .arrivals = {{bandit_step}},
      .description =
-         "You see the road south through meadow, hawk cry and abandoned satchel. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead north and south.\n"},
+         "You see the road south through meadow and an abandoned satchel. You hear a hawk cry. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southern Meadow",
@@ -219,9 +219,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .exits = "north, south",
      .arrivals = {{bandit_step}},
      .description =
-         "You see the road south, sparrows and discarded leather pouch. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. Ways lead north and south.\n"},
+         "You see the road to the south, sparrows and a discarded leather pouch. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead north and south.\n"},
     {.key = "orlan caravan route - grassy meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Grassy Meadow",
@@ -230,9 +230,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .exits = "north, southeast, east",
      .arrivals = {{bandit_step, brigand_step}},
      .description =
-         "Fox crosses the path. You see the road south and pottery shards. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead north, southeast and east.\n"},
+         "A fox crosses the path. You see the road to the south and pottery shards. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Ways lead north, southeast and east.\n"},
     {.key = "orlan caravan route - eastern prairie",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Prairie",
@@ -240,9 +240,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "The side prairie east. You see grazing deer and crisscrossing hoof prints. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The only way on leads west.\n"},
+         "A side prairie lies to the east. You see a grazing deer and crisscrossing hoof prints. The grass\n"
+         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The only way on leads west.\n"},
     {.key = "orlan caravan route - southeastern path",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Path",
@@ -250,9 +250,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northwest, south",
      .description =
-         "The road bends southeast. You see faint wolf howl and crooked signpost. Insects hum in the grass,\n"
-         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Ways lead northwest and south.\n"},
+         "The road bends southeast. You see a crooked signpost. You hear a faint wolf howl. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - open meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Open Meadow",
@@ -260,9 +260,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, southwest",
      .description =
-         "You see the road south, larks, canvas scrap on thorns and the hills west. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead north and southwest.\n"},
+         "You see the road to the south, larks, a canvas scrap on thorns and the hills to the west.\n"
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
+         "show where the caravans have passed for years. Ways lead north and southwest.\n"},
     {.key = "orlan caravan route - southwestern prairie",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southwestern Prairie",
@@ -270,9 +270,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northeast, south, west",
      .description =
-         "The road bends southwest. You see antelope and old campfire ring. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead northeast, south and west.\n"},
+         "The road bends southwest. You see an antelope and old campfire ring. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead northeast, south and west.\n"},
     {.key = "orlan caravan route - soft turf",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Soft Turf",
@@ -280,9 +280,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "The side clearing west. You see rope in the grass. Horses grazing far off. Old ruts in the ground\n"
-         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. The only way on leads east.\n"},
+         "A side clearing lies to the west. You see horses grazing far off and a rope in the grass. Old ruts\n"
+         "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. The only way on leads east.\n"},
     {.key = "orlan caravan route - rolling meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Rolling Meadow",
@@ -290,9 +290,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, southeast",
      .description =
-         "You see mossy road south, crickets and half-buried cart axle. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead north and southeast.\n"},
+         "You see a mossy road to the south, crickets and a half-buried cart axle. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Ways lead north and southeast.\n"},
     {.key = "orlan caravan route - southeastern clearing",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Clearing",
@@ -300,9 +300,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northwest, south",
      .description =
-         "The road bends southeast. You see owl, abandoned satchel and the hills west. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northwest and south.\n"},
+         "The road bends southeast. You see an owl, an abandoned satchel and the hills to the west. The ground\n"
+         "is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - boundless fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Boundless Fields",
@@ -310,9 +310,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "You see the road south, hawk cry and half-sunken milestone. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead north and south.\n"},
+         "You see the road to the south and a half-sunken milestone. You hear a hawk cry. Wildflowers dot the\n"
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead north and south.\n"},
     {.key = "orlan caravan route - sweeping plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Sweeping Plains",
@@ -320,9 +320,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "You see the road south, sparrows, iron horseshoe and the hills and mountains west. Wildflowers dot\n"
-         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead north and south.\n"},
+         "You see the road to the south, sparrows, an iron horseshoe and the hills and mountains to the west.\n"
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
+         "show where the caravans have passed for years. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southeastern expanses",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Expanses",
@@ -330,9 +330,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south, east",
      .description =
-         "The road bends southeast. You see fox, pottery shards and low mountains southwest. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead north, south and east.\n"},
+         "The road bends southeast. You see a fox, pottery shards and low mountains to the southwest. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Ways lead north, south and east.\n"},
     {.key = "orlan caravan route - eastern expanses",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Expanses",
@@ -340,9 +340,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "The side meadows east. You see grazing deer and open horizon. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. The only way on leads west.\n"},
+         "Side meadows lie to the east. You see a grazing deer and an open horizon. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The only way on leads west.\n"},
     {.key = "orlan caravan route - rolling plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Rolling Plains",
@@ -350,9 +350,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "You see the road south, faint wolf howl and crooked signpost. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead north and south.\n"},
+         "You see the road to the south and a crooked signpost. You hear a faint wolf howl. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead north and south.\n"},
     {.key = "orlan caravan route - coastal approach",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Coastal Approach",
@@ -360,9 +360,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "First sound of waves from the south. You see salt in the air. The air tastes of salt, and the sea\n"
-         "glitters to the south. The ground is sandy in places, and tough grass clings to it against the wind.\n"
-         "Ways lead north and south.\n"},
+         "You see a first sound of waves from the south and salt in the air. The air tastes of salt, and the\n"
+         "sea glitters to the south. The ground is sandy in places, and tough grass clings to it against the\n"
+         "wind. Ways lead north and south.\n"},
     {.key = "orlan caravan route - nearing coast",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Nearing Coast",
@@ -370,9 +370,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "You see the waves louder, sea nearer to the south and broken shells. Gulls wheel overhead, and the\n"
-         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
-         "Ways lead north and south.\n"},
+         "You see the waves louder, the sea nearer to the south and broken shells. Gulls wheel overhead, and\n"
+         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "clothes. Ways lead north and south.\n"},
     {.key = "orlan caravan route - coastal fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Coastal Fields",
@@ -381,7 +381,7 @@ constexpr std::array<RoomRow, 39> rows{{
      .exits = "north, southeast",
      .arrivals = {{night_step}},
      .description =
-         "You see the sea now clear to the south, salt air and discarded anchor. The salt wind comes in off\n"
+         "You see the sea now clear to the south, salt air and a discarded anchor. The salt wind comes in off\n"
          "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
          "lead north and southeast.\n"},
     {.key = "orlan caravan route - southeastern coast",

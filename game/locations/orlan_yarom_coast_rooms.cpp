@@ -48,9 +48,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see the fields by the sea, a trader's box, a lone gull. The ground is sandy in places, and tough\n"
-         "grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never quite\n"
-         "fades. Ways lead west and east.\n"},
+         "You see the fields by the sea, a trader's box and a lone gull. The ground is sandy in places, and\n"
+         "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
+         "quite fades. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - orlan coastal outskirts",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Orlan Coastal Outskirts",
@@ -58,9 +58,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, northeast",
      .description =
-         "A heron calls over the plain. You see cobbled road strewn with fishnets. The salt wind comes in off\n"
-         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
-         "lead west and northeast.\n"},
+         "A heron calls over the plain. You see a cobbled road strewn with fishnets. The salt wind comes in\n"
+         "off the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south.\n"
+         "Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal sweep",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Sweep",
@@ -68,9 +68,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "southwest, east",
      .description =
-         "You see the dirt road with fishhooks and gulls circling above the sea. Gulls wheel overhead, and the\n"
-         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
-         "Ways lead southwest and east.\n"},
+         "You see the dirt road with fishhooks and a gulls circling above the sea. Gulls wheel overhead, and\n"
+         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "clothes. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal grasslands",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Grasslands",
@@ -79,9 +79,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "A heron skims the grass. You see mossy road bending northeast. The salt wind comes in off the sea\n"
-         "and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead west\n"
-         "and east.\n"},
+         "A heron skims the grass. You see a mossy road bending to the northeast. The salt wind comes in off\n"
+         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
+         "lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal plains",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Plains",
@@ -89,9 +89,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see earthen road, a weathered box, a distant gull's cry. The salt wind comes in off the sea and\n"
-         "tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead west and\n"
-         "east.\n"},
+         "You see an earthen road and a weathered box. You hear a distant gull's cry. The salt wind comes in\n"
+         "off the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south.\n"
+         "Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal meadow",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Meadow",
@@ -100,7 +100,7 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, northeast",
      .arrivals = {{night_step}},
      .description =
-         "You see mossy road with driftwood and sandpipers along the water. Gulls wheel overhead, and the\n"
+         "You see a mossy road with driftwood and sandpipers along the water. Gulls wheel overhead, and the\n"
          "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
          "Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal fields",
@@ -120,9 +120,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "northeast, west",
      .description =
-         "You see cobbled road with broken shells and a far-off gull. The ground is sandy in places, and tough\n"
-         "grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never quite\n"
-         "fades. Ways lead northeast and west.\n"},
+         "You see a cobbled road with broken shells and a far-off gull. The ground is sandy in places, and\n"
+         "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
+         "quite fades. Ways lead northeast and west.\n"},
     {.key = "orlan-yarom caravan route - coastal shores",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Shores",
@@ -130,7 +130,7 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "southwest, east",
      .description =
-         "The road bends northeast. You see terns diving into the sea. The ground is sandy in places, and\n"
+         "The road bends northeast. You see a terns diving into the sea. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
          "quite fades. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal dunes",
@@ -162,7 +162,7 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see plateau above loud surf and an old rope coil by the road. Gulls wheel overhead, and the\n"
+         "You see a plateau above loud surf and an old rope coil by the road. Gulls wheel overhead, and the\n"
          "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
          "Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal lowlands",
@@ -172,8 +172,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see lowlands, fishhooks in the dirt, gulls circling. The salt wind comes in off the sea and tugs\n"
-         "at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead west and east.\n"},
+         "You see lowlands, fishhooks in the dirt and a gulls circling. The salt wind comes in off the sea and\n"
+         "tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead west and\n"
+         "east.\n"},
     {.key = "orlan-yarom caravan route - coastal marshes",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Marshes",
@@ -181,9 +182,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see marshy stretch bending northeast and a heron low over the water. Gulls wheel overhead, and\n"
-         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
-         "clothes. Ways lead west and east.\n"},
+         "You see a marshy stretch bending to the northeast and a heron low over the water. Gulls wheel\n"
+         "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
+         "at your clothes. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal ridge",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Ridge",
@@ -201,9 +202,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "southwest, east",
      .description =
-         "You see bluffs and farm rooftops to the northeast, sandpipers below. The ground is sandy in places,\n"
-         "and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves\n"
-         "never quite fades. Ways lead southwest and east.\n"},
+         "You see bluffs, farm rooftops to the northeast and a sandpipers below. The ground is sandy in\n"
+         "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
+         "waves never quite fades. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal knolls",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Knolls",
@@ -230,8 +231,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "southwest, east",
      .description =
-         "You see moor and farm fields with crops to the northeast. Gulls wheel overhead, and the sound of the\n"
-         "waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead\n"
+         "You see a moor and farm fields with crops to the northeast. Gulls wheel overhead, and the sound of\n"
+         "the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead\n"
          "southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal steppes",
      .zone = "orlan-yarom caravan route",
@@ -240,7 +241,7 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, northeast",
      .description =
-         "You see steppes and farm windmills turning to the northeast. The ground is sandy in places, and\n"
+         "You see steppes and a farm windmills turning to the northeast. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
          "quite fades. Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal heath",
@@ -251,7 +252,7 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "southwest, east",
      .arrivals = {{bandit_step}},
      .description =
-         "You see heath and tended farm fields clearly seen to the northeast. The ground is sandy in places,\n"
+         "You see a heath and tended farm fields clearly seen to the northeast. The ground is sandy in places,\n"
          "and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves\n"
          "never quite fades. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal tract",
@@ -262,9 +263,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, east",
      .arrivals = {{bandit_step}},
      .description =
-         "You see tract and farm barns and fences outlined to the northeast. The air tastes of salt, and the\n"
-         "sea glitters to the south. The ground is sandy in places, and tough grass clings to it against the\n"
-         "wind. Ways lead west and east.\n"},
+         "You see a tract and a farm barns and fences outlined to the northeast. The air tastes of salt, and\n"
+         "the sea glitters to the south. The ground is sandy in places, and tough grass clings to it against\n"
+         "the wind. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal brine",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Brine",
@@ -272,7 +273,7 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, northeast",
      .description =
-         "You see the dirt road with fishhooks and gulls wheel over the sea. The ground is sandy in places,\n"
+         "You see the dirt road with fishhooks and a gulls wheel over the sea. The ground is sandy in places,\n"
          "and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves\n"
          "never quite fades. Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal breakers",
@@ -292,9 +293,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "west, northeast",
      .description =
-         "You see foreshore and Yarom's buildings first seen to the northeast. The air tastes of salt, and the\n"
-         "sea glitters to the south. The ground is sandy in places, and tough grass clings to it against the\n"
-         "wind. Ways lead west and northeast.\n"},
+         "You see a foreshore and Yarom's buildings first seen to the northeast. The air tastes of salt, and\n"
+         "the sea glitters to the south. The ground is sandy in places, and tough grass clings to it against\n"
+         "the wind. Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal tide",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Tide",
@@ -313,9 +314,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .respawn_index = 6,
      .exits = "west, north, east, south",
      .description =
-         "The road ends at Yarom's edge. You see the farms north, a path south to the seafront. The ground is\n"
-         "sandy in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound\n"
-         "of the waves never quite fades. Ways lead west, north, east and south.\n"},
+         "The road ends at Yarom's edge. You see the farms to the north and a path south to the seafront. The\n"
+         "ground is sandy in places, and tough grass clings to it against the wind. Gulls wheel overhead, and\n"
+         "the sound of the waves never quite fades. Ways lead west, north, east and south.\n"},
     {.key = "yarom caravan route - yarom coastal outskirts",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Coastal Outskirts",
@@ -323,9 +324,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "northeast, south",
      .description =
-         "You see the village close to the northeast, vivid sea south, a rusted buckle. The ground is sandy in\n"
-         "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
-         "waves never quite fades. Ways lead northeast and south.\n"},
+         "You see the village close to the northeast, a vivid sea to the south and a rusted buckle. The ground\n"
+         "is sandy in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the\n"
+         "sound of the waves never quite fades. Ways lead northeast and south.\n"},
     {.key = "yarom caravan route - yarom village ocean breeze",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Ocean Breeze",
@@ -333,9 +334,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "southwest, east",
      .description =
-         "You see cobbled road along Yarom's edge, village to the south. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead southwest and east.\n"},
+         "You see a cobbled road along Yarom's edge and the village to the south. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Ways lead southwest and east.\n"},
     {.key = "yarom caravan route - yarom village seaview",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Seaview",
@@ -375,9 +376,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "south, northeast",
      .description =
-         "You see grassy road curving north, village behind to the south. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. Ways lead south and northeast.\n"},
+         "You see a grassy road curving to the north and the village behind to the south. The grass moves in\n"
+         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
+         "a bird rises from it and is gone. Ways lead south and northeast.\n"},
     {.key = "yarom caravan route - grassy view",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Grassy View",
@@ -385,9 +386,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "north, southwest",
      .description =
-         "You see grassy road along Yarom's edge, village to the south. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead north and southwest.\n"},
+         "You see a grassy road along Yarom's edge and the village to the south. Old ruts in the ground show\n"
+         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
+         "of a bird. Ways lead north and southwest.\n"},
     {.key = "yarom caravan route - buttercup fields",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Buttercup Fields",
@@ -395,9 +396,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "south, north",
      .description =
-         "You see buttercup fields to the north and insects drown out the sea. Wildflowers dot the grass here\n"
-         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
-         "passed for years. Ways lead south and north.\n"},
+         "You see buttercup fields to the north and an insects drown out the sea. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead south and north.\n"},
     {.key = "yarom caravan route - hill rise",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Hill Rise",
@@ -405,9 +406,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "northeast, south",
      .description =
-         "The road climbs a gentle hill. You see buttercups north, village far south. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead northeast and south.\n"},
+         "The road climbs a gentle hill. You see buttercups to the north and the village far to the south. The\n"
+         "grass moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. Ways lead northeast and south.\n"},
     {.key = "yarom caravan route - hill slope",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Hill Slope",

@@ -14,6 +14,7 @@
 #include "locations/locations.h"
 #include "locations/road_hooks.h"
 #include "locations/room_model.h"
+#include "locations/room_test_text.h"
 #include "mapper_link/mapper_link.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
@@ -24,6 +25,11 @@
 #include "world/globals.h"
 
 namespace {
+
+using room_text::exits_line;
+using room_text::has;
+using room_text::split;
+using room_text::title_line;
 
 constexpr std::array<std::string_view, 8> road_zones{
     "thornwick caravan route",   "tenate caravan route",       "orlan caravan route",
@@ -49,21 +55,7 @@ std::vector<const ExitRow*> route_rows() {
   return rows;
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view by) {
-  std::vector<std::string> parts;
-  while (!text.empty()) {
-    const auto at = text.find(by);
-    parts.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos) break;
-    text.remove_prefix(at + by.size());
-  }
-  return parts;
-}
-
 std::string title_of(const RoomRow& row) { return row.title_for ? row.title_for() : std::string(row.title); }
-std::string title_line(std::string_view title) { return "[" + std::string(title) + "]\n"; }
-std::string exits_line(std::string_view names) { return "<Exits: " + std::string(names) + ">\n"; }
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
 constexpr std::string_view no_way = "You can't move in that direction.\n";
 

@@ -32,18 +32,18 @@ constexpr std::array<RoomRow, 37> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "You see Tenate's walls to the west, a blacksmith's hammer and grassland north. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead east and west.\n"},
+         "You see Tenate's walls to the west, a blacksmith's hammer and a grassland to the north. Insects hum\n"
+         "in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn\n"
+         "by the wheels and hooves of many caravans. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - broad reach",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Broad Reach",
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "Tenate's walls fading to the west, market shouts. You see copses southeast. Old ruts in the ground\n"
-         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead northeast and west.\n"},
+         "Tenate's walls fading to the west, market shouts. You see copses to the southeast. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - meadow sweep",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Sweep",
@@ -51,18 +51,18 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, southwest",
      .arrivals = {{night_step}},
      .description =
-         "Moaning wind. You see sweep of meadow, copses in mist and wildflowers. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead east and southwest.\n"},
+         "A moaning wind. You see a sweep of meadow, copses in mist and wildflowers. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - grassy vista",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Vista",
      .flags = "y-yy-",
      .exits = "north, east, west",
      .description =
-         "Insect hum. You see grassland swaying like an ocean and mossy path. Insects hum in the grass, and\n"
-         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead north, east and west.\n"},
+         "You see a grassland swaying like an ocean, an insect hum and a mossy path. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Ways lead north, east and west.\n"},
     {.key = "tenate-esora caravan route - open sward",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Sward",
@@ -70,17 +70,17 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "southeast, west",
      .arrivals = {{night_step}},
      .description =
-         "You see open sward, breeze laced with dust and pebbled path. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead southeast and west.\n"},
+         "You see an open sward, a breeze laced with dust and a pebbled path. Insects hum in the grass, and\n"
+         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - eastern verge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Eastern Verge",
      .flags = "y-yy-",
      .exits = "east, northwest",
      .description =
-         "Insect hum. You see grassy verge, copses in dusk haze and clover. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "You see a grassy verge, copses in dusk haze, an insect hum and clover. Insects hum in the grass, and\n"
+         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - windswept plains",
      .zone = "tenate-esora caravan route",
@@ -89,9 +89,9 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, west",
      .arrivals = {{night_step}},
      .description =
-         "You see windswept plains, copses in dawn haze, insects and pebbled path. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead east and west.\n"},
+         "You see windswept plains, copses in dawn haze, insects and a pebbled path. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - grassland branch",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassland Branch",
@@ -99,36 +99,36 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "south, north",
      .arrivals = {{night_step}},
      .description =
-         "You see the path branching off the road and weathered stone mound. Old ruts in the ground show where\n"
-         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead south and north.\n"},
+         "You see the path branching off the road and a weathered stone mound. Old ruts in the ground show\n"
+         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
+         "of a bird. Ways lead south and north.\n"},
     {.key = "tenate-esora caravan route - northern plains",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Northern Plains",
      .flags = "y-yy-",
      .exits = "north, south",
      .description =
-         "Moaning wind. You see northern plains and sun-cracked patch of earth. Wildflowers dot the grass here\n"
-         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
-         "passed for years. Ways lead north and south.\n"},
+         "A moaning wind. You see northern plains and a sun-cracked patch of earth. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead north and south.\n"},
     {.key = "tenate-esora caravan route - meadow crest",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Crest",
      .flags = "y-yy-",
      .exits = "northeast, south",
      .description =
-         "You see climbing meadow crest, copses in mist and mossy path. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead northeast and south.\n"},
+         "You see a climbing meadow crest, copses in mist and a mossy path. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead northeast and south.\n"},
     {.key = "tenate-esora caravan route - grassy turn",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Turn",
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "Grassy turn. You see dry grass. Moaning wind smelling of clover. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead northeast and west.\n"},
+         "A grassy turn. You see dry grass. A moaning wind smelling of clover. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - open meadow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Meadow",
@@ -136,27 +136,27 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, southwest",
      .arrivals = {{night_step}},
      .description =
-         "You see open meadow, copses in mist, breeze and wildflowers. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead east and southwest.\n"},
+         "You see an open meadow, copses in mist, a breeze and wildflowers. The ground is firm underfoot, worn\n"
+         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
+         "smells of warm earth. Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - rolling grasslands",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Rolling Grasslands",
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "Insect buzz. You see rolling grassland and mossy path. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead east and west.\n"},
+         "An insect buzz. You see a rolling grassland and a mossy path. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward bend",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Bend",
      .flags = "y-yy-",
      .exits = "southeast, west",
      .description =
-         "You see bend in the sward, dry breeze with clover and pebbled path. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead southeast and west.\n"},
+         "You see a bend in the sward, a dry breeze with clover and a pebbled path. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - grassy hollow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Hollow",
@@ -164,17 +164,17 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, northwest",
      .arrivals = {{bandit_step}},
      .description =
-         "Moaning wind. You see grassy hollow and copses in dusk haze. The grass moves in long waves under the\n"
-         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. Ways lead east and northwest.\n"},
+         "A moaning wind. You see a grassy hollow and copses in dusk haze. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - open verge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Verge",
      .flags = "y-yy-",
      .exits = "southeast, west",
      .description =
-         "Insect hum. You see open verge and wildflowers on the path. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "You see an open verge, an insect hum and wildflowers on the path. Old ruts in the ground show where\n"
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
          "bird. Ways lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - meadow rise",
      .zone = "tenate-esora caravan route",
@@ -183,25 +183,25 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, northwest",
      .arrivals = {{bandit_step}},
      .description =
-         "The meadow rise. You see copses in mist, breeze and mossy path. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead east and northwest.\n"},
+         "The meadow rise. You see copses in mist, a breeze and a mossy path. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - plains trail",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Plains Trail",
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "Insect buzz. You see the trail over the plains, clover and pebbled path. Insects hum in the grass,\n"
-         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Ways lead east and west.\n"},
+         "An insect buzz. You see the trail over the plains, clover and a pebbled path. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward path",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Path",
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "Moaning wind. You see the path through the sward and wildflowers. The grass moves in long waves\n"
+         "A moaning wind. You see the path through the sward and wildflowers. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
          "rises from it and is gone. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - grassy expanse",
@@ -210,9 +210,9 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, southwest",
      .description =
-         "You see grassy expanse, copses in dusk haze and dry grass on the path. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead east and southwest.\n"},
+         "You see a grassy expanse, copses in dusk haze and dry grass on the path. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - eastern meadow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Eastern Meadow",
@@ -220,8 +220,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, west",
      .arrivals = {{night_step, bandit_step}},
      .description =
-         "Insect hum. You see eastern meadow, clover and mossy path. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "You see an eastern meadow, an insect hum, clover and a mossy path. Old ruts in the ground show where\n"
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
          "bird. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward reach",
      .zone = "tenate-esora caravan route",
@@ -229,25 +229,25 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "You see reach of sward, copses in dawn haze, insects and pebbled path. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead east and west.\n"},
+         "You see a reach of sward, copses in dawn haze, insects and a pebbled path. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - open plains",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Plains",
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "Moaning wind with clover. You see open plains and wildflowers. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead east and west.\n"},
+         "A moaning wind with clover. You see open plains and wildflowers. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - meadow path",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Path",
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "You see the path through meadow, copses in mist, breeze and mossy path. The ground is firm\n"
+         "You see the path through meadow, copses in mist, a breeze and a mossy path. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - grassy sweep",
@@ -257,36 +257,36 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, southwest",
      .arrivals = {{night_step}},
      .description =
-         "Insect buzz with dust. You see grassy sweep and pebbled path. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. Ways lead east and southwest.\n"},
+         "An insect buzz with dust. You see a grassy sweep and a pebbled path. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - rolling path",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Rolling Path",
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "You see rolling path, copses in dusk haze, dry breeze and wildflowers. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead east and west.\n"},
+         "You see a rolling path, copses in dusk haze, a dry breeze and wildflowers. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward hollow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Hollow",
      .flags = "y-yy-",
      .exits = "southeast, west",
      .description =
-         "Moaning wind. You see hollow in the sward and mossy path. A light breeze carries the scent of grass\n"
-         "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
-         "it. Ways lead southeast and west.\n"},
+         "A moaning wind. You see a hollow in the sward and a mossy path. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. Ways lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - open ridge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Ridge",
      .flags = "y-yy-",
      .exits = "east, northwest",
      .description =
-         "Insect hum. You see open ridge, copses in mist and pebbled path. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead east and northwest.\n"},
+         "You see an open ridge, copses in mist, an insect hum and a pebbled path. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - meadow vista",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Vista",
@@ -302,17 +302,17 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "You see the farms with low fences to the southeast and south. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead east and west.\n"},
+         "You see the farms with low fences to the southeast and to the south. Old ruts in the ground show\n"
+         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
+         "of a bird. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - eastern sward",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Eastern Sward",
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "You see the farms with crops to the southeast and south. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "You see the farms with crops to the southeast and to the south. Old ruts in the ground show where\n"
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
          "bird. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - verge plains",
      .zone = "tenate-esora caravan route",
@@ -320,7 +320,7 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "You see copses in dawn haze to the southeast, insects and pebbled path. A light breeze carries the\n"
+         "You see copses in dawn haze to the southeast, insects and a pebbled path. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
          "is wide above it. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - distant horizon",
@@ -330,9 +330,9 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, west",
      .arrivals = {{night_step}},
      .description =
-         "Moaning wind with clover. You see wide horizon and wildflowers. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead east and west.\n"},
+         "A moaning wind with clover. You see a wide horizon and wildflowers. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
+         "wide above it. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - farm edge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Farm Edge",
@@ -359,9 +359,9 @@ constexpr std::array<RoomRow, 37> rows{{
      .respawn_index = 8,
      .exits = "east, west, south",
      .description =
-         "You see Esora's thatched wooden huts to the east and the farms southeast and south. Old ruts in the\n"
-         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead east, west and south.\n"},
+         "You see Esora's thatched wooden huts to the east and the farms southeast and to the south. Old ruts\n"
+         "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. Ways lead east, west and south.\n"},
 }};
 
 const RoomRegion region{rows};

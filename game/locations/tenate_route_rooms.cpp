@@ -29,9 +29,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "south, northeast, east",
      .description =
-         "You see low grassy plains, the lake hidden, faint hills east and animal tracks. Old ruts in the\n"
-         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead south, northeast and east.\n"},
+         "You see low grassy plains, the lake hidden, faint hills to the east and animal tracks. Old ruts in\n"
+         "the ground show where the caravans have passed for years. A light breeze carries the scent of grass\n"
+         "and the far call of a bird. Ways lead south, northeast and east.\n"},
     {.key = "tenate caravan route - eastern grasslands",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Eastern Grasslands",
@@ -39,9 +39,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "The side path east into grassland. You see the hills nearer and main road west. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead west and east.\n"},
+         "The side path east into grassland. You see the hills nearer and a main road to the west. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Ways lead west and east.\n"},
     {.key = "tenate caravan route - hill base",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Hill Base",
@@ -50,9 +50,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "west",
      .arrivals = {{night_step}},
      .description =
-         "You see path's end at the foot of small hills, travellers' ruts and main road west. The ground is\n"
-         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. The only way on leads west.\n"},
+         "You see a path's end at the foot of small hills, travellers' ruts and a main road to the west. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. The only way on leads west.\n"},
     {.key = "tenate caravan route - northeastern rise",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Rise",
@@ -60,9 +60,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "The road curves northeast uphill. You see the hills clearer east. The lake shimmers west. Old ruts\n"
-         "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. Ways lead southwest and north.\n"},
+         "The road curves northeast uphill. You see the hills clearer to the east. The lake shimmers west. Old\n"
+         "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - elevated plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Elevated Plains",
@@ -71,9 +71,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "south, north",
      .arrivals = {{night_step}},
      .description =
-         "You see raised plains, the lake in view to the west and sharp hill outlines east. Wildflowers dot\n"
-         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead south and north.\n"},
+         "You see raised plains, the lake in view to the west and sharp hill outlines to the east. Wildflowers\n"
+         "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
+         "the caravans have passed for years. Ways lead south and north.\n"},
     {.key = "tenate caravan route - rolling grasslands",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Grasslands",
@@ -81,9 +81,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "south, northwest",
      .description =
-         "You see low rolling grassland, the lake hidden and clover on the road. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead south and northwest.\n"},
+         "You see a low rolling grassland, the lake hidden and clover on the road. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. Ways lead south and northwest.\n"},
     {.key = "tenate caravan route - northwestern turn",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northwestern Turn",
@@ -113,9 +113,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The side path west toward the lake. You see main road east. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead east and west.\n"},
+         "The side path west toward the lake. You see a main road to the east. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead east and west.\n"},
     {.key = "tenate caravan route - lake view",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake View",
@@ -123,8 +123,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "You see path's end with a clear view of the lake. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "You see a path's end with a clear view of the lake. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
          "caravans. The only way on leads east.\n"},
     {.key = "tenate caravan route - northern plains",
      .zone = "tenate caravan route",
@@ -144,9 +144,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "The road curves northeast up a gentle slope. You see the lake faint west. Old ruts in the ground\n"
-         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead southwest and north.\n"},
+         "The road curves northeast up a gentle slope. You see the lake faint to the west. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - vast plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Vast Plains",
@@ -186,9 +186,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "southwest, northeast",
      .arrivals = {{night_step}},
      .description =
-         "The road turns northeast on slightly raised ground. You see the hills clear east. Wildflowers dot\n"
-         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead southwest and northeast.\n"},
+         "The road turns northeast on slightly raised ground. You see the hills clear to the east. Wildflowers\n"
+         "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
+         "the caravans have passed for years. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - sweeping grasslands",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Sweeping Grasslands",
@@ -196,9 +196,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, northeast, east",
      .description =
-         "You see low grassland heading northeast, the lake hidden and clover on the road. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead southwest, northeast and east.\n"},
+         "You see a low grassland heading to the northeast, the lake hidden and clover on the road. Insects\n"
+         "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Ways lead southwest, northeast and east.\n"},
     {.key = "tenate caravan route - eastern meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Eastern Meadow",
@@ -206,9 +206,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "The side meadow east. You see the hills near and main road west. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. The only way on leads west.\n"},
+         "A side meadow lies to the east. You see the hills near and a main road to the west. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. The only way on leads west.\n"},
     {.key = "tenate caravan route - open ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Ridge",
@@ -217,9 +217,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "southwest, northeast",
      .arrivals = {{night_step}},
      .description =
-         "You see open ridge heading northeast and the lake clear to the west. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead southwest and northeast.\n"},
+         "You see an open ridge heading to the northeast and the lake clear to the west. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - gentle slope",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Gentle Slope",
@@ -227,9 +227,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, northeast, west",
      .description =
-         "You see gentle slope heading northeast, the lake faint west and clover. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead southwest, northeast and west.\n"},
+         "You see a gentle slope heading to the northeast, the lake faint to the west and clover. The grass\n"
+         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. Ways lead southwest, northeast and west.\n"},
     {.key = "tenate caravan route - western meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Western Meadow",
@@ -237,9 +237,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The side meadow west toward the lake. You see main road east. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead east and west.\n"},
+         "The side meadow west toward the lake. You see a main road to the east. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead east and west.\n"},
     {.key = "tenate caravan route - lake glimpse",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake Glimpse",
@@ -247,8 +247,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "You see path's end with a clear view of the lake. The grass moves in long waves under the wind, and\n"
-         "the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "You see a path's end with a clear view of the lake. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
          "gone. The only way on leads east.\n"},
     {.key = "tenate caravan route - boundless ridge",
      .zone = "tenate caravan route",
@@ -257,9 +257,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, northeast",
      .description =
-         "You see the ridge heading northeast, the lake faint west and sharp hill outlines. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead southwest and northeast.\n"},
+         "You see the ridge heading to the northeast, the lake faint to the west and sharp hill outlines.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - verdant rise",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Verdant Rise",
@@ -267,9 +267,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, northeast",
      .description =
-         "Green rise heading northeast. You see the lake hidden. Wildflowers dot the grass here and there, and\n"
-         "the air smells of warm earth. Old ruts in the ground show where the caravans have passed for years.\n"
-         "Ways lead southwest and northeast.\n"},
+         "A green rise heading northeast. You see the lake hidden. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - rolling ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Ridge",
@@ -277,9 +277,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, northeast",
      .description =
-         "You see rolling ridge heading northeast and the lake faint west. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead southwest and northeast.\n"},
+         "You see a rolling ridge heading to the northeast and the lake faint to the west. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - lush plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lush Plains",
@@ -298,9 +298,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north, east",
      .description =
-         "You see the road beside a burbling shallow creek, damp earth and the lake faint west. Insects hum in\n"
-         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Ways lead southwest, north and east.\n"},
+         "You see the road beside a burbling shallow creek, a damp earth and the lake faint to the west.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Ways lead southwest, north and east.\n"},
     {.key = "tenate caravan route - eastern clearing",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Eastern Clearing",
@@ -309,9 +309,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "west",
      .arrivals = {{night_step}},
      .description =
-         "The side clearing east. You see the hills near and main road west. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. The only way on leads west.\n"},
+         "A side clearing lies to the east. You see the hills near and a main road to the west. Insects hum in\n"
+         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. The only way on leads west.\n"},
     {.key = "tenate caravan route - grassy ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Grassy Ridge",
@@ -319,9 +319,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "south, northeast",
      .description =
-         "You see grassy ridge heading north and the lake faint west. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead south and northeast.\n"},
+         "You see a grassy ridge heading to the north and the lake faint to the west. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Ways lead south and northeast.\n"},
     {.key = "tenate caravan route - northeastern meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Meadow",
@@ -340,7 +340,7 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "south, north, west",
      .description =
-         "You see open low meadow, the lake hidden and wildflowers. Old ruts in the ground show where the\n"
+         "You see an open low meadow, the lake hidden and wildflowers. Old ruts in the ground show where the\n"
          "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
          "bird. Ways lead south, north and west.\n"},
     {.key = "tenate caravan route - western clearing",
@@ -350,9 +350,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The side clearing west toward the lake. You see main road east. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead east and west.\n"},
+         "The side clearing west toward the lake. You see a main road to the east. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead east and west.\n"},
     {.key = "tenate caravan route - lake edge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake Edge",
@@ -361,9 +361,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "east",
      .arrivals = {{bandit_step}},
      .description =
-         "You see path's end with a clear view of the lake. A light breeze carries the scent of grass and the\n"
-         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. The\n"
-         "only way on leads east.\n"},
+         "You see a path's end with a clear view of the lake. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "The only way on leads east.\n"},
     {.key = "tenate caravan route - verdant plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Verdant Plains",
@@ -381,7 +381,7 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "The ridge where the road curves northeast. You see the lake faint west. The ground is firm\n"
+         "The ridge where the road curves northeast. You see the lake faint to the west. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - open expanses",
@@ -391,9 +391,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "south, northeast",
      .description =
-         "You see open low ground and caravan ruts. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead south and northeast.\n"},
+         "You see an open low ground and caravan ruts. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead south and northeast.\n"},
     {.key = "tenate caravan route - northeastern expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Expanses",
@@ -401,9 +401,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "Higher ground where the road curves northeast. You see the lake faint west. Old ruts in the ground\n"
-         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead southwest and north.\n"},
+         "Higher ground where the road curves northeast. You see the lake faint to the west. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - sweeping plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Sweeping Plains",
@@ -421,9 +421,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "Clearing where the road curves northeast. You see the lake faint west. Insects hum in the grass, and\n"
-         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead southwest and north.\n"},
+         "Clearing where the road curves northeast. You see the lake faint to the west. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - boundless expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Boundless Expanses",
@@ -451,9 +451,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, northeast",
      .description =
-         "You see low grassland and caravan ruts. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways\n"
-         "lead southwest and northeast.\n"},
+         "You see a low grassland and caravan ruts. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - northeastern path",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Path",
@@ -462,9 +462,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "southwest, north",
      .arrivals = {{bandit_step}},
      .description =
-         "You see winding stretch curving northeast and the lake faint west. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead southwest and north.\n"},
+         "You see a winding stretch curving to the northeast and the lake faint to the west. The grass moves\n"
+         "in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
+         "then a bird rises from it and is gone. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - wide plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Wide Plains",
@@ -483,9 +483,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "southwest, north",
      .arrivals = {{night_step}},
      .description =
-         "The fields where the road curves northeast. You see the lake faint west. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead southwest and north.\n"},
+         "The fields where the road curves northeast. You see the lake faint to the west. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - rolling expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Expanses",
@@ -516,9 +516,9 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "south, northeast",
      .arrivals = {{night_step, bandit_step}},
      .description =
-         "You see faint outline of Tenate's walls far to the north. A light breeze carries the scent of grass\n"
-         "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
-         "it. Ways lead south and northeast.\n"},
+         "You see a faint outline of Tenate's walls far to the north. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. Ways lead south and northeast.\n"},
     {.key = "tenate caravan route - tenate approach",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Tenate Approach",

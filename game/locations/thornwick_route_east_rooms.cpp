@@ -24,7 +24,7 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "south",
      .description =
-         "You see clearing north of the road behind tall grass and old caravan fire scars. A light breeze\n"
+         "You see a clearing north of the road behind tall grass and old caravan fire scars. A light breeze\n"
          "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. The only way on leads south.\n"},
     {.key = "thornwick caravan route - vast meadow",
@@ -64,9 +64,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "The side path south into a wide field. You see main road north. Old ruts in the ground show where\n"
-         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead north and south.\n"},
+         "The side path south into a wide field. You see a main road to the north. Old ruts in the ground show\n"
+         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
+         "of a bird. Ways lead north and south.\n"},
     {.key = "thornwick caravan route - open patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Patch",
@@ -169,9 +169,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "The side path south into a lush patch. You see main road north. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead north and south.\n"},
+         "The side path south into a lush patch. You see a main road to the north. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead north and south.\n"},
     {.key = "thornwick caravan route - grassy clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Clearing",
@@ -429,8 +429,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see faint stone tower on the eastern horizon. The grass moves in long waves under the wind, and\n"
-         "the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "You see a faint stone tower on the eastern horizon. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
          "gone. Ways lead west and east.\n"},
     {.key = "thornwick caravan route - tower approach",
      .zone = "thornwick caravan route",
@@ -439,9 +439,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "west, east, north",
      .description =
-         "You see four-storey tower ahead, high walls faint at its base. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead west, east and north.\n"},
+         "You see a four-storey tower ahead and a high walls faint at its base. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead west, east and north.\n"},
     {.key = "thornwick caravan route - grassy haven",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Haven",
@@ -449,9 +449,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "south",
      .description =
-         "The side path north. You see the tower and its walls clearer to the south. Insects hum in the grass,\n"
-         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. The only way on leads south.\n"},
+         "A side path lies to the north. You see the tower and its walls clearer to the south. Insects hum in\n"
+         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. The only way on leads south.\n"},
     {.key = "thornwick caravan route - walled tower",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Walled Tower",
@@ -469,9 +469,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see cracked road and tower, walls, rooftops and a gate with a guardhouse ahead. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead west and east.\n"},
+         "You see a cracked road, the tower, the walls and the rooftops and a gate with a guardhouse ahead. A\n"
+         "light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Ways lead west and east.\n"},
     {.key = "thornwick caravan route - esu west gate",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Esu West Gate",

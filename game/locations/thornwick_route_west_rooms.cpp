@@ -70,7 +70,7 @@ constexpr std::array<RoomRow, 44> rows{{
      .flags = "--yy-",
      .exits = "southwest",
      .description =
-         "You see the narrow path northeast through lush grass, crickets. Insects hum in the grass, and now\n"
+         "You see the narrow path northeast through lush grass and crickets. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. The only way on leads southwest.\n"},
     {.key = "open fields",
@@ -79,36 +79,36 @@ constexpr std::array<RoomRow, 44> rows{{
      .flags = "-----",
      .exits = "west, east, southeast",
      .description =
-         "Humming fields, grazing animals, woods nearly gone. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead west, east and southeast.\n"},
+         "You see humming fields, grazing animals and the woods nearly gone. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead west, east and southeast.\n"},
     {.key = "southeastern path",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Path",
      .flags = "-----",
      .exits = "northwest, south",
      .description =
-         "You see the dirt path southeast through dense grass, birdsong, berries. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead northwest and south.\n"},
+         "You see the dirt path southeast through dense grass, birdsong and berries. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Ways lead northwest and south.\n"},
     {.key = "grassy plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Plains",
      .flags = "-----",
      .exits = "west, east",
      .description =
-         "You see the heart of the plains, open sky, bees in wildflowers. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead west and east.\n"},
+         "You see the heart of the plains, an open sky and bees in wildflowers. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
+         "passed for years. Ways lead west and east.\n"},
     {.key = "gentle rise",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Gentle Rise",
      .flags = "-----",
      .exits = "west, east",
      .description =
-         "You see rise with a wide view and faint hills south. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead west and east.\n"},
+         "You see a rise with a wide view and faint hills to the south. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead west and east.\n"},
     {.key = "boundless grasslands",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Grasslands",
@@ -124,27 +124,27 @@ constexpr std::array<RoomRow, 44> rows{{
      .flags = "-----",
      .exits = "west, east",
      .description =
-         "You see rugged hills clearly visible south. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
-         "Ways lead west and east.\n"},
+         "You see rugged hills clearly visible to the south. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead west and east.\n"},
     {.key = "distant plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Distant Plains",
      .flags = "-----",
      .exits = "west, east",
      .description =
-         "You see vast plains and southern hills dusted with trees. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead west and east.\n"},
+         "You see vast plains and a southern hills dusted with trees. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead west and east.\n"},
     {.key = "northeastern bend",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Bend",
      .flags = "-----",
      .exits = "west, northeast",
      .description =
-         "The road bends northeast. You see rugged hills south. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead west and northeast.\n"},
+         "The road bends northeast. You see rugged hills to the south. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead west and northeast.\n"},
     {.key = "looming hills",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Looming Hills",
@@ -160,9 +160,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .flags = "-----",
      .exits = "northwest, east",
      .description =
-         "You see the path southeast and shrubby hills close by. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead northwest and east.\n"},
+         "You see the path to the southeast and shrubby hills close by. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead northwest and east.\n"},
     {.key = "farther east",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Farther East",
@@ -180,9 +180,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "You see rolling plains and the swamp shimmering far north, hills south. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead west and east.\n"},
+         "You see rolling plains, the swamp shimmering far to the north and the hills to the south.\n"
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
+         "show where the caravans have passed for years. Ways lead west and east.\n"},
     {.key = "misty hollow route",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Misty Hollow",
@@ -190,9 +190,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east, north",
      .description =
-         "You see misty hollow and frogs, swamp fading north. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
-         "earth. Ways lead west, east and north.\n"},
+         "You see a misty hollow, frogs and the swamp fading to the north. The ground is firm underfoot, worn\n"
+         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
+         "smells of warm earth. Ways lead west, east and north.\n"},
     {.key = "northern meadow",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northern Meadow",
@@ -201,9 +201,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "south",
      .arrivals = {{night_step}},
      .description =
-         "You see the meadow path north and the swamp barely visible. The grass moves in long waves under the\n"
-         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. The only way on leads south.\n"},
+         "You see the meadow path to the north and the swamp barely visible. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. The only way on leads south.\n"},
     {.key = "open expanses",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Expanses",
@@ -222,9 +222,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "The road veers northeast. The river sparkling north. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead west and east.\n"},
+         "The road veers northeast. You see the river sparkling to the north. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
+         "wide above it. Ways lead west and east.\n"},
     {.key = "shimmering fields",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Shimmering Fields",
@@ -233,9 +233,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "You see shimmering grass and the river north, hills closer south. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead west and east.\n"},
+         "You see shimmering grass, the river to the north and the hills closer to the south. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead west and east.\n"},
     {.key = "breezy ridge",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Breezy Ridge",
@@ -243,7 +243,7 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east, south",
      .description =
-         "The river a silver line north. You see windy ridge. Wildflowers dot the grass here and there, and\n"
+         "The river a silver line north. You see a windy ridge. Wildflowers dot the grass here and there, and\n"
          "the air smells of warm earth. Old ruts in the ground show where the caravans have passed for years.\n"
          "Ways lead west, east and south.\n"},
     {.key = "southern slope",
@@ -264,9 +264,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "You see golden sunlit grass and the river north, hills south. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead west and east.\n"},
+         "You see golden sunlit grass, the river to the north and the hills to the south. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead west and east.\n"},
     {.key = "winding path",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Winding Path",
@@ -274,9 +274,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "The road winds southeast. You see waterfowl by the river. A light breeze carries the scent of grass\n"
-         "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
-         "it. Ways lead west and east.\n"},
+         "The road winds southeast. You see a waterfowl by the river. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. Ways lead west and east.\n"},
     {.key = "broad plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Broad Plains",
@@ -284,9 +284,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east, northeast",
      .description =
-         "You see broad plains and large hills south. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
-         "Ways lead west, east and northeast.\n"},
+         "You see broad plains and large hills to the south. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead west, east and northeast.\n"},
     {.key = "northern bank",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northern Bank",
@@ -295,9 +295,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "southwest",
      .arrivals = {{night_step}},
      .description =
-         "Grassy bank beside the river, fish splashing. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. The only\n"
-         "way on leads southwest.\n"},
+         "You see a grassy bank beside the river and a fish splashing. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. The only way on leads southwest.\n"},
     {.key = "verdant stretch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Stretch",
@@ -306,9 +306,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "You see lush grass and the river north, hills south. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead west and east.\n"},
+         "You see lush grass, the river to the north and the hills to the south. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead west and east.\n"},
     {.key = "rocky foothills",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Rocky Foothills",
@@ -337,9 +337,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "north",
      .arrivals = {{hill_base_boar_step}},
      .description =
-         "You see the foot of the southern hills and snowy mountains far southwest. Insects hum in the grass,\n"
-         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. The only way on leads north.\n"},
+         "You see the foot of the southern hills and a snowy mountains far to the southwest. Insects hum in\n"
+         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. The only way on leads north.\n"},
     {.key = "sunlit plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Sunlit Plains",
@@ -348,9 +348,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "You see sunlit grass and the river north, hills south. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead west and east.\n"},
+         "You see sunlit grass, the river to the north and the hills to the south. Old ruts in the ground show\n"
+         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
+         "of a bird. Ways lead west and east.\n"},
     {.key = "gentle slope",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Gentle Slope",
@@ -358,9 +358,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see gentle slope and the river north, hills south. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead west and east.\n"},
+         "You see a gentle slope, the river to the north and the hills to the south. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead west and east.\n"},
     {.key = "open horizon",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Horizon",
@@ -369,9 +369,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east, northeast",
      .arrivals = {{night_step}},
      .description =
-         "The road presses east. You see bright river north. The grass moves in long waves under the wind, and\n"
-         "the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead west, east and northeast.\n"},
+         "The road presses east. You see a bright river to the north. The grass moves in long waves under the\n"
+         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
+         "and is gone. Ways lead west, east and northeast.\n"},
     {.key = "river proximity",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - River Proximity",
@@ -389,9 +389,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see eastern fields and the river north, hills south. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead west and east.\n"},
+         "You see eastern fields, the river to the north and the hills to the south. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead west and east.\n"},
     {.key = "southern bend",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Bend",
@@ -410,9 +410,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "You see wide grassland and the river north, hills south. Insects hum in the grass, and now and then\n"
-         "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
-         "many caravans. Ways lead west and east.\n"},
+         "You see a wide grassland, the river to the north and the hills to the south. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead west and east.\n"},
     {.key = "grassy rise",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Rise",
@@ -420,9 +420,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east, north",
      .description =
-         "Grassy rise. You see the river north, hills south. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead west, east and north.\n"},
+         "A grassy rise. You see the river to the north and the hills to the south. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead west, east and north.\n"},
     {.key = "riverbank path",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Riverbank Path",
@@ -440,9 +440,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see boundless fields and the river north, hills south. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead west and east.\n"},
+         "You see boundless fields, the river to the north and the hills to the south. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead west and east.\n"},
     {.key = "eastern rise",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Eastern Rise",
@@ -451,9 +451,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "Eastern rise. You see the river north, hills south. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead west and east.\n"},
+         "An eastern rise. You see the river to the north and the hills to the south. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead west and east.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -25,7 +25,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see open vista, wildflower hills east and a tattered leather strap. The ground is firm\n"
+         "You see an open vista, wildflower hills to the east and a tattered leather strap. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern lowlands",
@@ -46,7 +46,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see flats with clover, a broken wagon wheel and starlings overhead. A light breeze carries the\n"
+         "You see flats with clover, a broken wagon wheel and a starlings overhead. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
          "is wide above it. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern plains",
@@ -77,9 +77,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see marshes smelling of thyme, a weathered rope coil and finches. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead northwest and east.\n"},
+         "You see a marshes smelling of thyme, a weathered rope coil and finches. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern knolls",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Knolls",
@@ -108,7 +108,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "The side ridge. You see sage, a rusted horseshoe and sparrows. A light breeze carries the scent of\n"
+         "The side ridge. You see a sage, a rusted horseshoe and sparrows. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
          "above it. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - eastern fields",
@@ -128,9 +128,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see steppe, wildflower hills east, a worn leather strap and a hawk. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead west and southeast.\n"},
+         "You see a steppe, wildflower hills to the east, a worn leather strap and a hawk. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern vales",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Vales",
@@ -193,7 +193,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "You see somber crimson-tinged field strewn with broken weapons and armour. The grass moves in long\n"
+         "You see a somber crimson-tinged field strewn with broken weapons and armour. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
          "bird rises from it and is gone. Ways lead southwest and north.\n"},
     {.key = "yarom caravan route - dragons old shrine",
@@ -203,7 +203,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "south, northeast",
      .description =
-         "You see weathered old shrine to a dragon and a waterfall heard to the east. The ground is firm\n"
+         "You see a weathered old shrine to a dragon and a waterfall heard to the east. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Ways lead south and northeast.\n"},
     {.key = "yarom caravan route - dragons ancient statue",
@@ -213,9 +213,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "south, north",
      .description =
-         "You see ancient weathered statue of a dragon and a distant waterfall. Wildflowers dot the grass here\n"
-         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
-         "passed for years. Ways lead south and north.\n"},
+         "You see an ancient weathered statue of a dragon and a distant waterfall. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead south and north.\n"},
     {.key = "yarom caravan route - fates view",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Fates View",
@@ -223,7 +223,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "southeast, north",
      .description =
-         "You see vantage point over the land and a distant waterfall. The ground is firm underfoot, worn by\n"
+         "You see a vantage point over the land and a distant waterfall. The ground is firm underfoot, worn by\n"
          "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
          "of warm earth. Ways lead southeast and north.\n"},
     {.key = "yarom caravan route - eastern tract",
@@ -265,7 +265,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "The side knolls. You see sage, a rusted horseshoe and sparrows. The ground is firm underfoot, worn\n"
+         "The side knolls. You see a sage, a rusted horseshoe and sparrows. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
          "smells of warm earth. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - eastern plateau",
@@ -275,9 +275,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see plateau, lavender, a pottery shard and a hawk. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead west and southeast.\n"},
+         "You see a plateau, lavender, a pottery shard and a hawk. The grass moves in long waves under the\n"
+         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
+         "and is gone. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern drift",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Drift",
@@ -306,9 +306,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see ravine, the woods beyond the hills, a rusted horseshoe and an owl. Insects hum in the grass,\n"
-         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Ways lead northwest and east.\n"},
+         "You see a ravine, the woods beyond the hills, a rusted horseshoe and an owl. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern clearing",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Clearing",
@@ -316,7 +316,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, east, southeast",
      .description =
-         "You see clearing, the woods emerging beyond the hills and a broken wagon wheel. Insects hum in the\n"
+         "You see a clearing, the woods emerging beyond the hills and a broken wagon wheel. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
          "wheels and hooves of many caravans. Ways lead west, east and southeast.\n"},
     {.key = "yarom caravan route - eastern glade",
@@ -336,9 +336,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see farm outlines faint to the southeast and south and a rusted buckle. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northwest and east.\n"},
+         "You see a farm outlines faint to the southeast and to the south and a rusted buckle. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern expanses",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Expanses",
@@ -356,9 +356,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east, southwest",
      .description =
-         "You see louder sea to the south and Yarom's buildings faint to the southeast. Old ruts in the ground\n"
-         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead northwest, east and southwest.\n"},
+         "You see a louder sea to the south and Yarom's buildings faint to the southeast. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead northwest, east and southwest.\n"},
     {.key = "yarom caravan route - eastern foothills",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Foothills",
@@ -366,9 +366,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see the sea shimmering south and Yarom's buildings sharper to the southeast. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead west and southeast.\n"},
+         "You see the sea shimmering to the south and Yarom's buildings sharper to the southeast. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern lowlands",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Lowlands",
@@ -376,9 +376,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see loud sea south and Yarom's thatched roofs to the southeast. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead northwest and east.\n"},
+         "You see a loud sea to the south and Yarom's thatched roofs to the southeast. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern vales",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Vales",
@@ -386,9 +386,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see vivid sea south and Yarom's smoking hearths to the southeast. Wildflowers dot the grass here\n"
-         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
-         "passed for years. Ways lead west and southeast.\n"},
+         "You see a vivid sea to the south and Yarom's smoking hearths to the southeast. Wildflowers dot the\n"
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - muddy trail",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Trail",
@@ -396,9 +396,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast, southwest",
      .description =
-         "You see muddy rutted trail southwest and a farm faint to the southwest. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead northeast and southwest.\n"},
+         "You see a muddy rutted trail to the southwest and a farm faint to the southwest. Wildflowers dot the\n"
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy acres",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Acres",
@@ -406,9 +406,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast, southwest",
      .description =
-         "You see slick trail southwest and the farm's barns faintly visible. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead northeast and southwest.\n"},
+         "You see a slick trail to the southwest and the farm's barns faintly visible. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Ways lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy pasture",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Pasture",
@@ -426,7 +426,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast",
      .description =
-         "The end of the muddy trail. You see barns and crops plain to the southwest. Wildflowers dot the\n"
+         "The end of the muddy trail. You see a barns and crops plain to the southwest. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
          "caravans have passed for years. The only way on leads northeast.\n"},
     {.key = "yarom caravan route - yarom north entrance",
@@ -437,7 +437,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .respawn_index = 6,
      .exits = "south, northeast, west",
      .description =
-         "Cobbled road ends at Yarom's north entrance. You see the sea just south. The ground is firm\n"
+         "Cobbled road ends at Yarom's north entrance. You see the sea just to the south. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Ways lead south, northeast and west.\n"},
 }};
