@@ -451,6 +451,33 @@ TEST_F(RoadRooms, TheVastMeadowFloodsOnARollOfNoughtAndDriesWithTheDay) {
   EXPECT_EQ(world.location, "thornwick caravan route - northeastern turn");
 }
 
+TEST_F(RoadRooms, TheHillBaseBoarTheClearingRatAndPoppysCultistsComeOnTheirRolls) {
+  world.rolln = -1;
+  rolls({2});
+  show("hill base", 23);
+  EXPECT_EQ(world.rolln, -1);
+  EXPECT_EQ(kind_instances("angry boar")[0].room, "dead");
+  rolls({1});
+  show("hill base");
+  EXPECT_EQ(kind_instances("angry boar")[0].room, "hill base");
+
+  rolls({0});
+  show("thornwick caravan route - northern clearing");
+  EXPECT_EQ(kind_instances("forest rat")[0].room, "dead");
+  rolls({1});
+  show("thornwick caravan route - northern clearing");
+  EXPECT_EQ(kind_instances("forest rat")[0].room, "thornwick caravan route - northern clearing");
+
+  constexpr std::string_view rise = "tenate caravan route - poppy's rise";
+  rolls({1});
+  show(rise);
+  EXPECT_EQ(kind_instances("initiate")[0].room, rise);
+  rolls({0, 1});
+  show(rise);
+  EXPECT_EQ(kind_instances("initiate")[1].room, "dead");
+  EXPECT_EQ(kind_instances("follower")[0].room, rise);
+}
+
 TEST_F(RoadRooms, RoomsWithMoreRegisterTheirOwnOrder) {
   struct Case {
     std::string_view room;
