@@ -32,7 +32,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "The road skirts the weathered town wall. You see the sea heard to the south and a rope coil. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Ways lead east and west.\n"},
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead east and west.\n"},
     {.key = "orlan caravan route - orlan town fringe",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Town Fringe",
@@ -42,7 +43,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see the road west beside the towering wall and a cracked wooden box. You hear a gull cry. A\n"
          "light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Ways lead east and southwest.\n"},
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead east and southwest.\n"},
     {.key = "orlan caravan route - orlan coastal border",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Coastal Border",
@@ -52,7 +54,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "The road curves southwest along the wall. You see a rusted anchor. A dog barks. The air tastes of\n"
          "salt, and the sea glitters to the south. The ground is sandy in places, and tough grass clings to it\n"
-         "against the wind. Ways lead northeast and southwest.\n"},
+         "against the wind. Gulls wheel overhead, and the sound of the waves never quite fades. Ways lead\n"
+         "northeast and southwest.\n"},
     {.key = "orlan caravan route - orlan seaside rim",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Seaside Rim",
@@ -62,7 +65,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see the road by the roaring sea, a tattered sailcloth and voices from town. Gulls wheel\n"
          "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
-         "at your clothes. Ways lead northeast and west.\n"},
+         "at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead northeast and\n"
+         "west.\n"},
     {.key = "orlan caravan route - westwall tower view",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Westwall Tower View",
@@ -72,7 +76,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see a lookout atop a western wall tower, a panorama of route, the sea and mountains. Wildflowers\n"
          "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
-         "the caravans have passed for years. Ways lead east and southwest.\n"},
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead east and southwest.\n"},
     {.key = "orlan caravan route - orlan apple path",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Apple Path",
@@ -82,7 +87,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see the road along the walls by the western tower and a lane west to an orchard. The grass moves\n"
          "in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. Ways lead northeast, west and southeast.\n"},
+         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
+         "of many caravans. Ways lead northeast, west and southeast.\n"},
     {.key = "orlan caravan route - orlan apple orchard",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Apple Orchard",
@@ -92,7 +98,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see a small orchard of laden apple trees and fallen apples. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. The only way on leads east.\n"},
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. The only\n"
+         "way on leads east.\n"},
     {.key = "orlan caravan route - orlan western outskirts",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Western Outskirts",
@@ -102,7 +109,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see the walls to the north, a grassland to the south, fishhooks and the roofs over the wall. Old\n"
          "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. Ways lead northwest and south.\n"},
+         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
+         "wide above it. Ways lead northwest and south.\n"},
     {.key = "orlan-dengin caravan route - outside orlan west gate",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Outside Orlan West Gate",
@@ -129,7 +137,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see the walls to the south, a grassland to the north, fishhooks and the roofs over the wall.\n"
          "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
-         "show where the caravans have passed for years. Ways lead west and east.\n"},
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead west and east.\n"},
     {.key = "orlan caravan route - orlan eastern plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Eastern Plains",
@@ -139,7 +148,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see the plains beside the walls, chimney smoke and a rope coil. Insects hum in the grass, and\n"
          "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead west and southeast.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead west and southeast.\n"},
     {.key = "orlan caravan route - orlan eastern fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Eastern Fields",
@@ -149,7 +159,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see the fields to the southeast, the gate towers along the walls to the west and shells. The\n"
          "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Ways lead northwest, southeast and northeast.\n"},
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead northwest, southeast and northeast.\n"},
     {.key = "orlan caravan route - orlan southeastern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Southeastern Meadow",
@@ -159,7 +170,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see a lavender and brine and the east gate's iron bars ahead. A light breeze carries the scent\n"
          "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead northwest and east.\n"},
+         "wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead northwest and east.\n"},
     {.key = "orlan caravan route - old meadow view",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route -  Old Meadow View",
@@ -169,7 +181,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see old meadow along the wall and the rooftops and chimneys. The grass moves in long waves under\n"
          "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. Ways lead west and southeast.\n"},
+         "it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways\n"
+         "lead west and southeast.\n"},
     {.key = "orlan caravan route - church top view",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Church Top View",
@@ -179,7 +192,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see a church steeple and its bell above the rooftops and seagulls. Insects hum in the grass, and\n"
          "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead northwest and southeast.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead northwest and southeast.\n"},
     {.key = "orlan caravan route - fuzzhats fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Fuzzhats Fields",
@@ -189,7 +203,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see tall grass and wildflowers, the steeple in view and rabbits. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead northwest and southeast.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead northwest and southeast.\n"},
     {.key = "orlan caravan route - fuzzhats orchard",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Fuzzhat Orchard",
@@ -199,7 +214,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .description =
          "You see a few laden apple trees, birds and the steeple in view. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead northwest and southeast.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead northwest and southeast.\n"},
     {.key = "orlan-yarom caravan route - outside orlan east gate",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan Caravan Route - Outside Orlan East Gate",

@@ -16,7 +16,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a prairie road to the south, an eagle overhead, old cloth scraps and the hills far to the\n"
          "southwest. Old ruts in the ground show where the caravans have passed for years. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. Ways lead north, south and southeast.\n"},
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Ways lead north, south and southeast.\n"},
     {.key = "orlan caravan route - southeastern trail",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Trail",
@@ -26,7 +27,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the narrow stony trail between meadows, a rabbit and cart-wheel ruts. The grass moves in\n"
          "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
-         "a bird rises from it and is gone. Ways lead northwest, west and east.\n"},
+         "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
+         "many caravans. Ways lead northwest, west and east.\n"},
     {.key = "orlan caravan route - eastern clearing",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Clearing",
@@ -36,7 +38,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a quiet clover clearing off the road, a fox and hoof prints. Insects hum in the grass, and\n"
          "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. The only way on leads west.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "The only way on leads west.\n"},
     {.key = "orlan caravan route - grassy fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Grassy Fields",
@@ -46,7 +49,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road resumes south. You see starlings, a half-buried lantern and the hills to the southwest.\n"
          "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Ways lead north and southwest.\n"},
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead north and southwest.\n"},
     {.key = "orlan caravan route - southwestern ridge",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southwestern Ridge",
@@ -56,7 +60,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a low ridge, a broken yoke and a wide grassland view. You hear a distant wolf howl. The\n"
          "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Ways lead northeast, south and west.\n"},
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. Ways lead northeast, south and west.\n"},
     {.key = "orlan caravan route - western meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Western Meadow",
@@ -66,7 +71,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "A side meadow lies to the west. You see a grazing deer and old campfire ring. The grass moves in\n"
          "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
-         "a bird rises from it and is gone. The only way on leads east.\n"},
+         "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
+         "many caravans. The only way on leads east.\n"},
     {.key = "orlan caravan route - boundless sweep",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Boundless Sweep",
@@ -76,7 +82,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road south through meadows and an abandoned satchel. You hear a hawk cry. Wildflowers\n"
          "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
-         "the caravans have passed for years. Ways lead north and southeast.\n"},
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead north and southeast.\n"},
     {.key = "orlan caravan route - southeastern fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Fields",
@@ -86,7 +93,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southeast. You see an antelope herd and a crooked weathered signpost. Wildflowers dot\n"
          "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead northwest and south.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - verdant sweep",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Verdant Sweep",
@@ -96,7 +104,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a mossy road to the south, crickets and a half-buried broken cart axle. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead north and south.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead north and south.\n"},
     {.key = "orlan caravan route - southern fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southern Fields",
@@ -107,7 +116,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "An owl hoots. You see the road to the south, a discarded caravan rope and low hills to the\n"
          "southwest. Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in\n"
-         "the ground show where the caravans have passed for years. Ways lead north and south.\n"},
+         "the ground show where the caravans have passed for years. A light breeze carries the scent of grass\n"
+         "and the far call of a bird. Ways lead north and south.\n"},
     {.key = "orlan caravan route - wide sweep",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Wide Sweep",
@@ -118,7 +128,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a wide prairie, sparrows, a discarded iron horseshoe and an unbroken horizon. The ground is\n"
          "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Ways lead north and south.\n"},
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southeastern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Meadow",
@@ -129,7 +140,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southeast. You see a fox in the grass and pottery shards. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead north, south and east.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead north, south and east.\n"},
     {.key = "orlan caravan route - eastern fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Fields",
@@ -139,7 +151,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "Side fields lie to the east. You see a grazing deer and crisscrossing hoof prints. Wildflowers dot\n"
          "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. The only way on leads west.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. The only way on leads west.\n"},
     {.key = "orlan caravan route - open plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Open Plains",
@@ -149,7 +162,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road south over plains and a crooked signpost. You hear a wolf howl. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead north and southwest.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead north and southwest.\n"},
     {.key = "orlan caravan route - southwestern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southwestern Meadow",
@@ -159,7 +173,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southwest. You see larks and a canvas scrap caught on thorns. Old ruts in the ground\n"
          "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead northeast, south and west.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead northeast, south and west.\n"},
     {.key = "orlan caravan route - western plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Western Plains",
@@ -169,7 +184,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "Side plains lie to the west. You see an antelope and a faded campfire ring. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. The only way on leads east.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. The only way on leads east.\n"},
     {.key = "orlan caravan route - rolling fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Rolling Fields",
@@ -179,7 +195,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road to the south, an owl, a half-buried cart axle and soft hills to the west. Old ruts\n"
          "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. Ways lead north and southeast.\n"},
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. Ways lead north and southeast.\n"},
     {.key = "orlan caravan route - southeastern plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Plains",
@@ -189,7 +206,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southeast. You see a horses galloping far off and a discarded rope. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead northwest and south.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - verdant fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Verdant Fields",
@@ -199,7 +217,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a mossy road to the south, crickets and a half-sunken weathered milestone. Wildflowers dot\n"
          "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead north and south.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead north and south.\n"},
     {.key = "orlan caravan route - boundless meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Boundless Meadow",
@@ -210,7 +229,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road south through meadow and an abandoned satchel. You hear a hawk cry. The ground is\n"
          "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Ways lead north and south.\n"},
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southern meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southern Meadow",
@@ -221,7 +241,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road to the south, sparrows and a discarded leather pouch. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead north and south.\n"},
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead north and south.\n"},
     {.key = "orlan caravan route - grassy meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Grassy Meadow",
@@ -232,7 +253,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "A fox crosses the path. You see the road to the south and pottery shards. Insects hum in the grass,\n"
          "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Ways lead north, southeast and east.\n"},
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead north, southeast and east.\n"},
     {.key = "orlan caravan route - eastern prairie",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Prairie",
@@ -242,7 +264,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "A side prairie lies to the east. You see a grazing deer and crisscrossing hoof prints. The grass\n"
          "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The only way on leads west.\n"},
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. The only way on leads west.\n"},
     {.key = "orlan caravan route - southeastern path",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Path",
@@ -252,7 +275,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southeast. You see a crooked signpost. You hear a faint wolf howl. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead northwest and south.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - open meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Open Meadow",
@@ -262,7 +286,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road to the south, larks, a canvas scrap on thorns and the hills to the west.\n"
          "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
-         "show where the caravans have passed for years. Ways lead north and southwest.\n"},
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead north and southwest.\n"},
     {.key = "orlan caravan route - southwestern prairie",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southwestern Prairie",
@@ -272,7 +297,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southwest. You see an antelope and old campfire ring. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead northeast, south and west.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead northeast, south and west.\n"},
     {.key = "orlan caravan route - soft turf",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Soft Turf",
@@ -282,7 +308,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "A side clearing lies to the west. You see horses grazing far off and a rope in the grass. Old ruts\n"
          "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The only way on leads east.\n"},
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. The only way on leads east.\n"},
     {.key = "orlan caravan route - rolling meadow",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Rolling Meadow",
@@ -292,7 +319,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a mossy road to the south, crickets and a half-buried cart axle. Insects hum in the grass,\n"
          "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Ways lead north and southeast.\n"},
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead north and southeast.\n"},
     {.key = "orlan caravan route - southeastern clearing",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Clearing",
@@ -302,7 +330,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southeast. You see an owl, an abandoned satchel and the hills to the west. The ground\n"
          "is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
-         "and there, and the air smells of warm earth. Ways lead northwest and south.\n"},
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
+         "passed for years. Ways lead northwest and south.\n"},
     {.key = "orlan caravan route - boundless fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Boundless Fields",
@@ -312,7 +341,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road to the south and a half-sunken milestone. You hear a hawk cry. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead north and south.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead north and south.\n"},
     {.key = "orlan caravan route - sweeping plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Sweeping Plains",
@@ -322,7 +352,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road to the south, sparrows, an iron horseshoe and the hills and mountains to the west.\n"
          "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
-         "show where the caravans have passed for years. Ways lead north and south.\n"},
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead north and south.\n"},
     {.key = "orlan caravan route - southeastern expanses",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Expanses",
@@ -332,7 +363,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southeast. You see a fox, pottery shards and low mountains to the southwest. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Ways lead north, south and east.\n"},
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead north, south and east.\n"},
     {.key = "orlan caravan route - eastern expanses",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Eastern Expanses",
@@ -342,7 +374,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "Side meadows lie to the east. You see a grazing deer and an open horizon. Old ruts in the ground\n"
          "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. The only way on leads west.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. The only\n"
+         "way on leads west.\n"},
     {.key = "orlan caravan route - rolling plains",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Rolling Plains",
@@ -352,7 +385,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the road to the south and a crooked signpost. You hear a faint wolf howl. Wildflowers dot\n"
          "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead north and south.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead north and south.\n"},
     {.key = "orlan caravan route - coastal approach",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Coastal Approach",
@@ -362,7 +396,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see a first sound of waves from the south and salt in the air. The air tastes of salt, and the\n"
          "sea glitters to the south. The ground is sandy in places, and tough grass clings to it against the\n"
-         "wind. Ways lead north and south.\n"},
+         "wind. Gulls wheel overhead, and the sound of the waves never quite fades. The salt wind comes in off\n"
+         "the sea and tugs at your clothes. Ways lead north and south.\n"},
     {.key = "orlan caravan route - nearing coast",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Nearing Coast",
@@ -372,7 +407,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "You see the waves louder, the sea nearer to the south and broken shells. Gulls wheel overhead, and\n"
          "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
-         "clothes. Ways lead north and south.\n"},
+         "clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy in places,\n"
+         "and tough grass clings to it against the wind. Ways lead north and south.\n"},
     {.key = "orlan caravan route - coastal fields",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Coastal Fields",
@@ -382,8 +418,9 @@ constexpr std::array<RoomRow, 39> rows{{
      .arrivals = {{night_step}},
      .description =
          "You see the sea now clear to the south, salt air and a discarded anchor. The salt wind comes in off\n"
-         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
-         "lead north and southeast.\n"},
+         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The\n"
+         "ground is sandy in places, and tough grass clings to it against the wind. Ways lead north and\n"
+         "southeast.\n"},
     {.key = "orlan caravan route - southeastern coast",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Southeastern Coast",
@@ -393,7 +430,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The road bends southeast. You see driftwood. The sea roars close. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
-         "quite fades. Ways lead northwest and south.\n"},
+         "quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead northwest and\n"
+         "south.\n"},
     {.key = "orlan caravan route - orlan outskirts",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Orlan Outskirts",
@@ -403,7 +441,8 @@ constexpr std::array<RoomRow, 39> rows{{
      .description =
          "The sea fills the south. You see Orlan's outskirts and old trade crate. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead north and south.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead north and south.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -29,7 +29,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see open plains by the roaring sea and the lighthouse a faint glimmer. The ground is sandy in\n"
          "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
-         "waves never quite fades. Ways lead west and northeast.\n"},
+         "waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead west\n"
+         "and northeast.\n"},
     {.key = "orlan-yarom caravan route - orlan coastal meadow",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Orlan Coastal Meadow",
@@ -40,7 +41,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "The road bends northeast through a meadow. You see the lighthouse now out of sight. Gulls wheel\n"
          "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
-         "at your clothes. Ways lead southwest and east.\n"},
+         "at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead southwest and\n"
+         "east.\n"},
     {.key = "orlan-yarom caravan route - orlan coastal fields",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Orlan Coastal Fields",
@@ -50,7 +52,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see the fields by the sea, a trader's box and a lone gull. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
-         "quite fades. Ways lead west and east.\n"},
+         "quite fades. The salt wind comes in off the sea and tugs at your clothes. The air tastes of salt,\n"
+         "and the sea glitters to the south. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - orlan coastal outskirts",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Orlan Coastal Outskirts",
@@ -59,8 +62,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, northeast",
      .description =
          "A heron calls over the plain. You see a cobbled road strewn with fishnets. The salt wind comes in\n"
-         "off the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south.\n"
-         "Ways lead west and northeast.\n"},
+         "off the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The\n"
+         "ground is sandy in places, and tough grass clings to it against the wind. Ways lead west and\n"
+         "northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal sweep",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Sweep",
@@ -70,7 +74,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see the dirt road with fishhooks and a gulls circling above the sea. Gulls wheel overhead, and\n"
          "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
-         "clothes. Ways lead southwest and east.\n"},
+         "clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy in places,\n"
+         "and tough grass clings to it against the wind. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal grasslands",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Grasslands",
@@ -80,8 +85,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .arrivals = {{night_step}},
      .description =
          "A heron skims the grass. You see a mossy road bending to the northeast. The salt wind comes in off\n"
-         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
-         "lead west and east.\n"},
+         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The\n"
+         "ground is sandy in places, and tough grass clings to it against the wind. Gulls wheel overhead, and\n"
+         "the sound of the waves never quite fades. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal plains",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Plains",
@@ -90,8 +96,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, east",
      .description =
          "You see an earthen road and a weathered box. You hear a distant gull's cry. The salt wind comes in\n"
-         "off the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south.\n"
-         "Ways lead west and east.\n"},
+         "off the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The\n"
+         "ground is sandy in places, and tough grass clings to it against the wind. Gulls wheel overhead, and\n"
+         "the sound of the waves never quite fades. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal meadow",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Meadow",
@@ -102,7 +109,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a mossy road with driftwood and sandpipers along the water. Gulls wheel overhead, and the\n"
          "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
-         "Ways lead west and northeast.\n"},
+         "The air tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough\n"
+         "grass clings to it against the wind. Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal fields",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Fields",
@@ -111,8 +119,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "southwest, east",
      .description =
          "The road bends northeast. A pelican glides over the waves. Gulls wheel overhead, and the sound of\n"
-         "the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead\n"
-         "southwest and east.\n"},
+         "the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. The air\n"
+         "tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough grass\n"
+         "clings to it against the wind. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal outskirts",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Outskirts",
@@ -122,7 +131,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a cobbled road with broken shells and a far-off gull. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
-         "quite fades. Ways lead northeast and west.\n"},
+         "quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead northeast and\n"
+         "west.\n"},
     {.key = "orlan-yarom caravan route - coastal shores",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Shores",
@@ -132,7 +142,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "The road bends northeast. You see a terns diving into the sea. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
-         "quite fades. Ways lead southwest and east.\n"},
+         "quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead southwest and\n"
+         "east.\n"},
     {.key = "orlan-yarom caravan route - coastal dunes",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Dunes",
@@ -141,8 +152,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, northeast",
      .description =
          "You see dunes and fishnets and a heron watching the shore. The salt wind comes in off the sea and\n"
-         "tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead west and\n"
-         "northeast.\n"},
+         "tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy\n"
+         "in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
+         "waves never quite fades. Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal expanses",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Expanses",
@@ -164,7 +176,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a plateau above loud surf and an old rope coil by the road. Gulls wheel overhead, and the\n"
          "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
-         "Ways lead west and east.\n"},
+         "The air tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough\n"
+         "grass clings to it against the wind. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal lowlands",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Lowlands",
@@ -173,8 +186,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, east",
      .description =
          "You see lowlands, fishhooks in the dirt and a gulls circling. The salt wind comes in off the sea and\n"
-         "tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead west and\n"
-         "east.\n"},
+         "tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy\n"
+         "in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
+         "waves never quite fades. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal marshes",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Marshes",
@@ -184,7 +198,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a marshy stretch bending to the northeast and a heron low over the water. Gulls wheel\n"
          "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
-         "at your clothes. Ways lead west and east.\n"},
+         "at your clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy in\n"
+         "places, and tough grass clings to it against the wind. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal ridge",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Ridge",
@@ -194,7 +209,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see the ridge where farm outlines first show to the northeast. The air tastes of salt, and the\n"
          "sea glitters to the south. The ground is sandy in places, and tough grass clings to it against the\n"
-         "wind. Ways lead west and northeast.\n"},
+         "wind. Gulls wheel overhead, and the sound of the waves never quite fades. Ways lead west and\n"
+         "northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal bluffs",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Bluffs",
@@ -204,7 +220,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see bluffs, farm rooftops to the northeast and a sandpipers below. The ground is sandy in\n"
          "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
-         "waves never quite fades. Ways lead southwest and east.\n"},
+         "waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead\n"
+         "southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal knolls",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Knolls",
@@ -213,7 +230,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, east",
      .description =
          "You see knolls and fenced farm fields to the northeast. The salt wind comes in off the sea and tugs\n"
-         "at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead west and east.\n"},
+         "at your clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy in\n"
+         "places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
+         "waves never quite fades. Ways lead west and east.\n"},
     {.key = "orlan-yarom caravan route - coastal flats",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Flats",
@@ -222,8 +241,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "west, northeast",
      .description =
          "You see flats and the farms' barns now plain to the northeast. Gulls wheel overhead, and the sound\n"
-         "of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways\n"
-         "lead west and northeast.\n"},
+         "of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. The air\n"
+         "tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough grass\n"
+         "clings to it against the wind. Ways lead west and northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal moor",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Moor",
@@ -232,8 +252,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "southwest, east",
      .description =
          "You see a moor and farm fields with crops to the northeast. Gulls wheel overhead, and the sound of\n"
-         "the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead\n"
-         "southwest and east.\n"},
+         "the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. The air\n"
+         "tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough grass\n"
+         "clings to it against the wind. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - coastal steppes",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Steppes",
@@ -243,7 +264,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see steppes and a farm windmills turning to the northeast. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
-         "quite fades. Ways lead west and northeast.\n"},
+         "quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead west and\n"
+         "northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal heath",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Heath",
@@ -254,7 +276,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a heath and tended farm fields clearly seen to the northeast. The ground is sandy in places,\n"
          "and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves\n"
-         "never quite fades. Ways lead southwest and east.\n"},
+         "never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead southwest\n"
+         "and east.\n"},
     {.key = "orlan-yarom caravan route - coastal tract",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Tract",
@@ -265,7 +288,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a tract and a farm barns and fences outlined to the northeast. The air tastes of salt, and\n"
          "the sea glitters to the south. The ground is sandy in places, and tough grass clings to it against\n"
-         "the wind. Ways lead west and east.\n"},
+         "the wind. Gulls wheel overhead, and the sound of the waves never quite fades. Ways lead west and\n"
+         "east.\n"},
     {.key = "orlan-yarom caravan route - coastal brine",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Brine",
@@ -275,7 +299,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see the dirt road with fishhooks and a gulls wheel over the sea. The ground is sandy in places,\n"
          "and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves\n"
-         "never quite fades. Ways lead west and northeast.\n"},
+         "never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead west and\n"
+         "northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal breakers",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Breakers",
@@ -284,8 +309,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "northwest, southwest, east",
      .description =
          "You see breakers to the south and faint farms to the northeast. The salt wind comes in off the sea\n"
-         "and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead\n"
-         "northwest, southwest and east.\n"},
+         "and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The ground is\n"
+         "sandy in places, and tough grass clings to it against the wind. Ways lead northwest, southwest and\n"
+         "east.\n"},
     {.key = "orlan-yarom caravan route - coastal foreshore",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Foreshore",
@@ -295,7 +321,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a foreshore and Yarom's buildings first seen to the northeast. The air tastes of salt, and\n"
          "the sea glitters to the south. The ground is sandy in places, and tough grass clings to it against\n"
-         "the wind. Ways lead west and northeast.\n"},
+         "the wind. Gulls wheel overhead, and the sound of the waves never quite fades. Ways lead west and\n"
+         "northeast.\n"},
     {.key = "orlan-yarom caravan route - coastal tide",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Coastal Tide",
@@ -304,8 +331,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "southwest, east",
      .description =
          "You see Yarom's thatched roofs to the east and fenced farms to the north. The salt wind comes in off\n"
-         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. Ways\n"
-         "lead southwest and east.\n"},
+         "the sea and tugs at your clothes. The air tastes of salt, and the sea glitters to the south. The\n"
+         "ground is sandy in places, and tough grass clings to it against the wind. Ways lead southwest and\n"
+         "east.\n"},
     {.key = "orlan-yarom caravan route - yarom village edge",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Yarom Village Edge",
@@ -316,7 +344,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "The road ends at Yarom's edge. You see the farms to the north and a path south to the seafront. The\n"
          "ground is sandy in places, and tough grass clings to it against the wind. Gulls wheel overhead, and\n"
-         "the sound of the waves never quite fades. Ways lead west, north, east and south.\n"},
+         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "clothes. Ways lead west, north, east and south.\n"},
     {.key = "yarom caravan route - yarom coastal outskirts",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Coastal Outskirts",
@@ -326,7 +355,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see the village close to the northeast, a vivid sea to the south and a rusted buckle. The ground\n"
          "is sandy in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the\n"
-         "sound of the waves never quite fades. Ways lead northeast and south.\n"},
+         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
+         "Ways lead northeast and south.\n"},
     {.key = "yarom caravan route - yarom village ocean breeze",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Ocean Breeze",
@@ -336,7 +366,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a cobbled road along Yarom's edge and the village to the south. Insects hum in the grass,\n"
          "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Ways lead southwest and east.\n"},
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead southwest and east.\n"},
     {.key = "yarom caravan route - yarom village seaview",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Seaview",
@@ -346,8 +377,9 @@ constexpr std::array<RoomRow, 40> rows{{
      .registered = "west, southeast, north",
      .description =
          "The road curves south along Yarom's edge above the sea. Gulls wheel overhead, and the sound of the\n"
-         "waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead\n"
-         "north, west and southeast.\n"},
+         "waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. The air tastes\n"
+         "of salt, and the sea glitters to the south. The ground is sandy in places, and tough grass clings to\n"
+         "it against the wind. Ways lead north, west and southeast.\n"},
     {.key = "yarom caravan route - yarom village outskirts",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Outskirts",
@@ -358,7 +390,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "The road curves along Yarom's edge. You see the village buildings to the south. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead east and northwest.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead east and northwest.\n"},
     {.key = "yarom caravan route - yarom village border",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Border",
@@ -368,7 +401,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "The road skirts Yarom with the village's open buildings to the east. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead east and west.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "east and west.\n"},
     {.key = "yarom caravan route - grassy outskirts",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Grassy Outskirts",
@@ -378,7 +412,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a grassy road curving to the north and the village behind to the south. The grass moves in\n"
          "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
-         "a bird rises from it and is gone. Ways lead south and northeast.\n"},
+         "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
+         "many caravans. Ways lead south and northeast.\n"},
     {.key = "yarom caravan route - grassy view",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom Village Grassy View",
@@ -388,7 +423,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see a grassy road along Yarom's edge and the village to the south. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead north and southwest.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "north and southwest.\n"},
     {.key = "yarom caravan route - buttercup fields",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Buttercup Fields",
@@ -398,7 +434,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "You see buttercup fields to the north and an insects drown out the sea. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead south and north.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead south and north.\n"},
     {.key = "yarom caravan route - hill rise",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Hill Rise",
@@ -408,7 +445,8 @@ constexpr std::array<RoomRow, 40> rows{{
      .description =
          "The road climbs a gentle hill. You see buttercups to the north and the village far to the south. The\n"
          "grass moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass,\n"
-         "and now and then a bird rises from it and is gone. Ways lead northeast and south.\n"},
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Ways lead northeast and south.\n"},
     {.key = "yarom caravan route - hill slope",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Hill Slope",

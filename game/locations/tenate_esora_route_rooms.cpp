@@ -34,7 +34,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see Tenate's walls to the west, a blacksmith's hammer and a grassland to the north. Insects hum\n"
          "in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Ways lead east and west.\n"},
+         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
+         "smells of warm earth. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - broad reach",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Broad Reach",
@@ -43,7 +44,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "Tenate's walls fading to the west, market shouts. You see copses to the southeast. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead northeast and west.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - meadow sweep",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Sweep",
@@ -53,7 +55,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A moaning wind. You see a sweep of meadow, copses in mist and wildflowers. A light breeze carries\n"
          "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Ways lead east and southwest.\n"},
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - grassy vista",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Vista",
@@ -62,7 +65,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see a grassland swaying like an ocean, an insect hum and a mossy path. Insects hum in the grass,\n"
          "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Ways lead north, east and west.\n"},
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead north, east and west.\n"},
     {.key = "tenate-esora caravan route - open sward",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Sward",
@@ -72,7 +76,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see an open sward, a breeze laced with dust and a pebbled path. Insects hum in the grass, and\n"
          "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead southeast and west.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - eastern verge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Eastern Verge",
@@ -81,7 +86,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see a grassy verge, copses in dusk haze, an insect hum and clover. Insects hum in the grass, and\n"
          "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead east and northwest.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - windswept plains",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Windswept Plains",
@@ -91,7 +97,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see windswept plains, copses in dawn haze, insects and a pebbled path. Old ruts in the ground\n"
          "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead east and west.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate-esora caravan route - grassland branch",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassland Branch",
@@ -101,7 +108,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see the path branching off the road and a weathered stone mound. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead south and north.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "south and north.\n"},
     {.key = "tenate-esora caravan route - northern plains",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Northern Plains",
@@ -110,7 +118,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A moaning wind. You see northern plains and a sun-cracked patch of earth. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead north and south.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead north and south.\n"},
     {.key = "tenate-esora caravan route - meadow crest",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Crest",
@@ -119,7 +128,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see a climbing meadow crest, copses in mist and a mossy path. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead northeast and south.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead northeast and south.\n"},
     {.key = "tenate-esora caravan route - grassy turn",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Turn",
@@ -128,7 +138,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A grassy turn. You see dry grass. A moaning wind smelling of clover. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead northeast and west.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - open meadow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Meadow",
@@ -138,7 +149,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see an open meadow, copses in mist, a breeze and wildflowers. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead east and southwest.\n"},
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - rolling grasslands",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Rolling Grasslands",
@@ -147,7 +159,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "An insect buzz. You see a rolling grassland and a mossy path. The ground is firm underfoot, worn by\n"
          "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead east and west.\n"},
+         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead east\n"
+         "and west.\n"},
     {.key = "tenate-esora caravan route - sward bend",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Bend",
@@ -156,7 +169,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see a bend in the sward, a dry breeze with clover and a pebbled path. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead southeast and west.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - grassy hollow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Hollow",
@@ -166,7 +180,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A moaning wind. You see a grassy hollow and copses in dusk haze. The grass moves in long waves under\n"
          "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. Ways lead east and northwest.\n"},
+         "it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways\n"
+         "lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - open verge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Verge",
@@ -175,7 +190,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see an open verge, an insect hum and wildflowers on the path. Old ruts in the ground show where\n"
          "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead southeast and west.\n"},
+         "bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "southeast and west.\n"},
     {.key = "tenate-esora caravan route - meadow rise",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Rise",
@@ -185,7 +201,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "The meadow rise. You see copses in mist, a breeze and a mossy path. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead east and northwest.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - plains trail",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Plains Trail",
@@ -194,7 +211,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "An insect buzz. You see the trail over the plains, clover and a pebbled path. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead east and west.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward path",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Path",
@@ -203,7 +221,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A moaning wind. You see the path through the sward and wildflowers. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead northeast and west.\n"},
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - grassy expanse",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Expanse",
@@ -212,7 +231,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see a grassy expanse, copses in dusk haze and dry grass on the path. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead east and southwest.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - eastern meadow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Eastern Meadow",
@@ -222,7 +242,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see an eastern meadow, an insect hum, clover and a mossy path. Old ruts in the ground show where\n"
          "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead east and west.\n"},
+         "bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead east and\n"
+         "west.\n"},
     {.key = "tenate-esora caravan route - sward reach",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Reach",
@@ -231,7 +252,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see a reach of sward, copses in dawn haze, insects and a pebbled path. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead east and west.\n"},
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - open plains",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Plains",
@@ -240,7 +262,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A moaning wind with clover. You see open plains and wildflowers. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead east and west.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - meadow path",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Path",
@@ -249,7 +272,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see the path through meadow, copses in mist, a breeze and a mossy path. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northeast and west.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - grassy sweep",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Sweep",
@@ -259,7 +283,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "An insect buzz with dust. You see a grassy sweep and a pebbled path. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead east and southwest.\n"},
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - rolling path",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Rolling Path",
@@ -268,7 +293,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see a rolling path, copses in dusk haze, a dry breeze and wildflowers. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead east and west.\n"},
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward hollow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Hollow",
@@ -277,7 +303,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A moaning wind. You see a hollow in the sward and a mossy path. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead southeast and west.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
+         "southeast and west.\n"},
     {.key = "tenate-esora caravan route - open ridge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Ridge",
@@ -286,7 +313,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see an open ridge, copses in mist, an insect hum and a pebbled path. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead east and northwest.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - meadow vista",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Vista",
@@ -295,7 +323,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see scattered farms in neat rows far to the southeast. A light breeze carries the scent of grass\n"
          "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
-         "it. Ways lead east and west.\n"},
+         "it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead east and\n"
+         "west.\n"},
     {.key = "tenate-esora caravan route - plains verge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Plains Verge",
@@ -304,7 +333,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see the farms with low fences to the southeast and to the south. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead east and west.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "east and west.\n"},
     {.key = "tenate-esora caravan route - eastern sward",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Eastern Sward",
@@ -313,7 +343,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see the farms with crops to the southeast and to the south. Old ruts in the ground show where\n"
          "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead east and west.\n"},
+         "bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead east and\n"
+         "west.\n"},
     {.key = "tenate-esora caravan route - verge plains",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Verge Plains",
@@ -322,7 +353,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see copses in dawn haze to the southeast, insects and a pebbled path. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead east and west.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate-esora caravan route - distant horizon",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Distant Horizon",
@@ -332,7 +364,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "A moaning wind with clover. You see a wide horizon and wildflowers. A light breeze carries the scent\n"
          "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead east and west.\n"},
+         "wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate-esora caravan route - farm edge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Farm Edge",
@@ -341,7 +374,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see the farms close by to the southeast in neat rows. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead southeast and west.\n"},
+         "years. A light breeze carries the scent of grass and the far call of a bird. Ways lead southeast and\n"
+         "west.\n"},
     {.key = "tenate-esora caravan route - verge ridge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Verge Ridge",
@@ -351,7 +385,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see the ridge with fenced farms to the southeast. Wildflowers dot the grass here and there, and\n"
          "the air smells of warm earth. Old ruts in the ground show where the caravans have passed for years.\n"
-         "Ways lead east and northwest.\n"},
+         "A light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - esora west",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Esora West",
@@ -361,7 +396,8 @@ constexpr std::array<RoomRow, 37> rows{{
      .description =
          "You see Esora's thatched wooden huts to the east and the farms southeast and to the south. Old ruts\n"
          "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. Ways lead east, west and south.\n"},
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. Ways lead east, west and south.\n"},
 }};
 
 const RoomRegion region{rows};

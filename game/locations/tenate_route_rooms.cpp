@@ -31,7 +31,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see low grassy plains, the lake hidden, faint hills to the east and animal tracks. Old ruts in\n"
          "the ground show where the caravans have passed for years. A light breeze carries the scent of grass\n"
-         "and the far call of a bird. Ways lead south, northeast and east.\n"},
+         "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
+         "it. Ways lead south, northeast and east.\n"},
     {.key = "tenate caravan route - eastern grasslands",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Eastern Grasslands",
@@ -41,7 +42,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The side path east into grassland. You see the hills nearer and a main road to the west. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Ways lead west and east.\n"},
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead west and east.\n"},
     {.key = "tenate caravan route - hill base",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Hill Base",
@@ -52,7 +54,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a path's end at the foot of small hills, travellers' ruts and a main road to the west. The\n"
          "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. The only way on leads west.\n"},
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. The only way on leads west.\n"},
     {.key = "tenate caravan route - northeastern rise",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Rise",
@@ -62,7 +65,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The road curves northeast uphill. You see the hills clearer to the east. The lake shimmers west. Old\n"
          "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. Ways lead southwest and north.\n"},
+         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
+         "wide above it. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - elevated plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Elevated Plains",
@@ -73,7 +77,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see raised plains, the lake in view to the west and sharp hill outlines to the east. Wildflowers\n"
          "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
-         "the caravans have passed for years. Ways lead south and north.\n"},
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead south and north.\n"},
     {.key = "tenate caravan route - rolling grasslands",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Grasslands",
@@ -83,7 +88,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a low rolling grassland, the lake hidden and clover on the road. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead south and northwest.\n"},
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead south and northwest.\n"},
     {.key = "tenate caravan route - northwestern turn",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northwestern Turn",
@@ -94,7 +100,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The road bends northwest on higher ground. You see the lake clear to the west. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead southeast and north.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead southeast and north.\n"},
     {.key = "tenate caravan route - open plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Plains",
@@ -105,7 +112,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see low open plains, the lake hidden and clover on the road. Old ruts in the ground show where\n"
          "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead south, north and west.\n"},
+         "bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead south,\n"
+         "north and west.\n"},
     {.key = "tenate caravan route - western grasslands",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Western Grasslands",
@@ -115,7 +123,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The side path west toward the lake. You see a main road to the east. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead east and west.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate caravan route - lake view",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake View",
@@ -125,7 +134,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a path's end with a clear view of the lake. Insects hum in the grass, and now and then a\n"
          "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. The only way on leads east.\n"},
+         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. The only way\n"
+         "on leads east.\n"},
     {.key = "tenate caravan route - northern plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northern Plains",
@@ -136,7 +146,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see low northern plains, the lake hidden and ruts in the road. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead south and northeast.\n"},
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead south and northeast.\n"},
     {.key = "tenate caravan route - northeastern slope",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Slope",
@@ -146,7 +157,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The road curves northeast up a gentle slope. You see the lake faint to the west. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead southwest and north.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - vast plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Vast Plains",
@@ -156,7 +168,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see wide low plains, the lake hidden and ruts in the road. The ground is firm underfoot, worn by\n"
          "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead south and north.\n"},
+         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead south\n"
+         "and north.\n"},
     {.key = "tenate caravan route - northwestern bend",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northwestern Bend",
@@ -167,7 +180,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The road bends northwest on higher ground. You see the lake clear to the west. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead south and north.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead south and north.\n"},
     {.key = "tenate caravan route - boundless plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Boundless Plains",
@@ -177,7 +191,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see low plains, the lake hidden and clover on the road. The grass moves in long waves under the\n"
          "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. Ways lead south and northeast.\n"},
+         "and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
+         "south and northeast.\n"},
     {.key = "tenate caravan route - northeastern plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Plains",
@@ -188,7 +203,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The road turns northeast on slightly raised ground. You see the hills clear to the east. Wildflowers\n"
          "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
-         "the caravans have passed for years. Ways lead southwest and northeast.\n"},
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - sweeping grasslands",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Sweeping Grasslands",
@@ -198,7 +214,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a low grassland heading to the northeast, the lake hidden and clover on the road. Insects\n"
          "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Ways lead southwest, northeast and east.\n"},
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead southwest, northeast and east.\n"},
     {.key = "tenate caravan route - eastern meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Eastern Meadow",
@@ -208,7 +225,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "A side meadow lies to the east. You see the hills near and a main road to the west. Wildflowers dot\n"
          "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. The only way on leads west.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. The only way on leads west.\n"},
     {.key = "tenate caravan route - open ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Ridge",
@@ -219,7 +237,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see an open ridge heading to the northeast and the lake clear to the west. A light breeze\n"
          "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead southwest and northeast.\n"},
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - gentle slope",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Gentle Slope",
@@ -229,7 +248,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a gentle slope heading to the northeast, the lake faint to the west and clover. The grass\n"
          "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. Ways lead southwest, northeast and west.\n"},
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead southwest, northeast and west.\n"},
     {.key = "tenate caravan route - western meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Western Meadow",
@@ -239,7 +259,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The side meadow west toward the lake. You see a main road to the east. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead east and west.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate caravan route - lake glimpse",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake Glimpse",
@@ -249,7 +270,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a path's end with a clear view of the lake. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. The only way on leads east.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. The only way on\n"
+         "leads east.\n"},
     {.key = "tenate caravan route - boundless ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Boundless Ridge",
@@ -259,7 +281,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see the ridge heading to the northeast, the lake faint to the west and sharp hill outlines.\n"
          "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Ways lead southwest and northeast.\n"},
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - verdant rise",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Verdant Rise",
@@ -269,7 +292,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "A green rise heading northeast. You see the lake hidden. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead southwest and northeast.\n"},
+         "years. A light breeze carries the scent of grass and the far call of a bird. Ways lead southwest and\n"
+         "northeast.\n"},
     {.key = "tenate caravan route - rolling ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Ridge",
@@ -279,7 +303,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a rolling ridge heading to the northeast and the lake faint to the west. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead southwest and northeast.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead southwest and northeast.\n"},
     {.key = "tenate caravan route - lush plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lush Plains",
@@ -290,7 +315,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see lush low plains, wildflowers and caravan ruts. A light breeze carries the scent of grass and\n"
          "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead southwest and northeast.\n"},
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead southwest and\n"
+         "northeast.\n"},
     {.key = "tenate caravan route - northeastern creek",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Creek",
@@ -300,7 +326,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see the road beside a burbling shallow creek, a damp earth and the lake faint to the west.\n"
          "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Ways lead southwest, north and east.\n"},
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Ways lead southwest, north and east.\n"},
     {.key = "tenate caravan route - eastern clearing",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Eastern Clearing",
@@ -311,7 +338,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "A side clearing lies to the east. You see the hills near and a main road to the west. Insects hum in\n"
          "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. The only way on leads west.\n"},
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. The only way on leads west.\n"},
     {.key = "tenate caravan route - grassy ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Grassy Ridge",
@@ -321,7 +349,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a grassy ridge heading to the north and the lake faint to the west. A light breeze carries\n"
          "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Ways lead south and northeast.\n"},
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead south and northeast.\n"},
     {.key = "tenate caravan route - northeastern meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Meadow",
@@ -332,7 +361,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The meadow where the road curves northeast. You see the lake hidden. Wildflowers dot the grass here\n"
          "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
-         "passed for years. Ways lead southwest and north.\n"},
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead\n"
+         "southwest and north.\n"},
     {.key = "tenate caravan route - open meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Meadow",
@@ -342,7 +372,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see an open low meadow, the lake hidden and wildflowers. Old ruts in the ground show where the\n"
          "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead south, north and west.\n"},
+         "bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead south,\n"
+         "north and west.\n"},
     {.key = "tenate caravan route - western clearing",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Western Clearing",
@@ -352,7 +383,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The side clearing west toward the lake. You see a main road to the east. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead east and west.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate caravan route - lake edge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake Edge",
@@ -363,7 +395,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a path's end with a clear view of the lake. A light breeze carries the scent of grass and\n"
          "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "The only way on leads east.\n"},
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. The only way on leads\n"
+         "east.\n"},
     {.key = "tenate caravan route - verdant plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Verdant Plains",
@@ -373,7 +406,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see green low plains, wildflowers and ruts in the road. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead south and northeast.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
+         "south and northeast.\n"},
     {.key = "tenate caravan route - northeastern ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Ridge",
@@ -383,7 +417,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The ridge where the road curves northeast. You see the lake faint to the west. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead southwest and north.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - open expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Expanses",
@@ -393,7 +428,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see an open low ground and caravan ruts. The grass moves in long waves under the wind, and the\n"
          "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
-         "Ways lead south and northeast.\n"},
+         "The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead south and\n"
+         "northeast.\n"},
     {.key = "tenate caravan route - northeastern expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Expanses",
@@ -403,7 +439,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "Higher ground where the road curves northeast. You see the lake faint to the west. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead southwest and north.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - sweeping plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Sweeping Plains",
@@ -413,7 +450,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see low plains, wildflowers and ruts in the road. The ground is firm underfoot, worn by the\n"
          "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead south and northeast.\n"},
+         "warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead south\n"
+         "and northeast.\n"},
     {.key = "tenate caravan route - northeastern clearing",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Clearing",
@@ -423,7 +461,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "Clearing where the road curves northeast. You see the lake faint to the west. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead southwest and north.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - boundless expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Boundless Expanses",
@@ -433,7 +472,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see low expanses, the lake hidden and ruts in the road. Wildflowers dot the grass here and\n"
          "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead south and northeast.\n"},
+         "for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead south and\n"
+         "northeast.\n"},
     {.key = "tenate caravan route - verdant expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Verdant Expanses",
@@ -443,7 +483,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "Lush higher ground where the road curves northeast. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead northeast and southwest.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
+         "northeast and southwest.\n"},
     {.key = "tenate caravan route - grassy expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Grassy Expanses",
@@ -453,7 +494,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a low grassland and caravan ruts. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
-         "Ways lead southwest and northeast.\n"},
+         "Old ruts in the ground show where the caravans have passed for years. Ways lead southwest and\n"
+         "northeast.\n"},
     {.key = "tenate caravan route - northeastern path",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Path",
@@ -464,7 +506,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a winding stretch curving to the northeast and the lake faint to the west. The grass moves\n"
          "in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. Ways lead southwest and north.\n"},
+         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
+         "of many caravans. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - wide plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Wide Plains",
@@ -474,7 +517,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see wide low plains and ruts in the road. The grass moves in long waves under the wind, and the\n"
          "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
-         "Ways lead south and northeast.\n"},
+         "The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead south and\n"
+         "northeast.\n"},
     {.key = "tenate caravan route - northeastern fields",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northeastern Fields",
@@ -485,7 +529,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "The fields where the road curves northeast. You see the lake faint to the west. A light breeze\n"
          "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead southwest and north.\n"},
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - rolling expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Expanses",
@@ -496,7 +541,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see low rolling expanses, wildflowers and ruts in the road. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead south and northeast.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
+         "south and northeast.\n"},
     {.key = "tenate caravan route - sweeping expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Sweeping Expanses",
@@ -507,7 +553,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "Higher ground where the road curves northeast. You see wildflowers. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead southwest and north.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "southwest and north.\n"},
     {.key = "tenate caravan route - distant tenate",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Distant Tenate",
@@ -518,7 +565,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see a faint outline of Tenate's walls far to the north. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead south and northeast.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
+         "south and northeast.\n"},
     {.key = "tenate caravan route - tenate approach",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Tenate Approach",
@@ -528,7 +576,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see Tenate's stone walls clearer to the north. The ground is firm underfoot, worn by the wheels\n"
          "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
-         "earth. Ways lead southwest and north.\n"},
+         "earth. Old ruts in the ground show where the caravans have passed for years. Ways lead southwest and\n"
+         "north.\n"},
     {.key = "tenate caravan route - nearing tenate",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Nearing Tenate",
@@ -538,7 +587,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "You see Tenate's walls prominent with their gates in view and frequent ruts. Old ruts in the ground\n"
          "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead south and northeast.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead south and northeast.\n"},
     {.key = "tenate caravan route - tenate outskirts",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Tenate Outskirts",
@@ -548,7 +598,8 @@ constexpr std::array<RoomRow, 53> rows{{
      .description =
          "Tenate's walls loom close. You see deep ruts of heavy caravan traffic. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead southwest and north.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead southwest and north.\n"},
     {.key = "tenate caravan route - outside tenate south gate",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Outside Tenate South Gate",
@@ -566,7 +617,8 @@ constexpr std::array<RoomRow, 53> rows{{
          "chainmail and tabards of the town watch the road from the towers and the arch. Through the gate you\n"
          "can see the cobbled main street, busy with people and carts. The road runs back south toward Esu,\n"
          "and paths follow the walls east and west. Wagons wait here in a line, their drivers talking while\n"
-         "they wait their turn. Banners hang from the towers and stir in the breeze above the arch.\n",
+         "they wait their turn. Banners hang from the towers and stir in the breeze above the arch. Beggars\n"
+         "and hawkers wait by the road, calling out to every traveller who passes.\n",
      .describe = gate_room_passage},
 }};
 

@@ -15,7 +15,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the walls to the north, a smith's hammer ringing and a weathered stone mound. Insects hum in\n"
          "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Ways lead northeast and west.\n"},
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead northeast and west.\n"},
     {.key = "tenate caravan route - broad expanse",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Broad Expanse",
@@ -24,7 +25,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the walls to the north, a market chatter and a wind-scoured hollow in the ground. Insects\n"
          "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Ways lead northeast and southwest.\n"},
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead northeast and southwest.\n"},
     {.key = "tenate caravan route - meadow bend",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Meadow Bend",
@@ -33,7 +35,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the walls to the northwest, creaking carts, a cracked clay ridge and wildflowers. The grass\n"
          "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. Ways lead northeast and southwest.\n"},
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead northeast and southwest.\n"},
     {.key = "tenate caravan route - rolling sward",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Sward",
@@ -42,7 +45,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the walls to the northwest, a distant bell and a large puddle beside the path. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Ways lead north and southwest.\n"},
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead north and southwest.\n"},
     {.key = "tenate caravan route - grassland verge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Grassland Verge",
@@ -52,7 +56,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the walls to the west, a tavern laughter and an eroded rock pile at the edge. Insects hum in\n"
          "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Ways lead north and south.\n"},
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead north and south.\n"},
     {.key = "tenate caravan route - tenate east approach",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Tenate East Approach",
@@ -61,7 +66,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the walls to the west, hooves on cobbles and birdsong. Insects hum in the grass, and now and\n"
          "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead north and south.\n"},
+         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways\n"
+         "lead north and south.\n"},
     {.key = "tenate caravan route - grassy slope",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Grassy Slope",
@@ -70,7 +76,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see towering walls to the north, a blacksmith's clang and the lake far to the south. The ground\n"
          "is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
-         "and there, and the air smells of warm earth. Ways lead northwest and east.\n"},
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
+         "passed for years. Ways lead northwest and east.\n"},
     {.key = "tenate caravan route - open trail",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Trail",
@@ -79,7 +86,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the walls fading to the northeast, a market hum and the lake distant to the south. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Ways lead northwest and southeast.\n"},
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead northwest and southeast.\n"},
     {.key = "tenate caravan route - ridge path",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Ridge Path",
@@ -88,7 +96,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the ridge close under the walls to the east, a cart creaking and the lake to the southwest.\n"
          "Old ruts in the ground show where the caravans have passed for years. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. Ways lead northwest and southeast.\n"},
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Ways lead northwest and southeast.\n"},
     {.key = "tenate caravan route - northern slope",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Northern Slope",
@@ -97,7 +106,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "A gentle rise under the walls to the east, hammer strikes. You see the lake to the southwest. Old\n"
          "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. Ways lead northwest and southeast.\n"},
+         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
+         "wide above it. Ways lead northwest and southeast.\n"},
     {.key = "tenate caravan route - poppy's route",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Poppy's Route",
@@ -107,7 +117,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see a winding way under the walls to the east, a cart creaking and the lake to the southwest.\n"
          "The ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Ways lead north, southeast and west.\n"},
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead north, southeast and west.\n"},
     {.key = "tenate caravan route - poppy's walk",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Poppy's Walk",
@@ -116,7 +127,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "Gentle path under the walls to the east, hammer strikes. You see the lake to the southwest. Old ruts\n"
          "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. Ways lead north and south.\n"},
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
+         "above it. Ways lead north and south.\n"},
     {.key = "tenate caravan route - western slope",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Western Slope",
@@ -125,7 +137,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "You see the slope descending beside the walls to the east and the lake to the southwest. Wildflowers\n"
          "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
-         "the caravans have passed for years. Ways lead southwest and east.\n"},
+         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead southwest and east.\n"},
     {.key = "tenate caravan route - poppy's rise",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Poppy's Rise",
@@ -135,7 +148,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description =
          "A gentle rise beside the walls to the east. You see the lake to the southwest. A light breeze\n"
          "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Ways lead northeast and southwest.\n"},
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. Ways lead northeast and southwest.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -16,7 +16,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "You see the paved road east through a flowery meadow and old wagon ruts in the flagstones. The grass\n"
          "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. Ways lead west and southeast.\n"},
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead west and southeast.\n"},
     {.key = "thornwick caravan route - lush clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Lush Clearing",
@@ -26,7 +27,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "You see a clearing north of the road behind tall grass and old caravan fire scars. A light breeze\n"
          "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. The only way on leads south.\n"},
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. The only way on leads south.\n"},
     {.key = "thornwick caravan route - vast meadow",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Vast Meadow",
@@ -46,7 +48,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road curves northeast between empty horizons. The grass moves in long waves under the wind, and\n"
          "the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead northwest and northeast.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
+         "northwest and northeast.\n"},
     {.key = "thornwick caravan route - golden clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Golden Clearing",
@@ -55,8 +58,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "southwest, east, south",
      .description =
          "The road resumes east through a golden clearing. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead southwest, east and south.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. A\n"
+         "light breeze carries the scent of grass and the far call of a bird. Ways lead southwest, east and\n"
+         "south.\n"},
     {.key = "thornwick caravan route - southern field",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Field",
@@ -66,7 +70,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The side path south into a wide field. You see a main road to the north. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead north and south.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "north and south.\n"},
     {.key = "thornwick caravan route - open patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Patch",
@@ -77,7 +82,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The end of the southern path among flowers and butterflies. Wildflowers dot the grass here and\n"
          "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. The only way on leads north.\n"},
+         "for years. A light breeze carries the scent of grass and the far call of a bird. The only way on\n"
+         "leads north.\n"},
     {.key = "thornwick caravan route - boundless clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Clearing",
@@ -88,7 +94,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road presses east through endless grassland. You see hoofprints. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. Ways lead west and southeast.\n"},
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead west and southeast.\n"},
     {.key = "thornwick caravan route - southeastern turn",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Turn",
@@ -98,7 +105,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road curves southeast between empty horizons. Insects hum in the grass, and now and then a bird\n"
          "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead northwest and east.\n"},
+         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead\n"
+         "northwest and east.\n"},
     {.key = "thornwick caravan route - verdant patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Patch",
@@ -108,7 +116,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road resumes east through lush grass and flowers. The ground is firm underfoot, worn by the\n"
          "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead west and east.\n"},
+         "warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west and\n"
+         "east.\n"},
     {.key = "thornwick caravan route - northern patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northern Patch",
@@ -118,7 +127,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The side path north into a lush patch. You see animal tracks. The grass moves in long waves under\n"
          "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. The only way on leads south.\n"},
+         "it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. The\n"
+         "only way on leads south.\n"},
     {.key = "thornwick caravan route - grassy field",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Field",
@@ -129,7 +139,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road presses east through a grassy field. You see hoofprints. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead west and east.\n"},
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead west and east.\n"},
     {.key = "thornwick caravan route - northeastern curve",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Curve",
@@ -140,7 +151,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road curves northeast. You see clover and animal tracks. Wildflowers dot the grass here and\n"
          "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead west and northeast.\n"},
+         "for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead west and\n"
+         "northeast.\n"},
     {.key = "thornwick caravan route - open meadow",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Meadow",
@@ -150,8 +162,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .arrivals = {{night_step}},
      .description =
          "The road resumes east through an open meadow. Old ruts in the ground show where the caravans have\n"
-         "passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead\n"
-         "southwest and east.\n"},
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. The grass\n"
+         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. Ways lead southwest and east.\n"},
     {.key = "thornwick caravan route - verdant field",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Field",
@@ -160,8 +173,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "west, east, south",
      .description =
          "The road presses east. A worn path leads south. A light breeze carries the scent of grass and the\n"
-         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
-         "lead west, east and south.\n"},
+         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead west, east\n"
+         "and south.\n"},
     {.key = "thornwick caravan route - southern patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Patch",
@@ -171,7 +185,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The side path south into a lush patch. You see a main road to the north. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead north and south.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead north and south.\n"},
     {.key = "thornwick caravan route - grassy clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Clearing",
@@ -181,7 +196,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The southern path goes on through a grassy clearing. A light breeze carries the scent of grass and\n"
          "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead north and southeast.\n"},
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead north and\n"
+         "southeast.\n"},
     {.key = "thornwick caravan route - southeastern bend",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Bend",
@@ -190,8 +206,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "west, southeast",
      .description =
          "The road curves southeast between empty horizons. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead west and southeast.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. A\n"
+         "light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Ways lead west and southeast.\n"},
     {.key = "thornwick caravan route - boundless field",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Field",
@@ -200,8 +217,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "northwest, north, east",
      .description =
          "The road resumes east through a boundless field. A light breeze carries the scent of grass and the\n"
-         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
-         "lead northwest, north and east.\n"},
+         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead northwest,\n"
+         "north and east.\n"},
     {.key = "thornwick caravan route - northern field",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northern Field",
@@ -211,7 +229,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The side path north into a lush field. You see animal tracks. Insects hum in the grass, and now and\n"
          "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. The only way on leads south.\n"},
+         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. The\n"
+         "only way on leads south.\n"},
     {.key = "thornwick caravan route - grassy patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Patch",
@@ -221,7 +240,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road presses east through grass and flowers. Insects hum in the grass, and now and then a bird\n"
          "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead west and east.\n"},
+         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead west\n"
+         "and east.\n"},
     {.key = "thornwick caravan route - northeastern path",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Path",
@@ -230,8 +250,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "west, northeast",
      .description =
          "The road curves northeast between empty horizons. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead west and northeast.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. A\n"
+         "light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Ways lead west and northeast.\n"},
     {.key = "thornwick caravan route - boundless patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Patch",
@@ -241,7 +262,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road resumes east through endless grassland. The grass moves in long waves under the wind, and\n"
          "the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead south, southwest and east.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead south,\n"
+         "southwest and east.\n"},
     {.key = "thornwick caravan route - southern clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Clearing",
@@ -251,7 +273,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The side path south into a lush clearing. You see animal tracks. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. The only way on leads north.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "The only way on leads north.\n"},
     {.key = "thornwick caravan route - verdant meadow",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Meadow",
@@ -262,7 +285,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road presses east through a lush meadow. Insects hum in the grass, and now and then a bird rises\n"
          "from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans.\n"
-         "Ways lead west and east.\n"},
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
+         "show where the caravans have passed for years. Ways lead west and east.\n"},
     {.key = "thornwick caravan route - southeastern curve",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Curve",
@@ -273,7 +297,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road curves southeast between empty horizons. The ground is firm underfoot, worn by the wheels\n"
          "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
-         "earth. Ways lead west and southeast.\n"},
+         "earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west and\n"
+         "southeast.\n"},
     {.key = "thornwick caravan route - boundless meadow",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Meadow",
@@ -283,8 +308,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .arrivals = {{brigand_step}},
      .description =
          "The road resumes east through an endless meadow. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead north, northwest and east.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. A\n"
+         "light breeze carries the scent of grass and the far call of a bird. Ways lead north, northwest and\n"
+         "east.\n"},
     {.key = "thornwick caravan route - northern clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northern Clearing",
@@ -295,7 +321,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The side path north into a lush clearing. You see animal tracks. Wildflowers dot the grass here and\n"
          "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. The only way on leads south.\n"},
+         "for years. A light breeze carries the scent of grass and the far call of a bird. The only way on\n"
+         "leads south.\n"},
     {.key = "thornwick caravan route - verdant clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Clearing",
@@ -305,8 +332,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .arrivals = {{brigand_step}},
      .description =
          "The road presses east through a lush clearing. Old ruts in the ground show where the caravans have\n"
-         "passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead\n"
-         "west and east.\n"},
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. The grass\n"
+         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. Ways lead west and east.\n"},
     {.key = "thornwick caravan route - radiant fields",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Radiant Fields",
@@ -316,7 +344,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "You see the road east through blooming herb fields and pebbles on the path. A light breeze carries\n"
          "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Ways lead west, northeast and north.\n"},
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead west, northeast and north.\n"},
     {.key = "thornwick caravan route - peaceful glade",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Peaceful Glade",
@@ -325,8 +354,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "south",
      .description =
          "The side path north into a calm mossy glade. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. The only\n"
-         "way on leads south.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Insects\n"
+         "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. The only way on leads south.\n"},
     {.key = "thornwick caravan route - northeastern tilt",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Tilt",
@@ -337,7 +367,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road bends northeast. Pebbles line old routes. The grass moves in long waves under the wind, and\n"
          "the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead southwest and east.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
+         "southwest and east.\n"},
     {.key = "thornwick caravan route - verdant sweep",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Sweep",
@@ -347,7 +378,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road resumes east over moss. You see faint ruts. The ground is firm underfoot, worn by the\n"
          "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead west and southeast.\n"},
+         "warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west and\n"
+         "southeast.\n"},
     {.key = "thornwick caravan route - southeastern tilt",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Tilt",
@@ -357,8 +389,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .arrivals = {{night_step}},
      .description =
          "The road bends southeast. Pebbles line old routes. Old ruts in the ground show where the caravans\n"
-         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
-         "lead northwest and east.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. The\n"
+         "grass moves in long waves under the wind, and the sky is wide above it. Ways lead northwest and\n"
+         "east.\n"},
     {.key = "thornwick caravan route - golden sweep",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Golden Sweep",
@@ -369,7 +402,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "You see the road east through sun-warmed golden grass. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead west, east and south.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead west,\n"
+         "east and south.\n"},
     {.key = "thornwick caravan route - serene glade",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Serene Glade",
@@ -379,7 +413,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The side path south into a quiet mossy glade. Insects hum in the grass, and now and then a bird\n"
          "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead north and south.\n"},
+         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead\n"
+         "north and south.\n"},
     {.key = "thornwick caravan route - open glade",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Glade",
@@ -389,8 +424,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .arrivals = {{night_step}},
      .description =
          "The end of the southern path in an open glade. Old ruts in the ground show where the caravans have\n"
-         "passed for years. A light breeze carries the scent of grass and the far call of a bird. The only way\n"
-         "on leads north.\n"},
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. The grass\n"
+         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The only way on leads north.\n"},
     {.key = "thornwick caravan route - northeastern slope",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Slope",
@@ -401,7 +437,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The road bends northeast. Pebbles line old routes. Insects hum in the grass, and now and then a bird\n"
          "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead west and east.\n"},
+         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead west\n"
+         "and east.\n"},
     {.key = "thornwick caravan route - radiant sweep",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Radiant Sweep",
@@ -411,7 +448,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The route heads southeast through warm golden grass. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead west and southeast.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead west\n"
+         "and southeast.\n"},
     {.key = "thornwick caravan route - southeastern slope",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Slope",
@@ -420,8 +458,9 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "northwest, east",
      .description =
          "The road bends southeast. Pebbles line old routes. A light breeze carries the scent of grass and the\n"
-         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
-         "lead northwest and east.\n"},
+         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead northwest and\n"
+         "east.\n"},
     {.key = "thornwick caravan route - distant tower",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Distant Tower",
@@ -431,7 +470,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "You see a faint stone tower on the eastern horizon. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. Ways lead west and east.\n"},
+         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead west\n"
+         "and east.\n"},
     {.key = "thornwick caravan route - tower approach",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Tower Approach",
@@ -441,7 +481,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "You see a four-storey tower ahead and a high walls faint at its base. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Ways lead west, east and north.\n"},
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead west, east and north.\n"},
     {.key = "thornwick caravan route - grassy haven",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Haven",
@@ -451,7 +492,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "A side path lies to the north. You see the tower and its walls clearer to the south. Insects hum in\n"
          "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. The only way on leads south.\n"},
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. The only way on leads south.\n"},
     {.key = "thornwick caravan route - walled tower",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Walled Tower",
@@ -461,7 +503,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "The tower inside high walls that enclose a few buildings. The ground is firm underfoot, worn by the\n"
          "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead west and east.\n"},
+         "warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west and\n"
+         "east.\n"},
     {.key = "thornwick caravan route - esu approach",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Esu Approach",
@@ -471,7 +514,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .description =
          "You see a cracked road, the tower, the walls and the rooftops and a gate with a guardhouse ahead. A\n"
          "light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Ways lead west and east.\n"},
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead west and east.\n"},
     {.key = "thornwick caravan route - esu west gate",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Esu West Gate",
@@ -483,9 +527,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .arrivals = {{forced_out_step}},
      .description =
          "The caravan route ends here at a closed wooden gate, banded with iron, set into high stone walls\n"
-         "that hide the buildings within. Above the walls rises the stone tower of the trading post of Esu,\n"
-         "its upper windows catching the light. The road runs back west, and paths follow the walls to the\n"
-         "northeast and southeast.\n",
+         "that hide the buildings within. Above the walls rises the stone tower of the trading post of Esu.\n"
+         "The road runs back west, and paths follow the walls northeast and southeast.\n",
      .describe = gate_room_passage},
 }};
 

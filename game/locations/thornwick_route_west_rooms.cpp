@@ -63,7 +63,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The woods a faint line west. You see the road east through grassland. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead west, east and northeast.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead west, east and northeast.\n"},
     {.key = "thornwick caravan route - lush grasslands",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Lush Grasslands",
@@ -72,7 +73,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the narrow path northeast through lush grass and crickets. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. The only way on leads southwest.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "The only way on leads southwest.\n"},
     {.key = "open fields",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Fields",
@@ -81,7 +83,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see humming fields, grazing animals and the woods nearly gone. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead west, east and southeast.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead west, east and southeast.\n"},
     {.key = "southeastern path",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Path",
@@ -90,7 +93,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the dirt path southeast through dense grass, birdsong and berries. A light breeze carries\n"
          "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Ways lead northwest and south.\n"},
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead northwest and south.\n"},
     {.key = "grassy plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Plains",
@@ -99,7 +103,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the heart of the plains, an open sky and bees in wildflowers. Wildflowers dot the grass here\n"
          "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
-         "passed for years. Ways lead west and east.\n"},
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead\n"
+         "west and east.\n"},
     {.key = "gentle rise",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Gentle Rise",
@@ -108,7 +113,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see a rise with a wide view and faint hills to the south. The ground is firm underfoot, worn by\n"
          "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead west and east.\n"},
+         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west\n"
+         "and east.\n"},
     {.key = "boundless grasslands",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Grasslands",
@@ -117,7 +123,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see endless grass and southern hills growing distinct. A light breeze carries the scent of grass\n"
          "and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above\n"
-         "it. Ways lead west and east.\n"},
+         "it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead west and\n"
+         "east.\n"},
     {.key = "distant hills",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Distant Hills",
@@ -126,7 +133,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see rugged hills clearly visible to the south. The ground is firm underfoot, worn by the wheels\n"
          "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
-         "earth. Ways lead west and east.\n"},
+         "earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west and\n"
+         "east.\n"},
     {.key = "distant plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Distant Plains",
@@ -135,7 +143,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see vast plains and a southern hills dusted with trees. Wildflowers dot the grass here and\n"
          "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead west and east.\n"},
+         "for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead west and\n"
+         "east.\n"},
     {.key = "northeastern bend",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Bend",
@@ -144,7 +153,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The road bends northeast. You see rugged hills to the south. The ground is firm underfoot, worn by\n"
          "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead west and northeast.\n"},
+         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west\n"
+         "and northeast.\n"},
     {.key = "looming hills",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Looming Hills",
@@ -152,8 +162,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "southwest, southeast",
      .description =
          "Rocky hills loom close to the south. The ground is firm underfoot, worn by the wheels and hooves of\n"
-         "many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead\n"
-         "southwest and southeast.\n"},
+         "many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts\n"
+         "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. Ways lead southwest and southeast.\n"},
     {.key = "southeastern branch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southeastern Branch",
@@ -162,7 +173,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the path to the southeast and shrubby hills close by. The ground is firm underfoot, worn by\n"
          "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead northwest and east.\n"},
+         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead\n"
+         "northwest and east.\n"},
     {.key = "farther east",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Farther East",
@@ -171,7 +183,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The road presses east. The hills rise sharply south. Insects hum in the grass, and now and then a\n"
          "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead west and east.\n"},
+         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead west\n"
+         "and east.\n"},
     {.key = "rolling plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Rolling Plains",
@@ -182,7 +195,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see rolling plains, the swamp shimmering far to the north and the hills to the south.\n"
          "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
-         "show where the caravans have passed for years. Ways lead west and east.\n"},
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. Ways lead west and east.\n"},
     {.key = "misty hollow route",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Misty Hollow",
@@ -192,7 +206,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see a misty hollow, frogs and the swamp fading to the north. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead west, east and north.\n"},
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead west, east and north.\n"},
     {.key = "northern meadow",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northern Meadow",
@@ -203,7 +218,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the meadow path to the north and the swamp barely visible. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. The only way on leads south.\n"},
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. The only way on leads south.\n"},
     {.key = "open expanses",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Expanses",
@@ -213,7 +229,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The river glints replace the swamp north. You see open grass. Insects hum in the grass, and now and\n"
          "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead west and east.\n"},
+         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways\n"
+         "lead west and east.\n"},
     {.key = "river glint",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - River Glint",
@@ -224,7 +241,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The road veers northeast. You see the river sparkling to the north. A light breeze carries the scent\n"
          "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead west and east.\n"},
+         "wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead west and east.\n"},
     {.key = "shimmering fields",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Shimmering Fields",
@@ -235,7 +253,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see shimmering grass, the river to the north and the hills closer to the south. Wildflowers dot\n"
          "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead west and east.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead west and east.\n"},
     {.key = "breezy ridge",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Breezy Ridge",
@@ -245,7 +264,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The river a silver line north. You see a windy ridge. Wildflowers dot the grass here and there, and\n"
          "the air smells of warm earth. Old ruts in the ground show where the caravans have passed for years.\n"
-         "Ways lead west, east and south.\n"},
+         "A light breeze carries the scent of grass and the far call of a bird. Ways lead west, east and\n"
+         "south.\n"},
     {.key = "southern slope",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Slope",
@@ -255,7 +275,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the path south to a slope below rocky hills. The ground is firm underfoot, worn by the\n"
          "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. The only way on leads north.\n"},
+         "warm earth. Old ruts in the ground show where the caravans have passed for years. The only way on\n"
+         "leads north.\n"},
     {.key = "golden grasses",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Golden Grasses",
@@ -266,7 +287,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see golden sunlit grass, the river to the north and the hills to the south. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead west and east.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead west and east.\n"},
     {.key = "winding path",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Winding Path",
@@ -276,7 +298,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The road winds southeast. You see a waterfowl by the river. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead west and east.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
+         "west and east.\n"},
     {.key = "broad plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Broad Plains",
@@ -286,7 +309,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see broad plains and large hills to the south. The ground is firm underfoot, worn by the wheels\n"
          "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
-         "earth. Ways lead west, east and northeast.\n"},
+         "earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west, east\n"
+         "and northeast.\n"},
     {.key = "northern bank",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northern Bank",
@@ -297,7 +321,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see a grassy bank beside the river and a fish splashing. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. The only way on leads southwest.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. The only way\n"
+         "on leads southwest.\n"},
     {.key = "verdant stretch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Stretch",
@@ -308,7 +333,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see lush grass, the river to the north and the hills to the south. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead west and east.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead west and east.\n"},
     {.key = "rocky foothills",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Rocky Foothills",
@@ -318,7 +344,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The grass gives way to rocky foothills. You see hawks. Insects hum in the grass, and now and then a\n"
          "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead west, east and south.\n"},
+         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead\n"
+         "west, east and south.\n"},
     {.key = "southern ridge",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Ridge",
@@ -328,7 +355,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the path south onto a rocky ridge. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
-         "Ways lead north and south.\n"},
+         "Old ruts in the ground show where the caravans have passed for years. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. Ways lead north and south.\n"},
     {.key = "hill base",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Hill Base",
@@ -339,7 +367,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see the foot of the southern hills and a snowy mountains far to the southwest. Insects hum in\n"
          "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. The only way on leads north.\n"},
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. The only way on leads north.\n"},
     {.key = "sunlit plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Sunlit Plains",
@@ -350,7 +379,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see sunlit grass, the river to the north and the hills to the south. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead west and east.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "west and east.\n"},
     {.key = "gentle slope",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Gentle Slope",
@@ -360,7 +390,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see a gentle slope, the river to the north and the hills to the south. Old ruts in the ground\n"
          "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead west and east.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead west and east.\n"},
     {.key = "open horizon",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Horizon",
@@ -371,7 +402,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The road presses east. You see a bright river to the north. The grass moves in long waves under the\n"
          "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. Ways lead west, east and northeast.\n"},
+         "and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
+         "west, east and northeast.\n"},
     {.key = "river proximity",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - River Proximity",
@@ -380,8 +412,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "southwest",
      .description =
          "You see the path northeast close to the river. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. The only\n"
-         "way on leads southwest.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Insects\n"
+         "hum in the grass, and now and then a bird rises from it and is gone. The only way on leads\n"
+         "southwest.\n"},
     {.key = "eastern fields",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Eastern Fields",
@@ -391,7 +424,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see eastern fields, the river to the north and the hills to the south. Old ruts in the ground\n"
          "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. Ways lead west and east.\n"},
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead west and east.\n"},
     {.key = "southern bend",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Bend",
@@ -401,7 +435,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "The road curves southeast below rocky hills. The grass moves in long waves under the wind, and the\n"
          "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
-         "Ways lead west and east.\n"},
+         "The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead west and\n"
+         "east.\n"},
     {.key = "wide expanses",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Wide Expanses",
@@ -412,7 +447,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see a wide grassland, the river to the north and the hills to the south. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead west and east.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead west and east.\n"},
     {.key = "grassy rise",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Rise",
@@ -422,7 +458,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "A grassy rise. You see the river to the north and the hills to the south. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead west, east and north.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead west, east and north.\n"},
     {.key = "riverbank path",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Riverbank Path",
@@ -431,8 +468,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "south",
      .description =
          "You see the path north to the riverbank. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. The\n"
-         "only way on leads south.\n"},
+         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Old\n"
+         "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. The only way on leads south.\n"},
     {.key = "boundless fields",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Fields",
@@ -442,7 +480,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "You see boundless fields, the river to the north and the hills to the south. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead west and east.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead west and east.\n"},
     {.key = "eastern rise",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Eastern Rise",
@@ -453,7 +492,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .description =
          "An eastern rise. You see the river to the north and the hills to the south. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead west and east.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead west and east.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -17,7 +17,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see the road past a crumbling ruined outpost, ruins to the south and a hawk. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead northwest and southeast.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead northwest and southeast.\n"},
     {.key = "yarom caravan route - southeastern vista",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Vista",
@@ -27,7 +28,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see an open vista, wildflower hills to the east and a tattered leather strap. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northwest and east.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern lowlands",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Lowlands",
@@ -37,7 +39,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "An owl hoots. You see mossy lowlands, heather and a rusted horseshoe. Old ruts in the ground show\n"
          "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. Ways lead west and southeast.\n"},
+         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
+         "west and southeast.\n"},
     {.key = "yarom caravan route - southeastern flats",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Flats",
@@ -48,7 +51,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see flats with clover, a broken wagon wheel and a starlings overhead. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead northwest and east.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern plains",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Plains",
@@ -58,7 +62,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "A lark sings. You see the plains with wild mint and a canvas scrap. A light breeze carries the scent\n"
          "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead west, southeast and east.\n"},
+         "wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead west, southeast and east.\n"},
     {.key = "yarom caravan route - grassy hill",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - grassy hill",
@@ -68,7 +73,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "The side path onto a low grassy hill. You see a rusted buckle. A wolf howls. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. The only way on leads west.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. The only way on leads west.\n"},
     {.key = "yarom caravan route - southeastern marshes",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Marshes",
@@ -79,7 +85,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a marshes smelling of thyme, a weathered rope coil and finches. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead northwest and east.\n"},
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern knolls",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Knolls",
@@ -89,7 +96,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "An eagle cries. You see knolls with clover and a broken lantern. Wildflowers dot the grass here and\n"
          "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead west and southeast.\n"},
+         "for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead west and\n"
+         "southeast.\n"},
     {.key = "yarom caravan route - eastern moor",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Moor",
@@ -100,7 +108,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "Moor where the road bends southeast. You see a cloth scrap and a lark. Insects hum in the grass, and\n"
          "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Ways lead northwest, east and southeast.\n"},
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "Ways lead northwest, east and southeast.\n"},
     {.key = "yarom caravan route - southeastern ridge",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Ridge",
@@ -110,7 +119,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "The side ridge. You see a sage, a rusted horseshoe and sparrows. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. The only way on leads northwest.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. The only way\n"
+         "on leads northwest.\n"},
     {.key = "yarom caravan route - eastern fields",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Fields",
@@ -120,7 +130,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see the fields with lavender, a pottery shard and a hawk overhead. A light breeze carries the\n"
          "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Ways lead west and east.\n"},
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead west and east.\n"},
     {.key = "yarom caravan route - eastern steppe",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Steppe",
@@ -130,7 +141,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a steppe, wildflower hills to the east, a worn leather strap and a hawk. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead west and southeast.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern vales",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Vales",
@@ -141,7 +153,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "An owl hoots. You see vales, heather and a rusted horseshoe. The grass moves in long waves under the\n"
          "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. Ways lead northwest and east.\n"},
+         "and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
+         "northwest and east.\n"},
     {.key = "yarom caravan route - southeastern meadows",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Meadows",
@@ -151,7 +164,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see meadows with clover, a broken wagon wheel and starlings. A light breeze carries the scent of\n"
          "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead west, southeast and east.\n"},
+         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
+         "west, southeast and east.\n"},
     {.key = "yarom caravan route - southeastern slopes",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Slopes",
@@ -161,7 +175,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "The side slopes. You see wild mint and a canvas scrap. A lark sings. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. The only way on leads northwest.\n"},
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - baelogs trap",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Baelogs Trap",
@@ -195,7 +210,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a somber crimson-tinged field strewn with broken weapons and armour. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead southwest and north.\n"},
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead southwest and north.\n"},
     {.key = "yarom caravan route - dragons old shrine",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Dragon's Old Shrine",
@@ -205,7 +221,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a weathered old shrine to a dragon and a waterfall heard to the east. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead south and northeast.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead south and northeast.\n"},
     {.key = "yarom caravan route - dragons ancient statue",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Dragon's Ancient Statue",
@@ -215,7 +232,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see an ancient weathered statue of a dragon and a distant waterfall. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. Ways lead south and north.\n"},
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead south and north.\n"},
     {.key = "yarom caravan route - fates view",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Fates View",
@@ -225,7 +243,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a vantage point over the land and a distant waterfall. The ground is firm underfoot, worn by\n"
          "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead southeast and north.\n"},
+         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead\n"
+         "southeast and north.\n"},
     {.key = "yarom caravan route - eastern tract",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Tract",
@@ -235,7 +254,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "Tract where the road bends southeast. You see lavender and a rusted buckle. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead northwest, west and east.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead northwest, west and east.\n"},
     {.key = "yarom caravan route - eastern flats",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Flats",
@@ -246,7 +266,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see flats, wild thyme, a weathered rope coil and finches. Insects hum in the grass, and now and\n"
          "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Ways lead west and southeast.\n"},
+         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways\n"
+         "lead west and southeast.\n"},
     {.key = "yarom caravan route - eastern ridge",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Ridge",
@@ -257,7 +278,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "The ridge where the road bends southeast. You see clover and a broken lantern. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead northwest, east and southeast.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead northwest, east and southeast.\n"},
     {.key = "yarom caravan route - southeastern knolls",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Knolls",
@@ -267,7 +289,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "The side knolls. You see a sage, a rusted horseshoe and sparrows. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. The only way on leads northwest.\n"},
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. The only\n"
+         "way on leads northwest.\n"},
     {.key = "yarom caravan route - eastern plateau",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Plateau",
@@ -277,7 +300,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a plateau, lavender, a pottery shard and a hawk. The grass moves in long waves under the\n"
          "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. Ways lead west and southeast.\n"},
+         "and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
+         "west and southeast.\n"},
     {.key = "yarom caravan route - southeastern drift",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Drift",
@@ -288,7 +312,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "Drift where the road bends southeast. You see a cloth scrap and a lark. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead northwest and east.\n"},
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern meadow",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Meadow",
@@ -298,7 +323,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see the meadow, faint woods beyond the eastern hills and a leather strap. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead west and southeast.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern ravine",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Ravine",
@@ -308,7 +334,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a ravine, the woods beyond the hills, a rusted horseshoe and an owl. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead northwest and east.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern clearing",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Clearing",
@@ -318,7 +345,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a clearing, the woods emerging beyond the hills and a broken wagon wheel. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Ways lead west, east and southeast.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead west, east and southeast.\n"},
     {.key = "yarom caravan route - eastern glade",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Glade",
@@ -328,7 +356,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "The side glade. You see the woods faint in the distance and a canvas scrap. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. The only way on leads west.\n"},
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. The only way on leads west.\n"},
     {.key = "yarom caravan route - distant farms",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Distant Farms",
@@ -338,7 +367,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a farm outlines faint to the southeast and to the south and a rusted buckle. The ground is\n"
          "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Ways lead northwest and east.\n"},
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern expanses",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Expanses",
@@ -348,7 +378,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see the sea first glimpsed to the south and salt in the air. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead west and southeast.\n"},
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern tract",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Tract",
@@ -358,7 +389,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a louder sea to the south and Yarom's buildings faint to the southeast. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. Ways lead northwest, east and southwest.\n"},
+         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Ways lead northwest, east and southwest.\n"},
     {.key = "yarom caravan route - eastern foothills",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Foothills",
@@ -368,7 +400,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see the sea shimmering to the south and Yarom's buildings sharper to the southeast. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Ways lead west and southeast.\n"},
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern lowlands",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Lowlands",
@@ -378,7 +411,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a loud sea to the south and Yarom's thatched roofs to the southeast. The grass moves in long\n"
          "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. Ways lead northwest and east.\n"},
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern vales",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Vales",
@@ -388,7 +422,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a vivid sea to the south and Yarom's smoking hearths to the southeast. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead west and southeast.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - muddy trail",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Trail",
@@ -398,7 +433,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a muddy rutted trail to the southwest and a farm faint to the southwest. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. Ways lead northeast and southwest.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy acres",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Acres",
@@ -408,7 +444,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see a slick trail to the southwest and the farm's barns faintly visible. A light breeze carries\n"
          "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Ways lead northeast and southwest.\n"},
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy pasture",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Pasture",
@@ -418,7 +455,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "You see deep wagon ruts and the farm's barns and fences clearer. The ground is firm underfoot, worn\n"
          "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Ways lead northeast and southwest.\n"},
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy farmstead",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Farmstead",
@@ -428,7 +466,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "The end of the muddy trail. You see a barns and crops plain to the southwest. Wildflowers dot the\n"
          "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. The only way on leads northeast.\n"},
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. The only way on leads northeast.\n"},
     {.key = "yarom caravan route - yarom north entrance",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom North Entrance",
@@ -439,7 +478,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .description =
          "Cobbled road ends at Yarom's north entrance. You see the sea just to the south. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead south, northeast and west.\n"},
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead south, northeast and west.\n"},
 }};
 
 const RoomRegion region{rows};
