@@ -46,20 +46,20 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "north, southwest",
      .arrivals = {{night_step}},
      .description =
-         "Grassy fields sloping to a steep sea drop. You see smell of fish. Gulls wheel overhead, and the\n"
-         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
-         "The air tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough\n"
-         "grass clings to it against the wind. Ways lead north and southwest.\n"},
+         "Grassy fields slope to a steep drop to the sea. The air smells of fish. Gulls wheel overhead, and\n"
+         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy in places,\n"
+         "and tough grass clings to it against the wind. Ways lead north and southwest.\n"},
     {.key = "orlan-dengin caravan route - coastal grasses",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Coastal Grasses",
      .flags = "y-yy-",
      .exits = "northeast, south",
      .description =
-         "Coastal grasses above a sheer drop. You see shells on the path. Gulls wheel overhead, and the sound\n"
-         "of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. The air\n"
-         "tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough grass\n"
-         "clings to it against the wind. Ways lead northeast and south.\n"},
+         "Coastal grasses grow above a sheer drop. You see shells on the path. Gulls wheel overhead, and the\n"
+         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
+         "The air tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough\n"
+         "grass clings to it against the wind. Ways lead northeast and south.\n"},
     {.key = "orlan-dengin caravan route - sandy slopes",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Sandy Slopes",
@@ -77,10 +77,10 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "y-yy-",
      .exits = "north",
      .description =
-         "The side branch onto slick tidal flats. You see kelp smell. Gulls wheel overhead, and the sound of\n"
-         "the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. The air\n"
-         "tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough grass\n"
-         "clings to it against the wind. The only way on leads north.\n"},
+         "A side branch leads onto slick tidal flats. The air smells of kelp. Gulls wheel overhead, and the\n"
+         "sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your clothes.\n"
+         "The air tastes of salt, and the sea glitters to the south. The ground is sandy in places, and tough\n"
+         "grass clings to it against the wind. The only way on leads north.\n"},
     {.key = "orlan-dengin caravan route - shore meadows",
      .zone = "orlan-dengin caravan route",
      .title = "Orlan-Dengin Caravan Route - Shore Meadows",
@@ -88,7 +88,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northeast, south",
      .arrivals = {{night_step}},
      .description =
-         "Windswept shore meadows above a stark drop. The air tastes of salt, and the sea glitters to the\n"
+         "Windswept shore meadows lie above a stark drop. The air tastes of salt, and the sea glitters to the\n"
          "south. The ground is sandy in places, and tough grass clings to it against the wind. Gulls wheel\n"
          "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
          "at your clothes. Ways lead northeast and south.\n"},
@@ -119,8 +119,8 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "north, southwest",
      .arrivals = {{night_step}},
      .description =
-         "You see high shore bluffs, seaweed smell and a mountains nearer to the west. Gulls wheel overhead,\n"
-         "and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "You see high shore bluffs, seaweed smell and mountains nearer to the west. Gulls wheel overhead, and\n"
+         "the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
          "clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy in places,\n"
          "and tough grass clings to it against the wind. Ways lead north and southwest.\n"},
     {.key = "orlan-dengin caravan route - coastal ledge",
@@ -329,7 +329,7 @@ constexpr std::array<RoomRow, 32> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see an upland path, a cracked earth and Dengin's walls before the mountains. The ground is sandy\n"
+         "You see an upland path, cracked earth and Dengin's walls before the mountains. The ground is sandy\n"
          "in places, and tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the\n"
          "waves never quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead\n"
          "northwest and east.\n"},

@@ -30,7 +30,7 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The road skirts the weathered town wall. You see the sea heard to the south and a rope coil. A light\n"
+         "The road skirts the weathered town wall. You see the sea to the south and a rope coil. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
          "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
          "it and is gone. Ways lead east and west.\n"},
@@ -179,10 +179,10 @@ constexpr std::array<RoomRow, 19> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see old meadow along the wall and the rooftops and chimneys. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways\n"
-         "lead west and southeast.\n"},
+         "You see an old meadow along the wall and the rooftops and chimneys. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead west and southeast.\n"},
     {.key = "orlan caravan route - church top view",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Church Top View",

@@ -174,7 +174,7 @@ constexpr std::array<RoomRow, 24> rows{{
      .unread = 'y',
      .exits = "northwest, southeast",
      .description =
-         "You see low hills to the east, a sage and a worn leather strap. You hear a fox bark. Old ruts in the\n"
+         "You see low hills to the east, sage and a worn leather strap. You hear a fox bark. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
          "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
          "Ways lead northwest and southeast.\n"},

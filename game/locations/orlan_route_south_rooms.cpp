@@ -69,7 +69,7 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "east",
      .description =
-         "A side meadow lies to the west. You see a grazing deer and old campfire ring. The grass moves in\n"
+         "A side meadow lies to the west. You see a grazing deer and an old campfire ring. The grass moves in\n"
          "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
          "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
          "many caravans. The only way on leads east.\n"},
@@ -204,7 +204,7 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northwest, south",
      .description =
-         "The road bends southeast. You see a horses galloping far off and a discarded rope. Old ruts in the\n"
+         "The road bends southeast. You see horses galloping far off and a discarded rope. Old ruts in the\n"
          "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
          "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
          "Ways lead northwest and south.\n"},
@@ -295,10 +295,10 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "northeast, south, west",
      .description =
-         "The road bends southwest. You see an antelope and old campfire ring. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead northeast, south and west.\n"},
+         "The road bends southwest. You see an antelope and an old campfire ring. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead northeast, south and west.\n"},
     {.key = "orlan caravan route - soft turf",
      .zone = "orlan caravan route",
      .title = "Orlan Caravan Route - Soft Turf",
@@ -439,7 +439,7 @@ constexpr std::array<RoomRow, 39> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "The sea fills the south. You see Orlan's outskirts and old trade crate. Wildflowers dot the grass\n"
+         "The sea fills the south. You see Orlan's outskirts and an old trade crate. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
          "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
          "lead north and south.\n"},

@@ -39,10 +39,10 @@ constexpr std::array<RoomRow, 40> rows{{
      .exits = "southwest, east",
      .arrivals = {{night_step}},
      .description =
-         "The road bends northeast through a meadow. You see the lighthouse now out of sight. Gulls wheel\n"
-         "overhead, and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs\n"
-         "at your clothes. The air tastes of salt, and the sea glitters to the south. Ways lead southwest and\n"
-         "east.\n"},
+         "The road bends northeast through a meadow. The lighthouse is now out of sight. Gulls wheel overhead,\n"
+         "and the sound of the waves never quite fades. The salt wind comes in off the sea and tugs at your\n"
+         "clothes. The air tastes of salt, and the sea glitters to the south. The ground is sandy in places,\n"
+         "and tough grass clings to it against the wind. Ways lead southwest and east.\n"},
     {.key = "orlan-yarom caravan route - orlan coastal fields",
      .zone = "orlan-yarom caravan route",
      .title = "Orlan-Yarom Caravan Route - Orlan Coastal Fields",
@@ -140,7 +140,7 @@ constexpr std::array<RoomRow, 40> rows{{
      .unread = 'y',
      .exits = "southwest, east",
      .description =
-         "The road bends northeast. You see a terns diving into the sea. The ground is sandy in places, and\n"
+         "The road bends northeast. You see terns diving into the sea. The ground is sandy in places, and\n"
          "tough grass clings to it against the wind. Gulls wheel overhead, and the sound of the waves never\n"
          "quite fades. The salt wind comes in off the sea and tugs at your clothes. Ways lead southwest and\n"
          "east.\n"},

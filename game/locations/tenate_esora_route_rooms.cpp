@@ -42,10 +42,10 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "Tenate's walls fading to the west, market shouts. You see copses to the southeast. Old ruts in the\n"
-         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead northeast and west.\n"},
+         "Market shouts carry from the town. You see Tenate's walls fading to the west and copses to the\n"
+         "southeast. Old ruts in the ground show where the caravans have passed for years. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - meadow sweep",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Sweep",
@@ -53,20 +53,20 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, southwest",
      .arrivals = {{night_step}},
      .description =
-         "A moaning wind. You see a sweep of meadow, copses in mist and wildflowers. A light breeze carries\n"
-         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
-         "Ways lead east and southwest.\n"},
+         "You see a sweep of meadow, copses in mist and wildflowers. You hear a moaning wind. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. Ways lead east and southwest.\n"},
     {.key = "tenate-esora caravan route - grassy vista",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Grassy Vista",
      .flags = "y-yy-",
      .exits = "north, east, west",
      .description =
-         "You see a grassland swaying like an ocean, an insect hum and a mossy path. Insects hum in the grass,\n"
-         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
-         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
-         "earth. Ways lead north, east and west.\n"},
+         "You see a grassland swaying like an ocean and a mossy path. You hear an insect hum. Insects hum in\n"
+         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead north, east and west.\n"},
     {.key = "tenate-esora caravan route - open sward",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Sward",
@@ -84,10 +84,10 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, northwest",
      .description =
-         "You see a grassy verge, copses in dusk haze, an insect hum and clover. Insects hum in the grass, and\n"
-         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
-         "Ways lead east and northwest.\n"},
+         "You see a grassy verge, copses in dusk haze and clover. You hear an insect hum. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - windswept plains",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Windswept Plains",
@@ -116,10 +116,10 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "north, south",
      .description =
-         "A moaning wind. You see northern plains and a sun-cracked patch of earth. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
-         "lead north and south.\n"},
+         "You see northern plains and a sun-cracked patch of earth. You hear a moaning wind. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead north and south.\n"},
     {.key = "tenate-esora caravan route - meadow crest",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Crest",
@@ -136,10 +136,10 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "A grassy turn. You see dry grass. A moaning wind smelling of clover. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead northeast and west.\n"},
+         "The road makes a grassy turn. You see a moaning wind smelling of clover and dry grass. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
+         "it and is gone. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - open meadow",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Meadow",
@@ -157,10 +157,10 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "An insect buzz. You see a rolling grassland and a mossy path. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead east\n"
-         "and west.\n"},
+         "You see a rolling grassland and a mossy path. You hear an insect buzz. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward bend",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Bend",
@@ -178,20 +178,20 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, northwest",
      .arrivals = {{bandit_step}},
      .description =
-         "A moaning wind. You see a grassy hollow and copses in dusk haze. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways\n"
-         "lead east and northwest.\n"},
+         "You see a grassy hollow and copses in dusk haze. You hear a moaning wind. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - open verge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Verge",
      .flags = "y-yy-",
      .exits = "southeast, west",
      .description =
-         "You see an open verge, an insect hum and wildflowers on the path. Old ruts in the ground show where\n"
-         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
-         "southeast and west.\n"},
+         "You see an open verge and wildflowers on the path. You hear an insect hum. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - meadow rise",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Rise",
@@ -199,7 +199,7 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, northwest",
      .arrivals = {{bandit_step}},
      .description =
-         "The meadow rise. You see copses in mist, a breeze and a mossy path. The ground is firm underfoot,\n"
+         "You see the meadow rise, copses in mist, a breeze and a mossy path. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
          "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
          "lead east and northwest.\n"},
@@ -209,19 +209,19 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "An insect buzz. You see the trail over the plains, clover and a pebbled path. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead east and west.\n"},
+         "You see the trail over the plains, clover and a pebbled path. You hear an insect buzz. Insects hum\n"
+         "in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn\n"
+         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
+         "smells of warm earth. Ways lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward path",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Path",
      .flags = "y-yy-",
      .exits = "northeast, west",
      .description =
-         "A moaning wind. You see the path through the sward and wildflowers. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "You see the path through the sward and wildflowers. You hear a moaning wind. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
          "caravans. Ways lead northeast and west.\n"},
     {.key = "tenate-esora caravan route - grassy expanse",
      .zone = "tenate-esora caravan route",
@@ -240,10 +240,10 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, west",
      .arrivals = {{night_step, bandit_step}},
      .description =
-         "You see an eastern meadow, an insect hum, clover and a mossy path. Old ruts in the ground show where\n"
-         "the caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead east and\n"
-         "west.\n"},
+         "You see an eastern meadow, clover and a mossy path. You hear an insect hum. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead east and west.\n"},
     {.key = "tenate-esora caravan route - sward reach",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Sward Reach",
@@ -260,7 +260,7 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "east, west",
      .description =
-         "A moaning wind with clover. You see open plains and wildflowers. Insects hum in the grass, and now\n"
+         "You see open plains, a moaning wind with clover and wildflowers. Insects hum in the grass, and now\n"
          "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
          "Ways lead east and west.\n"},
@@ -281,7 +281,7 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, southwest",
      .arrivals = {{night_step}},
      .description =
-         "An insect buzz with dust. You see a grassy sweep and a pebbled path. The grass moves in long waves\n"
+         "You see a grassy sweep, an insect buzz with dust and a pebbled path. The grass moves in long waves\n"
          "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
          "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
          "caravans. Ways lead east and southwest.\n"},
@@ -301,20 +301,20 @@ constexpr std::array<RoomRow, 37> rows{{
      .flags = "y-yy-",
      .exits = "southeast, west",
      .description =
-         "A moaning wind. You see a hollow in the sward and a mossy path. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
-         "southeast and west.\n"},
+         "You see a hollow in the sward and a mossy path. You hear a moaning wind. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
+         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
+         "lead southeast and west.\n"},
     {.key = "tenate-esora caravan route - open ridge",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Open Ridge",
      .flags = "y-yy-",
      .exits = "east, northwest",
      .description =
-         "You see an open ridge, copses in mist, an insect hum and a pebbled path. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead east and northwest.\n"},
+         "You see an open ridge, copses in mist and a pebbled path. You hear an insect hum. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. Ways lead east and northwest.\n"},
     {.key = "tenate-esora caravan route - meadow vista",
      .zone = "tenate-esora caravan route",
      .title = "Tenate-Esora Caravan Route - Meadow Vista",
@@ -362,7 +362,7 @@ constexpr std::array<RoomRow, 37> rows{{
      .exits = "east, west",
      .arrivals = {{night_step}},
      .description =
-         "A moaning wind with clover. You see a wide horizon and wildflowers. A light breeze carries the scent\n"
+         "You see a wide horizon, a moaning wind with clover and wildflowers. A light breeze carries the scent\n"
          "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
          "wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
          "lead east and west.\n"},

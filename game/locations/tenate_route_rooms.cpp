@@ -40,7 +40,7 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "The side path east into grassland. You see the hills nearer and a main road to the west. A light\n"
+         "A side path leads east into grassland. You see the hills nearer and a main road to the west. A light\n"
          "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
          "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
          "it and is gone. Ways lead west and east.\n"},
@@ -63,10 +63,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "The road curves northeast uphill. You see the hills clearer to the east. The lake shimmers west. Old\n"
-         "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead southwest and north.\n"},
+         "The road curves northeast uphill. You see the hills clearer to the east. The lake shimmers to the\n"
+         "west. Old ruts in the ground show where the caravans have passed for years. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - elevated plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Elevated Plains",
@@ -121,10 +121,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The side path west toward the lake. You see a main road to the east. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead east and west.\n"},
+         "A side path leads west toward the lake. You see a main road to the east. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead east and west.\n"},
     {.key = "tenate caravan route - lake view",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake View",
@@ -257,10 +257,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The side meadow west toward the lake. You see a main road to the east. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
-         "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead east and west.\n"},
+         "A side meadow leads west toward the lake. You see a main road to the east. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. Ways lead east and west.\n"},
     {.key = "tenate caravan route - lake glimpse",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake Glimpse",
@@ -290,10 +290,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, northeast",
      .description =
-         "A green rise heading northeast. You see the lake hidden. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. A light breeze carries the scent of grass and the far call of a bird. Ways lead southwest and\n"
-         "northeast.\n"},
+         "You see a green rise heading to the northeast and the lake hidden. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead\n"
+         "southwest and northeast.\n"},
     {.key = "tenate caravan route - rolling ridge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Rolling Ridge",
@@ -324,10 +324,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north, east",
      .description =
-         "You see the road beside a burbling shallow creek, a damp earth and the lake faint to the west.\n"
-         "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Ways lead southwest, north and east.\n"},
+         "You see the road beside a burbling shallow creek, damp earth and the lake faint to the west. Insects\n"
+         "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead southwest, north and east.\n"},
     {.key = "tenate caravan route - eastern clearing",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Eastern Clearing",
@@ -359,10 +359,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "southwest, north",
      .arrivals = {{night_step}},
      .description =
-         "The meadow where the road curves northeast. You see the lake hidden. Wildflowers dot the grass here\n"
-         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
-         "passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead\n"
-         "southwest and north.\n"},
+         "Here the road curves northeast across the meadow. You see the lake hidden. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
+         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
+         "lead southwest and north.\n"},
     {.key = "tenate caravan route - open meadow",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Meadow",
@@ -381,10 +381,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "east, west",
      .description =
-         "The side clearing west toward the lake. You see a main road to the east. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead east and west.\n"},
+         "A side clearing leads west toward the lake. You see a main road to the east. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
+         "Ways lead east and west.\n"},
     {.key = "tenate caravan route - lake edge",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Lake Edge",
@@ -415,10 +415,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "The ridge where the road curves northeast. You see the lake faint to the west. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead southwest and north.\n"},
+         "Here the road curves northeast across the ridge. You see the lake faint to the west. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - open expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Open Expanses",
@@ -437,10 +437,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "Higher ground where the road curves northeast. You see the lake faint to the west. Old ruts in the\n"
-         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead southwest and north.\n"},
+         "Here the road curves northeast across the higher ground. You see the lake faint to the west. Old\n"
+         "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
+         "wide above it. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - sweeping plains",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Sweeping Plains",
@@ -459,10 +459,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "Clearing where the road curves northeast. You see the lake faint to the west. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead southwest and north.\n"},
+         "Here the road curves northeast across the clearing. You see the lake faint to the west. Insects hum\n"
+         "in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn\n"
+         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
+         "smells of warm earth. Ways lead southwest and north.\n"},
     {.key = "tenate caravan route - boundless expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Boundless Expanses",
@@ -481,10 +481,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .unread = 'y',
      .exits = "northeast, southwest",
      .description =
-         "Lush higher ground where the road curves northeast. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
-         "northeast and southwest.\n"},
+         "The road crosses lush higher ground where the road curves northeast. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. Ways lead northeast and southwest.\n"},
     {.key = "tenate caravan route - grassy expanses",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Grassy Expanses",
@@ -527,7 +527,7 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "southwest, north",
      .arrivals = {{night_step}},
      .description =
-         "The fields where the road curves northeast. You see the lake faint to the west. A light breeze\n"
+         "Here the road curves northeast across the fields. You see the lake faint to the west. A light breeze\n"
          "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
          "gone. Ways lead southwest and north.\n"},
@@ -551,10 +551,10 @@ constexpr std::array<RoomRow, 53> rows{{
      .exits = "southwest, north",
      .arrivals = {{night_step}},
      .description =
-         "Higher ground where the road curves northeast. You see wildflowers. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
-         "southwest and north.\n"},
+         "Here the road curves northeast across the higher ground. You see wildflowers. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead southwest and north.\n"},
     {.key = "tenate caravan route - distant tenate",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Distant Tenate",

@@ -84,10 +84,10 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "y-yy-",
      .exits = "northwest, southeast",
      .description =
-         "You see the walls fading to the northeast, a market hum and the lake distant to the south. A light\n"
-         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. Ways lead northwest and southeast.\n"},
+         "You see the walls fading to the northeast and the lake distant to the south. You hear a market hum.\n"
+         "A light breeze carries the scent of grass and the far call of a bird. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead northwest and southeast.\n"},
     {.key = "tenate caravan route - ridge path",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Ridge Path",
@@ -104,10 +104,10 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "y-yy-",
      .exits = "northwest, southeast",
      .description =
-         "A gentle rise under the walls to the east, hammer strikes. You see the lake to the southwest. Old\n"
-         "ruts in the ground show where the caravans have passed for years. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Ways lead northwest and southeast.\n"},
+         "Hammer strikes ring out from the town. You see a gentle rise under the walls to the east and the\n"
+         "lake to the southwest. Old ruts in the ground show where the caravans have passed for years. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Ways lead northwest and southeast.\n"},
     {.key = "tenate caravan route - poppy's route",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Poppy's Route",
@@ -125,10 +125,10 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "y-yy-",
      .exits = "north, south",
      .description =
-         "Gentle path under the walls to the east, hammer strikes. You see the lake to the southwest. Old ruts\n"
-         "in the ground show where the caravans have passed for years. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Ways lead north and south.\n"},
+         "Hammer strikes ring out from the town. You see a gentle path under the walls to the east and the\n"
+         "lake to the southwest. Old ruts in the ground show where the caravans have passed for years. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Ways lead north and south.\n"},
     {.key = "tenate caravan route - western slope",
      .zone = "tenate caravan route",
      .title = "Tenate Caravan Route - Western Slope",
@@ -146,7 +146,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "northeast, southwest",
      .arrivals = {{initiate_step, follower_step}},
      .description =
-         "A gentle rise beside the walls to the east. You see the lake to the southwest. A light breeze\n"
+         "You see a gentle rise beside the walls to the east and the lake to the southwest. A light breeze\n"
          "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
          "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
          "gone. Ways lead northeast and southwest.\n"},

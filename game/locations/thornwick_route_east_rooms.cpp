@@ -68,10 +68,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "The side path south into a wide field. You see a main road to the north. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
-         "north and south.\n"},
+         "A side path leads south into a wide field. You see a main road to the north. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass and the far\n"
+         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways\n"
+         "lead north and south.\n"},
     {.key = "thornwick caravan route - open patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Open Patch",
@@ -80,10 +80,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "north",
      .arrivals = {{night_step}},
      .description =
-         "The end of the southern path among flowers and butterflies. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. A light breeze carries the scent of grass and the far call of a bird. The only way on\n"
-         "leads north.\n"},
+         "This is the end of the southern path among flowers and butterflies. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. The only way\n"
+         "on leads north.\n"},
     {.key = "thornwick caravan route - boundless clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Boundless Clearing",
@@ -125,10 +125,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "south",
      .description =
-         "The side path north into a lush patch. You see animal tracks. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. The\n"
-         "only way on leads south.\n"},
+         "A side path leads north into a lush patch. You see animal tracks. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "caravans. The only way on leads south.\n"},
     {.key = "thornwick caravan route - grassy field",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Field",
@@ -183,10 +183,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "The side path south into a lush patch. You see a main road to the north. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
-         "lead north and south.\n"},
+         "A side path leads south into a lush patch. You see a main road to the north. Wildflowers dot the\n"
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. Ways lead north and south.\n"},
     {.key = "thornwick caravan route - grassy clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Clearing",
@@ -227,10 +227,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "south",
      .description =
-         "The side path north into a lush field. You see animal tracks. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. The\n"
-         "only way on leads south.\n"},
+         "A side path leads north into a lush field. You see animal tracks. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
+         "The only way on leads south.\n"},
     {.key = "thornwick caravan route - grassy patch",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Grassy Patch",
@@ -271,8 +271,8 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "north",
      .description =
-         "The side path south into a lush clearing. You see animal tracks. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "A side path leads south into a lush clearing. You see animal tracks. Insects hum in the grass, and\n"
+         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
          "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
          "The only way on leads north.\n"},
     {.key = "thornwick caravan route - verdant meadow",
@@ -319,10 +319,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "south",
      .arrivals = {{clearing_rat_step}},
      .description =
-         "The side path north into a lush clearing. You see animal tracks. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. A light breeze carries the scent of grass and the far call of a bird. The only way on\n"
-         "leads south.\n"},
+         "A side path leads north into a lush clearing. You see animal tracks. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the caravans have\n"
+         "passed for years. A light breeze carries the scent of grass and the far call of a bird. The only way\n"
+         "on leads south.\n"},
     {.key = "thornwick caravan route - verdant clearing",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Verdant Clearing",
@@ -353,10 +353,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "south",
      .description =
-         "The side path north into a calm mossy glade. A light breeze carries the scent of grass and the far\n"
-         "call of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Insects\n"
-         "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
-         "worn by the wheels and hooves of many caravans. The only way on leads south.\n"},
+         "A side path leads north into a calm mossy glade. A light breeze carries the scent of grass and the\n"
+         "far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. The only way on leads\n"
+         "south.\n"},
     {.key = "thornwick caravan route - northeastern tilt",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Tilt",
@@ -411,7 +411,7 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "north, south",
      .description =
-         "The side path south into a quiet mossy glade. Insects hum in the grass, and now and then a bird\n"
+         "A side path leads south into a quiet mossy glade. Insects hum in the grass, and now and then a bird\n"
          "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
          "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead\n"
          "north and south.\n"},
@@ -423,10 +423,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .exits = "north",
      .arrivals = {{night_step}},
      .description =
-         "The end of the southern path in an open glade. Old ruts in the ground show where the caravans have\n"
-         "passed for years. A light breeze carries the scent of grass and the far call of a bird. The grass\n"
-         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
-         "and then a bird rises from it and is gone. The only way on leads north.\n"},
+         "This is the end of the southern path in an open glade. Old ruts in the ground show where the\n"
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
+         "bird. The grass moves in long waves under the wind, and the sky is wide above it. The only way on\n"
+         "leads north.\n"},
     {.key = "thornwick caravan route - northeastern slope",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Northeastern Slope",
@@ -479,7 +479,7 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "west, east, north",
      .description =
-         "You see a four-storey tower ahead and a high walls faint at its base. The ground is firm underfoot,\n"
+         "You see a four-storey tower ahead and high walls faint at its base. The ground is firm underfoot,\n"
          "worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
          "air smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
          "lead west, east and north.\n"},
@@ -501,10 +501,10 @@ constexpr std::array<RoomRow, 46> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "The tower inside high walls that enclose a few buildings. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead west and\n"
-         "east.\n"},
+         "The tower stands inside high walls that enclose a few buildings. The ground is firm underfoot, worn\n"
+         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
+         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
+         "lead west and east.\n"},
     {.key = "thornwick caravan route - esu approach",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Esu Approach",

@@ -61,10 +61,10 @@ constexpr std::array<RoomRow, 44> rows{{
      .flags = "--yy-",
      .exits = "west, east, northeast",
      .description =
-         "The woods a faint line west. You see the road east through grassland. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead west, east and northeast.\n"},
+         "The woods are a faint line to the west. You see the road east through grassland. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. Ways lead west, east and northeast.\n"},
     {.key = "thornwick caravan route - lush grasslands",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Lush Grasslands",
@@ -141,9 +141,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .flags = "-----",
      .exits = "west, east",
      .description =
-         "You see vast plains and a southern hills dusted with trees. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead west and\n"
+         "You see vast plains and southern hills dusted with trees. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. A light breeze carries the scent of grass and the far call of a bird. Ways lead west and\n"
          "east.\n"},
     {.key = "northeastern bend",
      .zone = "thornwick caravan route",
@@ -181,10 +181,10 @@ constexpr std::array<RoomRow, 44> rows{{
      .flags = "-----",
      .exits = "west, east",
      .description =
-         "The road presses east. The hills rise sharply south. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways lead west\n"
-         "and east.\n"},
+         "The road presses east. The hills rise sharply to the south. Insects hum in the grass, and now and\n"
+         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
+         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways\n"
+         "lead west and east.\n"},
     {.key = "rolling plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Rolling Plains",
@@ -227,10 +227,10 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "The river glints replace the swamp north. You see open grass. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways\n"
-         "lead west and east.\n"},
+         "Glints of the river replace the swamp to the north. You see open grass. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels\n"
+         "and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm\n"
+         "earth. Ways lead west and east.\n"},
     {.key = "river glint",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - River Glint",
@@ -262,10 +262,10 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east, south",
      .description =
-         "The river a silver line north. You see a windy ridge. Wildflowers dot the grass here and there, and\n"
-         "the air smells of warm earth. Old ruts in the ground show where the caravans have passed for years.\n"
-         "A light breeze carries the scent of grass and the far call of a bird. Ways lead west, east and\n"
-         "south.\n"},
+         "The river is a silver line to the north. You see a windy ridge. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead west,\n"
+         "east and south.\n"},
     {.key = "southern slope",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Southern Slope",
@@ -365,10 +365,10 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "north",
      .arrivals = {{hill_base_boar_step}},
      .description =
-         "You see the foot of the southern hills and a snowy mountains far to the southwest. Insects hum in\n"
-         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. The only way on leads north.\n"},
+         "You see the foot of the southern hills and snowy mountains far to the southwest. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. The only way on leads north.\n"},
     {.key = "sunlit plains",
      .zone = "thornwick caravan route",
      .title = "Thornwick Caravan Route - Sunlit Plains",
@@ -456,7 +456,7 @@ constexpr std::array<RoomRow, 44> rows{{
      .unread = 'y',
      .exits = "west, east, north",
      .description =
-         "A grassy rise. You see the river to the north and the hills to the south. Wildflowers dot the grass\n"
+         "You see a grassy rise, the river to the north and the hills to the south. Wildflowers dot the grass\n"
          "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
          "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
          "lead west, east and north.\n"},
@@ -490,7 +490,7 @@ constexpr std::array<RoomRow, 44> rows{{
      .exits = "west, east",
      .arrivals = {{night_step}},
      .description =
-         "An eastern rise. You see the river to the north and the hills to the south. Insects hum in the\n"
+         "You see an eastern rise, the river to the north and the hills to the south. Insects hum in the\n"
          "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
          "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
          "warm earth. Ways lead west and east.\n"},

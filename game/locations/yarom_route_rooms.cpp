@@ -71,7 +71,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "The side path onto a low grassy hill. You see a rusted buckle. A wolf howls. The ground is firm\n"
+         "A side path leads onto a low grassy hill. You see a rusted buckle. A wolf howls. The ground is firm\n"
          "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
          "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
          "years. The only way on leads west.\n"},
@@ -83,9 +83,9 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see a marshes smelling of thyme, a weathered rope coil and finches. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
+         "You see marshes smelling of thyme, a weathered rope coil and finches. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
          "caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern knolls",
      .zone = "yarom caravan route",
@@ -106,10 +106,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east, southeast",
      .arrivals = {{night_step}},
      .description =
-         "Moor where the road bends southeast. You see a cloth scrap and a lark. Insects hum in the grass, and\n"
-         "now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
-         "hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth.\n"
-         "Ways lead northwest, east and southeast.\n"},
+         "Here the road bends southeast across the moor. You see a cloth scrap and a lark. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
+         "warm earth. Ways lead northwest, east and southeast.\n"},
     {.key = "yarom caravan route - southeastern ridge",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Ridge",
@@ -117,10 +117,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "The side ridge. You see a sage, a rusted horseshoe and sparrows. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. The only way\n"
-         "on leads northwest.\n"},
+         "A side ridge leaves the road here. You see sage, a rusted horseshoe and sparrows. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
+         "gone. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - eastern fields",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Fields",
@@ -173,10 +173,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "The side slopes. You see wild mint and a canvas scrap. A lark sings. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. The only way on leads northwest.\n"},
+         "Side slopes leave the road here. You see wild mint and a canvas scrap. A lark sings. The grass moves\n"
+         "in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
+         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
+         "of many caravans. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - baelogs trap",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Baelogs Trap",
@@ -252,10 +252,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, west, east",
      .description =
-         "Tract where the road bends southeast. You see lavender and a rusted buckle. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead northwest, west and east.\n"},
+         "Here the road bends southeast across the tract. You see lavender and a rusted buckle. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead northwest, west and east.\n"},
     {.key = "yarom caravan route - eastern flats",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Flats",
@@ -276,10 +276,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east, southeast",
      .arrivals = {{night_step}},
      .description =
-         "The ridge where the road bends southeast. You see clover and a broken lantern. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead northwest, east and southeast.\n"},
+         "Here the road bends southeast across the ridge. You see clover and a broken lantern. Insects hum in\n"
+         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
+         "of warm earth. Ways lead northwest, east and southeast.\n"},
     {.key = "yarom caravan route - southeastern knolls",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Knolls",
@@ -287,10 +287,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "The side knolls. You see a sage, a rusted horseshoe and sparrows. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. The only\n"
-         "way on leads northwest.\n"},
+         "Side knolls leave the road here. You see sage, a rusted horseshoe and sparrows. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
+         "years. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - eastern plateau",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Plateau",
@@ -310,10 +310,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "Drift where the road bends southeast. You see a cloth scrap and a lark. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead northwest and east.\n"},
+         "Here the road bends southeast across the drift. You see a cloth scrap and a lark. The grass moves in\n"
+         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
+         "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
+         "many caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern meadow",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Meadow",
@@ -354,10 +354,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "The side glade. You see the woods faint in the distance and a canvas scrap. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. The only way on leads west.\n"},
+         "A side glade leaves the road here. You see the woods faint in the distance and a canvas scrap.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
+         "and the air smells of warm earth. The only way on leads west.\n"},
     {.key = "yarom caravan route - distant farms",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Distant Farms",
@@ -365,7 +365,7 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see a farm outlines faint to the southeast and to the south and a rusted buckle. The ground is\n"
+         "You see farm outlines faint to the southeast and to the south and a rusted buckle. The ground is\n"
          "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
          "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
          "for years. Ways lead northwest and east.\n"},
@@ -464,8 +464,8 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast",
      .description =
-         "The end of the muddy trail. You see a barns and crops plain to the southwest. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "This is the end of the muddy trail. You see barns and crops plain to the southwest. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
          "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
          "bird. The only way on leads northeast.\n"},
     {.key = "yarom caravan route - yarom north entrance",
@@ -476,10 +476,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .respawn_index = 6,
      .exits = "south, northeast, west",
      .description =
-         "Cobbled road ends at Yarom's north entrance. You see the sea just to the south. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead south, northeast and west.\n"},
+         "The cobbled road ends at Yarom's north entrance. You see the sea just to the south. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
+         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
+         "for years. Ways lead south, northeast and west.\n"},
 }};
 
 const RoomRegion region{rows};
