@@ -18,6 +18,7 @@
 #include "mapper_link/mapper_link.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
+#include "time/daily_refresh.h"
 #include "time/gate_guards.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -444,7 +445,8 @@ TEST_F(RoadRooms, TheVastMeadowFloodsOnARollOfNoughtAndDriesWithTheDay) {
   text = move(meadow, "se");
   EXPECT_EQ(world.location, meadow);
   EXPECT_TRUE(has(text, "Waterlogged Vast Meadow"));
-  reset_vast_meadow();
+  do_daily_refresh();
+  EXPECT_EQ(locations_state.vast_meadow_waterlogged, 1);
   rolls({1});
   EXPECT_EQ(show(meadow).find("[Thornwick Caravan Route - Vast Meadow]\n"), 0u);
   move(meadow, "se");
