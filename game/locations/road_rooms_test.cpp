@@ -14,7 +14,7 @@
 #include "locations/locations.h"
 #include "locations/road_hooks.h"
 #include "locations/room_model.h"
-#include "locations/room_test_text.h"
+#include "locations/room_test_support.h"
 #include "mapper_link/mapper_link.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
@@ -60,7 +60,7 @@ std::string title_of(const RoomRow& row) { return row.title_for ? row.title_for(
 
 constexpr std::string_view no_way = "You can't move in that direction.\n";
 
-class RoadRooms : public harness::GameTest {
+class RoadRooms : public room_text::RoomTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -69,23 +69,6 @@ class RoadRooms : public harness::GameTest {
     time_state.esu_route_pass = 2;
     time_state.tenate_route_pass = 2;
     time_state.orlan_route_pass = 2;
-  }
-
-  std::string show(std::string_view key, int hour = 12) {
-    calendar.clock_hours = hour;
-    screen();
-    EXPECT_TRUE(run_room(key)) << key;
-    return screen();
-  }
-
-  std::string move(std::string_view from, std::string_view line, int hour = 12) {
-    calendar.clock_hours = hour;
-    world.location = std::string(from);
-    world.command_line = std::string(line);
-    locations_state.failed_move = 1;
-    screen();
-    move_player();
-    return screen();
   }
 };
 

@@ -13,7 +13,7 @@
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
-#include "locations/room_test_text.h"
+#include "locations/room_test_support.h"
 #include "locations/thornwick_state.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
@@ -61,7 +61,7 @@ std::vector<const ExitRow*> region_ways() {
   return ways;
 }
 
-class ThornwickRooms : public harness::GameTest {
+class ThornwickRooms : public room_text::RoomTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -71,21 +71,6 @@ class ThornwickRooms : public harness::GameTest {
     thornwick_state.mill_trap_state = 2;
     thornwick_state.cellar_hatch_picked = 2;
     workshop_rental.workshop_rented_today = 2;
-  }
-
-  std::string show(std::string_view key, int hour = 12) {
-    calendar.clock_hours = hour;
-    screen();
-    EXPECT_TRUE(run_room(key)) << key;
-    return screen();
-  }
-
-  std::string move(std::string_view from, std::string_view line) {
-    world.location = std::string(from);
-    world.command_line = std::string(line);
-    screen();
-    move_player();
-    return screen();
   }
 };
 
