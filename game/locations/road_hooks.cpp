@@ -1,5 +1,4 @@
-// What the caravan road rooms do beyond their rows: the gates and the guard tower by the hour, the vast meadow
-// and the lighthouse.
+// What the road rooms do beyond their rows: the gates and the guard tower by the hour, the meadow, the lighthouse.
 #include "locations/road_hooks.h"
 
 #include <array>

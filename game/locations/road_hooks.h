@@ -1,5 +1,4 @@
-// The hooks of the caravan road rooms: the night encounter, the robbers and spawns, the gates and the guard tower
-// by the hour, the vast meadow's two versions and the lighthouse.
+// The road rooms' hooks: night encounter, robbers and spawns, gates and tower by the hour, meadow, lighthouse.
 #pragma once
 
 #include <string>
