@@ -1,5 +1,4 @@
-// The caravan roads: every route row walked, every road room reached, the gates by the hour, the refusals, the
-// night encounter and the vast meadow.
+// The caravan roads: every route row walked and room reached, gates by the hour, refusals, night and meadow.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// A new game walks from the Thornwick square through the eastern woods, over the bridge and past the guard tower
-// along the caravan road to the Esu west gate.
+// A new game walks from the Thornwick square over the bridge and past the guard tower to the Esu west gate.
 #include <string>
 #include <vector>
 
