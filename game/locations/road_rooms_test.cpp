@@ -13,6 +13,7 @@
 #include "locations/locations.h"
 #include "locations/road_hooks.h"
 #include "locations/room_model.h"
+#include "locations/route_checks.h"
 #include "locations/room_test_support.h"
 #include "mapper_link/mapper_link.h"
 #include "shell/shell_state.h"
@@ -318,6 +319,18 @@ TEST_F(RoadRooms, BlockedWaysPrintTheirReasonAndCostNothing) {
   }
   move("tenate-alysi caravan route - open slope", "n");
   EXPECT_TRUE(has(console.text_in(12), "The caravan route continues north, but"));
+}
+
+TEST_F(RoadRooms, EveryRefusingRowHasItsText) {
+  int refusals = 0;
+  for (const ExitRow* way : route_rows()) {
+    if (way->check != refused_way) continue;
+    ++refusals;
+    screen();
+    EXPECT_EQ(refused_way(*way).result, ExitResult::refuse);
+    EXPECT_FALSE(screen().empty()) << way->room << " / " << way->words;
+  }
+  EXPECT_EQ(refusals, 10);
 }
 
 TEST_F(RoadRooms, WaysBackIntoTheirOwnRoomAreMoves) {
