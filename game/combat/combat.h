@@ -65,6 +65,10 @@ extern AmmunitionChoice ammunition_choice;
 void spawn_creature_kind(std::string_view kind);
 void creature_kind_arrives(std::string_view kind);
 
+// The road robbers: above 1500 (bandit) or 2500 (brigand) satoshi one may come into the room for the money.
+void bandit_appears();
+void brigand_appears();
+
 // The stat roll of a spawn, on `current_creature`.
 void spawn_roll_stats();
 void spawn_restore_base_stats();

@@ -16,5 +16,7 @@ void readiness_tick_all() {}
 void clear_player_holds() {}
 void player_poison_tick() {}
 int creature_ambush_check() { return 1; }
+void bandit_appears() {}
+void brigand_appears() {}
 
 BRV_STATE(AmmunitionChoice, ammunition_choice)

@@ -28,6 +28,13 @@ void stop_stalk_command();
 void end_stalk();
 void init_trade_contract_names();
 
+// The swim through the waterlogged stretch of a caravan route; the outcome is left in `swim_state.swim_result`.
+void swim_waterlogged_route();
+struct SwimState {
+  int swim_result = 1;  // 1 turned back, 2 got through
+};
+extern SwimState swim_state;
+
 // The sneak roll of a move while hidden; a failed roll sets `sneak_failed` to "yes" and ends the hiding.
 void sneak_move_check();
 // The town alleyway and house entrance words.

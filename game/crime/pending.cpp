@@ -20,5 +20,7 @@ void enter_house() {}
 void burglary_reset_all() {}
 int climb_command() { return 1; }
 int climb_allowed() { return 3; }
+void swim_waterlogged_route() {}
 
 BRV_STATE(CrimeFindsState, crime_finds)
+BRV_STATE(SwimState, swim_state)

@@ -8,6 +8,7 @@
 #include "crime/crime.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
+#include "locations/route_checks.h"
 #include "world/globals.h"
 
 namespace {
@@ -42,14 +43,15 @@ void mark_done(Mover mover) {
 }
 
 // The move step: the sneak roll while hidden; a failed roll shows the current room again.
-void move_step(Mover mover, const ExitRow& row, std::string_view destination, bool sneak) {
+void move_step(Mover mover, const ExitRow& row, const ExitOutcome& outcome, std::string_view destination,
+               bool sneak) {
   if (sneak && world.hidden == 2) sneak_move_check();
   if (world.sneak_failed == "yes") {
     world.sneak_failed = "no";
     run_room(world.location);
     return;
   }
-  if (mover == Mover::routes && !row.no_travel_delay) travel_delay();
+  if (mover == Mover::routes && !row.no_travel_delay && !outcome.no_travel_delay) travel_delay();
   run_room(destination);
   if (row.refund) refund_route_travel_time();
 }
@@ -91,12 +93,14 @@ ExitTableResult run_exit_table(Mover mover) {
   for (const auto& rows : exit_tables(mover)) {
     for (const ExitRow& row : rows) {
       if (row.room != world.location || !row_accepts(row, world.command_line)) continue;
-      const ExitOutcome outcome = row.check ? row.check(row) : ExitOutcome{};
+      const ExitOutcome outcome = mover == Mover::routes ? route_row_outcome(row)
+                                  : row.check               ? row.check(row)
+                                                            : ExitOutcome{};
       const std::string_view destination = outcome.destination.empty() ? row.destination : outcome.destination;
       switch (outcome.result) {
         case ExitResult::move:
         case ExitResult::move_unsneaked:
-          move_step(mover, row, destination, outcome.result == ExitResult::move);
+          move_step(mover, row, outcome, destination, outcome.result == ExitResult::move);
           mark_done(mover);
           return ExitTableResult::tail;
         case ExitResult::handled:

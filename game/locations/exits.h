@@ -20,6 +20,7 @@ struct ExitRow;
 struct ExitOutcome {
   ExitResult result = ExitResult::move;
   std::string_view destination = {};  // in place of the row's own
+  bool no_travel_delay = false;       // a route move that goes straight in
 };
 using ExitCheck = ExitOutcome (*)(const ExitRow& row);
 

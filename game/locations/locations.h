@@ -46,7 +46,7 @@ bool take_failed_move();
 // 1 on foot, 2 driving, 3 riding.
 int current_movement_speed();
 void set_movement_speed(int speed);
-// The vast meadow rolls its state again at the next visit.
+// The day change dries the vast meadow: it may flood again at the next showing.
 void reset_vast_meadow();
 
 // Commands of the start area that the main loop answers in their rooms.

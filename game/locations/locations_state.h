@@ -10,6 +10,7 @@ struct LocationsState {
   int respawn_stable_index = 1;  // 1 docking bay, 2 Thornwick ... 9 Alysi
   int save_allowed = 1;
   int map_reset_pending = 0;     // 1: the village square resets the mapper's room file once
+  int vast_meadow_waterlogged = 1;  // 2 once the meadow has flooded, until the day changes; not saved
 
   // Movement.
   int movement_speed = 1;  // 1 on foot, 2 driving, 3 riding
@@ -37,6 +38,7 @@ struct LocationsState {
   int skipped_starter_area = 1;  // 2 from "skip" in the airlock until the portal grants the words
   int ferry_stay = 0;
   int medibot_state = 1;         // 1 broken, 2 repaired
+  std::string guard_post_room;     // the guard post the player last entered
   int station_cabinet_closed = 2;  // the utility cabinet in the corridor of secrets
   int repair_bot_state = 1;
   int armoury_visited = 1;

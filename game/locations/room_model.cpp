@@ -23,6 +23,7 @@ void set_flag(std::string& flag, char value) {
 }
 
 void apply_room_state(const RoomRow& row) {
+  if (!row.jurisdiction.empty()) world.jurisdiction = std::string(row.jurisdiction);
   world.zone = std::string(row.zone);
   if (row.inside != 0) locations_state.inside_building = row.inside;
   world.location = std::string(row.key);
@@ -31,6 +32,8 @@ void apply_room_state(const RoomRow& row) {
   set_flag(world.hide_allowed, row.flags[2]);
   set_flag(world.forage_allowed, row.flags[3]);
   set_flag(world.drop_allowed, row.flags[4]);
+  set_flag(world.unread_room_flag, row.unread);
+  if (row.respawn_index != 0) locations_state.respawn_stable_index = row.respawn_index;
   if (row.state) row.state();
 }
 

@@ -32,13 +32,16 @@ using RoomTitle = std::string (*)();
 
 // The columns of the room model. Descriptions and hints are marked-up text: "{lb:word}" prints word in the
 // colour of that code, everything else plainly. Flags are five characters for rest, dark, hide, forage and
-// drop, each 'y', 'n' or '-' (not set).
+// drop, each 'y', 'n' or '-' (not set); `unread` is the fifth flag of the road rooms, alike.
 struct RoomRow {
   std::string_view key = {};
   std::string_view zone = {};
   std::string_view title = {};
   int inside = 0;                 // 1 outdoors, 2 indoors, 0 not set
   std::string_view flags = "y----";
+  char unread = '-';
+  int respawn_index = 0;                 // the town the player comes back to; 0 not set
+  std::string_view jurisdiction = {};    // the town whose law applies; "" not set
   std::string_view exits = {};         // as printed, ", " between names
   std::string_view registered = {};    // "" = as printed; "-" = registers nothing
   std::array<ArrivalStep, max_arrival_steps> arrivals{};

@@ -12,6 +12,7 @@
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
+#include "locations/room_test_support.h"
 #include "locations/thornwick_state.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
@@ -24,6 +25,11 @@
 #include "world/player.h"
 
 namespace {
+
+using room_text::exits_line;
+using room_text::has;
+using room_text::split;
+using room_text::title_line;
 
 constexpr std::array<std::string_view, 8> region_zones{
     "thornwick village", "thornwick village - inn room", "western woods", "rat den",
@@ -54,21 +60,7 @@ std::vector<const ExitRow*> region_ways() {
   return ways;
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view by) {
-  std::vector<std::string> parts;
-  while (!text.empty()) {
-    const auto at = text.find(by);
-    parts.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos) break;
-    text.remove_prefix(at + by.size());
-  }
-  return parts;
-}
-
-std::string title_line(std::string_view title) { return "[" + std::string(title) + "]\n"; }
-std::string exits_line(std::string_view names) { return "<Exits: " + std::string(names) + ">\n"; }
-
-class ThornwickRooms : public harness::GameTest {
+class ThornwickRooms : public room_text::RoomTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -79,24 +71,7 @@ class ThornwickRooms : public harness::GameTest {
     thornwick_state.cellar_hatch_picked = 2;
     workshop_rental.workshop_rented_today = 2;
   }
-
-  std::string show(std::string_view key, int hour = 12) {
-    calendar.clock_hours = hour;
-    screen();
-    EXPECT_TRUE(run_room(key)) << key;
-    return screen();
-  }
-
-  std::string move(std::string_view from, std::string_view line) {
-    world.location = std::string(from);
-    world.command_line = std::string(line);
-    screen();
-    move_player();
-    return screen();
-  }
 };
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
 TEST_F(ThornwickRooms, EveryRoomShowsItsTitleAndExitsAndSetsItsPlace) {
   const auto rooms = region_rooms();

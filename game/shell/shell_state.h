@@ -18,7 +18,6 @@ struct ShellState {
   int combat_continues = 1;      // 2: a creature died and another is still engaged
   int combat_round_pending = 1;  // 2: the next turn runs one more combat round
   int alarm_triggered = 1;       // 2 while a burglary alarm rings
-  std::string guard_post_room;   // the guard post the player last entered
 
   // Counted by the respawn in the void.
   int death_count = 0;

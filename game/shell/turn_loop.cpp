@@ -1,4 +1,5 @@
 // One turn: the mapper files, death, pending combat rounds, the world checks, then the prompt and the chain.
+#include "locations/locations_state.h"
 #include "shell/turn_loop.h"
 
 #include <array>
@@ -83,7 +84,7 @@ bool world_checks() {
     update_bleeding();
   }
   finish_listing_line();
-  if (world.location == shell_state.guard_post_room) guard_chatter();
+  if (world.location == locations_state.guard_post_room) guard_chatter();
   if (shell_state.alarm_triggered == 2) night_watchman_arrives();
   swim_stamina_cost();
   swim_struggle();

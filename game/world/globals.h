@@ -72,6 +72,7 @@ struct WorldState {
   std::string mind_status;
   std::string beard_text;
   int hidden = 1;  // 2 while the player hides in the shadows
+  int rolln = 0;   // the last roll of the night encounter, the road robbers and the vast meadow
 
   // Items and containers.
   std::string stow_container = "nothing";

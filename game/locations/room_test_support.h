@@ -1,0 +1,53 @@
+// What the room tests share: showing a room and typing a move at a place, and reading lines off the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "locations/locations.h"
+#include "locations/room_model.h"
+#include "tests/harness/game_test.h"
+#include "world/calendar.h"
+#include "world/globals.h"
+
+namespace room_text {
+
+inline std::vector<std::string> split(std::string_view text, std::string_view by) {
+  std::vector<std::string> parts;
+  while (!text.empty()) {
+    const auto at = text.find(by);
+    parts.emplace_back(text.substr(0, at));
+    if (at == std::string_view::npos) break;
+    text.remove_prefix(at + by.size());
+  }
+  return parts;
+}
+
+inline std::string title_line(std::string_view title) { return "[" + std::string(title) + "]\n"; }
+inline std::string exits_line(std::string_view names) { return "<Exits: " + std::string(names) + ">\n"; }
+inline bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+
+// Shows rooms and types moves at a given hour; each returns what was printed.
+class RoomTest : public harness::GameTest {
+ protected:
+  std::string show(std::string_view key, int hour = 12) {
+    calendar.clock_hours = hour;
+    screen();
+    EXPECT_TRUE(run_room(key)) << key;
+    return screen();
+  }
+
+  // A move typed at a place; the clock keeps its hour unless one is given.
+  std::string move(std::string_view from, std::string_view line, int hour = -1) {
+    if (hour >= 0) calendar.clock_hours = hour;
+    world.location = std::string(from);
+    world.command_line = std::string(line);
+    locations_state.failed_move = 1;
+    screen();
+    move_player();
+    return screen();
+  }
+};
+
+}  // namespace room_text
