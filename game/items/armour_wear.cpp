@@ -86,21 +86,11 @@ const ArmourSlotRow* slot_row(std::string_view word) {
   return nullptr;
 }
 
-// The first of 1a, 1b, 1c whose location passes `where`.
-template <class Where>
-ArmourRecord* first_piece(std::string_view word, Where&& where) {
-  for (int letter = 0; letter < 3; ++letter) {
-    ArmourRecord* piece = find_by_id(armour_pieces, kind_instance_id(word, letter));
-    if (piece && where(*piece)) return piece;
-  }
-  return nullptr;
-}
-
 void say_some_or_a() { print(world.worn_slot_word == "body" || world.worn_slot_word == "hands" ? " some " : " a "); }
 
 void wear_row(int i) {
   const ArmourRow& row = armour_rows[i];
-  armour1 = first_piece(row.word, [](const ArmourRecord& p) { return is_held(p); });
+  armour1 = first_instance(armour_pieces, row.word, 3, [](const ArmourRecord& p) { return is_held(p); });
   if (!armour1 && !row.holding_article.empty()) {
     print("You are not holding ", row.holding_article, " ", row.word, ".\n");
     return;
@@ -113,7 +103,7 @@ void wear_row(int i) {
 void remove_row(int i) {
   const ArmourRow& row = armour_rows[i];
   const std::string_view location = slot_row(row.slot)->location;
-  armour1 = first_piece(row.word, [&](const ArmourRecord& p) { return p.location == location; });
+  armour1 = first_instance(armour_pieces, row.word, 3, [&](const ArmourRecord& p) { return p.location == location; });
   if (!armour1 && !row.wearing_article.empty()) {
     print("You are not wearing ", row.wearing_article, " ", row.word, ".\n");
     return;

@@ -36,17 +36,8 @@ const BowRow* bow_row(std::string_view kind) {
   return nullptr;
 }
 
-template <class Where>
-WeaponRecord* first_bow(std::string_view kind, Where&& where) {
-  for (int letter = 0; letter < 3; ++letter) {
-    WeaponRecord* w = find_by_id(weapons, kind_instance_id(kind, letter));
-    if (w && where(*w)) return w;
-  }
-  return nullptr;
-}
-
 WeaponRecord* first_slung(std::string_view kind) {
-  return first_bow(kind, [](const WeaponRecord& w) { return w.location == "shoulder"; });
+  return first_instance(weapons, kind, 3, [](const WeaponRecord& w) { return w.location == "shoulder"; });
 }
 
 void say_not_slung(std::string_view kind) { print("You are not wearing a ", kind, ".\n"); }
@@ -61,7 +52,7 @@ extern const WearFamily bows_family{"bows and crossbows", 4, row_word, row_word,
 
 void sling_bow(std::string_view kind) {
   const BowRow& row = *bow_row(kind);
-  WeaponRecord* bow = first_bow(kind, [](const WeaponRecord& w) { return is_held(w); });
+  WeaponRecord* bow = first_instance(weapons, kind, 3, [](const WeaponRecord& w) { return is_held(w); });
   if (!bow) {
     print("You are not holding a ", kind, ".\n");
     return;

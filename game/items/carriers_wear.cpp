@@ -10,7 +10,6 @@
 #include "items/wearing.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
@@ -18,21 +17,13 @@
 namespace {
 
 template <class Pool>
-auto* first_located(Pool& pool, std::string_view kind, int count, std::string_view where) {
-  for (int letter = 0; letter < count; ++letter) {
-    auto* r = find_by_id(pool, kind_instance_id(kind, letter));
-    if (r && r->location == where) return r;
-  }
-  return static_cast<typename Pool::value_type*>(nullptr);
+auto* first_located(Pool& pool, std::string_view kind, std::string_view where) {
+  return first_instance(pool, kind, 3, [&](const auto& r) { return r.location == where; });
 }
 
 template <class Pool>
 auto* first_held(Pool& pool, std::string_view kind) {
-  for (int letter = 0; letter < 3; ++letter) {
-    auto* r = find_by_id(pool, kind_instance_id(kind, letter));
-    if (r && is_held(*r)) return r;
-  }
-  return static_cast<typename Pool::value_type*>(nullptr);
+  return first_instance(pool, kind, 3, [](const auto& r) { return is_held(r); });
 }
 
 void remove_weapon_container() {
@@ -51,18 +42,13 @@ void remove_weapon_container() {
 
 // A holder's removal: the first of 1a, 1b, 1c worn where its kind is worn.
 void remove_holder(std::string_view kind, std::string_view slot_word) {
-  weapon_containers1 = first_located(weapon_containers, kind, 3, slot_word);
+  weapon_containers1 = first_located(weapon_containers, kind, slot_word);
   if (!weapon_containers1) {
     print("You are not wearing a ", kind, ".\n");
     return;
   }
   world.worn_slot_word = std::string(slot_word);
   remove_weapon_container();
-}
-
-void set_small_gems_carried(const std::string& pouch_id, std::string_view status) {
-  for (GemstoneRecord& gem : gemstones)
-    if (gem.location == pouch_id && gem.name.starts_with("small ")) gem.second_location = std::string(status);
 }
 
 struct CarrierRow {
@@ -136,7 +122,7 @@ void remove_backpack() {
     say_hands_full();
     return;
   }
-  ContainerRecord* pack = first_located(containers, "backpack", 3, "back");
+  ContainerRecord* pack = first_located(containers, "backpack", "back");
   if (!pack) {
     print("You are not wearing a backpack.\n");
     return;
@@ -146,22 +132,6 @@ void remove_backpack() {
   player.worn_back_used = 0;
   into_free_hand(*pack);
   player.worn_back_container = "nothing";
-}
-
-void remove_small_pouch() {
-  ContainerRecord* pouch = first_located(containers, "small pouch", 3, "waist");
-  if (!pouch) {
-    print("You are not wearing a small pouch.\n");
-    return;
-  }
-  if (both_hands_used()) {
-    say_hands_full();
-    return;
-  }
-  free_slot_showing(waist_slot_members, pouch->name);
-  print("You remove your small pouch.\n");
-  into_free_hand(*pouch);
-  set_small_gems_carried(pouch->id, "not on player");
 }
 
 void remove_foraging_pouch() {

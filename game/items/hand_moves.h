@@ -5,12 +5,24 @@
 #include <string_view>
 
 #include "world/hands.h"
+#include "world/item_pools.h"
+#include "world/kind_instances.h"
 #include "world/player.h"
 #include "world/worn_slot_members.h"
 
 template <class Record>
 bool is_held(const Record& item) {
   return item.location == "in main hand" || item.location == "in off hand";
+}
+
+// The first of the instances 1a, 1b ... of `stem` in the pool whose record passes `where`, or none.
+template <class Pool, class Where>
+auto* first_instance(Pool& pool, std::string_view stem, int count, Where&& where) {
+  for (int letter = 0; letter < count; ++letter) {
+    auto* r = find_by_id(pool, kind_instance_id(stem, letter));
+    if (r && where(*r)) return r;
+  }
+  return static_cast<typename Pool::value_type*>(nullptr);
 }
 
 // Into the main hand when it is empty, else into the off hand; the caller has made sure one is free.

@@ -23,17 +23,8 @@ constexpr std::array<std::string_view, 8> shield_kinds{"wooden buckler",  "steel
                                                        "dwarven buckler", "oak kite shield",   "steel kite shield",
                                                        "adamantine kite shield", "dragonscale kite shield"};
 
-template <class Where>
-ShieldRecord* first_shield(std::string_view kind, Where&& where) {
-  for (int letter = 0; letter < 3; ++letter) {
-    ShieldRecord* s = find_by_id(shields, kind_instance_id(kind, letter));
-    if (s && where(*s)) return s;
-  }
-  return nullptr;
-}
-
 int pick_up(std::string_view kind) {
-  shield1 = first_shield(kind, [](const ShieldRecord& s) { return s.location == world.location; });
+  shield1 = first_instance(shields, kind, 3, [](const ShieldRecord& s) { return s.location == world.location; });
   if (!shield1) {
     print("There is no ", world.command_argument, " here.\n");
     return 1;
@@ -43,7 +34,7 @@ int pick_up(std::string_view kind) {
 }
 
 int sling(std::string_view kind) {
-  shield1 = first_shield(kind, [](const ShieldRecord& s) { return is_held(s); });
+  shield1 = first_instance(shields, kind, 3, [](const ShieldRecord& s) { return is_held(s); });
   if (!shield1) {
     print("You are not holding a ", world.command_argument, ".\n");
     return 1;
@@ -53,7 +44,7 @@ int sling(std::string_view kind) {
 }
 
 int unsling(std::string_view kind) {
-  shield1 = first_shield(kind, [](const ShieldRecord& s) { return s.location == "shoulder"; });
+  shield1 = first_instance(shields, kind, 3, [](const ShieldRecord& s) { return s.location == "shoulder"; });
   if (!shield1) {
     print("You are not wearing a ", world.command_argument, ".\n");
     return 1;

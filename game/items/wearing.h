@@ -57,7 +57,6 @@ void end_armour_set(std::string_view set);
 
 void equip_backpack();
 void remove_backpack();
-void remove_small_pouch();
 void remove_foraging_pouch();
 void wear_quiver();
 void wear_thornwick_cloak();

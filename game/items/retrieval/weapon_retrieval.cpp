@@ -111,15 +111,17 @@ void get_from_backpack_1a(const BackpackMember& m) {
   print(m.failure, "\n");
 }
 
-constexpr int member_count = static_cast<int>(holder_members.size() + backpack_members.size());
+// Rows count the holder members first, then the backpack members.
+constexpr int holder_count = static_cast<int>(holder_members.size());
+constexpr int member_count = holder_count + static_cast<int>(backpack_members.size());
 
 std::string_view word(int i) {
-  return i < 5 ? holder_members[i].kind : backpack_members[i - 5].kind;
+  return i < holder_count ? holder_members[i].kind : backpack_members[i - holder_count].kind;
 }
 std::string_view no_alias(int) { return {}; }
 void run(int i) {
-  if (i < 5) get_from_holder(holder_members[i]);
-  else get_from_backpack_1a(backpack_members[i - 5]);
+  if (i < holder_count) get_from_holder(holder_members[i]);
+  else get_from_backpack_1a(backpack_members[i - holder_count]);
 }
 
 }  // namespace
