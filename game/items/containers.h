@@ -16,7 +16,7 @@ struct ContainerState {
   int quiver_1a_total = 0;
   int quiver_1b_total = 0;
   int quiver_1c_total = 0;
-  int put_on_seconds = 0;
+  int put_on_seconds = 1;
   int remove_seconds = 0;
   int foraging_bonus_held = 0;  // 1 while a worn foraging pouch's forage point is in force
 };
@@ -117,6 +117,7 @@ void wear_small_pouch();
 void wear_large_pouch();
 void wear_foraging_pouch();
 void remove_large_pouch();
+void remove_small_pouch();
 // A foraging pouch taken off: the forage point its wearing gave goes again.
 void take_back_foraging_pouch_bonus();
 

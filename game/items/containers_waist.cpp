@@ -111,25 +111,28 @@ void take_back_foraging_pouch_bonus() {
   if (player.skill_forage > 0) player.skill_forage -= 1;
 }
 
-void remove_large_pouch() {
-  const ItemView worn = first_in_run({"large pouch"}, [](const std::string& where) { return where == "waist"; });
+namespace {
+
+// A worn pouch off the waist into a free hand: one waist slot comes free, the gems inside are no longer carried.
+void remove_waist_pouch(std::string_view kind) {
+  const ItemView worn = first_in_run({kind}, [](const std::string& where) { return where == "waist"; });
   auto* pouch = static_cast<ContainerRecord*>(worn.record);
   if (!pouch) {
-    print("You are not wearing a large pouch.\n");
+    print("You are not wearing a ", kind, ".\n");
     return;
   }
   if (both_hands_used()) {
     say_hands_full();
     return;
   }
-  // Only one slot comes free: a second large pouch worn keeps its own.
+  // Only one slot comes free: a second pouch of the kind worn keeps its own.
   for (WaistSlot& slot : waist_slots()) {
     if (slot.name != pouch->name) continue;
     slot.name = "nothing";
     slot.used = 0;
     break;
   }
-  print("You remove your large pouch.\n");
+  print("You remove your ", kind, ".\n");
   if (player.main_hand_used == 0) {
     pouch->location = "in main hand";
     player.main_hand = pouch->name;
@@ -141,3 +144,8 @@ void remove_large_pouch() {
   }
   set_gems_carried(pouch->id, "not on player");
 }
+
+}  // namespace
+
+void remove_large_pouch() { remove_waist_pouch("large pouch"); }
+void remove_small_pouch() { remove_waist_pouch("small pouch"); }

@@ -1,6 +1,13 @@
-// The shield pick-ups, which belong to wearing: 1 nothing taken, 2 taken into a hand.
+// Shields: picked up from the room, slung over a shoulder and taken off it; block and evasion count only in the
+// off hand.
 #pragma once
 
+struct ShieldState {
+  int shield_from_shoulder = 1;  // 2 while unsling_shield hands the shield to get_shield
+};
+extern ShieldState shield_state;
+
+// The pick-ups, 1 nothing taken, 2 taken into a hand.
 int pick_up_wooden_buckler();
 int pick_up_steel_buckler();
 int pick_up_mithril_buckler();
@@ -9,3 +16,13 @@ int pick_up_oak_kite_shield();
 int pick_up_steel_kite_shield();
 int pick_up_adamantine_kite_shield();
 int pick_up_dragonscale_kite_shield();
+
+// The generic routines on shield1.
+void shield_into_off_hand();
+void shield_out_of_off_hand();
+// After the caller set shield1's location to a hand: fills that hand and moves the block and evasion with it.
+void shield_location();
+void get_shield();
+// 1 refused (both shoulders taken), 2 slung.
+int sling_shield();
+void unsling_shield();
