@@ -8,7 +8,6 @@
 #include "items/swap_hands.h"
 #include "items/wearing.h"
 #include "shell/command_registry.h"
-#include "shell/game.h"
 #include "text/guards.h"
 #include "world/globals.h"
 #include "world/wielded_weapon.h"

@@ -21,7 +21,7 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"combat", 18},
     {"crime", 57},
     {"farming", 9},
-    {"items", 23},
+    {"items", 6},
     {"locations", 11},
     {"magic", 14},
     {"people", 79},
