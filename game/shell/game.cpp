@@ -18,9 +18,7 @@
 #include "world/wielded_weapon.h"
 #include "world/world.h"
 
-namespace {
-
-// Everything a save file does not hold, derived again before the first turn and after a hidden load.
+// Everything a save file does not hold, derived again before the first turn and after a load.
 void preparation_pass() {
   appearance_decode_load();
   tattoo_decode_load();
@@ -39,6 +37,8 @@ void preparation_pass() {
   world.guild_quarters = 1;
   world.holy_place = 1;
 }
+
+namespace {
 
 // Title menu once, then passes of the outer loop until the quit flag or "end" answered yes.
 void game_main(bool& net_ready) {
