@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "save/save_game.h"
+#include "save/save_test_files.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -23,22 +24,8 @@ class LoaderFuzz : public harness::GameTest {
     player.health_max = 40;
     world.location = "docking bay";
     save_game(1);
-    good = platform::read_file(save_file_name(1)).value();
-    split();
-  }
-
-  void split() {
-    std::size_t start = 0;
-    for (std::size_t end; (end = good.find('\n', start)) != std::string::npos; start = end + 1) {
-      lines.push_back(good.substr(start, end - start));
-    }
-    lines.push_back(good.substr(start));
-  }
-
-  std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "\n" : "") + parts[i];
-    return text;
+    good = save_test::slot_text(1);
+    lines = save_test::file_lines(good);
   }
 
   std::string noise(std::size_t length) {
@@ -71,10 +58,10 @@ TEST_F(LoaderFuzz, BrokenFilesNeverCrashAndARefusedOneChangesNothing) {
   for (int i = 0; i < 60; ++i) try_load(good.substr(0, cut(random)));
   for (int i = 0; i < 20; ++i) {
     auto shuffled = lines;
-    std::shuffle(shuffled.begin() + 1, shuffled.end(), random);
-    try_load(joined(shuffled));
+    std::shuffle(shuffled.begin() + 2, shuffled.end(), random);
+    try_load(save_test::joined(shuffled));
   }
-  std::uniform_int_distribution<std::size_t> pick(0, lines.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick(1, lines.size() - 1);
   std::uniform_int_distribution<std::size_t> length(0, 40);
   const std::vector<std::string> awkward = {"", "-", "+", "-2147483648", "2147483647", "18446744073709551616",
                                             "99999999999999999999999", "0x10", " \t7", std::string(5000, '9')};
@@ -82,7 +69,7 @@ TEST_F(LoaderFuzz, BrokenFilesNeverCrashAndARefusedOneChangesNothing) {
   for (int i = 0; i < 200; ++i) {
     auto mutated = lines;
     for (int n = 0; n < 3; ++n) mutated[pick(random)] = i % 2 ? awkward[which(random)] : noise(length(random));
-    try_load(joined(mutated));
+    try_load(save_test::joined(mutated));
   }
   std::uniform_int_distribution<std::size_t> size(0, 70000);
   for (int i = 0; i < 20; ++i) try_load(noise(size(random)));

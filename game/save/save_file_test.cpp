@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
+#include "save/save_test_files.h"
 #include "tests/harness/game_test.h"
 #include "trade/trade.h"
 #include "world/calendar.h"
@@ -18,6 +19,10 @@
 #include "world/player.h"
 
 namespace {
+
+using save_test::file_lines;
+using save_test::joined;
+using save_test::slot_text;
 
 class SaveFile : public harness::GameTest {
  protected:
@@ -37,24 +42,6 @@ class SaveFile : public harness::GameTest {
     GameTest::TearDown();
   }
 
-  std::string slot_text(int slot) { return platform::read_file(save_file_name(slot)).value_or(""); }
-
-  std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines(1);
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-  }
-
-  std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 1; i < lines.size(); ++i) text += (i > 1 ? "\n" : "") + lines[i];
-    return text;
-  }
-
   void put_slot(int slot, const std::string& text) {
     ASSERT_TRUE(platform::write_file_atomic(save_file_name(slot), text));
   }
@@ -64,7 +51,7 @@ TEST_F(SaveFile, AWrittenSlotHasTheHeaderAndExactly11999LinesWithoutAFinalLineBr
   save_game(1);
   EXPECT_EQ(screen(), "Game saved.\n");
   const std::string text = slot_text(1);
-  const auto lines = lines_of(text);
+  const auto lines = file_lines(text);
   EXPECT_EQ(lines.size(), 12000u);
   EXPECT_EQ(lines[1], save_header);
   EXPECT_NE(text.back(), '\n');
@@ -111,12 +98,10 @@ TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
 
 TEST_F(SaveFile, AFileWithCarriageReturnsLooseNumbersAndExtraLinesLoads) {
   save_game(1);
-  auto lines = lines_of(slot_text(1));
+  auto lines = file_lines(slot_text(1));
   lines[215] = "  " + lines[215] + "xyz";
   lines.push_back("a line past the end");
-  std::string text;
-  for (std::size_t i = 1; i < lines.size(); ++i) text += (i > 1 ? "\r\n" : "") + lines[i];
-  put_slot(3, text);
+  put_slot(3, joined(lines, "\r\n"));
   player.health = 1;
   EXPECT_EQ(load_game(3), 0);
   EXPECT_EQ(player.health, 20);
@@ -124,7 +109,7 @@ TEST_F(SaveFile, AFileWithCarriageReturnsLooseNumbersAndExtraLinesLoads) {
 
 TEST_F(SaveFile, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
   save_game(1);
-  const auto good = lines_of(slot_text(1));
+  const auto good = file_lines(slot_text(1));
   struct Case {
     std::string_view what;
     int line;  // 0: the file loses its last line

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "save/save_game.h"
+#include "save/save_test_files.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using save_test::slot_text;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -23,7 +25,6 @@ class SaveSession : public harness::GameTest {
     for (std::string_view line : {"1", "Ada", "Lovelace", "2", "1", "30", "8", "5", "3", "8", "12", "1"}) type(line);
     for (int i = 0; i < 12; ++i) type("4");
   }
-  std::string slot_text(int slot) { return platform::read_file(save_file_name(slot)).value_or(""); }
 };
 
 int count(const std::string& text, std::string_view piece) {
