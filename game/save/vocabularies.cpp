@@ -2,9 +2,8 @@
 #include "save/vocabularies.h"
 
 namespace save_vocabularies {
-namespace {
+
 using enum Live;
-}  // namespace
 
 constexpr CodeEntry races_list[] = {
     {"Human", 11},
