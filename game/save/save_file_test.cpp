@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "magic/magic.h"
-#include "platform/durable_write.h"
 #include "platform/files.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
@@ -38,7 +37,7 @@ class SaveFile : public harness::GameTest {
     world.location = "medical bay";
   }
   void TearDown() override {
-    platform::fail_durable_writes_after(-1);
+    platform::fail_writes_after(-1);
     GameTest::TearDown();
   }
 
@@ -156,12 +155,12 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileWhole) {
   const std::string old = slot_text(1);
   world.location = "armoury";
   for (long long bytes : {0LL, 100LL, 20000LL}) {
-    platform::fail_durable_writes_after(bytes);
+    platform::fail_writes_after(bytes);
     save_game(1);
     EXPECT_EQ(screen(), "Save failed: the game could not be written.\n");
     EXPECT_EQ(slot_text(1), old);
   }
-  platform::fail_durable_writes_after(-1);
+  platform::fail_writes_after(-1);
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files += entry.is_regular_file();
   EXPECT_EQ(files, 1);

@@ -3,9 +3,8 @@
 
 #include "locations/locations_state.h"
 #include "save/save_game.h"
+#include "save/slot_pages.h"
 #include "shell/command_registry.h"
-#include "shell/game.h"
-#include "shell/slot_pages.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 
@@ -41,7 +40,7 @@ RowResult save_page(const ChainMatch&) {
 
 // The load page during play skips the outer loop, so what the outer loop derives is derived here.
 RowResult load_page(const ChainMatch&) {
-  if (load_menu()) preparation_pass();
+  if (load_menu() && derive_after_load_in_play) derive_after_load_in_play();
   return RowResult::done;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "character/sword_dances.h"
-#include "platform/durable_write.h"
+#include "platform/files.h"
 #include "save/code_tables.h"
 #include "save/location_codes.h"
 #include "save/save_game.h"
@@ -90,7 +90,7 @@ std::optional<std::string> save_file_text() {
 void save_game(int slot) {
   return_lent_dance_points();
   const std::optional<std::string> file = save_file_text();
-  if (!file || !platform::write_file_durable(save_file_name(slot), *file)) {
+  if (!file || !platform::write_file_atomic(save_file_name(slot), *file, platform::Durability::synced)) {
     print("Save failed: the game could not be written.\n");
     return;
   }

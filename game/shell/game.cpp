@@ -8,6 +8,7 @@
 #include "mapper_link/mapper_link.h"
 #include "platform/console.h"
 #include "platform/net.h"
+#include "save/slot_pages.h"
 #include "shell/title_menu.h"
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
@@ -17,6 +18,8 @@
 #include "world/reset.h"
 #include "world/wielded_weapon.h"
 #include "world/world.h"
+
+namespace {
 
 // Everything a save file does not hold, derived again before the first turn and after a load.
 void preparation_pass() {
@@ -38,8 +41,6 @@ void preparation_pass() {
   world.holy_place = 1;
 }
 
-namespace {
-
 // Title menu once, then passes of the outer loop until the quit flag or "end" answered yes.
 void game_main(bool& net_ready) {
   platform::console().set_font();
@@ -52,6 +53,11 @@ void game_main(bool& net_ready) {
     if (run_turn_loop() == LoopExit::quit) break;
   }
 }
+
+const bool load_in_play_wired = [] {
+  derive_after_load_in_play = preparation_pass;
+  return true;
+}();
 
 const bool hands_change_wired = [] {
   refresh_after_hands_change = [] {

@@ -4,8 +4,6 @@
 // Returns the process exit code; an end of input ends the game cleanly from any prompt.
 int run_game();
 
+
 // Asks until "yes" or "no"; true for "yes".
 bool end_game_question();
-
-// What a save file does not hold, derived again: run by the outer loop before the first turn and after a load in play.
-void preparation_pass();

@@ -1,5 +1,5 @@
 // The save and load pages: a slot chosen exactly as typed, then the writer or the loader of that slot.
-#include "shell/slot_pages.h"
+#include "save/slot_pages.h"
 
 #include <string>
 #include <string_view>
@@ -10,6 +10,8 @@
 #include "save/save_game.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
+
+void (*derive_after_load_in_play)() = nullptr;
 
 namespace {
 

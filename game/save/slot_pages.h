@@ -9,3 +9,7 @@ bool load_menu();
 bool read_load_choice();
 // After a slot was loaded: the announcement, the loading dots, a clear screen, the bonuses and the room.
 int after_load();
+
+// What the outer loop derives before play, run after a load from the command "load", which skips the outer loop;
+// the shell sets it.
+extern void (*derive_after_load_in_play)();
