@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -18,15 +19,29 @@ namespace platform {
 namespace {
 
 std::filesystem::path folder_override;
+long long write_budget = -1;  // bytes a write may still put down before it fails; negative: no limit
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    std::size_t chunk = bytes.size();
+    if (write_budget >= 0) {
+      if (write_budget == 0) return false;
+      chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(write_budget));
+    }
+    ssize_t n = ::write(fd, bytes.data(), chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
+    if (write_budget >= 0) write_budget -= n;
     bytes.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 // Sixteen hex digits no other process can foresee; the clock only when the kernel has no random bytes to give.
@@ -65,7 +80,7 @@ std::optional<std::string> read_file(std::string_view file_name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool write_file_atomic(std::string_view file_name, std::string_view content) {
+bool write_file_atomic(std::string_view file_name, std::string_view content, Durability durability) {
   auto path = working_path(file_name);
   for (int attempt = 0; attempt < 8; ++attempt) {
     auto temp = path;
@@ -77,8 +92,12 @@ bool write_file_atomic(std::string_view file_name, std::string_view content) {
       return false;
     }
     bool written = write_all(fd, content);
+    if (durability == Durability::synced) written = written && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
-    if (written && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (written && ::rename(temp.c_str(), path.c_str()) == 0) {
+      if (durability == Durability::synced) sync_folder(path.parent_path());
+      return true;
+    }
     ::unlink(temp.c_str());
     return false;
   }
@@ -101,5 +120,7 @@ bool append_file(std::string_view file_name, std::string_view content) {
   if (::close(fd) != 0) appended = false;
   return appended;
 }
+
+void fail_writes_after(long long bytes) { write_budget = bytes; }
 
 }  // namespace platform

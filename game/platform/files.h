@@ -17,11 +17,17 @@ std::filesystem::path working_path(std::string_view file_name);
 
 // The whole file, or nothing when it is missing or not a regular file.
 std::optional<std::string> read_file(std::string_view file_name);
+// synced: the file reaches the disk before the rename and the folder after it, so a crash keeps the old or the new file.
+enum class Durability { plain, synced };
 // Writes to a new temporary file of an unguessable name and renames it over the file, so no reader sees half
 // of it; false (and nothing changed) when it cannot.
-bool write_file_atomic(std::string_view file_name, std::string_view content);
+bool write_file_atomic(std::string_view file_name, std::string_view content,
+                       Durability durability = Durability::plain);
 // Appends to the plain file, creating it when missing; false for a link or anything else, and false with the
 // file back at its old length when the write is cut short.
 bool append_file(std::string_view file_name, std::string_view content);
+
+// For tests: later writes fail once this many more bytes were written; a negative count ends that.
+void fail_writes_after(long long bytes);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "mapper_link/mapper_link.h"
 #include "platform/console.h"
 #include "platform/net.h"
+#include "save/slot_pages.h"
 #include "shell/title_menu.h"
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-// Everything a save file does not hold, derived again before the first turn and after a hidden load.
+// Everything a save file does not hold, derived again before the first turn and after a load.
 void preparation_pass() {
   appearance_decode_load();
   tattoo_decode_load();
@@ -52,6 +53,11 @@ void game_main(bool& net_ready) {
     if (run_turn_loop() == LoopExit::quit) break;
   }
 }
+
+const bool load_in_play_wired = [] {
+  derive_after_load_in_play = preparation_pass;
+  return true;
+}();
 
 const bool hands_change_wired = [] {
   refresh_after_hands_change = [] {

@@ -10,7 +10,7 @@
 #include "platform/dice.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
-#include "shell/slot_pages.h"
+#include "save/slot_pages.h"
 #include "shell/version_check.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"

@@ -25,7 +25,6 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"locations", 11},
     {"magic", 14},
     {"people", 79},
-    {"save", 12},
     {"shell", 1},
     {"trade", 75},
 });

@@ -180,7 +180,7 @@ TEST_F(ShellSession, TheManualsPagesEachKnowOnlyTheirOwnWords) {
 }
 
 TEST_F(ShellSession, TheLoadPageLeftWithoutALoadShowsTheTitleAgainRatherThanPlayNowhere) {
-  auto game = play({"2", "3"});
+  auto game = play({"2", "6", "3"});
   EXPECT_EQ(console.clears, 2);
   EXPECT_EQ(count(game.transcript, "Game version = 1003\n"), 2);
   EXPECT_EQ(game.transcript.find("You died."), std::string::npos);

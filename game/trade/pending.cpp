@@ -31,3 +31,4 @@ void contract_board_esu() {}
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)
 BRV_STATE(TownReputations, town_reputations)
+BRV_STATE(BankBalances, bank_balances)

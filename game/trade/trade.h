@@ -1,6 +1,7 @@
 // What the rest of the game calls of shops, contracts, stables and granted services.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // Grant the post's daily pass, or say that it is already held.
@@ -25,6 +26,13 @@ void furniture_defaults();
 void send_horse_to_respawn_stables();
 void send_caravan_to_respawn_stables();
 void send_wagon_to_respawn_stables();
+
+// Satoshi held in the two banks.
+struct BankBalances {
+  std::uint64_t bank_balance_orlan = 0;
+  std::uint64_t bank_balance_tenate = 0;
+};
+extern BankBalances bank_balances;
 
 // The places the player has bought: 1 not owned, 2 owned (the farmhouse comes with its village's first farm).
 struct PropertyOwnership {

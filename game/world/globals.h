@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The game version built into the program; the title shows it and a save file's marker line is scaled by it.
+inline constexpr int game_version = 1003;
+
 struct WorldState {
   // Position and movement.
   std::string location = "nowhere";

@@ -1,0 +1,189 @@
+// The save file: its frame, a round trip through a slot, the refusals that change nothing and the failures that keep
+// the old file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "magic/magic.h"
+#include "platform/files.h"
+#include "save/save_game.h"
+#include "save/save_schema.h"
+#include "save/save_test_files.h"
+#include "tests/harness/game_test.h"
+#include "trade/trade.h"
+#include "world/calendar.h"
+#include "world/globals.h"
+#include "world/player.h"
+
+namespace {
+
+using save_test::file_lines;
+using save_test::joined;
+using save_test::slot_text;
+
+class SaveFile : public harness::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    player.health = 20;
+    player.health_max = 40;
+    player.stamina = 60;
+    player.stamina_max = 105;
+    player.mana = 7;
+    player.mana_max = 107;
+    player.strength = 12;
+    world.location = "medical bay";
+  }
+  void TearDown() override {
+    platform::fail_writes_after(-1);
+    GameTest::TearDown();
+  }
+
+  void put_slot(int slot, const std::string& text) {
+    ASSERT_TRUE(platform::write_file_atomic(save_file_name(slot), text));
+  }
+};
+
+TEST_F(SaveFile, AWrittenSlotHasTheHeaderAndExactly11999LinesWithoutAFinalLineBreak) {
+  save_game(1);
+  EXPECT_EQ(screen(), "Game saved.\n");
+  const std::string text = slot_text(1);
+  const auto lines = file_lines(text);
+  EXPECT_EQ(lines.size(), 12000u);
+  EXPECT_EQ(lines[1], save_header);
+  EXPECT_NE(text.back(), '\n');
+  EXPECT_EQ(lines[47], "0");
+  EXPECT_EQ(lines[11999], "0");
+  EXPECT_EQ(lines[45], std::to_string(world.save_marker * game_version));
+}
+
+TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
+  world.race = "Angel";
+  player.title = "";
+  player.first_name = "Ada\tMae";
+  player.worn_finger2 = "gold topaz solitaire ring";
+  player.worn_finger2_used = 1;
+  player.off_hand = "small amethyst";
+  birthday.birth_month = "Inferni";
+  birthday.birth_weekday = "Fenday";
+  magic_words.word_luc_known = 2;
+  player.satoshi = 1000000;
+  bank_balances.bank_balance_orlan = 500000;
+  bank_balances.bank_balance_tenate = 500000;
+  save_game(2);
+  const std::string first = slot_text(2);
+  world.location = "nowhere";
+  world.race = "Elf";
+  player.satoshi = 3;
+  birthday.birth_month = "";
+  ASSERT_EQ(load_game(2), 0);
+  EXPECT_EQ(world.location, "medical bay");
+  EXPECT_EQ(world.race, "Angel");
+  EXPECT_EQ(player.race_copy, "Angel");
+  EXPECT_EQ(player.title, "");
+  EXPECT_EQ(player.first_name, "AdaMae");
+  EXPECT_EQ(player.worn_finger2, "gold topaz solitaire ring");
+  EXPECT_EQ(player.off_hand, "small amethyst");
+  EXPECT_EQ(birthday.birth_month, "Inferni");
+  EXPECT_EQ(birthday.birth_weekday, "Fenday");
+  EXPECT_EQ(player.satoshi, 1000000u);
+  EXPECT_EQ(bank_balances.bank_balance_tenate, 500000u);
+  EXPECT_EQ(magic_words.word_luc_known, 2);
+  save_game(2);
+  EXPECT_EQ(slot_text(2), first);
+}
+
+TEST_F(SaveFile, AFileWithCarriageReturnsLooseNumbersAndExtraLinesLoads) {
+  save_game(1);
+  auto lines = file_lines(slot_text(1));
+  lines[215] = "  " + lines[215] + "xyz";
+  lines.push_back("a line past the end");
+  put_slot(3, joined(lines, "\r\n"));
+  player.health = 1;
+  EXPECT_EQ(load_game(3), 0);
+  EXPECT_EQ(player.health, 20);
+}
+
+TEST_F(SaveFile, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
+  save_game(1);
+  const auto good = file_lines(slot_text(1));
+  struct Case {
+    std::string_view what;
+    int line;  // 0: the file loses its last line
+    std::string value;
+    std::string_view refusal;
+  };
+  const std::string damaged = "This save game is damaged and cannot be loaded.\n";
+  const std::string foreign = "This save game was made by another version of the game and cannot be loaded.\n";
+  const std::vector<Case> cases = {
+      {"11,998 lines", 0, "", damaged},
+      {"a letter", 212, "x", damaged},
+      {"a number past its width", 120, "4294967296", damaged},
+      {"an unknown code", 196, std::to_string(7 * 1000), damaged},
+      {"an unknown place", 81, "0", damaged},
+      {"line 43 with a leading zero", 43, "0" + good[43], damaged},
+      {"another game version", 45, std::to_string(world.save_marker * 1004), foreign},
+      {"health 0", 215, "0", damaged},
+      {"41 stat points", 134, std::to_string(41 * multiplier(FieldKind::K03)), damaged},
+      {"1,000,001 satoshi", 418, "1000001", damaged},
+      {"a negative bank balance", 6457, "-1", damaged},
+  };
+  world.location = "airlock";
+  player.health = 33;
+  const std::string before = save_file_text().value();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    auto lines = good;
+    if (c.line == 0) {
+      lines.pop_back();
+    } else {
+      lines[c.line] = c.value;
+    }
+    put_slot(4, joined(lines));
+    screen();
+    EXPECT_EQ(load_game(4), 1);
+    EXPECT_EQ(screen(), c.refusal);
+    EXPECT_EQ(save_file_text().value(), before);
+  }
+}
+
+TEST_F(SaveFile, AFailedWriteKeepsTheOldFileWhole) {
+  save_game(1);
+  screen();
+  const std::string old = slot_text(1);
+  world.location = "armoury";
+  for (long long bytes : {0LL, 100LL, 20000LL}) {
+    platform::fail_writes_after(bytes);
+    save_game(1);
+    EXPECT_EQ(screen(), "Save failed: the game could not be written.\n");
+    EXPECT_EQ(slot_text(1), old);
+  }
+  platform::fail_writes_after(-1);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(SaveFile, AValueTooLargeForItsLineFailsTheSaveInsteadOfWrapping) {
+  save_game(5);
+  screen();
+  const std::string old = slot_text(5);
+  player.health = 2000000000;
+  save_game(5);
+  EXPECT_EQ(screen(), "Save failed: the game could not be written.\n");
+  EXPECT_EQ(slot_text(5), old);
+}
+
+TEST_F(SaveFile, AMissingSlotSaysSoAndAnOversizedOneIsNotRead) {
+  EXPECT_EQ(load_game(3), 1);
+  EXPECT_EQ(screen(), "No save game.\n");
+  EXPECT_FALSE(save_file_exists(save_file_name(3)));
+  put_slot(3, std::string((4u << 20) + 1, '0'));
+  EXPECT_TRUE(save_file_exists(save_file_name(3)));
+  EXPECT_EQ(load_game(3), 1);
+  EXPECT_EQ(screen(), "This save game is damaged and cannot be loaded.\n");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Saving the world into a slot file and loading it back, with the checks that keep a bad file from changing anything.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr int save_slot_count = 5;
+
+// "save_game1.sav" to "save_game5.sav".
+std::string save_file_name(int slot);
+
+// The whole file as the writer makes it now; none when a value does not fit its line.
+std::optional<std::string> save_file_text();
+
+// Writes the slot and prints "Game saved."; on any failure prints why and leaves the slot's old file whole.
+void save_game(int slot);
+
+// 0 when the slot was loaded; 1 when nothing changed: no file ("No save game.") or a refused file (its reason).
+int load_game(int slot);
+
+// Whether the named file in the working folder can be opened for reading.
+bool save_file_exists(std::string_view file_name);
+
+enum class FileVerdict { sound, damaged, other_version };
+// Checks a whole file's text as the loader does before it changes anything.
+FileVerdict check_save_text(std::string_view text);

@@ -1,0 +1,207 @@
+// The save loader: the whole file read and checked first, then the world reset and every bound line applied.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "save/code_tables.h"
+#include "save/loader.h"
+#include "save/location_codes.h"
+#include "save/save_game.h"
+#include "save/save_lines.h"
+#include "save/save_schema.h"
+#include "text/coloured_text.h"
+#include "text/prompts.h"
+#include "time/sleepiness.h"
+#include "world/globals.h"
+#include "world/reset.h"
+#include "world/state.h"
+
+BRV_STATE(LoaderState, loader_state)
+
+namespace {
+
+constexpr std::uintmax_t largest_save_file = 4u << 20;
+
+// One line's value, checked and ready to apply.
+struct Staged {
+  std::int64_t number = 0;
+  std::uint64_t money = 0;
+  std::string text;
+};
+
+// Lines 1 to 11999 (index 0 unused), the line end and the carriage return before it removed, each cut to the limit.
+std::optional<std::vector<std::string>> split_lines(std::string_view file) {
+  std::vector<std::string> lines(1);
+  while (static_cast<int>(lines.size()) <= save_file_lines) {
+    const std::size_t end = file.find('\n');
+    std::string_view line = file.substr(0, end);
+    if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line.substr(0, save_line_limit));
+    if (end == std::string_view::npos) break;
+    file.remove_prefix(end + 1);
+  }
+  if (static_cast<int>(lines.size()) <= save_file_lines) return std::nullopt;
+  return lines;
+}
+
+Width width_of(LineKind kind) {
+  if (kind == LineKind::scaled_unsigned) return Width::uint32;
+  if (kind == LineKind::scaled_u64) return Width::uint64;
+  return Width::int32;
+}
+
+bool is_race_text(const std::string& line) {
+  if (line == race_line_text(no_match_code)) return true;
+  for (const CodeEntry& race : save_vocabularies::races) {
+    if (line == race_line_text(race.code)) return true;
+  }
+  return false;
+}
+
+// The line's value, or none when the line is not one the writer could have written for this row.
+std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
+  Staged staged;
+  if (row.kind == LineKind::text) {
+    staged.text = bounded_text(line);
+    return staged;
+  }
+  if (row.kind == LineKind::race_text) {
+    if (!is_race_text(line)) return std::nullopt;
+    return staged;
+  }
+  const std::optional<ParsedNumber> parsed = parse_number(line, width_of(row.kind));
+  if (!parsed) return std::nullopt;
+  if (row.kind == LineKind::scaled_u64) {
+    staged.money = parsed->magnitude / static_cast<std::uint64_t>(multiplier(row.field_kind));
+    return staged;
+  }
+  const auto value = static_cast<std::int64_t>(parsed->magnitude) * (parsed->negative ? -1 : 1);
+  const int factor = row.kind == LineKind::raw       ? 1
+                     : row.kind == LineKind::product ? game_version
+                                                     : multiplier(row.field_kind);
+  staged.number = value / factor;
+  if (row.kind == LineKind::code && !is_written_code(*find_code_table(row.table), static_cast<int>(staged.number))) {
+    return std::nullopt;
+  }
+  if (row.kind == LineKind::location && !location_of_code(static_cast<int>(staged.number))) return std::nullopt;
+  return staged;
+}
+
+bool within_bound(const SaveLine& row, const std::vector<Staged>& staged) {
+  const Bound& bound = row.bound;
+  if (!bound.any()) return true;
+  const Staged& value = staged[row.line];
+  const std::int64_t high = bound.high_line ? staged[bound.high_line].number : bound.high;
+  if (row.kind == LineKind::scaled_u64) return value.money <= static_cast<std::uint64_t>(high);
+  return value.number >= bound.low && value.number <= high;
+}
+
+struct Checked {
+  FileVerdict verdict = FileVerdict::damaged;
+  std::vector<std::string> lines;
+  std::vector<Staged> staged;
+};
+
+Checked check(std::string_view file) {
+  Checked result;
+  std::optional<std::vector<std::string>> lines = split_lines(file);
+  if (!lines) return result;
+  result.staged.resize(lines->size());
+  bool marker_matches = true;
+  for (const SaveLine& row : save_schema()) {
+    std::optional<Staged> staged = stage(row, (*lines)[row.line]);
+    if (!staged) return result;
+    if (row.kind == LineKind::product) marker_matches = staged->number == world.save_marker;
+    result.staged[row.line] = std::move(*staged);
+  }
+  if (!marker_matches) {
+    result.verdict = FileVerdict::other_version;
+    return result;
+  }
+  for (const SaveLine& row : save_schema()) {
+    if (!within_bound(row, result.staged)) return result;
+  }
+  result.verdict = FileVerdict::sound;
+  for (std::string& line : *lines) line = bounded_text(line);
+  result.lines = std::move(*lines);
+  return result;
+}
+
+void apply(const SaveLine& row, const Staged& value) {
+  switch (row.kind) {
+    case LineKind::scaled:
+    case LineKind::raw:
+    case LineKind::scaled_unsigned:
+    case LineKind::product:
+      row.number() = static_cast<int>(value.number);
+      return;
+    case LineKind::scaled_u64:
+      row.money() = value.money;
+      return;
+    case LineKind::code:
+      save_codes.load_code = static_cast<int>(value.number);
+      decode(*find_code_table(row.table));
+      return;
+    case LineKind::location:
+      save_codes.location_code = static_cast<int>(value.number);
+      decode_location();
+      row.text() = world.decoded_location;
+      return;
+    case LineKind::race_text:
+      decode_race_text();
+      return;
+    case LineKind::placeholder:
+      return;
+    case LineKind::text:
+      row.text() = value.text;
+      return;
+  }
+}
+
+// A new world, but the developer mode and the prompt style the player chose stay.
+void reset_for_load() {
+  const int gm_mode = world.gm_mode;
+  const int modes = text_state.modes;
+  reset_world();
+  world.gm_mode = gm_mode;
+  text_state.modes = modes;
+}
+
+std::optional<std::string> read_bounded(const std::string& name) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(platform::working_path(name), ec);
+  if (ec || size > largest_save_file) return std::nullopt;
+  return platform::read_file(name);
+}
+
+}  // namespace
+
+bool save_file_exists(std::string_view file_name) {
+  std::ifstream in(platform::working_path(file_name));
+  return in.is_open();
+}
+
+FileVerdict check_save_text(std::string_view text) { return check(text).verdict; }
+
+int load_game(int slot) {
+  const std::string name = save_file_name(slot);
+  if (!save_file_exists(name)) {
+    print("No save game.\n");
+    return 1;
+  }
+  const std::optional<std::string> file = read_bounded(name);
+  Checked checked = file ? check(*file) : Checked{};
+  if (checked.verdict != FileVerdict::sound) {
+    print(checked.verdict == FileVerdict::other_version
+              ? "This save game was made by another version of the game and cannot be loaded.\n"
+              : "This save game is damaged and cannot be loaded.\n");
+    return 1;
+  }
+  reset_for_load();
+  loader_state.load_lines = std::move(checked.lines);
+  for (const SaveLine& row : save_schema()) apply(row, checked.staged[row.line]);
+  derive_drunk_state();
+  return 0;
+}

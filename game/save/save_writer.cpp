@@ -1,0 +1,98 @@
+// The save writer: the whole file built in memory from the schema, then written durably over the slot.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "character/sword_dances.h"
+#include "platform/files.h"
+#include "save/code_tables.h"
+#include "save/location_codes.h"
+#include "save/save_game.h"
+#include "save/save_lines.h"
+#include "save/save_schema.h"
+#include "text/coloured_text.h"
+#include "world/globals.h"
+
+namespace {
+
+// A product that fits the line's width, in decimal; none when it does not fit.
+std::optional<std::string> scaled(std::int64_t value, int factor) {
+  const std::int64_t product = value * factor;
+  if (product < std::numeric_limits<std::int32_t>::min() || product > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return std::to_string(product);
+}
+
+int coded(const CodeTable& table) {
+  encode(table);
+  return table.out == CodeOut::save_code ? save_codes.save_code : save_codes.save_code2;
+}
+
+std::optional<std::string> line_text(const SaveLine& row) {
+  const int factor = multiplier(row.field_kind);
+  switch (row.kind) {
+    case LineKind::scaled:
+      return scaled(row.number(), factor);
+    case LineKind::raw:
+      return std::to_string(row.number());
+    case LineKind::scaled_unsigned: {
+      const std::int64_t value = row.number();
+      const std::int64_t product = value * factor;
+      if (value < 0 || product > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+      return std::to_string(product);
+    }
+    case LineKind::scaled_u64: {
+      const std::uint64_t value = row.money();
+      if (value > std::numeric_limits<std::uint64_t>::max() / static_cast<std::uint64_t>(factor)) return std::nullopt;
+      return std::to_string(value * static_cast<std::uint64_t>(factor));
+    }
+    case LineKind::code:
+      return scaled(coded(*find_code_table(row.table)), factor);
+    case LineKind::location:
+      world.location_code_input = row.text();
+      encode_location();
+      return scaled(save_codes.save_code, factor);
+    case LineKind::race_text:
+      return race_line_text(coded(*find_code_table(row.table)));
+    case LineKind::placeholder:
+      save_codes.save_code = no_match_code;
+      return scaled(save_codes.save_code, factor);
+    case LineKind::text:
+      return bounded_text(row.text());
+    case LineKind::product:
+      return scaled(row.number(), game_version);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string save_file_name(int slot) { return "save_game" + std::to_string(slot) + ".sav"; }
+
+std::optional<std::string> save_file_text() {
+  std::string file(save_header);
+  auto row = save_schema().begin();
+  const auto end = save_schema().end();
+  for (int line = 2; line <= save_file_lines; ++line) {
+    file += '\n';
+    if (row == end || row->line != line) {
+      file += '0';
+      continue;
+    }
+    std::optional<std::string> text = line_text(*row++);
+    if (!text) return std::nullopt;
+    file += *text;
+  }
+  return file;
+}
+
+void save_game(int slot) {
+  return_lent_dance_points();
+  const std::optional<std::string> file = save_file_text();
+  if (!file || !platform::write_file_atomic(save_file_name(slot), *file, platform::Durability::synced)) {
+    print("Save failed: the game could not be written.\n");
+    return;
+  }
+  print("Game saved.\n");
+}
