@@ -131,7 +131,7 @@ void sell_item(std::string_view word) {
     return;
   }
   const SellCategory* category = sell_category(word);
-  const ItemKindRow* kind = find_kind(word);
+  const ItemKindRow* kind = stock_kind(word);
   if (category == nullptr || kind == nullptr) {
     print("You can't sell that item.\n");
     return;

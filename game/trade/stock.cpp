@@ -4,7 +4,12 @@
 #include "items/item_instances.h"
 #include "world/globals.h"
 
-const ItemKindRow* stock_kind(std::string_view kind) { return find_kind(kind); }
+const ItemKindRow* stock_kind(std::string_view kind) {
+  if (const ItemKindRow* row = find_kind(kind)) return row;
+  for (const ItemKindRow& row : item_kinds())
+    if (row.name == kind) return &row;
+  return nullptr;
+}
 
 int first_in_stock(const ItemKindRow& kind) {
   return first_instance_where(kind, [](const auto& record, int) { return record.location == "nowhere"; });

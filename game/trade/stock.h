@@ -6,7 +6,7 @@
 
 #include "items/item_kinds.h"
 
-// The kind of that name; a shop table naming an unknown kind fails its test.
+// The kind of that word, or else of that name as a hand holds it; a shop table naming neither fails its test.
 const ItemKindRow* stock_kind(std::string_view kind);
 // The first instance still "nowhere", as a letter; -1 when the kind is sold out.
 int first_in_stock(const ItemKindRow& kind);
