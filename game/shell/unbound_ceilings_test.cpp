@@ -28,7 +28,7 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"people", 79},
     {"save", 12},
     {"shell", 1},
-    {"trade", 72},
+    {"trade", 66},
 });
 
 std::map<std::string_view, std::string> unbound_rows_by_owner(std::map<std::string_view, int>& counts) {
