@@ -134,14 +134,7 @@ void offer_vault(const Vault& vault) {
         dye_light_aqua("Currently you have "), days, dye_light_aqua(" days left on your rental.\n"));
   shop_prices.current_price = rule_price(300, {.floor = 210});
   say_offer("The bank clerk says: ", rent_tail);
-  if (!said_yes()) {
-    print(dye_light_aqua("The bank clerk nods and says: "), "maybe something else?\n");
-    return;
-  }
-  if (!can_pay(shop_prices.current_price)) {
-    print(dye_light_aqua("The bank clerk shakes their head"), ": You don't have enough Satoshi for that.\n");
-    return;
-  }
+  if (!offer_taken("The bank clerk")) return;
   pay_current_price();
   print("The bank clerk pulls out a strange metal symbol from a pocket and weaves it at you in a strange pattern;\n",
         dye_light_aqua("That will unlock the bank vault for you for 7 days.\n"),

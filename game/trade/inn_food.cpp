@@ -119,14 +119,7 @@ void buy_todays_stew(std::string_view) {
     return;
   }
   say_offer("The innkeeper says: ");
-  if (!said_yes()) {
-    print(dye_light_aqua("The innkeeper nods and says: "), "maybe something else?\n");
-    return;
-  }
-  if (!can_pay(shop_prices.current_price)) {
-    print(dye_light_aqua("The innkeeper shakes their head"), ": You don't have enough Satoshi for that.\n");
-    return;
-  }
+  if (!offer_taken("The innkeeper")) return;
   pay_store_price();
   print(dye_grey("The innkeeper reaches goes through a back door and you hear the sound of food \nbeing prepared, "
                  "the appealing aroma of cooking drifting out to you.\n"),

@@ -8,14 +8,7 @@
 void rent_storage_box(std::string_view) {
   shop_prices.current_price = rule_price(100, {.floor = 70});
   say_offer("The innkeeper says: ", rent_tail);
-  if (!said_yes()) {
-    print(dye_light_aqua("The innkeeper nods and says: "), "maybe something else?\n");
-    return;
-  }
-  if (!can_pay(shop_prices.current_price)) {
-    print(dye_light_aqua("The innkeeper shakes their head"), ": You don't have enough Satoshi for that.\n");
-    return;
-  }
+  if (!offer_taken("The innkeeper")) return;
   pay_store_price();
   print("The innkeeper pulls out a strange metal symbol from a pocket and weaves it at you in a strange pattern;\n",
         dye_light_aqua("That will unlock the storage box for you for 7 days.\n"),

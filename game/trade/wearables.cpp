@@ -17,14 +17,7 @@ void sell_the_cloak(std::string_view sold_out) {
   }
   shop_prices.current_price = rule_price(instance_value(*kind, 0), wearable_rule);
   say_offer("The innkeeper says: ");
-  if (!said_yes()) {
-    print(dye_light_aqua("The innkeeper nods and says: "), "maybe something else?\n");
-    return;
-  }
-  if (!can_pay(shop_prices.current_price)) {
-    print(dye_light_aqua("The innkeeper shakes their head"), ": You don't have enough Satoshi for that.\n");
-    return;
-  }
+  if (!offer_taken("The innkeeper")) return;
   pay_store_price();
   print(dye_light_aqua("The innkeeper places a cloak on the table before her"),
         ":\nA long warm cloak made in this 'ere village, a bit old but it'll keep you warm.\n");
