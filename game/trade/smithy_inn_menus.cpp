@@ -1,6 +1,9 @@
 // The goods and texts of the smithies' and inns' menus of Thornwick and the Esu trading post.
 #include "trade/shop_menus.h"
 
+#include <algorithm>
+#include <array>
+
 #include "trade/purchases.h"
 #include "trade/shop_state.h"
 #include "world/item_pools.h"
@@ -21,9 +24,8 @@ bool cloak_unsold() {
   return cloak != nullptr && cloak->location == "nowhere";
 }
 
-constexpr Good thornwick_smithy_goods[] = {
-    {1, "rusty dagger", rusty_dagger, "Old and rusty but still sharp enough.", "", buy_forged_item, "rusty dagger"},
-    {2, "dagger", dagger, "A sharp blade for close combat.", "", buy_forged_item, "dagger"},
+// Goods 3 to 9 and 12 to 15 of both smithies, in their places.
+constexpr std::array<Good, 7> smithy_hand_axe_to_helms{{
     {3, "hand axe", {}, "Good for chopping into things.", "", buy_forged_item, "hand axe"},
     {4, "leather armour", {}, "Light armour protection.", "", buy_forged_item, "leather armour"},
     {5, "leather gloves", {}, "Light hands protection.", "", buy_forged_item, "leather gloves"},
@@ -31,38 +33,53 @@ constexpr Good thornwick_smithy_goods[] = {
     {7, "studded leather armour", {}, "Light armour protection.", "", buy_forged_item, "studded leather armour"},
     {8, "studded leather gloves", {}, "Light hands protection.", "", buy_forged_item, "studded leather gloves"},
     {9, "studded leather helm", {}, "Light head protection.", "", buy_forged_item, "studded leather helm"},
-    {10, "dagger sheath", {}, "A sheath for dagger type weapons.", "waist worn", buy_supply_record, "dagger sheath"},
-    {11, "small axe harness", {}, "A leather belt harness fitted with steel rings.", "waist worn", buy_supply_record,
-     "small axe harness"},
-    {12, "shortbow", {}, "A useful shortbow.", "shoulder worn", buy_forged_item, "shortbow"},
-    {13, "light crossbow", {}, "A light crossbow.", "shoulder worn", buy_forged_item, "light crossbow"},
-    {14, "common arrow", {}, "A common arrow for shortbows or longbows.", "", buy_ammunition, "common arrow"},
-    {15, "common quarrel", {}, "A common quarrel for light or heavy crossbows.", "", buy_ammunition, "common quarrel"},
-    {16, "elven arrow", {}, "A finely crafted arrow with a sharp elven steel head.", "", buy_ammunition, "elven arrow",
-     elven_arrows_left},
-    {17, "quiver", {}, "Used to hold arrows and quarrels.", "shoulder worn", buy_supply_record, "quiver"},
-};
+}};
 
-constexpr Good esu_smithy_goods[] = {
-    {1, "rusty dagger", rusty_dagger, "Old and rusty but still sharp enough.", "", buy_forged_item, "rusty dagger"},
-    {2, "longsword", longsword, "A well made sword for close combat.", "", buy_forged_item, "longsword"},
-    {3, "hand axe", {}, "Good for chopping into things.", "", buy_forged_item, "hand axe"},
-    {4, "leather armour", {}, "Light armour protection.", "", buy_forged_item, "leather armour"},
-    {5, "leather gloves", {}, "Light hands protection.", "", buy_forged_item, "leather gloves"},
-    {6, "leather helm", {}, "Light head protection.", "", buy_forged_item, "leather helm"},
-    {7, "studded leather armour", {}, "Light armour protection.", "", buy_forged_item, "studded leather armour"},
-    {8, "studded leather gloves", {}, "Light hands protection.", "", buy_forged_item, "studded leather gloves"},
-    {9, "studded leather helm", {}, "Light head protection.", "", buy_forged_item, "studded leather helm"},
-    {10, "longsword sheath", {}, "A sheath for longsword type weapons.", "waist worn", buy_supply_record,
-     "longsword sheath"},
+constexpr std::array<Good, 5> smithy_harness_to_quarrels{{
     {11, "small axe harness", {}, "A leather belt harness fitted with steel rings.", "waist worn", buy_supply_record,
      "small axe harness"},
     {12, "shortbow", {}, "A useful shortbow.", "shoulder worn", buy_forged_item, "shortbow"},
     {13, "light crossbow", {}, "A light crossbow.", "shoulder worn", buy_forged_item, "light crossbow"},
     {14, "common arrow", {}, "A common arrow for shortbows or longbows.", "", buy_ammunition, "common arrow"},
     {15, "common quarrel", {}, "A common quarrel for light or heavy crossbows.", "", buy_ammunition, "common quarrel"},
-    {16, "quiver", {}, "Used to hold arrows and quarrels.", "shoulder worn", buy_supply_record, "quiver"},
-};
+}};
+
+template <size_t... N>
+constexpr std::array<Good, (N + ...)> join(const std::array<Good, N>&... parts) {
+  std::array<Good, (N + ...)> all{};
+  size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+  return all;
+}
+
+constexpr Good rusty_dagger_good{1, "rusty dagger", rusty_dagger, "Old and rusty but still sharp enough.", "",
+                                 buy_forged_item, "rusty dagger"};
+constexpr Good smithy_quiver{0, "quiver", {}, "Used to hold arrows and quarrels.", "shoulder worn", buy_supply_record,
+                             "quiver"};
+
+constexpr Good numbered(Good good, int number) {
+  good.number = number;
+  return good;
+}
+
+constexpr auto thornwick_smithy_goods = join(
+    std::array<Good, 2>{{rusty_dagger_good,
+                         {2, "dagger", dagger, "A sharp blade for close combat.", "", buy_forged_item, "dagger"}}},
+    smithy_hand_axe_to_helms,
+    std::array<Good, 1>{{{10, "dagger sheath", {}, "A sheath for dagger type weapons.", "waist worn",
+                          buy_supply_record, "dagger sheath"}}},
+    smithy_harness_to_quarrels,
+    std::array<Good, 2>{{{16, "elven arrow", {}, "A finely crafted arrow with a sharp elven steel head.", "",
+                          buy_ammunition, "elven arrow", elven_arrows_left},
+                         numbered(smithy_quiver, 17)}});
+
+constexpr auto esu_smithy_goods = join(
+    std::array<Good, 2>{{rusty_dagger_good, {2, "longsword", longsword, "A well made sword for close combat.", "",
+                                             buy_forged_item, "longsword"}}},
+    smithy_hand_axe_to_helms,
+    std::array<Good, 1>{{{10, "longsword sheath", {}, "A sheath for longsword type weapons.", "waist worn",
+                          buy_supply_record, "longsword sheath"}}},
+    smithy_harness_to_quarrels, std::array<Good, 1>{{numbered(smithy_quiver, 16)}});
 
 constexpr A salve_description = "Heals a minor amount of health and restores a bit of stamina";
 
