@@ -117,8 +117,7 @@ void remove_tattoo() {
 }
 
 void tattooing_procedure() {
-  training.current_price = 500;
-  player.satoshi -= training.current_price;
+  player.satoshi -= 500;
   print("The tattooist takes 500 satoshi from you and gestures for you to sit in the heavy oak chair.\n",
         "He straps your arm securely, then begins preparing his tools—bone needles, charcoal ink,\n",
         "and a small hammer—while murmuring an old dwarven blessing for endurance.\n");
@@ -131,8 +130,7 @@ void tattooing_procedure() {
 }
 
 void tattoo_removal_procedure() {
-  training.current_price = 200;
-  player.satoshi -= training.current_price;
+  player.satoshi -= 200;
   print("The tattooist takes 200 satoshi from you and gestures for you to sit in the heavy oak chair.\n",
         "He straps your arm securely, then begins preparing his tools—sharp scrapers, heated blades,\n",
         "and jars of strong herbal solvent—while muttering a quiet dwarven rite of cleansing and release.\n");

@@ -4,7 +4,7 @@
 
 #include "character/guild_talks.h"
 #include "text/coloured_text.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"

@@ -142,8 +142,8 @@ void run_trading_on_price(bool price_high) {
 
 }  // namespace
 
-void train_trading_on_buy() { run_trading_on_price(training.current_price >= 1000u); }
-void train_trading_on_sell() { run_trading_on_price(training.sale_price >= 1000); }
+void train_trading_on_buy(std::int64_t price) { run_trading_on_price(price >= 1000); }
+void train_trading_on_sell(std::int64_t price) { run_trading_on_price(price >= 1000); }
 
 void weapon_training_value_transfer() {
   pick_engaged_creature();

@@ -1,6 +1,8 @@
 // Skill training: the one rule every practised skill runs, its named steps, the class tier bonus and the group totals.
 #pragma once
 
+#include <cstdint>
+
 struct TrainingState {
   int skill_gain = 0;
   int skill_tier_bonus = 0;
@@ -27,8 +29,6 @@ struct TrainingState {
   int hide_fail_total = 0;
   int hide_area_difficulty = 0;
   int sneak_area_difficulty = 0;
-  unsigned current_price = 0;
-  int sale_price = 0;
   int weapon_training_skip = 1;     // 2: the next landed hit trains nothing (a spell was cast)
   int spellbook_study_penalty = 1;  // 2: the next spell training yields 4 less
   int weapon_skills_total = 0;
@@ -85,8 +85,9 @@ void train_alchemy();
 void train_appraisal();
 void train_scholarship();
 void train_trading();
-void train_trading_on_buy();
-void train_trading_on_sell();
+// Practice after a purchase or a sale, sized by the price (a sale of exactly 1000 counts with the dear ones).
+void train_trading_on_buy(std::int64_t price);
+void train_trading_on_sell(std::int64_t price);
 void train_farming();
 void train_animal_lore();
 void train_fire_magic();

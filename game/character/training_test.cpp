@@ -141,8 +141,7 @@ TEST_F(TrainingTest, TradingOnAPriceByLevelAndPrice) {
     player.skill_trading = c.trading;
     player.skill_trading_progress = 0;
     player.skill_trading_learning = 0;
-    training.current_price = c.price;
-    train_trading_on_buy();
+    train_trading_on_buy(c.price);
     EXPECT_EQ(player.skill_trading_learning, c.load) << c.trading << " " << c.price;
     EXPECT_EQ(player.skill_trading_progress, c.gain) << c.trading << " " << c.price;
   }

@@ -5,7 +5,7 @@
 #include "items/containers.h"
 #include "items/item_view.h"
 #include "text/coloured_text.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"

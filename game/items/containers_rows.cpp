@@ -6,7 +6,7 @@
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/guards.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"

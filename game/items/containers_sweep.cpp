@@ -5,7 +5,7 @@
 
 #include "items/container_lists.h"
 #include "items/items.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/globals.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "items/items.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/item_pools.h"

@@ -10,7 +10,7 @@
 #include "items/item_words.h"
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/player.h"

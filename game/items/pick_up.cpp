@@ -8,7 +8,7 @@
 #include "magic/magic.h"
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/house_furniture.h"

@@ -9,7 +9,7 @@
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 
 namespace {
@@ -75,8 +75,8 @@ constexpr std::array<Ownership, 6> ownerships{{
     {"yarom outskirts - farmhouse", &PropertyOwnership::yarom_farmhouse_owned, "You do not own this farmhouse.\n"},
     {"esora outskirts - farm stables", &PropertyOwnership::esora_farm_stable_owned, "You do not own this stable.\n"},
     {"yarom outskirts - farm stables", &PropertyOwnership::yarom_farm_stable_owned, "You do not own this stable.\n"},
-    {"esora outskirts - old oak view", &PropertyOwnership::esora_farm1_owned, "You do not own the old oak farm.\n"},
-    {"yarom outskirts - near seaview farm", &PropertyOwnership::yarom_farm1_owned,
+    {"esora outskirts - old oak view", &PropertyOwnership::old_oak_farm_owned, "You do not own the old oak farm.\n"},
+    {"yarom outskirts - near seaview farm", &PropertyOwnership::seaview_farm_owned,
      "You do not own the seaview farm.\n"},
 }};
 

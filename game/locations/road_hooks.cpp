@@ -9,7 +9,7 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/fixtures.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 

@@ -17,7 +17,7 @@
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"

@@ -7,7 +7,7 @@
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "text/coloured_text.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 

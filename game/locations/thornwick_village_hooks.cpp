@@ -5,7 +5,7 @@
 #include "locations/thornwick_hooks.h"
 #include "text/coloured_text.h"
 #include "text/fixtures.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"

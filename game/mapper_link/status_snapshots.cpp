@@ -3,7 +3,7 @@
 
 #include "mapper_link/inventory_slots.h"
 #include "mapper_link/status_files.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"

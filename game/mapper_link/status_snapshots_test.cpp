@@ -5,7 +5,7 @@
 
 #include "mapper_link/inventory_slots.h"
 #include "platform/files.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "tests/harness/game_test.h"
 #include "world/item_pools.h"
 #include "world/people.h"

@@ -12,7 +12,7 @@
 #include "save/save_schema.h"
 #include "save/save_test_files.h"
 #include "tests/harness/game_test.h"
-#include "trade/trade.h"
+#include "trade/shop_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -70,8 +70,8 @@ TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
   birthday.birth_weekday = "Fenday";
   magic_words.word_luc_known = 2;
   player.satoshi = 1000000;
-  bank_balances.bank_balance_orlan = 500000;
-  bank_balances.bank_balance_tenate = 500000;
+  bank_accounts.bank_balance_orlan = 500000;
+  bank_accounts.bank_balance_tenate = 500000;
   save_game(2);
   const std::string first = slot_text(2);
   world.location = "nowhere";
@@ -89,7 +89,7 @@ TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
   EXPECT_EQ(birthday.birth_month, "Inferni");
   EXPECT_EQ(birthday.birth_weekday, "Fenday");
   EXPECT_EQ(player.satoshi, 1000000u);
-  EXPECT_EQ(bank_balances.bank_balance_tenate, 500000u);
+  EXPECT_EQ(bank_accounts.bank_balance_tenate, 500000u);
   EXPECT_EQ(magic_words.word_luc_known, 2);
   save_game(2);
   EXPECT_EQ(slot_text(2), first);

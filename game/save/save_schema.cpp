@@ -4,7 +4,7 @@
 #include "character/character_state.h"
 #include "magic/magic.h"
 #include "time/time_state.h"
-#include "trade/trade.h"
+#include "trade/shop_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -204,8 +204,8 @@ const SaveLine rows[] = {
     {6228, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_top"},
     {6229, LineKind::scaled, FieldKind::K10, INT(player.worn_top_used)},
     {6276, LineKind::code, FieldKind::K35, {}, {}, {}, "engraving_text"},
-    {6457, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_balances.bank_balance_orlan), {}, {}, {0, 500000}},
-    {6458, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_balances.bank_balance_tenate), {}, {}, {0, 500000}},
+    {6457, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_orlan), {}, {}, {0, 500000}},
+    {6458, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_tenate), {}, {}, {0, 500000}},
     {11887, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body2"},
     {11888, LineKind::scaled, FieldKind::K10, INT(player.worn_body2_used)},
     {11889, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body2_text"},

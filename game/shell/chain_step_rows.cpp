@@ -12,7 +12,7 @@
 #include "text/guards.h"
 #include "text/prompts.h"
 #include "time/time.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 
 namespace {

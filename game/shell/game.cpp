@@ -13,7 +13,7 @@
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
 #include "time/time.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/reset.h"
 #include "world/wielded_weapon.h"

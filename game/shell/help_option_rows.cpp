@@ -1,7 +1,7 @@
 // The manual, the help screen, the money line and the option words that turn the bars and safe sale on and off.
 #include "shell/help.h"
 #include "shell/shell_row_binding.h"
-#include "shell/shell_state.h"
+#include "trade/shop_state.h"
 #include "text/coloured_text.h"
 #include "world/player.h"
 
@@ -49,7 +49,7 @@ RowResult option(const ChainMatch& m) {
   if (o->health) world.health_bar_on = o->value;
   if (o->stamina) world.stamina_bar_on = o->value;
   if (o->mana) world.mana_bar_on = o->value;
-  if (o->safe_sale) shell_state.safe_sale_on = o->value;
+  if (o->safe_sale) shop_stock.safe_sale = o->value;
   print(o->line);
   return R::done;
 }

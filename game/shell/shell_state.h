@@ -10,7 +10,6 @@ struct ShellState {
   int in_hairdresser_chair = 1;
   int house_chair_owned = 1;
   int sheepskin_rug_owned = 1;
-  int safe_sale_on = 2;  // selling asks for confirmation
 
   int new_game_chosen = 1;  // 0 after "new game", 1 after "load game"
 

@@ -8,7 +8,7 @@
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
 #include "time/time_state.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"

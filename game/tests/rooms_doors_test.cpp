@@ -5,7 +5,7 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"

@@ -9,7 +9,7 @@
 #include "locations/thornwick_state.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"

@@ -13,7 +13,7 @@
 #include "time/sleepiness.h"
 #include "time/time_state.h"
 #include "time/upkeep.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/player.h"
 

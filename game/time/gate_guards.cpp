@@ -7,7 +7,7 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 

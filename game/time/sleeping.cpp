@@ -17,7 +17,7 @@
 #include "time/sleepiness.h"
 #include "time/time_state.h"
 #include "time/upkeep.h"
-#include "trade/trade.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -68,7 +68,7 @@ constexpr std::string_view sleep_bleeding_line =
 
 int cooldown_of(const SleepKind& kind) {
   int step = kind.cooldown_base + kind.cooldown_per_wis * player.wis_bonus;
-  if (kind.scene == SleepScene::house && time_state.bed_simple_flag == 2) step += 5;
+  if (kind.scene == SleepScene::house && property_ownership.bed_placed == 2) step += 5;
   return step;
 }
 
@@ -255,7 +255,7 @@ void sleep_in_dormitory() { run_sleep(dormitory_kind); }
 void sleep_at_camp() { run_sleep(camp_kind); }
 
 void sleep_in_house_bedroom() {
-  if (time_state.house_bed_owned == 1) print("You need a bed to be able to sleep here.\n");
+  if (property_ownership.bed_owned == 1) print("You need a bed to be able to sleep here.\n");
   else sleep_in_house();
 }
 

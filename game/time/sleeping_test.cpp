@@ -10,6 +10,7 @@
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST_F(SleepTest, BleedingForbidsEverySleep) {
 TEST_F(SleepTest, TheHouseBedroomNeedsABed) {
   sleep_in_house_bedroom();
   EXPECT_EQ(screen(), "You need a bed to be able to sleep here.\n");
-  time_state.house_bed_owned = 2;
-  time_state.bed_simple_flag = 2;
+  property_ownership.bed_owned = 2;
+  property_ownership.bed_placed = 2;
   player.skill_parry_learning = 200;
   sleep_in_house_bedroom();
   EXPECT_EQ(player.skill_parry_learning, 200 - 85);

@@ -57,8 +57,6 @@ struct TimeState {
   int stamina_line_standalone = 0;
   int moves_without_stamina = 0;
   int paid_room = 1;
-  int house_bed_owned = 1;
-  int bed_simple_flag = 1;
   int camping_supplies_count = 1;
 
   // Bleeding.

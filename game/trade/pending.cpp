@@ -1,6 +1,5 @@
 // Stand-ins for the trade, stables and granted-services routines, until those subsystems are built.
-#include "trade/trade.h"
-#include "world/state.h"
+#include "world/trade_state.h"
 
 void request_thornwick_route_pass() {}
 void request_esu_route_pass() {}
@@ -8,11 +7,8 @@ void request_tenate_route_pass() {}
 void request_orlan_route_pass() {}
 void refresh_stabled_horses() {}
 void count_down_contract_days() {}
-void end_workshop_rental() {}
 void raise_board_supply(std::string_view, std::string_view) {}
 int* contract_market_factor(std::string_view) { return nullptr; }
-void restock_shops_daily() {}
-void reset_shop_item_pointers() {}
 void furniture_defaults() {}
 void send_horse_to_respawn_stables() {}
 void send_caravan_to_respawn_stables() {}
@@ -27,8 +23,3 @@ void contract_board_dengin() {}
 void contract_board_esora() {}
 void contract_board_alysi() {}
 void contract_board_esu() {}
-
-BRV_STATE(PropertyOwnership, property_ownership)
-BRV_STATE(WorkshopRental, workshop_rental)
-BRV_STATE(TownReputations, town_reputations)
-BRV_STATE(BankBalances, bank_balances)

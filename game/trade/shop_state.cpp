@@ -1,0 +1,7 @@
+// The shops' saved state with its start values.
+#include "trade/shop_state.h"
+
+#include "world/state.h"
+
+BRV_STATE(ShopStock, shop_stock)
+BRV_STATE(BankAccounts, bank_accounts)

@@ -1,0 +1,33 @@
+// The trade rows of the command chain: buying, selling and the banks.
+#include "shell/command_registry.h"
+#include "trade/bank.h"
+#include "trade/trade.h"
+#include "world/wielded_weapon.h"
+
+namespace {
+
+template <void (*Routine)()>
+RowResult run(const ChainMatch&) {
+  Routine();
+  return RowResult::done;
+}
+
+RowResult sell_row(const ChainMatch& m) {
+  sell_item(m.rest);
+  standard3();
+  return RowResult::done;
+}
+
+const CommandBinding rows[] = {
+    {"buy_items", run<buy_items>},
+    {"sell_my_", sell_row},
+    {"sell_", sell_row},
+    {"talk_to_bank_clerk", run<bank_clerk_menu>, bank_clerk_present},
+    {"check_balance", run<check_bank_balance>, bank_clerk_present},
+    {"deposit", run<bank_deposit>, bank_clerk_present},
+    {"withdraw", run<bank_withdraw>, bank_clerk_present},
+    {"rent_vault", run<rent_vault>, bank_clerk_present},
+    {"rummage_vault", run<rummage_vault>},
+};
+
+}  // namespace

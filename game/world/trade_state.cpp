@@ -1,0 +1,9 @@
+// The trade state other folders read: properties, the workshop, reputations, rented storage and the house racks.
+#include "world/trade_state.h"
+#include "world/state.h"
+
+BRV_STATE(StorageRentals, storage_rentals)
+BRV_STATE(HouseRacks, house_racks)
+BRV_STATE(PropertyOwnership, property_ownership)
+BRV_STATE(WorkshopRental, workshop_rental)
+BRV_STATE(TownReputations, town_reputations)
