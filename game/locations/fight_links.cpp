@@ -1,0 +1,11 @@
+// Passes the mode of travel and the line spacing around a fight into the fight loop.
+#include "combat/fight_links.h"
+#include "locations/locations.h"
+#include "locations/locations_state.h"
+
+namespace {
+const FightLinkSetter set([] {
+  fight_links().movement_speed = current_movement_speed;
+  fight_links().left_combat = [] { locations_state.left_combat_line_state = 2; };
+});
+}
