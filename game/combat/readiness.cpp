@@ -50,6 +50,13 @@ const GainRow* gain_of(std::string_view kind) {
   return nullptr;
 }
 
+// The gain is drawn only for a kind with an instance here, so ticks elsewhere leave the dice alone.
+bool any_in_room(CreatureFamily family, int kind) {
+  for (const CreatureRecord& r : kind_pool(family, kind))
+    if (r.room == world.location) return true;
+  return false;
+}
+
 void readiness_tick() {
   CreatureRecord& r = *current_creature;
   r.readiness_progress += fight_state.readiness_gain;
@@ -66,7 +73,7 @@ void readiness_tick_family(CreatureFamily family) {
   const auto names = family_kind_names(family);
   for (std::size_t k = 0; k < names.size(); ++k) {
     const GainRow* row = gain_of(names[k]);
-    if (!row) continue;
+    if (!row || !any_in_room(family, static_cast<int>(k))) continue;
     fight_state.readiness_gain = row->base + (row->die > 1 ? d(row->die) : 0);
     if (in_a_fight()) fight_state.readiness_gain += row->fight_base + d(row->fight_die);
     for (CreatureRecord& r : kind_pool(family, static_cast<int>(k))) {
