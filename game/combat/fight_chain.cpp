@@ -28,7 +28,7 @@ constexpr std::array<W, 2> feint{"feint", "fei"};
 constexpr std::array<W, 6> shoot{"shoot", "sho", "loose", "loo", "snipe", "sni"};
 constexpr std::array<W, 1> hide{"hide"};
 constexpr std::array<W, 1> unhide{"unhide"};
-constexpr std::array<W, 2> get_medipack{"get my medipack", "get medipack"};
+constexpr std::array<W, 1> get_medipack{"get my medipack"};
 constexpr std::array<W, 2> use_medipack{"use medipack", "use my medipack"};
 constexpr std::array<W, 2> cast{"cast spell", "use magic"};
 constexpr std::array<W, 2> potion{"use potion", "use potions"};
