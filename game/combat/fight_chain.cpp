@@ -46,6 +46,10 @@ constexpr std::array<W, 2> look_self{"look self", "l self"};
 constexpr std::array<W, 2> look{"look", "l"};
 constexpr std::array<W, 3> quiver{"rummage my quiver", "rum my quiver", "look in my quiver"};
 constexpr std::array<W, 1> pray{"pray"};
+constexpr std::array<W, 3> undead{"turn undead", "banish undead", "destroy undead"};
+constexpr std::array<W, 3> dismount_ride{"dismount caravan", "dismount wagon", "dismount horse"};
+constexpr std::array<W, 8> bars{"combat bars on",  "combat bars off", "health bar on", "health bar off",
+                                "stamina bar on", "stamina bar off", "mana bar on",   "mana bar off"};
 constexpr std::array<W, 6> look_in{"rummage my ", "rummage ", "rum my ", "rum ", "look in my ", "look in "};
 constexpr std::array<W, 7> souls{"soul silence", "soul stabber", "soul combat", "soul eyes",
                                  "soul shadow", "soul resist", "?soul"};
@@ -55,7 +59,7 @@ constexpr std::array<W, 1> balance_roar{"balance roar"};
 constexpr std::array<W, 1> steal{"steal target"};
 
 using F = FightForm;
-constexpr std::array<FightRow, 45> rows{{
+constexpr std::array<FightRow, 48> rows{{
     {"stand", "combat", F::words, stand, 0},
     {"posture", "combat", F::prefix, {}, 0},
     {"driving_retreat", "combat", F::words, retreat, 0},
@@ -75,14 +79,15 @@ constexpr std::array<FightRow, 45> rows{{
     {"thrust", "combat", F::words, thrust, 0},
     {"feint", "combat", F::words, feint, 0},
     {"shoot", "combat", F::words, shoot, 0},
-    {"hide", "crime", F::words, hide, 0},
-    {"unhide", "crime", F::words, unhide, 0},
+    {"hide", "combat", F::words, hide, 0},
+    {"unhide", "combat", F::words, unhide, 0},
     {"get_my_medipack", "items", F::words, get_medipack, 0},
     {"use_medipack", "items", F::words, use_medipack, 0},
     {"cast_spell", "combat", F::words, cast, 0},
     {"use_potion", "combat", F::words, potion, 0},
     {"get_my_glow_orb", "items", F::words, get_my_orb, 0},
     {"search", "combat", F::words, search, 0},
+    {"dismount_ride", "combat", F::words, dismount_ride, 0},
     {"select_ammunition", "combat", F::words, select, 0},
     {"drop_glow_orb", "items", F::words, drop_orb, 0},
     {"swap", "items", F::words, swap, 0},
@@ -91,10 +96,12 @@ constexpr std::array<FightRow, 45> rows{{
     {"stats", "character", F::words, stats, 0},
     {"help_on", "combat", F::words, help_on, 0},
     {"help_off", "combat", F::words, help_off, 0},
+    {"combat_bars", "combat", F::words, bars, 0},
     {"look_self", "character", F::words, look_self, 0},
     {"look", "locations", F::words, look, 0},
     {"look_in_quiver", "items", F::words, quiver, 0},
     {"pray", "combat", F::words, pray, 0},
+    {"undead", "combat", F::words, undead, 0},
     {"look_in", "items", F::prefix, look_in, 5},
     {"soul_powers", "character", F::words, souls, 5},
     {"soul_refused", "combat", F::words, soul_refused, 0},

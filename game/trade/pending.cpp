@@ -31,3 +31,7 @@ void contract_board_esu() {}
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)
 BRV_STATE(TownReputations, town_reputations)
+
+void dismount_caravan() {}
+void dismount_wagon() {}
+void dismount_horse() {}
