@@ -59,4 +59,6 @@ void ammunition_check();
 void select_ammunition();
 void chainmail_worn_check();
 void hidden_target_blocks_advance();
+// An engaged instance of one of the family's hiding kinds is hidden (only orks, humanoids and animals have them).
+bool engaged_hidden_in(CreatureFamily family);
 void hidden_target_blocks_attack();

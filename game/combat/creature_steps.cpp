@@ -232,5 +232,14 @@ void combat_turn_prompt() {
   print("It is your turn, what will you do?\n");
 }
 
+bool engaged_hidden_in(CreatureFamily family) {
+  for (const HidingKind& k : hiding_kinds) {
+    if (k.family != family) continue;
+    for (const CreatureRecord& r : kind_pool(k.family, k.kind_index))
+      if (r.engaged == "yes" && r.hide_state == 2) return true;
+  }
+  return false;
+}
+
 void hidden_target_blocks_advance() { hidden_engaged_blocks("You can not advance on what you can not see.\n"); }
 void hidden_target_blocks_attack() { hidden_engaged_blocks("You can not attack what you can not see.\n"); }

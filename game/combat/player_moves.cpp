@@ -100,11 +100,14 @@ void player_retreat(CreatureFamily family) {
   const CreatureRecord& foe = *current_creature;
   const bool fails = traits(family).retreat_tie_fails ? fight_state.retreat_roll <= foe.retreat_skill
                                                       : fight_state.retreat_roll < foe.retreat_skill;
+  const bool unseen = engaged_hidden_in(family);
   if (fails) {
-    print("You fail to retreat from the ", named(family, foe.name), ".\n");
+    if (unseen) print("You fail to retreat from whatever is hiding.\n");
+    else print("You fail to retreat from the ", named(family, foe.name), ".\n");
     return;
   }
-  print("You retreat from the ", named(family, foe.name), ".\n");
+  if (unseen) print("You successfully retreat from the thing in the shadows.\n");
+  else print("You retreat from the ", named(family, foe.name), ".\n");
   player_retreat_distance_gain();
   if (player.distance > 5) player_disengaged(family);
 }
@@ -114,7 +117,8 @@ void player_disengaged(CreatureFamily family) {
   const bool by_creature = family == CreatureFamily::rat || family == CreatureFamily::ork ||
                            family == CreatureFamily::humanoid;
   const std::string name = by_creature && current_creature ? current_creature->name : current_name(family);
-  print("You have successfully disengaged from the ", named(family, name), ".\n");
+  if (engaged_hidden_in(family)) print("You have successfully disengaged from whatever was hiding and trying to get you.\n");
+  else print("You have successfully disengaged from the ", named(family, name), ".\n");
   release_engaged(family);
   mark_engaged_type(family);
   auto_face_next_target();

@@ -15,13 +15,14 @@ CreatureRecord* nearest_present(CreatureFamily family, int kind_index) {
   return best;
 }
 
-// Ends every engagement, engages `target` and says so.
-void face_instance(CreatureFamily family, CreatureRecord& target) {
+// Ends every engagement, engages `target` and says so; within a family the boss rat is "the boss rat".
+void face_instance(CreatureFamily family, CreatureRecord& target, bool within_family = false) {
   disengage_all_creatures();
   target.engaged = "yes";
   player.engaged_with = std::string(traits(family).word);
   enemy_record(family).engaged = "yes";
   if (family == CreatureFamily::corvin_slate) print("You turn to face Corvin Slate.\n");
+  else if (within_family && target.name == "boss rat") print("You turn to face the boss rat.\n");
   else print("You turn to face a ", target.name, ".\n");
   fight_state.facing_flag = 2;
 }
@@ -72,7 +73,7 @@ void auto_face_any(CreatureFamily family) {
   for (std::size_t k = 0; k < family_kind_names(family).size(); ++k) {
     CreatureRecord* target = nearest_present(family, static_cast<int>(k));
     if (!target) continue;
-    face_instance(family, *target);
+    face_instance(family, *target, true);
     return;
   }
 }
