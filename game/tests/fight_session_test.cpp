@@ -1,7 +1,12 @@
 // A forest rat that is ready starts a fight in the whispering clearing; the fight loop's round, prompt and turns.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "combat/fight_state.h"
+#include "mapper_link/status_files.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
@@ -43,6 +48,11 @@ TEST_F(FightSession, AReadyForestRatStartsTheFightAndAdvancingReachesItsBite) {
             std::string::npos);
   EXPECT_NE(shown.find("The forest rat attack roll was "), std::string::npos);
   EXPECT_NE(shown.find("Your evasion roll was "), std::string::npos);
+  // The prompt after the bite rewrote the statistics file with the health the bite left.
+  std::ifstream stats(folder.path() / stats_file_name);
+  std::stringstream text;
+  text << stats.rdbuf();
+  EXPECT_NE(text.str().find(std::to_string(player.health)), std::string::npos);
 }
 
 TEST_F(FightSession, AtMeleeRangeAdvanceIsANewRoundAndAForcedDodgeTakesTheTurn) {
