@@ -15,3 +15,6 @@ struct AlchemyStationState {
   int alchemy_station_level = 0;
 };
 extern AlchemyStationState alchemy_station;
+
+// The potion dialogue a fight opens from its prompt.
+void use_potion();

@@ -10,3 +10,5 @@ void list_forage_pouch() {}
 void grey_potion_wear_off() {}
 
 BRV_STATE(AlchemyStationState, alchemy_station)
+
+void use_potion() {}

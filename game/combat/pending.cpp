@@ -1,22 +1,44 @@
-// Stand-ins for the combat routines until combat is built.
+// Stand-ins for the combat routines still to come: conditions, death saves, the combat actions and their narration.
 #include "combat/combat.h"
-#include "combat/creature_picks.h"
+#include "combat/combat_actions.h"
+#include "text/coloured_text.h"
 #include "world/state.h"
 
-void pick_engaged_creature() {}
-void pick_acting_creature() {}
 int player_poison_turns_left() { return 0; }
 void poison_while_sleeping() {}
 int eloj_death_save() { return 0; }
-void disengage_all_and_reset() {}
 void clear_player_conditions() {}
-void combat_round_by_family() {}
-void uni_com() {}
-void readiness_tick_all() {}
 void clear_player_holds() {}
 void player_poison_tick() {}
-int creature_ambush_check() { return 1; }
 void bandit_appears() {}
 void brigand_appears() {}
+
+void enemy_spells() {}
+void armour_piece_damage() {}
+void ork_berserker_buffs_step() {}
+void class_armour_damage_reduction() {}
+void train_worn_armour_skill() {}
+void player_hit_mode1_a() { print("\n"); }
+void health_bar() {}
+void balance_description() {}
+void dodge_messages() {}
+void parry_messages() {}
+void sneak_towards_creature() {}
+void kill_dispatch() {}
+void kill_loot(CreatureFamily) {}
+void parry_move() {}
+void dodge_move() {}
+void jab_move() {}
+void slice_move() {}
+void chop_move() {}
+void thrust_move() {}
+void feint_move() {}
+void attack_resolution(CreatureFamily) {}
+void weapon_attack(CreatureFamily) {}
+int ranged_attack_roll() { return 0; }
+void two_handed_weapon_check() {}
+void ammunition_check() {}
+void select_ammunition() {}
+void chainmail_worn_check() {}
 
 BRV_STATE(AmmunitionChoice, ammunition_choice)

@@ -51,3 +51,9 @@ struct CrimeFindsState {
   int mausoleum_stairs_open = 1;
 };
 extern CrimeFindsState crime_finds;
+
+// What a fight calls of hiding and searching.
+void hide_command();
+void unhide_command();
+// 3 when it refused (too dark, hidden), else 0.
+int search_command();

@@ -24,3 +24,7 @@ void swim_waterlogged_route() {}
 
 BRV_STATE(CrimeFindsState, crime_finds)
 BRV_STATE(SwimState, swim_state)
+
+void hide_command() {}
+void unhide_command() {}
+int search_command() { return 0; }

@@ -61,3 +61,15 @@ extern EarthShieldState earth_shield;
 
 // "get occult tome": reads an occult tome lying in the room, which may teach a word of power, and dissolves it.
 void read_occult_tome();
+
+// What a fight calls of magic and religion.
+void opulentus_coin_blessing();
+void COMBAT_PRAYER_charging();
+void DEACTIVATE_COMBAT_PRAYERS();
+void no_undead_text();
+void elent_fades();
+void cast_spell_command();
+void combat_pray_command();
+void turn_undead_command();
+void banish_undead_command();
+void destroy_undead_command();

@@ -14,8 +14,6 @@ struct ShellState {
   int new_game_chosen = 1;  // 0 after "new game", 1 after "load game"
 
   // Turn-loop triggers: set elsewhere, consumed by the turn loop.
-  int combat_continues = 1;      // 2: a creature died and another is still engaged
-  int combat_round_pending = 1;  // 2: the next turn runs one more combat round
   int alarm_triggered = 1;       // 2 while a burglary alarm rings
 
   // Counted by the respawn in the void.

@@ -7,6 +7,7 @@
 
 #include "character/character.h"
 #include "combat/combat.h"
+#include "combat/fight_state.h"
 #include "crime/crime.h"
 #include "items/items.h"
 #include "locations/locations.h"
@@ -57,12 +58,12 @@ bool world_checks() {
   time_state.moved_this_turn = 1;
   write_mapper_status_files();
   if (handle_death()) return false;
-  if (shell_state.combat_continues == 2) {
-    shell_state.combat_continues = 1;
+  if (fight_state.combat_continues == 2) {
+    fight_state.combat_continues = 1;
     combat_round_by_family();
   }
-  if (shell_state.combat_round_pending == 2) {
-    shell_state.combat_round_pending = 1;
+  if (fight_state.combat_round_pending == 2) {
+    fight_state.combat_round_pending = 1;
     uni_com();
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "combat/fight_state.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
 #include "shell/shell_state.h"
@@ -60,9 +61,9 @@ TEST_F(TurnLoopTurns, PendingTriggersActOnceAndRestartTheTurnWithoutAPrompt) {
   world.location = "village square";
   player.health = 20;
   type({"", ""});
-  shell_state.combat_round_pending = 2;
+  fight_state.combat_round_pending = 2;
   EXPECT_FALSE(one_turn());
-  EXPECT_EQ(shell_state.combat_round_pending, 1);
+  EXPECT_EQ(fight_state.combat_round_pending, 1);
   time_state.collapse_pending = 2;
   EXPECT_FALSE(one_turn());
   EXPECT_EQ(time_state.collapse_pending, 1);

@@ -13,6 +13,7 @@
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
 #include "world/calendar.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
@@ -76,6 +77,7 @@ TEST_F(SaySession, MohrtAnswersOnlyInHisRoom) {
 
 TEST_F(SaySession, TheResearchChamberBlessesOnceUntilThePortalTakesItAway) {
   player.strength = 12;
+  creature_instance(CreatureFamily::ork, 0, 4).room = "dead";  // no ambush while the words are said
   std::string t = turns("paradox junction", "space station", {"say", "sanctum imperium"});
   EXPECT_THAT(t, Not(HasSubstr("swirl of energy")));
   EXPECT_EQ(player.strength, 12);

@@ -78,6 +78,7 @@ TEST_F(RoomsListing, AnEmptyOrDarkRoomListsNothingAndEndsTheLine) {
   look_here();
   EXPECT_EQ(listing_of(screen()), "Also here is nothing.\n>");
   world.location = "temporal corridor";
+  creature_instance(CreatureFamily::troll, 0, 0).room = "dead";  // the ready troll would start a fight
   put(weapons, "longsword 1a");
   world.light = "none";
   look_here();

@@ -36,6 +36,9 @@ TEST_F(RoomsStartArea, TheLongRoadLeadsFromTheAirlockThroughTheStationToTheVilla
   mohrt.reputation = 15;                                        // the lift goes down
   creature_instance(CreatureFamily::troll, 0, 2).room = "dead";  // the way past the safety depths is free
   corvin_slate_records.pool[0].room = "dead";
+  creature_instance(CreatureFamily::ork, 0, 4).room = "dead";    // no ambush in the research chamber
+  creature_instance(CreatureFamily::troll, 0, 0).room = "dead";  // nor fights with the two ready trolls
+  creature_instance(CreatureFamily::troll, 0, 1).room = "dead";
   world.light = "normal";
   room_airlock();
   screen();
@@ -124,7 +127,8 @@ TEST_F(RoomsStartArea, ADarkRoomWithoutLightShowsNothingButStillRollsItsArrivals
   world.location = "lift nexus 3rd floor";
   world.light = "none";
   play_turns({});  // the first turn draws the day's weather
-  rolls({1, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // temporal corridor: the ork roll 1, floor, health, jitter, line
+  // The third floor's ambush roll 0, then the temporal corridor: the ork roll 1, floor, health, jitter, line.
+  rolls({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   play_turns({"exit", "n"});
   const std::string shown = screen();
   EXPECT_NE(shown.find("[Outside Lift Nexus 3rd Floor]\nIt is really dark in this area, you can not see a thing.\n"

@@ -23,3 +23,6 @@ void contract_board_dengin() {}
 void contract_board_esora() {}
 void contract_board_alysi() {}
 void contract_board_esu() {}
+void dismount_caravan() {}
+void dismount_wagon() {}
+void dismount_horse() {}

@@ -98,3 +98,8 @@ struct HouseRacks {
   int armour_stand_occupied = 1;
 };
 extern HouseRacks house_racks;
+
+// What a fight calls of riding and driving.
+void dismount_caravan();
+void dismount_wagon();
+void dismount_horse();

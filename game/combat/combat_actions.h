@@ -1,0 +1,64 @@
+// The combat actions the fight runs: the creature turn's shared steps, the rolls and damage, and the player's moves.
+#pragma once
+
+#include "combat/families.h"
+
+// Creature turns.
+void begin_creature_turn();
+int fear_retreat_test();
+void creature_approach();
+void creature_approach_variant();
+void found_hidden_player_attacks();
+void found_hidden_player_closes_in();
+void mob_perception_roll();
+void release_current_creature();
+void fleeing_creature_escapes();
+
+// The enemy attack's rolls and damage.
+void enemy_attack_and_evasion_rolls();
+void balance_dodge();
+void enemy_spells();
+void hidden_attacker_roll_bonus();
+void class_evasion_penalty();
+void extra_melee_rng_damage_roll();
+void armour_piece_damage();
+void ork_berserker_buffs_step();
+void monster_damage_additions();
+void shield_check();
+void shield_takes_hit();
+void class_armour_damage_reduction();
+void train_worn_armour_skill();
+void take_damage();
+void take_minimal_damage();
+void player_hit_mode1_a();
+void health_bar();
+void balance_description();
+int player_death_check();
+void dodge_messages();
+void parry_messages();
+
+// The player's side.
+void combat_turn_prompt();
+void roll_player_retreat();
+void sneak_towards_creature();
+void kill_dispatch();
+void kill_loot(CreatureFamily family);
+void parry_move();
+void dodge_move();
+void jab_move();
+void slice_move();
+void chop_move();
+void thrust_move();
+void feint_move();
+void attack_resolution(CreatureFamily family);
+void weapon_attack(CreatureFamily family);
+// 3 when the blaster had no charges (it said why), else 0.
+int ranged_attack_roll();
+void two_handed_weapon_check();
+void ammunition_check();
+void select_ammunition();
+void chainmail_worn_check();
+void hidden_target_blocks_advance();
+// An engaged instance of one of the family's hiding kinds is hidden (only orks, humanoids and animals have them).
+bool engaged_hidden_in(CreatureFamily family);
+void hidden_target_blocks_attack();

@@ -1,0 +1,245 @@
+// The creature turn's shared steps, the enemy attack's rolls and damage, the player's retreat roll and the unseen refusals.
+#include <algorithm>
+#include <array>
+
+#include "combat/combat.h"
+#include "combat/combat_actions.h"
+#include "combat/creature_picks.h"
+#include "combat/fight.h"
+#include "combat/fight_links.h"
+#include "combat/fight_state.h"
+#include "platform/dice.h"
+#include "text/coloured_text.h"
+#include "text/prompts.h"
+#include "world/globals.h"
+#include "world/player.h"
+
+namespace {
+
+CreatureRecord& me() { return *current_creature; }
+
+// The hiding kinds in their order, with the bonuses of an attack from hiding.
+struct HidingKind {
+  CreatureFamily family;
+  int kind_index;
+  int roll_bonus;
+  int damage_bonus;
+};
+constexpr std::array<HidingKind, 5> hiding_kinds{{{CreatureFamily::ork, 8, 7, 25},
+                                                  {CreatureFamily::humanoid, 1, 3, 9},
+                                                  {CreatureFamily::humanoid, 3, 6, 12},
+                                                  {CreatureFamily::manimal, 2, 5, 14},
+                                                  {CreatureFamily::manimal, 5, 6, 12}}};
+
+template <class Test>
+CreatureRecord* first_hiding(const HidingKind*& kind, Test test) {
+  for (const HidingKind& k : hiding_kinds)
+    for (CreatureRecord& r : kind_pool(k.family, k.kind_index))
+      if (test(r)) {
+        kind = &k;
+        return &r;
+      }
+  return nullptr;
+}
+
+bool hidden_engaged_blocks(std::string_view line) {
+  const HidingKind* kind = nullptr;
+  if (!first_hiding(kind, [](const CreatureRecord& r) { return r.engaged == "yes" && r.hide_state == 2; })) return false;
+  fight_state.unseen_target_refused = 2;
+  print(line);
+  return true;
+}
+
+}  // namespace
+
+void pick_engaged_creature() {
+  current_creature = nullptr;
+  for (CreatureFamily f : pool_order())
+    if (CreatureRecord* r = first_engaged(f)) {
+      current_creature = r;
+      return;
+    }
+}
+
+void pick_acting_creature() {
+  current_creature = nullptr;
+  for (CreatureFamily f : pool_order())
+    if (CreatureRecord* r = first_acting(f)) {
+      current_creature = r;
+      return;
+    }
+}
+
+void begin_creature_turn() {
+  world.acting_creature_name = me().name;
+  me().turn_state = 5;
+  me().present = 1;
+  if (me().distance >= 8) me().distance = 6;
+}
+
+int fear_retreat_test() {
+  if (player.weapon_skill < 6 * me().level) return 0;
+  me().turn_state = 3;
+  print(dye_light_green("Your weapon skill intimidates the monster and it tries to retreat.\n"));
+  me().fleeing = 2;
+  return 2;
+}
+
+namespace {
+void approach(bool variant) {
+  CreatureRecord& x = me();
+  if (x.distance > 1 && (!variant || x.hide_state == 1)) {
+    x.distance = std::min(x.distance, 6);
+    constexpr std::array<std::string_view, 4> lines{
+        " moves closer into melee range.\n", " is moving closer and almost in melee range.\n",
+        " is a fair distance and moving closer.\n", " has focused on you, it is far away but moving closer.\n"};
+    print("The ", dye_light_green_string(x.name), lines[std::min(x.distance, 5) - 2]);
+  }
+  if (x.distance > 1 || variant) timed_pause(2);
+  if (x.distance > 1) --x.distance;
+  x.turn_state = 3;
+}
+}  // namespace
+
+void creature_approach() { approach(false); }
+void creature_approach_variant() { approach(true); }
+
+void found_hidden_player_attacks() {
+  print("The ", dye_light_green_string(me().name), " has found you and attacks.\n", dye_grey("You are forced out of hiding.\n"));
+  world.hidden = 1;
+  fight_state.hidden_turns = 0;
+  me().distance = 1;
+  me().turn_state = 5;
+}
+
+void found_hidden_player_closes_in() {
+  print("The ", dye_light_green_string(me().name), " has found you and moves closer.\n",
+        dye_grey("You are forced out of hiding.\n"));
+  world.hidden = 1;
+  fight_state.hidden_turns = 0;
+  --me().distance;
+  me().turn_state = 3;
+}
+
+void mob_perception_roll() {
+  fight_state.stealth_roll = platform::rand() % 8 - fight_state.hidden_turns + player.skill_hiding / 3;
+}
+
+void release_current_creature() {
+  CreatureRecord& x = me();
+  x.engaged = "no";
+  x.present = 0;
+  if (x.readiness > 3) x.readiness -= 3;
+  x.distance = 9;
+}
+
+void fleeing_creature_escapes() {
+  if (me().distance < 6) {
+    print("The ", dye_light_green_string(me().name), " successfully retreats from you.\n");
+    return;
+  }
+  release_current_creature();
+  print("A ", dye_light_green_string(me().name), " has successfully disengaged from you.\n");
+}
+
+void enemy_attack_and_evasion_rolls() {
+  fight_state.enemy_attack_roll = fight_state.enemy_attack + platform::rand() % 8;
+  int evasion = player.evasion / 3 + platform::rand() % 8 - player.stamina_penalty;
+  if (world.parry_stance == "yes") evasion += player.skill_parry / 5 + 2 - (world.ranged_enemy_attack == "yes" ? 2 : 0);
+  if (world.dodge_stance == "yes") evasion += player.skill_evasion / 9 + 1;
+  combat_rolls.evasion_roll = evasion;
+}
+
+void balance_dodge() {
+  const int b = combat_rolls.balance;
+  combat_rolls.evasion_roll += b <= 5 ? -4 : b <= 10 ? -2 : b <= 15 ? -1 : b <= 30 ? 0 : b <= 36 ? 1 : 2;
+}
+
+void class_evasion_penalty() {
+  struct Share {
+    std::string_view classes[3];
+    int divisor;
+  };
+  constexpr std::array<Share, 5> shares{{{{"Trader", "Shadow Broker", "Master Trader"}, 1},
+                                         {{"Mage", "Archmage", "Sorcerer"}, 2},
+                                         {{"Rogue", "Assassin", "Thief"}, 4},
+                                         {{"Cleric", "Holy Sentinel", "Preacher"}, 6},
+                                         {{"Fighter", "Paladin", "Berserker"}, 8}}};
+  for (const Share& s : shares)
+    for (std::string_view c : s.classes)
+      if (player.class_name == c) combat_rolls.evasion_roll -= player.armour / s.divisor;
+  if (world.gm_mode == 1) print("EVASION roll AFTER armour penalty = ", combat_rolls.evasion_roll, "\n");
+}
+
+void extra_melee_rng_damage_roll() { fight_state.extra_rng_damage = platform::rand() % 3; }
+
+void hidden_attacker_roll_bonus() {
+  const HidingKind* kind = nullptr;
+  if (first_hiding(kind, [](const CreatureRecord& r) { return r.turn_state == 5 && r.hide_state == 2; }))
+    fight_state.enemy_attack_roll += kind->roll_bonus;
+}
+
+void monster_damage_additions() {
+  const HidingKind* kind = nullptr;
+  if (CreatureRecord* r = first_hiding(kind, [](const CreatureRecord& c) { return c.turn_state == 5 && c.hide_state == 2; })) {
+    combat_rolls.player_damage_taken += kind->damage_bonus;
+    r->hide_state = 1;
+  }
+  combat_rolls.player_damage_taken +=
+      fight_state.extra_rng_damage + fight_state.monster_extra_damage + fight_state.monster_buff_damage;
+  combat_rolls.player_damage_taken -= player.armour;
+}
+
+void shield_check() {
+  world.dodge_stance = "no";
+  world.parry_stance = "no";
+  if (player.shields <= 0) return;
+  print("Your shield took the damage.\n");
+  world.shield_hit = "yes";
+}
+
+void shield_takes_hit() {
+  --player.shields;
+  world.shield_hit = "reset";
+  print("Your shield strength = ", player.shields, "\n");
+}
+
+void take_damage() {
+  if (combat_rolls.player_damage_taken <= 0) combat_rolls.player_damage_taken = 1;
+  player.health -= combat_rolls.player_damage_taken;
+}
+
+void take_minimal_damage() {
+  combat_rolls.player_damage_taken = 1;
+  player.health -= 1;
+}
+
+int player_death_check() {
+  if (player.health > 0) return 0;
+  player.health = 0;
+  return 2;
+}
+
+void roll_player_retreat() {
+  fight_state.retreat_roll = platform::rand() % 8 + player.skill_evasion / 3 - player.stamina_penalty - player.armour;
+  player.stamina = std::max(0, player.stamina - 2);
+  if (world.gm_mode == 1) print("retreat roll = ", fight_state.retreat_roll, "\n");
+}
+
+void combat_turn_prompt() {
+  run_link(fight_links().evaluate_weapon);
+  fight_state.enemy_turns_done = 1;
+  print("It is your turn, what will you do?\n");
+}
+
+bool engaged_hidden_in(CreatureFamily family) {
+  for (const HidingKind& k : hiding_kinds) {
+    if (k.family != family) continue;
+    for (const CreatureRecord& r : kind_pool(k.family, k.kind_index))
+      if (r.engaged == "yes" && r.hide_state == 2) return true;
+  }
+  return false;
+}
+
+void hidden_target_blocks_advance() { hidden_engaged_blocks("You can not advance on what you can not see.\n"); }
+void hidden_target_blocks_attack() { hidden_engaged_blocks("You can not attack what you can not see.\n"); }

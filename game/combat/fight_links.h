@@ -1,0 +1,37 @@
+// The routines of higher folders that the fight runs, passed in by their owners so that combat never includes them.
+#pragma once
+
+struct FightLinks {
+  void (*before_prompt)() = nullptr;          // the mapper's status files
+  void (*held_weapon_class)() = nullptr;      // the wielded weapon's class word
+  void (*evaluate_weapon)() = nullptr;        // the wielded weapon's values into the player record
+  int (*movement_speed)() = nullptr;          // 1 on foot, 2 driving, 3 riding
+  unsigned (*fighter_rank)() = nullptr;
+  bool (*sitting_or_kneeling)() = nullptr;
+  void (*stand_up)() = nullptr;               // "You stand back up." with its seconds
+  void (*dismount)() = nullptr;
+  void (*advance_clock)() = nullptr;          // after the round's seconds
+  void (*add_seconds)(int) = nullptr;
+  void (*round_line_spacing)() = nullptr;     // the empty line between a weather line and the round
+  void (*left_combat)() = nullptr;            // the line state the main loop's listing reads
+  void (*balance_roar_wears_off)() = nullptr;
+  void (*end_active_sword_dances)() = nullptr;
+  void (*sword_dance_enemy_penalty)() = nullptr;
+  void (*fighter_balance_bonus)() = nullptr;
+  void (*mage_shield_bonus)() = nullptr;
+  void (*check_level_up)() = nullptr;
+  void (*train_hiding)() = nullptr;
+  void (*clear_last_combat_moves)() = nullptr;
+};
+
+FightLinks& fight_links();
+
+// Runs a passed-in routine when its owner has passed one.
+inline void run_link(void (*routine)()) {
+  if (routine) routine();
+}
+
+// Sets links from the owner's folder at start-up: `const FightLinkSetter set([] { fight_links().x = y; });`.
+struct FightLinkSetter {
+  explicit FightLinkSetter(void (*set)()) { set(); }
+};

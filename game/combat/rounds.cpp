@@ -1,0 +1,95 @@
+// The fight's start, each family's round end and kill handling, the enemies' turns at the round's end and the resume.
+#include "combat/combat.h"
+#include "combat/fight.h"
+#include "combat/fight_links.h"
+#include "combat/fight_state.h"
+#include "magic/magic.h"
+#include "text/coloured_text.h"
+#include "world/globals.h"
+#include "world/people.h"
+#include "world/player.h"
+
+void combat_engagement_init() {
+  player.distance = 6;
+  fight_state.attack_made = 1;
+  fight_state.in_combat_state = 2;
+  player_distance_transfer();
+}
+
+void combat_round(CreatureFamily family) {
+  if (fight_state.in_combat_state == 1) {
+    world.move_1_turn_before = "nothing";
+    combat_rolls.balance = 20;
+    run_link(fight_links().fighter_balance_bonus);
+    run_link(fight_links().mage_shield_bonus);
+    combat_engagement_init();
+  }
+  if (family == CreatureFamily::troll) mark_engaged_type(family);
+  round_end(family);
+}
+
+void round_end(CreatureFamily family) {
+  if (family != CreatureFamily::troll) mark_engaged_type(family);
+  death_check(family);
+  if (killed_flag(family) == 2) {
+    killed_flag(family) = 1;
+    player_killed(family);
+  }
+  end_of_round_enemy_turns();
+}
+
+void player_killed(CreatureFamily family) {
+  if (world.gm_mode == 1) print(dye_red("player killed a " + std::string(traits(family).name_part) + " \n"));
+  after_kill(family);
+  reset_all_turn_states();
+  if (player.engaged_with != "no") {
+    fight_state.combat_continues = 2;
+    return;
+  }
+  combat_reset(family);
+  combat_over_reset();
+}
+
+void end_of_round_enemy_turns() {
+  // The spell of speed keeps its extra actions in its turns.
+  SpellRecord& vexar = spell_vexar;
+  const bool speed = vexar.spell_active == 2;
+  if (speed && vexar.spell_turns > 0) {
+    --vexar.spell_turns;
+  } else if (fight_state.force_enemy_turns == 2 || fight_state.enemy_turns_done < 2) {
+    enemy_turn_pass();
+    fight_state.enemy_turns_done = 2;
+    fight_state.force_enemy_turns = 1;
+  }
+  if (speed && vexar.spell_turns <= 0) {
+    vexar.spell_active = 1;
+    vexar.spell_turns = 0;
+    print(dye_light_red("Your vexar spell of speed has faded.\n"));
+  }
+  reset_all_turn_states();
+  fight_state.combat_round_pending = 2;
+}
+
+void combat_round_by_family() {
+  for (CreatureFamily f : {CreatureFamily::rat, CreatureFamily::goblin, CreatureFamily::ork, CreatureFamily::troll,
+                           CreatureFamily::undead, CreatureFamily::cultist, CreatureFamily::mbeast,
+                           CreatureFamily::demon, CreatureFamily::humanoid, CreatureFamily::manimal,
+                           CreatureFamily::corvin_slate}) {
+    if (player.engaged_with == traits(f).word) combat_round(f);
+  }
+}
+
+#define BRV_FAMILY_ROUND(part, family) \
+  void part##_combat_round() { combat_round(CreatureFamily::family); }
+BRV_FAMILY_ROUND(rat, rat)
+BRV_FAMILY_ROUND(goblin, goblin)
+BRV_FAMILY_ROUND(ork, ork)
+BRV_FAMILY_ROUND(troll, troll)
+BRV_FAMILY_ROUND(undead, undead)
+BRV_FAMILY_ROUND(cultist, cultist)
+BRV_FAMILY_ROUND(mbeast, mbeast)
+BRV_FAMILY_ROUND(demon, demon)
+BRV_FAMILY_ROUND(humanoid, humanoid)
+BRV_FAMILY_ROUND(manimal, manimal)
+BRV_FAMILY_ROUND(corvin_slate, corvin_slate)
+#undef BRV_FAMILY_ROUND

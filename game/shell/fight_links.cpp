@@ -1,0 +1,17 @@
+// Passes the player's posture into the fight loop: its refusal while sitting or kneeling, and standing up.
+#include "combat/fight_links.h"
+#include "shell/shell_state.h"
+#include "text/coloured_text.h"
+#include "time/time.h"
+#include "world/calendar.h"
+
+namespace {
+const FightLinkSetter set([] {
+  fight_links().sitting_or_kneeling = [] { return shell_state.sitting == 2 || shell_state.kneeling == 2; };
+  fight_links().stand_up = [] {
+    calendar.clock_seconds += 3;
+    print("You stand back up.\n");
+    shell_state.sitting = shell_state.kneeling = 1;
+  };
+});
+}

@@ -1,0 +1,84 @@
+// A forest rat that is ready starts a fight in the whispering clearing; the fight loop's round, prompt and turns.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "combat/fight_state.h"
+#include "mapper_link/status_files.h"
+#include "shell/turn_loop.h"
+#include "tests/harness/game_test.h"
+#include "world/creatures.h"
+#include "world/globals.h"
+#include "world/player.h"
+
+namespace {
+
+class FightSession : public harness::GameTest {
+ protected:
+  CreatureRecord& rat() { return creature_instance(CreatureFamily::rat, 1, 0); }
+  void SetUp() override {
+    GameTest::SetUp();
+    player.health = player.health_max = 30;
+    player.stamina = player.stamina_max = 40;
+    world.location = "whispering clearing";
+    world.zone = "eastern woods";
+    rat().room = world.location;
+    rat().readiness = 10;
+  }
+};
+
+TEST_F(FightSession, AReadyForestRatStartsTheFightAndAdvancingReachesItsBite) {
+  rat().distance = 3;
+  type({"inv", "face forest rat", "help off", "dance wildly", "charge", " ADVANCE "});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("You turn to face the forest rat as it initiated combat.\n"), std::string::npos);
+  const auto prompt = shown.find("It is your turn, what will you do?");
+  ASSERT_NE(prompt, std::string::npos);
+  EXPECT_LT(shown.find("The forest rat is moving closer and almost in melee range.\n"), prompt);
+  EXPECT_NE(shown.find("You turn to face a forest rat.\n"), std::string::npos);
+  EXPECT_NE(shown.find("Help text has been turned off.\n"), std::string::npos);
+  EXPECT_NE(shown.find("Choose a correct attack, or retreat\n"), std::string::npos);
+  EXPECT_NE(shown.find("You must be a higher ranked fighter to use the charge command.\n"), std::string::npos);
+  EXPECT_NE(shown.find("You advance towards the forest rat"), std::string::npos);
+  EXPECT_NE(shown.find("You move forward to melee range of the forest rat.\n"), std::string::npos);
+  EXPECT_NE(shown.find("\nIt is the forest rat turn.\nIt snarls and lunges at you, giant teeth gnashing..\n"),
+            std::string::npos);
+  EXPECT_NE(shown.find("The forest rat attack roll was "), std::string::npos);
+  EXPECT_NE(shown.find("Your evasion roll was "), std::string::npos);
+  // The prompt after the bite rewrote the statistics file with the health the bite left.
+  std::ifstream stats(folder.path() / stats_file_name);
+  std::stringstream text;
+  text << stats.rdbuf();
+  EXPECT_NE(text.str().find(std::to_string(player.health)), std::string::npos);
+}
+
+TEST_F(FightSession, AtMeleeRangeAdvanceIsANewRoundAndAForcedDodgeTakesTheTurn) {
+  rat().distance = 1;
+  type({"inv", "advance"});
+  run_until_input_ends([] { run_turn_loop(); });
+  std::string shown = screen();
+  EXPECT_NE(shown.find("You are already at melee range.\n"), std::string::npos);
+  fight_state.forced_dodge = 2;
+  fight_state.forced_dodge_turns = 1;
+  type({"jab"});
+  run_until_input_ends([] { fight_state.combat_round_pending = 2; run_turn_loop(); });
+  shown = screen();
+  EXPECT_NE(shown.find("Because of an enemy action you have to dodge this turn!\n"), std::string::npos);
+  EXPECT_EQ(world.combat_input_line, "dodge");
+}
+
+TEST_F(FightSession, AtHealthZeroTheFightIsLeftWithoutAWord) {
+  rat().distance = 1;
+  player.health = 1;
+  rat().damage = rat().damage_base = 40;
+  rolls({7, 0});
+  type({"inv"});
+  run_until_input_ends([] { run_turn_loop(); });
+  EXPECT_EQ(player.engaged_with, "no");
+  EXPECT_EQ(screen().find("You are out of combat."), std::string::npos);
+}
+
+}  // namespace
