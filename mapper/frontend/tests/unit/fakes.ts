@@ -13,6 +13,9 @@ export class MemoryStore implements TextStore {
   setItem(key: string, value: string): void {
     this.values.set(key, value);
   }
+  removeItem(key: string): void {
+    this.values.delete(key);
+  }
 }
 
 export const brokenStore: TextStore = {
@@ -20,6 +23,9 @@ export const brokenStore: TextStore = {
     throw new Error("storage refused");
   },
   setItem() {
+    throw new Error("storage refused");
+  },
+  removeItem() {
     throw new Error("storage refused");
   },
 };
