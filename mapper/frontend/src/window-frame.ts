@@ -118,7 +118,9 @@ export class WindowFrame {
   }
 
   private applySidebarWidth(workspace: HTMLElement): void {
-    workspace.style.gridTemplateColumns = `minmax(620px, 1fr) 12px minmax(420px, ${this.state.sidebarWidth}px)`;
+    // The map column widens past 620 pixels to hold the terminal's columns, taking the side panel down towards 420.
+    const mapMinimum = "max(620px, min(var(--map-column-min, 620px), 100vw - 436px))";
+    workspace.style.gridTemplateColumns = `minmax(${mapMinimum}, 1fr) 12px minmax(420px, ${this.state.sidebarWidth}px)`;
   }
 
   private mapColumn(): HTMLElement {
