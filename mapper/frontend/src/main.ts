@@ -2,9 +2,12 @@
 import "@xterm/xterm/css/xterm.css";
 import "./fonts.css";
 import "./styles.css";
+import "./map.css";
 import { createAppState } from "./app-state.ts";
 import { hydrateAppDataStore } from "./app-data-store.ts";
 import { appWindow, listen, safeInvoke } from "./bridge.ts";
+import { MapController } from "./map/map-controller.ts";
+import { repairStoredMap } from "./map/map-model.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
@@ -16,6 +19,7 @@ if (!root) throw new Error("Missing app root");
 
 const store = browserStore();
 const state = createAppState(store);
+repairStoredMap(state.map, store);
 const terminal = new TerminalPanel(
   (cols, rows) => void safeInvoke("resize_game_terminal", { cols, rows }),
   () => state.terminalOutputBuffer,
@@ -35,11 +39,31 @@ const session = new GameSessionControl({
     terminal.refocusRequested = true;
   },
   scheduleTerminalResize: (tellGame) => terminal.scheduleResize(tellGame),
-  // The map model brings room-source tracking and the room-file bootstrap with it.
-  resetRoomSourceTracking: () => undefined,
-  scheduleRoomFileBootstrap: () => undefined,
+  resetRoomSourceTracking: () => map.resetRoomSourceTracking(),
+  scheduleRoomFileBootstrap: () => map.scheduleRoomFileBootstrap(),
   setTimer: (callback, ms) => void setTimeout(callback, ms),
   now: () => Date.now(),
+});
+
+const map = new MapController({
+  root,
+  state,
+  store,
+  safeInvoke,
+  sendGameCommand: (command) => session.sendGameCommand(command),
+  render: () => frame.render(),
+  redrawTab: () => frame.renderRightPanel(true),
+  setTimer: (callback, ms) => void setTimeout(callback, ms),
+  now: () => Date.now(),
+});
+map.registerWatchers(session.hooks);
+Object.assign(frame.hooks, {
+  mountMap: () => map.view.mount(),
+  resetMap: () => map.performMapReset(),
+  fitMap: () => {
+    state.userMovedMap = false;
+    map.view.fitMapToView();
+  },
 });
 
 const characterHooks = {
@@ -49,7 +73,7 @@ const characterHooks = {
 
 function pollOnce(): Promise<void> {
   return pollMapperFiles({
-    pollRoomFiles: null,
+    pollRoomFiles: () => map.pollRoomFiles(),
     pollCharacterFile: (key) => pollCharacterFile(state, safeInvoke, key, characterHooks),
   });
 }

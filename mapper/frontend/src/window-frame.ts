@@ -17,6 +17,8 @@ export interface FrameHooks {
   renderTab?(tab: TabId, container: HTMLElement): void;
   resetMap?(): void;
   fitMap?(): void;
+  // The map stage is rebuilt empty with the window; the map draws itself into it.
+  mountMap?(): void;
 }
 
 export class WindowFrame {
@@ -31,7 +33,7 @@ export class WindowFrame {
     private readonly state: MapperAppState,
     private readonly store: TextStore | null,
     private readonly terminal: TerminalPanel,
-    private readonly hooks: FrameHooks = {},
+    readonly hooks: FrameHooks = {},
   ) {
     this.root = root;
   }
@@ -45,6 +47,7 @@ export class WindowFrame {
     const newRail = this.root.querySelector<HTMLElement>(".tab-rail-track");
     if (newRail) newRail.scrollLeft = this.railScrollLeft;
     this.registerWindowListeners();
+    this.hooks.mountMap?.();
     void this.readMaximized();
     this.restoreScrollOf = this.state.activeTab;
     this.renderRightPanel();
@@ -229,6 +232,7 @@ export class WindowFrame {
     const fit = button("Fit Map", "Fit Map", "footer-button");
     reset.disabled = !this.hooks.resetMap;
     fit.disabled = !this.hooks.fitMap;
+    for (const control of [reset, fit]) control.addEventListener("mousedown", (event) => event.preventDefault());
     reset.addEventListener("click", () => this.hooks.resetMap?.());
     fit.addEventListener("click", () => this.hooks.fitMap?.());
     return el("div", { className: "side-footer" }, [reset, fit, el("div", { className: "audio-settings" })]);

@@ -65,24 +65,24 @@ function placementVector(exit: string): GridPoint {
 
 const cellKey = (point: GridPoint) => `${point.x},${point.y}`;
 
+// Ring s holds the cells s steps away (the inner rings are full when it is searched), nearest first,
+// ties by dx and then dy; worked out once.
+const rings: ReadonlyArray<ReadonlyArray<GridPoint>> = Array.from({ length: ringLimit + 1 }, (_, ring) => {
+  const cells: Array<GridPoint & { distance: number }> = [];
+  for (let dx = -ring; dx <= ring; dx++) {
+    for (let dy = -ring; dy <= ring; dy++) if (Math.max(Math.abs(dx), Math.abs(dy)) === ring && ring > 0) cells.push({ x: dx, y: dy, distance: Math.hypot(dx, dy) });
+  }
+  return cells.sort((a, b) => a.distance - b.distance || a.x - b.x || a.y - b.y);
+});
+
 export function nearestFreeCell(position: GridPoint, vector: GridPoint, used: ReadonlySet<string>): GridPoint {
   const wanted = { x: position.x + vector.x, y: position.y + vector.y };
   if (!used.has(cellKey(wanted))) return wanted;
   for (let ring = 1; ring <= ringLimit; ring++) {
-    let best: GridPoint | null = null;
-    let bestDistance = Infinity;
-    for (let dx = -ring; dx <= ring; dx++) {
-      for (let dy = -ring; dy <= ring; dy++) {
-        if (dx === 0 && dy === 0) continue;
-        const candidate = { x: wanted.x + dx, y: wanted.y + dy };
-        const distance = Math.hypot(dx, dy);
-        if (distance < bestDistance && !used.has(cellKey(candidate))) {
-          best = candidate;
-          bestDistance = distance;
-        }
-      }
+    for (const offset of rings[ring]) {
+      const candidate = { x: wanted.x + offset.x, y: wanted.y + offset.y };
+      if (!used.has(cellKey(candidate))) return candidate;
     }
-    if (best) return best;
   }
   return { x: wanted.x + used.size, y: wanted.y };
 }
@@ -110,9 +110,20 @@ function placeLinkedRooms(map: MapState, origin: string, names: ReadonlySet<stri
   }
 }
 
-function linkedWith(map: MapState, a: string, b: string): boolean {
-  const linksTo = (from: string, to: string) => [...(map.locations.get(from)?.links.values() ?? [])].includes(to);
-  return linksTo(a, b) || linksTo(b, a);
+// Rooms joined by a link either way, worked out once per layout.
+function neighbourSets(map: MapState): Map<string, Set<string>> {
+  const neighbours = new Map<string, Set<string>>();
+  const join = (a: string, b: string) => {
+    if (!neighbours.has(a)) neighbours.set(a, new Set());
+    neighbours.get(a)!.add(b);
+  };
+  for (const [name, room] of map.locations) {
+    for (const target of room.links.values()) {
+      join(name, target);
+      join(target, name);
+    }
+  }
+  return neighbours;
 }
 
 function firstUnused(used: ReadonlySet<string>, centre: GridPoint, reach: number): GridPoint | null {
@@ -125,12 +136,15 @@ function firstUnused(used: ReadonlySet<string>, centre: GridPoint, reach: number
   return null;
 }
 
-function placeDetachedRoom(map: MapState, name: string, placement: Placement): GridPoint {
+function placeDetachedRoom(map: MapState, name: string, placement: Placement, neighbours: ReadonlyMap<string, Set<string>>): GridPoint {
   let anchor: GridPoint | null = null;
-  for (const other of map.locations.keys()) {
-    const point = placement.grid.get(other);
-    if (!point || !linkedWith(map, name, other)) continue;
-    if (!anchor || Math.hypot(point.x, point.y) < Math.hypot(anchor.x, anchor.y)) anchor = point;
+  const linked = neighbours.get(name);
+  if (linked) {
+    for (const other of map.locations.keys()) {
+      const point = placement.grid.get(other);
+      if (!point || !linked.has(other)) continue;
+      if (!anchor || Math.hypot(point.x, point.y) < Math.hypot(anchor.x, anchor.y)) anchor = point;
+    }
   }
   return (anchor && firstUnused(placement.used, anchor, 2)) ?? firstUnused(placement.used, { x: 0, y: 0 }, 5) ?? { x: 0, y: 0 };
 }
@@ -145,7 +159,8 @@ export function layoutRoomGrid(map: MapState, names: ReadonlySet<string> | null 
   const placement = new Placement();
   placement.place(origin, { x: 0, y: 0 });
   placeLinkedRooms(map, origin, chosen, placement);
-  for (const name of chosen) if (map.locations.has(name) && !placement.grid.has(name)) placement.place(name, placeDetachedRoom(map, name, placement));
+  const neighbours = neighbourSets(map);
+  for (const name of chosen) if (map.locations.has(name) && !placement.grid.has(name)) placement.place(name, placeDetachedRoom(map, name, placement, neighbours));
   const points = [...placement.grid.values()];
   const minX = Math.min(...points.map((p) => p.x));
   const maxX = Math.max(...points.map((p) => p.x));

@@ -1,79 +1,9 @@
 // The page in headless Chromium with a stand-in back end: the terminal shows the game's output and sends keys.
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, readFileSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { fileURLToPath } from "node:url";
-import { chromium, type Page } from "playwright-core";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const dist = path.resolve(here, "../../dist");
-const screenshots = path.resolve(here, "../../test-results");
-const origin = "http://brv.test";
-const contentTypes: Record<string, string> = {
-  ".html": "text/html",
-  ".js": "text/javascript",
-  ".css": "text/css",
-  ".woff2": "font/woff2",
-  ".txt": "text/plain",
-};
-
-function chromiumOnPath(): string | null {
-  for (const folder of (process.env.PATH ?? "").split(path.delimiter)) {
-    const candidate = path.join(folder, "chromium");
-    if (folder && existsSync(candidate)) return candidate;
-  }
-  return null;
-}
-
-interface Call {
-  kind: string;
-  command: string;
-  args: Record<string, unknown>;
-}
-
-const calls = (page: Page) => page.evaluate(() => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls);
-const terminalText = (page: Page) => page.locator(".xterm-rows").innerText();
-const waitForCall = (page: Page, command: string) =>
-  page.waitForFunction((name) => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls.some((call) => call.command === name), command);
-
-const executable = chromiumOnPath();
-
-async function withPage(check: (page: Page, problems: string[]) => Promise<void>): Promise<void> {
-  const browser = await chromium.launch({
-    executablePath: executable!,
-    headless: true,
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-  });
-  try {
-    const page = await browser.newPage({ viewport: { width: 1500, height: 920 } });
-    const problems: string[] = [];
-    page.on("pageerror", (error) => problems.push(error.message));
-    page.on("console", (message) => {
-      if (message.type() === "error") problems.push(message.text());
-    });
-    page.on("dialog", (dialog) => {
-      problems.push(`dialog: ${dialog.message()}`);
-      void dialog.dismiss();
-    });
-    await page.route("**/*", (route) => {
-      const url = new URL(route.request().url());
-      if (url.origin !== origin) return route.abort();
-      const file = path.join(dist, decodeURIComponent(url.pathname === "/" ? "/index.html" : url.pathname));
-      if (!file.startsWith(dist) || !existsSync(file)) return route.fulfill({ status: 404, body: "" });
-      return route.fulfill({ status: 200, contentType: contentTypes[path.extname(file)] ?? "application/octet-stream", body: readFileSync(file) });
-    });
-    await page.addInitScript({ path: path.join(here, "stand-in-bridge.js") });
-    await page.goto(`${origin}/index.html`);
-    await check(page, problems);
-    assert.deepEqual(problems, []);
-  } finally {
-    await browser.close();
-  }
-}
-
-const skip = executable ? false : "no chromium on PATH";
+import { type Call, calls, screenshots, skip, terminalText, waitForCall, withPage } from "./page.ts";
 
 test("the terminal panel shows game output and sends typed keys to the game", { skip }, () =>
   withPage(async (page) => {
