@@ -71,14 +71,32 @@ echo "screenshot $out/shot.png (spread $spread)"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screenshot is blank"
 
 if [ "$mode" = frontend ]; then
-  # Keys typed into the window reach the game: "3" quits at the title menu, and on the game's goodbye
-  # the front end closes the window; the mapper then ends, and so does the game.
+  # Keys typed into the window reach the game, and a walk redraws the map: the developer word starts in
+  # Thornwick's village square, "east" walks one room; the map's corner of the window must change and the
+  # room file must name the new room. Ending the game closes the window, and then the game ends too.
+  map_area() { import -window "$window" -crop 900x330+0+90 +repage "$1" || fail "no picture of the map"; }
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool type --delay 40 3
+  xdotool type --delay 40 vtrax7
   xdotool key Return
+  sleep 3
+  map_area "$out/map-square.png"
+  xdotool type --delay 40 east
+  xdotool key Return
+  sleep 3
+  map_area "$out/map-east.png"
+  grep -q "village path east" "$out/work/brv-map-room.txt" || fail "the walk east reached no room file"
+  changed="$(compare -metric AE "$out/map-square.png" "$out/map-east.png" null: 2>&1 | cut -d' ' -f1)"
+  echo "the walk changed $changed pixels of the map"
+  awk -v n="$changed" 'BEGIN { exit !(n > 2000) }' || fail "the map did not move with the walk"
+  import -window root "$out/walked.png"
+  for word in end yes; do
+    xdotool type --delay 40 "$word"
+    xdotool key Return
+    sleep 0.5
+  done
   for _ in $(seq 60); do kill -0 "$mapper_pid" 2>/dev/null || break; sleep 0.25; done
-  kill -0 "$mapper_pid" 2>/dev/null && { import -window root "$out/after-quit.png"; fail "typing 3 did not end the game and close the window"; }
+  kill -0 "$mapper_pid" 2>/dev/null && { import -window root "$out/after-quit.png"; fail "ending the game did not close the window"; }
   kill -0 "$started" 2>/dev/null && fail "the game outlived the mapper"
-  echo "typing 3 quit the game and the window closed itself"
+  echo "ending the game closed the window"
 fi
 echo "passed"
