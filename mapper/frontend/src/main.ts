@@ -3,11 +3,13 @@ import "@xterm/xterm/css/xterm.css";
 import "./fonts.css";
 import "./styles.css";
 import "./map.css";
-import { createAppState } from "./app-state.ts";
+import "./panels.css";
+import { createAppState, type TabId } from "./app-state.ts";
 import { hydrateAppDataStore } from "./app-data-store.ts";
 import { appWindow, listen, safeInvoke } from "./bridge.ts";
 import { MapController } from "./map/map-controller.ts";
 import { repairStoredMap } from "./map/map-model.ts";
+import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
@@ -57,7 +59,17 @@ const map = new MapController({
   now: () => Date.now(),
 });
 map.registerWatchers(session.hooks);
+const panels = new SidePanels({
+  state,
+  store,
+  safeInvoke,
+  map,
+  sendGameCommand: (command) => session.sendGameCommand(command),
+  renderRightPanel: (keepScroll) => frame.renderRightPanel(keepScroll),
+  selectTab: (tab) => frame.selectTab(tab),
+});
 Object.assign(frame.hooks, {
+  renderTab: (tab: TabId, container: HTMLElement) => panels.renderTab(tab, container),
   mountMap: () => map.view.mount(),
   resetMap: () => map.performMapReset(),
   fitMap: () => {

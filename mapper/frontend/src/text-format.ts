@@ -18,3 +18,13 @@ const htmlEscapes: Record<string, string> = { "&": "&amp;", "<": "&lt;", ">": "&
 export function escapeHtml(text: string): string {
   return text.replace(/[&<>"']/g, (ch) => htmlEscapes[ch]);
 }
+
+const twoDigits = (value: number) => String(value).padStart(2, "0");
+
+// An ISO time in local time as dd/mm/yyyy hh:mm; an empty value is "Unknown", an unreadable one is shown as it is.
+export function formatShortTimestamp(iso: string): string {
+  if (iso.trim() === "") return "Unknown";
+  const time = new Date(iso);
+  if (Number.isNaN(time.getTime())) return iso;
+  return `${twoDigits(time.getDate())}/${twoDigits(time.getMonth() + 1)}/${time.getFullYear()} ${twoDigits(time.getHours())}:${twoDigits(time.getMinutes())}`;
+}

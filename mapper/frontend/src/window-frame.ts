@@ -13,8 +13,8 @@ const railMargin = 18;
 type Splitter = { kind: "terminal"; start: number; size: number } | { kind: "sidebar"; start: number; size: number };
 
 export interface FrameHooks {
-  // The panel of a tab that is not a character file; later work fills these.
-  renderTab?(tab: TabId, container: HTMLElement): void;
+  // Draws a tab's panel into the container; a tab it leaves undrawn shows its file's text as it is.
+  renderTab?(tab: TabId, container: HTMLElement): boolean;
   resetMap?(): void;
   fitMap?(): void;
   // The map stage is rebuilt empty with the window; the map draws itself into it.
@@ -60,8 +60,8 @@ export class WindowFrame {
     const tab = this.state.activeTab;
     const current = content.scrollTop;
     const panel = el("div", { className: `tab-panel tab-panel-${tab}` });
-    if (isCharacterTab(tab)) panel.appendChild(el("pre", { className: "character-file", text: characterPanelText(this.state, tab) }));
-    else this.hooks.renderTab?.(tab, panel);
+    const drawn = this.hooks.renderTab?.(tab, panel) ?? false;
+    if (!drawn && isCharacterTab(tab)) panel.appendChild(el("pre", { className: "character-file", text: characterPanelText(this.state, tab) }));
     content.replaceChildren(panel);
     const wanted = this.restoreScrollOf === tab || keepScroll ? this.state.tabScrollTop[tab] : current;
     this.restoreScrollOf = null;

@@ -11,7 +11,7 @@ test("the terminal panel shows game output and sends typed keys to the game", { 
     const shown = await terminalText(page);
     assert.match(shown, /1\. New game/);
     assert.match(shown, /<img src=x onerror=alert\(1\)>/, "markup from the game shows as text");
-    assert.equal(await page.locator(".xterm img, .character-file b").count(), 0);
+    assert.equal(await page.locator(".xterm img, .tab-content b").count(), 0);
     assert.equal(await page.title(), "The Brisvane Mapper");
 
     const start = (await calls(page)).find((call) => call.command === "start_game");
@@ -26,12 +26,13 @@ test("the terminal panel shows game output and sends typed keys to the game", { 
     const inputs = (await calls(page)).filter((call) => call.command === "write_game_input").map((call) => call.args.input);
     assert.deepEqual(inputs, ["1", "\r"]);
 
-    await page.waitForFunction(() => document.querySelector(".character-file")?.textContent?.includes("Sky info: clear"));
-    assert.match(await page.locator(".character-file").innerText(), /You see <b>Aric<\/b> & co\./);
+    await page.waitForFunction(() => document.querySelector(".hero-name")?.textContent?.includes("Aric"));
+    assert.equal(await page.locator(".hero-name").innerText(), "<b>Aric</b> & co.");
+    assert.equal(await page.locator(".hero-kind").innerText(), "A Human Fighter.");
     await page.locator('[data-tab="skills"]').click();
     assert.equal(await page.locator(".character-file").innerText(), "Waiting for brv-map-skills.txt\n\nAsk the game to write the skills screen here.");
     await page.locator('[data-tab="profile"]').click();
-    await page.locator(".character-file").click();
+    await page.locator(".profile-panel").click();
     assert.ok(await page.evaluate(() => !!document.activeElement?.closest(".xterm")), "the side panel and its tabs leave the focus in the terminal");
 
     mkdirSync(screenshots, { recursive: true });
