@@ -4,11 +4,13 @@ import "./fonts.css";
 import "./styles.css";
 import "./map.css";
 import "./panels.css";
+import "./sky.css";
 import { createAppState, type TabId } from "./app-state.ts";
 import { hydrateAppDataStore } from "./app-data-store.ts";
 import { appWindow, listen, safeInvoke } from "./bridge.ts";
 import { MapController } from "./map/map-controller.ts";
 import { repairStoredMap } from "./map/map-model.ts";
+import { SkyController } from "./map/sky-view.ts";
 import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
@@ -59,6 +61,19 @@ const map = new MapController({
   now: () => Date.now(),
 });
 map.registerWatchers(session.hooks);
+const sky = new SkyController({
+  root,
+  state,
+  relocation: () => map.relocation(),
+  clearGameplayOutput: () => {
+    session.gameplayOutputBuffer = "";
+  },
+  gameplayOutput: () => session.gameplayOutputBuffer,
+  now: () => Date.now(),
+});
+sky.registerWatchers(session.hooks);
+map.redraw.sceneLayer = () => sky.sceneLayer();
+map.redraw.afterDraw = () => sky.updateRenderedMapSky();
 const panels = new SidePanels({
   state,
   store,
@@ -79,7 +94,7 @@ Object.assign(frame.hooks, {
 });
 
 const characterHooks = {
-  profileChanged: () => undefined,
+  profileChanged: (text: string) => sky.profileChanged(text),
   redrawTab: () => frame.renderRightPanel(true),
 };
 

@@ -30,7 +30,7 @@ export interface MapControllerDeps {
 export interface MapRedrawHooks {
   afterRefresh: Array<() => void>;
   sceneLayer: (() => HTMLElement | null) | null;
-  skyLayer: (() => HTMLElement | null) | null;
+  afterDraw: (() => void) | null;
   collapseAtlasRow: (room: string) => void;
 }
 
@@ -39,7 +39,7 @@ export class MapController {
   readonly travel: AutoTravel;
   readonly view: MapView;
   readonly poller: RoomFilePoller<MapState, RoomBlock>;
-  readonly redraw: MapRedrawHooks = { afterRefresh: [], sceneLayer: null, skyLayer: null, collapseAtlasRow: () => undefined };
+  readonly redraw: MapRedrawHooks = { afterRefresh: [], sceneLayer: null, afterDraw: null, collapseAtlasRow: () => undefined };
   private readonly autoReset: AutoMapReset;
 
   constructor(private readonly deps: MapControllerDeps) {
@@ -50,9 +50,9 @@ export class MapController {
       startAutoTravel: (room) => this.travel.startAutoTravel(room),
       openRoomPinEditor: (room) => this.openRoomPinEditor(room),
       pinEditor: () => this.pinEditor(),
-      relocation: () => ({ active: isRelocationActive(state, deps.now()), caravan: this.caravanRelocation() }),
+      relocation: () => this.relocation(),
       sceneLayer: () => this.redraw.sceneLayer?.() ?? null,
-      skyLayer: () => this.redraw.skyLayer?.() ?? null,
+      afterDraw: () => this.redraw.afterDraw?.(),
       afterRefresh: () => {
         if (state.activeTab === "atlas" || state.activeTab === "recent") deps.redrawTab(state.activeTab);
         for (const hook of this.redraw.afterRefresh) hook();
@@ -73,6 +73,10 @@ export class MapController {
       redrawTab: (tab) => deps.redrawTab(tab),
     });
     this.autoReset = new AutoMapReset(() => this.performMapReset());
+  }
+
+  relocation(): { active: boolean; caravan: boolean } {
+    return { active: isRelocationActive(this.deps.state, this.deps.now()), caravan: this.caravanRelocation() };
   }
 
   private caravanRelocation(): boolean {

@@ -19,9 +19,9 @@ export interface MapViewHooks {
   // The room-pin editor, drawn over the stage while a room is selected.
   pinEditor(): HTMLElement | null;
   relocation(): { active: boolean; caravan: boolean };
-  // Layers of the sky and scene that sit below and above the plane.
+  // The scene behind the plane, and the sky drawn over it once the stage is built.
   sceneLayer(): HTMLElement | null;
-  skyLayer(): HTMLElement | null;
+  afterDraw(): void;
   afterRefresh(): void;
   renderWindow(): void;
 }
@@ -126,14 +126,14 @@ export class MapView {
     const scene = this.hooks.sceneLayer();
     if (scene) layers.push(scene);
     layers.push(this.planeElement(relocation.active));
-    const sky = this.hooks.skyLayer();
-    if (sky) layers.push(sky);
     if (relocation.active) layers.push(this.relocationCover(relocation.caravan));
     if (this.drawing.layout.size === 0 || this.drawing.focus === null) layers.push(this.emptyNotice());
     const editor = this.hooks.pinEditor();
     if (editor) layers.push(editor);
     stage.replaceChildren(...layers);
+    stage.classList.toggle("scene-mode", !!scene);
     this.applyPlaneTransform();
+    this.hooks.afterDraw();
   }
 
   private topBar(): HTMLElement[] {
