@@ -2,21 +2,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { layoutRoomGrid, nearestFreeCell, renderExitMarkers, visibleRoomScope } from "../../src/map/layout.ts";
-import { emptyMapState, type MapState, newLocation } from "../../src/map/map-state.ts";
+import { emptyMapState } from "../../src/map/map-state.ts";
+import { mapWithRooms } from "./fakes.ts";
 
-type RoomSpec = [name: string, region: string, exits: string[], links: Array<[string, string]>];
-
-function mapWith(current: string, ...rooms: RoomSpec[]): MapState {
-  const map = emptyMapState();
-  for (const [name, region, exits, links] of rooms) {
-    const room = newLocation(name, region, 0);
-    room.exits = exits;
-    for (const [exit, target] of links) room.links.set(exit, target);
-    map.locations.set(name, room);
-  }
-  map.currentLocation = current;
-  return map;
-}
+const mapWith = mapWithRooms;
 
 const points = (layout: Map<string, { x: number; y: number }>) => Object.fromEntries([...layout].map(([name, p]) => [name, [p.x, p.y]]));
 

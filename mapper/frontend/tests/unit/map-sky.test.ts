@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { findLocationArtForCurrentState, nameHash, sceneBlocksSky, shouldShowInteriorScene } from "../../src/map/location-art.ts";
-import { emptyMapState, type MapState, newLocation } from "../../src/map/map-state.ts";
+import { mapWithRooms, type RoomSpec } from "./fakes.ts";
 import { parseProfile } from "../../src/panels/profile-text.ts";
 import {
   bandLabel,
@@ -59,16 +59,7 @@ test("waiting three hours from 6 to 8 runs the sky from six to nine over 45 seco
   assert.ok(waitEndLine.test("After waiting for 1 hour, you feel ready to continue your adventure."));
 });
 
-function rooms(...specs: Array<[string, string, string[], Array<[string, string]>]>): MapState {
-  const map = emptyMapState();
-  for (const [name, region, exits, links] of specs) {
-    const room = newLocation(name, region, 0);
-    room.exits = exits;
-    for (const [exit, target] of links) room.links.set(exit, target);
-    map.locations.set(name, room);
-  }
-  return map;
-}
+const rooms = (...specs: RoomSpec[]) => mapWithRooms(null, ...specs);
 
 test("scenes: a town outdoors shows its map, an interior its building, and one house one picture", () => {
   const map = rooms(
