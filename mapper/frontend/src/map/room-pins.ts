@@ -1,12 +1,10 @@
 // Room pins: short notes on rooms, kept in local storage, and the atlas rows made from them.
-import { type Clock, isoNow, isPlainObject } from "../records.ts";
+import { type CalendarNote, type Clock, isoNow, isPlainObject, readDatedNotes } from "../records.ts";
 import { readJson, storageKeys, type TextStore, writeJson } from "../storage.ts";
 import type { MapState } from "./map-state.ts";
 
-export interface RoomPin {
-  note: string;
-  updatedAt: string;
-}
+// A pin is a dated note, as a calendar day's note is.
+export type RoomPin = CalendarNote;
 
 export interface RoomPins {
   notes: Map<string, RoomPin>;
@@ -26,13 +24,8 @@ export interface PinnedRoomEntry {
 }
 
 export function readRoomPins(store: TextStore | null): RoomPins {
-  const pins: RoomPins = { notes: new Map(), selectedRoom: null, draft: "" };
   const stored = readJson(store, storageKeys.roomPins);
-  if (!isPlainObject(stored) || !isPlainObject(stored.notes)) return pins;
-  for (const [room, pin] of Object.entries(stored.notes)) {
-    if (isPlainObject(pin) && typeof pin.note === "string" && typeof pin.updatedAt === "string") pins.notes.set(room, { note: pin.note, updatedAt: pin.updatedAt });
-  }
-  return pins;
+  return { notes: new Map(isPlainObject(stored) ? readDatedNotes(stored.notes) : []), selectedRoom: null, draft: "" };
 }
 
 export function saveRoomPinsState(store: TextStore | null, pins: RoomPins): void {
