@@ -114,6 +114,16 @@ export class MapController {
     this.deps.render();
   }
 
+  // A Travel-panel button that acts in the game drops a highlight of another room and its pin editor.
+  clearOtherRoomHighlight(): void {
+    const { state } = this.deps;
+    if (state.highlightedMapRoomName === null || state.highlightedMapRoomName === state.map.currentLocation) return;
+    state.highlightedMapRoomName = null;
+    this.pins.selectedRoom = null;
+    this.pins.draft = "";
+    this.refreshMapView();
+  }
+
   openRoomPinEditor(room: string): void {
     this.deps.state.skipNextMapAutoCenter = true;
     this.pins.selectedRoom = room;
