@@ -95,7 +95,7 @@ Object.assign(frame.hooks, {
 
 const characterHooks = {
   profileChanged: (text: string) => sky.profileChanged(text),
-  redrawTab: () => frame.renderRightPanel(true),
+  redrawTab: (tab: TabId) => panels.redrawForChangedFile(tab, root.querySelector<HTMLElement>(".tab-content")),
 };
 
 function pollOnce(): Promise<void> {

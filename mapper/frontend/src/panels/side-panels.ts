@@ -54,6 +54,17 @@ export class SidePanels {
     });
   }
 
+  // A changed statistics file keeps the reader's place: the first card still in view stays where it was.
+  redrawForChangedFile(tab: TabId, content: HTMLElement | null): void {
+    const cards = () => [...(content?.querySelectorAll<HTMLElement>(".stats-panel > *") ?? [])];
+    const top = content?.getBoundingClientRect().top ?? 0;
+    const anchor = tab === "stats" ? cards().findIndex((card) => card.getBoundingClientRect().bottom > top + 8) : -1;
+    const offset = anchor < 0 ? 0 : cards()[anchor].getBoundingClientRect().top - top;
+    this.deps.renderRightPanel(true);
+    const again = cards()[anchor];
+    if (content && again) content.scrollTop += again.getBoundingClientRect().top - top - offset;
+  }
+
   renderTab(tab: TabId, container: HTMLElement): boolean {
     const { state } = this.deps;
     const text = (key: "profile" | "stats" | "skills") => characterPanelText(state, key);
