@@ -72,9 +72,10 @@ awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screenshot is blank
 
 if [ "$mode" = frontend ]; then
   # Keys typed into the window reach the game, and a walk redraws the map: the developer word starts in
-  # Thornwick's village square, "east" walks one room; the map's corner of the window must change and the
-  # room file must name the new room. Ending the game closes the window, and then the game ends too.
-  map_area() { import -window "$window" -crop 900x330+0+90 +repage "$1" || fail "no picture of the map"; }
+  # Thornwick's village square, "east" walks one room; the map's top bar, which names the player's room
+  # and lies outside the animated sky, must change, and the room file must name the new room.
+  # Ending the game closes the window, and then the game ends too.
+  map_area() { import -window "$window" -crop 600x40+0+44 +repage "$1" || fail "no picture of the map"; }
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool type --delay 40 vtrax7
   xdotool key Return
@@ -87,7 +88,7 @@ if [ "$mode" = frontend ]; then
   grep -q "village path east" "$out/work/brv-map-room.txt" || fail "the walk east reached no room file"
   changed="$(compare -metric AE "$out/map-square.png" "$out/map-east.png" null: 2>&1 | cut -d' ' -f1)"
   echo "the walk changed $changed pixels of the map"
-  awk -v n="$changed" 'BEGIN { exit !(n > 2000) }' || fail "the map did not move with the walk"
+  awk -v n="$changed" 'BEGIN { exit !(n > 200) }' || fail "the map did not move with the walk"
   import -window root "$out/walked.png"
   for word in end yes; do
     xdotool type --delay 40 "$word"

@@ -1,4 +1,5 @@
 // Placing rooms on a grid around the focus room, the scope of rooms to draw, and the focus room's exit stubs.
+import { titleCase } from "../text-format.ts";
 import { isCompass } from "./directions.ts";
 import type { MapState } from "./map-state.ts";
 
@@ -254,8 +255,7 @@ const doorwayWords = ["outside", "door", "path", "enter", "inside", "in", "exit"
 const entranceWords = ["outside", "door", "enter", "inside", "in", "exit", "out"];
 
 function stubLabel(name: string, known: boolean): string {
-  const words = name.replace(/[-_]/g, " ").replace(/(^|\s)(\S)/g, (_m, space: string, first: string) => space + first.toUpperCase());
-  return known ? words : `${words} ?`;
+  return known ? titleCase(name) : `${titleCase(name)} ?`;
 }
 
 // Exits of the focus room that lead to rooms not drawn, or nowhere known yet.
