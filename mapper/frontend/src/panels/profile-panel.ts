@@ -92,7 +92,7 @@ const vitals: ReadonlyArray<[label: string, key: string, icon: string]> = [
 const attributes: ReadonlyArray<[key: string, icon: string]> = [
   ["strength", "\u2692"],
   ["dexterity", "\u27b6"],
-  ["constitution", "\u26e8"],
+  ["constitution", "\u265c"],
   ["intelligence", "\u2735"],
   ["wisdom", "\u263d"],
   ["charisma", "\u2740"],
