@@ -90,6 +90,23 @@ if [ "$mode" = frontend ]; then
   echo "the walk changed $changed pixels of the map"
   awk -v n="$changed" 'BEGIN { exit !(n > 200) }' || fail "the map did not move with the walk"
   import -window root "$out/walked.png"
+
+  # Auto travel back: the square is one cell west of the player's room, centred on the stage; its travel button
+  # sits at the box's lower right. The map column's width follows the terminal's font, so a few points are tried
+  # along the row; the first that hits sends "west", and the top bar then names the square again.
+  height="$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')"
+  row=$(( (86 + height - 530) / 2 + 24 ))
+  for x in $(seq 300 12 410); do
+    xdotool mousemove --window "$window" "$x" "$row" mousemove_relative 1 0 sleep 0.3 click 1
+    sleep 0.4
+    tail -n 4 "$out/work/brv-map-room.txt" | grep -q "village square" && break
+  done
+  sleep 2
+  grep -c "village square" "$out/work/brv-map-room.txt" | grep -qv '^1$' || fail "auto travel did not bring the player back to the square"
+  map_area "$out/map-back.png"
+  back="$(compare -metric AE "$out/map-square.png" "$out/map-back.png" null: 2>&1 | cut -d' ' -f1)"
+  awk -v n="$back" 'BEGIN { exit !(n < 50) }' || fail "the map's top bar does not name the square after auto travel"
+  echo "auto travel brought the player back to the village square"
   for word in end yes; do
     xdotool type --delay 40 "$word"
     xdotool key Return

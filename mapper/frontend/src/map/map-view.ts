@@ -95,6 +95,10 @@ export class MapView {
     if (!stage) return;
     stage.addEventListener("wheel", (event) => this.onWheel(event, stage), { passive: false });
     stage.addEventListener("pointerdown", (event) => this.beginDrag(event, stage));
+    // As on the side panel, pressing the map leaves the keyboard with the terminal; the pin editor takes it.
+    stage.addEventListener("mousedown", (event) => {
+      if (!(event.target as Element).closest(".pin-editor")) event.preventDefault();
+    });
     stage.addEventListener("pointermove", (event) => this.moveDrag(event));
     for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) stage.addEventListener(end, () => this.endDrag(stage));
     this.draw();

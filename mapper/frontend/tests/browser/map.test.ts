@@ -39,6 +39,10 @@ test("a move in the room file draws the new room over the old one with its stubs
     assert.equal(await boxOf(page, "forest edge").locator(".room-travel").getAttribute("aria-label"), "Auto travel to forest edge");
     assert.equal(await boxOf(page, "forest edge").locator(".room-pin").getAttribute("aria-label"), "Add note for forest edge");
 
+    await page.locator(".xterm").click();
+    await page.locator(".map-stage").click({ position: { x: 20, y: 20 } });
+    assert.ok(await page.evaluate(() => !!document.activeElement?.closest(".xterm")), "pressing the map leaves the keyboard with the terminal");
+
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: path.join(screenshots, "mapper-map.png") });
   }),
