@@ -129,6 +129,8 @@ test("at 1600 pixels the terminal holds the game's 90 columns, and the font butt
       await page.waitForTimeout(300);
       const start = (await lastSize())!.cols;
       assert.ok(start >= 90, `${start} columns`);
+      const rightEdges = await page.locator(".tab-row, .tab-rail, .side-footer").evaluateAll((parts) => parts.map((part) => part.getBoundingClientRect().right));
+      assert.ok(rightEdges.every((right) => right <= 1600), "the narrower side panel keeps its tabs inside the window");
       for (let i = 0; i < 3; i++) await page.locator('[aria-label="Make console text smaller"]').click();
       await page.waitForTimeout(300);
       assert.equal(await page.locator(".font-size").innerText(), "11px");
