@@ -10,6 +10,7 @@ import {
   type QuestBoardState,
   readCalendarNotes,
 } from "./records.ts";
+import { loadMapState, type MapState } from "./map/map-state.ts";
 import {
   readFlag,
   readJson,
@@ -48,8 +49,7 @@ export interface BattleState {
 }
 
 export interface MapperAppState {
-  // The room map; its model and reading rules come with the map.
-  map: unknown;
+  map: MapState;
   roomSignature: string | null;
   activeTab: TabId;
   tabScrollTop: Record<TabId, number>;
@@ -105,7 +105,7 @@ export function emptyCharacterSignatures(): Record<CharacterFileKey, string | nu
 
 export function createAppState(store: TextStore | null, now: Clock = isoNow): MapperAppState {
   return {
-    map: null,
+    map: loadMapState(store),
     roomSignature: null,
     activeTab: "profile",
     tabScrollTop: perTab(0),

@@ -2,9 +2,16 @@
 import "@xterm/xterm/css/xterm.css";
 import "./fonts.css";
 import "./styles.css";
-import { createAppState } from "./app-state.ts";
+import "./map.css";
+import "./panels.css";
+import "./sky.css";
+import { createAppState, type TabId } from "./app-state.ts";
 import { hydrateAppDataStore } from "./app-data-store.ts";
 import { appWindow, listen, safeInvoke } from "./bridge.ts";
+import { MapController } from "./map/map-controller.ts";
+import { repairStoredMap } from "./map/map-model.ts";
+import { SkyController } from "./map/sky-view.ts";
+import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
@@ -16,6 +23,7 @@ if (!root) throw new Error("Missing app root");
 
 const store = browserStore();
 const state = createAppState(store);
+repairStoredMap(state.map, store);
 const terminal = new TerminalPanel(
   (cols, rows) => void safeInvoke("resize_game_terminal", { cols, rows }),
   () => state.terminalOutputBuffer,
@@ -35,21 +43,64 @@ const session = new GameSessionControl({
     terminal.refocusRequested = true;
   },
   scheduleTerminalResize: (tellGame) => terminal.scheduleResize(tellGame),
-  // The map model brings room-source tracking and the room-file bootstrap with it.
-  resetRoomSourceTracking: () => undefined,
-  scheduleRoomFileBootstrap: () => undefined,
+  resetRoomSourceTracking: () => map.resetRoomSourceTracking(),
+  scheduleRoomFileBootstrap: () => map.scheduleRoomFileBootstrap(),
   setTimer: (callback, ms) => void setTimeout(callback, ms),
   now: () => Date.now(),
 });
 
-const characterHooks = {
-  profileChanged: () => undefined,
+const map = new MapController({
+  root,
+  state,
+  store,
+  safeInvoke,
+  sendGameCommand: (command) => session.sendGameCommand(command),
+  render: () => frame.render(),
   redrawTab: () => frame.renderRightPanel(true),
+  setTimer: (callback, ms) => void setTimeout(callback, ms),
+  now: () => Date.now(),
+});
+map.registerWatchers(session.hooks);
+const sky = new SkyController({
+  root,
+  state,
+  relocation: () => map.relocation(),
+  clearGameplayOutput: () => {
+    session.gameplayOutputBuffer = "";
+  },
+  gameplayOutput: () => session.gameplayOutputBuffer,
+  now: () => Date.now(),
+});
+sky.registerWatchers(session.hooks);
+map.redraw.sceneLayer = () => sky.sceneLayer();
+map.redraw.afterDraw = () => sky.updateRenderedMapSky();
+const panels = new SidePanels({
+  state,
+  store,
+  safeInvoke,
+  map,
+  sendGameCommand: (command) => session.sendGameCommand(command),
+  renderRightPanel: (keepScroll) => frame.renderRightPanel(keepScroll),
+  selectTab: (tab) => frame.selectTab(tab),
+});
+Object.assign(frame.hooks, {
+  renderTab: (tab: TabId, container: HTMLElement) => panels.renderTab(tab, container),
+  mountMap: () => map.view.mount(),
+  resetMap: () => map.performMapReset(),
+  fitMap: () => {
+    state.userMovedMap = false;
+    map.view.fitMapToView();
+  },
+});
+
+const characterHooks = {
+  profileChanged: (text: string) => sky.profileChanged(text),
+  redrawTab: (tab: TabId) => panels.redrawForChangedFile(tab, root.querySelector<HTMLElement>(".tab-content")),
 };
 
 function pollOnce(): Promise<void> {
   return pollMapperFiles({
-    pollRoomFiles: null,
+    pollRoomFiles: () => map.pollRoomFiles(),
     pollCharacterFile: (key) => pollCharacterFile(state, safeInvoke, key, characterHooks),
   });
 }

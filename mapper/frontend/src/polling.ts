@@ -103,18 +103,21 @@ export class RoomSourceTracking {
   lastAppliedFileBlockSignature: string | null = null;
 }
 
+// The app state with the map model's own type, so the poller stays apart from the model.
+export type PolledState<Map> = Omit<MapperAppState, "map"> & { map: Map };
+
 export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
   readonly tracking = new RoomSourceTracking();
 
   constructor(
-    private readonly state: MapperAppState,
+    private readonly state: PolledState<Map>,
     private readonly safeInvoke: SafeInvoke,
     private readonly model: RoomMapModel<Map, Block>,
     private readonly hooks: RoomPollHooks,
   ) {}
 
   private get map(): Map {
-    return this.state.map as Map;
+    return this.state.map;
   }
 
   async poll(): Promise<void> {

@@ -86,17 +86,20 @@ export function emptyCalendarNotes(): CalendarNotesState {
   return { notes: {}, selectedKey: null, draft: "" };
 }
 
+// Day notes and room pins alike: entries whose note or time is not text are dropped one by one.
+export function readDatedNotes(value: unknown): Array<[string, CalendarNote]> {
+  const notes: Array<[string, CalendarNote]> = [];
+  for (const [key, entry] of Object.entries(isPlainObject(value) ? value : {})) {
+    if (isPlainObject(entry) && typeof entry.note === "string" && typeof entry.updatedAt === "string") notes.push([key, { note: entry.note, updatedAt: entry.updatedAt }]);
+  }
+  return notes;
+}
+
 // Null means "no value": not an object, or `notes` present but not an object.
 export function readCalendarNotes(value: unknown): CalendarNotesState | null {
   if (!isPlainObject(value)) return null;
   if ("notes" in value && !isPlainObject(value.notes)) return null;
-  const notes: Record<string, CalendarNote> = {};
-  for (const [key, entry] of Object.entries(isPlainObject(value.notes) ? value.notes : {})) {
-    if (isPlainObject(entry) && typeof entry.note === "string" && typeof entry.updatedAt === "string") {
-      notes[key] = { note: entry.note, updatedAt: entry.updatedAt };
-    }
-  }
-  return { notes, selectedKey: textOrNull(value.selectedKey), draft: textOr(value.draft, "") };
+  return { notes: Object.fromEntries(readDatedNotes(value.notes)), selectedKey: textOrNull(value.selectedKey), draft: textOr(value.draft, "") };
 }
 
 export function calendarNotesHaveContent(state: CalendarNotesState): boolean {

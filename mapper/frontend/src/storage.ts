@@ -3,6 +3,7 @@
 export interface TextStore {
   getItem(key: string): string | null;
   setItem(key: string, value: string): void;
+  removeItem(key: string): void;
 }
 
 export const storageKeys = {
@@ -48,6 +49,14 @@ export function writeText(store: TextStore | null, key: string, value: string): 
     store?.setItem(key, value);
   } catch {
     // A full or refused store keeps the value in the state for this run only.
+  }
+}
+
+export function removeText(store: TextStore | null, key: string): void {
+  try {
+    store?.removeItem(key);
+  } catch {
+    // A refused store keeps the old value; the next write replaces it.
   }
 }
 

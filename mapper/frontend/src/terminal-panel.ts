@@ -30,6 +30,13 @@ export const terminalTheme: ITheme = {
 };
 
 export const terminalContainerId = "game-terminal";
+// The game lays its text out for 90 columns; the terminal body asks for that much width when the window allows.
+export const gameTextColumns = 90;
+export const encounterMinimumWidth = 320;
+// The fit add-on keeps room for the scroll bar, and the container has its padding.
+const scrollbarAllowance = 14;
+const containerPadding = 14;
+const fontFamily = 'Consolas, "Lucida Console", "DejaVu Sans Mono", "Courier New", monospace';
 
 export class TerminalPanel implements GameTerminal {
   readonly terminal: Terminal;
@@ -37,6 +44,8 @@ export class TerminalPanel implements GameTerminal {
   private opened = false;
   private resizeFrame = 0;
   private resizeTellsGame = false;
+  // The font size the widget last drew with; its cell width is trusted only for that size.
+  private measuredFontSize = 0;
   refocusRequested = false;
   fontSize = terminalFontBounds.start;
 
@@ -49,7 +58,7 @@ export class TerminalPanel implements GameTerminal {
       allowTransparency: true,
       convertEol: false,
       // DejaVu Sans Mono stands in for the Windows console fonts on Linux desktops.
-      fontFamily: 'Consolas, "Lucida Console", "DejaVu Sans Mono", "Courier New", monospace',
+      fontFamily,
       fontSize: this.fontSize,
       fontWeight: 400,
       fontWeightBold: 600,
@@ -127,6 +136,7 @@ export class TerminalPanel implements GameTerminal {
         setTimeout(() => this.focus(), 0);
       }
     }
+    this.applyWidthFloor();
     this.scheduleResize(true);
   }
 
@@ -145,13 +155,38 @@ export class TerminalPanel implements GameTerminal {
       } catch {
         return;
       }
+      if (this.measuredFontSize !== this.fontSize) {
+        this.measuredFontSize = this.fontSize;
+        this.applyWidthFloor();
+        this.fit.fit();
+      }
       if (tellGame) this.sendSize(Math.max(1, this.terminal.cols), Math.max(1, this.terminal.rows));
     });
+  }
+
+  // The widget's own cell width once it has drawn, else the font's measured advance.
+  private cellWidth(): number {
+    const core = (this.terminal as unknown as { _core?: { _renderService?: { dimensions?: { css: { cell: { width: number } } } } } })._core;
+    const drawn = core?._renderService?.dimensions?.css.cell.width ?? 0;
+    if (drawn > 0 && this.measuredFontSize === this.fontSize) return drawn;
+    const context = document.createElement("canvas").getContext("2d");
+    if (!context) return this.fontSize * 0.6;
+    context.font = `400 ${this.fontSize}px ${fontFamily}`;
+    return context.measureText("W").width;
+  }
+
+  // The widths the window frame's grid reserves for the terminal body and, with the encounter panel, the map column.
+  applyWidthFloor(): void {
+    const body = Math.ceil(gameTextColumns * this.cellWidth() + scrollbarAllowance + containerPadding + 2);
+    const root = document.documentElement.style;
+    root.setProperty("--terminal-body-min", `${body}px`);
+    root.setProperty("--map-column-min", `${body + encounterMinimumWidth}px`);
   }
 
   setFontSize(size: number): number {
     this.fontSize = clamp(size, terminalFontBounds.min, terminalFontBounds.max);
     this.terminal.options.fontSize = this.fontSize;
+    this.applyWidthFloor();
     this.scheduleResize(true);
     this.focusSoon(true);
     return this.fontSize;

@@ -13,10 +13,12 @@ const railMargin = 18;
 type Splitter = { kind: "terminal"; start: number; size: number } | { kind: "sidebar"; start: number; size: number };
 
 export interface FrameHooks {
-  // The panel of a tab that is not a character file; later work fills these.
-  renderTab?(tab: TabId, container: HTMLElement): void;
+  // Draws a tab's panel into the container; a tab it leaves undrawn shows its file's text as it is.
+  renderTab?(tab: TabId, container: HTMLElement): boolean;
   resetMap?(): void;
   fitMap?(): void;
+  // The map stage is rebuilt empty with the window; the map draws itself into it.
+  mountMap?(): void;
 }
 
 export class WindowFrame {
@@ -31,7 +33,7 @@ export class WindowFrame {
     private readonly state: MapperAppState,
     private readonly store: TextStore | null,
     private readonly terminal: TerminalPanel,
-    private readonly hooks: FrameHooks = {},
+    readonly hooks: FrameHooks = {},
   ) {
     this.root = root;
   }
@@ -45,6 +47,7 @@ export class WindowFrame {
     const newRail = this.root.querySelector<HTMLElement>(".tab-rail-track");
     if (newRail) newRail.scrollLeft = this.railScrollLeft;
     this.registerWindowListeners();
+    this.hooks.mountMap?.();
     void this.readMaximized();
     this.restoreScrollOf = this.state.activeTab;
     this.renderRightPanel();
@@ -57,8 +60,8 @@ export class WindowFrame {
     const tab = this.state.activeTab;
     const current = content.scrollTop;
     const panel = el("div", { className: `tab-panel tab-panel-${tab}` });
-    if (isCharacterTab(tab)) panel.appendChild(el("pre", { className: "character-file", text: characterPanelText(this.state, tab) }));
-    else this.hooks.renderTab?.(tab, panel);
+    const drawn = this.hooks.renderTab?.(tab, panel) ?? false;
+    if (!drawn && isCharacterTab(tab)) panel.appendChild(el("pre", { className: "character-file", text: characterPanelText(this.state, tab) }));
     content.replaceChildren(panel);
     const wanted = this.restoreScrollOf === tab || keepScroll ? this.state.tabScrollTop[tab] : current;
     this.restoreScrollOf = null;
@@ -118,7 +121,9 @@ export class WindowFrame {
   }
 
   private applySidebarWidth(workspace: HTMLElement): void {
-    workspace.style.gridTemplateColumns = `minmax(620px, 1fr) 12px minmax(420px, ${this.state.sidebarWidth}px)`;
+    // The map column widens past 620 pixels to hold the terminal's columns, taking the side panel down towards 420.
+    const mapMinimum = "max(620px, min(var(--map-column-min, 620px), 100vw - 436px))";
+    workspace.style.gridTemplateColumns = `minmax(${mapMinimum}, 1fr) 12px minmax(420px, ${this.state.sidebarWidth}px)`;
   }
 
   private mapColumn(): HTMLElement {
@@ -227,6 +232,7 @@ export class WindowFrame {
     const fit = button("Fit Map", "Fit Map", "footer-button");
     reset.disabled = !this.hooks.resetMap;
     fit.disabled = !this.hooks.fitMap;
+    for (const control of [reset, fit]) control.addEventListener("mousedown", (event) => event.preventDefault());
     reset.addEventListener("click", () => this.hooks.resetMap?.());
     fit.addEventListener("click", () => this.hooks.fitMap?.());
     return el("div", { className: "side-footer" }, [reset, fit, el("div", { className: "audio-settings" })]);

@@ -71,14 +71,50 @@ echo "screenshot $out/shot.png (spread $spread)"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screenshot is blank"
 
 if [ "$mode" = frontend ]; then
-  # Keys typed into the window reach the game: "3" quits at the title menu, and on the game's goodbye
-  # the front end closes the window; the mapper then ends, and so does the game.
+  # Keys typed into the window reach the game, and a walk redraws the map: the developer word starts in
+  # Thornwick's village square, "east" walks one room; the map's top bar, which names the player's room
+  # and lies outside the animated sky, must change, and the room file must name the new room.
+  # Ending the game closes the window, and then the game ends too.
+  map_area() { import -window "$window" -crop 600x40+0+44 +repage "$1" || fail "no picture of the map"; }
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool type --delay 40 3
+  xdotool type --delay 40 vtrax7
   xdotool key Return
+  sleep 3
+  map_area "$out/map-square.png"
+  xdotool type --delay 40 east
+  xdotool key Return
+  sleep 3
+  map_area "$out/map-east.png"
+  grep -q "village path east" "$out/work/brv-map-room.txt" || fail "the walk east reached no room file"
+  changed="$(compare -metric AE "$out/map-square.png" "$out/map-east.png" null: 2>&1 | cut -d' ' -f1)"
+  echo "the walk changed $changed pixels of the map"
+  awk -v n="$changed" 'BEGIN { exit !(n > 200) }' || fail "the map did not move with the walk"
+  import -window root "$out/walked.png"
+
+  # Auto travel back: the square is one cell west of the player's room, centred on the stage; its travel button
+  # sits at the box's lower right. The map column's width follows the terminal's font, so a few points are tried
+  # along the row; the first that hits sends "west", and the top bar then names the square again.
+  height="$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')"
+  row=$(( (86 + height - 530) / 2 + 24 ))
+  for x in $(seq 300 12 410); do
+    xdotool mousemove --window "$window" "$x" "$row" mousemove_relative 1 0 sleep 0.3 click 1
+    sleep 0.4
+    tail -n 4 "$out/work/brv-map-room.txt" | grep -q "village square" && break
+  done
+  sleep 2
+  grep -c "village square" "$out/work/brv-map-room.txt" | grep -qv '^1$' || fail "auto travel did not bring the player back to the square"
+  map_area "$out/map-back.png"
+  back="$(compare -metric AE "$out/map-square.png" "$out/map-back.png" null: 2>&1 | cut -d' ' -f1)"
+  awk -v n="$back" 'BEGIN { exit !(n < 50) }' || fail "the map's top bar does not name the square after auto travel"
+  echo "auto travel brought the player back to the village square"
+  for word in end yes; do
+    xdotool type --delay 40 "$word"
+    xdotool key Return
+    sleep 0.5
+  done
   for _ in $(seq 60); do kill -0 "$mapper_pid" 2>/dev/null || break; sleep 0.25; done
-  kill -0 "$mapper_pid" 2>/dev/null && { import -window root "$out/after-quit.png"; fail "typing 3 did not end the game and close the window"; }
+  kill -0 "$mapper_pid" 2>/dev/null && { import -window root "$out/after-quit.png"; fail "ending the game did not close the window"; }
   kill -0 "$started" 2>/dev/null && fail "the game outlived the mapper"
-  echo "typing 3 quit the game and the window closed itself"
+  echo "ending the game closed the window"
 fi
 echo "passed"

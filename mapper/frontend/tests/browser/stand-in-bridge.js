@@ -4,6 +4,13 @@
   let maximized = false;
   const profile = "Time: 6 to 8\nSky info: clear\nYou see <b>Aric</b> & co. A Human Fighter.\n";
   const title = "\x1b[93m== THE BRISVANE ==\x1b[0m\r\n\x1b[36m1.\x1b[0m New game\r\n2. Load game\r\n3. Quit\r\n<img src=x onerror=alert(1)>\r\n> ";
+  // Status files by path; a test writes more of them, each write with a newer signature.
+  const files = { "brv-map-profile.txt": { signature: "80:1700000000000", text: profile } };
+  let written = 1700000000000;
+  const writeFile = (path, text) => {
+    written += 1000;
+    files[path] = { signature: `${text.length}:${written}`, text };
+  };
   const reply = (id, ok, value) => window.__brv.reply(id, ok, value);
   const emit = (name, payload) => window.__brv.emit(name, payload);
   const answers = {
@@ -17,10 +24,12 @@
       if (message.args.input === "\r") emit("game-output", "\r\nYou chose a new game.\r\n");
     },
     file_signature: (message) => {
-      if (message.args.path === "brv-map-profile.txt") reply(message.id, true, "80:1700000000000");
+      const file = files[message.args.path];
+      if (file) reply(message.id, true, file.signature);
       else reply(message.id, false, "not found");
     },
-    read_text_file: (message) => reply(message.id, true, message.args.path === "brv-map-profile.txt" ? profile : null),
+    read_text_file: (message) => reply(message.id, true, files[message.args.path]?.text ?? null),
+    read_text_file_tail: (message) => reply(message.id, true, files[message.args.path]?.text.slice(-262144) ?? null),
     is_maximized: (message) => reply(message.id, true, maximized),
     toggle_maximize: (message) => {
       maximized = !maximized;
@@ -28,7 +37,7 @@
       emit("window-resized", { width: 1500, height: 920 });
     },
   };
-  window.__standIn = { calls };
+  window.__standIn = { calls, files, writeFile, emit };
   window.webkit = {
     messageHandlers: {
       brv: {

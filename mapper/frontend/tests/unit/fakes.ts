@@ -1,5 +1,6 @@
 // Stand-ins for local storage and the back end, for tests that run without a page.
 import type { SafeInvoke } from "../../src/app-data-store.ts";
+import { emptyMapState, type MapState, newLocation } from "../../src/map/map-state.ts";
 import type { TextStore } from "../../src/storage.ts";
 
 export class MemoryStore implements TextStore {
@@ -13,6 +14,9 @@ export class MemoryStore implements TextStore {
   setItem(key: string, value: string): void {
     this.values.set(key, value);
   }
+  removeItem(key: string): void {
+    this.values.delete(key);
+  }
 }
 
 export const brokenStore: TextStore = {
@@ -20,6 +24,9 @@ export const brokenStore: TextStore = {
     throw new Error("storage refused");
   },
   setItem() {
+    throw new Error("storage refused");
+  },
+  removeItem() {
     throw new Error("storage refused");
   },
 };
@@ -49,3 +56,18 @@ export function fakeBackEnd(handlers: Record<string, Handler> = {}): { safeInvok
 }
 
 export const fixedClock = () => "2026-01-02T03:04:05.000Z";
+
+export type RoomSpec = [name: string, region: string, exits: string[], links: Array<[string, string]>];
+
+// A map of the given rooms with their exits and links, the player in the first room named.
+export function mapWithRooms(current: string | null, ...rooms: RoomSpec[]): MapState {
+  const map = emptyMapState();
+  for (const [name, region, exits, links] of rooms) {
+    const room = newLocation(name, region, 0);
+    room.exits = exits;
+    for (const [exit, target] of links) room.links.set(exit, target);
+    map.locations.set(name, room);
+  }
+  map.currentLocation = current;
+  return map;
+}

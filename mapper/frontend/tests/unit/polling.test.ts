@@ -135,8 +135,7 @@ function fakeModel(log: string[]): RoomMapModel<FakeMap, Block> {
 }
 
 function roomHarness(files: Files, map: FakeMap = { rooms: [], current: null, visits: {} }) {
-  const state = createAppState(null);
-  state.map = map;
+  const state = { ...createAppState(null), map };
   const backEnd = filesBackEnd(files);
   const log: string[] = [];
   let autoTravel = false;
@@ -150,7 +149,7 @@ function roomHarness(files: Files, map: FakeMap = { rooms: [], current: null, vi
     closeRoomPinEditor: () => log.push("close pin"),
     redrawTab: (tab) => log.push(`redraw ${tab}`),
   });
-  return { state, poller, log, calls: backEnd.calls, map: () => state.map as FakeMap, setAutoTravel: (on: boolean) => (autoTravel = on) };
+  return { state, poller, log, calls: backEnd.calls, map: () => state.map, setAutoTravel: (on: boolean) => (autoTravel = on) };
 }
 
 const forty = Array.from({ length: 40 }, (_, i) => `thornwick|room ${i}|north|${i ? "north" : ""}`).join("\n");

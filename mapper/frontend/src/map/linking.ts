@@ -1,0 +1,113 @@
+// Which exit of the room left leads to the room entered, and linking the two rooms both ways.
+import { isCompass, normalizeDirectionToken, oppositeOf } from "./directions.ts";
+import { type MapLocation, type MapState, setExits } from "./map-state.ts";
+
+const lists = (room: MapLocation, exit: string) => room.exits.includes(exit);
+const notAmong = (words: readonly string[]) => (exit: string) => !isCompass(exit) && !words.includes(exit);
+const onlyOne = (exits: readonly string[]): string | null => (exits.length === 1 ? exits[0] : null);
+const compassExits = (room: MapLocation) => room.exits.filter(isCompass);
+
+const startingPlaces = ["outside", "exit", "out", "door", "enter", "inside", "in", "path"];
+const ways = ["outside", "exit", "out"];
+const entrances = ["outside", "exit", "out", "inside", "in", "enter"];
+
+export function exitNamedAfter(room: MapLocation, other: MapLocation): string | null {
+  const wanted = normalizeDirectionToken(other.name);
+  return room.exits.find((exit) => normalizeDirectionToken(exit) === wanted) ?? null;
+}
+
+export function soleCompassReverseDirection(from: MapLocation, to: MapLocation, direction: string | null): string | null {
+  if (direction !== null && !isCompass(direction)) return direction;
+  const start = direction !== null && lists(from, direction) ? direction : from.exits.find(notAmong(startingPlaces));
+  if (start === undefined) return null;
+  const only = onlyOne(compassExits(to));
+  return only === null ? null : oppositeOf(only);
+}
+
+// The paired names of doorways: a door leads outside, a lift to an exit, and each the other way.
+function pairedDoorway(from: MapLocation, to: MapLocation): string | null {
+  if (lists(from, "door") && lists(to, "outside")) return "door";
+  if (lists(from, "outside") && lists(to, "door")) return "outside";
+  if (lists(from, "lift") && lists(to, "exit")) return "lift";
+  if (lists(from, "exit") && lists(to, "lift")) return "exit";
+  return null;
+}
+
+export function fallbackLinkDirection(from: MapLocation, to: MapLocation): string | null {
+  const named = exitNamedAfter(from, to);
+  if (named !== null) return named;
+  if (lists(from, "path") && lists(to, "path")) return "path";
+  return pairedDoorway(from, to) ?? soleCompassReverseDirection(from, to, null) ?? onlyOne(from.exits.filter(notAmong(ways)));
+}
+
+export function reverseExitFor(from: MapLocation, to: MapLocation, direction: string): string | null {
+  const opposite = oppositeOf(direction);
+  if (opposite !== null && lists(to, opposite)) return opposite;
+  const named = exitNamedAfter(to, from);
+  if (named !== null) return named;
+  if (!isCompass(direction)) {
+    if (lists(to, direction)) return direction;
+    const only = onlyOne(compassExits(to)) ?? onlyOne(to.exits.filter(notAmong(entrances)));
+    if (only !== null) return only;
+  }
+  return opposite;
+}
+
+export function resolveLinkDirection(map: MapState, fromName: string, toName: string, direction: string | null): string | null {
+  const from = map.locations.get(fromName);
+  const to = map.locations.get(toName);
+  if (direction === null || !from || !to) return direction;
+  const sole = soleCompassReverseDirection(from, to, direction);
+  if (sole !== null) return sole;
+  if (!lists(from, direction)) {
+    const fallback = fallbackLinkDirection(from, to);
+    if (fallback !== null) return fallback;
+    const opposite = oppositeOf(direction);
+    if (from.exits.length > 0 || (opposite !== null && lists(to, opposite))) return null;
+  }
+  if (lists(to, "outside")) {
+    const doorways = from.exits.filter(notAmong(["path", ...ways]));
+    if (doorways.includes(direction)) return direction;
+    if (doorways.length === 1) return doorways[0];
+  }
+  return pairedDoorway(from, to) ?? direction;
+}
+
+export function unlinkTo(room: MapLocation, target: string, keep: string | null = null): void {
+  for (const [exit, goal] of [...room.links]) if (goal === target && exit !== keep) room.links.delete(exit);
+}
+
+export function linkRooms(map: MapState, fromName: string, toName: string, direction: string): void {
+  const from = map.locations.get(fromName);
+  const to = map.locations.get(toName);
+  if (!from || !to) return;
+  const reverse = reverseExitFor(from, to, direction);
+  const before = from.links.get(direction);
+  const earlier = before === undefined ? undefined : map.locations.get(before);
+  if (earlier && before !== toName && reverse !== null) unlinkTo(earlier, fromName);
+  const across = reverse === null ? undefined : to.links.get(reverse);
+  const crossed = across === undefined ? undefined : map.locations.get(across);
+  if (crossed && across !== fromName) unlinkTo(crossed, toName);
+  unlinkTo(from, toName, direction);
+  from.links.set(direction, toName);
+  if (!lists(from, direction)) setExits(from, [...from.exits, direction]);
+  if (reverse === null || !lists(to, reverse)) return;
+  const back = to.links.get(reverse);
+  if (back !== undefined && back !== fromName) return;
+  unlinkTo(to, fromName, reverse);
+  to.links.set(reverse, fromName);
+}
+
+const entranceExits = ["door", "enter", "inside", "in"];
+
+// A door that leads where a named entrance already leads is the same way in twice.
+export function dropDuplicateEntranceExit(room: MapLocation): void {
+  for (const entrance of entranceExits) {
+    const target = room.links.get(entrance);
+    if (target === undefined) continue;
+    const twin = [...room.links].some(([exit, goal]) => exit !== entrance && goal === target && notAmong(["path", ...ways])(exit));
+    if (!twin) continue;
+    room.links.delete(entrance);
+    room.exits = room.exits.filter((exit) => exit !== entrance);
+  }
+}

@@ -1,0 +1,148 @@
+// Repairs that keep the map's links true to the rooms' exits, the folding of aliased rooms and the removal of non-rooms.
+import { isCompass, oppositeOf, sortExits } from "./directions.ts";
+import { reverseExitFor } from "./linking.ts";
+import type { MapLocation, MapState } from "./map-state.ts";
+import { wordsPattern } from "./room-blocks.ts";
+
+export function repairInvalidExitLinks(map: MapState): boolean {
+  let changed = false;
+  for (const [name, room] of map.locations) {
+    if (room.exits.length === 0) continue;
+    for (const [exit, target] of [...room.links]) {
+      if (room.exits.includes(exit)) continue;
+      room.links.delete(exit);
+      changed = true;
+      const opposite = oppositeOf(exit);
+      const other = map.locations.get(target);
+      if (opposite !== null && other?.links.get(opposite) === name) other.links.delete(opposite);
+    }
+  }
+  return changed;
+}
+
+export function repairMissingReverseLinks(map: MapState): boolean {
+  let changed = false;
+  for (const [name, room] of map.locations) {
+    for (const [exit, target] of [...room.links]) {
+      const other = map.locations.get(target);
+      if (!other) continue;
+      const reverse = reverseExitFor(room, other, exit);
+      if (reverse === null || !other.exits.includes(reverse) || other.links.has(reverse)) continue;
+      other.links.set(reverse, name);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+// A compass link between a room with an "outside" and a room with a "door" is really that doorway.
+function replaceCompassDoorways(map: MapState, ownExit: string, otherExit: string, dropReverse: boolean): boolean {
+  let changed = false;
+  for (const [name, room] of map.locations) {
+    if (!room.exits.includes(ownExit)) continue;
+    for (const [exit, target] of [...room.links]) {
+      const other = map.locations.get(target);
+      if (!isCompass(exit) || !other?.exits.includes(otherExit)) continue;
+      room.links.delete(exit);
+      room.links.set(ownExit, target);
+      const opposite = oppositeOf(exit);
+      if (dropReverse && opposite !== null && other.links.get(opposite) === name) other.links.delete(opposite);
+      other.links.set(otherExit, name);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+export function repairInteriorExteriorLinks(map: MapState): boolean {
+  const outsidePass = replaceCompassDoorways(map, "outside", "door", true);
+  const doorPass = replaceCompassDoorways(map, "door", "outside", false);
+  return outsidePass || doorPass;
+}
+
+function simplifiedName(name: string): string {
+  return name.toLowerCase().replace(/[^a-z0-9]+/g, " ").trim();
+}
+
+type NameRule = { test: (simple: string) => boolean; canonical: string };
+const contains = (...parts: string[]) => (simple: string) => parts.every((part) => simple.includes(part));
+const is = (...names: string[]) => (simple: string) => names.includes(simple);
+
+const aliasRules: readonly NameRule[] = [
+  { test: contains("caravan route", "esu west gate"), canonical: "Esu Trading Post - West Gate" },
+  { test: contains("caravan route", "esu north gate"), canonical: "Esu Trading Post - North Gate" },
+  { test: contains("caravan route", "esu south gate"), canonical: "Esu Trading Post - South Gate" },
+  { test: contains("caravan route", "outside tenate east gate"), canonical: "Town of Tenate - East Gate" },
+  { test: contains("caravan route", "town of tenate south gate"), canonical: "Town of Tenate - South Gate" },
+  { test: contains("caravan route", "town of orlan north gate"), canonical: "Town of Orlan - North Gate" },
+  { test: is("players house players house main room", "players house main room"), canonical: "Main Room" },
+  { test: is("players house players house bedroom", "players house bedroom"), canonical: "Bedroom" },
+  { test: is("outside alchemist s", "outside alchemists thornwick"), canonical: "Outside Alchemist's" },
+  { test: is("blacksmith", "outside blacksmith thornwick"), canonical: "Outside Blacksmith Thornwick" },
+  { test: is("outside house of talos"), canonical: "Outside House Of Talos" },
+  { test: is("ruined tower", "ruintower"), canonical: "Ruintower" },
+  { test: is("bridge", "bridge approach"), canonical: "Bridge" },
+  { test: contains("bridge", "approach"), canonical: "Bridge Approach" },
+];
+
+export function canonicalRoomName(name: string): string | null {
+  const simple = simplifiedName(name);
+  return aliasRules.find((rule) => rule.test(simple))?.canonical ?? null;
+}
+
+function renameEverywhere(map: MapState, from: string, to: string): void {
+  for (const room of map.locations.values()) for (const [exit, target] of room.links) if (target === from) room.links.set(exit, to);
+  if (map.currentLocation === from) map.currentLocation = to;
+  if (map.previousLocation === from) map.previousLocation = to;
+  map.recentPath = map.recentPath.map((name) => (name === from ? to : name));
+}
+
+function foldInto(target: MapLocation, alias: MapLocation): void {
+  target.exits = sortExits([...target.exits, ...alias.exits]);
+  for (const [exit, goal] of alias.links) if (!target.links.has(exit)) target.links.set(exit, goal);
+  target.visitCount = Math.max(target.visitCount, alias.visitCount);
+  target.lastVisitedStep = Math.max(target.lastVisitedStep, alias.lastVisitedStep);
+  target.firstDiscoveredStep = Math.min(target.firstDiscoveredStep, alias.firstDiscoveredStep);
+}
+
+export function mergeAliasedRooms(map: MapState): boolean {
+  let changed = false;
+  for (const [key, room] of [...map.locations]) {
+    const canonical = canonicalRoomName(room.name || key);
+    if (canonical === null || canonical === key) continue;
+    const target = map.locations.get(canonical);
+    map.locations.delete(key);
+    if (target) foldInto(target, room);
+    else map.locations.set(canonical, { ...room, name: canonical });
+    renameEverywhere(map, key, canonical);
+    changed = true;
+  }
+  return changed;
+}
+
+// The title screen's own chat line and web site, and its menu and blurb words, are not rooms.
+const titleScreenWords = wordsPattern([
+  "brisvane chat", "brisvane.example", "load save", "load game", "new game", "exit game", "free tokens", "p2p", "no servers",
+  "guilds", "classes", "crafting", "different skills", "own a house", "questing", "explore and hunt",
+]);
+
+export function isNonRoomLocation(key: string, room: MapLocation): boolean {
+  const name = key.trim().toLowerCase();
+  if (name === "" || name.startsWith("=") || /^visits?\s*\d*$/.test(name) || /^\d+$/.test(name)) return true;
+  const joined = `${room.region} ${key}`.toLowerCase().replace(/\s+/g, " ");
+  return titleScreenWords.test(joined);
+}
+
+export function pruneNonRoomLocations(map: MapState): boolean {
+  const removed = new Set([...map.locations].filter(([key, room]) => isNonRoomLocation(key, room)).map(([key]) => key));
+  if (removed.size === 0) return false;
+  for (const key of removed) map.locations.delete(key);
+  for (const room of map.locations.values()) for (const [exit, target] of [...room.links]) if (removed.has(target)) room.links.delete(exit);
+  map.recentPath = map.recentPath.filter((name) => !removed.has(name));
+  if (map.currentLocation !== null && removed.has(map.currentLocation)) {
+    const fromPath = [...map.recentPath].reverse().find((name) => map.locations.has(name));
+    map.currentLocation = fromPath ?? map.locations.keys().next().value ?? null;
+  }
+  if (map.previousLocation !== null && removed.has(map.previousLocation)) map.previousLocation = null;
+  return true;
+}

@@ -1,0 +1,67 @@
+// Moving the map into a room block's room and linking it with the room left.
+import { isPathBreaker } from "./directions.ts";
+import { dropDuplicateEntranceExit, linkRooms, resolveLinkDirection } from "./linking.ts";
+import { emptyMapState, type MapState, newLocation, recentPathLength } from "./map-state.ts";
+import { canonicalRoomName, mergeAliasedRooms, repairInteriorExteriorLinks, repairInvalidExitLinks, repairMissingReverseLinks } from "./repairs.ts";
+import { parseRoomBlocks, type RoomBlock } from "./room-blocks.ts";
+
+// The inside of a passenger caravan is no room of the map: the ride ends somewhere else.
+export function isCaravanInterior(block: RoomBlock): boolean {
+  if (block.exits.length === 1 && block.exits[0].toLowerCase() === "caravan door") return true;
+  const location = block.location.toLowerCase();
+  if (/\binside\s+(?:thornwick|tenate|orlan)\s+passenger\s+caravan\b/.test(location)) return true;
+  return /\binside\b/.test(location) && /\bcaravan\b/.test(location);
+}
+
+export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
+  if (isCaravanInterior(block)) {
+    map.lastDirection = null;
+    return false;
+  }
+  if (block.direction !== null) map.lastDirection = block.direction;
+  map.step += 1;
+  const left = map.currentLocation;
+  const suppressed = map.suppressNextLink;
+  if (suppressed) {
+    map.suppressNextLink = false;
+    map.lastDirection = null;
+  }
+  const name = canonicalRoomName(block.location) ?? block.location;
+  let room = map.locations.get(name);
+  if (!room) {
+    room = newLocation(name, block.region, map.step);
+    map.locations.set(name, room);
+  }
+  room.region = block.region;
+  if (block.exits.length > 0) room.exits = [...block.exits];
+  repairInvalidExitLinks(map);
+  room.visitCount += 1;
+  room.lastVisitedStep = map.step;
+  map.previousLocation = left;
+  map.currentLocation = name;
+  map.recentPath = [...map.recentPath, name].slice(-recentPathLength);
+  if (!suppressed && left !== null && left !== name) {
+    const direction = resolveLinkDirection(map, left, name, map.lastDirection);
+    if (direction && !block.breaksPath && !isPathBreaker(direction)) linkAndRepair(map, left, name, direction);
+    map.lastDirection = null;
+  }
+  return true;
+}
+
+function linkAndRepair(map: MapState, left: string, entered: string, direction: string): void {
+  linkRooms(map, left, entered, direction);
+  const leftRoom = map.locations.get(left);
+  if (leftRoom) dropDuplicateEntranceExit(leftRoom);
+  repairInvalidExitLinks(map);
+  repairMissingReverseLinks(map);
+  repairInteriorExteriorLinks(map);
+  mergeAliasedRooms(map);
+}
+
+export function buildMapFromRoomText(text: string): { map: MapState; latest: RoomBlock } | null {
+  const map = emptyMapState();
+  const blocks = parseRoomBlocks(text);
+  let applied = false;
+  for (const block of blocks) if (applyRoomUpdate(map, block)) applied = true;
+  return applied ? { map, latest: blocks[blocks.length - 1] } : null;
+}

@@ -1,0 +1,66 @@
+// The game's calendar as the front end shows it: ten months of 28 days, day keys for notes, and paging.
+import type { CalendarNotesState } from "../records.ts";
+import type { ProfileDate } from "./profile-text.ts";
+
+export const calendarMonthNames = ["Lux", "Mystrel", "Rose", "Troy", "Inferni", "Poppy", "Mauri", "Sailad", "Orion", "Tenebris"] as const;
+export const calendarWeekdayNames = ["Solarday", "Kyday", "Opulday", "Fenday", "Larday", "Eliday", "Naejday"] as const;
+export const daysInMonth = 28;
+
+export function dayOfMonth(value: unknown): number {
+  const day = Math.trunc(Number(value));
+  return Number.isFinite(day) ? Math.min(daysInMonth, Math.max(1, day)) : 1;
+}
+
+export function buildCalendarNoteKey(year: string | number, month: string, day: string | number): string {
+  return `${String(year).trim()}-${month.trim().toLowerCase()}-${dayOfMonth(day)}`;
+}
+
+export function weekdayOf(day: number): string {
+  return calendarWeekdayNames[(day - 1) % calendarWeekdayNames.length];
+}
+
+export interface ShownMonth {
+  month: string;
+  year: string;
+}
+
+// Passing the first or last month changes the year; a month name outside the list leads to Lux or Tenebris.
+export function neighbourMonth(shown: ShownMonth, step: 1 | -1): ShownMonth {
+  const index = calendarMonthNames.findIndex((name) => name.toLowerCase() === shown.month.trim().toLowerCase());
+  const year = Math.trunc(Number(shown.year)) || 0;
+  if (step > 0) return index >= 0 && index < calendarMonthNames.length - 1 ? { month: calendarMonthNames[index + 1], year: shown.year } : { month: calendarMonthNames[0], year: String(index < 0 ? year : year + 1) };
+  return index > 0 ? { month: calendarMonthNames[index - 1], year: shown.year } : { month: calendarMonthNames[calendarMonthNames.length - 1], year: String(year - 1) };
+}
+
+export const undatedProfile: ProfileDate = { dayName: "Unknown", dayNumber: "1", month: "Lux", year: "1" };
+
+export interface CalendarView {
+  shown: ShownMonth;
+  todayKey: string;
+  selectedKey: string;
+  selectedNote: string;
+  title: string;
+  days: Array<{ day: number; key: string; weekday: string; today: boolean; hasNote: boolean; selected: boolean }>;
+}
+
+export function dayFromKey(key: string): number | null {
+  const day = Number(key.slice(key.lastIndexOf("-") + 1));
+  return Number.isInteger(day) && day >= 1 && day <= daysInMonth ? day : null;
+}
+
+export function calendarView(date: ProfileDate, shown: ShownMonth, notes: CalendarNotesState): CalendarView {
+  const year = Number.isFinite(Number(shown.year)) && shown.year.trim() !== "" ? String(Math.trunc(Number(shown.year))) : date.year;
+  const today = dayOfMonth(date.dayNumber);
+  const todayKey = buildCalendarNoteKey(date.year, date.month, today);
+  const ownMonth = shown.month.toLowerCase() === date.month.toLowerCase() && year === date.year;
+  const selectedKey = notes.selectedKey ?? buildCalendarNoteKey(year, shown.month, ownMonth ? today : 1);
+  const selectedNote = selectedKey === notes.selectedKey ? notes.draft : (notes.notes[selectedKey]?.note ?? "");
+  const selectedDay = dayFromKey(selectedKey);
+  const days = Array.from({ length: daysInMonth }, (_, index) => {
+    const day = index + 1;
+    const key = buildCalendarNoteKey(year, shown.month, day);
+    return { day, key, weekday: weekdayOf(day), today: key === todayKey, hasNote: key in notes.notes, selected: key === selectedKey };
+  });
+  const title = `${selectedDay === null ? date.dayName : weekdayOf(selectedDay)}, ${shown.month}, Year ${year}`;
+  return { shown: { month: shown.month, year }, todayKey, selectedKey, selectedNote, title, days };
+}

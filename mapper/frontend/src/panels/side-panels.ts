@@ -1,0 +1,101 @@
+// The side-panel tabs this front end draws itself: profile, statistics, skills, atlas and calendar.
+import type { MapperAppState, TabId } from "../app-state.ts";
+import { saveAppDataStore, type SafeInvoke } from "../app-data-store.ts";
+import type { MapController } from "../map/map-controller.ts";
+import { saveRoomPinsState } from "../map/room-pins.ts";
+import { isoNow, storedCalendarNotes } from "../records.ts";
+import { storageKeys, type TextStore, writeJson } from "../storage.ts";
+import { characterPanelText } from "../tabs.ts";
+import { AtlasPanel } from "./atlas-panel.ts";
+import { CalendarPanel } from "./calendar-panel.ts";
+import { renderProfile, renderStats } from "./profile-panel.ts";
+import { parseProfile } from "./profile-text.ts";
+import { renderSkills } from "./skills-panel.ts";
+
+export interface SidePanelDeps {
+  state: MapperAppState;
+  store: TextStore | null;
+  safeInvoke: SafeInvoke;
+  map: MapController;
+  sendGameCommand(command: string): void;
+  renderRightPanel(keepScroll: boolean): void;
+  selectTab(tab: TabId): void;
+}
+
+export class SidePanels {
+  readonly atlas: AtlasPanel;
+  readonly calendar: CalendarPanel;
+  reputationCollapsed = true;
+  readonly skillGroupsOpen = new Map<string, boolean>();
+
+  constructor(private readonly deps: SidePanelDeps) {
+    const { state, map } = deps;
+    this.atlas = new AtlasPanel(map.pins, {
+      map: () => state.map,
+      target: () => state.autoTravelTarget,
+      openRoomPinEditor: (room) => map.openRoomPinEditor(room),
+      showRoomOnMap: (room) => map.view.showRoomOnMap(room),
+      startAutoTravel: (room) => map.travel.startAutoTravel(room),
+      pinsChanged: () => {
+        saveRoomPinsState(deps.store, map.pins);
+        state.skipNextMapAutoCenter = true;
+        map.refreshMapView();
+      },
+      rebuild: (keepScroll) => deps.renderRightPanel(keepScroll),
+    });
+    map.redraw.collapseAtlasRow = (room) => this.atlas.collapse(room);
+    this.calendar = new CalendarPanel(() => state.calendarNotes, {
+      save: () => {
+        writeJson(deps.store, storageKeys.calendarNotes, storedCalendarNotes(state.calendarNotes));
+        saveAppDataStore(deps.safeInvoke, state);
+      },
+      rebuild: () => deps.renderRightPanel(true),
+      now: isoNow,
+    });
+  }
+
+  // A changed statistics file keeps the reader's place: the first card still in view stays where it was.
+  redrawForChangedFile(tab: TabId, content: HTMLElement | null): void {
+    const cards = () => [...(content?.querySelectorAll<HTMLElement>(".stats-panel > *") ?? [])];
+    const top = content?.getBoundingClientRect().top ?? 0;
+    const anchor = tab === "stats" ? cards().findIndex((card) => card.getBoundingClientRect().bottom > top + 8) : -1;
+    const offset = anchor < 0 ? 0 : cards()[anchor].getBoundingClientRect().top - top;
+    this.deps.renderRightPanel(true);
+    const again = cards()[anchor];
+    if (content && again) content.scrollTop += again.getBoundingClientRect().top - top - offset;
+  }
+
+  renderTab(tab: TabId, container: HTMLElement): boolean {
+    const { state } = this.deps;
+    const text = (key: "profile" | "stats" | "skills") => characterPanelText(state, key);
+    switch (tab) {
+      case "profile":
+        container.append(renderProfile(text("profile"), state.characterFiles.stats, state.calendarNotes, { openCalendar: () => this.deps.selectTab("calendar") }));
+        return true;
+      case "stats":
+        container.append(
+          renderStats(text("stats"), {
+            gameRunning: () => state.gameRunning,
+            sendGameCommand: (command) => this.deps.sendGameCommand(command),
+            reputationCollapsed: () => this.reputationCollapsed,
+            toggleReputation: () => {
+              this.reputationCollapsed = !this.reputationCollapsed;
+              this.deps.renderRightPanel(true);
+            },
+          }),
+        );
+        return true;
+      case "skills":
+        container.append(renderSkills(text("skills"), this.skillGroupsOpen));
+        return true;
+      case "atlas":
+        container.append(this.atlas.render());
+        return true;
+      case "calendar":
+        container.append(this.calendar.render(parseProfile(state.characterFiles.profile).date));
+        return true;
+      default:
+        return false;
+    }
+  }
+}

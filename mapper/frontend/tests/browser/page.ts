@@ -1,0 +1,75 @@
+// The front end in headless Chromium, served from dist/ with the stand-in back end, for the page tests.
+import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium, type Page } from "playwright-core";
+
+export const here = path.dirname(fileURLToPath(import.meta.url));
+const dist = path.resolve(here, "../../dist");
+export const screenshots = path.resolve(here, "../../test-results");
+const origin = "http://brv.test";
+const contentTypes: Record<string, string> = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".woff2": "font/woff2",
+  ".txt": "text/plain",
+};
+
+function chromiumOnPath(): string | null {
+  for (const folder of (process.env.PATH ?? "").split(path.delimiter)) {
+    const candidate = path.join(folder, "chromium");
+    if (folder && existsSync(candidate)) return candidate;
+  }
+  return null;
+}
+
+export interface Call {
+  kind: string;
+  command: string;
+  args: Record<string, unknown>;
+}
+
+export const calls = (page: Page) => page.evaluate(() => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls);
+export const terminalText = (page: Page) => page.locator(".xterm-rows").innerText();
+export const waitForCall = (page: Page, command: string) =>
+  page.waitForFunction((name) => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls.some((call) => call.command === name), command);
+
+const executable = chromiumOnPath();
+
+export async function withPage(check: (page: Page, problems: string[]) => Promise<void>, viewport = { width: 1500, height: 920 }): Promise<void> {
+  const browser = await chromium.launch({
+    executablePath: executable!,
+    headless: true,
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+  try {
+    const page = await browser.newPage({ viewport });
+    const problems: string[] = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    page.on("console", (message) => {
+      if (message.type() === "error") problems.push(message.text());
+    });
+    page.on("dialog", (dialog) => {
+      problems.push(`dialog: ${dialog.message()}`);
+      void dialog.dismiss();
+    });
+    await page.route("**/*", (route) => {
+      const url = new URL(route.request().url());
+      if (url.origin !== origin) return route.abort();
+      const file = path.join(dist, decodeURIComponent(url.pathname === "/" ? "/index.html" : url.pathname));
+      if (!file.startsWith(dist) || !existsSync(file)) return route.fulfill({ status: 404, body: "" });
+      return route.fulfill({ status: 200, contentType: contentTypes[path.extname(file)] ?? "application/octet-stream", body: readFileSync(file) });
+    });
+    await page.addInitScript({ path: path.join(here, "stand-in-bridge.js") });
+    await page.goto(`${origin}/index.html`);
+    await check(page, problems);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+export const skip = executable ? false : "no chromium on PATH";

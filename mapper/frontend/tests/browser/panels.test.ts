@@ -1,0 +1,87 @@
+// The side panel's own tabs in headless Chromium: profile, statistics, skills, a pin made on the map in the atlas, and the calendar.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import type { Page } from "playwright-core";
+import { skip, withPage } from "./page.ts";
+
+const files: Record<string, string> = {
+  "brv-map-profile.txt":
+    "Time: 6 to 8\nSky info: A clear sky over the village.\nIt is a Larday, day 5 in the month of Lux, of the year 950.\n\nYou see Newb Aric Stone. A Human Fighter.\nAric has green eyes.\nHe is at peak condition, showing no signs of injury or fatigue.\n",
+  "brv-map-stats.txt": "Health = 20 | Health Max = 50\nStamina = 90 | Stamina Max = 100\nMana = 0 | Mana Max = 0\nStrength = 12 | Intelligence = 10\nLevel = 3\nExperience = 40\nExp for next level = 120\nThornwick Reputation = 150\nEsu Reputation = abc\n",
+  "brv-map-skills.txt": "Mind Status\nMind Status -------- Near Locked\n\nWeapon Skills\nOne-handed Edged ---- 12.05 ---- Mind frozen\n\nDefensive Skills\n\n",
+  "brv-map-room.txt": "[thornwick village - village square]\n(no description captured)\n<Exits: north, east>\n\n",
+};
+
+async function writeFiles(page: Page): Promise<void> {
+  await page.evaluate((all) => {
+    const standIn = (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn;
+    for (const [path, text] of Object.entries(all)) standIn.writeFile(path, text);
+  }, files);
+}
+
+const texts = (page: Page, selector: string) => page.locator(selector).allInnerTexts();
+
+test("the character tabs draw their files, and a pin made on the map shows in the atlas", { skip }, () =>
+  withPage(async (page) => {
+    await page.waitForSelector(".xterm");
+    await writeFiles(page);
+    await page.waitForFunction(() => document.querySelector(".hero-name")?.textContent === "Newb Aric Stone.");
+    assert.equal(await page.locator(".hero-kind").innerText(), "A Human Fighter.");
+    assert.equal(await page.locator(".hero-subline").textContent(), "Human  |  Fighter  |  Male");
+    assert.equal(await page.locator(".portrait").first().getAttribute("aria-label"), "Male Human Fighter portrait");
+    await page.waitForSelector(".condition-card.warning");
+    assert.deepEqual(await texts(page, ".date-tiles strong"), ["5", "Lux", "950"]);
+
+    await page.locator('[data-tab="stats"]').click();
+    assert.deepEqual(await texts(page, ".vital-label"), ["Health", "Stamina", "Experience"]);
+    await page.locator(".tend-wounds").click();
+    const sent = await page.evaluate(() => (window as unknown as { __standIn: { calls: Array<{ command: string; args: { input?: string } }> } }).__standIn.calls.filter((c) => c.command === "write_game_input").map((c) => c.args.input));
+    assert.deepEqual(sent, ["tend wounds\r"]);
+    assert.equal(await page.locator(".reputation-tile").count(), 0, "reputation starts collapsed");
+    await page.locator(".reputation-toggle").click();
+    assert.deepEqual(await texts(page, ".reputation-tile .caption"), ["Trusted ally", "Still proving yourself"]);
+
+    await page.locator('[data-tab="skills"]').click();
+    assert.equal(await page.locator(".mind-card .pill").innerText(), "Near Locked");
+    assert.deepEqual(await texts(page, ".skill-name"), ["One-handed Edged"]);
+    assert.equal(await page.locator(".skill-group .empty-note").innerText(), "No recorded training yet");
+
+    await page.locator('.room-node[data-room="village square"] .room-pin').click();
+    await page.locator(".pin-editor-note").fill("well and statue");
+    await page.locator(".pin-editor-save").click();
+    assert.equal(await page.locator('.room-node[data-room="village square"] .room-pin').getAttribute("aria-label"), "Edit note for village square");
+    await page.locator('[aria-label="Scroll tabs right"]').click();
+    assert.equal(await page.locator(".tab-button.active").innerText(), "Atlas");
+    assert.deepEqual(await texts(page, ".atlas-group h3"), ["thornwick village"]);
+    assert.equal(await page.locator(".atlas-row .badge").innerText(), "You are here");
+    assert.equal(await page.locator(".atlas-row .atlas-note").innerText(), "well and statue");
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("brv-app-room-pins-v1") ?? "{}"));
+    assert.equal(stored.notes["village square"].note, "well and statue");
+  }),
+);
+
+test("the calendar marks today, pages across the year and keeps a day's note", { skip }, () =>
+  withPage(async (page) => {
+    await page.waitForSelector(".xterm");
+    await writeFiles(page);
+    await page.waitForSelector(".date-card");
+    await page.locator(".date-card .panel-button").click();
+    assert.equal(await page.locator(".tab-button.active").innerText(), "Calendar");
+    assert.equal(await page.locator(".calendar-title").innerText(), "Larday, Lux, Year 950");
+    assert.equal(await page.locator(".calendar-day.today").innerText(), "5");
+    await page.locator('[aria-label="Previous month"]').click();
+    assert.equal(await page.locator(".calendar-title").innerText(), "Larday, Tenebris, Year 949");
+    assert.equal(await page.locator(".calendar-day.selected").innerText(), "5");
+    await page.locator('[aria-label="Next month"]').click();
+    await page.locator(".calendar-day", { hasText: /^12$/ }).click();
+    await page.locator(".calendar-notes .panel-button", { hasText: "Add Notes" }).click();
+    await page.locator(".calendar-note").fill("harvest fair");
+    await page.locator('[aria-label="Save Note"]').click();
+    assert.equal(await page.locator(".calendar-note-text").innerText(), "harvest fair");
+    assert.ok(await page.locator(".calendar-day.has-note").count());
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("brv-app-calendar-notes-v1") ?? "{}"));
+    assert.equal(stored.notes["950-lux-12"].note, "harvest fair");
+    await page.locator('[data-tab="profile"]').click();
+    assert.equal(await page.locator(".date-card .badge").count(), 0, "the note is not for today");
+  }),
+);
