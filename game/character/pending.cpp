@@ -1,5 +1,6 @@
-// Stand-ins for the soul powers until the rogues' powers are built.
+// Stand-ins for the soul powers and the sword dances until the rogues' powers and the combat moves are built.
 #include "character/soul_powers.h"
+#include "character/sword_dances.h"
 
 void end_all_soul_buffs() {}
 void unlearn_soul_powers() {}
@@ -16,3 +17,5 @@ void soul_eyes_wears_off() {}
 void soul_resist_wears_off() {}
 void reset_soul_powers_daily() {}
 void sword_dance_daily_reset() {}
+void record_combat_move() {}
+void check_sword_dances() {}

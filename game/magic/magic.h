@@ -1,26 +1,16 @@
 // What the rest of the game calls of magic and religion.
 #pragma once
 
+#include "world/words_of_power.h"
+
 // The daily renewals of magic and religion, in the places the daily refresh runs them.
 void reset_spell_study_flags();
 void daily_prayer_reset();
 void reset_preaching_day();
 void reset_epoh_capimao_day();
+// The day's uses of turning, banishing and destroying undead, by the clerics and paladin ranks and the class.
+void refresh_undead_uses();
 
-// Words of power: 1 unknown, 2 known.
-struct MagicWordsState {
-  int word_ignis_known = 1;
-  int word_elent_known = 1;
-  int word_capimao_known = 1;
-  int word_lardyk_known = 1;
-  int word_fulmen_known = 1;
-  int word_gonif_known = 1;
-  int word_luc_known = 1;
-  int word_tasin_known = 1;
-  int word_rosal_known = 1;
-  int word_sircas_known = 1;
-};
-extern MagicWordsState magic_words;
 
 // The spellbook's one-day study bonuses: 2 from a page read today until the daily refresh sets them back to 1.
 struct SpellStudyState {

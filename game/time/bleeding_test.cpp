@@ -18,7 +18,7 @@ class BleedingTest : public harness::GameTest {
     GameTest::SetUp();
     player.health_max = 100;
     world.bleeding_level = 7;
-    god_sacri.blessing = 0;
+    god_sacri.blessing_uses = 0;
     const char* names[] = {"common bandages", "expert bandages", "elven bandages"};
     const int uses[] = {2, 2, 3};
     for (int kind = 0; kind < 3; ++kind) {
@@ -136,7 +136,7 @@ TEST_F(BleedingTest, AFailedTendingCanMakeItWorse) {
   player.health_max = 100;
   player.level = 1;
   world.bleeding_level = 5;
-  god_sacri.blessing = 1;
+  god_sacri.blessing_uses = 1;
   god_sacri.devotion = 9;
   rolls({0, 1});
   tend_wounds();
@@ -147,7 +147,7 @@ TEST_F(BleedingTest, AFailedTendingCanMakeItWorse) {
             std::string::npos);
   EXPECT_EQ(player.health, 4);
   EXPECT_EQ(world.bleeding_level, 4);
-  EXPECT_EQ(god_sacri.blessing, 0);
+  EXPECT_EQ(god_sacri.blessing_uses, 0);
   EXPECT_EQ(calendar.clock_seconds, 30);
 }
 

@@ -71,7 +71,8 @@ struct WorldState {
   std::string race = "angel";
   std::string mind_status;
   std::string beard_text;
-  int hidden = 1;  // 2 while the player hides in the shadows
+  int hidden = 1;    // 2 while the player hides in the shadows
+  int kneeling = 1;  // 2 while kneeling: the shrine prayer needs it
 
   // Items and containers.
   std::string stow_container = "nothing";
