@@ -134,6 +134,9 @@ void leave_hiding(Hiding hiding) {
 
 void close_spell(School school, Training kind, int balance_loss, Hiding hiding) {
   set_school(school);
+  if (world.gm_mode == 1)
+    print(dye_light_purple("school of magic = "), world.school_of_magic, "\n", dye_light_purple("magic attack = "),
+          casting.magic_attack, "\n");
   magic_move(school);
   training.spell_difficulty = casting.spell_base_difficulty;
   train_school(school, kind);

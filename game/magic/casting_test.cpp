@@ -255,4 +255,46 @@ TEST_F(CastingTest, AnOccultTomeTeachesItsDrawnWordOnceAndDissolves) {
   EXPECT_THAT(screen(), HasSubstr("There is no occult tome here.\n"));
 }
 
+TEST_F(CastingTest, TheDrainingBoltsTestTheirManaBeforeAndAfterTheCastingTime) {
+  gm_all_words_on();
+  guilds.mage_rank = 4;
+  player.mana = 16;
+  EXPECT_EQ(cast("tasin rosal"), "What do you want to say?\n>You intone: tasin rosal\nYou try to focus your mana, but "
+                                 "you do not have enough mana and nothing happens.\n");
+  EXPECT_EQ(waited_ms(), 0);
+  player.mana = 14;
+  EXPECT_THAT(cast("tasin lardyk"), HasSubstr("Casting spell, 4 seconds....\nYou try to focus your mana"));
+  EXPECT_EQ(waited_ms(), 4000);
+}
+
+TEST_F(CastingTest, TheRefusalsOfElentMortasAndVexar) {
+  gm_all_words_on();
+  spell_mortas.spell_known = 2;
+  player.skill_earth = 40;
+  player.mana = 79;
+  EXPECT_THAT(cast("elent"), HasSubstr("not have enough mana\n and nothing happens.\n"));
+  EXPECT_THAT(cast("mortas"), HasSubstr("You need to be engaged with an enemy to cast this spell.\n"));
+  world.engaged_globally = "yes";
+  player.distance = 2;
+  EXPECT_THAT(cast("mortas"), HasSubstr("You need to be at melee to cast this spell.\n"));
+  player.stamina = 11;
+  EXPECT_THAT(cast("vexar"), HasSubstr("You try to focus but you do not have enough to cast this spell.\n"));
+  EXPECT_EQ(casting.magic_attack, 1);  // elent failed outside a fight; the mortas and vexar refusals leave it
+}
+
+TEST_F(CastingTest, VexarWithWindMasteryInAFightLastsFourActions) {
+  magic_words.word_vexar_known = 2;
+  world.engaged_globally = "yes";
+  player.mana = 30;
+  player.stamina = 20;
+  player.skill_wind = 60;
+  rolls({7});
+  EXPECT_THAT(cast("vexar"), HasSubstr("Your mastery of wind magic allows you to move with even more speed and grace.\n"));
+  EXPECT_EQ(spell_vexar.spell_active, 2);
+  EXPECT_EQ(spell_vexar.spell_turns, 4);
+  EXPECT_EQ(player.mana, 10);
+  EXPECT_EQ(player.stamina, 8);
+  EXPECT_EQ(world.school_of_magic, "wind");
+}
+
 }  // namespace

@@ -118,18 +118,48 @@ void cast_ator_fulmen(const SpellRow& row) {
 namespace {
 
 // The draining bolts: shadow that feeds mana, light that feeds health.
-struct DrainText {
+struct DrainBolt {
+  Word second_word;
+  bool mana_test_first;  // rosal refuses before its casting time, lardyk after it
+  int PlayerRecord::*skill;
+  bool caster_share;
   std::string_view idle;
   std::string_view strike;
 };
 
-void drain_bolt(const SpellRow& row, int share, bool caster_share, const DrainText& text) {
-  casting_roll({row.base, share, true, 8, caster_share});
+constexpr DrainBolt shadow_drain{
+    &MagicWordsState::word_rosal_known, true, &PlayerRecord::skill_fire, false,
+    "You clench your fist in the air before you and you feel the\n power well up and tendrils of shadow crawl over "
+    "your hand.\nAnd then with nowhere to focus the energy it fades into the air.\n",
+    "You clench your fist before you and aim it at your foe. You feel the power well up and tendrils of \nshadow crawl "
+    "over your hand. And then the black energy strikes forward into your foe\n"};
+
+constexpr DrainBolt light_drain{
+    &MagicWordsState::word_lardyk_known, false, &PlayerRecord::skill_holy, true,
+    "You clench your fist in the air before you and you feel the\n power well up and tendrils of light crawl over your "
+    "hand.\nAnd then with nowhere to focus the energy it fades into the air.\n",
+    "You clench your fist before you and aim it at your foe. You feel the power well up and tendrils of \nlight crawl "
+    "over your hand. And then the white energy strikes forward into your foe.\n"};
+
+// The refusal wants mana above the cost less one, as both bolts test it.
+bool drain_lacks_mana(const SpellRow& row) {
+  if (player.mana > row.mana_cost - 1) return false;
+  refuse_for_mana();
+  return true;
+}
+
+void cast_drain_bolt(const SpellRow& row, const DrainBolt& bolt) {
+  if (lacks_rank(row) || lacks_either(&MagicWordsState::word_tasin_known, bolt.second_word, no_words_all)) return;
+  set_costs(row);
+  if (bolt.mana_test_first && drain_lacks_mana(row)) return;
+  casting_time("Casting spell, 4 seconds", 4);
+  if (!bolt.mana_test_first && drain_lacks_mana(row)) return;
+  casting_roll({row.base, mage_rank() + player.*bolt.skill / 3, true, 8, bolt.caster_share});
   if (fizzles(row.mana_cost / 2)) return;
   if (!engaged()) {
-    print(text.idle);
+    print(bolt.idle);
   } else {
-    print(text.strike);
+    print(bolt.strike);
     casting.magic_attack = 2;
   }
   player.mana -= row.mana_cost;
@@ -138,39 +168,8 @@ void drain_bolt(const SpellRow& row, int share, bool caster_share, const DrainTe
 
 }  // namespace
 
-void cast_tasin_rosal(const SpellRow& row) {
-  if (lacks_rank(row) ||
-      lacks_either(&MagicWordsState::word_tasin_known, &MagicWordsState::word_rosal_known, no_words_all))
-    return;
-  set_costs(row);
-  if (player.mana <= 16) {
-    refuse_for_mana();
-    return;
-  }
-  casting_time("Casting spell, 4 seconds", 4);
-  drain_bolt(row, mage_rank() + player.skill_fire / 3, false,
-             {"You clench your fist in the air before you and you feel the\n power well up and tendrils of shadow crawl "
-              "over your hand.\nAnd then with nowhere to focus the energy it fades into the air.\n",
-              "You clench your fist before you and aim it at your foe. You feel the power well up and tendrils of "
-              "\nshadow crawl over your hand. And then the black energy strikes forward into your foe\n"});
-}
-
-void cast_tasin_lardyk(const SpellRow& row) {
-  if (lacks_rank(row) ||
-      lacks_either(&MagicWordsState::word_tasin_known, &MagicWordsState::word_lardyk_known, no_words_all))
-    return;
-  set_costs(row);
-  casting_time("Casting spell, 4 seconds", 4);
-  if (player.mana <= 14) {
-    refuse_for_mana();
-    return;
-  }
-  drain_bolt(row, mage_rank() + player.skill_holy / 3, true,
-             {"You clench your fist in the air before you and you feel the\n power well up and tendrils of light crawl "
-              "over your hand.\nAnd then with nowhere to focus the energy it fades into the air.\n",
-              "You clench your fist before you and aim it at your foe. You feel the power well up and tendrils of "
-              "\nlight crawl over your hand. And then the white energy strikes forward into your foe.\n"});
-}
+void cast_tasin_rosal(const SpellRow& row) { cast_drain_bolt(row, shadow_drain); }
+void cast_tasin_lardyk(const SpellRow& row) { cast_drain_bolt(row, light_drain); }
 
 void cast_sircas_lardyk(const SpellRow& row) {
   if (lacks_rank(row) ||
