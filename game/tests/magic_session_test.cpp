@@ -183,4 +183,9 @@ TEST_F(MagicSession, APreachingRefusedOrToNoGodLeavesTheDay) {
   EXPECT_EQ(religion.preached_today, 1);
 }
 
+TEST_F(MagicSession, TheDeveloperWordTeachesAtor) {
+  const std::string t = turns("village square", "thornwick village", {"hndf2", "?power"});
+  EXPECT_THAT(t, HasSubstr("Word of Power: Ator unlocked.\n>ator learned\n"));
+}
+
 }  // namespace

@@ -62,8 +62,8 @@ struct WorldState {
   std::string acting_creature_name;
   std::string stalk_target_name;
   std::string wielded_weapon_class;
-  std::string school_of_magic;
-  std::string spoken_words;
+  std::string school_of_magic = "none";
+  std::string spoken_words = "nothing";
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
 
