@@ -73,8 +73,6 @@ void eloj_death_strike(GodRecord& god) {
 void baelog_combat() { baelog_cleansing(PrayerForm::combat); }
 void laros_combat() { laros_hiding(PrayerForm::combat); }
 
-constexpr std::string_view heard = "Your prayer has been heard.\n";
-
 constexpr GodPrayer combat_rows[] = {
     {"naej-cul", 12, 12, "Your prayer has been heard.\nA ball of lightning starts to gather in the air above your foe.\n",
      nullptr, nullptr, naej_cul_ball},
@@ -93,14 +91,14 @@ constexpr GodPrayer combat_rows[] = {
      "Your prayer has been heard. You feel a surge of arcane energy coursing through \nyour veins, some of your magic "
      "skills have been temporarily increased.\n",
      eliyent_prayer_still_on, nullptr, eliyent_arcane_surge},
-    {"baelog", 0, 0, heard, nullptr, nullptr, nullptr, baelog_combat},
-    {"laros", 0, 0, heard, nullptr, nullptr, nullptr, laros_combat},
+    {"baelog", 0, 0, "", nullptr, nullptr, nullptr, baelog_combat},
+    {"laros", 0, 0, "", nullptr, nullptr, nullptr, laros_combat},
     {"ele", 7, 7, "Your prayer has been heard. A wave of terror emits from you.\n", nullptr, nullptr, ele_aura},
     {"eloj", 15, 14,
      "Your prayer has been heard. You feel a cold chill as the power of death surrounds you,\nyour next attack will "
      "strike with deadly power.\n",
      nullptr, nullptr, eloj_death_strike},
-    {"sacri", 0, 0, heard, nullptr, nullptr, nullptr, sacri_cleansing},
+    {"sacri", 0, 0, "", nullptr, nullptr, nullptr, sacri_cleansing},
 };
 
 }  // namespace

@@ -19,9 +19,9 @@ void heal(int amount) { player.health = std::min(player.health + amount, player.
 void tell_time(GodRecord&) { print_time(); }
 void kydral_heals(GodRecord& god) { heal(3 + god.devotion / 3 + player.wis_bonus + named_god_place_power() / 2); }
 
-void opulentus_announces() { print("You pray to Opulentus, the god of wealth.\n"); }
+// Opulentus names himself before the devotion is tested; it refuses nothing.
 bool opulentus_first_line() {
-  opulentus_announces();
+  print("You pray to Opulentus, the god of wealth.\n");
   return false;
 }
 

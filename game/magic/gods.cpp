@@ -14,8 +14,7 @@ namespace {
 
 using P = PlayerRecord;
 
-// Gods are numbered in their fixed order: 1 Naej-Cul .. 11 Sacri.
-enum God { naej_cul = 1, kydral, ori, opulentus, fenimyr, eliyent, baelog, laros, ele, eloj, sacri };
+using namespace god;
 
 constexpr std::array<GodRow, god_count> rows{{
     {"naej-cul", "Naej Cul: ", "You pray to Naej-Cul, the father of the Gods.",

@@ -35,8 +35,10 @@ void sermon_pause() {
 
 // Slots in the order the difficulty search compares them.
 constexpr std::array<int, 8> difficulty_slots{0, 1, 2, 3, 5, 4, 6, 7};
-// Gods in the order the difficulty search compares them: Kydral first, then Naej-Cul and the rest.
-constexpr std::array<int, 11> difficulty_gods{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+// Gods in the order the difficulty search compares them.
+constexpr std::array<int, 11> difficulty_gods{god::kydral, god::naej_cul, god::ori,   god::opulentus,
+                                              god::fenimyr, god::eliyent,  god::baelog, god::laros,
+                                              god::ele,     god::eloj,     god::sacri};
 
 void set_preaching_difficulty() {
   for (int g : difficulty_gods) {
@@ -148,7 +150,9 @@ void deliver_sermon(int god) {
 }
 
 // The order in which the answer is compared with the keys.
-constexpr std::array<int, 11> preach_order{2, 3, 4, 5, 6, 7, 1, 8, 9, 10, 11};
+constexpr std::array<int, 11> preach_order{god::kydral,  god::ori,      god::opulentus, god::fenimyr,
+                                           god::eliyent, god::baelog,   god::naej_cul,  god::laros,
+                                           god::ele,     god::eloj,     god::sacri};
 
 int preached_god() {
   for (int g : preach_order)
