@@ -234,4 +234,32 @@ TEST_F(ReligionTest, ThePreachingBoostOfEleWithTheAmulet) {
   EXPECT_EQ(god_ele.skill_boost_active, 1);
 }
 
+TEST_F(ReligionTest, AHolySentinelDonatesFiftyAtRankTen) {
+  player.class_name = "Holy Sentinel";
+  guilds.cleric_rank = 10;
+  player.satoshi = 50;
+  world.holy_place = 2;
+  world.zone = "town of orlan - church";
+  type({"kydral", "50"});
+  donate_command();
+  EXPECT_THAT(screen(), HasSubstr("Your devotion to Kydral has increased by 15.\n"));
+  EXPECT_EQ(god_kydral.devotion, 16);
+  EXPECT_EQ(player.shields, 30);
+  EXPECT_EQ(god_kydral.place_power, (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
+  type({"kydral", "back"});
+  donate_command();
+  EXPECT_THAT(screen(), HasSubstr("You decide not to donate any satoshi.\n"));
+  EXPECT_EQ(god_kydral.devotion, 16);
+}
+
+TEST_F(ReligionTest, ASecondOpulentusFieldPrayerReplacesTheFirstBoost) {
+  god_opulentus.devotion = 40;
+  pray_in(field_prayer, "opulentus");
+  EXPECT_EQ(player.skill_appraisal, 5);
+  god_opulentus.devotion = 40;
+  pray_in(field_prayer, "opulentus");
+  EXPECT_EQ(player.skill_appraisal, 5);
+  EXPECT_EQ(religion.appraisal_boost_amount, 5);
+}
+
 }  // namespace

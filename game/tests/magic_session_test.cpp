@@ -173,6 +173,22 @@ TEST_F(MagicSession, APreachingTakesSixtyNineMinutesAndFiftyTwoSecondsOfPauses) 
   EXPECT_EQ(god_ele.preached_now, 1);
 }
 
+// The sky, three passages, a check roll of 0 against the difficulty 1, then the loss roll 1 + 1.
+TEST_F(MagicSession, AFailedPreachingToLarosCostsOnlyLaros) {
+  player.class_name = "Cleric";
+  god_laros.devotion = 10;
+  god_naej_cul.devotion = god_ori.devotion = 10;
+  rolls({0, 0, 0, 0, 0, 1});
+  const std::string t = turns("inside thornwick chapel", "thornwick village", {"preach", "laros"});
+  EXPECT_THAT(t, HasSubstr("Your preaching fails to inspire the crowd, and you feel no increase in devotion.\nYour "
+                           "preaching has a moderate effect on the crowd, and you lose 2 devotion.\n"));
+  EXPECT_EQ(god_laros.devotion, 8);
+  EXPECT_EQ(god_naej_cul.devotion, 10);
+  EXPECT_EQ(god_laros.place_power[0], 2);
+  EXPECT_EQ(god_ori.place_power[0], 1);
+  EXPECT_EQ(religion.preaching_failed, 1);  // spent by its own place effect
+}
+
 TEST_F(MagicSession, APreachingRefusedOrToNoGodLeavesTheDay) {
   player.class_name = "Cleric";
   const std::string outside = turns("village square", "thornwick village", {"preach"});
