@@ -78,13 +78,22 @@ void cast_ignis_fulmen(const SpellRow& row) {
   bolt_away(row, 2, Hiding::grey);
 }
 
-void cast_myr_fulmen(const SpellRow& row) {
-  if (lacks_either(&MagicWordsState::word_myr_known, &MagicWordsState::word_fulmen_known, no_words_all)) return;
+namespace {
+
+// The two fulmen bolts that never fizzle: a word or fulmen, the set difficulty, four seconds and the mana.
+bool sure_bolt_ready(const SpellRow& row, Word word) {
+  if (lacks_either(word, &MagicWordsState::word_fulmen_known, no_words_all)) return false;
   set_costs(row);
   casting.spell_base_difficulty = row.base;
   training.spell_difficulty = row.base;
   casting_time("Casting spell, 4 seconds", 4);
-  if (lacks_mana(row.mana_cost)) return;
+  return !lacks_mana(row.mana_cost);
+}
+
+}  // namespace
+
+void cast_myr_fulmen(const SpellRow& row) {
+  if (!sure_bolt_ready(row, &MagicWordsState::word_myr_known)) return;
   if (!engaged()) {
     print("You utter the words whilst turning your palm upwards and a bolt of white light tinged with gold \nshoots "
           "upwards into the air.\n");
@@ -96,12 +105,7 @@ void cast_myr_fulmen(const SpellRow& row) {
 }
 
 void cast_ator_fulmen(const SpellRow& row) {
-  if (lacks_either(&MagicWordsState::word_ator_known, &MagicWordsState::word_fulmen_known, no_words_all)) return;
-  set_costs(row);
-  casting.spell_base_difficulty = row.base;
-  training.spell_difficulty = row.base;
-  casting_time("Casting spell, 4 seconds", 4);
-  if (lacks_mana(row.mana_cost)) return;
+  if (!sure_bolt_ready(row, &MagicWordsState::word_ator_known)) return;
   if (!engaged()) {
     print("You utter the words whilst wriggling your fingers at the ground before you.");
     trailing_dots(3);
