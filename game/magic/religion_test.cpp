@@ -262,4 +262,21 @@ TEST_F(ReligionTest, ASecondOpulentusFieldPrayerReplacesTheFirstBoost) {
   EXPECT_EQ(religion.appraisal_boost_amount, 5);
 }
 
+TEST_F(ReligionTest, LarosHidesOnlyWhereHisPowerIsHighEnough) {
+  world.zone = "thornwick village";
+  god_laros.devotion = 20;
+  god_laros.place_power[0] = 9;
+  EXPECT_THAT(pray_in(field_prayer, "laros"), HasSubstr("The power of Laros in this area is too low"));
+  EXPECT_EQ(god_laros.devotion, 20);
+  god_laros.place_power[0] = 18;
+  player.distance = 1;
+  const std::string t = pray_in(combat_pray_command, "laros");
+  EXPECT_THAT(t, HasSubstr("Your foe is close, making it harder for the shadows to conceal you...\nThe power of Laros"));
+  god_laros.place_power[0] = 20;
+  EXPECT_THAT(pray_in(combat_pray_command, "laros"), HasSubstr("Shadows emerge from the ground to embrace and hide you."));
+  EXPECT_EQ(world.hidden, 2);
+  EXPECT_EQ(god_laros.devotion, 11);
+  EXPECT_THAT(pray_in(field_prayer, "laros"), HasSubstr("You are already hidden, your prayer has not been heard.\n"));
+}
+
 }  // namespace
