@@ -1,6 +1,8 @@
 // What the rest of the game calls of the alchemy subsystems: the names of the herb forms.
 #pragma once
 
+#include <string_view>
+
 #include "alchemy/reagent_qualities.h"
 
 void init_reagent_names();
@@ -18,3 +20,6 @@ extern AlchemyStationState alchemy_station;
 
 // The potion dialogue a fight opens from its prompt.
 void use_potion();
+// The count of a carried forage item by name ("lightly dried crimson vine"), and one of it used up.
+int forage_item_count(std::string_view item);
+void use_forage_item(std::string_view item);

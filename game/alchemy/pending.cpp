@@ -9,6 +9,10 @@ void init_reagent_names() {}
 void list_forage_pouch() {}
 void grey_potion_wear_off() {}
 
+int forage_item_count(std::string_view) { return 0; }
+
+void use_forage_item(std::string_view) {}
+
 BRV_STATE(AlchemyStationState, alchemy_station)
 
 void use_potion() {}

@@ -7,7 +7,7 @@
 #include "character/creation.h"
 #include "character/experience.h"
 #include "character/guild_talks.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/hairdresser.h"
 #include "character/mind.h"
 #include "character/roars.h"

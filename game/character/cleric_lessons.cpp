@@ -1,6 +1,6 @@
 // The clerics guild's lessons by the rank trained from: preaching, the words aegert and ilnum, preaching in the towns.
 #include "character/guild_lessons.h"
-#include "magic/magic.h"
+#include "world/words_of_power.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "character/guild_table.h"
 #include "character/guild_talks.h"
 #include "text/coloured_text.h"
-#include "time/daily_refresh.h"
+#include "world/words_of_power.h"
 #include "world/globals.h"
 
 namespace {
@@ -48,7 +48,7 @@ void after_join() {
 
 // The prayer boosts counted in the check just made; asking ends them whatever the answer.
 void training_offer() {
-  prayer_boosts_wear_off();
+  end_preaching_boosts_hook();
   print(dye_light_aqua("The guildmaster tells you: "), "Training up a rank will grant you new benefits, but it will cost You.\n",
         "For your next rank the training fee is ", training_fee(clerics()), ". Do you want to train?\n");
   reply_line();

@@ -1,6 +1,6 @@
 // Passes the fighters' rank, roars and dances and the level check into the fight loop.
 #include "character/experience.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/roars.h"
 #include "character/sword_dances.h"
 #include "combat/fight_links.h"

@@ -1,6 +1,6 @@
 // The fighters guild's lessons by the rank trained from, with the grants the training itself sets.
 #include "character/guild_lessons.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/titles.h"
 #include "world/player.h"
 

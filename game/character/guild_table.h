@@ -7,7 +7,7 @@
 
 #include "character/guild_lessons.h"
 #include "character/guild_ranks.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/training.h"
 #include "world/people.h"
 #include "world/player.h"

@@ -5,7 +5,7 @@
 
 #include "character/appearance.h"
 #include "character/character_state.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/screens.h"
 #include "character/tattoo.h"
 #include "text/coloured_text.h"

@@ -1,7 +1,7 @@
 // The mages guild's lessons by the rank trained from: the words of power lardyk, aegert, ator and ilnum, and Apprentice.
 #include "character/guild_lessons.h"
-#include "character/guilds.h"
-#include "magic/magic.h"
+#include "world/guild_state.h"
+#include "world/words_of_power.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "character/guild_lessons.h"
 #include "character/guild_table.h"
 #include "character/guild_talks.h"
-#include "magic/magic.h"
+#include "world/words_of_power.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 
@@ -123,13 +123,13 @@ void lesson(unsigned rank) {
   give_lesson(mages(), mage_lessons(), rank, "Your training is complete. You have gained a rank within the mages guild.\n");
 }
 
-struct PowerWord {
+struct ConsultedWord {
   int MagicWordsState::*known;
   std::string_view listed;
 };
 
 // In the order the consultation names them.
-constexpr std::array<PowerWord, 24> power_words{{
+constexpr std::array<ConsultedWord, 24> consulted_words{{
     {&MagicWordsState::word_ignis_known, "Ignis"},     {&MagicWordsState::word_ator_known, " Ator"},
     {&MagicWordsState::word_ilnum_known, " Ilnum"},    {&MagicWordsState::word_myr_known, " Myr"},
     {&MagicWordsState::word_rosal_known, " Rosal"},    {&MagicWordsState::word_syium_known, " Syium"},
@@ -193,7 +193,7 @@ void mage_consult() {
     return;
   }
   print("You consult with the guildmaster about the words of power you have learned and they tell you:\n");
-  for (const PowerWord& w : power_words) {
+  for (const ConsultedWord& w : consulted_words) {
     if (magic_words.*w.known == 2) print(dye_light_yellow(w.listed));
   }
   print("\n");

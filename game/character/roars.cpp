@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "character/guilds.h"
-#include "combat/combat.h"
+#include "world/guild_state.h"
+#include "world/fight.h"
 #include "text/coloured_text.h"
 #include "world/people.h"
 #include "world/player.h"

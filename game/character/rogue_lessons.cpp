@@ -1,6 +1,6 @@
 // The rogues guild's lessons by the rank trained from, with the soul powers and titles each teaches.
 #include "character/guild_lessons.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/soul_powers.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "character/guilds.h"
-#include "combat/combat.h"
-#include "magic/magic.h"
+#include "world/guild_state.h"
+#include "world/fight.h"
+#include "world/words_of_power.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
 #include "world/creatures.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/skill_table.h"
 #include "character/soul_powers.h"
 #include "platform/console.h"

@@ -1,19 +1,11 @@
 // What the rest of the game calls of combat: rounds, readiness, death saves, ambushes, conditions, spawns and arrivals.
 #pragma once
 
+#include "world/fight.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
-
-// The roll state of a fight: the player's balance and the rolls of the attack or enemy hit being resolved.
-struct CombatRolls {
-  int balance = 20;
-  int attack_roll = 0;
-  int damage_dealt = 0;
-  int evasion_roll = 0;
-  int player_damage_taken = 0;
-};
-extern CombatRolls combat_rolls;
 
 // The poison turns still to come; 0 when not poisoned.
 int player_poison_turns_left();

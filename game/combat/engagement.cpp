@@ -4,8 +4,8 @@
 
 #include "combat/combat.h"
 #include "combat/fight.h"
+#include "combat/fight_links.h"
 #include "combat/fight_state.h"
-#include "magic/magic.h"
 #include "text/coloured_text.h"
 #include "world/creature_families.h"
 #include "world/globals.h"
@@ -202,7 +202,7 @@ void room_creatures_ready_up() {
   for (CreatureFamily f : monster_order())
     for (CreatureRecord& r : family_records(f).instances())
       if (r.room == world.location) ++r.readiness;
-  opulentus_coin_blessing();
+  run_link(fight_links().opulentus_coin_blessing);
   if (villain().room == world.location) ++villain().readiness;
 }
 

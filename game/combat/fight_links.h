@@ -22,6 +22,13 @@ struct FightLinks {
   void (*check_level_up)() = nullptr;
   void (*train_hiding)() = nullptr;
   void (*clear_last_combat_moves)() = nullptr;
+  // Magic and religion.
+  void (*combat_prayer_charging)() = nullptr;
+  void (*deactivate_combat_prayers)() = nullptr;
+  void (*opulentus_coin_blessing)() = nullptr;
+  void (*elent_fades)() = nullptr;
+  // Resolves the turning, banishing or destroying asked for last round; true when it destroyed the undead.
+  bool (*undead_destroyed)() = nullptr;
 };
 
 FightLinks& fight_links();

@@ -5,7 +5,6 @@
 #include "combat/fight_chain.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
-#include "magic/magic.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
@@ -31,7 +30,7 @@ void leave_fight() {
   run_link(fight_links().left_combat);
   disengage_all_creatures();
   clear_fight_started_flags();
-  DEACTIVATE_COMBAT_PRAYERS();
+  run_link(fight_links().deactivate_combat_prayers);
 }
 
 // The upkeep of a round; false when the fight is over for the player.
@@ -44,13 +43,11 @@ Upkeep round_upkeep() {
   if (fight_state.held_turns > 0) --fight_state.held_turns;
   player_poison_tick();
   run_link(fight_links().balance_roar_wears_off);
-  COMBAT_PRAYER_charging();
+  run_link(fight_links().combat_prayer_charging);
   fight_state.enemy_turns_done = 1;
   fight_state.spell_damage = combat_rolls.damage_dealt = fight_state.player_rng_damage = fight_state.move_damage = 0;
   fight_state.snipe_shot = 1;
-  no_undead_text();
-  if (fight_state.undead_destroy_tag == 2) {
-    fight_state.undead_destroy_tag = 1;
+  if (fight_links().undead_destroyed && fight_links().undead_destroyed()) {
     round_end(CreatureFamily::undead);
     return Upkeep::new_round;
   }

@@ -17,7 +17,6 @@ struct FightState {
   int melee_notice_given = 1;    // 2: the advance's melee-range line was printed this round
   int facing_flag = 1;           // 2: the last facing faced a creature
   int attack_made = 1;
-  int undead_destroy_tag = 1;
   int notice_gate = 1;
   int unseen_target_refused = 1;
   int hidden_aggressor_sensed = 1;

@@ -4,7 +4,6 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
-#include "magic/magic.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -69,7 +68,7 @@ void combat_reset(CreatureFamily family) {
 void combat_over_reset() {
   run_link(fight_links().clear_last_combat_moves);
   grey_potion_wear_off();
-  elent_fades();
+  run_link(fight_links().elent_fades);
   fight_state.attack_made = 1;
   fight_state.in_combat_state = 1;
   fight_state.force_enemy_turns = 1;

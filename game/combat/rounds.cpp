@@ -3,7 +3,6 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
-#include "magic/magic.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"

@@ -2,3 +2,5 @@
 #include "farming/farming.h"
 
 void farm_daily_update() {}
+void weed_spell_choice(int) {}
+void grow_planted_crops_one_day(int) {}

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "crime/crime.h"
 #include "items/containers.h"
 #include "items/floor.h"

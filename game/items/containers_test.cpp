@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "combat/combat.h"
 #include "items/container_lists.h"
 #include "items/containers.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/training.h"
 #include "items/reading.h"
 #include "items/things.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "items/floor.h"
 #include "items/items.h"
 #include "world/lights.h"

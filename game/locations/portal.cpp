@@ -4,7 +4,6 @@
 
 #include "locations/locations.h"
 #include "locations/room_model.h"
-#include "magic/magic.h"
 #include "people/people.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
@@ -13,6 +12,7 @@
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/remove_all.h"
+#include "world/words_of_power.h"
 
 namespace {
 

@@ -245,7 +245,7 @@ TEST_F(ThornwickRooms, PeoplePlacedByTheHourStayUntilTheirRoomIsShownAgain) {
   show("inside thornwick chapel", 7);
   EXPECT_EQ(priestess.npc_room, "sleeping");
   EXPECT_EQ(cleric_trainer.npc_room, "sleeping");
-  EXPECT_EQ(book_of_gods.god_text3, "inside thornwick chapel");
+  EXPECT_EQ(book_of_gods.location, "inside thornwick chapel");
   EXPECT_EQ(world.holy_place, 2);
   show("outside thornwick chapel");
   EXPECT_EQ(world.holy_place, 1);

@@ -164,7 +164,7 @@ void outside_chapel_state() { world.holy_place = 1; }
 void inside_chapel_state() { world.holy_place = 2; }
 
 void inside_chapel_text() {
-  book_of_gods.god_text3 = world.location;
+  book_of_gods.location = world.location;
   const bool open = hours_between(8, 18);
   if (open) {
     print(dye_aqua("Priestess Zenna"), " tends the altar with a\n"

@@ -1,10 +1,10 @@
 // The spoken line: its prompt, its echo and the word the runes of the rune circle teach.
 #include "people/speech.h"
 
-#include "magic/magic.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/words_of_power.h"
 
 namespace {
 

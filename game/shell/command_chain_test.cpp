@@ -213,7 +213,7 @@ TEST_F(CommandChain, PosturesAndTheirCosts) {
   run("sit");
   run("kneel");
   EXPECT_EQ(shell_state.sitting, 1);
-  EXPECT_EQ(shell_state.kneeling, 2);
+  EXPECT_EQ(world.kneeling, 2);
   run("stand");
   run("stand");
   EXPECT_EQ(screen(),
@@ -294,7 +294,7 @@ TEST_F(CommandChain, SittingAndKneelingUndoEachOtherAndStandingLeavesTheHairdres
   run("kneel");
   run("sit");
   EXPECT_EQ(shell_state.sitting, 2);
-  EXPECT_EQ(shell_state.kneeling, 1);
+  EXPECT_EQ(world.kneeling, 1);
   run("stand");
   world.location = "town of orlan - inside hair salon";
   EXPECT_EQ(run("sit on chair"), TurnOutcome::next_turn);

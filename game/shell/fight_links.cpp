@@ -4,14 +4,15 @@
 #include "text/coloured_text.h"
 #include "time/time.h"
 #include "world/calendar.h"
+#include "world/globals.h"
 
 namespace {
 const FightLinkSetter set([] {
-  fight_links().sitting_or_kneeling = [] { return shell_state.sitting == 2 || shell_state.kneeling == 2; };
+  fight_links().sitting_or_kneeling = [] { return shell_state.sitting == 2 || world.kneeling == 2; };
   fight_links().stand_up = [] {
     calendar.clock_seconds += 3;
     print("You stand back up.\n");
-    shell_state.sitting = shell_state.kneeling = 1;
+    shell_state.sitting = world.kneeling = 1;
   };
 });
 }

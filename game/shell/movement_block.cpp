@@ -13,7 +13,7 @@
 #include "world/world.h"
 
 void movement_block() {
-  if (shell_state.sitting == 2 || shell_state.kneeling == 2) {
+  if (shell_state.sitting == 2 || world.kneeling == 2) {
     print("You can't do that while sitting or kneeling.\n");
     return;
   }

@@ -3,6 +3,7 @@
 #include "shell/shell_row_binding.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
+#include "world/globals.h"
 
 namespace {
 
@@ -62,28 +63,28 @@ RowResult sit(const ChainMatch& m) {
   else if (shell_state.sitting == 2) print("You are already sitting.\n");
   else {
     sit_down("You sit on the ground.\n", m.row->cost);
-    shell_state.kneeling = 1;
+    world.kneeling = 1;
   }
   return R::done;
 }
 RowResult stand(const ChainMatch& m) {
-  if (shell_state.sitting == 1 && shell_state.kneeling == 1) {
+  if (shell_state.sitting == 1 && world.kneeling == 1) {
     print("You are already standing up.\n");
     return R::done;
   }
   add_command_cost(m.row->cost);
   print("You stand back up.\n");
   shell_state.sitting = 1;
-  shell_state.kneeling = 1;
+  world.kneeling = 1;
   shell_state.in_hairdresser_chair = 1;
   return R::done;
 }
 RowResult kneel(const ChainMatch& m) {
-  if (shell_state.kneeling == 2) print("You are already kneeling.\n");
+  if (world.kneeling == 2) print("You are already kneeling.\n");
   else if (mounted()) print("You can't kneel whilst mounted on something.\n");
   else {
     print("You kneel down, showing respect or submission.\n");
-    shell_state.kneeling = 2;
+    world.kneeling = 2;
     shell_state.sitting = 1;
     add_command_cost(m.row->cost);
   }

@@ -4,9 +4,8 @@
 #include <string>
 
 struct ShellState {
-  // Postures (1 no, 2 yes); moving refuses while sitting or kneeling.
+  // Postures (1 no, 2 yes); moving refuses while sitting or kneeling (`world.kneeling`).
   int sitting = 1;
-  int kneeling = 1;
   int in_hairdresser_chair = 1;
   int house_chair_owned = 1;
   int sheepskin_rug_owned = 1;

@@ -23,7 +23,6 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"farming", 9},
     {"items", 6},
     {"locations", 11},
-    {"magic", 14},
     {"people", 79},
     {"shell", 1},
     {"trade", 66},

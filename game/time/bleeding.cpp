@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/training.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -152,10 +152,10 @@ void tend_wounds() {
   roll += skill / 2 + player.wis_bonus;
   if (player.class_name == "Cleric") roll += static_cast<int>(guilds.cleric_rank);
   roll = bandage_roll(roll);
-  if (god_sacri.blessing > 0) {
+  if (god_sacri.blessing_uses > 0) {
     print(dye_light_yellow("You feel the blessing of the goddess Sacri as you tend to your wounds.\n"));
     roll += god_sacri.devotion / 3;
-    god_sacri.blessing -= 1;
+    god_sacri.blessing_uses -= 1;
   }
   if (roll < difficulty) tending_fails();
   else tending_succeeds();

@@ -1,7 +1,7 @@
 // Bleeding by the health fraction, its ticks, and tending with First Aid, bandages and Sacri's blessing.
 #include "time/bleeding.h"
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -18,7 +18,7 @@ class BleedingTest : public harness::GameTest {
     GameTest::SetUp();
     player.health_max = 100;
     world.bleeding_level = 7;
-    god_sacri.blessing = 0;
+    god_sacri.blessing_uses = 0;
     const char* names[] = {"common bandages", "expert bandages", "elven bandages"};
     const int uses[] = {2, 2, 3};
     for (int kind = 0; kind < 3; ++kind) {
@@ -136,7 +136,7 @@ TEST_F(BleedingTest, AFailedTendingCanMakeItWorse) {
   player.health_max = 100;
   player.level = 1;
   world.bleeding_level = 5;
-  god_sacri.blessing = 1;
+  god_sacri.blessing_uses = 1;
   god_sacri.devotion = 9;
   rolls({0, 1});
   tend_wounds();
@@ -147,7 +147,7 @@ TEST_F(BleedingTest, AFailedTendingCanMakeItWorse) {
             std::string::npos);
   EXPECT_EQ(player.health, 4);
   EXPECT_EQ(world.bleeding_level, 4);
-  EXPECT_EQ(god_sacri.blessing, 0);
+  EXPECT_EQ(god_sacri.blessing_uses, 0);
   EXPECT_EQ(calendar.clock_seconds, 30);
 }
 

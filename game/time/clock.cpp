@@ -154,20 +154,3 @@ void sleep_eight_hours() {
   calendar.awake_for = 0;
   calendar.clock_hours += 8;
 }
-
-namespace {
-
-void print_two_digits(int value) {
-  if (value < 10) print("0");
-  print(value);
-}
-
-}  // namespace
-
-void print_time() {
-  print(dye_light_yellow("Time = "), calendar.clock_hours, ":");
-  print_two_digits(calendar.clock_minutes);
-  print(":");
-  print_two_digits(calendar.clock_seconds);
-  print("\n");
-}

@@ -1,5 +1,7 @@
-// The game clock and calendar: the once-a-turn carry, the calendar names, birthdays, a night's jump and the printed time.
+// The game clock and calendar: the once-a-turn carry, the calendar names, birthdays and a night's jump.
 #pragma once
+
+#include "world/calendar.h"
 
 // The clock step at the head of every turn and after the long actions that add time themselves.
 void advance_clock();
@@ -13,4 +15,3 @@ void normalise_calendar();
 void birthday_check();
 // Eight hours on the clock, hours awake back to 0 and the meals counted again; nothing is carried here.
 void sleep_eight_hours();
-void print_time();

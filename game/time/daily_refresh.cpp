@@ -8,12 +8,13 @@
 #include "character/appearance.h"
 #include "character/soul_powers.h"
 #include "character/sword_dances.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "crime/crime.h"
 #include "farming/farming.h"
 #include "items/items.h"
 #include "locations/locations.h"
 #include "magic/magic.h"
+#include "magic/religion.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
@@ -190,57 +191,6 @@ void rogue_guild_day() {
   expire_house_jobs_daily();
 }
 
-struct Blessing {
-  GodRecord* god;
-  int PlayerRecord::*first;
-  int PlayerRecord::*second;  // null when the god blesses one skill
-};
-
-}  // namespace
-
-// Every god's active utility prayer gives back the points it added, silently.
-void prayer_boosts_wear_off() {
-  const std::array<Blessing, 11> blessings{{
-      {&god_kydral, &PlayerRecord::skill_holy, nullptr},
-      {&god_ori, &PlayerRecord::skill_parry, nullptr},
-      {&god_opulentus, &PlayerRecord::skill_trading, nullptr},
-      {&god_fenimyr, &PlayerRecord::skill_evasion, nullptr},
-      {&god_eliyent, &PlayerRecord::skill_fire, &PlayerRecord::skill_earth},
-      {&god_baelog, &PlayerRecord::skill_animal_lore, nullptr},
-      {&god_naej_cul, &PlayerRecord::skill_spirit, nullptr},
-      {&god_laros, &PlayerRecord::skill_shadow, nullptr},
-      {&god_ele, &PlayerRecord::skill_hiding, &PlayerRecord::skill_sneak},
-      {&god_eloj, &PlayerRecord::skill_first_aid, nullptr},
-      {&god_sacri, &PlayerRecord::skill_stealing, &PlayerRecord::skill_forage},
-  }};
-  for (const Blessing& b : blessings) {
-    if (b.god->skill_boost_active != 2) continue;
-    b.god->skill_boost_active = 1;
-    const int amount = b.god->skill_boost_amount;
-    if (b.second == nullptr) {
-      player.*b.first -= amount;
-    } else {
-      player.*b.first -= amount / 2;
-      player.*b.second -= amount / 2;
-    }
-  }
-}
-
-namespace {
-
-int charges_by_rank(int base, std::array<int, 3> ranks) {
-  const int rank = static_cast<int>(guilds.cleric_rank);
-  return base + static_cast<int>(std::count_if(ranks.begin(), ranks.end(), [rank](int r) { return rank >= r; }));
-}
-
-void gods_day() {
-  prayer_boosts_wear_off();
-  reset_preaching_day();
-  prayer_turn_undead.prayer_uses = charges_by_rank(5, {5, 15, 20});
-  prayer_banish_undead.prayer_uses = charges_by_rank(3, {6, 12, 18});
-  prayer_destroy_undead.prayer_uses = charges_by_rank(2, {7, 14, 21});
-}
-
 void lapse_passes() {
   time_state.thornwick_route_pass = 1;
   time_state.esu_route_pass = 1;
@@ -274,7 +224,9 @@ void do_daily_refresh() {
   restock_shops_daily();
   calm_townsfolk();
   rogue_guild_day();
-  gods_day();
+  end_preaching_boosts();
+  reset_preaching_day();
+  refresh_undead_uses();
   reset_epoh_capimao_day();
   sword_dance_daily_reset();
   lapse_passes();

@@ -2,5 +2,3 @@
 #pragma once
 
 void do_daily_refresh();
-// Every god's active utility prayer gives back the points it added, silently.
-void prayer_boosts_wear_off();

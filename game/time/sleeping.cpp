@@ -10,7 +10,7 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/answer_line.h"
+#include "world/answer_line.h"
 #include "time/clock.h"
 #include "time/rest.h"
 #include "time/sleep_lines.h"

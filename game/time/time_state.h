@@ -34,8 +34,6 @@ struct TimeState {
   int soul_combat_countdown = 1;
   int soul_eyes_countdown = 1;
   int soul_resist_countdown = 1;
-  int opulentus_appraisal_bonus = 0;
-  int eliyent_magic_bonus = 0;
   int mausoleum_door_open = 1;
   int mausoleum_close_countdown = 2;
 

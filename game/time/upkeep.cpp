@@ -4,8 +4,9 @@
 #include <array>
 
 #include "character/soul_powers.h"
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "character/skill_table.h"
+#include "magic/religion.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
 #include "world/globals.h"
@@ -46,11 +47,11 @@ void count_down(const SoulBuff& buff) {
 
 // True when the prayer ran out at this tick.
 bool prayer_tick(GodRecord& god) {
-  if (god.timed_prayer_active != 2) return false;
-  god.timed_prayer_moves -= 1;
-  if (god.timed_prayer_moves > 1) return false;
-  god.timed_prayer_moves = 1;
-  god.timed_prayer_active = 1;
+  if (god.field_prayer_active != 2) return false;
+  god.prayer_turns -= 1;
+  if (god.prayer_turns > 1) return false;
+  god.prayer_turns = 1;
+  god.field_prayer_active = 1;
   return true;
 }
 
@@ -76,28 +77,11 @@ void expire_minute_buffs() {
 void expire_prayers() {
   if (prayer_tick(god_opulentus)) {
     print(dye_light_blue("\nYour Opulentus prayer has ended.\n"));
-    player.skill_appraisal -= time_state.opulentus_appraisal_bonus;
+    player.skill_appraisal -= religion.appraisal_boost_amount;
   }
   if (prayer_tick(god_eliyent)) {
     print(dye_light_blue("\nYour Eliyent prayer has ended.\n"));
-    end_eliyent_prayer();
-  }
-}
-
-void end_eliyent_prayer() {
-  const int bonus = time_state.eliyent_magic_bonus;
-  const int rank = static_cast<int>(guilds.cleric_rank);
-  if (rank >= 1) {
-    player.skill_fire -= bonus;
-    player.skill_earth -= bonus;
-  }
-  if (rank > 7) {
-    player.skill_shadow -= bonus;
-    player.skill_wind -= bonus;
-  }
-  if (rank > 14) {
-    player.skill_spirit -= bonus;
-    player.skill_earth -= bonus;
+    change_eliyent_skills(-religion.eliyent_skill_amount);
   }
 }
 

@@ -6,5 +6,4 @@ void tick_cooldowns();
 void expire_soul_buffs();
 void expire_minute_buffs();
 void expire_prayers();
-void end_eliyent_prayer();
 void close_mausoleum_door();

@@ -1,7 +1,8 @@
 // The learning-load drain, the soul-buff and prayer countdowns, and the mausoleum door's closing.
 #include "time/upkeep.h"
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
+#include "magic/religion.h"
 #include "tests/harness/game_test.h"
 #include "time/clock.h"
 #include "time/time_state.h"
@@ -50,22 +51,22 @@ TEST_F(UpkeepTest, SoulBuffsRunDownAtTheirOwnPace) {
 }
 
 TEST_F(UpkeepTest, TheOpulentusPrayerEndsAtItsSecondTick) {
-  god_opulentus.timed_prayer_active = 2;
-  god_opulentus.timed_prayer_moves = 3;
-  time_state.opulentus_appraisal_bonus = 4;
+  god_opulentus.field_prayer_active = 2;
+  god_opulentus.prayer_turns = 3;
+  religion.appraisal_boost_amount = 4;
   player.skill_appraisal = 24;
   expire_prayers();
   EXPECT_EQ(screen(), "");
   minute_carry();
   EXPECT_EQ(screen(), "\nYour Opulentus prayer has ended.\n");
-  EXPECT_EQ(god_opulentus.timed_prayer_active, 1);
+  EXPECT_EQ(god_opulentus.field_prayer_active, 1);
   EXPECT_EQ(player.skill_appraisal, 20);
 }
 
 TEST_F(UpkeepTest, TheEliyentPrayerTakesBackByTheRankAtItsEnd) {
-  god_eliyent.timed_prayer_active = 2;
-  god_eliyent.timed_prayer_moves = 2;
-  time_state.eliyent_magic_bonus = 3;
+  god_eliyent.field_prayer_active = 2;
+  god_eliyent.prayer_turns = 2;
+  religion.eliyent_skill_amount = 3;
   guilds.cleric_rank = 15;
   player.skill_earth = player.skill_fire = player.skill_shadow = player.skill_wind = player.skill_spirit = 10;
   expire_prayers();

@@ -6,7 +6,7 @@
 
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/answer_line.h"
+#include "world/answer_line.h"
 #include "time/clock.h"
 #include "time/upkeep.h"
 #include "world/calendar.h"

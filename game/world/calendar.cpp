@@ -1,6 +1,7 @@
 // The calendar and birthday records, and the birthday test by month number.
 #include "world/calendar.h"
 
+#include "text/coloured_text.h"
 #include "world/player.h"
 #include "world/state.h"
 
@@ -22,4 +23,21 @@ int birth_month_number(const std::string& month) {
 bool is_players_birthday() {
   return calendar.day_of_month == player.birth_day &&
          birth_month_number(birthday.birth_month) == calendar.month_number;
+}
+
+namespace {
+
+void print_two_digits(int value) {
+  if (value < 10) print("0");
+  print(value);
+}
+
+}  // namespace
+
+void print_time() {
+  print(dye_light_yellow("Time = "), calendar.clock_hours, ":");
+  print_two_digits(calendar.clock_minutes);
+  print(":");
+  print_two_digits(calendar.clock_seconds);
+  print("\n");
 }

@@ -28,6 +28,9 @@ extern CalendarRecord calendar;
 
 void construct_calendar(CalendarRecord& r);
 
+// "Time = " in light yellow and the clock as h:mm:ss.
+void print_time();
+
 struct BirthdayRecord {
   std::string birth_weekday;
   std::string birth_month;

@@ -109,7 +109,7 @@ TEST_F(CatalogueTest, SpotChecksOfTheFigures) {
       {"one armed beggar", [] { return townsfolk[27].townsfolk_kind + " " + s(townsfolk[27].awareness); }, "one armed beggar 2"},
       {"chicken", [] { return s(animal_chicken.skittishness); }, "3"},
       {"mohrt", [] { return mohrt.npc_room + " " + s(mohrt.npc_value1); }, "spaceship 35"},
-      {"god name", [] { return god_eloj.god_name; }, "Eloj"},
+      {"god name", [] { return god_eloj.name; }, "Eloj"},
   };
   for (const Spot& spot : spots) EXPECT_EQ(spot.got(), spot.want) << spot.what;
 }
@@ -240,8 +240,8 @@ TEST_F(CatalogueTest, OnlyThePlacedItemsStartInTheWorld) {
 }
 
 TEST_F(CatalogueTest, EveryGodIsNamedAndEveryPersonAbsentButMohrt) {
-  for (int g = 1; g <= 11; ++g) EXPECT_FALSE(gods[g].god_name.empty()) << g;
-  EXPECT_EQ(god_naej_cul.god_name, "Naej-Cul");
+  for (int g = 1; g <= 11; ++g) EXPECT_FALSE(gods[g].name.empty()) << g;
+  EXPECT_EQ(god_naej_cul.name, "Naej-Cul");
   for (int n = 2; n <= 44; ++n) EXPECT_EQ(npcs[n].npc_room, "") << n;
   EXPECT_THROW(npcs[45], std::out_of_range);
 }

@@ -65,8 +65,8 @@ struct WorldState {
   std::string acting_creature_name;
   std::string stalk_target_name;
   std::string wielded_weapon_class;
-  std::string school_of_magic;
-  std::string spoken_words;
+  std::string school_of_magic = "none";
+  std::string spoken_words = "nothing";
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
 
@@ -74,8 +74,9 @@ struct WorldState {
   std::string race = "angel";
   std::string mind_status;
   std::string beard_text;
-  int hidden = 1;  // 2 while the player hides in the shadows
-  int rolln = 0;   // the last roll of the night encounter, the road robbers and the vast meadow
+  int hidden = 1;    // 2 while the player hides in the shadows
+  int kneeling = 1;  // 2 while kneeling: the shrine prayer needs it
+  int rolln = 0;     // the last roll of the night encounter, the road robbers and the vast meadow
 
   // Items and containers.
   std::string stow_container = "nothing";

@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 11> god_names{
 
 void build_gods(GodPool& pool) {
   pool = GodPool{};
-  for (std::size_t i = 0; i < god_names.size(); ++i) pool[static_cast<int>(i) + 1].god_name = std::string(god_names[i]);
+  for (std::size_t i = 0; i < god_names.size(); ++i) pool[static_cast<int>(i) + 1].name = std::string(god_names[i]);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ struct HouseState {
   std::string weapon_rack_location = "thornwick house - weapon rack";
   std::string armour_stand_location = "thornwick house - armour stand";
   std::string farmers_rack_location = "farmers rack 1";
+  int house_fireplace = 2;  // 2: the main room has a fireplace
+  int house_fire_lit = 1;   // 2 while its fire burns
 };
 extern HouseState house;
 

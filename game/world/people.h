@@ -41,33 +41,28 @@ struct TownsfolkRecord {
   int times_studied = 0;
 };
 
-// The eight holy places, in the order of `power_at_place`.
-inline constexpr std::array<const char*, 8> holy_places{
-    "thornwick village", "town of tenate",   "town of orlan",    "esu trading post",
-    "village of esora",  "village of alysi", "village of dengin", "village of yarom"};
-
 struct GodRecord {
-  std::string god_name;
+  std::string name;
   std::string god_text2;
-  std::string god_text3;  // twelfth record: where the book of gods lies
-  int combat_prayer_active = 1;
-  int god_extra1 = 1;
-  int blessing = 1;
-  int skill_boost_active = 1;
-  int timed_prayer_active = 1;
+  std::string location;  // twelfth record: where the book of gods lies
   int prayer_power = 1;
-  int god_extra2 = 1;
-  int timed_prayer_moves = 0;
-  int god_extra3 = 0;
-  int god_extra4 = 0;
-  int god_extra5 = 1;
-  int god_extra6 = 0;
-  int god_extra7 = 1;
+  int blessing_charges = 1;
+  int blessing_uses = 1;
+  int skill_boost_active = 1;
+  int field_prayer_active = 1;
+  int combat_prayer_active = 1;
+  int god_reserved1 = 1;
+  int prayer_turns = 0;
+  int strike_damage = 0;
+  int blow_damage = 0;
+  int revive_health = 1;
+  int fear_turns = 0;
+  int god_reserved2 = 1;
   int devotion = 1;
-  int preached = 1;
+  int preached_now = 1;
   int skill_boost_amount = 1;
-  int donation = 1;
-  std::array<int, 8> power_at_place{1, 1, 1, 1, 1, 1, 1, 1};
+  int donation_amount = 1;
+  std::array<int, 8> place_power{1, 1, 1, 1, 1, 1, 1, 1};
 };
 
 struct SpellRecord {

@@ -1,5 +1,5 @@
-// The answers of the wait and camp questions, read into the command line the way the main loop reads it.
-#include "time/answer_line.h"
+// Reading a question's answer into the command line the way the main loop reads a command.
+#include "world/answer_line.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-// Guild ranks, title flags, joining fees and requirement flags: membership is told by the class name alone, never by a rank.
+// Guild ranks, title flags, joining fees and requirement flags, which many folders read: membership is told by the class name alone, never by a rank.
 #pragma once
 
 struct GuildState {

@@ -1,4 +1,4 @@
-// The fight chain's rows that hand the turn to magic, potions, searching and riding, and the combat bar settings.
+// The fight chain's rows that hand the turn to potions, searching and riding, and the combat bar settings.
 #include <array>
 
 #include "alchemy/alchemy.h"
@@ -7,31 +7,13 @@
 #include "combat/fight_chain.h"
 #include "combat/fight_state.h"
 #include "crime/crime.h"
-#include "magic/magic.h"
 #include "text/coloured_text.h"
 #include "world/trade_state.h"
 #include "world/globals.h"
 
 namespace {
 
-FightEnd cast_row(std::string_view) {
-  const FamilyTraits* family = engaged_family();
-  if (!family) return FightEnd::pass_on;
-  fight_state.attack_made = 2;
-  cast_spell_command();
-  attack_resolution(family->family);
-  round_end(family->family);
-  return FightEnd::turn;
-}
-
 FightEnd potion_row(std::string_view) { return take_turn(use_potion, false); }
-FightEnd pray_row(std::string_view) { return take_turn(combat_pray_command); }
-
-FightEnd undead_row(std::string_view line) {
-  if (line == "turn undead") return take_turn(turn_undead_command);
-  if (line == "banish undead") return take_turn(banish_undead_command);
-  return take_turn(destroy_undead_command);
-}
 
 FightEnd search_row(std::string_view) {
   const FamilyTraits* family = engaged_family();
@@ -77,8 +59,10 @@ FightEnd bars_row(std::string_view line) {
 }
 
 const FightBinding rows[] = {
-    {"cast_spell", cast_row}, {"use_potion", potion_row},       {"pray", pray_row},        {"undead", undead_row},
-    {"search", search_row},   {"dismount_ride", dismount_row}, {"combat_bars", bars_row},
+    {"use_potion", potion_row},
+    {"search", search_row},
+    {"dismount_ride", dismount_row},
+    {"combat_bars", bars_row},
 };
 
 }  // namespace

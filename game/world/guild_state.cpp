@@ -1,5 +1,5 @@
 // The one instance of the guild ranks and title flags, back to its start values with every new world.
-#include "character/guilds.h"
+#include "world/guild_state.h"
 
 #include "world/state.h"
 

@@ -1,0 +1,26 @@
+// Passes the end of the preaching boosts to the clerics, and the combat prayers, the coin blessing, elent's end and the undead actions' resolution into the fight loop.
+#include "combat/fight_links.h"
+#include "magic/casting.h"
+#include "magic/religion.h"
+#include "magic/undead.h"
+
+namespace {
+const bool preaching_wired = [] {
+  end_preaching_boosts_hook = end_preaching_boosts;
+  return true;
+}();
+
+const FightLinkSetter set([] {
+  FightLinks& links = fight_links();
+  links.combat_prayer_charging = COMBAT_PRAYER_charging;
+  links.deactivate_combat_prayers = DEACTIVATE_COMBAT_PRAYERS;
+  links.opulentus_coin_blessing = opulentus_coin_blessing;
+  links.elent_fades = elent_fades;
+  links.undead_destroyed = [] {
+    resolve_prepared_undead_abilities();
+    if (undead_state.undead_destroy_tag != 2) return false;
+    undead_state.undead_destroy_tag = 1;
+    return true;
+  };
+});
+}  // namespace
