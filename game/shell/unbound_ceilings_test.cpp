@@ -22,7 +22,6 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"crime", 57},
     {"farming", 9},
     {"items", 6},
-    {"locations", 9},
     {"magic", 14},
     {"people", 79},
     {"save", 12},

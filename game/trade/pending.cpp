@@ -31,3 +31,6 @@ void contract_board_esu() {}
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)
 BRV_STATE(TownReputations, town_reputations)
+void look_in_caravan() {}
+void read_stable_notice() {}
+void read_stable_map() {}

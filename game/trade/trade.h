@@ -91,3 +91,8 @@ struct HouseRacks {
   int armour_stand_occupied = 1;
 };
 extern HouseRacks house_racks;
+
+// "look caravan", "look stable notice" and "look stable map".
+void look_in_caravan();
+void read_stable_notice();
+void read_stable_map();
