@@ -51,3 +51,10 @@ struct CrimeFindsState {
   int mausoleum_stairs_open = 1;
 };
 extern CrimeFindsState crime_finds;
+
+struct TownsfolkRecord;
+// The townsperson or pet that the study, stalking and theft commands work on; none at start.
+struct TheftTarget {
+  TownsfolkRecord* study_target = nullptr;
+};
+extern TheftTarget theft_target;
