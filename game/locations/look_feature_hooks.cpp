@@ -20,9 +20,47 @@ namespace {
 
 bool here(std::string_view room) { return world.location == room; }
 
-void print_hints(std::string_view get_lead, std::string_view get, std::string_view put_lead, std::string_view put) {
-  print(dye_grey(get_lead), dye_yellow(get), dye_grey(".\n"), dye_grey(put_lead), dye_yellow(put), dye_grey(".\n"));
+// The storage chest and the racks end with their get and put hints and, for the racks, a line on holding the item.
+struct FurnitureLook {
+  std::string_view description;
+  std::string_view get_lead, get, put_lead, put;
+  std::string_view holding = {};
+};
+
+void print_furniture(const FurnitureLook& f) {
+  print(f.description, dye_grey(f.get_lead), dye_yellow(f.get), dye_grey(".\n"), dye_grey(f.put_lead),
+        dye_yellow(f.put), dye_grey(".\n"));
+  if (!f.holding.empty()) print(dye_grey(f.holding));
 }
+
+constexpr FurnitureLook storage_chest_look{
+    "It is a small sized storage chest crafted of polished pinewood with bands of brass overlaying it.\n"
+    "You can place items within it up to a total weight of 70.\n",
+    "To get an item type ", "get <item> from storage chest", "To put an item in here type ",
+    "put <item> in storage chest"};
+
+constexpr FurnitureLook weapon_rack_look{
+    "The weapon rack is made of sturdy oak wood, its surface polished to a smooth finish.\n"
+    "Pegs and brackets of dark iron line its front, each shaped to cradle a blade, a haft or a bow.\n"
+    "A few old notches in the wood tell of weapons that rested here long before yours.\n"
+    "It stands steady against the wall, ready to hold whatever you bring home.\n",
+    "To get a weapon type ", "get <weapon>", "To put a weapon on the rack type ", "put <weapon> on weapon rack",
+    "The weapon needs to be in your main hand to put it on the rack.\n"};
+
+constexpr FurnitureLook farming_rack_look{
+    "The farmer's rack is a simple wooden structure, designed to hold various farming tools and equipment.\n"
+    "Its hooks are worn smooth from years of use, and a little dried soil still clings to the lowest shelf.\n"
+    "It smells faintly of earth and cut straw.\n",
+    "To get your farming tools type ", "get farming tools", "To put your farming tools back type ",
+    "put farming tools on farming rack", "The farming tools need to be in your main hand to put them on the rack.\n"};
+
+constexpr FurnitureLook armour_stand_look{
+    "The armour stand is a tall, sturdy structure made of dark wood, designed to hold various pieces of armour.\n"
+    "Its shoulders are broad and padded with old leather so that no plate or mail is scratched.\n"
+    "A crossbar below holds gloves and gauntlets, and a rounded top takes a helm.\n"
+    "It looks almost like a silent guard keeping watch over the room.\n",
+    "To get your armour type ", "get armour", "To put your armour back type ", "put armour on armour stand",
+    "The armour needs to be in your main hand to put it on the stand.\n"};
 
 }  // namespace
 
@@ -170,40 +208,13 @@ void look_storage_chest() {
     print("There is no storage chest here.\n");
     return;
   }
-  print("It is a small sized storage chest crafted of polished pinewood with bands of brass overlaying it.\n"
-        "You can place items within it up to a total weight of 70.\n");
-  print_hints("To get an item type ", "get <item> from storage chest", "To put an item in here type ",
-              "put <item> in storage chest");
+  print_furniture(storage_chest_look);
 }
 
-void look_weapon_rack() {
-  print("The weapon rack is made of sturdy oak wood, its surface polished to a smooth finish.\n"
-        "Pegs and brackets of dark iron line its front, each shaped to cradle a blade, a haft or a bow.\n"
-        "A few old notches in the wood tell of weapons that rested here long before yours.\n"
-        "It stands steady against the wall, ready to hold whatever you bring home.\n");
-  print_hints("To get a weapon type ", "get <weapon>", "To put a weapon on the rack type ",
-              "put <weapon> on weapon rack");
-  print(dye_grey("The weapon needs to be in your main hand to put it on the rack.\n"));
-}
-
-void look_farming_rack() {
-  print("The farmer's rack is a simple wooden structure, designed to hold various farming tools and equipment.\n"
-        "Its hooks are worn smooth from years of use, and a little dried soil still clings to the lowest shelf.\n"
-        "It smells faintly of earth and cut straw.\n");
-  print_hints("To get your farming tools type ", "get farming tools", "To put your farming tools back type ",
-              "put farming tools on farming rack");
-  print(dye_grey("The farming tools need to be in your main hand to put them on the rack.\n"));
-}
-
-void look_armour_stand() {
-  print("The armour stand is a tall, sturdy structure made of dark wood, designed to hold various pieces of armour.\n"
-        "Its shoulders are broad and padded with old leather so that no plate or mail is scratched.\n"
-        "A crossbar below holds gloves and gauntlets, and a rounded top takes a helm.\n"
-        "It looks almost like a silent guard keeping watch over the room.\n");
-  print_hints("To get your armour type ", "get armour", "To put your armour back type ",
-              "put armour on armour stand");
-  print(dye_grey("The armour needs to be in your main hand to put it on the stand.\n"));
-}
+// The racks make no test: they describe themselves in any room.
+void look_weapon_rack() { print_furniture(weapon_rack_look); }
+void look_farming_rack() { print_furniture(farming_rack_look); }
+void look_armour_stand() { print_furniture(armour_stand_look); }
 
 void look_sky() {
   if (locations_state.inside_building == 2) {
