@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "character/training.h"
@@ -70,12 +71,7 @@ TEST_F(StudyTest, AMonsterStudyOfDepthOnePrintsStealRetreatAndHideAndNoVerdict) 
 
 TEST_F(StudyTest, TheVerdictAtItsEdges) {
   current_creature = &kind_instances("forest rat")[0];
-  struct Case {
-    int each;  // every grade from the dice: each - 1 per roll
-    int extra;
-    std::string_view line;
-  };
-  // Six random grades of 1..4 plus a set one: 6 + 1 = 7, 8, 14, 15, 21, 22, 28, 29.
+  // Sums 7 and 8, 14 and 15, 21 and 22, 28 and 29 on either side of each verdict's edge.
   const struct {
     std::array<int, 6> grades;
     std::string_view line;
