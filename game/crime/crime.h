@@ -57,3 +57,9 @@ void hide_command();
 void unhide_command();
 // 3 when it refused (too dark, hidden), else 0.
 int search_command();
+struct TownsfolkRecord;
+// The townsperson or pet that the study, stalking and theft commands work on; none at start.
+struct TheftTarget {
+  TownsfolkRecord* study_target = nullptr;
+};
+extern TheftTarget theft_target;

@@ -38,6 +38,7 @@ struct LocationsState {
   int skipped_starter_area = 1;  // 2 from "skip" in the airlock until the portal grants the words
   int ferry_stay = 0;
   int medibot_state = 1;         // 1 broken, 2 repaired
+  int observation_images_state = 0;  // 1 once the vision at the observation entrance was seen
   std::string guard_post_room;     // the guard post the player last entered
   int station_cabinet_closed = 2;  // the utility cabinet in the corridor of secrets
   int repair_bot_state = 1;

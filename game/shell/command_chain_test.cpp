@@ -153,10 +153,11 @@ TEST_F(CommandChain, BuiltRowsCompareWithTheHandsAndTheFirstName) {
 
 TEST_F(CommandChain, AFirstNameTypedWithCapitalsStillMatchesTheLoweredLine) {
   stand_in("look_self", record);
+  stand_in("look_", pass);  // another name is a thing to look at, not the player
   player.first_name = "Alia";
   run("look alia");
   EXPECT_EQ(run("look alix"), TurnOutcome::unmatched);
-  EXPECT_EQ(ran, (std::vector<std::string>{"look_self"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"look_self", "look_ passed"}));
 }
 
 TEST_F(CommandChain, DeveloperModeThreeSkipsTheAmbushAndThePeerWords) {

@@ -18,11 +18,10 @@ struct UnboundCeiling {
 // Lower a ceiling in the same change that binds rows; an owner not listed may leave none unbound.
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"alchemy", 11},
-    {"combat", 16},
+    {"combat", 14},
     {"crime", 57},
     {"farming", 9},
     {"items", 6},
-    {"locations", 11},
     {"people", 79},
     {"shell", 1},
     {"trade", 66},

@@ -64,8 +64,8 @@ TEST_F(CharacterSessionTest, RowsThatOnlyCountInTheirRooms) {
   EXPECT_EQ(command("talk to tattooist"), TurnOutcome::next_turn);
   EXPECT_EQ(screen(), "There is no tattooist here.\n");
   EXPECT_EQ(command("read notice"), TurnOutcome::unmatched);
-  EXPECT_EQ(command("tap panels"), TurnOutcome::unmatched);
-  screen();
+  EXPECT_EQ(command("tap panels"), TurnOutcome::next_turn);
+  EXPECT_EQ(screen(), "You can't tap that.\n");
 
   world.location = "docking bay";
   type({"1", "exit"});

@@ -26,3 +26,6 @@ void contract_board_esu() {}
 void dismount_caravan() {}
 void dismount_wagon() {}
 void dismount_horse() {}
+void look_in_caravan() {}
+void read_stable_notice() {}
+void read_stable_map() {}

@@ -103,3 +103,8 @@ extern HouseRacks house_racks;
 void dismount_caravan();
 void dismount_wagon();
 void dismount_horse();
+
+// "look caravan", and the stables' notice and map.
+void look_in_caravan();
+void read_stable_notice();
+void read_stable_map();

@@ -1,0 +1,56 @@
+// The look-at command's routing: features, pets, the vault notice, the items' looks, the stables, creatures.
+#include "locations/look_at.h"
+
+#include <span>
+#include <string_view>
+
+#include "people/people.h"
+#include "text/coloured_text.h"
+#include "text/fixtures.h"
+#include "world/trade_state.h"
+
+namespace {
+
+// Plugged in by the items folder at start-up; constant-initialised, so it is set before any registration runs.
+constinit ItemLook item_look = nullptr;
+
+using Routine = void (*)();
+struct WordRoutine {
+  std::string_view word;
+  Routine routine;
+};
+
+constexpr WordRoutine pets_and_notices[] = {
+    {"dog", no_small_dog_here}, {"small dog", no_small_dog_here}, {"kitten", no_kitten_here},
+    {"rabbit", no_rabbit_here}, {"squirrel", no_squirrel_here},   {"chicken", no_chicken_here},
+    {"owl", no_owl_here},       {"vault notice", vault_help}};
+
+constexpr WordRoutine stables[] = {
+    {"caravan", look_in_caravan}, {"stable notice", read_stable_notice}, {"stable map", read_stable_map}};
+
+bool run_word(std::span<const WordRoutine> rows, std::string_view word) {
+  for (const WordRoutine& row : rows) {
+    if (row.word == word) {
+      row.routine();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool items_take(ItemLookStep step, std::string_view word) { return item_look && item_look(step, word); }
+
+}  // namespace
+
+ItemLookPlug::ItemLookPlug(ItemLook look) { item_look = look; }
+
+void look_at_thing(std::string_view word) {
+  if (look_at_feature(word)) return;
+  if (run_word(pets_and_notices, word)) return;
+  if (items_take(ItemLookStep::own_text, word)) return;
+  if (run_word(stables, word)) return;
+  if (items_take(ItemLookStep::armour_or_weapon, word)) return;
+  if (look_at_creature(word)) return;
+  if (items_take(ItemLookStep::any_item, word)) return;
+  print("You can't look at that.\n");
+}

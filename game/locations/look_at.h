@@ -1,0 +1,21 @@
+// The look-at command: routing a thing's word to the creature, feature, pet, notice or item that owns it.
+#pragma once
+
+#include <string_view>
+
+// The items folder sits above the rooms and plugs its looks in: true when it took the word.
+enum class ItemLookStep { own_text, armour_or_weapon, any_item };
+using ItemLook = bool (*)(ItemLookStep step, std::string_view word);
+struct ItemLookPlug {
+  explicit ItemLookPlug(ItemLook look);
+};
+
+// The word after "look at ", "look my ", "look " or "l ", compared whole in the fixed order of the steps.
+void look_at_thing(std::string_view word);
+
+// Room features: true when the word is a feature's (its look ran); and the sky on its own.
+bool look_at_feature(std::string_view word);
+void look_sky();
+
+// Creature kinds: true when the word belongs to a family (the family's look ran, or printed nothing).
+bool look_at_creature(std::string_view word);

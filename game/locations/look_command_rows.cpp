@@ -1,0 +1,36 @@
+// The command chain's rows for peering and looking: the 23 peer words, "peer around", the sky and the look prefixes.
+#include "locations/look_at.h"
+#include "locations/peering.h"
+#include "shell/command_registry.h"
+
+namespace {
+
+RowResult peer_row(const ChainMatch&) {
+  peer_command();
+  return RowResult::done;
+}
+
+RowResult peer_around_row(const ChainMatch&) {
+  peer_around();
+  return RowResult::done;
+}
+
+RowResult sky_row(const ChainMatch&) {
+  look_sky();
+  return RowResult::done;
+}
+
+RowResult look_at_row(const ChainMatch& match) {
+  look_at_thing(match.rest);
+  return RowResult::done;
+}
+
+const CommandBinding bind_peer("peer", peer_row);
+const CommandBinding bind_peer_around("peer_around", peer_around_row);
+const CommandBinding bind_sky("look_at_sky", sky_row);
+const CommandBinding bind_look_at("look_at_", look_at_row);
+const CommandBinding bind_look_my("look_my_", look_at_row);
+const CommandBinding bind_look("look_", look_at_row);
+const CommandBinding bind_l("l_", look_at_row);
+
+}  // namespace
