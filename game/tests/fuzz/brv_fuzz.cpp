@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,10 +24,11 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: brv_fuzz [--seconds S] [--runs N] [--first-seed N] [--hang-seconds S]\n"
-    "       brv_fuzz --seed N [--show]        replay one seed; --show prints what the game printed\n"
-    "       brv_fuzz --script FILE [--show]   play the quoted lines of a file (as a report prints them)\n"
+    "usage: brv_fuzz [--seconds S] [--runs N] [--first-seed N] [--hang-seconds S] [--leak-check-every N]\n"
+    "       brv_fuzz --seed N [--show]        replay one seed; --show prints what the game printed and the lines\n"
+    "       brv_fuzz --script FILE [--show]   play a file of lines as a report prints them (seed N, quoted lines)\n"
     "Runs seeds first-seed, first-seed + 1, ... until S seconds (default 20) or N runs have passed.\n"
+    "Under the sanitizers a leak check runs after every N scripts (default 50; it is slow).\n"
     "Each script plays in a fresh folder under $TMPDIR (/dev/shm when TMPDIR is unset), removed after it.\n";
 
 struct Options {
@@ -36,18 +38,25 @@ struct Options {
   std::optional<unsigned> seed;
   std::string script_file;
   bool show = false;
-  double hang_seconds = 10;
+  long long hang_seconds = 10;
+  long long leak_check_every = 50;
 };
 
-// What a fatal end (a sanitizer report, a signal, a hang) prints: made before each run, so printing needs nothing.
-std::string fatal_header;
+// Plain data only: a fatal handler may run while the program's statics are being destroyed.
 fuzz::Heartbeat heartbeat;
+char replay_text[1024];  // the command that replays the run in progress
 
+// A fatal end (a sanitizer report, a signal, a hang) prints the lines typed so far, the last one marked.
 void print_fatal(const char* why) {
-  const std::string line = "brv_fuzz: " + std::string(why) + " on script line " + std::to_string(heartbeat.line) +
-                           " (0 is the first)\n";
-  (void)!::write(STDERR_FILENO, line.data(), line.size());
-  (void)!::write(STDERR_FILENO, fatal_header.data(), fatal_header.size());
+  fuzz::Script typed;
+  typed.seed = heartbeat.seed;
+  const std::vector<std::string>* lines = heartbeat.lines;
+  if (lines != nullptr) typed.lines = *lines;
+  const std::string text = "brv_fuzz: seed " + std::to_string(typed.seed) + " failed: " + why +
+                           (lines != nullptr ? " on the last line" : " after its game") + "\nreplay: " +
+                           replay_text + "\nthe lines typed:\n" +
+                           fuzz::script_text(typed, static_cast<int>(typed.lines.size()) - 1);
+  (void)!::write(STDERR_FILENO, text.data(), text.size());
 }
 
 extern "C" void on_signal(int sig) {
@@ -62,6 +71,9 @@ void on_terminate() {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
+// The undefined-behaviour runtime has its own death callback, out of reach: it aborts instead, into on_signal.
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:abort_on_error=1"; }
+
 void on_sanitizer_death() { print_fatal("the sanitizers reported the fault above"); }
 #endif
 
@@ -79,7 +91,7 @@ void install_fatal_handlers() {
 }
 
 // A line of the game read too long ago: the run hangs in a loop that calls no seam, or waits forever.
-void watch(double hang_seconds) {
+void watch(long long hang_seconds) {
   using clock = std::chrono::steady_clock;
   long long seen = -1;
   auto since = clock::now();
@@ -100,49 +112,42 @@ std::string replay_command(const char* program, unsigned seed) {
   return std::string(program) + " --seed " + std::to_string(seed) + " --show";
 }
 
-std::string script_listing(const fuzz::Script& script, const std::string& replay) {
-  fuzz::Outcome unknown;
-  unknown.failure = "see below";
-  std::string r = fuzz::report(script, unknown, replay);
-  return r.substr(0, r.find("the game's last output:\n"));
-}
-
-bool leaked() {
+// A leak check under the sanitizers; a leak ends the program at once, so that the check at exit does not report
+// it again.
+void check_leaks(const std::string& culprits) {
 #if defined(__SANITIZE_ADDRESS__)
-  return __lsan_do_recoverable_leak_check() != 0;
+  if (__lsan_do_recoverable_leak_check() == 0) return;
+  std::cerr << "brv_fuzz: the leak above came from " << culprits << std::endl;
+  std::_Exit(1);
 #else
-  return false;
+  (void)culprits;
 #endif
 }
 
-// Runs one script; true when it passed. A fatal fault does not come back here.
-bool run_one(const fuzz::Script& script, const std::string& replay, bool show, long long& lines) {
-  fatal_header = script_listing(script, replay);
-  const fuzz::Outcome out = fuzz::run_script(script, {}, &heartbeat);
-  lines += out.lines_read;
-  if (show) std::cout << out.transcript << "\n";
-  if (!out.passed) {
-    std::cerr << "brv_fuzz: " << fuzz::report(script, out, replay);
-    return false;
-  }
-  if (leaked()) {
-    print_fatal("the sanitizers reported the leak above");
-    return false;
-  }
-  return true;
+// Totals of a whole run.
+struct Tally {
+  long long lines = 0;
+  long long quits = 0;
+};
+
+// Plays one seed or script; true when it passed. A fatal fault does not come back here.
+template <typename Play>
+bool run_one(Play play, std::string replay, bool show, Tally& tally) {
+  std::snprintf(replay_text, sizeof replay_text, "%s", replay.c_str());
+  const fuzz::Outcome out = play();
+  tally.lines += static_cast<long long>(out.script.lines.size());
+  tally.quits += out.quit ? 1 : 0;
+  if (show) std::cout << out.transcript << "\n" << fuzz::script_text(out.script, -1);
+  if (!out.passed) std::cerr << "brv_fuzz: " << fuzz::report(out, replay_text);
+  return out.passed;
 }
 
 std::optional<fuzz::Script> read_script(const std::string& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   fuzz::Script script;
-  std::string text, line;
-  while (std::getline(in, text)) {
-    const size_t start = text.find('"');
-    if (start == std::string::npos) continue;
-    if (!fuzz::unquote(text.substr(start, text.rfind('"') - start + 1), line)) return std::nullopt;
-    script.lines.push_back(line);
-  }
+  if (!fuzz::parse_script(text, script)) return std::nullopt;
   return script;
 }
 
@@ -166,9 +171,11 @@ std::optional<Options> parse(int argc, char** argv) {
     else if (arg == "--first-seed") ok = number(o.first_seed);
     else if (arg == "--runs") ok = number(o.runs.emplace());
     else if (arg == "--seed") ok = number(o.seed.emplace());
+    else if (arg == "--leak-check-every") ok = number(o.leak_check_every) && o.leak_check_every > 0;
     else if (arg == "--script" && value != nullptr) o.script_file = argv[++i];
     else if (arg == "--show") o.show = true;
     else ok = false;
+    if (arg == "--help") ok = false;
     if (!ok) return std::nullopt;
   }
   return o;
@@ -187,7 +194,7 @@ int main(int argc, char** argv) {
   if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
   install_fatal_handlers();
   std::thread(watch, o.hang_seconds).detach();
-  long long lines = 0;
+  Tally tally;
 
   if (!o.script_file.empty()) {
     std::optional<fuzz::Script> script = read_script(o.script_file);
@@ -195,22 +202,40 @@ int main(int argc, char** argv) {
       std::cerr << "brv_fuzz: cannot read the script " << o.script_file << "\n";
       return 2;
     }
-    return run_one(*script, std::string(argv[0]) + " --script " + o.script_file, o.show, lines) ? 0 : 1;
+    auto play = [&] { return fuzz::run_script(*script, {}, &heartbeat); };
+    const std::string replay = std::string(argv[0]) + " --script " + o.script_file;
+    if (!run_one(play, replay, o.show, tally)) return 1;
+    check_leaks("this script: " + replay);
+    std::cout << "brv_fuzz: the script passed\n";
+    return 0;
   }
   if (o.seed) {
-    const fuzz::Script script = fuzz::make_script(*o.seed);
-    if (!run_one(script, replay_command(argv[0], *o.seed), o.show, lines)) return 1;
-    std::cout << "brv_fuzz: seed " << *o.seed << " passed (" << lines << " lines read)\n";
+    auto play = [&] { return fuzz::run_seed(*o.seed, {}, &heartbeat); };
+    if (!run_one(play, replay_command(argv[0], *o.seed), o.show, tally)) return 1;
+    check_leaks("this seed");
+    std::cout << "brv_fuzz: seed " << *o.seed << " passed (" << tally.lines << " lines typed)\n";
     return 0;
   }
 
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
   long long runs = 0;
-  for (unsigned seed = o.first_seed; o.runs ? runs < *o.runs : elapsed() < o.seconds; ++seed, ++runs) {
-    if (!run_one(fuzz::make_script(seed), replay_command(argv[0], seed), false, lines)) return 1;
+  unsigned checked_to = o.first_seed;  // the seeds before this one left no leak
+  auto leak_check = [&](unsigned end) {
+    check_leaks("one of the seeds " + std::to_string(checked_to) + " to " + std::to_string(end - 1) +
+                "; find it with: " + argv[0] + " --first-seed " + std::to_string(checked_to) + " --runs " +
+                std::to_string(end - checked_to) + " --leak-check-every 1");
+    checked_to = end;
+  };
+  unsigned seed = o.first_seed;
+  for (; o.runs ? runs < *o.runs : elapsed() < o.seconds; ++seed) {
+    auto play = [&] { return fuzz::run_seed(seed, {}, &heartbeat); };
+    if (!run_one(play, replay_command(argv[0], seed), false, tally)) return 1;
+    if (++runs % o.leak_check_every == 0) leak_check(seed + 1);
   }
+  leak_check(seed);
   std::cout << "brv_fuzz: " << runs << " scripts passed (seeds " << o.first_seed << " to " << o.first_seed + runs - 1
-            << ", " << lines << " lines read) in " << elapsed() << " s\n";
+            << ", " << tally.lines << " lines typed, " << tally.quits << " games ended by the player) in " << elapsed()
+            << " s\n";
   return 0;
 }

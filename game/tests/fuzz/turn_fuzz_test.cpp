@@ -1,5 +1,6 @@
 // The fuzzer itself: its scripts are fixed by the seed and make a character, and its guards catch each kind of fault.
 #include "tests/fuzz/turn_fuzz.h"
+#include "tests/fuzz/script_maker.h"
 
 #include <gmock/gmock.h>
 
@@ -15,22 +16,25 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TEST(TurnFuzz, TheSeedFixesTheScript) {
+TEST(TurnFuzz, TheSeedFixesTheLinesAndTheGame) {
   for (unsigned seed : {1u, 2u, 77u, 4000000000u}) {
-    const fuzz::Script a = fuzz::make_script(seed);
-    EXPECT_EQ(a.lines, fuzz::make_script(seed).lines);
-    EXPECT_NE(a.lines, fuzz::make_script(seed + 1).lines);
-    EXPECT_GT(a.lines.size(), a.creation_lines);
+    const fuzz::Outcome a = fuzz::run_seed(seed);
+    const fuzz::Outcome again = fuzz::run_seed(seed);
+    EXPECT_EQ(a.script.lines, again.script.lines);
+    EXPECT_EQ(a.transcript, again.transcript);
+    EXPECT_NE(a.script.lines, fuzz::run_seed(seed + 1).script.lines);
+    EXPECT_GT(a.script.lines.size(), a.script.opening_lines);
+    // The lines typed, played as a script, play the same game.
+    EXPECT_EQ(fuzz::run_script(a.script).transcript, a.transcript);
   }
 }
 
 TEST(TurnFuzz, EveryMadeCharacterReachesTheTurnLoop) {
   int made = 0;
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    fuzz::Script s = fuzz::make_script(seed);
-    if (s.lines[s.creation_lines - 1] == "vtrax7") continue;
-    s.lines.resize(s.creation_lines);
-    const fuzz::Outcome out = fuzz::run_script(s);
+    const fuzz::ScriptMaker maker(seed);
+    if (maker.opening().back() == "vtrax7") continue;
+    const fuzz::Outcome out = fuzz::run_script({seed, maker.opening(), maker.opening().size()});
     SCOPED_TRACE(seed);
     EXPECT_TRUE(out.passed) << out.failure;
     EXPECT_FALSE(out.quit);
@@ -43,9 +47,8 @@ TEST(TurnFuzz, EveryMadeCharacterReachesTheTurnLoop) {
 
 TEST(TurnFuzz, TheFirstSeedsPass) {
   for (unsigned seed = 1; seed <= 10; ++seed) {
-    const fuzz::Script s = fuzz::make_script(seed);
-    const fuzz::Outcome out = fuzz::run_script(s);
-    EXPECT_TRUE(out.passed) << fuzz::report(s, out, "brv_fuzz --seed " + std::to_string(seed));
+    const fuzz::Outcome out = fuzz::run_seed(seed);
+    EXPECT_TRUE(out.passed) << fuzz::report(out, "brv_fuzz --seed " + std::to_string(seed));
   }
 }
 
@@ -64,6 +67,16 @@ TEST(TurnFuzz, LinesQuoteAndReadBackExactly) {
   }
 }
 
+TEST(TurnFuzz, AWrittenScriptReadsBackWithItsSeedAndOpening) {
+  const fuzz::Script s{42, {"1", "Ada", "look", std::string("\0\xff\r", 3)}, 2};
+  fuzz::Script back;
+  ASSERT_TRUE(fuzz::parse_script(fuzz::script_text(s, 3), back));
+  EXPECT_EQ(back.seed, 42u);
+  EXPECT_EQ(back.lines, s.lines);
+  EXPECT_EQ(back.opening_lines, 2u);
+  EXPECT_FALSE(fuzz::parse_script("seed 1\n    \"\\q\"\n", back));
+}
+
 // A row of the chain stood in for by a faulty handler, so that each guard has a fault to catch.
 class FaultyRow : public ::testing::Test {
  protected:
@@ -74,7 +87,7 @@ class FaultyRow : public ::testing::Test {
     fuzz::Script s;
     s.seed = 5;
     s.lines = {"vtrax7", "look", "?titles", "look"};
-    s.creation_lines = 1;
+    s.opening_lines = 1;
     return s;
   }
   CommandHandlers saved;
@@ -101,11 +114,12 @@ TEST_F(FaultyRow, ALineThatNeverComesBackFailsOnThatLine) {
   const fuzz::Outcome out = play(s);
   EXPECT_FALSE(out.passed);
   EXPECT_THAT(out.failure, HasSubstr("more than 5000 seam calls"));
-  EXPECT_EQ(out.failed_line, 2);
-  const std::string r = fuzz::report(s, out, "brv_fuzz --seed 5");
+  const std::string r = fuzz::report(out, "brv_fuzz --seed 5");
   EXPECT_THAT(r, HasSubstr("seed 5 failed: one line took more than 5000 seam calls"));
   EXPECT_THAT(r, HasSubstr("replay: brv_fuzz --seed 5\n"));
-  EXPECT_THAT(r, HasSubstr("    \"look\"\n >> \"?titles\"\n    \"look\"\n"));
+  // The line the game never came back from is the last one typed.
+  EXPECT_THAT(r, HasSubstr("seed 5\n    \"vtrax7\"    (the character is made)\n    \"look\"\n >> \"?titles\"\n"
+                           "the game's last output:\n"));
   EXPECT_THAT(r, HasSubstr("again\nagain\n"));
 }
 
@@ -129,7 +143,7 @@ TEST_F(FaultyRow, AnExceptionOutOfTheGameFails) {
 TEST(TurnFuzz, EndingByTheEndQuestionIsAsCleanAsTheEndOfInput) {
   fuzz::Script s;
   s.lines = {"vtrax7", "end", "yes", "never read"};
-  s.creation_lines = 1;
+  s.opening_lines = 1;
   const fuzz::Outcome out = fuzz::run_script(s);
   EXPECT_TRUE(out.passed) << out.failure;
   EXPECT_TRUE(out.quit);
