@@ -224,7 +224,8 @@ ScriptMaker::ScriptMaker(unsigned seed) : random_(seed) {
     opening_.emplace_back("1");
     creation();
   }
-  left_ = dice.below(60) + 1;
+  // Mostly short games, so that many openings are tried; now and then a long one that gets further.
+  left_ = dice.chance(80) ? dice.below(60) + 1 : 60 + dice.below(190);
 }
 
 void ScriptMaker::creation() {
@@ -306,7 +307,14 @@ std::string ScriptMaker::random_line() {
   }
   if (roll < 56) return dice.room_line();
   if (roll < 72) return dice.chance(70) ? dice.pick(answers) : dice.number();
-  if (roll < 78) return dice.random_bytes();
+  if (roll < 77) return dice.random_bytes();
+  if (roll < 78) {
+    // A very long line: a word over and over, as a stuck key or a paste would type it.
+    std::string word = dice.word(&Words::words) + " ";
+    std::string line;
+    for (int n = dice.below(2000); n > 0; --n) line += word;
+    return line;
+  }
   if (roll < 90) return dice.mutated(dice.word(&Words::words));
   return dice.word(&Words::words) + " " + dice.pick(vocabulary().nouns);
 }

@@ -71,6 +71,7 @@ class GuardedConsole final : public platform::Console {
   void write(std::string_view bytes) override {
     guard_.step("a write");
     inner_.write(bytes);
+    printed_.append(bytes);
   }
   void set_attribute(int attribute) override { inner_.set_attribute(attribute); }
   int attribute() const override { return inner_.attribute(); }
@@ -81,7 +82,8 @@ class GuardedConsole final : public platform::Console {
       throw platform::InputClosed{};
     }
     if (inner_.lines_left() == 0) {
-      std::optional<std::string> line = source_.next(inner_.take_new());
+      std::optional<std::string> line = source_.next(printed_);
+      printed_.clear();
       if (!line) {
         closed = true;
         throw platform::InputClosed{};
@@ -113,6 +115,7 @@ class GuardedConsole final : public platform::Console {
   Script& typed_;
   Heartbeat* heartbeat_;
   harness::ScriptedConsole inner_;
+  std::string printed_;  // since the last line was made
   long long reads_after_close_ = 0;
 };
 
@@ -142,7 +145,7 @@ Outcome play(LineSource& source, unsigned seed, size_t opening_lines, const Limi
   Outcome out;
   out.script.seed = seed;
   out.script.opening_lines = opening_lines;
-  out.script.lines.reserve(opening_lines + 64);
+  out.script.lines.reserve(opening_lines + 256);
   if (heartbeat != nullptr) {
     heartbeat->seed = seed;
     heartbeat->lines = &out.script.lines;
