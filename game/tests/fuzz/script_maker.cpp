@@ -1,7 +1,9 @@
 // The seed's lines: the vocabulary of the command table and the rooms, the creation answers and the random lines.
 #include "tests/fuzz/script_maker.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <span>
 #include <utility>
@@ -267,28 +269,33 @@ void ScriptMaker::creation() {
 
 // Remembers the exits and the company of the room last shown.
 void ScriptMaker::notice(std::string_view printed) {
-  if (auto exits = last_between(printed, "<Exits: ", ">")) exits_ = names_in(*exits);
+  if (auto exits = last_between(printed, "<Exits: ", ">")) exits_ = *exits == "You can't see" ? std::vector<std::string>{} : names_in(*exits);
   if (printed.find("Also here is nothing") != std::string_view::npos) others_.clear();
   if (auto others = last_between(printed, "Also here is, ", ".")) others_ = names_in(*others);
 }
 
 // A line that answers what the game just asked or uses what it just showed.
-std::optional<std::string> ScriptMaker::reply(std::string_view printed) {
+std::optional<std::string> ScriptMaker::reply(std::string_view printed, const std::vector<std::string>& hints) {
   Dice dice(random_);
+  std::vector<std::string> typable;
+  for (const std::string& hint : hints)
+    if (std::any_of(hint.begin(), hint.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      typable.push_back(hint);
   if (printed.find("Do you wish to end the game?") != std::string_view::npos) return dice.chance(90) ? "no" : "yes";
   if (printed.find("yes or no") != std::string_view::npos && dice.chance(70)) return dice.chance(50) ? "yes" : "no";
   if (const auto numbers = menu_numbers(printed); !numbers.empty() && dice.chance(60)) return dice.pick_one(numbers);
+  if (!typable.empty() && dice.chance(25)) return dice.pick_one(typable);
   if (!dice.chance(30)) return std::nullopt;
   if (!others_.empty() && dice.chance(50)) return dice.pick(deeds) + dice.pick_one(others_);
   if (!exits_.empty()) return dice.pick_one(exits_);
   return std::nullopt;
 }
 
-std::optional<std::string> ScriptMaker::next(std::string_view printed) {
+std::optional<std::string> ScriptMaker::next(std::string_view printed, const std::vector<std::string>& hints) {
   if (left_ == 0) return std::nullopt;
   --left_;
   notice(printed);
-  if (auto line = reply(printed)) return line;
+  if (auto line = reply(printed, hints)) return line;
   return random_line();
 }
 

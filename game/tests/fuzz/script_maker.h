@@ -15,13 +15,14 @@ class ScriptMaker {
 
   // The title choice and every creation answer, typed before the random lines.
   const std::vector<std::string>& opening() const { return opening_; }
-  // The next random line, given what the game printed since the last one; nothing once the seed's count is typed.
-  std::optional<std::string> next(std::string_view printed);
+  // The next random line, given what the game printed since the last one and the pieces of it it printed in
+  // yellow (what it tells the player to type); nothing once the seed's count is typed.
+  std::optional<std::string> next(std::string_view printed, const std::vector<std::string>& hints);
 
  private:
   void creation();
   std::string random_line();
-  std::optional<std::string> reply(std::string_view printed);
+  std::optional<std::string> reply(std::string_view printed, const std::vector<std::string>& hints);
   void notice(std::string_view printed);
 
   std::mt19937 random_;

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/sleep.h"
 #include "shell/game.h"
+#include "text/colours.h"
 #include "tests/fuzz/script_maker.h"
 #include "tests/harness/scripted_console.h"
 #include "tests/harness/seams.h"
@@ -49,10 +50,10 @@ class LineSource {
  public:
   explicit LineSource(const Script& script) : given_(&script.lines) {}
   explicit LineSource(ScriptMaker& maker) : maker_(&maker) {}
-  std::optional<std::string> next(std::string_view printed) {
+  std::optional<std::string> next(std::string_view printed, const std::vector<std::string>& hints) {
     if (given_ != nullptr) return at_ < given_->size() ? std::optional((*given_)[at_++]) : std::nullopt;
     if (at_ < maker_->opening().size()) return maker_->opening()[at_++];
-    return maker_->next(printed);
+    return maker_->next(printed, hints);
   }
 
  private:
@@ -70,6 +71,12 @@ class GuardedConsole final : public platform::Console {
 
   void write(std::string_view bytes) override {
     guard_.step("a write");
+    // Yellow text is what the game tells the player to type: "Type sell harvest", "1", "yes".
+    if (inner_.attribute() == yellow && !bytes.empty()) {
+      if (!hint_open_) hints_.emplace_back();
+      hints_.back().append(bytes);
+    }
+    hint_open_ = inner_.attribute() == yellow && !bytes.empty();
     inner_.write(bytes);
     printed_.append(bytes);
   }
@@ -82,8 +89,10 @@ class GuardedConsole final : public platform::Console {
       throw platform::InputClosed{};
     }
     if (inner_.lines_left() == 0) {
-      std::optional<std::string> line = source_.next(printed_);
+      std::optional<std::string> line = source_.next(printed_, hints_);
       printed_.clear();
+      hints_.clear();
+      hint_open_ = false;
       if (!line) {
         closed = true;
         throw platform::InputClosed{};
@@ -115,7 +124,10 @@ class GuardedConsole final : public platform::Console {
   Script& typed_;
   Heartbeat* heartbeat_;
   harness::ScriptedConsole inner_;
-  std::string printed_;  // since the last line was made
+  std::string printed_;              // since the last line was made
+  std::vector<std::string> hints_;   // the yellow pieces of it
+  bool hint_open_ = false;           // the last write was yellow
+  const int yellow = colour_code_to_attribute("y");
   long long reads_after_close_ = 0;
 };
 
