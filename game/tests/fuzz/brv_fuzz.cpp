@@ -24,11 +24,12 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: brv_fuzz [--seconds S] [--runs N] [--first-seed N] [--hang-seconds S] [--leak-check-every N]\n"
+    "usage: brv_fuzz [--seconds S] [--runs N] [--first-seed F] [--hang-seconds H] [--leak-check-every L]\n"
     "       brv_fuzz --seed N [--show]        replay one seed; --show prints what the game printed and the lines\n"
     "       brv_fuzz --script FILE [--show]   play a file of lines as a report prints them (seed N, quoted lines)\n"
-    "Runs seeds first-seed, first-seed + 1, ... until S seconds (default 20) or N runs have passed.\n"
-    "Under the sanitizers a leak check runs after every N scripts (default 50; it is slow).\n"
+    "Plays seeds F, F + 1, ... (F is 1 by default) until S seconds (default 20) or N games have passed, and\n"
+    "stops at the first that fails, printing its seed and lines. A game that reads no line for H seconds\n"
+    "(default 10) has hung. Under the sanitizers a leak check runs after every L games (default 50; it is slow).\n"
     "Each script plays in a fresh folder under $TMPDIR (/dev/shm when TMPDIR is unset), removed after it.\n";
 
 struct Options {

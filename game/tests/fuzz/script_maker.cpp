@@ -20,10 +20,10 @@ using Piece = std::pair<std::string, std::string>;
 
 // The command table's words by form, a list per row, so that a row of many words is not picked more often.
 struct Words {
-  std::vector<std::vector<std::string>> words;  // typed as they stand
+  std::vector<std::vector<std::string>> words;     // typed as they stand
   std::vector<std::vector<std::string>> prefixes;  // take a rest after them
-  std::vector<std::vector<Piece>> containers;   // the word, then an item, then the phrase
-  std::vector<std::vector<Piece>> built;        // a hand's item or the first name goes between
+  std::vector<std::vector<Piece>> containers;      // the word, then an item, then the phrase
+  std::vector<std::vector<Piece>> built;           // a hand's item or the first name goes between
 };
 
 // Everything a line is made of: all words, the words of bound rows (which do something), the room keys and
@@ -148,6 +148,7 @@ class Dice {
     }
   }
 
+  // Case, blanks, a cut, a tail, a doubling or one byte changed: the near misses the chain must refuse.
   std::string mutated(std::string s) {
     switch (below(6)) {
       case 0:
@@ -269,7 +270,8 @@ void ScriptMaker::creation() {
 
 // Remembers the exits and the company of the room last shown.
 void ScriptMaker::notice(std::string_view printed) {
-  if (auto exits = last_between(printed, "<Exits: ", ">")) exits_ = *exits == "You can't see" ? std::vector<std::string>{} : names_in(*exits);
+  if (auto exits = last_between(printed, "<Exits: ", ">"))
+    exits_ = *exits == "You can't see" ? std::vector<std::string>{} : names_in(*exits);
   if (printed.find("Also here is nothing") != std::string_view::npos) others_.clear();
   if (auto others = last_between(printed, "Also here is, ", ".")) others_ = names_in(*others);
 }

@@ -72,11 +72,11 @@ class GuardedConsole final : public platform::Console {
   void write(std::string_view bytes) override {
     guard_.step("a write");
     // Yellow text is what the game tells the player to type: "Type sell harvest", "1", "yes".
-    if (inner_.attribute() == yellow && !bytes.empty()) {
+    if (inner_.attribute() == yellow_ && !bytes.empty()) {
       if (!hint_open_) hints_.emplace_back();
       hints_.back().append(bytes);
     }
-    hint_open_ = inner_.attribute() == yellow && !bytes.empty();
+    hint_open_ = inner_.attribute() == yellow_ && !bytes.empty();
     inner_.write(bytes);
     printed_.append(bytes);
   }
@@ -127,7 +127,7 @@ class GuardedConsole final : public platform::Console {
   std::string printed_;              // since the last line was made
   std::vector<std::string> hints_;   // the yellow pieces of it
   bool hint_open_ = false;           // the last write was yellow
-  const int yellow = colour_code_to_attribute("y");
+  const int yellow_ = colour_code_to_attribute("y");
   long long reads_after_close_ = 0;
 };
 
