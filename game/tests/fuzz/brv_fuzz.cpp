@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -191,8 +190,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Options& o = *options;
-  // The game writes its status files every turn: a folder in memory keeps that from being most of the time.
-  if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
   install_fatal_handlers();
   std::thread(watch, o.hang_seconds).detach();
   Tally tally;

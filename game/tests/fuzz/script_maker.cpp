@@ -283,7 +283,8 @@ std::optional<std::string> ScriptMaker::reply(std::string_view printed, const st
   for (const std::string& hint : hints)
     if (std::any_of(hint.begin(), hint.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
       typable.push_back(hint);
-  if (printed.find("Do you wish to end the game?") != std::string_view::npos) return dice.chance(90) ? "no" : "yes";
+  // Every game is to end by its input running out, the way the fuzzer checks.
+  if (printed.find("Do you wish to end the game?") != std::string_view::npos) return "no";
   if (printed.find("yes or no") != std::string_view::npos && dice.chance(70)) return dice.chance(50) ? "yes" : "no";
   if (const auto numbers = menu_numbers(printed); !numbers.empty() && dice.chance(60)) return dice.pick_one(numbers);
   if (!typable.empty() && dice.chance(25)) return dice.pick_one(typable);

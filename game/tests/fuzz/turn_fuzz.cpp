@@ -1,10 +1,14 @@
 // The guarded seams a fuzzed game runs behind, the run of one game and the scripts in their written form.
 #include "tests/fuzz/turn_fuzz.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <thread>
 #include <typeinfo>
@@ -140,6 +144,12 @@ class GuardedSleeper final : public platform::Sleeper {
   Guard& guard_;
 };
 
+// The game writes its status files every turn: a folder in memory keeps that from being most of the time.
+std::filesystem::path folder_base() {
+  if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 constexpr std::string_view thanks = "Thank you for playing. \nCome back soon!\n";
 
 // The end of input leaves through run_game's own catch; a quit ends with the last key wait.
@@ -165,7 +175,7 @@ Outcome play(LineSource& source, unsigned seed, size_t opening_lines, const Limi
   Guard guard(limits);
   GuardedConsole console(guard, source, out.script, heartbeat);
   GuardedSleeper sleeper(guard);
-  harness::TempFolder folder;
+  harness::TempFolder folder(folder_base());
   harness::install_seams(console, sleeper, folder.path(), seed);
   auto fail = [&](std::string why) {
     out.passed = false;

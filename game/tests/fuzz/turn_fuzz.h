@@ -36,6 +36,7 @@ struct Outcome {
   bool quit = false;       // the game ended by the player's own choice before the input ran out
 };
 
+// Each game plays in a fresh folder under $TMPDIR, or /dev/shm when TMPDIR is unset, removed after it.
 // Plays a seed: the opening, then random lines, each made from the seed and what the game printed before it.
 // The same seed always types the same lines.
 Outcome run_seed(unsigned seed, const Limits& limits = {}, Heartbeat* heartbeat = nullptr);

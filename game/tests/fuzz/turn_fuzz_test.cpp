@@ -17,7 +17,7 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(TurnFuzz, TheSeedFixesTheLinesAndTheGame) {
-  for (unsigned seed : {1u, 2u, 77u, 4000000000u}) {
+  for (unsigned seed : {1u, 3u, 77u, 4000000000u}) {
     const fuzz::Outcome a = fuzz::run_seed(seed);
     const fuzz::Outcome again = fuzz::run_seed(seed);
     EXPECT_EQ(a.script.lines, again.script.lines);
@@ -46,6 +46,7 @@ TEST(TurnFuzz, EveryMadeCharacterReachesTheTurnLoop) {
 }
 
 TEST(TurnFuzz, TheFirstSeedsPass) {
+  // brv_fuzz_short plays hundreds under the sanitizers; these few keep the plain build honest too.
   for (unsigned seed = 1; seed <= 10; ++seed) {
     const fuzz::Outcome out = fuzz::run_seed(seed);
     EXPECT_TRUE(out.passed) << fuzz::report(out, "brv_fuzz --seed " + std::to_string(seed));
