@@ -1,35 +1,11 @@
 // The game test fixture and run_session.
 #include "tests/harness/game_test.h"
 
-#include "platform/files.h"
-#include "platform/net.h"
 #include "shell/game.h"
-#include "world/reset.h"
+#include "tests/harness/seams.h"
 
 namespace harness {
 namespace {
-
-std::optional<std::string> offline(const std::string&) { return std::nullopt; }
-
-void install(ScriptedConsole& console, InstantSleeper& sleeper, const TempFolder& folder, unsigned seed) {
-  platform::set_console(&console);
-  platform::set_sleeper(&sleeper);
-  platform::set_working_folder(folder.path());
-  platform::set_fetcher(offline);
-  platform::clear_rolls();
-  platform::fix_time_seed(true, seed);
-  platform::srand(seed);
-  reset_world();
-}
-
-void uninstall() {
-  platform::set_console(nullptr);
-  platform::set_sleeper(nullptr);
-  platform::set_working_folder({});
-  platform::set_fetcher(nullptr);
-  platform::clear_rolls();
-  platform::fix_time_seed(false);
-}
 
 SessionResult run_game_with(ScriptedConsole& console, InstantSleeper& sleeper) {
   SessionResult result;
@@ -45,9 +21,9 @@ SessionResult run_game_with(ScriptedConsole& console, InstantSleeper& sleeper) {
 
 }  // namespace
 
-void GameTest::SetUp() { install(console, sleeper, folder, 1); }
+void GameTest::SetUp() { install_seams(console, sleeper, folder.path(), 1); }
 
-void GameTest::TearDown() { uninstall(); }
+void GameTest::TearDown() { uninstall_seams(); }
 
 bool GameTest::run_until_input_ends(const std::function<void()>& body) {
   try {
@@ -68,9 +44,9 @@ SessionResult run_session(const std::vector<std::string>& lines, unsigned seed) 
   InstantSleeper sleeper;
   TempFolder folder;
   for (const auto& l : lines) console.type(l);
-  install(console, sleeper, folder, seed);
+  install_seams(console, sleeper, folder.path(), seed);
   SessionResult result = run_game_with(console, sleeper);
-  uninstall();
+  uninstall_seams();
   return result;
 }
 

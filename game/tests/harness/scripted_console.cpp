@@ -68,8 +68,8 @@ std::string ScriptedConsole::text_in(int attribute) const {
   return joined;
 }
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "brv-test-XXXXXX").string();
+TempFolder::TempFolder(const std::filesystem::path& under) {
+  std::string pattern = (under / "brv-test-XXXXXX").string();
   if (char* made = ::mkdtemp(pattern.data())) path_ = made;
 }
 

@@ -69,10 +69,10 @@ class InstantSleeper final : public platform::Sleeper {
   std::atomic<int> pauses{0};
 };
 
-// A fresh folder under the system's temporary folder, removed again at the end.
+// A fresh folder under the system's temporary folder (or the one given), removed again at the end.
 class TempFolder {
  public:
-  TempFolder();
+  explicit TempFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path());
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

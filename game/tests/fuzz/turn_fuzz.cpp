@@ -1,0 +1,291 @@
+// The guarded seams a fuzzed game runs behind, the run of one game and the scripts in their written form.
+#include "tests/fuzz/turn_fuzz.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <thread>
+#include <typeinfo>
+
+#include "platform/console.h"
+#include "platform/sleep.h"
+#include "shell/game.h"
+#include "text/colours.h"
+#include "tests/fuzz/script_maker.h"
+#include "tests/harness/scripted_console.h"
+#include "tests/harness/seams.h"
+
+namespace fuzz {
+namespace {
+
+// A seam call the run went too far on; only ever thrown on the run's own thread.
+struct Stuck {
+  std::string why;
+};
+
+// The step count of the line being worked on, shared by the console and the sleeper.
+class Guard {
+ public:
+  explicit Guard(const Limits& limits) : limits_(limits) {}
+
+  void step(std::string_view what) {
+    const long long n = ++steps_;
+    if (n <= limits_.steps_per_line || std::this_thread::get_id() != main_) return;
+    throw Stuck{"one line took more than " + std::to_string(limits_.steps_per_line) + " seam calls without the game "
+                "reading another (the last: " + std::string(what) + ")"};
+  }
+  void line_read() { steps_ = 0; }
+  const Limits& limits() const { return limits_; }
+
+ private:
+  const Limits& limits_;
+  std::thread::id main_ = std::this_thread::get_id();
+  std::atomic<long long> steps_{0};
+};
+
+// Where the typed lines come from: a script's, or a maker's made as they are asked for.
+class LineSource {
+ public:
+  explicit LineSource(const Script& script) : given_(&script.lines) {}
+  explicit LineSource(ScriptMaker& maker) : maker_(&maker) {}
+  std::optional<std::string> next(std::string_view printed, const std::vector<std::string>& hints) {
+    if (given_ != nullptr) return at_ < given_->size() ? std::optional((*given_)[at_++]) : std::nullopt;
+    if (at_ < maker_->opening().size()) return maker_->opening()[at_++];
+    return maker_->next(printed, hints);
+  }
+
+ private:
+  const std::vector<std::string>* given_ = nullptr;
+  ScriptMaker* maker_ = nullptr;
+  size_t at_ = 0;
+};
+
+// A scripted console that takes its lines one at a time from the source, counts every call and catches every
+// read after the end of input.
+class GuardedConsole final : public platform::Console {
+ public:
+  GuardedConsole(Guard& guard, LineSource& source, Script& typed, Heartbeat* heartbeat)
+      : guard_(guard), source_(source), typed_(typed), heartbeat_(heartbeat) {}
+
+  void write(std::string_view bytes) override {
+    guard_.step("a write");
+    // Yellow text is what the game tells the player to type: "Type sell harvest", "1", "yes".
+    if (inner_.attribute() == yellow_ && !bytes.empty()) {
+      if (!hint_open_) hints_.emplace_back();
+      hints_.back().append(bytes);
+    }
+    hint_open_ = inner_.attribute() == yellow_ && !bytes.empty();
+    inner_.write(bytes);
+    printed_.append(bytes);
+  }
+  void set_attribute(int attribute) override { inner_.set_attribute(attribute); }
+  int attribute() const override { return inner_.attribute(); }
+  std::string read_line() override {
+    if (closed) {
+      if (++reads_after_close_ > guard_.limits().reads_after_close)
+        throw Stuck{"the game read again after the input had ended"};
+      throw platform::InputClosed{};
+    }
+    if (inner_.lines_left() == 0) {
+      std::optional<std::string> line = source_.next(printed_, hints_);
+      printed_.clear();
+      hints_.clear();
+      hint_open_ = false;
+      if (!line) {
+        closed = true;
+        throw platform::InputClosed{};
+      }
+      typed_.lines.push_back(std::move(*line));
+      inner_.type(typed_.lines.back());
+      if (heartbeat_ != nullptr) ++heartbeat_->beats;
+    }
+    guard_.line_read();
+    return inner_.read_line();
+  }
+  void wait_key() override {
+    guard_.step("a key wait");
+    inner_.wait_key();
+  }
+  void clear_screen() override {
+    guard_.step("a screen clear");
+    inner_.clear_screen();
+  }
+  void wake_input() override { inner_.wake_input(); }
+
+  std::string transcript() const { return inner_.transcript(); }
+
+  bool closed = false;
+
+ private:
+  Guard& guard_;
+  LineSource& source_;
+  Script& typed_;
+  Heartbeat* heartbeat_;
+  harness::ScriptedConsole inner_;
+  std::string printed_;              // since the last line was made
+  std::vector<std::string> hints_;   // the yellow pieces of it
+  bool hint_open_ = false;           // the last write was yellow
+  const int yellow_ = colour_code_to_attribute("y");
+  long long reads_after_close_ = 0;
+};
+
+class GuardedSleeper final : public platform::Sleeper {
+ public:
+  explicit GuardedSleeper(Guard& guard) : guard_(guard) {}
+  void sleep_ms(long long) override { guard_.step("a sleep"); }
+
+ private:
+  Guard& guard_;
+};
+
+// The game writes its status files every turn: a folder in memory keeps that from being most of the time.
+std::filesystem::path folder_base() {
+  if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
+constexpr std::string_view thanks = "Thank you for playing. \nCome back soon!\n";
+
+// The end of input leaves through run_game's own catch; a quit ends with the last key wait.
+void check_ending(const GuardedConsole& console, Outcome& out) {
+  out.quit = !console.closed;
+  const std::string ending = out.quit ? std::string(thanks) + std::string(platform::key_wait_text) + "\n"
+                                      : std::string(thanks);
+  if (out.transcript.ends_with(ending)) return;
+  out.passed = false;
+  out.failure = out.quit ? "the game ended before the input did, but not through its goodbye and key wait"
+                         : "the input ended, but the game did not leave through its goodbye";
+}
+
+Outcome play(LineSource& source, unsigned seed, size_t opening_lines, const Limits& limits, Heartbeat* heartbeat) {
+  Outcome out;
+  out.script.seed = seed;
+  out.script.opening_lines = opening_lines;
+  out.script.lines.reserve(opening_lines + 256);
+  if (heartbeat != nullptr) {
+    heartbeat->seed = seed;
+    heartbeat->lines = &out.script.lines;
+  }
+  Guard guard(limits);
+  GuardedConsole console(guard, source, out.script, heartbeat);
+  GuardedSleeper sleeper(guard);
+  harness::TempFolder folder(folder_base());
+  harness::install_seams(console, sleeper, folder.path(), seed);
+  auto fail = [&](std::string why) {
+    out.passed = false;
+    out.failure = std::move(why);
+  };
+  try {
+    if (const int code = run_game(); code != 0) fail("run_game returned " + std::to_string(code));
+  } catch (const Stuck& stuck) {
+    fail(stuck.why);
+  } catch (const std::exception& e) {
+    fail(std::string("the game threw ") + typeid(e).name() + ": " + e.what());
+  }
+  harness::uninstall_seams();
+  if (heartbeat != nullptr) heartbeat->lines = nullptr;
+  out.transcript = console.transcript();
+  if (out.passed) check_ending(console, out);
+  return out;
+}
+
+}  // namespace
+
+Outcome run_seed(unsigned seed, const Limits& limits, Heartbeat* heartbeat) {
+  ScriptMaker maker(seed);
+  LineSource source(maker);
+  return play(source, seed, maker.opening().size(), limits, heartbeat);
+}
+
+Outcome run_script(const Script& script, const Limits& limits, Heartbeat* heartbeat) {
+  LineSource source(script);
+  return play(source, script.seed, script.opening_lines, limits, heartbeat);
+}
+
+std::string quote_line(std::string_view line) {
+  std::string q = "\"";
+  for (char ch : line) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      q += '\\';
+      q += ch;
+    } else if (c >= 0x20 && c < 0x7f) {
+      q += ch;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      q += hex;
+    }
+  }
+  return q + "\"";
+}
+
+bool unquote(std::string_view text, std::string& line) {
+  if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
+  line.clear();
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != '\\') {
+      line += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return false;
+    const char next = text[++i];
+    if (next == '"' || next == '\\') {
+      line += next;
+      continue;
+    }
+    if (next != 'x' || i + 3 >= text.size()) return false;
+    const std::string hex(text.substr(i + 1, 2));
+    if (!std::all_of(hex.begin(), hex.end(), [](char h) { return std::isxdigit(static_cast<unsigned char>(h)); }))
+      return false;
+    line += static_cast<char>(std::stoi(hex, nullptr, 16));
+    i += 2;
+  }
+  return true;
+}
+
+std::string script_text(const Script& script, int marked) {
+  std::string t = "seed " + std::to_string(script.seed) + "\n";
+  for (size_t i = 0; i < script.lines.size(); ++i) {
+    t += static_cast<int>(i) == marked ? " >> " : "    ";
+    t += quote_line(script.lines[i]) + (i + 1 == script.opening_lines ? "    (the character is made)\n" : "\n");
+  }
+  return t;
+}
+
+bool parse_script(std::string_view text, Script& script) {
+  script = {};
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view row = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const size_t open = row.find('"');
+    if (open == std::string_view::npos) {
+      if (row.starts_with("seed ")) script.seed = static_cast<unsigned>(std::stoul(std::string(row.substr(5))));
+      continue;
+    }
+    std::string line;
+    if (!unquote(row.substr(open, row.rfind('"') - open + 1), line)) return false;
+    script.lines.push_back(std::move(line));
+    if (row.find("(the character is made)") != std::string_view::npos) script.opening_lines = script.lines.size();
+  }
+  return true;
+}
+
+std::string report(const Outcome& outcome, std::string_view replay_command) {
+  std::string r = "seed " + std::to_string(outcome.script.seed) + " failed: " + outcome.failure + "\n";
+  r += "replay: " + std::string(replay_command) + "\nthe lines typed (saved to a file, brv_fuzz --script plays them):\n";
+  r += script_text(outcome.script, static_cast<int>(outcome.script.lines.size()) - 1);
+  constexpr size_t tail = 3000;
+  const std::string& t = outcome.transcript;
+  r += "the game's last output:\n" + (t.size() > tail ? "..." + t.substr(t.size() - tail) : t) + "\n";
+  return r;
+}
+
+}  // namespace fuzz
