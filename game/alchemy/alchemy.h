@@ -1,6 +1,8 @@
 // What the rest of the game calls of the alchemy subsystems: the names of the herb forms.
 #pragma once
 
+#include <string_view>
+
 #include "alchemy/reagent_qualities.h"
 
 void init_reagent_names();
@@ -15,3 +17,6 @@ struct AlchemyStationState {
   int alchemy_station_level = 0;
 };
 extern AlchemyStationState alchemy_station;
+
+// One more of a forage herb in the foraging pouch ("thornwick herbs", "medium dried pinewort" ...).
+void add_forage_herb(std::string_view herb);
