@@ -47,8 +47,9 @@ void restock_shops_daily() {
 }
 
 void furniture_defaults() {
-  house_bed = {.name = "basic bed", .kind = "bed", .location = "nowhere", .price = 500};
-  house_storage_chest = {.name = "pine storage chest", .kind = "storage chest", .location = "nowhere", .price = 600};
+  const HouseState unsold;
+  house_bed = unsold.house_bed;
+  house_storage_chest = unsold.house_storage_chest;
 }
 
 void reset_shop_item_pointers() {
