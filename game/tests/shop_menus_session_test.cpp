@@ -9,6 +9,7 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
+#include "trade/shop_menus.h"
 #include "trade/shop_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -294,6 +295,19 @@ TEST_F(ShopMenusSession, TheDwarvenSmithsSayNothingToAnUnknownAnswerButHintAgain
   EXPECT_THAT(text, HasSubstr(">You say: axe\nType your choice exactly as shown or type the corresponding number "
                               "(e.g., 'dagger', 6, 'back').\n>You say: back\nThe dwarven clerk grunts at you: Until next "
                               "time.\n"));
+}
+
+// A purchase that finds no row of its family for a menu's good would return without a word (a line left unread
+// by a refusal is read by the next good).
+TEST_F(ShopMenusSession, EveryGoodOfEveryMenuAnswersWhenChosen) {
+  world.zone = "town of tenate";
+  for (const ShopMenu* menu : shop_menus()) {
+    for (const Good& good : menu->goods) {
+      type("no");
+      run_until_input_ends([&] { good.buy(good.stock); });
+      EXPECT_NE(screen(), "") << menu->id << " " << good.word;
+    }
+  }
 }
 
 class FarmersGuildSession : public ShopMenusSession {

@@ -1,6 +1,7 @@
 // "buy items": the shop of the room the player stands in, its menu, and the shopkeeper's farewell.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "character/guilds.h"
 #include "text/coloured_text.h"
@@ -76,6 +77,12 @@ bool is_here(const ShopRoom& shop) {
 }
 
 }  // namespace
+
+std::vector<const ShopMenu*> shop_menus() {
+  std::vector<const ShopMenu*> menus;
+  for (const ShopRoom& shop : shop_rooms) menus.push_back(shop.menu);
+  return menus;
+}
 
 void buy_items() {
   shop_prices.shopkeeper_title = "shopkeeper";

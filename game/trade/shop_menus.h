@@ -1,7 +1,13 @@
 // The shop menus, by the names the buy command and the dialogues open them by.
 #pragma once
 
+#include <vector>
+
 #include "trade/shop_menu.h"
+
+// Every menu the buy command opens, one per shop room.
+std::vector<const ShopMenu*> shop_menus();
+
 
 extern const ShopMenu thornwick_blacksmith_menu;
 extern const ShopMenu esu_blacksmith_menu;
