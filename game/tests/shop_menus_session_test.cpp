@@ -297,6 +297,21 @@ TEST_F(ShopMenusSession, TheDwarvenSmithsSayNothingToAnUnknownAnswerButHintAgain
                               "time.\n"));
 }
 
+TEST_F(ShopMenusSession, TheLanternAndTheCloakAreSoldWithoutTheQuestion) {
+  find_by_id(light_sources, "lantern 1b")->location = "in off hand";
+  player.off_hand = "lantern";
+  ClothesRecord& cloak = *find_by_id(clothes, "thornwick cloak 1a");
+  cloak.location = "in main hand";
+  player.main_hand = "thornwick cloak";
+  const std::string text = visit("inside general store thornwick", {"sell lantern", "sell thornwick cloak"});
+  EXPECT_THAT(text, HasSubstr(">You sell your lantern for 50 satoshi.\n"));
+  EXPECT_THAT(text, HasSubstr(">You sell your thornwick cloak for 2750 satoshi.\n"));
+  EXPECT_THAT(text, Not(HasSubstr("Are you sure")));
+  EXPECT_EQ(find_by_id(light_sources, "lantern 1b")->location, "nowhere");
+  EXPECT_EQ(cloak.location, "nowhere");
+  EXPECT_EQ(player.satoshi, 3800u);
+}
+
 // A purchase that finds no row of its family for a menu's good would return without a word (a line left unread
 // by a refusal is read by the next good).
 TEST_F(ShopMenusSession, EveryGoodOfEveryMenuAnswersWhenChosen) {
