@@ -6,12 +6,10 @@
 
 #include "character/guilds.h"
 #include "farming/farm_state.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/shop_session.h"
 #include "time/time_state.h"
 #include "trade/shop_menus.h"
 #include "trade/shop_state.h"
-#include "world/calendar.h"
 #include "world/globals.h"
 #include "world/house_furniture.h"
 #include "world/item_pools.h"
@@ -25,39 +23,18 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class ShopMenusSession : public harness::GameTest {
+class ShopMenusSession : public ShopSession {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    player.health = 20;
-    player.health_max = 30;
-    player.stamina = 40;
-    player.stamina_max = 50;
+    ShopSession::SetUp();
     player.satoshi = 1000;
-    player.charisma = 10;
-    world.light = "normal";
-    calendar.clock_hours = 12;
-    calendar.clock_minutes = 30;
-  }
-
-  // The player shown a built room first, then the lines played through the turn loop.
-  std::string visit(std::string_view room, std::initializer_list<std::string_view> lines) {
-    world.location = std::string(room);
-    type("look");
-    return play_lines(lines);
   }
 
   // A shop whose room is not built yet: only its key and area are set.
   std::string shop_at(std::string_view room, std::string_view zone, std::initializer_list<std::string_view> lines) {
     world.location = std::string(room);
     world.zone = std::string(zone);
-    return play_lines(lines);
-  }
-
-  std::string play_lines(std::initializer_list<std::string_view> lines) {
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
+    return play_at_noon(lines);
   }
 
   static void wear_foraging_pouch() { find_by_id(containers, "foraging pouch 1a")->location = "waist"; }

@@ -118,10 +118,7 @@ void buy_alchemy_herb(std::string_view herb) {
           " to sell, try again tomorrow.\n");
     return;
   }
-  if (!can_pay(shop_prices.current_price)) {
-    print(dye_light_aqua("The alchemist shakes their head"), ": You don't have enough Satoshi for that.\n");
-    return;
-  }
+  if (!offer_taken(alchemist)) return;
   pay_store_price();
   print(dye_light_aqua("The alchemist passes you some " + std::string(herb) + ", you place it in your foraging pouch.\n"));
   add_forage_herb(herb);

@@ -13,6 +13,7 @@ void buy_supply_record(std::string_view kind);
 void buy_wearable(std::string_view kind);
 // The Thornwick cloak, in the inn's words: the inn's own sale and the Orlan shop's.
 void sell_old_cloak(std::string_view);
+bool thornwick_cloak_unsold();
 void buy_thornwick_cloak(std::string_view);
 // The inns' ale and the taverns' sweet drink, poured and drunk at the table; the stew, cooked and eaten.
 void buy_thornwick_amber(std::string_view);

@@ -27,12 +27,6 @@ bool declined(std::string_view speaker) {
   return true;
 }
 
-bool short_of_money(std::string_view shake) {
-  if (can_pay(shop_prices.current_price)) return false;
-  print(dye_light_aqua(shake), ": You don't have enough Satoshi for that.\n");
-  return true;
-}
-
 // The last lantern held in a hand, 1c before 1b before 1a.
 LightSourceRecord* held_lantern() {
   LightSourceRecord* held = nullptr;
@@ -56,13 +50,13 @@ void buy_lantern(std::string_view) {
   LightSourceRecord* lantern = find_by_id(light_sources, "lantern 1a");
   shop_prices.base_price = lantern == nullptr ? 100 : lantern->value;
   offer_store_price();
-  if (declined(storekeeper)) return;
   if (lantern == nullptr || lantern->location != "nowhere") {
+    if (declined(storekeeper)) return;
     print(dye_light_aqua("The storekeeper shakes his head apologetically and says"),
           ": Sorry we're out of stock on that one.\n");
     return;
   }
-  if (short_of_money("The storekeeper shakes his head")) return;
+  if (!offer_taken(storekeeper, "his")) return;
   pay_store_price();
   lantern->location = world.location;
   train_trading_on_buy(shop_prices.current_price);
@@ -84,7 +78,10 @@ void buy_lamp_oil(std::string_view) {
   if (light_source1 == nullptr) return;
   LightSourceRecord& lantern = *light_source1;
   if (lantern_full(lantern)) return;
-  if (short_of_money("The storekeeper shakes his head")) return;
+  if (!can_pay(shop_prices.current_price)) {
+    print(dye_light_aqua("The storekeeper shakes his head"), ": You don't have enough Satoshi for that.\n");
+    return;
+  }
   pay_store_price();
   lantern.oil += 25;
   print("The storekeeper holds your lantern by a tap in a larger barrel and carefully pours some oil from it to your "

@@ -4,7 +4,6 @@
 #include "trade/purchases.h"
 #include "trade/shop_menus.h"
 #include "trade/shop_state.h"
-#include "world/item_pools.h"
 #include "world/trade_state.h"
 
 namespace {
@@ -22,10 +21,6 @@ constexpr A camping_supplies[] = {"Camping Supplies"};
 bool pinewort_left() { return shop_stock.alchemist_pinewort_stock > 0; }
 bool mistbloom_left() { return shop_stock.alchemist_mistbloom_stock > 0; }
 bool herb_contract_offered() { return herb_contract.herb_contract_wait == 0; }
-bool cloak_unsold() {
-  const ClothesRecord* cloak = find_by_id(clothes, "thornwick cloak 1a");
-  return cloak != nullptr && cloak->location == "nowhere";
-}
 
 constexpr A lantern_description = "Lights up dark areas, can hold 100 units of oil.";
 constexpr Good lantern_good{1, "lantern", {}, lantern_description, "", buy_lantern, ""};
@@ -149,7 +144,7 @@ constexpr Good dingos_goods[] = {
      "polearm harness"},
     {10, "quiver", quiver, "Holds arrows and quarrels.", "", buy_supply_record, "quiver"},
     {11, "thornwick cloak", thornwick_cloak, "A cloak made from the finest materials in Thornwick.", "",
-     buy_thornwick_cloak, "", cloak_unsold},
+     buy_thornwick_cloak, "", thornwick_cloak_unsold},
 };
 
 constexpr Good alysi_rare_goods[] = {
