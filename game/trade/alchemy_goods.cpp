@@ -23,28 +23,25 @@ struct HerbStock {
   std::string_view zone;  // empty: any area
   int ShopStock::*stock;
   int cap;  // 0: none
-  int refused_at;
-  bool clamped;  // a stock that falls below 0 is put back to 0
+  int refused_at;  // the stock never falls below it
 };
 
-constexpr std::array<HerbStock, 8> herb_stocks{{
-    {"thornwick herbs", "thornwick village", &ShopStock::thornwick_herbs_stock_thornwick, 15, 1, true},
-    {"thornwick herbs", "town of tenate", &ShopStock::thornwick_herbs_stock_tenate, 15, 1, true},
-    {"thornwick herbs", "town of orlan", &ShopStock::thornwick_herbs_stock_tenate, 15, 1, true},
-    {"gloomwort", "thornwick village", &ShopStock::gloomwort_stock_thornwick, 10, 1, true},
-    {"gloomwort", "town of tenate", &ShopStock::gloomwort_stock_tenate, 10, 1, true},
-    {"gloomwort", "town of orlan", &ShopStock::gloomwort_stock_orlan, 10, 1, true},
-    {"lightly dried duskfern", "thornwick village", &ShopStock::duskfern_stock_thornwick, 10, 1, true},
-    {"coralwort", "", &ShopStock::coralwort_stock, 10, 2, true},
+constexpr std::array<HerbStock, 10> herb_stocks{{
+    {"thornwick herbs", "thornwick village", &ShopStock::thornwick_herbs_stock_thornwick, 15, 1},
+    {"thornwick herbs", "town of tenate", &ShopStock::thornwick_herbs_stock_tenate, 15, 1},
+    {"thornwick herbs", "town of orlan", &ShopStock::thornwick_herbs_stock_tenate, 15, 1},
+    {"gloomwort", "thornwick village", &ShopStock::gloomwort_stock_thornwick, 10, 1},
+    {"gloomwort", "town of tenate", &ShopStock::gloomwort_stock_tenate, 10, 1},
+    {"gloomwort", "town of orlan", &ShopStock::gloomwort_stock_orlan, 10, 1},
+    {"lightly dried duskfern", "thornwick village", &ShopStock::duskfern_stock_thornwick, 10, 1},
+    {"lightly dried duskfern", "town of tenate", &ShopStock::duskfern_stock_tenate, 0, 1},
+    {"lightly dried duskfern", "town of orlan", &ShopStock::duskfern_stock_tenate, 0, 1},
+    {"coralwort", "", &ShopStock::coralwort_stock, 10, 2},
 }};
-
-// The towns' duskfern has no cap and is not put back to 0.
-constexpr HerbStock town_duskfern{"lightly dried duskfern", "", &ShopStock::duskfern_stock_tenate, 0, 1, false};
 
 bool in_town() { return world.zone == "town of tenate" || world.zone == "town of orlan"; }
 
 const HerbStock* herb_stock_here(std::string_view herb) {
-  if (herb == town_duskfern.herb && in_town()) return &town_duskfern;
   for (const HerbStock& row : herb_stocks)
     if (row.herb == herb && (row.zone.empty() || row.zone == world.zone)) return &row;
   return nullptr;
@@ -83,6 +80,16 @@ void place_with_uses(const ItemKindRow& kind, int letter) {
   });
 }
 
+// Paid for, into the pouch, one fewer in the alchemist's stock.
+void sell_herb(std::string_view herb, int& stock) {
+  if (!offer_taken(alchemist)) return;
+  pay_store_price();
+  print(dye_light_aqua("The alchemist passes you some " + std::string(herb) + ", you place it in your foraging pouch.\n"));
+  add_forage_herb(herb);
+  --stock;
+  train_trading_on_buy(shop_prices.current_price);
+}
+
 struct KeptGoods {
   std::string_view kind;
   bool titled;  // spoken by the current shopkeeper title, else by the storekeeper
@@ -118,13 +125,7 @@ void buy_alchemy_herb(std::string_view herb) {
           " to sell, try again tomorrow.\n");
     return;
   }
-  if (!offer_taken(alchemist)) return;
-  pay_store_price();
-  print(dye_light_aqua("The alchemist passes you some " + std::string(herb) + ", you place it in your foraging pouch.\n"));
-  add_forage_herb(herb);
-  --stock;
-  if (row->clamped && stock < 0) stock = 0;
-  train_trading_on_buy(shop_prices.current_price);
+  sell_herb(herb, stock);
 }
 
 void buy_alchemist_herb(std::string_view herb) {
@@ -147,12 +148,7 @@ void buy_alchemist_herb(std::string_view herb) {
           " to sell,\ntry again after someone has completed the local traders contract.\n");
     return;
   }
-  if (!offer_taken(alchemist)) return;
-  pay_store_price();
-  print(dye_light_aqua("The alchemist passes you some " + std::string(herb) + ", you place it in your foraging pouch.\n"));
-  add_forage_herb(herb);
-  --stock;
-  train_trading_on_buy(shop_prices.current_price);
+  sell_herb(herb, stock);
 }
 
 void buy_kept_goods(std::string_view kind_name) {
