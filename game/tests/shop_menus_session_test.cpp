@@ -274,6 +274,32 @@ TEST_F(ShopMenusSession, TheDwarvenSmithsSayNothingToAnUnknownAnswerButHintAgain
                               "time.\n"));
 }
 
+TEST_F(ShopMenusSession, TheRareItemsShopSellsSkullsSeedsAndBandagesReadyToUse) {
+  HealingItemRecord& bandages = *find_by_id(healing_items, "elven bandages 1a");
+  bandages.uses = 0;
+  const std::string text = shop_at("alysi village - inside rare items shop", "alysi village",
+                                   {"buy items", "human skull", "yes", "Tomato seeds", "yes", "7", "yes", "skull"});
+  EXPECT_THAT(text, HasSubstr("The storekeeper places a human skull on the table in front of you: Freshly polished, use "
+                              "it well!\n"));
+  EXPECT_THAT(text, HasSubstr("The shopkeeper passes you a small cloth pouch of tomato seeds.\n"));
+  EXPECT_THAT(text, HasSubstr("The storekeeper places a elven bandages on the table in front of you: Freshly polished, "
+                              "use it well!\n>You say: skull\nThe hooded storekeeper cackles at you: Talk soon "
+                              "adventurer!\n"));
+  EXPECT_EQ(bandages.location, "alysi village - inside rare items shop");
+  EXPECT_EQ(bandages.uses, bandages.max_uses);
+  EXPECT_EQ(farms.crop_stock[tomato].seed_count, 1);
+}
+
+TEST_F(ShopMenusSession, OnceTheCloakIsSoldTheOrlanShopNoLongerListsIt) {
+  const std::string orlan = "town of orlan - inside dingo's general goods";
+  EXPECT_THAT(shop_at(orlan, "town of orlan", {"buy items", "back"}),
+              HasSubstr("11. thornwick cloak A cloak made from the finest materials in Thornwick.\n"));
+  find_by_id(clothes, "thornwick cloak 1a")->location = "thornwick inn";
+  const std::string text = shop_at(orlan, "town of orlan", {"buy items", "11"});
+  EXPECT_THAT(text, Not(HasSubstr("thornwick cloak")));
+  EXPECT_THAT(text, HasSubstr(">You say: 11\nThe shopkeeper nods at you.\n"));
+}
+
 TEST_F(ShopMenusSession, TheLanternAndTheCloakAreSoldWithoutTheQuestion) {
   find_by_id(light_sources, "lantern 1b")->location = "in off hand";
   player.off_hand = "lantern";

@@ -108,18 +108,11 @@ constexpr Good esu_store_goods[] = {
      "storage chest"},
 };
 
-constexpr Good village_store_goods(A small, A large, int n) {
-  const Good all[] = {lantern_good,          oil_good,       small_pouch_good(small),
-                      large_pouch_good(4, large), backpack_good(5), simple_lockpick_good,
-                      village_salve,         camping_good(8, camping_supplies)};
-  return all[n];
+// The village stores' list; only the pouches' descriptions differ.
+constexpr std::array<Good, 8> village_store_list(A small, A large) {
+  return {{lantern_good, oil_good, small_pouch_good(small), large_pouch_good(4, large), backpack_good(5),
+           simple_lockpick_good, village_salve, camping_good(8, camping_supplies)}};
 }
-
-template <size_t... I>
-constexpr std::array<Good, 8> village_store(A small, A large, std::index_sequence<I...>) {
-  return {village_store_goods(small, large, I)...};
-}
-constexpr auto village_store_list(A small, A large) { return village_store(small, large, std::make_index_sequence<8>{}); }
 
 constexpr auto esora_store_goods = village_store_list(holds_smallest, holds_moderate);
 constexpr auto alysi_store_goods = village_store_list(holds_smallest, holds_small);

@@ -222,7 +222,7 @@ struct WearableLine {
 // The wearables' goods, each taking its capitalised word; the accepted words live in the list itself.
 template <size_t N>
 struct WearableMenuGoods {
-  explicit WearableMenuGoods(const std::array<WearableLine, N>& lines) {
+  constexpr explicit WearableMenuGoods(const std::array<WearableLine, N>& lines) {
     for (size_t i = 0; i < N; ++i) {
       also[i] = lines[i].capitalised;
       goods[i] = Good{static_cast<int>(i + 1), lines[i].word, std::span<const A>(&also[i], 1), lines[i].description,
@@ -240,7 +240,7 @@ constexpr A top = "top worn";
 constexpr A legs = "legs worn";
 constexpr A feet = "feet worn";
 
-const WearableMenuGoods<10> orlan_jewellery{std::array<WearableLine, 10>{{
+constexpr WearableMenuGoods<10> orlan_jewellery{std::array<WearableLine, 10>{{
     {"small silver hoop earrings", "Small silver hoop earrings", "Elegant silver hoop earrings.", ear},
     {"small golden hoop earrings", "Small golden hoop earrings", "Beautiful golden hoop earrings.", ear},
     {"bone hoop earrings", "Bone hoop earrings", "Unique earrings crafted from bone.", ear},
@@ -254,7 +254,7 @@ const WearableMenuGoods<10> orlan_jewellery{std::array<WearableLine, 10>{{
     {"gold ruby solitaire ring", "Gold ruby solitaire ring", "A gold ring with a radiant ruby.", finger},
 }}};
 
-const WearableMenuGoods<10> tenate_jewellery{std::array<WearableLine, 10>{{
+constexpr WearableMenuGoods<10> tenate_jewellery{std::array<WearableLine, 10>{{
     {"silver leaf earrings", "Silver leaf earrings", "Delicate silver earrings shaped like leaves.", ear},
     {"golden leaf earrings", "Golden leaf earrings", "Beautiful golden earrings shaped like leaves.", ear},
     {"gem stud earrings", "Gem stud earrings", "Sparkling gemstone stud earrings.", ear},
@@ -267,7 +267,7 @@ const WearableMenuGoods<10> tenate_jewellery{std::array<WearableLine, 10>{{
     {"gold diamond solitaire ring", "Gold diamond solitaire ring", "A gold ring with a brilliant diamond.", finger},
 }}};
 
-const WearableMenuGoods<10> orlan_clothes{std::array<WearableLine, 10>{{
+constexpr WearableMenuGoods<10> orlan_clothes{std::array<WearableLine, 10>{{
     {"blue cotton shirt", "Blue cotton shirt", "A light blue cotton shirt.", top},
     {"yellow cotton shirt", "Yellow cotton shirt", "A bright yellow cotton shirt.", top},
     {"black cotton shirt", "Black cotton shirt", "A plain black cotton shirt.", top},
@@ -280,7 +280,7 @@ const WearableMenuGoods<10> orlan_clothes{std::array<WearableLine, 10>{{
     {"blue robes", "Blue robes", "Flowing blue robes.", top},
 }}};
 
-const WearableMenuGoods<10> tenate_clothes{std::array<WearableLine, 10>{{
+constexpr WearableMenuGoods<10> tenate_clothes{std::array<WearableLine, 10>{{
     {"brown leather vest", "Brown leather vest", "A simple brown leather vest.", top},
     {"brown leather jacket", "Brown leather jacket", "A simple brown leather jacket.", top},
     {"white cotton shirt", "White cotton shirt", "A simple white cotton shirt.", top},
@@ -311,7 +311,7 @@ constexpr A squint = ": Pick something proper, or say 'back'.";
 constexpr A racks = "The shopkeeper greets you and points at the racks and armour stands around the shop";
 constexpr A top_quality = "We sell top quality items. What do you want to buy?";
 
-ShopMenu jewellers(A id, std::span<const Good> goods) {
+constexpr ShopMenu jewellers(A id, std::span<const Good> goods) {
   return {.id = id,
           .opening = "The jeweler greets you warmly and gestures at the display cases:\n",
           .opening_ink = Ink::plain,
@@ -323,7 +323,7 @@ ShopMenu jewellers(A id, std::span<const Good> goods) {
           .goods = goods};
 }
 
-ShopMenu clothes_store(A id, std::span<const Good> goods) {
+constexpr ShopMenu clothes_store(A id, std::span<const Good> goods) {
   return {.id = id,
           .opening = "The shopkeeper greets you and points at the shelves and cabinets around the store:\n",
           .opening_ink = Ink::plain,
