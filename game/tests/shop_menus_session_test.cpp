@@ -93,6 +93,11 @@ TEST_F(ShopMenusSession, LampOilFillsTheHeldLanternToItsTopAndAFullOneCostsNothi
   EXPECT_THAT(text, HasSubstr(">You say: yes\nYour lantern is full of oil.\n>You say: back\n"));
   EXPECT_EQ(lantern.oil, 100);
   EXPECT_EQ(player.satoshi, 980u);
+  light_source1 = nullptr;
+  lantern.location = "nowhere";
+  find_by_id(light_sources, "glow orb 1a")->location = "in main hand";
+  visit("inside general store thornwick", {"buy items", "oil", "yes", "back"});
+  EXPECT_EQ(player.satoshi, 980u) << "a glow orb held as a lantern takes no oil and costs nothing";
   player.main_hand = "nothing";
   text = visit("inside general store thornwick", {"buy items", "oil", "back"});
   EXPECT_THAT(text, HasSubstr("The storekeeper smiles and says: You need a lantern in your main or off hand so I can "

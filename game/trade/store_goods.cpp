@@ -27,17 +27,18 @@ bool declined(std::string_view speaker) {
   return true;
 }
 
-// The last lantern held in a hand, 1c before 1b before 1a.
-LightSourceRecord* held_lantern() {
-  LightSourceRecord* held = nullptr;
+// The current light source becomes the last lantern held in a hand, 1c before 1b before 1a.
+void bind_held_lantern() {
   for (std::string_view id : {"lantern 1a", "lantern 1b", "lantern 1c"}) {
     LightSourceRecord* lantern = find_by_id(light_sources, id);
-    if (lantern != nullptr && (lantern->location == "in main hand" || lantern->location == "in off hand")) held = lantern;
+    if (lantern != nullptr && (lantern->location == "in main hand" || lantern->location == "in off hand")) {
+      light_source1 = lantern;
+    }
   }
-  return held;
 }
 
-bool lantern_full(LightSourceRecord& lantern) {
+// True, after saying so and topping the oil at 100, when the lantern is full.
+bool check_lantern_full(LightSourceRecord& lantern) {
   if (lantern.oil < 100) return false;
   print(dye_light_aqua("Your lantern is full of oil.\n"));
   lantern.oil = 100;
@@ -74,10 +75,11 @@ void buy_lamp_oil(std::string_view) {
   shop_prices.base_price = 20;
   offer_store_price();
   if (declined(storekeeper)) return;
-  if (LightSourceRecord* held = held_lantern()) light_source1 = held;
+  bind_held_lantern();
+  // A "lantern" in hand that is none of the three lanterns binds nothing: there is nothing to pour into.
   if (light_source1 == nullptr) return;
   LightSourceRecord& lantern = *light_source1;
-  if (lantern_full(lantern)) return;
+  if (check_lantern_full(lantern)) return;
   if (!can_pay(shop_prices.current_price)) {
     print(dye_light_aqua("The storekeeper shakes his head"), ": You don't have enough Satoshi for that.\n");
     return;
@@ -88,7 +90,7 @@ void buy_lamp_oil(std::string_view) {
         "lantern.\nThe storekeeper then says",
         dye_light_aqua(": This should suffice to light your lantern for a little while.\n"), dye_grey("To use - "),
         dye_yellow("light lantern"), dye_grey(" or "), dye_yellow("douse lantern"), dye_grey(".\n"));
-  lantern_full(lantern);
+  check_lantern_full(lantern);
   print(dye_grey("Your lantern can hold up to 100 oil, and currently has "), lantern.oil, dye_grey(" oil in it.\n"));
 }
 
