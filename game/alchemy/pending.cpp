@@ -7,7 +7,7 @@ void init_reagent_qualities() {}
 void init_reagent_names() {}
 
 void list_forage_pouch() {}
-void grey_potion_wear_off() {}
 void add_forage_herb(std::string_view) {}
+void grey_potion_wear_off() {}
 
 BRV_STATE(AlchemyStationState, alchemy_station)

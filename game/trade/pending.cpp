@@ -2,6 +2,14 @@
 #include "trade/housing_grants.h"
 #include "world/trade_state.h"
 
+void armour_contract_full_plate_armour() {}
+void armour_contract_full_plate_gauntlets() {}
+void armour_contract_full_plate_helm() {}
+void herb_contract_signed() {}
+void grant_field_1() {}
+void grant_field_2() {}
+void grant_field_3() {}
+void grant_field_4() {}
 void request_thornwick_route_pass() {}
 void request_esu_route_pass() {}
 void request_tenate_route_pass() {}
@@ -23,11 +31,3 @@ void contract_board_dengin() {}
 void contract_board_esora() {}
 void contract_board_alysi() {}
 void contract_board_esu() {}
-void armour_contract_full_plate_armour() {}
-void armour_contract_full_plate_gauntlets() {}
-void armour_contract_full_plate_helm() {}
-void herb_contract_signed() {}
-void grant_field_1() {}
-void grant_field_2() {}
-void grant_field_3() {}
-void grant_field_4() {}
