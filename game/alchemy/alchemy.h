@@ -11,6 +11,8 @@ void grey_potion_wear_off();
 
 // The framed table of the forage items carried, with their counts.
 void list_forage_pouch();
+// One more of a forage herb in the foraging pouch ("thornwick herbs", "medium dried pinewort" ...).
+void add_forage_herb(std::string_view herb);
 
 // The alchemy equipment of the current room: 5 in the Thornwick workshop, 0 where there is none.
 struct AlchemyStationState {

@@ -7,6 +7,7 @@ void init_reagent_qualities() {}
 void init_reagent_names() {}
 
 void list_forage_pouch() {}
+void add_forage_herb(std::string_view) {}
 void grey_potion_wear_off() {}
 
 int forage_item_count(std::string_view) { return 0; }

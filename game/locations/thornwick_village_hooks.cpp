@@ -94,7 +94,10 @@ bool blacksmith_interior_people() {
   return false;
 }
 
-void alchemists_interior_state() { alchemy_station.alchemy_station_level = 0; }
+void alchemists_interior_state() {
+  alchemy_station.alchemy_station_level = 0;
+  workshop_rental.workshop_rent_room = world.location;
+}
 
 bool alchemists_interior_people() {
   alchemist.npc_room = world.location;

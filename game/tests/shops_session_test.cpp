@@ -6,8 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/shop_session.h"
 #include "trade/prices.h"
 #include "trade/shop_state.h"
 #include "trade/trade.h"
@@ -23,30 +22,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class ShopsSession : public harness::GameTest {
+class ShopsSession : public ShopSession {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    player.health = 20;
-    player.health_max = 30;
-    player.stamina = 40;
-    player.stamina_max = 50;
-    player.satoshi = 500;
-    player.charisma = 10;
-    world.light = "normal";
-  }
-
-  // The player in a room at noon; the room is shown first, then the lines are played through the turn loop.
-  std::string visit(std::string_view room, std::initializer_list<std::string_view> lines) {
-    calendar.clock_hours = 12;
-    calendar.clock_minutes = 30;
-    world.location = std::string(room);
-    type("look");
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-
   std::string stats_money() {
     const std::string stats = platform::read_file("brv-map-stats.txt").value_or("");
     const auto at = stats.find("Money / Satoshi = ");

@@ -92,14 +92,14 @@ void offer_store_price() { offer_by_rule(store_rule); }
 
 bool said_yes() { return world.player_said_text == "yes"; }
 
-bool offer_taken(std::string_view speaker) {
+bool offer_taken(std::string_view speaker, std::string_view head) {
   const std::string who(speaker);
   if (!said_yes()) {
     print(dye_light_aqua(who + " nods and says: "), "maybe something else?\n");
     return false;
   }
   if (!can_pay(shop_prices.current_price)) {
-    print(dye_light_aqua(who + " shakes their head"), ": You don't have enough Satoshi for that.\n");
+    print(dye_light_aqua(who + " shakes " + std::string(head) + " head"), ": You don't have enough Satoshi for that.\n");
     return false;
   }
   return true;

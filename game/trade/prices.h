@@ -49,8 +49,9 @@ void offer_store_price();
 // True when the last answer was exactly "yes".
 bool said_yes();
 // After an offer: "<speaker> nods and says: maybe something else?" unless the answer was yes, then "<speaker> shakes
-// their head: You don't have enough Satoshi for that." unless the money is there; true when the sale goes on.
-bool offer_taken(std::string_view speaker);
+// their head: You don't have enough Satoshi for that." (or "his head") unless the money is there; true when the sale
+// goes on.
+bool offer_taken(std::string_view speaker, std::string_view head = "their");
 
 // Whether the player carries at least the price.
 bool can_pay(std::int64_t price);

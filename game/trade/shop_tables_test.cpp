@@ -23,16 +23,23 @@ TEST(ShopTables, TheSellTableHoldsItsHundredAndSeventyWordsEachOnceAndEachAKind)
 }
 
 TEST(ShopTables, EveryMenuNumbersItsGoodsInOrderAndSellsKnownKinds) {
-  for (const ShopMenu* menu : {&thornwick_blacksmith_menu, &esu_blacksmith_menu, &thornwick_inn_menu, &esu_inn_menu}) {
+  const std::set<Purchase> from_records{buy_forged_item, buy_supply_record, buy_wearable,
+                                        buy_kept_goods,  buy_recipe,        buy_full_plate};
+  std::set<std::string_view> ids;
+  for (const ShopMenu* menu : shop_menus()) {
+    EXPECT_TRUE(ids.insert(menu->id).second) << menu->id << " opened by two rooms";
     int number = 0;
+    std::set<std::string_view> words;
     for (const Good& good : menu->goods) {
       EXPECT_EQ(good.number, ++number) << menu->id << " " << good.word;
       EXPECT_NE(good.buy, nullptr) << menu->id << " " << good.word;
-      if (good.buy == buy_forged_item || good.buy == buy_supply_record) {
+      EXPECT_TRUE(words.insert(good.word).second) << menu->id << " " << good.word;
+      if (from_records.contains(good.buy)) {
         EXPECT_NE(stock_kind(good.stock), nullptr) << menu->id << " " << good.stock;
       }
     }
   }
+  EXPECT_EQ(ids.size(), 32u);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "trade/purchases.h"
 #include "trade/shop_state.h"
-#include "world/item_pools.h"
 
 namespace {
 
@@ -19,10 +18,6 @@ constexpr A salve[] = {" salve"};
 constexpr A amber[] = {"Thornwick Amber"};
 
 bool elven_arrows_left() { return shop_stock.elven_arrow_stock > 0; }
-bool cloak_unsold() {
-  const ClothesRecord* cloak = find_by_id(clothes, "thornwick cloak 1a");
-  return cloak != nullptr && cloak->location == "nowhere";
-}
 
 // Goods 3 to 9 and 12 to 15 of both smithies, in their places.
 constexpr std::array<Good, 7> smithy_hand_axe_to_helms{{
@@ -89,7 +84,7 @@ constexpr Good thornwick_inn_goods[] = {
     {3, "thornwick amber", amber, "Very refreshing ale.", "", buy_thornwick_amber, ""},
     {4, "todays stew", {}, "Plentiful food to fill a traveller.", "", buy_todays_stew, ""},
     {5, "old cloak", {}, "Embroidered with the spiraling rose vine of Thornwick along its back - (2000 Satoshi).", "",
-     sell_old_cloak, "", cloak_unsold, WhenUnavailable::still_accepted},
+     sell_old_cloak, "", thornwick_cloak_unsold, WhenUnavailable::still_accepted},
 };
 
 constexpr Good esu_inn_goods[] = {

@@ -1,7 +1,9 @@
-// The trade rows of the command chain: buying, selling and the banks.
+// The trade rows of the command chain: buying, selling, the banks, the farmers guilds and the workshop rent.
 #include "shell/command_registry.h"
 #include "trade/bank.h"
 #include "trade/trade.h"
+#include "world/globals.h"
+#include "world/trade_state.h"
 #include "world/wielded_weapon.h"
 
 namespace {
@@ -18,6 +20,8 @@ RowResult sell_row(const ChainMatch& m) {
   return RowResult::done;
 }
 
+bool in_workshop_rent_room() { return world.location == workshop_rental.workshop_rent_room; }
+
 const CommandBinding rows[] = {
     {"buy_items", run<buy_items>},
     {"sell_my_", sell_row},
@@ -28,6 +32,10 @@ const CommandBinding rows[] = {
     {"withdraw", run<bank_withdraw>, bank_clerk_present},
     {"rent_vault", run<rent_vault>, bank_clerk_present},
     {"rummage_vault", run<rummage_vault>},
+    {"buy_farmhouse", run<buy_farmhouse_command>},
+    {"buy_extra_field", run<buy_extra_field_command>},
+    {"buy_farm_stable", run<buy_farm_stable_command>},
+    {"rent_workshop", run<rent_alchemy_workshop>, in_workshop_rent_room},
 };
 
 }  // namespace

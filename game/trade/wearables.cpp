@@ -27,5 +27,10 @@ void sell_the_cloak(std::string_view sold_out) {
 
 }  // namespace
 
+bool thornwick_cloak_unsold() {
+  const ItemKindRow* kind = stock_kind("thornwick cloak");
+  return kind != nullptr && first_in_stock(*kind) == 0;
+}
+
 void sell_old_cloak(std::string_view) { sell_the_cloak(": We only had the one cloak to sell.\n"); }
 void buy_thornwick_cloak(std::string_view) { sell_the_cloak(": We have no more of those to sell.\n"); }

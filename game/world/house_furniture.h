@@ -15,8 +15,9 @@ struct FurnitureRecord {
 };
 
 struct HouseState {
-  FurnitureRecord house_bed;
-  FurnitureRecord house_storage_chest;
+  FurnitureRecord house_bed{.name = "basic bed", .kind = "bed", .location = "nowhere", .price = 500};
+  FurnitureRecord house_storage_chest{
+      .name = "pine storage chest", .kind = "storage chest", .location = "nowhere", .price = 600};
   std::string weapon_rack_item_name;
   std::string armour_stand_item_name;
   std::string farmers_rack_item_name;

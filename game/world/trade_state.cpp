@@ -1,4 +1,4 @@
-// The trade state other folders read: properties, the workshop, reputations, rented storage and the house racks.
+// The trade state other folders read: properties, the workshop, reputations, rented storage, the herb contract and the house racks.
 #include "world/trade_state.h"
 #include "world/state.h"
 
@@ -7,3 +7,4 @@ BRV_STATE(HouseRacks, house_racks)
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)
 BRV_STATE(TownReputations, town_reputations)
+BRV_STATE(HerbContract, herb_contract)

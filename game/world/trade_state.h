@@ -1,6 +1,7 @@
 // The trade state other folders read and write, and the trade routines they call; the trade folder defines them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Grant the post's daily pass, or say that it is already held.
@@ -23,6 +24,7 @@ int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
 // The seven current-item pointers a sale or purchase uses set to none.
 void reset_shop_item_pointers();
+// The house's bed and storage chest back to their unsold defaults.
 void furniture_defaults();
 // The player's horse, caravan and wagon taken to the stables of the respawn town.
 void send_horse_to_respawn_stables();
@@ -37,6 +39,11 @@ struct PropertyOwnership {
   int yarom_farm_stable_owned = 1;
   int old_oak_farm_owned = 1;
   int seaview_farm_owned = 1;
+  // The two extra fields of each village, sold in this order.
+  int straw_scarecrow_farm_owned = 1;
+  int stonehaven_farm_owned = 1;
+  int willowshade_farm_owned = 1;
+  int sunbeam_farm_owned = 1;
   int thornwick_house_owned = 1;
   // The house's furniture: owned once paid for, placed once standing in the house.
   int bed_owned = 1;
@@ -61,8 +68,10 @@ void contract_board_alysi();
 void contract_board_esu();
 
 // The alchemist's workshop in Thornwick: 2 while it is rented for the day.
+// `workshop_rent_room` is the rentable room the player last entered; "rent workshop" is taken only there.
 struct WorkshopRental {
   int workshop_rented_today = 1;
+  std::string workshop_rent_room;
 };
 extern WorkshopRental workshop_rental;
 
@@ -89,6 +98,14 @@ struct StorageRentals {
   int storage_chest_placed = 1;
 };
 extern StorageRentals storage_rentals;
+
+// The Thornwick storekeeper's herb contract: 2 while signed and open; the days until it is offered again after
+// completion (0: offered).
+struct HerbContract {
+  int herb_contract_state = 1;
+  int herb_contract_wait = 0;
+};
+extern HerbContract herb_contract;
 
 // The house's weapon rack and armour stand: owned 2 once bought; occupied 2 while something lies on it.
 struct HouseRacks {
