@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "farming/farm_state.h"
 #include "tests/shop_session.h"
 #include "time/time_state.h"

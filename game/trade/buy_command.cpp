@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "character/guilds.h"
+#include "world/guild_state.h"
 #include "text/coloured_text.h"
 #include "trade/prices.h"
 #include "trade/shop_menus.h"
