@@ -3,13 +3,15 @@ import type { MapperAppState, TabId } from "../app-state.ts";
 import { saveAppDataStore, type SafeInvoke } from "../app-data-store.ts";
 import type { MapController } from "../map/map-controller.ts";
 import { saveRoomPinsState } from "../map/room-pins.ts";
-import { isoNow, storedCalendarNotes } from "../records.ts";
+import { isoNow, storedCalendarNotes, storedQuestBoard } from "../records.ts";
 import { storageKeys, type TextStore, writeJson } from "../storage.ts";
 import { characterPanelText } from "../tabs.ts";
 import { AtlasPanel } from "./atlas-panel.ts";
 import { CalendarPanel } from "./calendar-panel.ts";
 import { currentJourneyStamp, newJournalEntryId, saveJournalState } from "./journal-model.ts";
 import { JournalPanel } from "./journal-panel.ts";
+import { discoveredRoomNames, randomUuid } from "./quest-model.ts";
+import { QuestPanel } from "./quest-panel.ts";
 import { renderRecent } from "./recent-panel.ts";
 import { renderProfile, renderStats } from "./profile-panel.ts";
 import { parseProfile } from "./profile-text.ts";
@@ -29,6 +31,7 @@ export class SidePanels {
   readonly atlas: AtlasPanel;
   readonly calendar: CalendarPanel;
   readonly journal: JournalPanel;
+  readonly quests: QuestPanel;
   reputationCollapsed = true;
   readonly skillGroupsOpen = new Map<string, boolean>();
 
@@ -63,6 +66,24 @@ export class SidePanels {
       safeInvoke: deps.safeInvoke,
       save: () => saveJournalState(deps.store, state.journal),
       rebuild: (keepScroll) => deps.renderRightPanel(keepScroll),
+    });
+    const saveQuestBoardLocal = () => writeJson(deps.store, storageKeys.questBoard, storedQuestBoard(state.questBoard));
+    this.quests = new QuestPanel({
+      board: () => state.questBoard,
+      journal: () => state.journal,
+      currentRoom: () => state.map.currentLocation?.trim() || null,
+      roomNames: () => discoveredRoomNames(state.map.locations.keys()),
+      gameDate: () => currentJourneyStamp(parseProfile(state.characterFiles.profile).date),
+      clock: { now: isoNow, id: () => newJournalEntryId(Date.now()) },
+      newId: () => `quest-${randomUuid()}`,
+      saveLocal: saveQuestBoardLocal,
+      save: () => {
+        saveQuestBoardLocal();
+        saveAppDataStore(deps.safeInvoke, state);
+      },
+      saveJournal: () => saveJournalState(deps.store, state.journal),
+      rebuild: (keepScroll) => deps.renderRightPanel(keepScroll),
+      scrollToTop: () => void (state.tabScrollTop.quests = 0),
     });
   }
 
@@ -134,6 +155,9 @@ export class SidePanels {
         return true;
       case "journal":
         container.append(this.journal.render());
+        return true;
+      case "quests":
+        container.append(this.quests.render());
         return true;
       case "calendar":
         container.append(this.calendar.render(parseProfile(state.characterFiles.profile).date));

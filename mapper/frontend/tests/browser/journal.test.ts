@@ -56,3 +56,31 @@ test("the recent tab follows the walk, and a journal entry goes to the backup fi
     await page.waitForFunction(() => document.activeElement?.classList.contains("journal-body"));
   }),
 );
+
+test("a quest card takes a clue and the current room, becomes a journal entry, and leaves the active list when done", { skip }, () =>
+  withPage(async (page) => {
+    await page.waitForSelector(".xterm");
+    await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-room.txt", text), walk);
+    await page.waitForFunction(() => document.querySelector(".map-title h2")?.textContent === "Mill Lane");
+    await page.locator('[data-tab="quests"]').click();
+    assert.equal(await page.locator(".quest-list h4").innerText(), "No quests in this view");
+    await page.locator(".quest-new").click();
+    await page.locator('.quest-field[aria-label="Title"]').fill("Find the <i>key</i>");
+    await page.locator('.quest-field[aria-label="Title"]').blur();
+    await page.locator(".quest-clue-draft").fill("under the mill");
+    await page.locator(".quest-add-clue").click();
+    await page.locator(".quest-link-current").click();
+    assert.deepEqual(await page.locator(".quest-row span").allInnerTexts(), ["under the mill", "mill lane"]);
+    assert.equal(await page.locator(".quest-card h4").innerText(), "Find the <i>key</i>");
+    await page.locator(".quest-new-journal").click();
+    assert.match(await page.locator(".quest-journal-link h5").innerText(), / - Quest: Find the <i>key<\/i> Status: Active/);
+    const journal = await page.evaluate(() => JSON.parse(localStorage.getItem("brv-app-journal-v1") ?? "{}"));
+    assert.equal(journal.entries[0].tag, "quest");
+    await page.locator('.filter-chip[data-filter="active"]').click();
+    assert.equal(await page.locator(".quest-card.selected").count(), 1, "the open card stays open under its own status");
+    await page.locator(".quest-done").click();
+    assert.equal(await page.locator(".quest-list h4").innerText(), "No quests in this view");
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("brv-app-quest-board-v1") ?? "{}"));
+    assert.deepEqual([stored.quests[0].status, stored.quests[0].clues, stored.quests[0].roomLinks], ["done", ["under the mill"], ["mill lane"]]);
+  }),
+);
