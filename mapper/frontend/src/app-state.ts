@@ -11,6 +11,8 @@ import {
   readCalendarNotes,
 } from "./records.ts";
 import { loadMapState, type MapState } from "./map/map-state.ts";
+import { type JournalState, readJournal } from "./panels/journal-model.ts";
+import type { RecentFilter } from "./panels/recent-model.ts";
 import {
   readFlag,
   readJson,
@@ -86,6 +88,8 @@ export interface MapperAppState {
   calendarNotes: CalendarNotesState;
   questBoard: QuestBoardState;
   questBoardVisited: boolean;
+  journal: JournalState;
+  recentFilter: RecentFilter;
   lastVisibleSkyState: unknown;
 }
 
@@ -142,6 +146,8 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     calendarNotes: readCalendarNotes(readJson(store, storageKeys.calendarNotes)) ?? emptyCalendarNotes(),
     questBoard: normaliseQuestBoard(readJson(store, storageKeys.questBoard), now),
     questBoardVisited: false,
+    journal: readJournal(store, now),
+    recentFilter: "all",
     lastVisibleSkyState: null,
   };
 }

@@ -22,3 +22,14 @@ export function el<K extends keyof HTMLElementTagNameMap>(tag: K, options: Eleme
 export function button(label: string, text: string, className: string, attrs: Record<string, string> = {}): HTMLButtonElement {
   return el("button", { className, text, attrs: { type: "button", "aria-label": label, title: label, ...attrs } });
 }
+
+// Leaves the parent with exactly these children in this order; those already in place stay, so they are not styled afresh.
+export function placeChildren(parent: Element, wanted: readonly Node[]): void {
+  const keep = new Set(wanted);
+  for (const child of [...parent.childNodes]) if (!keep.has(child)) child.remove();
+  let at = parent.firstChild;
+  for (const node of wanted) {
+    if (node === at) at = at.nextSibling;
+    else parent.insertBefore(node, at);
+  }
+}

@@ -64,7 +64,23 @@ function placementVector(exit: string): GridPoint {
   return placementVectors[exit] ?? exitStubOffset(exit, 0);
 }
 
-const cellKey = (point: GridPoint) => `${point.x},${point.y}`;
+// Cells taken so far, by column and then row; cheaper to ask than joined text keys, and cells may be fractional.
+export class UsedCells {
+  private readonly columns = new Map<number, Set<number>>();
+  size = 0;
+
+  has(point: GridPoint): boolean {
+    return this.columns.get(point.x)?.has(point.y) ?? false;
+  }
+
+  add(point: GridPoint): void {
+    let column = this.columns.get(point.x);
+    if (!column) this.columns.set(point.x, (column = new Set()));
+    if (column.has(point.y)) return;
+    column.add(point.y);
+    this.size += 1;
+  }
+}
 
 // Ring s holds the cells s steps away (the inner rings are full when it is searched), nearest first,
 // ties by dx and then dy; worked out once.
@@ -76,13 +92,13 @@ const rings: ReadonlyArray<ReadonlyArray<GridPoint>> = Array.from({ length: ring
   return cells.sort((a, b) => a.distance - b.distance || a.x - b.x || a.y - b.y);
 });
 
-export function nearestFreeCell(position: GridPoint, vector: GridPoint, used: ReadonlySet<string>): GridPoint {
+export function nearestFreeCell(position: GridPoint, vector: GridPoint, used: UsedCells): GridPoint {
   const wanted = { x: position.x + vector.x, y: position.y + vector.y };
-  if (!used.has(cellKey(wanted))) return wanted;
+  if (!used.has(wanted)) return wanted;
   for (let ring = 1; ring <= ringLimit; ring++) {
     for (const offset of rings[ring]) {
       const candidate = { x: wanted.x + offset.x, y: wanted.y + offset.y };
-      if (!used.has(cellKey(candidate))) return candidate;
+      if (!used.has(candidate)) return candidate;
     }
   }
   return { x: wanted.x + used.size, y: wanted.y };
@@ -90,11 +106,11 @@ export function nearestFreeCell(position: GridPoint, vector: GridPoint, used: Re
 
 class Placement {
   readonly grid = new Map<string, GridPoint>();
-  readonly used = new Set<string>();
+  readonly used = new UsedCells();
 
   place(name: string, point: GridPoint): void {
     this.grid.set(name, point);
-    this.used.add(cellKey(point));
+    this.used.add(point);
   }
 }
 
@@ -127,24 +143,29 @@ function neighbourSets(map: MapState): Map<string, Set<string>> {
   return neighbours;
 }
 
-function firstUnused(used: ReadonlySet<string>, centre: GridPoint, reach: number): GridPoint | null {
+function firstUnused(used: UsedCells, centre: GridPoint, reach: number): GridPoint | null {
   for (let dx = -reach; dx <= reach; dx++) {
     for (let dy = -reach; dy <= reach; dy++) {
       const candidate = { x: centre.x + dx, y: centre.y + dy };
-      if (!used.has(cellKey(candidate))) return candidate;
+      if (!used.has(candidate)) return candidate;
     }
   }
   return null;
 }
 
-function placeDetachedRoom(map: MapState, name: string, placement: Placement, neighbours: ReadonlyMap<string, Set<string>>): GridPoint {
+function placeDetachedRoom(name: string, placement: Placement, neighbours: ReadonlyMap<string, Set<string>>, order: ReadonlyMap<string, number>): GridPoint {
+  // The placed neighbour nearest the origin; ties go to the room first in the map.
   let anchor: GridPoint | null = null;
-  const linked = neighbours.get(name);
-  if (linked) {
-    for (const other of map.locations.keys()) {
-      const point = placement.grid.get(other);
-      if (!point || !linked.has(other)) continue;
-      if (!anchor || Math.hypot(point.x, point.y) < Math.hypot(anchor.x, anchor.y)) anchor = point;
+  let anchorOrder = Infinity;
+  for (const other of neighbours.get(name) ?? []) {
+    const point = placement.grid.get(other);
+    const rank = order.get(other);
+    if (!point || rank === undefined) continue;
+    const nearer = !anchor || Math.hypot(point.x, point.y) < Math.hypot(anchor.x, anchor.y);
+    const tied = !!anchor && Math.hypot(point.x, point.y) === Math.hypot(anchor.x, anchor.y) && rank < anchorOrder;
+    if (nearer || tied) {
+      anchor = point;
+      anchorOrder = rank;
     }
   }
   return (anchor && firstUnused(placement.used, anchor, 2)) ?? firstUnused(placement.used, { x: 0, y: 0 }, 5) ?? { x: 0, y: 0 };
@@ -161,7 +182,8 @@ export function layoutRoomGrid(map: MapState, names: ReadonlySet<string> | null 
   placement.place(origin, { x: 0, y: 0 });
   placeLinkedRooms(map, origin, chosen, placement);
   const neighbours = neighbourSets(map);
-  for (const name of chosen) if (map.locations.has(name) && !placement.grid.has(name)) placement.place(name, placeDetachedRoom(map, name, placement, neighbours));
+  const order = new Map([...map.locations.keys()].map((name, index) => [name, index]));
+  for (const name of chosen) if (map.locations.has(name) && !placement.grid.has(name)) placement.place(name, placeDetachedRoom(name, placement, neighbours, order));
   const points = [...placement.grid.values()];
   const minX = Math.min(...points.map((p) => p.x));
   const maxX = Math.max(...points.map((p) => p.x));

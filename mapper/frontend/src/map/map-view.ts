@@ -1,17 +1,18 @@
-// The map stage and its top bar: rooms, lines and stubs drawn from the layout, zoom, panning, fitting and centring.
+// The map stage and its top bar: the plane drawn from a kept layout, zoom, panning, fitting and centring.
 import type { MapperAppState, Point } from "../app-state.ts";
-import { button, el } from "../dom.ts";
+import { button, el, placeChildren } from "../dom.ts";
 import { clamp } from "../storage.ts";
 import { formatName } from "../text-format.ts";
-import { type GridPoint, type Layout, layoutRoomGrid, planeCentre, planeSize, renderExitMarkers, visibleRoomScope } from "./layout.ts";
-import { isPinned, type RoomPins } from "./room-pins.ts";
+import { type GridPoint, type Layout, layoutRoomGrid, planeCentre, visibleRoomScope } from "./layout.ts";
+import type { MapState } from "./map-state.ts";
+import { type Area, PlaneView } from "./plane-view.ts";
+import type { RoomPins } from "./room-pins.ts";
 
 export const zoomBounds = { min: 0.35, max: 2.2 };
 export const zoomStep = { button: 0.12, wheel: 0.08 };
 const fitBounds = { min: 0.45, max: 1.25 };
 const fitMargin = { x: 210, y: 135 };
 const wheelCalmMs = 90;
-export const roomBox = { width: 236, height: 90 };
 
 export interface MapViewHooks {
   startAutoTravel(room: string): void;
@@ -68,10 +69,22 @@ export function fitView(points: readonly GridPoint[], stage: { width: number; he
   return { zoom, pan: { x: stage.width / 2 - ((left + right) / 2) * zoom, y: stage.height / 2 - ((top + bottom) / 2) * zoom } };
 }
 
-const svgNamespace = "http://www.w3.org/2000/svg";
+// The live map is replaced, never edited, when a room changes, so a layout is good while the map, focus and mode are.
+interface LayoutMemo {
+  map: MapState;
+  step: number;
+  rooms: number;
+  focus: string | null;
+  relocating: boolean;
+  drawing: MapDrawing;
+}
 
 export class MapView {
   private drawing: MapDrawing = { focus: null, layout: new Map() };
+  private memo: LayoutMemo | null = null;
+  private stageBox: { stage: HTMLElement; width: number; height: number } | null = null;
+  private stageObserver: ResizeObserver | null = null;
+  private planeView: PlaneView;
   private wheelTimer = 0;
 
   constructor(
@@ -79,20 +92,40 @@ export class MapView {
     private readonly state: MapperAppState,
     private readonly pins: RoomPins,
     private readonly hooks: MapViewHooks,
-  ) {}
+  ) {
+    this.planeView = this.newPlane();
+  }
+
+  private newPlane(): PlaneView {
+    const plane = new PlaneView({ openRoomPinEditor: (room) => this.hooks.openRoomPinEditor(room), startAutoTravel: (room) => this.hooks.startAutoTravel(room) });
+    // Once a glide ends only the rooms near the view it ended on stay.
+    plane.element.addEventListener("transitionend", () => this.planeView.reveal(this.shownArea(), false));
+    return plane;
+  }
+
+  private cachedDrawing(relocating: boolean): MapDrawing {
+    const { map } = this.state;
+    const focus = focusRoom(this.state);
+    const memo = this.memo;
+    if (memo && memo.map === map && memo.step === map.step && memo.rooms === map.locations.size && memo.focus === focus && memo.relocating === relocating) return memo.drawing;
+    const drawing = drawingLayout(this.state, relocating);
+    this.memo = { map, step: map.step, rooms: map.locations.size, focus, relocating, drawing };
+    return drawing;
+  }
 
   private get stage(): HTMLElement | null {
     return this.root.querySelector<HTMLElement>(".map-stage");
   }
 
   private get plane(): HTMLElement | null {
-    return this.root.querySelector<HTMLElement>(".map-plane");
+    return this.planeView.element.isConnected ? this.planeView.element : null;
   }
 
   // Called by the window frame after each rebuild: the stage's own listeners, then a first drawing.
   mount(): void {
     const stage = this.stage;
     if (!stage) return;
+    this.planeView = this.newPlane();
     stage.addEventListener("wheel", (event) => this.onWheel(event, stage), { passive: false });
     stage.addEventListener("pointerdown", (event) => this.beginDrag(event, stage));
     // As on the side panel, pressing the map leaves the keyboard with the terminal; the pin editor takes it.
@@ -121,7 +154,8 @@ export class MapView {
     const bar = this.root.querySelector<HTMLElement>(".map-top-bar");
     if (!stage || !bar) return;
     const relocation = this.hooks.relocation();
-    this.drawing = drawingLayout(this.state, relocation.active);
+    this.drawing = this.cachedDrawing(relocation.active);
+    const size = this.stageSize();
     bar.replaceChildren(...this.topBar());
     const room = this.state.map.currentLocation === null ? undefined : this.state.map.locations.get(this.state.map.currentLocation);
     const station = !!room && `${room.region} ${room.name}`.toLowerCase().includes("space station");
@@ -129,15 +163,25 @@ export class MapView {
     const layers: HTMLElement[] = [];
     const scene = this.hooks.sceneLayer();
     if (scene) layers.push(scene);
-    layers.push(this.planeElement(relocation.active));
+    const { focus, layout } = this.drawing;
+    const marks = { current: this.state.map.currentLocation, highlighted: this.state.highlightedMapRoomName, routeTarget: this.state.autoTravelTarget, pins: this.pins };
+    this.planeView.draw(this.state.map, focus, layout, relocation.active || focus === null, marks, this.shownArea(size));
+    layers.push(this.planeView.element);
     if (relocation.active) layers.push(this.relocationCover(relocation.caravan));
-    if (this.drawing.layout.size === 0 || this.drawing.focus === null) layers.push(this.emptyNotice());
+    if (layout.size === 0 || focus === null) layers.push(this.emptyNotice());
     const editor = this.hooks.pinEditor();
     if (editor) layers.push(editor);
-    stage.replaceChildren(...layers);
+    placeChildren(stage, layers);
     stage.classList.toggle("scene-mode", !!scene);
     this.applyPlaneTransform();
     this.hooks.afterDraw();
+  }
+
+  // The part of the plane the stage shows at the current pan and zoom; none before the stage has a size.
+  private shownArea(size = this.stageSize()): Area | null {
+    if (size.width === 0 || size.height === 0) return null;
+    const { pan, zoom } = this.state;
+    return { left: -pan.x / zoom, top: -pan.y / zoom, right: (size.width - pan.x) / zoom, bottom: (size.height - pan.y) / zoom };
   }
 
   private topBar(): HTMLElement[] {
@@ -165,89 +209,35 @@ export class MapView {
     return el("div", { className: "relocation-cover" }, [el("h3", { text: title }), el("p", { text: line })]);
   }
 
-  private planeElement(hidden: boolean): HTMLElement {
-    const plane = el("div", { className: "map-plane", style: { width: `${planeSize.width}px`, height: `${planeSize.height}px` } });
-    this.wireRoomButtons(plane);
-    const { focus, layout } = this.drawing;
-    if (hidden || focus === null || layout.size === 0) return plane;
-    plane.append(this.lines(layout));
-    const focusPoint = layout.get(focus);
-    if (focusPoint) {
-      for (const stub of renderExitMarkers(this.state.map, focus, focusPoint, layout)) {
-        plane.append(el("div", { className: `exit-stub${stub.known ? " known" : ""}`, text: stub.label, style: { left: `${stub.point.x}px`, top: `${stub.point.y}px` } }));
-      }
-    }
-    const boxes = [...layout].map(([name, point]) => this.roomNode(name, point));
-    plane.append(...boxes.filter((box) => !box.classList.contains("raised")), ...boxes.filter((box) => box.classList.contains("raised")));
-    return plane;
-  }
-
-  private lines(layout: Layout): SVGSVGElement {
-    const svg = document.createElementNS(svgNamespace, "svg");
-    svg.setAttribute("class", "map-lines");
-    svg.setAttribute("width", String(planeSize.width));
-    svg.setAttribute("height", String(planeSize.height));
-    const drawn = new Set<string>();
-    for (const [name, from] of layout) {
-      for (const target of this.state.map.locations.get(name)?.links.values() ?? []) {
-        const to = layout.get(target);
-        const pair = [name, target].sort().join("\n");
-        if (!to || target === name || drawn.has(pair)) continue;
-        drawn.add(pair);
-        const line = document.createElementNS(svgNamespace, "line");
-        for (const [attribute, value] of [["x1", from.x], ["y1", from.y], ["x2", to.x], ["y2", to.y]] as const) line.setAttribute(attribute, String(value));
-        svg.append(line);
-      }
-    }
-    return svg;
-  }
-
-  private roomNode(name: string, point: GridPoint): HTMLElement {
-    const isCurrent = name === this.state.map.currentLocation;
-    const pinned = isPinned(this.pins, name);
-    const selected = this.pins.selectedRoom === name;
-    const heading = this.state.autoTravelTarget === name;
-    const classes = ["room-node", isCurrent && "current", pinned && "pinned", selected && "selected", heading && "route-target", name === this.state.highlightedMapRoomName && "highlighted"];
-    if (isCurrent || pinned || selected) classes.push("raised");
-    const node = el("div", {
-      className: classes.filter(Boolean).join(" "),
-      style: { left: `${point.x - roomBox.width / 2}px`, top: `${point.y - roomBox.height / 2}px`, width: `${roomBox.width}px`, height: `${roomBox.height}px` },
-      attrs: { "data-room": name },
-    });
-    node.append(el("div", { className: "room-name", text: formatName(name) }));
-    if (isCurrent) node.append(el("div", { className: "you-are-here", text: "Current location" }));
-    node.append(button(`${pinned ? "Edit note for " : "Add note for "}${name}`, "", `room-pin${pinned ? " saved" : ""}${selected ? " active" : ""}`));
-    if (!isCurrent) node.append(button(`Auto travel to ${name}`, "", `room-travel${heading ? " active" : ""}`));
-    return node;
-  }
-
-  // One listener for every room's buttons; they keep the keyboard in the terminal and never start a drag.
-  private wireRoomButtons(plane: HTMLElement): void {
-    plane.addEventListener("mousedown", (event) => {
-      if ((event.target as Element).closest(".room-node button")) event.preventDefault();
-    });
-    plane.addEventListener("click", (event) => {
-      const control = (event.target as Element).closest<HTMLElement>(".room-node button");
-      const room = control?.closest<HTMLElement>(".room-node")?.dataset.room;
-      if (!control || room === undefined) return;
-      event.stopPropagation();
-      if (control.classList.contains("room-pin")) this.hooks.openRoomPinEditor(room);
-      else this.hooks.startAutoTravel(room);
-    });
-  }
-
   applyPlaneTransform(): void {
     const plane = this.plane;
     if (!plane) return;
     plane.classList.toggle("smooth", this.state.mapMotionMode === "smooth");
     plane.style.transform = `translate(${this.state.pan.x}px, ${this.state.pan.y}px) scale(${this.state.zoom})`;
+    // A glide passes between the old view and the new, so the rooms of both stay until the next drawing.
+    this.planeView.reveal(this.shownArea(), this.state.mapMotionMode === "smooth");
     const label = this.root.querySelector(".zoom-label");
     if (label) label.textContent = `${Math.round(this.state.zoom * 100)}%`;
   }
 
+  // Measured once per stage and then kept by a resize observer, so a redraw or a drag forces no layout to learn it.
   private stageSize(): { width: number; height: number } {
-    const box = this.stage?.getBoundingClientRect();
-    return { width: box?.width ?? 0, height: box?.height ?? 0 };
+    const stage = this.stage;
+    if (!stage) return { width: 0, height: 0 };
+    if (this.stageBox?.stage !== stage) {
+      this.stageObserver?.disconnect();
+      const box = stage.getBoundingClientRect();
+      const measured = { stage, width: box.width, height: box.height };
+      this.stageBox = measured;
+      this.stageObserver = new ResizeObserver(([entry]) => {
+        const border = entry?.borderBoxSize?.[0];
+        if (!border) return;
+        measured.width = border.inlineSize;
+        measured.height = border.blockSize;
+      });
+      this.stageObserver.observe(stage);
+    }
+    return { width: this.stageBox.width, height: this.stageBox.height };
   }
 
   setZoom(zoom: number, byUser: boolean, anchor?: Point): void {

@@ -1,13 +1,18 @@
-// The side-panel tabs this front end draws itself: profile, statistics, skills, atlas and calendar.
+// The side-panel tabs this front end draws itself: profile, statistics, skills, atlas, recent, journal and calendar.
 import type { MapperAppState, TabId } from "../app-state.ts";
 import { saveAppDataStore, type SafeInvoke } from "../app-data-store.ts";
 import type { MapController } from "../map/map-controller.ts";
 import { saveRoomPinsState } from "../map/room-pins.ts";
-import { isoNow, storedCalendarNotes } from "../records.ts";
+import { isoNow, storedCalendarNotes, storedQuestBoard } from "../records.ts";
 import { storageKeys, type TextStore, writeJson } from "../storage.ts";
 import { characterPanelText } from "../tabs.ts";
 import { AtlasPanel } from "./atlas-panel.ts";
 import { CalendarPanel } from "./calendar-panel.ts";
+import { currentJourneyStamp, newJournalEntryId, saveJournalState } from "./journal-model.ts";
+import { JournalPanel } from "./journal-panel.ts";
+import { discoveredRoomNames, randomUuid } from "./quest-model.ts";
+import { QuestPanel } from "./quest-panel.ts";
+import { renderRecent } from "./recent-panel.ts";
 import { renderProfile, renderStats } from "./profile-panel.ts";
 import { parseProfile } from "./profile-text.ts";
 import { renderSkills } from "./skills-panel.ts";
@@ -25,6 +30,8 @@ export interface SidePanelDeps {
 export class SidePanels {
   readonly atlas: AtlasPanel;
   readonly calendar: CalendarPanel;
+  readonly journal: JournalPanel;
+  readonly quests: QuestPanel;
   reputationCollapsed = true;
   readonly skillGroupsOpen = new Map<string, boolean>();
 
@@ -51,6 +58,45 @@ export class SidePanels {
       },
       rebuild: () => deps.renderRightPanel(true),
       now: isoNow,
+    });
+    this.journal = new JournalPanel({
+      journal: () => state.journal,
+      gameDate: () => currentJourneyStamp(parseProfile(state.characterFiles.profile).date),
+      clock: { now: isoNow, id: () => newJournalEntryId(Date.now()) },
+      safeInvoke: deps.safeInvoke,
+      save: () => saveJournalState(deps.store, state.journal),
+      rebuild: (keepScroll) => deps.renderRightPanel(keepScroll),
+    });
+    const saveQuestBoardLocal = () => writeJson(deps.store, storageKeys.questBoard, storedQuestBoard(state.questBoard));
+    this.quests = new QuestPanel({
+      board: () => state.questBoard,
+      journal: () => state.journal,
+      currentRoom: () => state.map.currentLocation?.trim() || null,
+      roomNames: () => discoveredRoomNames(state.map.locations.keys()),
+      gameDate: () => currentJourneyStamp(parseProfile(state.characterFiles.profile).date),
+      clock: { now: isoNow, id: () => newJournalEntryId(Date.now()) },
+      newId: () => `quest-${randomUuid()}`,
+      saveLocal: saveQuestBoardLocal,
+      save: () => {
+        saveQuestBoardLocal();
+        saveAppDataStore(deps.safeInvoke, state);
+      },
+      saveJournal: () => saveJournalState(deps.store, state.journal),
+      rebuild: (keepScroll) => deps.renderRightPanel(keepScroll),
+      scrollToTop: () => void (state.tabScrollTop.quests = 0),
+    });
+  }
+
+  // The journal tab opens with the entry in the middle of the view and its text ready for typing.
+  private openJournalEntry(id: string): void {
+    const { state } = this.deps;
+    if (!state.journal.entries.some((entry) => entry.id === id)) return;
+    this.deps.selectTab("journal");
+    requestAnimationFrame(() => {
+      const card = [...document.querySelectorAll<HTMLElement>(".journal-entry")].find((entry) => entry.dataset.entryId === id);
+      if (!card) return;
+      card.scrollIntoView({ behavior: "smooth", block: "center" });
+      card.querySelector<HTMLTextAreaElement>(".journal-body")?.focus({ preventScroll: true });
     });
   }
 
@@ -90,6 +136,28 @@ export class SidePanels {
         return true;
       case "atlas":
         container.append(this.atlas.render());
+        return true;
+      case "recent":
+        container.append(
+          renderRecent(
+            { map: state.map, killTracker: state.killTracker, journal: state.journal.entries, pins: this.deps.map.pins, filter: state.recentFilter },
+            {
+              setFilter: (filter) => {
+                state.recentFilter = filter;
+                state.tabScrollTop.recent = 0;
+                this.deps.renderRightPanel(true);
+              },
+              showRoomOnMap: (room) => this.deps.map.view.showRoomOnMap(room),
+              openJournalEntry: (id) => this.openJournalEntry(id),
+            },
+          ),
+        );
+        return true;
+      case "journal":
+        container.append(this.journal.render());
+        return true;
+      case "quests":
+        container.append(this.quests.render());
         return true;
       case "calendar":
         container.append(this.calendar.render(parseProfile(state.characterFiles.profile).date));

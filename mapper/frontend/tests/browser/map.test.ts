@@ -76,13 +76,8 @@ test("auto travel types one step, then the next once the room file shows the mov
   }),
 );
 
-// Every room of the game's shipped room source, each entered by an exit of the room before it.
-function shippedRoomFile(): { text: string; rooms: number } {
-  const source = readFileSync(path.resolve(here, "../../../../game/data/locations"), "utf8");
-  const rooms = [...source.matchAll(/location = "([^"]+)";\s*\n[^\n]*Exits: "\), (.*)\n/g)].map((match) => ({
-    name: match[1],
-    exits: [...match[2].matchAll(/dye::yellow\("([^"]+)"\)/g)].map((exit) => exit[1]),
-  }));
+// Rooms, each entered by an exit of the room before it, as one room file.
+function walkedRoomFile(rooms: ReadonlyArray<{ name: string; exits: string[] }>): string {
   const opposite: Record<string, string> = { north: "south", south: "north", east: "west", west: "east", northeast: "southwest", southwest: "northeast", northwest: "southeast", southeast: "northwest", up: "down", down: "up" };
   let text = "";
   rooms.forEach((room, index) => {
@@ -90,33 +85,75 @@ function shippedRoomFile(): { text: string; rooms: number } {
     const move = index === 0 ? null : (before.find((exit) => room.exits.includes(opposite[exit])) ?? before[0] ?? "north");
     text += record(move, `brisvane - ${room.name}`, room.exits.join(", "));
   });
-  return { text, rooms: rooms.length };
+  return text;
+}
+
+// Every room of the game's shipped room source.
+function shippedRooms(): Array<{ name: string; exits: string[] }> {
+  const source = readFileSync(path.resolve(here, "../../../../game/data/locations"), "utf8");
+  return [...source.matchAll(/location = "([^"]+)";\s*\n[^\n]*Exits: "\), (.*)\n/g)].map((match) => ({
+    name: match[1],
+    exits: [...match[2].matchAll(/dye::yellow\("([^"]+)"\)/g)].map((exit) => exit[1]),
+  }));
+}
+
+// A town of streets on a square grid, walked east along one row and west along the next.
+function townRoomFile(count: number): string {
+  const width = Math.ceil(Math.sqrt(count));
+  const rows = Math.ceil(count / width);
+  let text = "";
+  for (let index = 0; index < count; index++) {
+    const row = Math.floor(index / width);
+    const column = row % 2 === 0 ? index % width : width - 1 - (index % width);
+    const exits = [row > 0 && "north", row + 1 < rows && "south", column > 0 && "west", column + 1 < width && "east"].filter((exit): exit is string => !!exit);
+    const move = index === 0 ? null : index % width === 0 ? "south" : row % 2 === 0 ? "east" : "west";
+    text += record(move, `brisvane - street ${row} by ${column}`, exits.join(", "));
+  }
+  return text;
+}
+
+// Opening and closing the pin editor redraws the whole stage; the best of several rounds must fit one frame.
+async function expectRedrawInOneFrame(page: Page, text: string, rooms: number): Promise<void> {
+  await page.waitForSelector(".xterm");
+  await writeRoomFile(page, text);
+  await page.waitForSelector(".room-node.current");
+  await page.waitForTimeout(500);
+  const drawn = await page.locator(".room-node").count();
+  const times = await page.evaluate(() => {
+    const spent: number[] = [];
+    for (let round = 0; round < 6; round++) {
+      const start = performance.now();
+      const pin = document.querySelector<HTMLButtonElement>(".room-node.current .room-pin");
+      pin?.click();
+      void document.body.offsetHeight;
+      spent.push(performance.now() - start);
+      document.querySelector<HTMLButtonElement>(".pin-editor-close")?.click();
+    }
+    return spent;
+  });
+  assert.equal(await page.locator(".room-node").count(), drawn);
+  const best = Math.min(...times);
+  assert.ok(best < 16, `a redraw of ${rooms} rooms took ${best.toFixed(1)} ms`);
+  // Only the rooms near the stage are in the page.
+  const stage = (await page.locator(".map-stage").boundingBox())!;
+  const boxes = await page.locator(".room-node").evaluateAll((nodes) => nodes.map((node) => node.getBoundingClientRect().toJSON() as DOMRect));
+  const reach = 2 * 290;
+  assert.ok(boxes.every((box) => box.right > stage.x - reach && box.x < stage.x + stage.width + reach && box.bottom > stage.y - reach && box.y < stage.y + stage.height + reach));
 }
 
 test("a map of every shipped room is laid out and drawn within one frame", { skip }, () =>
   withPage(async (page) => {
-    await page.waitForSelector(".xterm");
-    const shipped = shippedRoomFile();
-    assert.ok(shipped.rooms > 150, `the shipped file has ${shipped.rooms} rooms`);
-    await writeRoomFile(page, shipped.text);
-    await page.waitForFunction((n) => document.querySelectorAll(".room-node").length > n / 2, shipped.rooms);
-    const drawn = await page.locator(".room-node").count();
-    // Opening and closing the pin editor redraws the whole stage; the layout is computed afresh each time.
-    const times = await page.evaluate(() => {
-      const spent: number[] = [];
-      for (let round = 0; round < 6; round++) {
-        const start = performance.now();
-        const pin = document.querySelector<HTMLButtonElement>(".room-node.current .room-pin");
-        pin?.click();
-        void document.body.offsetHeight;
-        spent.push(performance.now() - start);
-        document.querySelector<HTMLButtonElement>(".pin-editor-close")?.click();
-      }
-      return spent;
-    });
-    assert.equal(await page.locator(".room-node").count(), drawn);
-    const best = Math.min(...times);
-    assert.ok(best < 16, `a redraw of ${drawn} rooms took ${best.toFixed(1)} ms`);
+    const rooms = shippedRooms();
+    assert.ok(rooms.length > 150, `the shipped file has ${rooms.length} rooms`);
+    await expectRedrawInOneFrame(page, walkedRoomFile(rooms), rooms.length);
+  }),
+);
+
+test("a town of 1,200 streets is drawn within one frame", { skip }, () =>
+  withPage(async (page) => {
+    await expectRedrawInOneFrame(page, townRoomFile(1_200), 1_200);
+    const street = await page.locator(".room-node").count();
+    assert.ok(street > 0 && street < 1_200, `${street} of the streets are in the page`);
   }),
 );
 

@@ -4,6 +4,8 @@
   let maximized = false;
   const profile = "Time: 6 to 8\nSky info: clear\nYou see <b>Aric</b> & co. A Human Fighter.\n";
   const title = "\x1b[93m== THE BRISVANE ==\x1b[0m\r\n\x1b[36m1.\x1b[0m New game\r\n2. Load game\r\n3. Quit\r\n<img src=x onerror=alert(1)>\r\n> ";
+  // Files beside the mapper, by bare name.
+  const appFiles = {};
   // Status files by path; a test writes more of them, each write with a newer signature.
   const files = { "brv-map-profile.txt": { signature: "80:1700000000000", text: profile } };
   let written = 1700000000000;
@@ -30,6 +32,11 @@
     },
     read_text_file: (message) => reply(message.id, true, files[message.args.path]?.text ?? null),
     read_text_file_tail: (message) => reply(message.id, true, files[message.args.path]?.text.slice(-262144) ?? null),
+    write_app_file: (message) => {
+      appFiles[message.args.path] = message.args.content;
+      reply(message.id, true, { path: `/stand-in/${message.args.path}` });
+    },
+    read_app_file: (message) => reply(message.id, true, appFiles[message.args.path] ?? null),
     is_maximized: (message) => reply(message.id, true, maximized),
     toggle_maximize: (message) => {
       maximized = !maximized;
@@ -37,7 +44,7 @@
       emit("window-resized", { width: 1500, height: 920 });
     },
   };
-  window.__standIn = { calls, files, writeFile, emit };
+  window.__standIn = { calls, files, appFiles, writeFile, emit };
   window.webkit = {
     messageHandlers: {
       brv: {

@@ -1,7 +1,7 @@
 // Laying the map out: grid points, the free-cell rings, fractional cells, scopes and the focus room's stubs.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { layoutRoomGrid, nearestFreeCell, renderExitMarkers, visibleRoomScope } from "../../src/map/layout.ts";
+import { layoutRoomGrid, nearestFreeCell, renderExitMarkers, UsedCells, visibleRoomScope } from "../../src/map/layout.ts";
 import { emptyMapState } from "../../src/map/map-state.ts";
 import { mapWithRooms } from "./fakes.ts";
 
@@ -26,8 +26,8 @@ test("a taken cell sends the room to the nearest free cell of the first ring, an
   assert.deepEqual(cellOf("one"), [1, 0]);
   assert.deepEqual(cellOf("two"), [1, -1]);
 
-  const used = new Set<string>();
-  for (let x = -12; x <= 14; x++) for (let y = -12; y <= 12; y++) used.add(`${x},${y}`);
+  const used = new UsedCells();
+  for (let x = -12; x <= 14; x++) for (let y = -12; y <= 12; y++) used.add({ x, y });
   assert.deepEqual(nearestFreeCell({ x: 0, y: 0 }, { x: 1, y: 0 }, used), { x: 1 + used.size, y: 0 });
 });
 
