@@ -1,9 +1,7 @@
-// What the rest of the game calls of the alchemy subsystems: the names of the herb forms.
+// What the rest of the game calls of the alchemy subsystems: the herb names, the listings and the potions.
 #pragma once
 
 #include <string_view>
-
-#include "alchemy/reagent_qualities.h"
 
 void init_reagent_names();
 // Every active grey-potion boost gives back its hiding, sneak and backstab points, with its line.

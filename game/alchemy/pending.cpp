@@ -1,18 +1,6 @@
 // Routines of the alchemy subsystem that other subsystems call before it is built.
 #include "alchemy/alchemy.h"
-#include "world/state.h"
 
-void init_reagent_qualities() {}
-
-void init_reagent_names() {}
-
-void list_forage_pouch() {}
 void grey_potion_wear_off() {}
-
-int forage_item_count(std::string_view) { return 0; }
-
-void use_forage_item(std::string_view) {}
-
-BRV_STATE(AlchemyStationState, alchemy_station)
 
 void use_potion() {}

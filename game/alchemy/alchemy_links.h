@@ -1,0 +1,8 @@
+// The routines of higher folders that alchemy runs, passed in by their owners so that alchemy never includes them.
+#pragma once
+
+struct AlchemyLinks {
+  void (*train_forage)(int difficulty) = nullptr;  // the Forage skill, trained against this difficulty
+};
+
+AlchemyLinks& alchemy_links();

@@ -1,0 +1,37 @@
+// The alchemy subsystem's state instances and the command rows it binds: foraging and the reagent listings.
+#include "alchemy/alchemy.h"
+#include "alchemy/alchemy_links.h"
+#include "alchemy/alchemy_state.h"
+#include "alchemy/forage.h"
+#include "alchemy/listings.h"
+#include "shell/command_registry.h"
+#include "world/state.h"
+
+BRV_STATE(AlchemyState, alchemy_state)
+BRV_STATE(AlchemyStationState, alchemy_station)
+
+AlchemyLinks& alchemy_links() {
+  static AlchemyLinks links;
+  return links;
+}
+
+namespace {
+
+RowResult forage_row(const ChainMatch& m) {
+  if (forage() == 2) add_command_cost(m.row->cost);
+  return RowResult::done;
+}
+
+template <void (*listing)()>
+RowResult listing_row(const ChainMatch&) {
+  listing();
+  return RowResult::done;
+}
+
+const CommandBinding bind_forage("forage", forage_row);
+const CommandBinding bind_forage_pouch("q_forage", listing_row<list_forage_pouch>);
+const CommandBinding bind_dried("q_dried", listing_row<list_dried_alchemy_items>);
+const CommandBinding bind_satchel("q_satchel", listing_row<list_alchemy_satchel>);
+const CommandBinding bind_potion_pouch("look_inside_potion_pouch", listing_row<list_potion_pouch>);
+
+}  // namespace
