@@ -3,6 +3,7 @@
 
 struct AlchemyLinks {
   void (*train_forage)(int difficulty) = nullptr;  // the Forage skill, trained against this difficulty
+  void (*train_alchemy)() = nullptr;               // the Alchemy skill, against the brew's difficulty
 };
 
 AlchemyLinks& alchemy_links();

@@ -4,6 +4,7 @@
 #include "alchemy/alchemy_state.h"
 #include "alchemy/forage.h"
 #include "alchemy/listings.h"
+#include "alchemy/mortar.h"
 #include "shell/command_registry.h"
 #include "world/state.h"
 
@@ -22,6 +23,13 @@ RowResult forage_row(const ChainMatch& m) {
   return RowResult::done;
 }
 
+RowResult mortar_row(const ChainMatch& m) {
+  add_command_cost(m.row->cost);
+  use_mortar();
+  alchemy_state.in_mortar_dialogue = 1;
+  return RowResult::done;
+}
+
 template <void (*listing)()>
 RowResult listing_row(const ChainMatch&) {
   listing();
@@ -32,6 +40,7 @@ const CommandBinding bind_forage("forage", forage_row);
 const CommandBinding bind_forage_pouch("q_forage", listing_row<list_forage_pouch>);
 const CommandBinding bind_dried("q_dried", listing_row<list_dried_alchemy_items>);
 const CommandBinding bind_satchel("q_satchel", listing_row<list_alchemy_satchel>);
+const CommandBinding bind_mortar("use_mortar", mortar_row);
 const CommandBinding bind_potion_pouch("look_inside_potion_pouch", listing_row<list_potion_pouch>);
 
 }  // namespace

@@ -43,6 +43,13 @@ HerbMortarSet& herb_set(std::string_view name) {
   return forage_items.herbs[i];
 }
 
+int& HerbMortarSet::placed(HerbForm f) {
+  constexpr std::array<int HerbMortarSet::*, herb_form_count> flags{
+      &HerbMortarSet::placed_fresh, &HerbMortarSet::placed_lightly_dried, &HerbMortarSet::placed_medium_dried,
+      &HerbMortarSet::placed_heavily_dried};
+  return this->*flags[static_cast<int>(f)];
+}
+
 std::string_view herb_form_word(HerbForm form) { return form_words[static_cast<int>(form)]; }
 
 void init_reagent_qualities() {

@@ -29,10 +29,17 @@ struct HerbMortarSet {
   ForageItemRecord powdered;
   std::array<ForageItemRecord, slots_per_form> crushed_slots;
   std::array<ForageItemRecord, slots_per_form> powdered_slots;
-  ForageItemRecord mortar;
+  ForageItemRecord mortar_batch;
+  // 2 while that form lies in the mortar; 0 until first placed.
+  int placed_fresh = 0;
+  int placed_lightly_dried = 0;
+  int placed_medium_dried = 0;
+  int placed_heavily_dried = 0;
 
   ForageItemRecord& form(HerbForm f) { return forms[static_cast<int>(f)]; }
   const ForageItemRecord& form(HerbForm f) const { return forms[static_cast<int>(f)]; }
+  int& placed(HerbForm f);
+  bool dried_placed() const { return placed_lightly_dried == 2 || placed_medium_dried == 2 || placed_heavily_dried == 2; }
 };
 
 enum class Rose { red, white, blue, black, yellow, pink };
@@ -50,6 +57,7 @@ extern ForageItemPool forage_items;
 struct HerbRow {
   std::string_view name;
   int raw_quality;
+  std::string_view label = {};  // the developer lines' word, where it is not the name
 };
 extern const std::array<HerbRow, herb_count> herb_rows;
 // The herb's place in the herb order, or -1.

@@ -1,4 +1,4 @@
-// Passes the Forage skill's training into the forage search, against the difficulty of the area searched.
+// Passes the skill training alchemy runs: Forage against the area searched, Alchemy at the mortar and cauldron.
 #include "alchemy/alchemy_links.h"
 #include "character/training.h"
 
@@ -8,6 +8,7 @@ const bool set = [] {
     training.forage_chance_failure = difficulty;
     train_forage();
   };
+  alchemy_links().train_alchemy = train_alchemy;
   return true;
 }();
 }  // namespace
