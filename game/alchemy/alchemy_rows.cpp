@@ -2,6 +2,7 @@
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_links.h"
 #include "alchemy/alchemy_state.h"
+#include "alchemy/cauldron.h"
 #include "alchemy/forage.h"
 #include "alchemy/listings.h"
 #include "alchemy/mortar.h"
@@ -30,6 +31,12 @@ RowResult mortar_row(const ChainMatch& m) {
   return RowResult::done;
 }
 
+RowResult cauldron_row(const ChainMatch& m) {
+  add_command_cost(m.row->cost);
+  use_cauldron();
+  return RowResult::done;
+}
+
 template <void (*listing)()>
 RowResult listing_row(const ChainMatch&) {
   listing();
@@ -41,6 +48,7 @@ const CommandBinding bind_forage_pouch("q_forage", listing_row<list_forage_pouch
 const CommandBinding bind_dried("q_dried", listing_row<list_dried_alchemy_items>);
 const CommandBinding bind_satchel("q_satchel", listing_row<list_alchemy_satchel>);
 const CommandBinding bind_mortar("use_mortar", mortar_row);
+const CommandBinding bind_cauldron("use_cauldron", cauldron_row);
 const CommandBinding bind_potion_pouch("look_inside_potion_pouch", listing_row<list_potion_pouch>);
 
 }  // namespace
