@@ -16,8 +16,11 @@ struct AlchemyStationState {
 };
 extern AlchemyStationState alchemy_station;
 
-// The potion dialogue a fight opens from its prompt.
+// The potion dialogue, from the main prompt and, with its own pouch hint, from the fight's prompt.
 void use_potion();
+void use_potion_in_fight();
+// A landed weapon hit: the main-hand weapon's poison or holy oil adds to the hit's damage and counts down.
+void weapon_coating_on_hit();
 // The count of a carried forage item by name ("lightly dried crimson vine"), and one of it used up.
 int forage_item_count(std::string_view item);
 void use_forage_item(std::string_view item);

@@ -37,6 +37,11 @@ RowResult cauldron_row(const ChainMatch& m) {
   return RowResult::done;
 }
 
+RowResult potion_row(const ChainMatch&) {
+  use_potion();
+  return RowResult::done;
+}
+
 template <void (*listing)()>
 RowResult listing_row(const ChainMatch&) {
   listing();
@@ -49,6 +54,7 @@ const CommandBinding bind_dried("q_dried", listing_row<list_dried_alchemy_items>
 const CommandBinding bind_satchel("q_satchel", listing_row<list_alchemy_satchel>);
 const CommandBinding bind_mortar("use_mortar", mortar_row);
 const CommandBinding bind_cauldron("use_cauldron", cauldron_row);
+const CommandBinding bind_potion("use_potion", potion_row);
 const CommandBinding bind_potion_pouch("look_inside_potion_pouch", listing_row<list_potion_pouch>);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The alchemy subsystem's own state: the last search's numbers and the flags its dialogues raise.
 #pragma once
 
+#include <array>
 #include <string>
 
 struct AlchemyState {
@@ -14,5 +15,8 @@ struct AlchemyState {
   int in_mortar_dialogue = 1;      // 2 while the mortar command runs
   int in_potion_appraisal = 1;     // 2 while the appraise potion dialogue runs
   int combat_potion_dialogue = 1;  // 2 while the potion dialogue runs from the fight
+  // Per grey slot 51 to 55: 2 from a drink until the wear-off, and the hiding, sneak and backstab its drinks added.
+  std::array<int, 5> grey_potion_active{1, 1, 1, 1, 1};
+  std::array<std::array<int, 3>, 5> grey_added{};
 };
 extern AlchemyState alchemy_state;

@@ -1,6 +1,8 @@
-// Passes the skill training alchemy runs: Forage against the area searched, Alchemy at the mortar and cauldron.
+// Passes the skill training alchemy runs: Forage against the area searched, Alchemy at the mortar and cauldron,
+// and whether a fight runs for the grey potions.
 #include "alchemy/alchemy_links.h"
 #include "character/training.h"
+#include "combat/fight_state.h"
 
 namespace {
 const bool set = [] {
@@ -9,6 +11,7 @@ const bool set = [] {
     train_forage();
   };
   alchemy_links().train_alchemy = train_alchemy;
+  alchemy_links().in_combat = [] { return fight_state.in_combat_state != 1; };
   return true;
 }();
 }  // namespace
