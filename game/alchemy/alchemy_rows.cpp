@@ -6,6 +6,7 @@
 #include "alchemy/forage.h"
 #include "alchemy/listings.h"
 #include "alchemy/mortar.h"
+#include "alchemy/oven.h"
 #include "shell/command_registry.h"
 #include "world/state.h"
 
@@ -31,6 +32,12 @@ RowResult mortar_row(const ChainMatch& m) {
   return RowResult::done;
 }
 
+RowResult oven_row(const ChainMatch& m) {
+  add_command_cost(m.row->cost);
+  use_oven();
+  return RowResult::done;
+}
+
 RowResult cauldron_row(const ChainMatch& m) {
   add_command_cost(m.row->cost);
   use_cauldron();
@@ -53,6 +60,7 @@ const CommandBinding bind_forage_pouch("q_forage", listing_row<list_forage_pouch
 const CommandBinding bind_dried("q_dried", listing_row<list_dried_alchemy_items>);
 const CommandBinding bind_satchel("q_satchel", listing_row<list_alchemy_satchel>);
 const CommandBinding bind_mortar("use_mortar", mortar_row);
+const CommandBinding bind_oven("use_oven", oven_row);
 const CommandBinding bind_cauldron("use_cauldron", cauldron_row);
 const CommandBinding bind_potion("use_potion", potion_row);
 const CommandBinding bind_potion_pouch("look_inside_potion_pouch", listing_row<list_potion_pouch>);

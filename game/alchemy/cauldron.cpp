@@ -1,12 +1,9 @@
 // The brewing run: lighting the fire, the five stage prompts, the fixed stage changes, wait and stir, the 8 s waits.
 #include "alchemy/cauldron.h"
 
-#include <exception>
-#include <system_error>
-#include <thread>
-
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_links.h"
+#include "alchemy/joined_thread.h"
 #include "alchemy/listings.h"
 #include "platform/console.h"
 #include "platform/sleep.h"
@@ -31,15 +28,9 @@ void train() {
   if (alchemy_links().train_alchemy) alchemy_links().train_alchemy();
 }
 
-// The 8 s between stages on a worker thread joined at once; where no thread can start, the wait runs here.
+// The 8 s between stages, on a worker thread joined at once.
 void cauldron_stage_wait() {
-  auto wait = [] { platform::sleep_ms(8000); };
-  try {
-    std::thread worker(wait);
-    worker.join();
-  } catch (const std::system_error&) {
-    wait();
-  }
+  run_joined([] { platform::sleep_ms(8000); });
 }
 
 void wait_rule(int stage) {

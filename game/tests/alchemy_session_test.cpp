@@ -54,4 +54,33 @@ TEST_F(AlchemySession, WithoutAWornPouchTheSearchIsRefused) {
   EXPECT_EQ(waited_ms(), 0);
 }
 
+TEST_F(AlchemySession, DryCrushBrewNameAndDrinkInTheWorkshop) {
+  herb_set("thornwick herbs").form(HerbForm::raw).count = 2;
+  player.health = 10;
+  // The crush rolls 7 (a step of 9 at station level 5); the outcome rolls 9.
+  rolls({7, 9});
+  const int minutes = calendar.clock_minutes + 60 * calendar.clock_hours;
+  const std::string text = play_from(
+      "alchemists workshop thornwick",
+      {"look", "use oven", "thornwick herbs", "wait", "wait", "get thornwick herbs from oven", "use mortar",
+       "medium dried thornwick herbs", "crush", "stop", "use cauldron", "wait", "thornwick herbs", "stop", "Red",
+       "?potions", "use potion", "Red"});
+  EXPECT_TRUE(has(text, "You light the coals under the drying oven and place some thornwick herbs inside.\n"
+                        "There is a faint warmth radiating from the oven.\n"))
+      << text;
+  EXPECT_TRUE(has(text, "You get some medium dried thornwick herbs from the drying oven.\n"));
+  EXPECT_TRUE(has(text, "You retrieve some powdered thornwick herbs.\n")) << text;
+  EXPECT_TRUE(has(text, "The colour is a deep red.\nName your potion.\n>You have named your potion Red.\n")) << text;
+  EXPECT_TRUE(has(text, "Inside your potion pouch you have;\n")) << text;
+  EXPECT_TRUE(has(text, "You drink some of the potion, it restores some health and some stamina.\n")) << text;
+  EXPECT_EQ(herb_set("thornwick herbs").powdered_slots[0].owned, 2);
+  EXPECT_EQ(herb_set("thornwick herbs").form(HerbForm::raw).count, 0);
+  EXPECT_EQ(potion_slots[0].name, "Red");
+  EXPECT_GT(player.health, 10);
+  // The oven's 9 minutes, one crush's 1 and three cauldron stages' 9, besides the commands' seconds.
+  EXPECT_GE(calendar.clock_minutes + 60 * calendar.clock_hours - minutes, 19);
+  EXPECT_EQ(waited_ms(), 3 * 5000 + 3 * 1000 + 2 * 8000);
+  EXPECT_EQ(console.key_waits, 1);
+}
+
 }  // namespace
