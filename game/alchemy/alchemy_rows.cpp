@@ -2,6 +2,7 @@
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_links.h"
 #include "alchemy/alchemy_state.h"
+#include "alchemy/appraisal.h"
 #include "alchemy/cauldron.h"
 #include "alchemy/forage.h"
 #include "alchemy/listings.h"
@@ -44,6 +45,18 @@ RowResult cauldron_row(const ChainMatch& m) {
   return RowResult::done;
 }
 
+RowResult appraise_herbs_row(const ChainMatch&) {
+  appraise_herbs();
+  return RowResult::done;
+}
+
+RowResult appraise_potion_row(const ChainMatch& m) {
+  appraise_potion();
+  add_command_cost(m.row->cost);
+  alchemy_state.in_potion_appraisal = 1;
+  return RowResult::done;
+}
+
 RowResult potion_row(const ChainMatch&) {
   use_potion();
   return RowResult::done;
@@ -62,6 +75,8 @@ const CommandBinding bind_satchel("q_satchel", listing_row<list_alchemy_satchel>
 const CommandBinding bind_mortar("use_mortar", mortar_row);
 const CommandBinding bind_oven("use_oven", oven_row);
 const CommandBinding bind_cauldron("use_cauldron", cauldron_row);
+const CommandBinding bind_appraise_herbs("appraise_herbs", appraise_herbs_row);
+const CommandBinding bind_appraise_potion("appraise_potion", appraise_potion_row);
 const CommandBinding bind_potion("use_potion", potion_row);
 const CommandBinding bind_potion_pouch("look_inside_potion_pouch", listing_row<list_potion_pouch>);
 
