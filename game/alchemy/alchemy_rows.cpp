@@ -1,4 +1,5 @@
-// The alchemy subsystem's state instances and the command rows it binds: foraging and the reagent listings.
+// The alchemy subsystem's state instances and the command rows it binds: foraging, the listings, the oven, the
+// mortar, the cauldron, appraisal and the potion command.
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_links.h"
 #include "alchemy/alchemy_state.h"

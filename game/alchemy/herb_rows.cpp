@@ -1,13 +1,36 @@
-// The herb table: the 28 herbs in herb order with the base quality of their raw form.
+// The herb table: the 28 herbs in herb order with the base quality of their raw form and their label.
 #include "alchemy/reagents.h"
 
+// Name, raw base quality and, where it differs from the name, the word of the developer lines.
 constexpr std::array<HerbRow, herb_count> herb_rows{{
-    {"thornwick herbs", 10, "thornwick"}, {"meadowcress", 15}, {"valebloom", 20},   {"sunthistle", 25},  {"gloomwort", 30},
-    {"moldspike", 35},       {"fetid root", 40, "fetid_root"},  {"duskfern", 20},    {"barkmallow", 45},  {"starpetal", 25},
-    {"crimson vine", 35, "crimson_vine"},    {"mistbloom", 20},   {"saffron moss", 30, "saffron_moss"}, {"frostneedle", 35}, {"pinewort", 40},
-    {"stonebloom", 50},      {"seaspume", 15},    {"tidekelp", 30},    {"brineshroom", 25}, {"coralwort", 35},
-    {"grasswhistle", 10},    {"plainsage", 20},   {"windreed", 15},    {"steppebloom", 25}, {"cliffmoss", 40},
-    {"ridgepine", 45},       {"cragthistle", 35}, {"peakroot", 50},
+    {"thornwick herbs", 10, "thornwick"},
+    {"meadowcress", 15},
+    {"valebloom", 20},
+    {"sunthistle", 25},
+    {"gloomwort", 30},
+    {"moldspike", 35},
+    {"fetid root", 40, "fetid_root"},
+    {"duskfern", 20},
+    {"barkmallow", 45},
+    {"starpetal", 25},
+    {"crimson vine", 35, "crimson_vine"},
+    {"mistbloom", 20},
+    {"saffron moss", 30, "saffron_moss"},
+    {"frostneedle", 35},
+    {"pinewort", 40},
+    {"stonebloom", 50},
+    {"seaspume", 15},
+    {"tidekelp", 30},
+    {"brineshroom", 25},
+    {"coralwort", 35},
+    {"grasswhistle", 10},
+    {"plainsage", 20},
+    {"windreed", 15},
+    {"steppebloom", 25},
+    {"cliffmoss", 40},
+    {"ridgepine", 45},
+    {"cragthistle", 35},
+    {"peakroot", 50},
 }};
 
 namespace {
