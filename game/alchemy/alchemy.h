@@ -1,9 +1,7 @@
-// What the rest of the game calls of the alchemy subsystems: the names of the herb forms.
+// What the rest of the game calls of the alchemy subsystems: the herb names, the listings and the potions.
 #pragma once
 
 #include <string_view>
-
-#include "alchemy/reagent_qualities.h"
 
 void init_reagent_names();
 // Every active grey-potion boost gives back its hiding, sneak and backstab points, with its line.
@@ -20,8 +18,11 @@ struct AlchemyStationState {
 };
 extern AlchemyStationState alchemy_station;
 
-// The potion dialogue a fight opens from its prompt.
+// The potion dialogue, from the main prompt and, with its own pouch hint, from the fight's prompt.
 void use_potion();
+void use_potion_in_fight();
+// A landed weapon hit: the main-hand weapon's poison or holy oil adds to the hit's damage and counts down.
+void weapon_coating_on_hit();
 // The count of a carried forage item by name ("lightly dried crimson vine"), and one of it used up.
 int forage_item_count(std::string_view item);
 void use_forage_item(std::string_view item);

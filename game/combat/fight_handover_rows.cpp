@@ -13,7 +13,7 @@
 
 namespace {
 
-FightEnd potion_row(std::string_view) { return take_turn(use_potion, false); }
+FightEnd potion_row(std::string_view) { return take_turn(use_potion_in_fight, false); }
 
 FightEnd search_row(std::string_view) {
   const FamilyTraits* family = engaged_family();

@@ -31,7 +31,6 @@ constexpr auto known_up_links = std::to_array<UpLink>({
     {"locations", "time"},
     {"text", "locations"},
     {"text", "world"},
-    {"world", "alchemy"},
     {"world", "locations"},
     {"world", "people"},
     {"world", "time"},

@@ -1,5 +1,4 @@
 // The start-up tables, filled in their fixed order at every start.
-#include "alchemy/reagent_qualities.h"
 #include "people/quest_start.h"
 #include "world/armour_catalogue.h"
 #include "world/creature_families.h"
@@ -21,7 +20,6 @@ void fill_start_up_tables() {
   init_foraging_pouch_bonus();
   init_armour_stats();
   init_healing_salve_stats();
-  init_reagent_qualities();
   init_container_catalogue();
   init_jewellery_catalogue();
   init_pouch_and_light_catalogue();

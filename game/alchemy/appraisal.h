@@ -1,0 +1,5 @@
+// Appraising the reagents of the alchemy satchel and the potions of the potion pouch.
+#pragma once
+
+void appraise_herbs();
+void appraise_potion();
