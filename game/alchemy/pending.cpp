@@ -7,6 +7,8 @@ void init_reagent_qualities() {}
 void init_reagent_names() {}
 
 void list_forage_pouch() {}
+int raw_herb_count(std::string_view) { return 0; }
+void take_raw_herbs(std::string_view, int) {}
 void grey_potion_wear_off() {}
 
 BRV_STATE(AlchemyStationState, alchemy_station)

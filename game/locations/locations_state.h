@@ -42,5 +42,6 @@ struct LocationsState {
   int armoury_visited = 1;
   int medical_bay_search_state = 1;
   int corridor_medipack_pending = 2;
+  int research_chamber_blessing = 0;  // 1 while the research chamber's strength blessing is held; the portal ends it
 };
 extern LocationsState locations_state;

@@ -1,5 +1,4 @@
 // Routines of the townsfolk and quests subsystem that other subsystems call before it is built.
 #include "people/people.h"
 
-void set_quest_item_look() {}
 void ambient_townsfolk_trigger() {}

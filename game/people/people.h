@@ -6,8 +6,15 @@
 // Before the room listing: townsfolk and the woods' animals come and go.
 void ambient_townsfolk_trigger();
 
-// The station's strength blessing of the dimension research chamber: 0 not held, 1 held.
-struct PeopleState {
-  int research_chamber_blessing = 0;
+// The small pouch's contents, shown after Mohrt has taken the parts for a repair (the items folder wires it).
+extern void (*show_small_pouch)();
+
+
+// The quests' flags: 1 not yet, 2 done; the mayor's 1 not asked, 2 asked, 3 completed; the house listed while 2.
+struct QuestState {
+  int hammer_found = 1;
+  int hammer_returned = 1;
+  int mayor_quest_state = 1;
+  int house_for_sale = 2;
 };
-extern PeopleState people_state;
+extern QuestState quest_state;

@@ -4,8 +4,10 @@
 #include "alchemy/alchemy.h"
 #include "character/character.h"
 #include "crime/crime.h"
+#include "items/containers.h"
 #include "items/items.h"
 #include "mapper_link/mapper_link.h"
+#include "people/people.h"
 #include "platform/console.h"
 #include "platform/net.h"
 #include "shell/title_menu.h"
@@ -58,6 +60,7 @@ const bool hands_change_wired = [] {
     is_ranged_weapon_held();
     reset_shop_item_pointers();
   };
+  show_small_pouch = look_in_my_small_pouch;
   return true;
 }();
 

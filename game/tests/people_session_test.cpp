@@ -8,6 +8,7 @@
 #include "character/tattoo.h"
 #include "locations/locations.h"
 #include "magic/magic.h"
+#include "locations/locations_state.h"
 #include "people/people.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
@@ -87,14 +88,14 @@ TEST_F(SaySession, TheResearchChamberBlessesOnceUntilThePortalTakesItAway) {
                            "And just as quickly the voice is gone and the energy dissipates.\nYou feel stronger.\n"));
   EXPECT_THAT(t, HasSubstr("You say: sanctum imperium\nNothing happens because you already have the blessing.\n"));
   EXPECT_EQ(player.strength, 14);
-  EXPECT_EQ(people_state.research_chamber_blessing, 1);
+  EXPECT_EQ(locations_state.research_chamber_blessing, 1);
   EXPECT_THAT(console.text_in(colour_code_to_attribute("a")), HasSubstr("Thus it is granted Ada|Lovelace"));
   EXPECT_THAT(console.text_in(colour_code_to_attribute("e")), HasSubstr("You feel stronger.\n"));
 
   type("yes");
   through_portal_1();
   EXPECT_EQ(player.strength, 12);
-  EXPECT_EQ(people_state.research_chamber_blessing, 0);
+  EXPECT_EQ(locations_state.research_chamber_blessing, 0);
   t = turns("dimension research chamber", "space station", {"say", "sanctum imperium"});
   EXPECT_THAT(t, HasSubstr("You feel stronger.\n")) << "granted again once the portal took it";
   EXPECT_EQ(player.strength, 14);

@@ -38,6 +38,9 @@ struct PropertyOwnership {
 };
 extern PropertyOwnership property_ownership;
 
+// "buy items": the shop menu of the current room, or that there is no one to buy from.
+void buy_items();
+
 // From hour 7 to 13: the passenger caravan and its driver, placed in the current room.
 void show_passenger_caravan();
 
