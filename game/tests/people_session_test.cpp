@@ -12,6 +12,7 @@
 #include "people/people.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/people_session.h"
 #include "text/colours.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -23,27 +24,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class SaySession : public harness::GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    new_game_base_values();
-    recompute_vitals();
-    player.first_name = "Ada";
-    player.surname = "Lovelace";
-    calendar.clock_hours = 12;
-  }
-
-  // Plays the typed lines through the turn loop from a room, until the lines run out.
-  std::string turns(std::string_view room, std::string_view zone, std::initializer_list<std::string_view> lines) {
-    world.location = std::string(room);
-    world.zone = std::string(zone);
-    screen();
-    type(lines);
-    EXPECT_TRUE(run_until_input_ends([] { run_turn_loop(); }));
-    return screen();
-  }
-};
+using SaySession = PeopleSession;
 
 TEST_F(SaySession, TheVoiceFromTheAirAnswersYoAfterThePromptAndTheEcho) {
   const std::string t = turns("village square", "thornwick village", {"say", "yo"});
