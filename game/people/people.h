@@ -1,10 +1,22 @@
 // What the rest of the game calls of the townsfolk, dialogue and quests subsystem.
 #pragma once
 
+#include <string>
+
 #include "people/quest_start.h"
 
 // Before the room listing: townsfolk and the woods' animals come and go.
 void ambient_townsfolk_trigger();
+// At most one townsperson or animal here walks off; then each arrival group may bring one in.
+void townsfolk_leave();
+void townsfolk_arrive();
+
+// "yes" while the rabbit or the squirrel has just run off during this listing.
+struct WoodlandFlags {
+  std::string rabbit_just_left = "no";
+  std::string squirrel_just_left = "no";
+};
+extern WoodlandFlags woodland_flags;
 
 // The small pouch's contents, shown after Mohrt has taken the parts for a repair (the items folder wires it).
 extern void (*show_small_pouch)();
