@@ -30,3 +30,15 @@ struct QuestState {
   int house_for_sale = 2;
 };
 extern QuestState quest_state;
+
+// Ernie's dice: the last bet typed (0 to 20), the stake every roll plays for, and the player's net winnings.
+struct DiceState {
+  unsigned dice_bet = 0;
+  int dice_stake = 0;
+  int ernie_winnings = 0;
+};
+extern DiceState dice_state;
+
+// "talk to ernie": dice, the chest service's hint or the rogues guild.
+void talk_ernie();
+int ernie_dice_game();
