@@ -20,6 +20,7 @@ void print_menu(const DialogueMenu& menu) {
     if (!listed(q)) continue;
     print(std::to_string(q.number), ". ", q.menu_text.empty() ? q.shown : q.menu_text, "\n");
   }
+  say_pieces(menu.after_questions);
   if (menu.closing) say_pieces(closing_line);
 }
 

@@ -42,6 +42,7 @@ struct DialogueMenu {
   Misheard misheard = Misheard::reask;
   Pieces not_understood{};
   void (*shop)() = nullptr;
+  Pieces after_questions{};  // a line printed after the question lines
 };
 
 // The whole conversation: the menu, then each answer through the spoken line until one ends it; a shop branch runs

@@ -4,6 +4,7 @@
 
 #include "people/dialogue.h"
 #include "people/dialogues.h"
+#include "people/inn_menus.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
 #include "trade/trade.h"
@@ -112,8 +113,15 @@ struct InnRow {
 };
 
 // Tested top to bottom against the player's room.
-constexpr InnRow inn_rows[] = {
+const InnRow inn_rows[] = {
     {"thornwick inn", &thornwick_menu, " Rest well, adventurer."},
+    {"esu trading post - inside inn", &esu_inn_menu, " Come back soon."},
+    {"esora village - inside inn", &esora_inn_menu, " Travel safely."},
+    {"alysi village - inside inn", &alysi_inn_menu, " Good fortune on the road."},
+    {"yarom village - inside inn", &yarom_inn_menu, " Sweet dreams await."},
+    {"dengin village - inside inn", &dengin_inn_menu, " Until next visit."},
+    {"town of tenate - silver tankard inn", &tenate_inn_menu, " May your bed be warm."},
+    {"town of orlan - furby inn common room", &orlan_inn_menu, " Fare thee well."},
 };
 
 }  // namespace
