@@ -1,6 +1,7 @@
 // What the rest of the game calls of the townsfolk, dialogue and quests subsystem.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "people/quest_start.h"
@@ -38,6 +39,28 @@ struct DiceState {
   int ernie_winnings = 0;
 };
 extern DiceState dice_state;
+
+// The pets: 25 petted flags (three an area, Thornwick first, the trading post eighth, then the chicken), the
+// Animal Pet Master mark, and the last attempt's two sides and outcome (1 stayed, 2 ran away).
+struct PetState {
+  std::array<int, 25> petted{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  int animal_pet_master_flag = 1;
+  int runs_away = 0;
+  int base_pet_chance = 0;
+  int pet_outcome = 0;
+};
+extern PetState pet_state;
+
+// One Animal Lore training step against the animal's difficulty (the character folder wires it).
+extern void (*train_animal_lore_hook)(int difficulty);
+
+// "look at" an animal: its description when it is here, else that it is not.
+void look_at_small_dog();
+void look_at_kitten();
+void look_at_chicken();
+void look_at_rabbit();
+void look_at_squirrel();
+void look_at_owl();
 
 // "talk to ernie": dice, the chest service's hint or the rogues guild.
 void talk_ernie();

@@ -3,6 +3,7 @@
 
 #include "alchemy/alchemy.h"
 #include "character/character.h"
+#include "character/training.h"
 #include "crime/crime.h"
 #include "items/containers.h"
 #include "items/items.h"
@@ -61,6 +62,10 @@ const bool hands_change_wired = [] {
     reset_shop_item_pointers();
   };
   show_small_pouch = look_in_my_small_pouch;
+  train_animal_lore_hook = [](int difficulty) {
+    training.animal_lore_training_value = difficulty;
+    train_animal_lore();
+  };
   return true;
 }();
 

@@ -24,7 +24,6 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"items", 23},
     {"locations", 11},
     {"magic", 14},
-    {"people", 12},
     {"save", 12},
     {"shell", 1},
     {"trade", 75},
