@@ -109,4 +109,31 @@ TEST_F(TownsfolkSession, TheWoodsRabbitRunsOffAndCannotComeBackInTheSameListing)
   EXPECT_THAT(screen(), Not(HasSubstr("squirrel")));
 }
 
+TEST(ChatterTable, TheQuotedLinesStandAtTheirPlaces) {
+  struct Quoted {
+    std::size_t kind;
+    std::string_view zone;
+    std::size_t position;
+    std::string_view line;
+  };
+  const Quoted quoted[] = {
+      {7, "town of tenate", 8,
+       "He stamps a foot and says, \"Did you know that Mithril weapons can do extra damage against the cursed undead?.\"\n"},
+      {8, "town of orlan", 2,
+       "\"We lock the pier gates at midnight. No business after that without a pass,\" he states, checking his keys.\n"},
+      {0, "thornwick village", 3, "Fifty years since the Night o' Brisvanes. Me joints creak like the old mill now.\n"},
+  };
+  for (const Quoted& q : quoted) {
+    bool found = false;
+    for (const ChatterBranch& b : chatter_kinds()[q.kind].branches) {
+      for (std::string_view zone : b.zones) {
+        if (zone != q.zone) continue;
+        EXPECT_EQ(b.lines[q.position], q.line);
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << q.zone;
+  }
+}
+
 }  // namespace
