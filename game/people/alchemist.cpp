@@ -9,11 +9,6 @@
 namespace {
 
 constexpr Piece heading[] = {{"e", "What do you want to ask the alchemist?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
-          "Or type in the corresponding number. Or "},
-    {"y", "back"},
-    {"e", ".\n"}};
 constexpr Piece misheard[] = {{"la", "The alchemist cackles at you"}, {"", ": Stop talkin' gibberish.\n"}};
 
 constexpr Piece a1[] = {
@@ -87,7 +82,7 @@ constexpr Question questions[] = {
 
 constexpr DialogueMenu menu{.heading = heading,
                             .questions = questions,
-                            .instruction = instruction,
+                            .instruction = instruction_with_back,
                             .misheard = Misheard::reask,
                             .not_understood = misheard,
                             .shop = buy_items};

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr Piece heading[] = {{"e", "What do you want to ask the blacksmith?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
-          "Or type in the corresponding number.\n"}};
 constexpr Piece misheard[] = {{"la", "Mara grunts, unimpressed"}, {"", ": Speak clear, traveller. I ain't got time for nonsense.\n"}};
 
 constexpr Piece a1[] = {
@@ -93,7 +90,7 @@ constexpr Question mara_questions[] = {
 
 constexpr DialogueMenu mara_menu{.heading = heading,
                                  .questions = mara_questions,
-                                 .instruction = instruction,
+                                 .instruction = common_instruction,
                                  .misheard = Misheard::reask,
                                  .not_understood = misheard,
                                  .shop = buy_items};
@@ -114,7 +111,7 @@ constexpr Question esu_questions[] = {
 };
 
 constexpr DialogueMenu esu_menu{
-    .heading = heading, .questions = esu_questions, .instruction = instruction, .misheard = Misheard::ends};
+    .heading = heading, .questions = esu_questions, .instruction = common_instruction, .misheard = Misheard::ends};
 
 void talk_to_blacksmith() {
   add_command_cost({5, Unit::seconds, Timing::in_handler});

@@ -15,6 +15,13 @@ using Pieces = std::span<const Piece>;
 
 void say_pieces(Pieces pieces);
 
+// The instruction most people give: the common wording alone, or with "back" after it.
+inline constexpr std::string_view type_exactly =
+    "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
+    "Or type in the corresponding number.";
+inline constexpr Piece common_instruction[] = {{"e", type_exactly}, {"e", "\n"}};
+inline constexpr Piece instruction_with_back[] = {{"e", type_exactly}, {"e", " Or "}, {"y", "back"}, {"e", ".\n"}};
+
 // What a matched question does once its reply is printed.
 enum class After : std::uint8_t { goes_on, leaves, shop };
 

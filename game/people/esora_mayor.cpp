@@ -8,11 +8,6 @@
 namespace {
 
 constexpr Piece greeting[] = {{"", "The mayor looks up at you and says: "}, {"la", "Hello there, how can I help you?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
-          "Or type in the corresponding number. Or "},
-    {"y", "back"},
-    {"e", ".\n"}};
 
 constexpr Piece a1[] = {
     {"la", "I am Toggle, the mayor of Esora. Small of stature, yes, but I make up for it, I assure you.\n"
@@ -47,7 +42,7 @@ constexpr Question questions[] = {
 };
 
 constexpr DialogueMenu menu{
-    .heading = greeting, .questions = questions, .instruction = instruction, .misheard = Misheard::ends};
+    .heading = greeting, .questions = questions, .instruction = instruction_with_back, .misheard = Misheard::ends};
 
 RowResult mayor_row(const ChainMatch&) {
   if (world.location == "esora village - inside mayors house") run_dialogue(menu);

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr Piece heading[] = {{"e", "What do you want to ask the storekeeper?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
-          "Or type in the corresponding number.\n"}};
 
 constexpr Piece a1[] = {
     {"la", "The farmer guild master looks up at you and says"},
@@ -119,9 +116,9 @@ constexpr Question esora_questions[] = {
 };
 
 constexpr DialogueMenu yarom_menu{
-    .heading = heading, .questions = yarom_questions, .instruction = instruction, .misheard = Misheard::ends};
+    .heading = heading, .questions = yarom_questions, .instruction = common_instruction, .misheard = Misheard::ends};
 constexpr DialogueMenu esora_menu{
-    .heading = heading, .questions = esora_questions, .instruction = instruction, .misheard = Misheard::ends};
+    .heading = heading, .questions = esora_questions, .instruction = common_instruction, .misheard = Misheard::ends};
 
 struct GuildRow {
   std::string_view room;

@@ -12,14 +12,7 @@
 
 namespace {
 
-constexpr Piece rent_hint[] = {{"e", "Leave this dialogue and type "}, {"y", "rent a room"}, {"e", ".\n"}};
 
-constexpr Piece heading[] = {{"e", "What do you want to ask the innkeeper?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
-          "Or type in the corresponding number. Or "},
-    {"y", "back"},
-    {"e", ".\n"}};
 
 // Thornwick: the stout innkeeper of the village inn.
 constexpr Piece tw_misheard[] = {{"la", "The innkeeper squints at you"}, {"", ": What're you on about? Ask proper, now.\n"}};
@@ -96,12 +89,12 @@ constexpr Question thornwick_questions[] = {
     {.number = 10, .shown = "What is that storage box?", .reply = tw_10},
     {.number = 11, .shown = "Buy items.", .after = After::shop},
     {.number = 12, .shown = "Sell items.", .reply = tw_sell, .after = After::leaves},
-    {.number = 13, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 13, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 
-constexpr DialogueMenu thornwick_menu{.heading = heading,
+constexpr DialogueMenu thornwick_menu{.heading = innkeeper_heading,
                                       .questions = thornwick_questions,
-                                      .instruction = instruction,
+                                      .instruction = instruction_with_back,
                                       .misheard = Misheard::reask,
                                       .not_understood = tw_misheard,
                                       .shop = buy_items};

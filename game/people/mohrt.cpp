@@ -109,63 +109,77 @@ bool one_wiring() { return in_small_pouch("broken wiring 1a") || in_small_pouch(
 constexpr Piece no_parts[] = {{"la", "Mohrt replies: "},
                               {"lb", "You do not have the necessary parts, come back when you do.\n"}};
 
-int fix_medibot(bool asking) {
-  if (locations_state.medibot_state == 2) {
-    print("The medical bot is already repaired.\n");
-    return 0;
-  }
-  if (asking) {
-    print(dye_light_aqua("Mohrt replies:"),
-          dye_light_blue("'Yes I can fix the medibot, bring me one piece of\nbroken wiring, one piece of broken pipes "
-                         "and 150 satoshi'.\n"),
-          dye_grey("You will need 1x "), dye_yellow("broken wiring"), dye_grey(" and 1x "), dye_yellow("broken pipes"),
-          dye_grey(" in a small pouch, and 150 satoshi.\n"), dye_grey("And then ask Mohrt to "),
-          dye_yellow("fix medibot"), dye_grey(". You can find these items from space goblins.\n"));
-    return 0;
-  }
-  const bool pipes = in_small_pouch("broken pipes 1a") || in_small_pouch("broken pipes 1b");
-  if (!one_wiring() || !pipes || player.satoshi < repair_price) {
-    say_pieces(no_parts);
-    print(dye_grey("Make sure any required items are in your small pouch.\n"));
-    return 0;
-  }
-  print(dye_light_aqua("Mohrt replies: "),
-        dye_light_blue("Excellent, with all this I will be able to repair the medibot, go back to the \n"
-                       "medical bay later to see my handiwork.\n"));
-  locations_state.medibot_state = 2;
-  take_part(first_in_pouch("broken wiring 1a", "broken wiring 1b"));
-  take_part(first_in_pouch("broken pipes 1a", "broken pipes 1b"));
-  pay_from_pouch(2);
-  return 2;
+// One of the two bots Mohrt can mend, and what differs between them.
+struct BotRepair {
+  int LocationsState::*state;
+  std::string_view already;
+  std::string_view terms;
+  std::string_view pipes;  // how many pipes the terms name
+  std::string_view fix_words;
+  std::string_view done;
+  bool both_pipes;            // the armoury's bot takes both the 1a and the 1b pipes
+  bool terms_need_armoury;    // its terms are given only once the armoury has been seen
+  bool pouch_reminder;
+};
+
+constexpr BotRepair medibot{&LocationsState::medibot_state,
+                            "The medical bot is already repaired.\n",
+                            "'Yes I can fix the medibot, bring me one piece of\nbroken wiring, one piece of broken pipes "
+                            "and 150 satoshi'.\n",
+                            " and 1x ",
+                            "fix medibot",
+                            "Excellent, with all this I will be able to repair the medibot, go back to the \n"
+                            "medical bay later to see my handiwork.\n",
+                            false,
+                            false,
+                            true};
+constexpr BotRepair armoury_bot{&LocationsState::repair_bot_state,
+                                "The repaired bot is already repaired.\n",
+                                "'Yes I can fix the armoury repair bot, bring me one piece of broken wiring,\ntwo pieces "
+                                "of broken pipes and 150 satoshi'.\n",
+                                " and 2x ",
+                                "fix armoury repair bot",
+                                "Excellent, with all this I will be able to fix the armoury repair bot, \n"
+                                "go back to the armoury later to see my handiwork.\n",
+                                true,
+                                true,
+                                false};
+
+bool has_pipes(const BotRepair& bot) {
+  const bool a = in_small_pouch("broken pipes 1a");
+  const bool b = in_small_pouch("broken pipes 1b");
+  return bot.both_pipes ? a && b : a || b;
 }
 
-int fix_repair_bot(bool asking) {
-  if (locations_state.repair_bot_state == 2) {
-    print("The repaired bot is already repaired.\n");
+// 2 when the bot was mended, else 0; asking for the terms of the armoury's bot before it was seen tries the repair
+// and fails, as a fix would without its words.
+int repair_bot(const BotRepair& bot, bool asking) {
+  if (locations_state.*bot.state == 2) {
+    print(bot.already);
     return 0;
   }
-  if (asking && locations_state.armoury_visited == 2) {
-    print(dye_light_aqua("Mohrt replies:"),
-          dye_light_blue("'Yes I can fix the armoury repair bot, bring me one piece of broken wiring,\ntwo pieces "
-                         "of broken pipes and 150 satoshi'.\n"),
-          dye_grey("You will need 1x "), dye_yellow("broken wiring"), dye_grey(" and 2x "), dye_yellow("broken pipes"),
+  if (asking && (!bot.terms_need_armoury || locations_state.armoury_visited == 2)) {
+    print(dye_light_aqua("Mohrt replies:"), dye_light_blue(bot.terms), dye_grey("You will need 1x "),
+          dye_yellow("broken wiring"), dye_grey(bot.pipes), dye_yellow("broken pipes"),
           dye_grey(" in a small pouch, and 150 satoshi.\n"), dye_grey("And then ask Mohrt to "),
-          dye_yellow("fix armoury repair bot"), dye_grey(". You can find these items from space goblins.\n"));
+          dye_yellow(bot.fix_words), dye_grey(". You can find these items from space goblins.\n"));
     return 0;
   }
-  const bool pipes = in_small_pouch("broken pipes 1a") && in_small_pouch("broken pipes 1b");
-  if (asking || !one_wiring() || !pipes || player.satoshi < repair_price) {
+  if (asking || !one_wiring() || !has_pipes(bot) || player.satoshi < repair_price) {
     say_pieces(no_parts);
+    if (bot.pouch_reminder) print(dye_grey("Make sure any required items are in your small pouch.\n"));
     return 0;
   }
-  print(dye_light_aqua("Mohrt replies: "),
-        dye_light_blue("Excellent, with all this I will be able to fix the armoury repair bot, \n"
-                       "go back to the armoury later to see my handiwork.\n"));
-  locations_state.repair_bot_state = 2;
+  print(dye_light_aqua("Mohrt replies: "), dye_light_blue(bot.done));
+  locations_state.*bot.state = 2;
   take_part(first_in_pouch("broken wiring 1a", "broken wiring 1b"));
-  take_part("broken pipes 1a");
-  take_part("broken pipes 1b");
-  pay_from_pouch(3);
+  if (bot.both_pipes) {
+    take_part("broken pipes 1a");
+    take_part("broken pipes 1b");
+  } else {
+    take_part(first_in_pouch("broken pipes 1a", "broken pipes 1b"));
+  }
+  pay_from_pouch(bot.both_pipes ? 3 : 2);
   return 2;
 }
 
@@ -192,9 +206,9 @@ RowResult topic_row(const ChainMatch& m) {
 
 RowResult repair_row(const ChainMatch& m) {
   const std::string_view id = m.row->id;
-  const bool medibot = id == "medibot_repair" || id == "fix_medibot";
+  const bool medibot_words = id == "medibot_repair" || id == "fix_medibot";
   const bool asking = id == "medibot_repair" || id == "armoury_repair_bot";
-  if ((medibot ? fix_medibot(asking) : fix_repair_bot(asking)) == 2 && show_small_pouch) show_small_pouch();
+  if (repair_bot(medibot_words ? medibot : armoury_bot, asking) == 2 && show_small_pouch) show_small_pouch();
   return RowResult::done;
 }
 

@@ -11,14 +11,11 @@
 namespace {
 
 constexpr Piece heading[] = {{"e", "What do you want to ask the storekeeper?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
-          "Or type in the corresponding number.\n"}};
 
 constexpr DialogueMenu village_menu(std::span<const Question> questions, Pieces puzzled, Pieces trailer = {}) {
   return {.heading = heading,
           .questions = questions,
-          .instruction = instruction,
+          .instruction = common_instruction,
           .misheard = Misheard::pardon,
           .not_understood = puzzled,
           .shop = buy_items,
@@ -95,7 +92,7 @@ constexpr Question drogan_questions[] = {
 
 constexpr DialogueMenu drogan_menu{.heading = heading,
                                    .questions = drogan_questions,
-                                   .instruction = instruction,
+                                   .instruction = common_instruction,
                                    .misheard = Misheard::reask,
                                    .not_understood = drogan_misheard,
                                    .shop = buy_items};
@@ -116,7 +113,7 @@ constexpr Question esu_questions[] = {
     {.number = 7, .shown = "Sell items.", .after = After::leaves},
 };
 constexpr DialogueMenu esu_menu{
-    .heading = heading, .questions = esu_questions, .instruction = instruction, .misheard = Misheard::ends};
+    .heading = heading, .questions = esu_questions, .instruction = common_instruction, .misheard = Misheard::ends};
 
 constexpr Piece esora_1[] = {{"la", "The storekeeper grins: "}, {"lb", "Busier than usual! Caravans up from the south, and a travelling cart with the\nstrangest wares. The mayor keeps talking about improving the quay.\n"}};
 constexpr Piece esora_2[] = {{"la", "The storekeeper replies: "}, {"lb", "We sit between gentle hills and a broad freshwater lake. Fertile smallholdings\nand orchards all round, marshland to the south and good fishing in the coves.\n"}};

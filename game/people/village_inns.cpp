@@ -5,18 +5,11 @@
 
 namespace {
 
-constexpr Piece heading[] = {{"e", "What do you want to ask the innkeeper?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? or .\n"
-          "Or type in the corresponding number. Or "},
-    {"y", "back"},
-    {"e", ".\n"}};
-constexpr Piece rent_hint[] = {{"e", "Leave this dialogue and type "}, {"y", "rent a room"}, {"e", ".\n"}};
 
 constexpr DialogueMenu village_menu(std::span<const Question> questions, Pieces puzzled) {
-  return {.heading = heading,
+  return {.heading = innkeeper_heading,
           .questions = questions,
-          .instruction = instruction,
+          .instruction = instruction_with_back,
           .misheard = Misheard::pardon,
           .not_understood = puzzled,
           .shop = buy_items};
@@ -52,7 +45,7 @@ constexpr Question esu_questions[] = {
     {.number = 6, .shown = "Who runs this Trading Post?", .after = After::leaves},
     {.number = 7, .shown = "Buy items.", .after = After::leaves},
     {.number = 8, .shown = "Sell items.", .after = After::leaves},
-    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 
 constexpr Piece esora_1[] = {{"la", "The innkeeper leans on the bar, his voice warm: "}, {"lb", "Esora's a small village, and a fertile one, sat by a broad freshwater lake.\nWe farm, we fish and we weave. Come market day the boats are out and the square is full.\n"}};
@@ -72,7 +65,7 @@ constexpr Question esora_questions[] = {
     {.number = 6, .shown = "Who runs this Trading Post?", .reply = esora_6},
     {.number = 7, .shown = "Buy items.", .after = After::shop},
     {.number = 8, .shown = "Sell items.", .reply = esora_sell},
-    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled);
 
@@ -93,7 +86,7 @@ constexpr Question alysi_questions[] = {
     {.number = 6, .shown = "Who runs this Trading Post?", .reply = alysi_6},
     {.number = 7, .shown = "Buy items.", .after = After::shop},
     {.number = 8, .shown = "Sell items.", .reply = alysi_sell},
-    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled);
 
@@ -114,7 +107,7 @@ constexpr Question yarom_questions[] = {
     {.number = 6, .shown = "Who runs this Trading Post?", .reply = yarom_6},
     {.number = 7, .shown = "Buy items.", .after = After::shop},
     {.number = 8, .shown = "Sell items.", .reply = yarom_sell},
-    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 constexpr DialogueMenu yarom_menu = village_menu(yarom_questions, yarom_puzzled);
 
@@ -135,7 +128,7 @@ constexpr Question dengin_questions[] = {
     {.number = 6, .shown = "Who runs this village?", .reply = dengin_6},
     {.number = 7, .shown = "Buy items.", .after = After::shop},
     {.number = 8, .shown = "Sell items.", .reply = dengin_sell},
-    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 constexpr DialogueMenu dengin_menu = village_menu(dengin_questions, dengin_puzzled);
 
@@ -156,7 +149,7 @@ constexpr Question tenate_questions[] = {
     {.number = 6, .shown = "Who runs this town?", .reply = tenate_6},
     {.number = 7, .shown = "Buy items.", .after = After::shop},
     {.number = 8, .shown = "Sell items.", .reply = tenate_sell},
-    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 constexpr DialogueMenu tenate_menu = village_menu(tenate_questions, tenate_puzzled);
 
@@ -177,15 +170,15 @@ constexpr Question orlan_questions[] = {
     {.number = 6, .shown = "Who runs this Trading Post?", .reply = orlan_6},
     {.number = 7, .shown = "Buy items.", .after = After::shop},
     {.number = 8, .shown = "Sell items.", .reply = orlan_sell},
-    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_hint},
+    {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
 constexpr DialogueMenu orlan_menu = village_menu(orlan_questions, orlan_puzzled);
 
 }  // namespace
 
-const DialogueMenu esu_inn_menu{.heading = heading,
+const DialogueMenu esu_inn_menu{.heading = innkeeper_heading,
                                 .questions = esu_questions,
-                                .instruction = instruction,
+                                .instruction = instruction_with_back,
                                 .misheard = Misheard::ends};
 const DialogueMenu esora_inn_menu = esora_menu;
 const DialogueMenu alysi_inn_menu = alysi_menu;

@@ -131,6 +131,32 @@ TEST_F(DialogueSession, MohrtRepairsTheMedibotOnlyWithBothPartsAndTheMoney) {
   EXPECT_THAT(t, HasSubstr("Computer says no."));
 }
 
+TEST_F(DialogueSession, TheArmouryBotNeedsBothPipesAndItsTermsNeedTheArmourySeen) {
+  mohrt.npc_room = "observation area";
+  find_by_id(containers, "small pouch 1a")->load = 3;
+  find_by_id(junk_items, "broken wiring 1b")->location = "small pouch 1a";
+  find_by_id(junk_items, "broken pipes 1a")->location = "small pouch 1a";
+  find_by_id(junk_items, "broken pipes 1c")->location = "small pouch 1a";
+  player.satoshi = 500;
+  std::string t = turns("observation area", "space station 1st floor", {"armoury repair bot", "fix armoury repair bot"});
+  EXPECT_EQ(count(t, "You do not have the necessary parts, come back when you do.\n"), 2);
+  EXPECT_THAT(t, Not(HasSubstr("Make sure")));
+  locations_state.armoury_visited = 2;
+  find_by_id(junk_items, "broken pipes 1b")->location = "small pouch 1a";
+  t = turns("observation area", "space station 1st floor", {"armoury repair bot", "fix armoury repair bot"});
+  EXPECT_THAT(t, HasSubstr(" and 2x broken pipes in a small pouch, and 150 satoshi.\n"));
+  EXPECT_EQ(locations_state.repair_bot_state, 2);
+  EXPECT_EQ(find_by_id(junk_items, "broken pipes 1c")->location, "small pouch 1a");
+  EXPECT_EQ(find_by_id(containers, "small pouch 1a")->load, 0);
+  EXPECT_EQ(player.satoshi, 350u);
+}
+
+TEST_F(DialogueSession, TheEndOfInputInsideADialogueEndsTheGameWithoutAskingAgain) {
+  const std::string t = turns("thornwick inn", "thornwick village", {"talk to innkeeper", "1"});
+  EXPECT_EQ(count(t, "What do you want to ask the innkeeper?"), 1);
+  EXPECT_THAT(t, Not(HasSubstr("nods at you")));
+}
+
 TEST_F(DialogueSession, MohrtsGreetingChangesAtFifteen) {
   mohrt.npc_room = "observation area";
   mohrt.reputation = 14;
