@@ -42,6 +42,8 @@ TEST_F(TownsfolkSession, TheSquaresComingsAndGoingsPrintBeforeTheListingThatName
   EXPECT_LT(t.find("A scruffy small dog trots in, its tail wagging.\n"), also);
   EXPECT_LT(t.find("An owl swoops down and settles on a nearby perch.\n"), also);
   EXPECT_THAT(t.substr(also), HasSubstr("spotty farmer"));
+  EXPECT_THAT(t.substr(also), HasSubstr("small dog"));
+  EXPECT_THAT(t.substr(also), HasSubstr("owl"));
   EXPECT_THAT(t.substr(also), HasSubstr("young woman"));
   EXPECT_THAT(t.substr(also), Not(HasSubstr("elderly male villager")));
   EXPECT_EQ(kind("elderly male villager").townsfolk_room, "nowhere");
