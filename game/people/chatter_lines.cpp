@@ -133,7 +133,7 @@ constexpr std::array<L, 8> old_beggar{
     "\"The gods see who gives, they say,\" he reminds you with a toothless grin.\n"};
 
 constexpr std::array<L, 10> old_man_yarom{
-    "*leans on his stick* Mind the winter storms, lad. Nowt good comes from there after dark.\n",
+    "*leans on his stick* Mind the sea caves, lad. Nowt good comes from there after dark.\n",
     "I've lived in Yarom all me life, and me father before me. *taps his nose*\n",
     "*squints at you* Yer a stranger to Yarom, I can tell. Yer walk too quick.\n",
     "Fifty years since the Night o' Brisvanes, and I still get the shivers by the cliffs.\n",
@@ -188,7 +188,7 @@ constexpr std::array<L, 10> old_man_tenate{
     "Best roast mutton in the land, right here in Tenate. Don't let nobody tell yer different.\n",
     "*lowers voice* Saw lights over the river last week. Told nobody but you.\n",
     "In my day we worked the workshops from dawn to dusk, and we were glad of it.\n",
-    "*spits* Prices at the market have gone daft. A copper don't buy nowt these days.\n",
+    "*spits* Prices at the market square have gone daft. A copper don't buy nowt these days.\n",
     "The town council? *snorts* Means well, I'll give 'em that. Means well.\n",
     "*coughs* Me knees say rain's comin'. They're never wrong, me knees.\n",
 };
@@ -210,17 +210,17 @@ constexpr std::array<L, 10> old_man_esu{
     "*squints at you* Yer a stranger to Esu, I can tell. Yer walk too quick.\n",
     "Fifty years since the Night o' Brisvanes, and I still get the shivers by the watchtower.\n",
     "Best travellers' bread in the land, right here in Esu. Don't let nobody tell yer different.\n",
-    "*lowers voice* Saw lights over the old well last week. Told nobody but you.\n",
+    "*lowers voice* Saw lights over the crossroads last week. Told nobody but you.\n",
     "In my day we worked the caravans from dawn to dusk, and we were glad of it.\n",
     "*spits* Prices at the trading post have gone daft. A copper don't buy nowt these days.\n",
-    "The traders? *snorts* Means well, I'll give 'em that. Means well.\n",
+    "The post master? *snorts* Means well, I'll give 'em that. Means well.\n",
     "*coughs* Me knees say rain's comin'. They're never wrong, me knees.\n",
 };
 constexpr std::array<L, 10> old_woman_rest_yarom{
     "*adjusts her shawl* Come to Yarom for the salted fish, have yer? Everyone does.\n",
     "*pats your arm* Yer look half starved, dear. Go and find yerself some salted fish.\n",
     "Me late husband worked the nets for forty years. Never missed a day, bless him.\n",
-    "*tuts* Young ones go pokin' about the winter storms. No good'll come of it, mark me.\n",
+    "*tuts* Young ones go pokin' about the sea caves. No good'll come of it, mark me.\n",
     "I remember the quay when it were busy as a hive. Fair takes me back.\n",
     "*lowers voice* They say the quaymaster has been up half the night. Worryin', I expect.\n",
     "Don't yer go near the sea after dark, dear. It's cold as a grave down there.\n",
@@ -269,7 +269,7 @@ constexpr std::array<L, 10> old_woman_rest_tenate{
     "*pats your arm* Yer look half starved, dear. Go and find yerself some roast mutton.\n",
     "Me late husband worked the workshops for forty years. Never missed a day, bless him.\n",
     "*tuts* Young ones go pokin' about the southern road. No good'll come of it, mark me.\n",
-    "I remember the market when it were busy as a hive. Fair takes me back.\n",
+    "I remember the market square when it were busy as a hive. Fair takes me back.\n",
     "*lowers voice* They say the town council has been up half the night. Worryin', I expect.\n",
     "Don't yer go near the river after dark, dear. It's cold as a grave down there.\n",
     "*sniffs* There's folk in Tenate who'd sell their own gran for a copper.\n",
@@ -294,15 +294,15 @@ constexpr std::array<L, 10> old_woman_rest_esu{
     "Me late husband worked the caravans for forty years. Never missed a day, bless him.\n",
     "*tuts* Young ones go pokin' about the woods. No good'll come of it, mark me.\n",
     "I remember the trading post when it were busy as a hive. Fair takes me back.\n",
-    "*lowers voice* They say the traders has been up half the night. Worryin', I expect.\n",
-    "Don't yer go near the old well after dark, dear. It's cold as a grave down there.\n",
+    "*lowers voice* They say the post master has been up half the night. Worryin', I expect.\n",
+    "Don't yer go near the crossroads after dark, dear. It's cold as a grave down there.\n",
     "*sniffs* There's folk in Esu who'd sell their own gran for a copper.\n",
     "*squints at the sky* Wind's turned. Me bones always know.\n",
     "Yer mother'd want yer wrapped up warm, dear. *tugs at your collar*\n",
 };
 constexpr std::array<L, 10> teen_boy_rest_yarom{
     "*kicks a stone* Nothin' ever happens in Yarom. I'm leavin' one day, you'll see.\n",
-    "I dared my mate to go near the winter storms. He came back white as milk. *grins*\n",
+    "I dared my mate to go near the sea caves. He came back white as milk. *grins*\n",
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the sea. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
@@ -310,7 +310,7 @@ constexpr std::array<L, 10> teen_boy_rest_yarom{
     "*yawns* I've been hauling for the nets all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the cliffs. I'm going to find it. *taps his nose*\n",
     "The salted fish here's alright, but I'd sooner have sweets. Got any?\n",
-    "*points* the quaymaster chased me off twice this week. Wasn't even my fault.\n",
+    "*points* Got chased off by the quaymaster twice this week. Wasn't even my fault.\n",
 };
 constexpr std::array<L, 10> teen_boy_rest_alysi{
     "*kicks a stone* Nothin' ever happens in Alysi. I'm leavin' one day, you'll see.\n",
@@ -322,7 +322,7 @@ constexpr std::array<L, 10> teen_boy_rest_alysi{
     "*yawns* I've been hauling for the reed beds all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the old mill. I'm going to find it. *taps his nose*\n",
     "The cured fish here's alright, but I'd sooner have sweets. Got any?\n",
-    "*points* the village elder chased me off twice this week. Wasn't even my fault.\n",
+    "*points* Got chased off by the village elder twice this week. Wasn't even my fault.\n",
 };
 constexpr std::array<L, 10> teen_boy_rest_dengin{
     "*kicks a stone* Nothin' ever happens in Dengin. I'm leavin' one day, you'll see.\n",
@@ -334,7 +334,7 @@ constexpr std::array<L, 10> teen_boy_rest_dengin{
     "*yawns* I've been hauling for the mines all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the main shaft. I'm going to find it. *taps his nose*\n",
     "The mushroom bread here's alright, but I'd sooner have sweets. Got any?\n",
-    "*points* the Foreman chased me off twice this week. Wasn't even my fault.\n",
+    "*points* Got chased off by the Foreman twice this week. Wasn't even my fault.\n",
 };
 constexpr std::array<L, 10> teen_boy_rest_esora{
     "*kicks a stone* Nothin' ever happens in Esora. I'm leavin' one day, you'll see.\n",
@@ -346,7 +346,7 @@ constexpr std::array<L, 10> teen_boy_rest_esora{
     "*yawns* I've been hauling for the orchards all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the weavers' hall. I'm going to find it. *taps his nose*\n",
     "The baked apples here's alright, but I'd sooner have sweets. Got any?\n",
-    "*points* Mayor Toggle chased me off twice this week. Wasn't even my fault.\n",
+    "*points* Got chased off by Mayor Toggle twice this week. Wasn't even my fault.\n",
 };
 constexpr std::array<L, 10> teen_boy_rest_tenate{
     "*kicks a stone* Nothin' ever happens in Tenate. I'm leavin' one day, you'll see.\n",
@@ -354,11 +354,11 @@ constexpr std::array<L, 10> teen_boy_rest_tenate{
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the river. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the market. Fastest runner in Tenate, me. *puffs out his chest*\n",
+    "I know every hiding spot round the market square. Fastest runner in Tenate, me. *puffs out his chest*\n",
     "*yawns* I've been hauling for the workshops all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the castle. I'm going to find it. *taps his nose*\n",
     "The roast mutton here's alright, but I'd sooner have sweets. Got any?\n",
-    "*points* the town council chased me off twice this week. Wasn't even my fault.\n",
+    "*points* Got chased off by the town council twice this week. Wasn't even my fault.\n",
 };
 constexpr std::array<L, 10> teen_boy_rest_orlan{
     "*kicks a stone* Nothin' ever happens in Orlan. I'm leavin' one day, you'll see.\n",
@@ -370,24 +370,24 @@ constexpr std::array<L, 10> teen_boy_rest_orlan{
     "*yawns* I've been hauling for the docks all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the castle. I'm going to find it. *taps his nose*\n",
     "The fried fish here's alright, but I'd sooner have sweets. Got any?\n",
-    "*points* the merchant guild chased me off twice this week. Wasn't even my fault.\n",
+    "*points* Got chased off by the merchant guild twice this week. Wasn't even my fault.\n",
 };
 constexpr std::array<L, 10> teen_boy_rest_esu{
     "*kicks a stone* Nothin' ever happens in Esu. I'm leavin' one day, you'll see.\n",
     "I dared my mate to go near the woods. He came back white as milk. *grins*\n",
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
-    "*whispers* I seen something big moving down by the old well. Honest.\n",
+    "*whispers* I seen something big moving down by the crossroads. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
     "I know every hiding spot round the trading post. Fastest runner in Esu, me. *puffs out his chest*\n",
     "*yawns* I've been hauling for the caravans all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the watchtower. I'm going to find it. *taps his nose*\n",
     "The travellers' bread here's alright, but I'd sooner have sweets. Got any?\n",
-    "*points* the traders chased me off twice this week. Wasn't even my fault.\n",
+    "*points* Got chased off by the post master twice this week. Wasn't even my fault.\n",
 };
 constexpr std::array<L, 8> young_man_yarom{
     "*wipes his brow* Long day at the nets. Still, the work pays, more or less.\n",
     "Looking for work in Yarom? *laughs* So is everyone.\n",
-    "*lowers voice* I wouldn't go near the winter storms if I were you. A friend of mine did.\n",
+    "*lowers voice* I wouldn't go near the sea caves if I were you. A friend of mine did.\n",
     "I'm saving up to leave Yarom. One more season and I'm gone. *nods firmly*\n",
     "*stretches* Nothing beats salted fish after a hard shift.\n",
     "Have you seen the lass who sells at the quay? *grins* Don't tell her I asked.\n",
@@ -430,7 +430,7 @@ constexpr std::array<L, 8> young_man_tenate{
     "*lowers voice* I wouldn't go near the southern road if I were you. A friend of mine did.\n",
     "I'm saving up to leave Tenate. One more season and I'm gone. *nods firmly*\n",
     "*stretches* Nothing beats roast mutton after a hard shift.\n",
-    "Have you seen the lass who sells at the market? *grins* Don't tell her I asked.\n",
+    "Have you seen the lass who sells at the market square? *grins* Don't tell her I asked.\n",
     "The town council says things will get better. *shrugs* We'll see.\n",
     "*glances around* Keep your purse close near the river. Just a bit of advice.\n",
 };
@@ -451,8 +451,8 @@ constexpr std::array<L, 8> young_man_esu{
     "I'm saving up to leave Esu. One more season and I'm gone. *nods firmly*\n",
     "*stretches* Nothing beats travellers' bread after a hard shift.\n",
     "Have you seen the lass who sells at the trading post? *grins* Don't tell her I asked.\n",
-    "The traders says things will get better. *shrugs* We'll see.\n",
-    "*glances around* Keep your purse close near the old well. Just a bit of advice.\n",
+    "The post master says things will get better. *shrugs* We'll see.\n",
+    "*glances around* Keep your purse close near the crossroads. Just a bit of advice.\n",
 };
 constexpr std::array<L, 8> young_woman_yarom{
     "*shifts her basket* Market day at the quay is the only fun we get in Yarom.\n",
@@ -461,7 +461,7 @@ constexpr std::array<L, 8> young_woman_yarom{
     "If you're hungry, try the salted fish. My aunt makes it best, mind.\n",
     "*laughs* Every lad in Yarom thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
-    "*frowns* Stay away from the winter storms. Folk go there and don't come back.\n",
+    "*frowns* Stay away from the sea caves. Folk go there and don't come back.\n",
     "The quaymaster sent word for more hands at the nets. There's always more work. *rolls her eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_alysi{
@@ -495,7 +495,7 @@ constexpr std::array<L, 8> young_woman_esora{
     "Mayor Toggle sent word for more hands at the orchards. There's always more work. *rolls her eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_tenate{
-    "*shifts her basket* Market day at the market is the only fun we get in Tenate.\n",
+    "*shifts her basket* Market day at the market square is the only fun we get in Tenate.\n",
     "You're not from Tenate, are you? *smiles* Your boots give you away.\n",
     "*lowers voice* My brother swears he saw a ghost near the castle.\n",
     "If you're hungry, try the roast mutton. My aunt makes it best, mind.\n",
@@ -522,12 +522,12 @@ constexpr std::array<L, 8> young_woman_esu{
     "*laughs* Every lad in Esu thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the woods. Folk go there and don't come back.\n",
-    "The traders sent word for more hands at the caravans. There's always more work. *rolls her eyes*\n",
+    "The post master sent word for more hands at the caravans. There's always more work. *rolls her eyes*\n",
 };
 constexpr std::array<L, 8> nobleman_yarom{
     "*adjusts his cuffs* One does tire of Yarom, though the salted fish is passable.\n",
     "*sniffs* The common folk crowd the quay so. One can hardly move.\n",
-    "I am told the winter storms harbours brigands. The guard ought to be doing something about it.\n",
+    "I am told the sea caves harbours brigands. The guard ought to be doing something about it.\n",
     "*smooths his doublet* My family has held land near the sea for six generations, you know.\n",
     "One must keep up appearances, even in Yarom. *glances at your boots*\n",
     "The quaymaster seeks my counsel often. A great burden, but I bear it.\n",
@@ -566,7 +566,7 @@ constexpr std::array<L, 8> nobleman_esora{
 };
 constexpr std::array<L, 8> nobleman_tenate{
     "*adjusts his cuffs* One does tire of Tenate, though the roast mutton is passable.\n",
-    "*sniffs* The common folk crowd the market so. One can hardly move.\n",
+    "*sniffs* The common folk crowd the market square so. One can hardly move.\n",
     "I am told the southern road harbours brigands. The guard ought to be doing something about it.\n",
     "*smooths his doublet* My family has held land near the river for six generations, you know.\n",
     "One must keep up appearances, even in Tenate. *glances at your boots*\n",
@@ -588,16 +588,16 @@ constexpr std::array<L, 8> nobleman_esu{
     "*adjusts his cuffs* One does tire of Esu, though the travellers' bread is passable.\n",
     "*sniffs* The common folk crowd the trading post so. One can hardly move.\n",
     "I am told the woods harbours brigands. The guard ought to be doing something about it.\n",
-    "*smooths his doublet* My family has held land near the old well for six generations, you know.\n",
+    "*smooths his doublet* My family has held land near the crossroads for six generations, you know.\n",
     "One must keep up appearances, even in Esu. *glances at your boots*\n",
-    "The traders seeks my counsel often. A great burden, but I bear it.\n",
+    "The post master seeks my counsel often. A great burden, but I bear it.\n",
     "*lowers his voice* Invest in the caravans, my friend. Shrewd men always do.\n",
     "Pray excuse me, I have an engagement. *inclines his head slightly*\n",
 };
 constexpr std::array<L, 8> noblewoman_yarom{
     "*fans herself* The air in Yarom is dreadfully common today.\n",
     "Have you seen the silks they sell at the quay? Quite unsuitable, I assure you.\n",
-    "*lowers her voice* They say the winter storms is haunted. How delicious.\n",
+    "*lowers her voice* They say the sea caves is haunted. How delicious.\n",
     "My dear, one simply does not walk by the sea without an escort.\n",
     "*smiles thinly* the quaymaster dined with us last week. A tedious evening.\n",
     "The salted fish here is quaint. One grows fond of quaint things.\n",
@@ -636,7 +636,7 @@ constexpr std::array<L, 8> noblewoman_esora{
 };
 constexpr std::array<L, 8> noblewoman_tenate{
     "*fans herself* The air in Tenate is dreadfully common today.\n",
-    "Have you seen the silks they sell at the market? Quite unsuitable, I assure you.\n",
+    "Have you seen the silks they sell at the market square? Quite unsuitable, I assure you.\n",
     "*lowers her voice* They say the southern road is haunted. How delicious.\n",
     "My dear, one simply does not walk by the river without an escort.\n",
     "*smiles thinly* the town council dined with us last week. A tedious evening.\n",
@@ -658,8 +658,8 @@ constexpr std::array<L, 8> noblewoman_esu{
     "*fans herself* The air in Esu is dreadfully common today.\n",
     "Have you seen the silks they sell at the trading post? Quite unsuitable, I assure you.\n",
     "*lowers her voice* They say the woods is haunted. How delicious.\n",
-    "My dear, one simply does not walk by the old well without an escort.\n",
-    "*smiles thinly* the traders dined with us last week. A tedious evening.\n",
+    "My dear, one simply does not walk by the crossroads without an escort.\n",
+    "*smiles thinly* the post master dined with us last week. A tedious evening.\n",
     "The travellers' bread here is quaint. One grows fond of quaint things.\n",
     "*adjusts a glove* I am hosting a small gathering. You are, alas, not invited.\n",
     "Travelling, are you? How brave. Or how foolish. *laughs lightly*\n",
@@ -680,7 +680,7 @@ constexpr std::array<L, 10> spotty_farmer_yarom{
     "He scratches a spot on his chin and says, \"Rain's late this year. the nets are bone dry.\"\n",
     "\"Crows got half me seed again,\" he grumbles, leaning on his hoe.\n",
     "He grins and says, \"Ma says I'll be the best farmer in Yarom one day.\"\n",
-    "\"Don't go near the winter storms. Lost a goat out that way,\" he warns.\n",
+    "\"Don't go near the sea caves. Lost a goat out that way,\" he warns.\n",
     "\"Weeds grow faster than the wheat round Yarom,\" he sighs.\n",
     "He wipes his nose and says, \"Harvest festival's coming. Best time of year.\"\n",
     "\"Ever tried pulling turnips all day? Don't,\" he laughs.\n",
@@ -850,7 +850,7 @@ constexpr std::array<L, 10> baker_tenate{
     "\"Try a honey bun, just a copper,\" she offers with a smile.\n",
     "She sniffs the air and says, \"Smell that? Rye bread, best in Tenate.\"\n",
     "\"The guards buy half my pies before noon,\" she laughs.\n",
-    "\"Flour's dearer since the trouble on the southern road,\" she complains.\n",
+    "\"Flour's dearer since the trouble near the southern road,\" she complains.\n",
     "She kneads a lump of dough and says, \"The trick is patience, and strong arms.\"\n",
     "\"Burnt a whole batch this morning. Don't tell anyone,\" she whispers.\n",
     "\"Even the nobles up at the castle send for my cakes,\" she says proudly.\n",
@@ -862,7 +862,7 @@ constexpr std::array<L, 10> baker_orlan{
     "\"Try a honey bun, just a copper,\" she offers with a smile.\n",
     "She sniffs the air and says, \"Smell that? Rye bread, best in Orlan.\"\n",
     "\"The guards buy half my pies before noon,\" she laughs.\n",
-    "\"Flour's dearer since the trouble on the catacombs,\" she complains.\n",
+    "\"Flour's dearer since the trouble near the catacombs,\" she complains.\n",
     "She kneads a lump of dough and says, \"The trick is patience, and strong arms.\"\n",
     "\"Burnt a whole batch this morning. Don't tell anyone,\" she whispers.\n",
     "\"Even the nobles up at the castle send for my cakes,\" she says proudly.\n",
@@ -896,9 +896,9 @@ constexpr std::array<L, 10> excited_merchant_tenate{
     "He waves his hands and says, \"Bargains! Bargains like you've never seen!\"\n",
     "\"Silk from the south, spices from the east, all here in Tenate!\" he cries.\n",
     "\"Buy two, and I'll throw in a third for half!\" he offers eagerly.\n",
-    "He rubs his hands and says, \"Business has never been better at the market!\"\n",
+    "He rubs his hands and says, \"Business has never been better at the market square!\"\n",
     "\"A caravan's coming in tomorrow, the best goods go quick!\" he says breathlessly.\n",
-    "\"Have you heard? Prices at the market are falling! Buy now!\" he urges.\n",
+    "\"Have you heard? Prices at the market square are falling! Buy now!\" he urges.\n",
     "\"I once sold a goat to a king. True story!\" he laughs.\n",
     "He leans in and says, \"For you, a special price. Very special.\"\n",
     "\"Never a dull day in Tenate, never!\" he beams.\n",
@@ -923,7 +923,7 @@ constexpr std::array<L, 10> old_merchant_tenate{
     "He taps his ledger and says, \"Every copper counted, every debt remembered.\"\n",
     "\"The roads are worse than they used to be. Mind the southern road,\" he warns.\n",
     "\"Young merchants shout too loud. Good goods sell themselves,\" he says calmly.\n",
-    "\"I remember when the market was half this size,\" he reminisces.\n",
+    "\"I remember when the market square was half this size,\" he reminisces.\n",
     "He peers at you over his spectacles and says, \"You've an honest face. Rare.\"\n",
     "\"Trade is patience, young one. Patience and a good memory,\" he says.\n",
     "\"The Night of Brisvanes ruined many a merchant. Not me,\" he says with a thin smile.\n",
@@ -948,7 +948,7 @@ constexpr std::array<L, 10> young_merchant_tenate{
     "\"The old merchants think they know everything,\" he scoffs.\n",
     "\"One good caravan run and I'll be set,\" he says hopefully.\n",
     "\"Have you been to Orlan? Or Tenate? Which pays better?\" he asks eagerly.\n",
-    "He nods towards the market and says, \"Best spot's by the fountain. I'll get it one day.\"\n",
+    "He nods towards the market square and says, \"Best spot's by the fountain. I'll get it one day.\"\n",
     "\"Contracts from the board pay well, if you can deliver,\" he advises.\n",
     "\"Don't tell anyone, but I'm a bit lost with these ledgers,\" he admits.\n",
 };
