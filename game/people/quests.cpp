@@ -36,6 +36,31 @@ std::string cell(std::string_view text, std::size_t width) {
 
 ColouredText border(std::string_view text, std::size_t width) { return dye_light_yellow(cell(text, width)); }
 
+struct JobName {
+  std::string_view contract;
+  std::string_view town;
+};
+
+// The rogue jobs' names, in the order the jobs are kept.
+constexpr JobName job_names[] = {
+    {"salted meat contract", "Orlan: "}, {"ale contract", "Orlan: "},        {"birch logs contract", "Orlan: "},
+    {"milk contract", "Orlan: "},        {"iron ore contract", "Orlan: "},   {"milk contract", "Tenate: "},
+    {"steel ingots contract", "Tenate: "}, {"coal contract", "Tenate: "},    {"wheat contract", "Tenate: "},
+    {"flour contract", "Tenate: "},
+};
+
+// The accepted jobs whose contract is found (carried, in light green) or not yet (light blue).
+void list_rogue_jobs(int found) {
+  const auto jobs = rogue_trade_jobs();
+  for (std::size_t i = 0; i < jobs.size() && i < std::size(job_names); ++i) {
+    if (jobs[i].accepted != 2 || jobs[i].found != found) continue;
+    const std::string name = cell(job_names[i].contract, 25);
+    print(border("|", 5), found == 2 ? dye_light_green(name) : dye_light_blue(name), border("||", 7),
+          cell(std::string(job_names[i].town) + std::to_string(jobs[i].days_left) + " days.", 15),
+          dye_light_yellow("|"), "\n");
+  }
+}
+
 void quests_command() {
   const std::string rule(61, '~');
   print(dye_light_yellow(rule), "\n", border("|", 9), cell("Quest Items", 21), border("||", 7),
@@ -45,6 +70,8 @@ void quests_command() {
     print(border("|", 5), dye_light_blue(cell("grandfathers hammer", 25)), border("||", 7),
           cell("Thornwick Village", 23), dye_light_yellow("|"), "\n");
   }
+  list_rogue_jobs(2);
+  list_rogue_jobs(1);
   print(dye_light_yellow(std::string(60, '~')), "\n", dye_grey(" To give a quest item to an NPC type "),
         dye_yellow("<give <item> to (NPC name)>"), dye_grey("\n If it is the correct NPC they will accept it.\n"));
 }

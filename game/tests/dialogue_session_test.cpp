@@ -202,6 +202,17 @@ TEST_F(DialogueSession, TheQuestLogShowsTheCarriedHammerAndMaraPaysOnce) {
   EXPECT_EQ(quest_state.hammer_returned, 2);
 }
 
+TEST_F(DialogueSession, TheMayorsRequestRefusesTheItemsInTheWrongHands) {
+  find_by_id(junk_items, "human skull 1a")->location = "in off hand";
+  find_by_id(weapons, "rusty dagger 1b")->location = "in main hand";
+  const std::string t = turns("esora village - inside mayors house", "esora village", {"You Have No Power Over Me"});
+  EXPECT_THAT(t, HasSubstr("You either do not have all the items, or you are not holding the skull and rusty dagger in "
+                           "the correct hands.\n"));
+  EXPECT_EQ(quest_state.mayor_quest_state, 1);
+  EXPECT_EQ(find_by_id(junk_items, "human skull 1a")->location, "in off hand");
+  EXPECT_THAT(turns("village square", "thornwick village", {"you have no power over me"}), HasSubstr("Computer says no."));
+}
+
 TEST_F(DialogueSession, MaraPaysNothingForAHammerNeverFound) {
   mara.npc_room = "blacksmith interior";
   const std::string t = turns("blacksmith interior", "thornwick village", {"give grandfathers hammer to mara"});

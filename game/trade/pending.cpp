@@ -19,6 +19,7 @@ void send_caravan_to_respawn_stables() {}
 void send_wagon_to_respawn_stables() {}
 void show_passenger_caravan() {}
 void buy_items() {}
+std::span<const RogueJob> rogue_trade_jobs() { return {}; }
 void rummage_saddlebag() {}
 void contract_board_thornwick() {}
 void contract_board_tenate() {}

@@ -1,6 +1,7 @@
 // What the rest of the game calls of shops, contracts, stables and granted services.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 // Grant the post's daily pass, or say that it is already held.
@@ -37,6 +38,16 @@ struct PropertyOwnership {
   int thornwick_house_owned = 1;
 };
 extern PropertyOwnership property_ownership;
+
+// A rogue job of stealing a trade contract: accepted 1 no, 2 yes; found 1 not yet, 2 found and carried.
+struct RogueJob {
+  int accepted = 1;
+  int found = 1;
+  int days_left = 0;
+};
+// The ten jobs in their fixed order (the Orlan salted meat, ale, birch logs, milk and iron ore contracts, then the
+// Tenate milk, steel ingots, coal, wheat and flour contracts); none while the contracts are not kept.
+std::span<const RogueJob> rogue_trade_jobs();
 
 // "buy items": the shop menu of the current room, or that there is no one to buy from.
 void buy_items();
