@@ -48,8 +48,9 @@ TEST_F(DialogueSession, TheThornwickInnkeeperAnswersByTextAndNumberAndSquintsAtT
   EXPECT_THAT(console.text_in(colour_code_to_attribute("la")), HasSubstr("The innkeeper squints at you"));
 }
 
+// The inn's goods menu reads its own "back" once it stands behind the shop branch; the second "back" ends the talk.
 TEST_F(DialogueSession, BuyItemsReopensTheInnkeepersMenuAndTheNodComesOnce) {
-  std::string t = turns("thornwick inn", "thornwick village", {"talk to innkeeper", "Buy items.", "back"});
+  std::string t = turns("thornwick inn", "thornwick village", {"talk to innkeeper", "Buy items.", "back", "back"});
   EXPECT_EQ(count(t, "What do you want to ask the innkeeper?"), 2);
   EXPECT_EQ(count(t, "The innkeeper nods at you:"), 1);
   t = turns("thornwick inn", "thornwick village", {"talk to innkeeper", "11", "Sell items.", "look"});
