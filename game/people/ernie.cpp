@@ -58,7 +58,7 @@ void settle(int player_total, int ernie_total) {
   if (player_total > ernie_total) {
     print(dye_light_aqua("Ernie grunts at you"), ": Congratz laddie, you won, take the monies!\n",
           dye_grey("Ernie shoves the small pile of satoshi at you. You won "), stake, dye_grey(" satoshi.\n"));
-    player.satoshi += static_cast<std::uint64_t>(stake);
+    add_satoshi(static_cast<std::uint64_t>(stake));
     dice_state.ernie_winnings += stake;
   } else if (ernie_total > player_total) {
     print(dye_light_aqua("Ernie cackles at you"), ": Hard luck lad, you lost.\n",

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "people/quest_start.h"
@@ -61,6 +62,9 @@ void look_at_chicken();
 void look_at_rabbit();
 void look_at_squirrel();
 void look_at_owl();
+
+// Adds to the player's money; a gain past the top stays at the top instead of wrapping.
+void add_satoshi(std::uint64_t amount);
 
 // "talk to ernie": dice, the chest service's hint or the rogues guild.
 void talk_ernie();

@@ -18,12 +18,15 @@
 
 BRV_STATE(QuestState, quest_state)
 
+void add_satoshi(std::uint64_t amount) {
+  const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - player.satoshi;
+  player.satoshi += amount < room ? amount : room;
+}
+
 namespace {
 
-// Money never wraps: a reward past the top stays at the top.
 void reward(std::uint64_t satoshi, int experience) {
-  const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - player.satoshi;
-  player.satoshi += satoshi < room ? satoshi : room;
+  add_satoshi(satoshi);
   player.experience += experience;
 }
 

@@ -1,6 +1,7 @@
 // Scripted conversations: the Thornwick innkeeper's menu and shop branch, Elder Thane's quest, Zenna, Mohrt, Corvin.
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <string>
 
 #include "locations/locations_state.h"
@@ -212,6 +213,15 @@ TEST_F(DialogueSession, TheMayorsRequestRefusesTheItemsInTheWrongHands) {
   EXPECT_EQ(quest_state.mayor_quest_state, 1);
   EXPECT_EQ(find_by_id(junk_items, "human skull 1a")->location, "in off hand");
   EXPECT_THAT(turns("village square", "thornwick village", {"you have no power over me"}), HasSubstr("Computer says no."));
+}
+
+TEST_F(DialogueSession, MarasRewardStopsAtTheTopOfTheMoney) {
+  quest_state.hammer_found = 2;
+  mara.npc_room = "blacksmith interior";
+  player.satoshi = std::numeric_limits<std::uint64_t>::max() - 100;
+  turns("blacksmith interior", "thornwick village", {"give grandfathers hammer to mara"});
+  EXPECT_EQ(player.satoshi, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(quest_state.hammer_returned, 2);
 }
 
 TEST_F(DialogueSession, MaraPaysNothingForAHammerNeverFound) {
