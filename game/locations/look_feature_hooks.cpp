@@ -200,7 +200,7 @@ void look_signpost() {
     return;
   }
   print("The signpost reads - House for Sale, see Elder Thane for more details.\n");
-  people_state.house_for_sale_known = 2;
+  locations_state.house_for_sale = 2;
 }
 
 void look_storage_chest() {
