@@ -7,7 +7,6 @@
 #include "locations/feature_looks.h"
 #include "locations/look_at.h"
 #include "world/words_of_power.h"
-#include "people/people.h"
 #include "text/coloured_text.h"
 #include "time/clock.h"
 #include "time/weather.h"

@@ -4,7 +4,6 @@
 
 #include "locations/locations.h"
 #include "locations/room_model.h"
-#include "magic/magic.h"
 #include "locations/locations_state.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
