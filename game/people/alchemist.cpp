@@ -2,7 +2,6 @@
 #include "people/dialogue.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/people.h"
 
@@ -85,7 +84,7 @@ constexpr DialogueMenu menu{.heading = heading,
                             .instruction = instruction_with_back,
                             .misheard = Misheard::reask,
                             .not_understood = misheard,
-                            .shop = buy_items};
+                            .shop_menu = "alchemist_shop_menu"};
 
 bool alchemist_here() { return alchemist.npc_room == world.location; }
 

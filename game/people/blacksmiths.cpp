@@ -3,7 +3,6 @@
 #include "people/people.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 
 namespace {
@@ -93,7 +92,7 @@ constexpr DialogueMenu mara_menu{.heading = heading,
                                  .instruction = common_instruction,
                                  .misheard = Misheard::reask,
                                  .not_understood = misheard,
-                                 .shop = buy_items};
+                                 .shop_menu = "thornwick_blacksmith_menu"};
 
 // The trading post's smith shows Mara's menu but answers only her first question.
 constexpr Question esu_questions[] = {

@@ -7,6 +7,7 @@
 #include "text/coloured_text.h"
 #include "text/colours.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -69,6 +70,6 @@ void run_dialogue(const DialogueMenu& menu) {
     print_menu(menu);
     say_pieces(menu.instruction);
     if (converse(menu) == Outcome::ends) return;
-    if (menu.shop) menu.shop();
+    if (!menu.shop_menu.empty()) open_shop_menu(menu.shop_menu);
   }
 }

@@ -48,7 +48,7 @@ struct DialogueMenu {
   Pieces instruction;
   Misheard misheard = Misheard::reask;
   Pieces not_understood{};
-  void (*shop)() = nullptr;
+  std::string_view shop_menu = {};  // the id of the shop menu "Buy items." opens
   Pieces after_questions{};  // a line printed after the question lines
 };
 

@@ -7,7 +7,6 @@
 #include "people/inn_menus.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 
 namespace {
@@ -97,7 +96,7 @@ constexpr DialogueMenu thornwick_menu{.heading = innkeeper_heading,
                                       .instruction = instruction_with_back,
                                       .misheard = Misheard::reask,
                                       .not_understood = tw_misheard,
-                                      .shop = buy_items};
+                                      .shop_menu = "thornwick_inn_menu"};
 
 struct InnRow {
   std::string_view room;

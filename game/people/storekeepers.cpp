@@ -5,20 +5,20 @@
 #include "people/dialogues.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 
 namespace {
 
 constexpr Piece heading[] = {{"e", "What do you want to ask the storekeeper?\n"}};
 
-constexpr DialogueMenu village_menu(std::span<const Question> questions, Pieces puzzled, Pieces trailer = {}) {
+constexpr DialogueMenu village_menu(std::span<const Question> questions, Pieces puzzled, std::string_view shop_menu,
+                                    Pieces trailer = {}) {
   return {.heading = heading,
           .questions = questions,
           .instruction = common_instruction,
           .misheard = Misheard::pardon,
           .not_understood = puzzled,
-          .shop = buy_items,
+          .shop_menu = shop_menu,
           .after_questions = trailer};
 }
 
@@ -95,7 +95,7 @@ constexpr DialogueMenu drogan_menu{.heading = heading,
                                    .instruction = common_instruction,
                                    .misheard = Misheard::reask,
                                    .not_understood = drogan_misheard,
-                                   .shop = buy_items};
+                                   .shop_menu = "thornwick_store_menu"};
 
 // The trading post: a reply to the first question only; anything else ends the talk.
 constexpr Piece esu_1[] = {
@@ -131,7 +131,7 @@ constexpr Question esora_questions[] = {
     {.number = 6, .shown = "Buy items.", .after = After::shop},
     {.number = 7, .shown = "Sell items.", .reply = esora_sell, .after = After::leaves},
 };
-constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled);
+constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled, "esora_store_menu");
 
 constexpr Piece alysi_1[] = {{"la", "The storekeeper smiles: "}, {"lb", "Quiet farming life, mostly. A good catch this week. Some travellers saw a strange\nglow out on the lake at night.\n"}};
 constexpr Piece alysi_2[] = {{"la", "The storekeeper replies: "}, {"lb", "A large freshwater lake, fertile fields, farms and orchards. There's a dangerous\nswamp to the south west that few have explored. The lake to the west gives us fish and reeds.\n"}};
@@ -149,7 +149,7 @@ constexpr Question alysi_questions[] = {
     {.number = 6, .shown = "Buy items.", .after = After::shop},
     {.number = 7, .shown = "Sell items.", .reply = alysi_sell, .after = After::leaves},
 };
-constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled);
+constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled, "alysi_store_menu");
 
 constexpr Piece yarom_1[] = {{"la", "The storekeeper smiles: "}, {"lb", "A merchant sloop came in with salted fish and trinkets, the seaweed harvest was\ngood, and someone netted something strange off the northern shoal.\n"}};
 constexpr Piece yarom_2[] = {{"la", "The storekeeper replies: "}, {"lb", "Coast and cliffs, a busy quay, and good arable land inland. A few farms come up\nfor sale now and then.\n"}};
@@ -167,7 +167,7 @@ constexpr Question yarom_questions[] = {
     {.number = 6, .shown = "Buy items.", .after = After::shop},
     {.number = 7, .shown = "Sell items.", .reply = yarom_sell, .after = After::leaves},
 };
-constexpr DialogueMenu yarom_menu = village_menu(yarom_questions, yarom_puzzled);
+constexpr DialogueMenu yarom_menu = village_menu(yarom_questions, yarom_puzzled, "yarom_store_menu");
 
 constexpr Piece dengin_1[] = {{"la", "The storekeeper nods: "}, {"lb", "The miners and smiths keep busy. A prospector came in yesterday telling of a new\nvein on the western slope.\n"}};
 constexpr Piece dengin_2[] = {{"la", "The storekeeper replies: "}, {"lb", "We're high on the mountainside, thin air and bare rock. There are old dwarven\nworkings in the mountain to the west. Watch your step in there, and your stamina.\n"}};
@@ -188,7 +188,7 @@ constexpr Question dengin_questions[] = {
 constexpr Piece dengin_trailer[] = {
     {"", "Exit this dialogue and type "}, {"y", "buy items"}, {"", " or "}, {"y", "sell <item>"},
     {"", " to buy or sell an item.\n"}};
-constexpr DialogueMenu dengin_menu = village_menu(dengin_questions, dengin_puzzled, dengin_trailer);
+constexpr DialogueMenu dengin_menu = village_menu(dengin_questions, dengin_puzzled, "dengin_store_menu", dengin_trailer);
 
 constexpr Piece tenate_1[] = {{"la", "The storekeeper leans in and says: "}, {"lb", "The armourer has a commission for a visiting captain. A caravansary from the\nnorth is due tomorrow. And there are more bandits on the southern road.\n"}};
 constexpr Piece tenate_2[] = {{"la", "The storekeeper smiles: "}, {"lb", "A bustling market town on the plains. Grain and livestock, a renowned armoury, and\nsmiths and merchants of every sort.\n"}};
@@ -206,7 +206,7 @@ constexpr Question tenate_questions[] = {
     {.number = 6, .shown = "Buy items.", .after = After::shop},
     {.number = 7, .shown = "Sell items.", .reply = tenate_sell, .after = After::leaves},
 };
-constexpr DialogueMenu tenate_menu = village_menu(tenate_questions, tenate_puzzled);
+constexpr DialogueMenu tenate_menu = village_menu(tenate_questions, tenate_puzzled, "tenate_store_menu");
 
 constexpr Piece orlan_1[] = {{"la", "The storekeeper nods and says: "}, {"lb", "A busy harbour this week. Traders from the southern isles, a merchant convoy\ndue, more patrols on the docks and pickpockets about.\n"}};
 constexpr Piece orlan_2[] = {{"la", "The storekeeper smiles: "}, {"lb", "A thriving port, with stables, taverns and specialist shops. Mind the cutpurses in\nthe markets.\n"}};
@@ -224,7 +224,7 @@ constexpr Question orlan_questions[] = {
     {.number = 6, .shown = "Buy items.", .after = After::shop},
     {.number = 7, .shown = "Sell items.", .reply = orlan_sell, .after = After::leaves},
 };
-constexpr DialogueMenu orlan_menu = village_menu(orlan_questions, orlan_puzzled);
+constexpr DialogueMenu orlan_menu = village_menu(orlan_questions, orlan_puzzled, "tenate_store_menu");
 
 struct StoreRow {
   std::string_view room;

@@ -1,18 +1,17 @@
 // The innkeepers of the trading post, the villages and the towns: their menus and answers.
 #include "people/dialogue.h"
 #include "people/inn_menus.h"
-#include "world/trade_state.h"
 
 namespace {
 
 
-constexpr DialogueMenu village_menu(std::span<const Question> questions, Pieces puzzled) {
+constexpr DialogueMenu village_menu(std::span<const Question> questions, Pieces puzzled, std::string_view shop_menu) {
   return {.heading = innkeeper_heading,
           .questions = questions,
           .instruction = instruction_with_back,
           .misheard = Misheard::pardon,
           .not_understood = puzzled,
-          .shop = buy_items};
+          .shop_menu = shop_menu};
 }
 
 // The trading post: answers to its first four questions only; the others end the talk like any other answer.
@@ -67,7 +66,7 @@ constexpr Question esora_questions[] = {
     {.number = 8, .shown = "Sell items.", .reply = esora_sell},
     {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
-constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled);
+constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled, "esora_store_menu");
 
 constexpr Piece alysi_1[] = {{"la", "The innkeeper smiles softly: "}, {"lb", "Alysi is a quiet lakeside village. We live by the fisheries and the reed weavers,\nand our cured fish and woven goods travel far.\n"}};
 constexpr Piece alysi_2[] = {{"la", "The innkeeper strokes their chin: "}, {"lb", "It began as a fishing hamlet and grew with the lake trade. Floods and old raids\ncame and went, and we kept our festivals through all of it.\n"}};
@@ -88,7 +87,7 @@ constexpr Question alysi_questions[] = {
     {.number = 8, .shown = "Sell items.", .reply = alysi_sell},
     {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
-constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled);
+constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled, "alysi_store_menu");
 
 constexpr Piece yarom_1[] = {{"la", "The innkeeper smiles and gestures to the shore: "}, {"lb", "Yarom is a small coastal village. We live by fishing and the seaweed\nharvest. Watch the quay at dawn, it's a sight. We have inns, fishmongers and traders enough.\n"}};
 constexpr Piece yarom_2[] = {{"la", "The innkeeper strokes their chin: "}, {"lb", "Fisher huts at first, and it grew as the caravans took to the coast road. Storms\nand pirates we've had, and a merchant sloop that vanished, if you believe the lighthouse keeper.\n"}};
@@ -109,7 +108,7 @@ constexpr Question yarom_questions[] = {
     {.number = 8, .shown = "Sell items.", .reply = yarom_sell},
     {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
-constexpr DialogueMenu yarom_menu = village_menu(yarom_questions, yarom_puzzled);
+constexpr DialogueMenu yarom_menu = village_menu(yarom_questions, yarom_puzzled, "yarom_store_menu");
 
 constexpr Piece dengin_1[] = {{"", "The innkeeper leans on the bar, his voice gruff: "}, {"la", "Dengin's an old dwarven settlement carved into the mountain. Stonework,\nsmithing and ore, that's us. We trade metalwork and tools for coin or barter.\n"}};
 constexpr Piece dengin_2[] = {{"", "The innkeeper strokes his beard: "}, {"la", "A mining outpost that grew into a hold. Rockfalls, rival claims and warbands,\nwe've seen them all, and the anvils never stopped ringing.\n"}};
@@ -130,7 +129,7 @@ constexpr Question dengin_questions[] = {
     {.number = 8, .shown = "Sell items.", .reply = dengin_sell},
     {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
-constexpr DialogueMenu dengin_menu = village_menu(dengin_questions, dengin_puzzled);
+constexpr DialogueMenu dengin_menu = village_menu(dengin_questions, dengin_puzzled, "dengin_store_menu");
 
 constexpr Piece tenate_1[] = {{"la", "The innkeeper smiles: "}, {"lb", "Tenate's a bustling market town on the plains, known for its armourers and its\ncaravan routes. A good place to find work, or rare goods if you've the coin.\n"}};
 constexpr Piece tenate_2[] = {{"la", "The innkeeper replies: "}, {"lb", "It was a crossroads once, and grew into a town of caravans and craftsmen.\n"}};
@@ -151,7 +150,7 @@ constexpr Question tenate_questions[] = {
     {.number = 8, .shown = "Sell items.", .reply = tenate_sell},
     {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
-constexpr DialogueMenu tenate_menu = village_menu(tenate_questions, tenate_puzzled);
+constexpr DialogueMenu tenate_menu = village_menu(tenate_questions, tenate_puzzled, "tenate_store_menu");
 
 constexpr Piece orlan_1[] = {{"la", "The innkeeper nods and speaks: "}, {"lb", "Orlan is a bustling port town. A busy quay, markets of every kind and exotic goods\nfrom over the water. Work, news and rare goods, you'll find them all here.\n"}};
 constexpr Piece orlan_2[] = {{"la", "The innkeeper replies: "}, {"lb", "A small harbour that grew into a major port through trade and shipbuilding.\n"}};
@@ -172,7 +171,7 @@ constexpr Question orlan_questions[] = {
     {.number = 8, .shown = "Sell items.", .reply = orlan_sell},
     {.number = 9, .shown = "Rent a room.", .also = {"rent a room"}, .reply = rent_a_room_hint},
 };
-constexpr DialogueMenu orlan_menu = village_menu(orlan_questions, orlan_puzzled);
+constexpr DialogueMenu orlan_menu = village_menu(orlan_questions, orlan_puzzled, "tenate_store_menu");
 
 }  // namespace
 

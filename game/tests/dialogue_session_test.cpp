@@ -54,7 +54,9 @@ TEST_F(DialogueSession, BuyItemsReopensTheInnkeepersMenuAndTheNodComesOnce) {
   std::string t = turns("thornwick inn", "thornwick village", {"talk to innkeeper", "Buy items.", "back", "back"});
   EXPECT_EQ(count(t, "What do you want to ask the innkeeper?"), 2);
   EXPECT_EQ(count(t, "The innkeeper nods at you:"), 1);
-  t = turns("thornwick inn", "thornwick village", {"talk to innkeeper", "11", "Sell items.", "look"});
+  EXPECT_EQ(count(t, "The innkeeper pulls out a small crate from under the bar:"), 1);
+  EXPECT_EQ(count(t, "The innkeeper nods at you."), 0);  // the shop's own farewell belongs to "buy items" alone
+  t = turns("thornwick inn", "thornwick village", {"talk to innkeeper", "11", "back", "Sell items."});
   EXPECT_EQ(count(t, "What do you want to ask the innkeeper?"), 2);
   EXPECT_EQ(count(t, "Very well, what have you got for me?"), 1);
   EXPECT_THAT(t, HasSubstr("type sell <item>.\nThe innkeeper nods at you: Rest well, adventurer.\n"));

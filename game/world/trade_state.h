@@ -139,3 +139,5 @@ std::span<const RogueJob> rogue_trade_jobs();
 
 // Runs the menu of the shop in the current room, then its farewell.
 void buy_items();
+// Runs the shop menu of that id without a farewell: a dialogue's "Buy items." branch.
+void open_shop_menu(std::string_view id);
