@@ -7,6 +7,10 @@ void init_reagent_names();
 // Every active grey-potion boost gives back its hiding, sneak and backstab points, with its line.
 void grey_potion_wear_off();
 
+// The raw count of a herb carried ("meadowcress"), and taking some of it away (never below none).
+int raw_herb_count(std::string_view herb);
+void take_raw_herbs(std::string_view herb, int count);
+
 // The framed table of the forage items carried, with their counts.
 void list_forage_pouch();
 // One more of a forage herb in the foraging pouch ("thornwick herbs", "medium dried pinewort" ...).

@@ -99,3 +99,9 @@ void use_forage_item(std::string_view item) {
 void add_forage_herb(std::string_view herb) {
   if (ForageItemRecord* record = form_by_name(herb)) ++record->count;
 }
+
+int raw_herb_count(std::string_view herb) { return forage_item_count(herb); }
+
+void take_raw_herbs(std::string_view herb, int count) {
+  if (ForageItemRecord* record = form_by_name(herb)) record->count = record->count > count ? record->count - count : 0;
+}

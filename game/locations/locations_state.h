@@ -40,10 +40,12 @@ struct LocationsState {
   int medibot_state = 1;         // 1 broken, 2 repaired
   int observation_images_state = 0;  // 1 once the vision at the observation entrance was seen
   std::string guard_post_room;     // the guard post the player last entered
+  int house_for_sale = 2;  // the abandoned house listed for sale with Elder Thane while 2
   int station_cabinet_closed = 2;  // the utility cabinet in the corridor of secrets
   int repair_bot_state = 1;
   int armoury_visited = 1;
   int medical_bay_search_state = 1;
   int corridor_medipack_pending = 2;
+  int research_chamber_blessing = 0;  // 1 while the research chamber's strength blessing is held; the portal ends it
 };
 extern LocationsState locations_state;

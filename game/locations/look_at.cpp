@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "people/people.h"
 #include "text/coloured_text.h"
 #include "text/fixtures.h"
 #include "world/trade_state.h"
@@ -20,10 +19,18 @@ struct WordRoutine {
   Routine routine;
 };
 
-constexpr WordRoutine pets_and_notices[] = {
-    {"dog", no_small_dog_here}, {"small dog", no_small_dog_here}, {"kitten", no_kitten_here},
-    {"rabbit", no_rabbit_here}, {"squirrel", no_squirrel_here},   {"chicken", no_chicken_here},
-    {"owl", no_owl_here},       {"vault notice", vault_help}};
+constinit PetLooks pet_looks{};
+
+struct PetWord {
+  std::string_view word;
+  void (*PetLooks::*look)();
+};
+constexpr PetWord pet_words[] = {{"dog", &PetLooks::small_dog}, {"small dog", &PetLooks::small_dog},
+                                 {"kitten", &PetLooks::kitten}, {"rabbit", &PetLooks::rabbit},
+                                 {"squirrel", &PetLooks::squirrel}, {"chicken", &PetLooks::chicken},
+                                 {"owl", &PetLooks::owl}};
+
+constexpr WordRoutine notices[] = {{"vault notice", vault_help}};
 
 constexpr WordRoutine stables[] = {
     {"caravan", look_in_caravan}, {"stable notice", read_stable_notice}, {"stable map", read_stable_map}};
@@ -38,15 +45,25 @@ bool run_word(std::span<const WordRoutine> rows, std::string_view word) {
   return false;
 }
 
+bool pets_take(std::string_view word) {
+  for (const PetWord& pet : pet_words) {
+    if (pet.word != word) continue;
+    if (void (*look)() = pet_looks.*pet.look) look();
+    return true;
+  }
+  return false;
+}
+
 bool items_take(ItemLookStep step, std::string_view word) { return item_look && item_look(step, word); }
 
 }  // namespace
 
 ItemLookPlug::ItemLookPlug(ItemLook look) { item_look = look; }
+PetLookPlug::PetLookPlug(PetLooks looks) { pet_looks = looks; }
 
 void look_at_thing(std::string_view word) {
   if (look_at_feature(word)) return;
-  if (run_word(pets_and_notices, word)) return;
+  if (pets_take(word) || run_word(notices, word)) return;
   if (items_take(ItemLookStep::own_text, word)) return;
   if (run_word(stables, word)) return;
   if (items_take(ItemLookStep::armour_or_weapon, word)) return;

@@ -10,6 +10,19 @@ struct ItemLookPlug {
   explicit ItemLookPlug(ItemLook look);
 };
 
+// The townsfolk folder plugs the pets' looks in: each the animal's description, or that it is not here.
+struct PetLooks {
+  void (*small_dog)() = nullptr;
+  void (*kitten)() = nullptr;
+  void (*rabbit)() = nullptr;
+  void (*squirrel)() = nullptr;
+  void (*chicken)() = nullptr;
+  void (*owl)() = nullptr;
+};
+struct PetLookPlug {
+  explicit PetLookPlug(PetLooks looks);
+};
+
 // The word after "look at ", "look my ", "look " or "l ", compared whole in the fixed order of the steps.
 void look_at_thing(std::string_view word);
 

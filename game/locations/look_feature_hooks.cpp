@@ -7,7 +7,6 @@
 #include "locations/feature_looks.h"
 #include "locations/look_at.h"
 #include "world/words_of_power.h"
-#include "people/people.h"
 #include "text/coloured_text.h"
 #include "time/clock.h"
 #include "time/weather.h"
@@ -200,7 +199,7 @@ void look_signpost() {
     return;
   }
   print("The signpost reads - House for Sale, see Elder Thane for more details.\n");
-  people_state.house_for_sale_known = 2;
+  locations_state.house_for_sale = 2;
 }
 
 void look_storage_chest() {

@@ -5,7 +5,7 @@
 #include "character/character_state.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
-#include "people/people.h"
+#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -298,7 +298,7 @@ TEST_F(Movement, ThePortalHealsToHalfAndTakesTheBlessingBack) {
     player.health = health;
     player.health_max = max;
     player.strength = 12;
-    people_state.research_chamber_blessing = 1;
+    locations_state.research_chamber_blessing = 1;
     type({"yes"});
     through_portal_1();
     EXPECT_EQ(player.health, after);

@@ -4,7 +4,7 @@
 
 #include "locations/locations.h"
 #include "locations/room_model.h"
-#include "people/people.h"
+#include "locations/locations_state.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -80,9 +80,9 @@ void through_portal_1() {
     print(dye_grey("DEBUG: BEFORE through_portal_1\n"), dye_grey("DEBUG: through_portal_1\n"));
   }
   calendar.year_number -= 2550;
-  if (people_state.research_chamber_blessing == 1) {
+  if (locations_state.research_chamber_blessing == 1) {
     player.strength -= 2;
-    people_state.research_chamber_blessing = 0;
+    locations_state.research_chamber_blessing = 0;
   }
   if (player.health < player.health_max / 2) player.health = player.health_max / 2 + 2;
   world.bleeding_level = 7;

@@ -96,6 +96,7 @@ TEST_F(RoadRooms, EveryRouteRowLeadsToItsRoomByBothWordForms) {
       std::vector<std::string> lines{word};
       if (!short_direction(word).empty()) lines.emplace_back(short_direction(word));
       for (const std::string& line : lines) {
+        reset_vast_meadow();  // an earlier entry may have flooded it; the flood has its own test
         const std::string text = move(way->room, line);
         EXPECT_EQ(world.location, way->destination) << way->room << " / " << line << "\n" << text;
         EXPECT_TRUE(has(text, title_line(title_of(*to)))) << way->room << " / " << line << "\n" << text;

@@ -10,6 +10,7 @@
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/listing.h"
 
 namespace room_text {
 
@@ -44,6 +45,7 @@ class RoomTest : public harness::GameTest {
     world.location = std::string(from);
     world.command_line = std::string(line);
     locations_state.failed_move = 1;
+    finish_listing_line();  // the end of the last turn closes the last room's listing line
     screen();
     move_player();
     return screen();

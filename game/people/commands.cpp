@@ -1,4 +1,4 @@
-// The people subsystem's rows of the command chain.
+// The "say" command's row of the command chain.
 #include "people/speech.h"
 #include "shell/command_registry.h"
 

@@ -2,15 +2,13 @@
 #include <array>
 #include <string_view>
 
-#include "people/people.h"
+#include "locations/locations_state.h"
 #include "people/speech.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
 #include "world/state.h"
-
-BRV_STATE(PeopleState, people_state)
 
 namespace {
 
@@ -30,7 +28,7 @@ void mohrt_on_bitcoin() {
 }
 
 void station_blessing() {
-  if (people_state.research_chamber_blessing == 1) {
+  if (locations_state.research_chamber_blessing == 1) {
     print("Nothing happens because you already have the blessing.\n");
     return;
   }
@@ -39,7 +37,7 @@ void station_blessing() {
         dye_aqua_string(player.first_name), " ", dye_aqua_string(player.surname),
         ".\nAnd just as quickly the voice is gone and the energy dissipates.\n", dye_grey("You feel stronger.\n"));
   player.strength += 2;
-  people_state.research_chamber_blessing = 1;
+  locations_state.research_chamber_blessing = 1;
 }
 
 struct SkillPreset {

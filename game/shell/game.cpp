@@ -3,9 +3,12 @@
 
 #include "alchemy/alchemy.h"
 #include "character/character.h"
+#include "character/training.h"
 #include "crime/crime.h"
+#include "items/containers.h"
 #include "items/items.h"
 #include "mapper_link/mapper_link.h"
+#include "people/people.h"
 #include "platform/console.h"
 #include "platform/net.h"
 #include "save/slot_pages.h"
@@ -63,6 +66,11 @@ const bool hands_change_wired = [] {
   refresh_after_hands_change = [] {
     is_ranged_weapon_held();
     reset_shop_item_pointers();
+  };
+  show_small_pouch = look_in_my_small_pouch;
+  train_animal_lore_hook = [](int difficulty) {
+    training.animal_lore_training_value = difficulty;
+    train_animal_lore();
   };
   return true;
 }();

@@ -21,7 +21,6 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"crime", 57},
     {"farming", 9},
     {"items", 6},
-    {"people", 79},
     {"shell", 1},
     {"trade", 62},
 });

@@ -60,11 +60,21 @@ TEST_F(CaravanRoadSession, FromTheSquareOverTheBridgeAndPastTheTowerToTheEsuWest
   // Should the meadow flood on the way, the swim across gets through.
   swim_state.swim_result = 2;
 
-  text = play_turns({"e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "ne", "se", "e", "e", "e", "e", "e", "e",
-                     "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e",
-                     "e", "se", "se", "ne", "e", "se", "e", "e", "e", "ne", "e", "e", "se", "e",
-                     "e", "ne", "e", "e", "se", "e", "e", "ne", "e", "se", "e", "e", "e", "se",
-                     "e", "e", "e", "e", "e"});
+  // Each leg sets out in the morning: the walk takes longer than a day, and the night encounters have their own
+  // tests.
+  text.clear();
+  for (const auto& leg : {std::vector<std::string_view>{"e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "ne",
+                                                        "se", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e"},
+                          std::vector<std::string_view>{"e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e",
+                                                        "se", "se", "ne", "e", "se", "e", "e", "e", "ne", "e", "e"},
+                          std::vector<std::string_view>{"se", "e", "e", "ne", "e", "e", "se", "e", "e", "ne", "e",
+                                                        "se", "e", "e", "e", "se", "e", "e", "e", "e", "e"}}) {
+    calendar.clock_hours = 9;
+    calendar.clock_minutes = 0;
+    for (std::string_view line : leg) type(line);
+    run_until_input_ends([] { run_turn_loop(); });
+    text += screen();
+  }
   EXPECT_EQ(world.location, "thornwick caravan route - esu west gate") << text;
   EXPECT_EQ(text.find("You can't move in that direction."), std::string::npos) << text;
   for (std::string_view title : {"[Thornwick Caravan Route - Guard Tower]", "[Thornwick Caravan Route - Near Guard Tower]",

@@ -8,9 +8,11 @@
 #include "character/tattoo.h"
 #include "locations/locations.h"
 #include "magic/magic.h"
+#include "locations/locations_state.h"
 #include "people/people.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/people_session.h"
 #include "text/colours.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -23,27 +25,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class SaySession : public harness::GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    new_game_base_values();
-    recompute_vitals();
-    player.first_name = "Ada";
-    player.surname = "Lovelace";
-    calendar.clock_hours = 12;
-  }
-
-  // Plays the typed lines through the turn loop from a room, until the lines run out.
-  std::string turns(std::string_view room, std::string_view zone, std::initializer_list<std::string_view> lines) {
-    world.location = std::string(room);
-    world.zone = std::string(zone);
-    screen();
-    type(lines);
-    EXPECT_TRUE(run_until_input_ends([] { run_turn_loop(); }));
-    return screen();
-  }
-};
+using SaySession = PeopleSession;
 
 TEST_F(SaySession, TheVoiceFromTheAirAnswersYoAfterThePromptAndTheEcho) {
   const std::string t = turns("village square", "thornwick village", {"say", "yo"});
@@ -89,14 +71,14 @@ TEST_F(SaySession, TheResearchChamberBlessesOnceUntilThePortalTakesItAway) {
                            "And just as quickly the voice is gone and the energy dissipates.\nYou feel stronger.\n"));
   EXPECT_THAT(t, HasSubstr("You say: sanctum imperium\nNothing happens because you already have the blessing.\n"));
   EXPECT_EQ(player.strength, 14);
-  EXPECT_EQ(people_state.research_chamber_blessing, 1);
+  EXPECT_EQ(locations_state.research_chamber_blessing, 1);
   EXPECT_THAT(console.text_in(colour_code_to_attribute("a")), HasSubstr("Thus it is granted Ada|Lovelace"));
   EXPECT_THAT(console.text_in(colour_code_to_attribute("e")), HasSubstr("You feel stronger.\n"));
 
   type("yes");
   through_portal_1();
   EXPECT_EQ(player.strength, 12);
-  EXPECT_EQ(people_state.research_chamber_blessing, 0);
+  EXPECT_EQ(locations_state.research_chamber_blessing, 0);
   t = turns("dimension research chamber", "space station", {"say", "sanctum imperium"});
   EXPECT_THAT(t, HasSubstr("You feel stronger.\n")) << "granted again once the portal took it";
   EXPECT_EQ(player.strength, 14);

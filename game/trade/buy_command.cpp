@@ -84,6 +84,11 @@ std::vector<const ShopMenu*> shop_menus() {
   return menus;
 }
 
+void open_shop_menu(std::string_view id) {
+  for (const ShopRoom& shop : shop_rooms)
+    if (shop.menu->id == id) return run_shop_menu(*shop.menu);
+}
+
 void buy_items() {
   shop_prices.shopkeeper_title = "shopkeeper";
   for (const ShopRoom& shop : shop_rooms) {

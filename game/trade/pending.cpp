@@ -22,6 +22,7 @@ void send_horse_to_respawn_stables() {}
 void send_caravan_to_respawn_stables() {}
 void send_wagon_to_respawn_stables() {}
 void show_passenger_caravan() {}
+std::span<const RogueJob> rogue_trade_jobs() { return {}; }
 void rummage_saddlebag() {}
 void contract_board_thornwick() {}
 void contract_board_tenate() {}

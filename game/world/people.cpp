@@ -32,8 +32,14 @@ constexpr int first_townsfolk_kind_record = 4;
 struct PetRow {
   int record;
   int skittishness;
+  std::string_view kind;  // the name the room listing finds the roaming animal by
 };
-constexpr std::array<PetRow, 6> pet_rows{{{40, 1}, {41, 2}, {66, 3}, {42, 4}, {43, 5}, {44, 6}}};
+constexpr std::array<PetRow, 6> pet_rows{{{40, 1, "small dog"},
+                                          {41, 2, "kitten"},
+                                          {66, 3, "chicken"},
+                                          {42, 4, "rabbit"},
+                                          {43, 5, "squirrel"},
+                                          {44, 6, "owl"}}};
 
 }  // namespace
 
@@ -61,7 +67,10 @@ void init_townsfolk_kinds() {
   for (std::size_t i = 0; i < townsfolk_kind_rows.size(); ++i) {
     townsfolk[first_townsfolk_kind_record + static_cast<int>(i)].awareness = townsfolk_kind_rows[i].awareness;
   }
-  for (const PetRow& pet : pet_rows) townsfolk[pet.record].skittishness = pet.skittishness;
+  for (const PetRow& pet : pet_rows) {
+    townsfolk[pet.record].skittishness = pet.skittishness;
+    townsfolk[pet.record].townsfolk_kind = std::string(pet.kind);
+  }
   for (std::size_t i = 0; i < townsfolk_kind_rows.size(); ++i) {
     townsfolk[first_townsfolk_kind_record + static_cast<int>(i)].townsfolk_kind =
         std::string(townsfolk_kind_rows[i].kind);

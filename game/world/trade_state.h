@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <span>
 #include <string_view>
 
 // Grant the post's daily pass, or say that it is already held.
@@ -125,3 +126,18 @@ void dismount_horse();
 void look_in_caravan();
 void read_stable_notice();
 void read_stable_map();
+
+// A rogue job of stealing a trade contract: accepted 1 no, 2 yes; found 1 not yet, 2 found and carried.
+struct RogueJob {
+  int accepted = 1;
+  int found = 1;
+  int days_left = 0;
+};
+// The ten jobs in their fixed order (the Orlan salted meat, ale, birch logs, milk and iron ore contracts, then the
+// Tenate milk, steel ingots, coal, wheat and flour contracts); none while the contracts are not kept.
+std::span<const RogueJob> rogue_trade_jobs();
+
+// Runs the menu of the shop in the current room, then its farewell.
+void buy_items();
+// Runs the shop menu of that id without a farewell: a dialogue's "Buy items." branch.
+void open_shop_menu(std::string_view id);
