@@ -14,7 +14,6 @@ int guard_check() { return 1; }
 void stop_stalk_command() {}
 void end_stalk() {}
 void init_trade_contract_names() {}
-void sneak_move_check() {}
 void enter_alleyway() {}
 void enter_house() {}
 void burglary_reset_all() {}
@@ -25,6 +24,4 @@ void swim_waterlogged_route() {}
 BRV_STATE(CrimeFindsState, crime_finds)
 BRV_STATE(SwimState, swim_state)
 
-void hide_command() {}
-void unhide_command() {}
 int search_command() { return 0; }
