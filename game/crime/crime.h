@@ -46,12 +46,6 @@ int climb_command();
 // The climbing roll of the cliffs, crates and hills: 3 refused, 1 failed, 2 climbed.
 int climb_allowed();
 
-// The hidden staircase under the Esu mausoleum's sarcophagus: 2 once a search has found the lever.
-struct CrimeFindsState {
-  int mausoleum_stairs_open = 1;
-};
-extern CrimeFindsState crime_finds;
-
 // What a fight calls of hiding and searching.
 void hide_command();
 void unhide_command();

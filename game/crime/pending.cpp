@@ -5,7 +5,6 @@
 void lower_wanted_levels(int) {}
 void advance_rogue_jobs_daily() {}
 void expire_house_jobs_daily() {}
-void reset_crime_finds_daily() {}
 void night_watchman_arrives() {}
 void swim_stamina_cost() {}
 void swim_struggle() {}
@@ -21,7 +20,5 @@ int climb_command() { return 1; }
 int climb_allowed() { return 3; }
 void swim_waterlogged_route() {}
 
-BRV_STATE(CrimeFindsState, crime_finds)
 BRV_STATE(SwimState, swim_state)
 
-int search_command() { return 0; }

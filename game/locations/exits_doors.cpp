@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "crime/crime.h"
+#include "crime/search.h"
 #include "locations/exits.h"
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
@@ -156,7 +157,7 @@ ExitOutcome refused(const ExitRow& row) {
 }
 
 ExitOutcome hidden_stairs(const ExitRow&) {
-  if (crime_finds.mausoleum_stairs_open == 1) {
+  if (search_state.mausoleum_lever_found == 1) {
     print("Stairs? What stairs?\n");
     return {ExitResult::refuse};
   }

@@ -1,10 +1,35 @@
-// Passes the mover's speed, the room's indoor flag and the stealth and perception training into crime.
+// Passes the mover's speed, the rooms' flags, the banks and the stealth and perception training into crime.
+#include <array>
+#include <string_view>
+
 #include "character/training.h"
 #include "crime/crime_links.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
+#include "locations/thornwick_state.h"
+#include "trade/shop_state.h"
 
 namespace {
+
+struct RoomFlagRow {
+  std::string_view name;
+  int* flag;
+};
+
+int* room_flag(std::string_view name) {
+  const std::array<RoomFlagRow, 6> rows{{
+      {"old_cellar_found", &thornwick_state.old_cellar_found},
+      {"mill_trap_disarmed", &thornwick_state.mill_trap_state},
+      {"hallway_trap_disarmed", &locations_state.hallway_trap_state},
+      {"paradox_trap_disarmed", &locations_state.paradox_trap_state},
+      {"temporal_trap_disarmed", &locations_state.temporal_trap_state},
+      {"security_trap_disarmed", &locations_state.security_trap_state},
+  }};
+  for (const RoomFlagRow& row : rows)
+    if (row.name == name) return row.flag;
+  return nullptr;
+}
+
 const CrimeLinkSetter set([] {
   crime_links().movement_speed = current_movement_speed;
   crime_links().inside_building = [] { return locations_state.inside_building; };
@@ -12,5 +37,10 @@ const CrimeLinkSetter set([] {
   crime_links().train_sneak = train_sneak;
   crime_links().train_perception = train_perception;
   crime_links().set_perception_reference = [](int value) { training.perception_training_value = value; };
+  crime_links().perception_reference = [] { return training.perception_training_value; };
+  crime_links().room_flag = room_flag;
+  crime_links().bank_balance_orlan = [] { return bank_accounts.bank_balance_orlan; };
+  crime_links().bank_balance_tenate = [] { return bank_accounts.bank_balance_tenate; };
 });
-}
+
+}  // namespace
