@@ -1,14 +1,33 @@
 // What the rest of the game calls of crime, stealth and theft: wanted levels, guards, alarms, swimming and stalking.
 #pragma once
 
+#include <string>
+
 // How much each jurisdiction wants the player; 1 is not wanted.
 struct WantedLevels {
   int wanted_level_global = 1;
   int wanted_tenate = 1;
   int wanted_orlan = 1;
   int wanted_capital = 1;
+  int wanted_zone = 1;     // the current jurisdiction's level, as last looked up
+  int crime_severity = 1;  // set by the reporter before add_crime
+  int jail_fine = 0;
+  std::string arrest_zone;  // the area of the last arrest, whose bank is the local one
 };
 extern WantedLevels wanted_levels;
+
+// Reports a crime of `crime_severity` to the jurisdiction and to the global level.
+void add_crime();
+void lookup_wanted_zone();
+// The current jurisdiction's level and the global level to 0.
+void clear_wanted();
+// The two modifier steps of a guard roll, on `rolln`.
+void guard_modifier_person();
+void guard_modifier_place();
+// The steps of an arrest: the cell of the town, the fine, and the days of a fine not paid.
+void move_to_dungeon_cell();
+void jail_sentence();
+void jail_days();
 
 // Each wanted level above 1 falls by this much, and rests at 1.
 void lower_wanted_levels(int amount);
@@ -21,7 +40,7 @@ void night_watchman_arrives();
 void swim_stamina_cost();
 void swim_struggle();
 void stalked_npc_name();
-// 2 when the player was arrested and jailed.
+// Whether the guards recognise a wanted player: 2 when the player was arrested, sentenced and released, else 1.
 int guard_check();
 void stop_stalk_command();
 // Ends a stalk without a word: the stalked creature, if any, is no longer stalked.

@@ -14,8 +14,12 @@ struct CrimeLinks {
   int (*perception_reference)() = nullptr;
   // A flag the rooms keep that a search reads or sets ("old_cellar_found", "mill_trap_disarmed"), or none.
   int* (*room_flag)(std::string_view name) = nullptr;
-  std::uint64_t (*bank_balance_orlan)() = nullptr;
-  std::uint64_t (*bank_balance_tenate)() = nullptr;
+  // The balance of the bank of "tenate" or "orlan".
+  std::uint64_t* (*bank_balance)(std::string_view town) = nullptr;
+  int (*soul_disguise_bonus)() = nullptr;
+  int* (*alarm_triggered)() = nullptr;
+  // Shows a room by its key; false when no such room is built.
+  bool (*enter_room)(std::string_view key) = nullptr;
 };
 CrimeLinks& crime_links();
 

@@ -2,14 +2,12 @@
 #include "crime/crime.h"
 #include "world/state.h"
 
-void lower_wanted_levels(int) {}
 void advance_rogue_jobs_daily() {}
 void expire_house_jobs_daily() {}
 void night_watchman_arrives() {}
 void swim_stamina_cost() {}
 void swim_struggle() {}
 void stalked_npc_name() {}
-int guard_check() { return 1; }
 void stop_stalk_command() {}
 void end_stalk() {}
 void init_trade_contract_names() {}

@@ -185,10 +185,13 @@ void search_graves() {
 void search_find_pause() {
   set_reference(player.skill_perception + 4);
   int r = roll(7) + player.skill_perception + player.wis_bonus / 2 - search_state.satoshi_finds;
-  const auto wealthy = [](std::uint64_t (*balance)()) { return balance && balance() >= 1000; };
+  const auto wealthy = [](std::string_view town) {
+    const std::uint64_t* balance = crime_links().bank_balance ? crime_links().bank_balance(town) : nullptr;
+    return balance && *balance >= 1000;
+  };
   if (player.satoshi >= 1000) r -= 2;
-  if (wealthy(crime_links().bank_balance_orlan)) r -= 2;
-  if (wealthy(crime_links().bank_balance_tenate)) r -= 2;
+  if (wealthy("orlan")) r -= 2;
+  if (wealthy("tenate")) r -= 2;
   search_state.perception_roll = r;
   if (r < reference()) return;
   print("You find..\n");

@@ -1,12 +1,15 @@
-// Passes the mover's speed, the rooms' flags, the banks and the stealth and perception training into crime.
+// Passes the mover's speed, the rooms and their flags, the banks, the disguise, the alarm and the stealth and perception training into crime.
 #include <array>
 #include <string_view>
 
 #include "character/training.h"
 #include "crime/crime_links.h"
+#include "character/soul_powers.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
+#include "locations/room_model.h"
 #include "locations/thornwick_state.h"
+#include "shell/shell_state.h"
 #include "trade/shop_state.h"
 
 namespace {
@@ -39,8 +42,14 @@ const CrimeLinkSetter set([] {
   crime_links().set_perception_reference = [](int value) { training.perception_training_value = value; };
   crime_links().perception_reference = [] { return training.perception_training_value; };
   crime_links().room_flag = room_flag;
-  crime_links().bank_balance_orlan = [] { return bank_accounts.bank_balance_orlan; };
-  crime_links().bank_balance_tenate = [] { return bank_accounts.bank_balance_tenate; };
+  crime_links().bank_balance = [](std::string_view town) -> std::uint64_t* {
+    if (town == "orlan") return &bank_accounts.bank_balance_orlan;
+    if (town == "tenate") return &bank_accounts.bank_balance_tenate;
+    return nullptr;
+  };
+  crime_links().soul_disguise_bonus = [] { return souls.disguise_level; };
+  crime_links().alarm_triggered = [] { return &shell_state.alarm_triggered; };
+  crime_links().enter_room = run_room;
 });
 
 }  // namespace
