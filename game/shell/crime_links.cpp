@@ -20,7 +20,8 @@ struct RoomFlagRow {
 };
 
 int* room_flag(std::string_view name) {
-  const std::array<RoomFlagRow, 6> rows{{
+  const std::array<RoomFlagRow, 7> rows{{
+      {"station_cabinet_closed", &locations_state.station_cabinet_closed},
       {"old_cellar_found", &thornwick_state.old_cellar_found},
       {"mill_trap_disarmed", &thornwick_state.mill_trap_state},
       {"hallway_trap_disarmed", &locations_state.hallway_trap_state},
