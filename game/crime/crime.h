@@ -51,6 +51,10 @@ void init_trade_contract_names();
 void swim_waterlogged_route();
 struct SwimState {
   int swim_result = 1;  // 1 turned back, 2 got through
+  int in_pond = 1;      // 2 while in the water of the hills' ponds; the pond rooms set it
+  int climb_seconds = 0;
+  int place_climb_roll = 0;
+  int swim_difficulty = 0;  // stands in for the training reference when none is linked
 };
 extern SwimState swim_state;
 
@@ -60,10 +64,12 @@ void sneak_move_check();
 void enter_alleyway();
 void enter_house();
 void burglary_reset_all();
-// The climbs of the rooms that have them; the caller ignores the result.
+// The climbs of the rooms that have them ("climb boxes", "climb hole" ...), by the room and the whole line.
 int climb_command();
-// The climbing roll of the cliffs, crates and hills: 3 refused, 1 failed, 2 climbed.
-int climb_allowed();
+// The climbing roll of the cliffs, crates and hills of the current room: 3 refused, 1 failed, 2 climbed.
+int climb_attempt();
+// The pond swims by the whole line and the room: the swim, then the destination on success.
+void swim_command();
 
 // What a fight calls of hiding and searching.
 void hide_command();

@@ -10,6 +10,15 @@ struct CrimeLinks {
   void (*train_hiding)() = nullptr;
   void (*train_sneak)() = nullptr;
   void (*train_perception)() = nullptr;
+  void (*train_climbing)() = nullptr;
+  void (*train_swimming)() = nullptr;
+  // The training record's reference for "climbing" or "swimming", or none.
+  int* (*training_value)(std::string_view skill) = nullptr;
+  bool (*sitting_or_kneeling)() = nullptr;
+  // The steps a swim runs after its minute: bleeding, the mapper's room file and the weather.
+  void (*update_bleeding)() = nullptr;
+  void (*update_mapper_room)() = nullptr;
+  void (*update_weather)() = nullptr;
   void (*set_perception_reference)(int) = nullptr;
   int (*perception_reference)() = nullptr;
   // A flag the rooms keep that a search reads or sets ("old_cellar_found", "mill_trap_disarmed"), or none.

@@ -174,7 +174,7 @@ ExitOutcome mausoleum_lock(const ExitRow&) {
 }
 
 ExitOutcome cliff_climb(const ExitRow& row) {
-  switch (climb_allowed()) {
+  switch (climb_attempt()) {
     case 3: return {ExitResult::refuse};
     case 1:
       print(first_word(row) == "climb down" ? "You fail to climb down the cliff.\n" : "You fail to climb up the cliff.\n");

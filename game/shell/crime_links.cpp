@@ -6,6 +6,10 @@
 #include "crime/crime_links.h"
 #include "character/soul_powers.h"
 #include "locations/locations.h"
+#include "mapper_link/room_file.h"
+#include "time/bleeding.h"
+#include "time/weather.h"
+#include "world/globals.h"
 #include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "locations/thornwick_state.h"
@@ -43,6 +47,17 @@ const CrimeLinkSetter set([] {
   crime_links().set_perception_reference = [](int value) { training.perception_training_value = value; };
   crime_links().perception_reference = [] { return training.perception_training_value; };
   crime_links().room_flag = room_flag;
+  crime_links().train_climbing = train_climbing;
+  crime_links().train_swimming = train_swimming;
+  crime_links().training_value = [](std::string_view skill) -> int* {
+    if (skill == "climbing") return &training.climbing_training_value;
+    if (skill == "swimming") return &training.swimming_training_value;
+    return nullptr;
+  };
+  crime_links().sitting_or_kneeling = [] { return shell_state.sitting == 2 || world.kneeling == 2; };
+  crime_links().update_bleeding = update_bleeding;
+  crime_links().update_mapper_room = update_mapper_room;
+  crime_links().update_weather = update_sky;
   crime_links().bank_balance = [](std::string_view town) -> std::uint64_t* {
     if (town == "orlan") return &bank_accounts.bank_balance_orlan;
     if (town == "tenate") return &bank_accounts.bank_balance_tenate;
