@@ -4,7 +4,6 @@
 void advance_rogue_jobs_daily() {}
 void expire_house_jobs_daily() {}
 void night_watchman_arrives() {}
-void stalked_npc_name() {}
 void stop_stalk_command() {}
 void end_stalk() {}
 void init_trade_contract_names() {}

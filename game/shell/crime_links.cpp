@@ -4,9 +4,11 @@
 
 #include "character/training.h"
 #include "crime/crime_links.h"
+#include "character/guild_table.h"
 #include "character/soul_powers.h"
 #include "locations/locations.h"
 #include "mapper_link/room_file.h"
+#include "people/speech.h"
 #include "time/bleeding.h"
 #include "time/weather.h"
 #include "world/globals.h"
@@ -58,6 +60,8 @@ const CrimeLinkSetter set([] {
   crime_links().update_bleeding = update_bleeding;
   crime_links().update_mapper_room = update_mapper_room;
   crime_links().update_weather = update_sky;
+  crime_links().rogue_guildmaster_here = [] { return seat_is_here(guild_row(Guild::rogues)); };
+  crime_links().player_said = player_said;
   crime_links().bank_balance = [](std::string_view town) -> std::uint64_t* {
     if (town == "orlan") return &bank_accounts.bank_balance_orlan;
     if (town == "tenate") return &bank_accounts.bank_balance_tenate;
