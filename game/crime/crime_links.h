@@ -12,6 +12,8 @@ struct CrimeLinks {
   void (*train_perception)() = nullptr;
   void (*train_climbing)() = nullptr;
   void (*train_swimming)() = nullptr;
+  void (*train_lockpick)() = nullptr;
+  void (*train_disarm)() = nullptr;
   // The training record's reference for "climbing" or "swimming", or none.
   int* (*training_value)(std::string_view skill) = nullptr;
   bool (*sitting_or_kneeling)() = nullptr;
@@ -24,7 +26,8 @@ struct CrimeLinks {
   void (*update_weather)() = nullptr;
   void (*set_perception_reference)(int) = nullptr;
   int (*perception_reference)() = nullptr;
-  // A flag the rooms keep that a search reads or sets ("old_cellar_found", "mill_trap_disarmed"), or none.
+  // A value other folders keep that crime reads or sets ("old_cellar_found", "mill_trap_disarmed",
+  // "shadow_helper_charges"), or none.
   int* (*room_flag)(std::string_view name) = nullptr;
   // The balance of the bank of "tenate" or "orlan".
   std::uint64_t* (*bank_balance)(std::string_view town) = nullptr;

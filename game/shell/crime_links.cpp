@@ -7,9 +7,11 @@
 #include "character/guild_table.h"
 #include "character/soul_powers.h"
 #include "locations/locations.h"
+#include "magic/casting.h"
 #include "mapper_link/room_file.h"
 #include "people/speech.h"
 #include "time/bleeding.h"
+#include "time/time_state.h"
 #include "time/weather.h"
 #include "world/globals.h"
 #include "locations/locations_state.h"
@@ -26,7 +28,10 @@ struct RoomFlagRow {
 };
 
 int* room_flag(std::string_view name) {
-  const std::array<RoomFlagRow, 7> rows{{
+  const std::array<RoomFlagRow, 10> rows{{
+      {"cellar_hatch_unlocked", &thornwick_state.cellar_hatch_picked},
+      {"mausoleum_door_open", &time_state.mausoleum_door_open},
+      {"shadow_helper_charges", &casting.shadow_helper_charges},
       {"station_cabinet_closed", &locations_state.station_cabinet_closed},
       {"old_cellar_found", &thornwick_state.old_cellar_found},
       {"mill_trap_disarmed", &thornwick_state.mill_trap_state},
@@ -51,9 +56,13 @@ const CrimeLinkSetter set([] {
   crime_links().room_flag = room_flag;
   crime_links().train_climbing = train_climbing;
   crime_links().train_swimming = train_swimming;
+  crime_links().train_lockpick = train_lockpick;
+  crime_links().train_disarm = train_disarm;
   crime_links().training_value = [](std::string_view skill) -> int* {
     if (skill == "climbing") return &training.climbing_training_value;
     if (skill == "swimming") return &training.swimming_training_value;
+    if (skill == "lockpick") return &training.lockpick_training_value;
+    if (skill == "disarm") return &training.disarm_training_value;
     return nullptr;
   };
   crime_links().sitting_or_kneeling = [] { return shell_state.sitting == 2 || world.kneeling == 2; };
