@@ -14,6 +14,11 @@ struct CrimeLinks {
   void (*train_swimming)() = nullptr;
   void (*train_lockpick)() = nullptr;
   void (*train_disarm)() = nullptr;
+  void (*train_stealing)() = nullptr;
+  // The fight's stealth roll, which a creature that sees the player sets.
+  void (*set_stealth_roll)(int) = nullptr;
+  // A robbed creature's attack: the fight runs from the next turn.
+  void (*start_fight)() = nullptr;
   // The training record's reference for "climbing" or "swimming", or none.
   int* (*training_value)(std::string_view skill) = nullptr;
   bool (*sitting_or_kneeling)() = nullptr;

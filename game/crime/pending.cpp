@@ -4,8 +4,6 @@
 void advance_rogue_jobs_daily() {}
 void expire_house_jobs_daily() {}
 void night_watchman_arrives() {}
-void stop_stalk_command() {}
-void end_stalk() {}
 void init_trade_contract_names() {}
 void enter_alleyway() {}
 void enter_house() {}

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "character/training.h"
+#include "combat/fight_state.h"
 #include "crime/crime_links.h"
 #include "character/guild_table.h"
 #include "character/soul_powers.h"
@@ -58,6 +59,9 @@ const CrimeLinkSetter set([] {
   crime_links().train_swimming = train_swimming;
   crime_links().train_lockpick = train_lockpick;
   crime_links().train_disarm = train_disarm;
+  crime_links().train_stealing = train_stealing;
+  crime_links().set_stealth_roll = [](int value) { fight_state.stealth_roll = value; };
+  crime_links().start_fight = [] { fight_state.force_enemy_turns = fight_state.combat_continues = 2; };
   crime_links().training_value = [](std::string_view skill) -> int* {
     if (skill == "climbing") return &training.climbing_training_value;
     if (skill == "swimming") return &training.swimming_training_value;
