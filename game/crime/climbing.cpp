@@ -5,6 +5,7 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/waits.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/guards.h"
@@ -93,11 +94,7 @@ int place_climb_seconds(const PlaceClimbRow& row) {
 
 void climb_timer() {
   swim_state.climb_seconds = std::clamp(swim_state.climb_seconds - player.skill_climbing / 10, 3, 10);
-  for (int i = 0; i < swim_state.climb_seconds; ++i) {
-    timed_pause(1);
-    print(".");
-  }
-  print("\n");
+  dots(swim_state.climb_seconds);
 }
 
 void climb_stamina_loss(int difficulty) {

@@ -7,6 +7,7 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/waits.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -53,13 +54,6 @@ void guard_roll(int alarm_bonus) {
   guard_modifier_place();
   world.rolln += wanted_levels.wanted_zone + wanted_levels.wanted_level_global;
   if (alarm_ringing()) world.rolln += alarm_bonus;
-}
-
-void dots(int count) {
-  for (int i = 1; i <= count; ++i) {
-    timed_pause(1);
-    print(i == count ? ".\n" : ".");
-  }
 }
 
 std::uint64_t* bank(std::string_view town) {
@@ -247,10 +241,7 @@ int guard_check() {
   }
   if (world.rolln <= 30) return 1;
   print(dye_grey("Guards are looking at you.."));
-  timed_pause(1);
-  print(".");
-  timed_pause(1);
-  print(".\n");
+  dots(2);
   guard_roll(35);
   if (world.rolln < 30) return 1;
   if (int* alarm = alarm_flag(); alarm && *alarm == 2) *alarm = 1;

@@ -6,6 +6,7 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/waits.h"
 #include "crime/lockpicking.h"
 #include "crime/search.h"
 #include "platform/dice.h"
@@ -83,12 +84,7 @@ int armour_term(const LockRow& lock) {
 
 void lock_timer(const LockRow& lock) {
   const int n = std::max(2, roll(lock.timer_sides) + lock.timer_base - player.skill_lockpick / 8);
-  print(n, " seconds to pick the lock");
-  timed_pause(1);
-  print(".");
-  timed_pause(1);
-  print(".\n");
-  if (n > 2) timed_pause(n - 2);
+  counted_wait(n, " seconds to pick the lock");
 }
 
 void debug_line(int r, int difficulty) {
@@ -278,12 +274,7 @@ void disarm_room_trap() {
   }
   calendar.clock_minutes += roll(4) + 2;
   const int n = roll(row->seconds_sides) + 2;
-  print(n, " seconds to disarm");
-  timed_pause(1);
-  print(".");
-  timed_pause(1);
-  print(".\n");
-  if (n > 2) timed_pause(n - 2);
+  counted_wait(n, " seconds to disarm");
   set_training_value("disarm", row->difficulty);
   const int r = roll(6) + player.skill_disarm + player.wis_bonus;
   if (r < row->difficulty) {

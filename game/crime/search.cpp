@@ -4,6 +4,7 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/waits.h"
 #include "crime/search.h"
 #include "platform/console.h"
 #include "platform/dice.h"
@@ -48,13 +49,6 @@ int spotting_roll(const Lurker& l) {
   return share + roll(8) + player.wis_bonus;
 }
 
-void one_second_dots(int count) {
-  for (int i = 1; i <= count; ++i) {
-    timed_pause(1);
-    print(i == count ? ".\n" : ".");
-  }
-}
-
 int skill_roll(int sides) { return roll(sides) + player.skill_perception + player.wis_bonus; }
 
 void roll_check_line() {
@@ -86,12 +80,7 @@ void search_place_row(const SearchPlace& place) {
 
 void search_timer() {
   search_state.search_time_seconds = 2 + roll(3);
-  print(search_state.search_time_seconds, " second search");
-  timed_pause(1);
-  print(".");
-  timed_pause(1);
-  print(".\n");
-  if (search_state.search_time_seconds > 2) timed_pause(search_state.search_time_seconds - 2);
+  counted_wait(search_state.search_time_seconds, " second search");
 }
 
 bool in_room(std::string_view room) { return world.location == room; }
@@ -107,7 +96,7 @@ const CommandBinding bind_search("search", search_row);
 
 void spot_hidden_in_combat() {
   print("You search the area whilst engaged in combat.");
-  one_second_dots(3);
+  dots(3);
   const Lurker l = hidden_lurker();
   if (!l.record) {
     print("You find nothing.\n");
@@ -171,7 +160,7 @@ void search_graves() {
   roll_check_line();
   if (search_state.perception_roll < 3) return;
   print("You search the area and find a few graves, a prominent black marble grave takes your notice. ");
-  one_second_dots(3);
+  dots(3);
   print("You search the grave and carved in black a word that was previously hidden catches your eye,\n", "it reads ",
         dye_yellow("mortas"), ".\n");
   print(dye_grey("You have learned the power word "), dye_yellow("mortas"), dye_grey("!\n"));

@@ -49,13 +49,6 @@ constexpr auto stalk_names = std::to_array<StalkName>({
 const std::string& typed() { return world.stalk_target_name; }
 CreatureRecord* target() { return stalk_state.stalked_creature; }
 
-void two_dots() {
-  timed_pause(1);
-  print(".");
-  timed_pause(1);
-  print(".\n");
-}
-
 int sneak_roll() { return roll(8) + player.skill_sneak / 3 + player.dex_bonus - player.armour; }
 
 void grey(std::string_view text) { print(dye_grey(text)); }
@@ -74,7 +67,7 @@ void stalk_attempt() {
   }
   grey("You attempt to stalk the " + typed() + " without being noticed.");
   c.stalk_distance = 7;
-  two_dots();
+  dotted_pause();
   world.rolln = sneak_roll();
   if (c.perception < world.rolln) {
     grey("You successfully stalk the " + typed() + " without being noticed.\n");
@@ -133,11 +126,11 @@ void sneak_forward_command() {
     return;
   }
   grey("You attempt to get closer to the " + c.name + ".");
-  two_dots();
+  dotted_pause();
   world.rolln = sneak_roll();
   if (c.perception < world.rolln) {
     grey("You get closer to the " + c.name + " without being noticed.");
-    two_dots();
+    dotted_pause();
     c.stalk_distance -= 3;
     if (c.stalk_distance <= 1) {
       c.stalk_distance = 1;
@@ -197,7 +190,7 @@ void steal_from_creature() {
     return;
   }
   grey("You attempt to steal from the " + c.name + ".");
-  two_dots();
+  dotted_pause();
   world.rolln = roll(8) + player.skill_stealing / 3 + player.dex_bonus;
   stalk_state.creature_steal_roll = world.rolln - player.armour;
   const int p = c.perception;

@@ -1,5 +1,6 @@
 // The stealth values, the timer, the armour penalties and the perception of the engaged creature.
 #include "crime/stealth.h"
+#include "crime/waits.h"
 
 #include <array>
 #include <span>
@@ -48,10 +49,7 @@ int stealth_armour_penalty() { return player.armour * 3 / 2; }
 
 void timer_text() {
   print(stealth.stealth_timer_seconds, " seconds");
-  for (int i = 1; i <= stealth.stealth_timer_seconds; ++i) {
-    timed_pause(1);
-    print(i == stealth.stealth_timer_seconds ? ".\n" : ".");
-  }
+  dots(stealth.stealth_timer_seconds);
 }
 
 void armour_hide_penalty() { stealth.armour_stealth_penalty = stealth_armour_penalty(); }

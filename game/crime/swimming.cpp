@@ -5,6 +5,7 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/waits.h"
 #include "platform/dice.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
@@ -45,13 +46,6 @@ constexpr auto pond_swims = std::to_array<PondSwimRow>({
     {"swim west", "erstu hills - pond east", 4, "erstu hills - pond southeast"},
     {"swim northwest", "erstu hills - pond southeast", 5, "erstu hills - pond"},
 });
-
-void dots(int count, std::string_view last) {
-  for (int i = 1; i <= count; ++i) {
-    timed_pause(1);
-    print(i == count ? last : ".");
-  }
-}
 
 void swim_attempt() {
   print("You prepare to swim .");
