@@ -6,45 +6,26 @@
 #include "crime/crime.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
-#include "world/calendar.h"
+#include "tests/crime_session.h"
 #include "world/globals.h"
 #include "world/player.h"
 
 namespace {
 
-class ClimbSwimSession : public harness::GameTest {
+using crime_tests::has;
+
+class ClimbSwimSession : public crime_tests::CrimeSession {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    player.health = player.health_max = 20;
-    player.stamina = player.stamina_max = 50;
-    calendar.clock_hours = 12;
-    calendar.clock_minutes = 5;
+    CrimeSession::SetUp();
     world.light = "normal";
   }
-
-  std::string play_lines(std::string_view room, std::initializer_list<int> dice,
-                         std::initializer_list<std::string_view> lines) {
-    world.location = std::string(room);
-    type({"look"});
-    run_until_input_ends([] { run_turn_loop(); });
-    screen();
-    rolls({0});  // the turn's own draw before the line is read
-    rolls(dice);
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
 };
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
 TEST_F(ClimbSwimSession, TheHoleIntoTheRatDenIsClimbedOnARollOfTwo) {
   // The time die 0 (0 + 2 seconds), the climb die 2 against 2.
   const long long before = waited_ms();
-  const std::string text = play_lines("rat hollow", {0, 2}, {"climb hole"});
+  const std::string text = play_in("rat hollow", {0, 0, 2}, {"climb hole"});
   EXPECT_TRUE(has(text, "2 seconds climbing..\n")) << text;
   EXPECT_EQ(world.location, "rat den entrance") << text;
   EXPECT_EQ(player.stamina, 48);
@@ -52,7 +33,7 @@ TEST_F(ClimbSwimSession, TheHoleIntoTheRatDenIsClimbedOnARollOfTwo) {
 }
 
 TEST_F(ClimbSwimSession, AFailedClimbSpendsTheStaminaAndStays) {
-  const std::string text = play_lines("rat hollow", {2, 1}, {"climb hole"});
+  const std::string text = play_in("rat hollow", {0, 2, 1}, {"climb hole"});
   EXPECT_TRUE(has(text, "4 seconds climbing..\n")) << text;
   EXPECT_TRUE(has(text, "You fail to climb down and into the hole, try again?\n")) << text;
   EXPECT_EQ(world.location, "rat hollow");
@@ -61,14 +42,14 @@ TEST_F(ClimbSwimSession, AFailedClimbSpendsTheStaminaAndStays) {
 
 TEST_F(ClimbSwimSession, ATiredClimberIsRefusedAtATenthOfHisStamina) {
   player.stamina = 5;
-  const std::string text = play_lines("rat hollow", {}, {"climb hole"});
+  const std::string text = play_in("rat hollow", {}, {"climb hole"});
   EXPECT_TRUE(has(text, "You are too exhausted and do not have the stamina to climb, you should rest.\n")) << text;
   EXPECT_EQ(world.location, "rat hollow");
 }
 
 TEST_F(ClimbSwimSession, SwimmingOutOfTheWaterIsRefusedAndTheRoomFileGetsItsRecord) {
   reset_room_file();
-  const std::string text = play_lines("rat hollow", {}, {"swim pond", "swim north"});
+  const std::string text = play_in("rat hollow", {}, {"swim pond", "swim north"});
   EXPECT_TRUE(has(text, "You can't swim there.\n")) << text;
   EXPECT_EQ(world.previous_room, "rat hollow");
   EXPECT_TRUE(has(platform::read_file(std::string(room_file_name)).value_or(""), "rat hollow"));

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "crime/search.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/crime_session.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -14,36 +13,14 @@
 
 namespace {
 
-class SearchSession : public harness::GameTest {
+using crime_tests::has;
+
+class SearchSession : public crime_tests::CrimeSession {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    player.health = player.health_max = 20;
-    player.stamina = player.stamina_max = 50;
-    calendar.clock_hours = 12;
-    calendar.clock_minutes = 5;
-  }
-
-  std::string search_in(std::string_view room, std::initializer_list<int> dice, int lines = 1) {
-    world.location = std::string(room);
-    play_lines({"look"});
-    rolls(dice);
-    std::vector<std::string_view> typed(static_cast<std::size_t>(lines), "search");
-    screen();
-    for (std::string_view line : typed) type(line);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-
-  std::string play_lines(std::initializer_list<std::string_view> typed) {
-    screen();
-    type(typed);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
+  std::string search_in(std::string_view room, std::initializer_list<int> dice) {
+    return play_in(room, dice, {"search"});
   }
 };
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
 TEST_F(SearchSession, TheWesternCorridorShowsItsFootprintsOnceThenOnlyTheSatoshiRoll) {
   const long long before = waited_ms();

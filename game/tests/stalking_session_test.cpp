@@ -4,8 +4,7 @@
 #include <string>
 
 #include "crime/stalking.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/crime_session.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -13,13 +12,12 @@
 
 namespace {
 
-class StalkingSession : public harness::GameTest {
+using crime_tests::has;
+
+class StalkingSession : public crime_tests::CrimeSession {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    player.health = player.health_max = 20;
-    player.stamina = player.stamina_max = 50;
-    calendar.clock_hours = 12;
+    CrimeSession::SetUp();
     world.location = "test glade";
     world.hidden = 2;
     for (int i : {1, 3}) {
@@ -31,21 +29,16 @@ class StalkingSession : public harness::GameTest {
     }
   }
 
-  std::string play_lines(std::initializer_list<int> dice, std::initializer_list<std::string_view> lines) {
-    screen();
+  std::string play_with(std::initializer_list<int> dice, std::initializer_list<std::string_view> lines) {
     rolls(dice);
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
+    return play_lines(lines);
   }
 };
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
 TEST_F(StalkingSession, StalkCreepCloserTwiceAndRobTheFirstGoblinInTheRoom) {
   CreatureRecord& first = kind_instances("space goblin")[1];
   const auto satoshi = player.satoshi;
-  const std::string text = play_lines({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {"stalk goblin", "sneak forward", "sneak forward",
+  const std::string text = play_with({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {"stalk goblin", "sneak forward", "sneak forward",
                                                       "sneak forward", "steal target"});
   EXPECT_TRUE(has(text, "You successfully stalk the goblin without being noticed.\n")) << text;
   EXPECT_TRUE(has(text, "You are now close to the space goblin.\n")) << text;
@@ -57,15 +50,15 @@ TEST_F(StalkingSession, StalkCreepCloserTwiceAndRobTheFirstGoblinInTheRoom) {
 }
 
 TEST_F(StalkingSession, AStalkRollEqualToThePerceptionFailsAndUnhides) {
-  const std::string text = play_lines({3}, {"stalk goblin"});
+  const std::string text = play_with({3}, {"stalk goblin"});
   EXPECT_TRUE(has(text, "You come out of the shadows as the goblin sees you.\n")) << text;
   EXPECT_EQ(world.hidden, 1);
 }
 
 TEST_F(StalkingSession, OnlyHumanoidsAreStalkedAndStopStalkSaysSoOnce) {
-  std::string text = play_lines({}, {"stalk rat"});
+  std::string text = play_with({}, {"stalk rat"});
   EXPECT_TRUE(has(text, "You cannot stalk a rat. Only humanoid opponents may be stalked.\n")) << text;
-  text = play_lines({4}, {"stalk goblin", "stop stalk", "stop stalk"});
+  text = play_with({4}, {"stalk goblin", "stop stalk", "stop stalk"});
   const std::string stop = "You stop stalking the goblin.\n";
   const std::size_t at = text.find(stop);
   ASSERT_NE(at, std::string::npos) << text;
@@ -78,7 +71,7 @@ TEST_F(StalkingSession, ABadTheftStartsTheFight) {
   goblin.stalk_distance = 1;
   stalk_state.stalked_creature = &goblin;
   stalk_state.stalking_creature = 2;
-  const std::string text = play_lines({0}, {"steal target"});
+  const std::string text = play_with({0}, {"steal target"});
   EXPECT_TRUE(has(text, "The space goblin attacks you!\n")) << text;
   EXPECT_EQ(kind_instances("space goblin")[1].engaged, "yes");
 }

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/crime_session.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -12,30 +11,14 @@
 
 namespace {
 
-class StationFixtures : public harness::GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    player.health = player.health_max = 20;
-    player.stamina = player.stamina_max = 50;
-    calendar.clock_hours = 12;
-  }
+using crime_tests::has;
 
-  std::string play_lines(std::string_view room, std::initializer_list<std::string_view> lines) {
-    world.location = std::string(room);
-    screen();
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-};
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+class StationFixtures : public crime_tests::CrimeSession {};
 
 TEST_F(StationFixtures, TheIntroBookReadsThroughFourKeyWaitsAndShowsTheAirlockAgain) {
   player.first_name = "Ada";
   console.key_waits = 0;
-  const std::string text = play_lines("airlock", {"read book"});
+  const std::string text = play_in("airlock", {}, {"read book"});
   EXPECT_TRUE(has(text, "The pages read as follows;\n")) << text;
   EXPECT_TRUE(has(text, "What and who are the forces playing against us?\n")) << text;
   EXPECT_TRUE(has(text, "you must fix the timeline")) << text;
@@ -46,7 +29,7 @@ TEST_F(StationFixtures, TheIntroBookReadsThroughFourKeyWaitsAndShowsTheAirlockAg
 }
 
 TEST_F(StationFixtures, TheCabinetOpensOnlyOnceItsKeyUnlocksIt) {
-  std::string text = play_lines("corridor of secrets", {"look in cabinet", "open cabinet", "unlock cabinet"});
+  std::string text = play_in("corridor of secrets", {}, {"look in cabinet", "open cabinet", "unlock cabinet"});
   EXPECT_TRUE(has(text, "It it closed.\n")) << text;
   EXPECT_TRUE(has(text, "The cabinet is locked.\n")) << text;
   EXPECT_TRUE(has(text, "Unlock it with what? Hold the correct key in one of your hands.\n")) << text;
@@ -56,12 +39,12 @@ TEST_F(StationFixtures, TheCabinetOpensOnlyOnceItsKeyUnlocksIt) {
       j.location = "in off hand";
       break;
     }
-  text = play_lines("corridor of secrets", {"unlock cabinet", "open cabinet", "look in cabinet"});
+  text = play_in("corridor of secrets", {}, {"unlock cabinet", "open cabinet", "look in cabinet"});
   EXPECT_TRUE(has(text, "You unlock the cabinet.\n")) << text;
   EXPECT_TRUE(has(text, "a slight flicker of light \ncatches your eye. Looking closer you see a ")) << text;
   EXPECT_EQ(station_cabinet_lock.lock, 1);
 
-  text = play_lines("docking bay", {"look in cabinet"});
+  text = play_in("docking bay", {}, {"look in cabinet"});
   EXPECT_TRUE(has(text, "There is no cabinet here to look in.\n")) << text;
 }
 

@@ -3,35 +3,24 @@
 
 #include <string>
 
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/crime_session.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
 
 namespace {
 
-class StealthSession : public harness::GameTest {
+using crime_tests::has;
+
+class StealthSession : public crime_tests::CrimeSession {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    player.health = player.health_max = 20;
-    player.stamina = player.stamina_max = 50;
+    CrimeSession::SetUp();
     calendar.clock_hours = 23;
-    calendar.clock_minutes = 5;
     world.location = "village square";
     play_lines({"wealth"});  // the first turn's own draws come before any queued here
   }
-
-  std::string play_lines(std::initializer_list<std::string_view> lines) {
-    screen();
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
 };
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
 TEST_F(StealthSession, HideSneakAndStepOutAgainInTheVillageSquareAtNight) {
   // Hide: die 9 (+3 at night) against 1 + 3 + the area's 3 and 1; the timer 2 + 2 seconds.

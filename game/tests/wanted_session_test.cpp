@@ -4,8 +4,7 @@
 #include <string>
 
 #include "crime/crime.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/crime_session.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -14,12 +13,12 @@
 
 namespace {
 
-class WantedSession : public harness::GameTest {
+using crime_tests::has;
+
+class WantedSession : public crime_tests::CrimeSession {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    player.health = player.health_max = 20;
-    player.stamina = player.stamina_max = 50;
+    CrimeSession::SetUp();
     calendar.clock_hours = 20;
     guilds.rogue_rank = 5;
     player.class_name = "Rogue";
@@ -28,16 +27,7 @@ class WantedSession : public harness::GameTest {
     ernie.npc_room = "thornwick inn";
     npcs[23].npc_room = "thornwick inn";  // the rogues guild's seat sits with its master
   }
-
-  std::string play_lines(std::initializer_list<std::string_view> lines) {
-    screen();
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
 };
-
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
 TEST_F(WantedSession, ErnieClearsTheTownsLevelForFifteenALevel) {
   world.jurisdiction = "town of orlan";
