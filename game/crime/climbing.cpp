@@ -115,29 +115,44 @@ void climb_to_destination(std::string_view room) {
   list_room_contents();
 }
 
+// A climb refused before any roll: the test and its line, in the order they are checked.
+struct Refusal {
+  bool (*applies)();
+  std::string_view text;
+};
+
+constexpr std::string_view too_tired = "You are too exhausted and do not have the stamina to climb, you should rest.\n";
+
+constexpr Refusal move_climb_refusals[] = {
+    {[] { return world.hidden == 2; }, "You can not climb whilst hidden\n"},
+    {[] { return world.kneeling == 2; }, "You can not climb whilst kneeling\n"},
+    {[] { return speed() >= 2; }, "You can not climb whilst riding or driving\n"},
+    {[] { return exhausted(0.2); }, too_tired},
+    {hands_free, "You can not climb with your hands full.\n"},
+};
+
+constexpr Refusal place_climb_refusals[] = {
+    {[] { return crime_links().sitting_or_kneeling && crime_links().sitting_or_kneeling(); },
+     "You can't do that while sitting or kneeling.\n"},
+    {[] { return world.hidden == 2; }, "You can't climb whilst hidden.\n"},
+    {[] { return speed() >= 2; }, "You can not climb whilst riding or driving.\n"},
+    {[] { return exhausted(0.1); }, too_tired},
+};
+
+template <std::size_t N>
+bool refused(const Refusal (&refusals)[N]) {
+  for (const Refusal& r : refusals) {
+    if (!r.applies()) continue;
+    print(r.text);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int climb_attempt() {
-  if (world.hidden == 2) {
-    print("You can not climb whilst hidden\n");
-    return 3;
-  }
-  if (world.kneeling == 2) {
-    print("You can not climb whilst kneeling\n");
-    return 3;
-  }
-  if (speed() >= 2) {
-    print("You can not climb whilst riding or driving\n");
-    return 3;
-  }
-  if (exhausted(0.2)) {
-    print("You are too exhausted and do not have the stamina to climb, you should rest.\n");
-    return 3;
-  }
-  if (hands_free()) {
-    print("You can not climb with your hands full.\n");
-    return 3;
-  }
+  if (refused(move_climb_refusals)) return 3;
   const int difficulty = move_climb_difficulty();
   set_climbing_reference(difficulty);
   calendar.clock_minutes += 5;
@@ -154,22 +169,7 @@ int climb_attempt() {
 }
 
 int climb_command() {
-  if (crime_links().sitting_or_kneeling && crime_links().sitting_or_kneeling()) {
-    print("You can't do that while sitting or kneeling.\n");
-    return 3;
-  }
-  if (world.hidden == 2) {
-    print("You can't climb whilst hidden.\n");
-    return 3;
-  }
-  if (speed() >= 2) {
-    print("You can not climb whilst riding or driving.\n");
-    return 3;
-  }
-  if (exhausted(0.1)) {
-    print("You are too exhausted and do not have the stamina to climb, you should rest.\n");
-    return 3;
-  }
+  if (refused(place_climb_refusals)) return 3;
   const auto row = std::find_if(place_climbs.begin(), place_climbs.end(), [](const PlaceClimbRow& r) {
     return r.room == world.location && r.line == world.command_line;
   });
