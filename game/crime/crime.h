@@ -39,6 +39,8 @@ void reset_crime_finds_daily();
 void night_watchman_arrives();
 void swim_stamina_cost();
 void swim_struggle();
+// Ends the stalk of a townsperson with the kind's words.
+void stop_stalking_command();
 // Ends the stalk of a townsperson who has left the room.
 void check_stalked_townsperson();
 // Whether the guards recognise a wanted player: 2 when the player was arrested, sentenced and released, else 1.

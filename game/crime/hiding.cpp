@@ -157,7 +157,7 @@ RowResult hide_row(const ChainMatch& m) {
 
 RowResult unhide_row(const ChainMatch&) {
   unhide_command();
-  end_stalk();
+  stop_stalking_command();
   stop_stalk_command();
   return RowResult::done;
 }

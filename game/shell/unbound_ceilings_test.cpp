@@ -19,7 +19,7 @@ struct UnboundCeiling {
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"alchemy", 11},
     {"combat", 14},
-    {"crime", 37},
+    {"crime", 36},
     {"farming", 9},
     {"items", 6},
     {"people", 79},

@@ -80,4 +80,15 @@ TEST_F(WantedSession, AStalkEndsWhenItsTargetHasLeftTheRoom) {
   EXPECT_EQ(t.stalked, 1);
 }
 
+TEST_F(WantedSession, StopStalkingSaysTheKindsWordsThenStops) {
+  for (TownsfolkRecord& t : townsfolk)
+    if (t.townsfolk_kind == "tired farmer") {
+      t.stalked = 2;
+      t.townsfolk_room = world.location;
+    }
+  const std::string text = play_lines({"stop stalking"});
+  EXPECT_TRUE(has(text, "You stop stalking the farmer.\nYou stop stalking.\n")) << text;
+  for (const TownsfolkRecord& t : townsfolk) EXPECT_EQ(t.stalked, 1);
+}
+
 }  // namespace
