@@ -8,5 +8,3 @@ void init_trade_contract_names() {}
 void enter_alleyway() {}
 void enter_house() {}
 void burglary_reset_all() {}
-
-
