@@ -24,11 +24,6 @@ struct TrainingState {
   int forage_chance_failure = 0;
   int farming_difficulty = 0;
   int spell_difficulty = 0;
-  int enemy_perception = 0;
-  int armour_stealth_penalty = 0;
-  int hide_fail_total = 0;
-  int hide_area_difficulty = 0;
-  int sneak_area_difficulty = 0;
   int weapon_training_skip = 1;     // 2: the next landed hit trains nothing (a spell was cast)
   int spellbook_study_penalty = 1;  // 2: the next spell training yields 4 less
   int weapon_skills_total = 0;

@@ -4,6 +4,7 @@
 
 #include "character/training.h"
 #include "character/training_rule.h"
+#include "crime/stealth.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -21,14 +22,14 @@ int magic_reference() { return training.magic_training_value; }
 int spell_reference() { return training.spell_difficulty; }
 
 int hiding_reference() {
-  if (in_combat()) return training.hide_fail_total / 2;
-  return training.armour_stealth_penalty + training.hide_area_difficulty + player.armour / 2;
+  if (in_combat()) return stealth.hide_fail_total / 2;
+  return stealth.armour_stealth_penalty + stealth.hide_area_difficulty + player.armour / 2;
 }
 
 int sneak_reference() {
-  if (world.gm_mode == 1) print(dye_light_blue("enemy perception = "), dye_light_blue_int(training.enemy_perception), dye_light_blue("\n"));
-  if (in_combat()) return training.enemy_perception;
-  return training.armour_stealth_penalty + training.sneak_area_difficulty + player.armour / 2;
+  if (world.gm_mode == 1) print(dye_light_blue("enemy perception = "), dye_light_blue_int(stealth.enemy_perception), dye_light_blue("\n"));
+  if (in_combat()) return stealth.enemy_perception;
+  return stealth.armour_stealth_penalty + stealth.sneak_area_difficulty + player.armour / 2;
 }
 
 void climbing_trained() {
@@ -95,7 +96,7 @@ constexpr std::array step_rows = std::to_array<StepRow>({
     {"lockpick", &PlayerRecord::skill_lockpick, [] { return training.lockpick_training_value; }, lockpick_gains},
     {"perception", &PlayerRecord::skill_perception, [] { return training.perception_training_value; }},
     {"sneak", &PlayerRecord::skill_sneak, sneak_reference},
-    {"stealing", &PlayerRecord::skill_stealing, [] { return training.enemy_perception; }},
+    {"stealing", &PlayerRecord::skill_stealing, [] { return stealth.enemy_perception; }},
     {"swimming", &PlayerRecord::skill_swimming, [] { return training.swimming_training_value; }},
     {"alchemy", &PlayerRecord::skill_alchemy, [] { return world.potion_creation_difficulty; }},
     {"appraisal", &PlayerRecord::skill_appraisal, [] { return training.appraisal_training_value; }},

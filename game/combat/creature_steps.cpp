@@ -8,6 +8,7 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
+#include "crime/stealth.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -123,6 +124,7 @@ void found_hidden_player_closes_in() {
 
 void mob_perception_roll() {
   fight_state.stealth_roll = platform::rand() % 8 - fight_state.hidden_turns + player.skill_hiding / 3;
+  armour_hide_penalty();
 }
 
 void release_current_creature() {

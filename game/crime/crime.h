@@ -1,14 +1,33 @@
 // What the rest of the game calls of crime, stealth and theft: wanted levels, guards, alarms, swimming and stalking.
 #pragma once
 
+#include <string>
+
 // How much each jurisdiction wants the player; 1 is not wanted.
 struct WantedLevels {
   int wanted_level_global = 1;
   int wanted_tenate = 1;
   int wanted_orlan = 1;
   int wanted_capital = 1;
+  int wanted_zone = 1;     // the current jurisdiction's level, as last looked up
+  int crime_severity = 1;  // set by the reporter before add_crime
+  int jail_fine = 0;
+  std::string arrest_zone;  // the area of the last arrest, whose bank is the local one
 };
 extern WantedLevels wanted_levels;
+
+// Reports a crime of `crime_severity` to the jurisdiction and to the global level.
+void add_crime();
+void lookup_wanted_zone();
+// The current jurisdiction's level and the global level to 0.
+void clear_wanted();
+// The two modifier steps of a guard roll, on `rolln`.
+void guard_modifier_person();
+void guard_modifier_place();
+// The steps of an arrest: the cell of the town, the fine, and the days of a fine not paid.
+void move_to_dungeon_cell();
+void jail_sentence();
+void jail_days();
 
 // Each wanted level above 1 falls by this much, and rests at 1.
 void lower_wanted_levels(int amount);
@@ -20,8 +39,11 @@ void reset_crime_finds_daily();
 void night_watchman_arrives();
 void swim_stamina_cost();
 void swim_struggle();
-void stalked_npc_name();
-// 2 when the player was arrested and jailed.
+// Ends the stalk of a townsperson with the kind's words.
+void stop_stalking_command();
+// Ends the stalk of a townsperson who has left the room.
+void check_stalked_townsperson();
+// Whether the guards recognise a wanted player: 2 when the player was arrested, sentenced and released, else 1.
 int guard_check();
 void stop_stalk_command();
 // Ends a stalk without a word: the stalked creature, if any, is no longer stalked.
@@ -32,6 +54,10 @@ void init_trade_contract_names();
 void swim_waterlogged_route();
 struct SwimState {
   int swim_result = 1;  // 1 turned back, 2 got through
+  int in_pond = 1;      // 2 while in the water of the hills' ponds; the pond rooms set it
+  int climb_seconds = 0;
+  int place_climb_roll = 0;
+  int swim_difficulty = 0;  // stands in for the training reference when none is linked
 };
 extern SwimState swim_state;
 
@@ -41,16 +67,12 @@ void sneak_move_check();
 void enter_alleyway();
 void enter_house();
 void burglary_reset_all();
-// The climbs of the rooms that have them; the caller ignores the result.
+// The climbs of the rooms that have them ("climb boxes", "climb hole" ...), by the room and the whole line.
 int climb_command();
-// The climbing roll of the cliffs, crates and hills: 3 refused, 1 failed, 2 climbed.
-int climb_allowed();
-
-// The hidden staircase under the Esu mausoleum's sarcophagus: 2 once a search has found the lever.
-struct CrimeFindsState {
-  int mausoleum_stairs_open = 1;
-};
-extern CrimeFindsState crime_finds;
+// The climbing roll of the cliffs, crates and hills of the current room: 3 refused, 1 failed, 2 climbed.
+int climb_attempt();
+// The pond swims by the whole line and the room: the swim, then the destination on success.
+void swim_command();
 
 // What a fight calls of hiding and searching.
 void hide_command();

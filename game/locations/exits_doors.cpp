@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "crime/crime.h"
+#include "crime/search.h"
 #include "locations/exits.h"
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
@@ -156,7 +157,7 @@ ExitOutcome refused(const ExitRow& row) {
 }
 
 ExitOutcome hidden_stairs(const ExitRow&) {
-  if (crime_finds.mausoleum_stairs_open == 1) {
+  if (search_state.mausoleum_lever_found == 1) {
     print("Stairs? What stairs?\n");
     return {ExitResult::refuse};
   }
@@ -173,7 +174,7 @@ ExitOutcome mausoleum_lock(const ExitRow&) {
 }
 
 ExitOutcome cliff_climb(const ExitRow& row) {
-  switch (climb_allowed()) {
+  switch (climb_attempt()) {
     case 3: return {ExitResult::refuse};
     case 1:
       print(first_word(row) == "climb down" ? "You fail to climb down the cliff.\n" : "You fail to climb up the cliff.\n");

@@ -89,7 +89,7 @@ bool world_checks() {
   if (shell_state.alarm_triggered == 2) night_watchman_arrives();
   swim_stamina_cost();
   swim_struggle();
-  stalked_npc_name();
+  check_stalked_townsperson();
   if (in_guarded_place() && guard_check() == 2) return false;
   return true;
 }

@@ -18,7 +18,7 @@ struct UnboundCeiling {
 // Lower a ceiling in the same change that binds rows; an owner not listed may leave none unbound.
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"combat", 14},
-    {"crime", 57},
+    {"crime", 36},
     {"farming", 9},
     {"items", 6},
     {"shell", 1},

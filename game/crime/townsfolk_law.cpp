@@ -1,0 +1,180 @@
+// The townsfolk's side of theft: a stalk that ends when its target leaves, the stealing help, Galak's refusal and
+// the rogue guildmaster's paid clearing of a wanted level.
+#include <iterator>
+#include <string_view>
+
+#include "crime/crime.h"
+#include "crime/crime_links.h"
+#include "shell/command_registry.h"
+#include "text/coloured_text.h"
+#include "world/globals.h"
+#include "world/guild_state.h"
+#include "world/people.h"
+#include "world/player.h"
+
+namespace {
+
+int* jurisdiction_level() {
+  if (world.jurisdiction == "town of tenate") return &wanted_levels.wanted_tenate;
+  if (world.jurisdiction == "town of orlan") return &wanted_levels.wanted_orlan;
+  if (world.jurisdiction == "capital city") return &wanted_levels.wanted_capital;
+  return nullptr;
+}
+
+void guildmaster_checks_notes() {
+  if (galak.npc_room == world.location)
+    print("Galak looks down and checks some notes in a desk drawer;\n");
+  else if (tayla.npc_room == world.location)
+    print("Tayla looks at a notice on her notice board;\n");
+  else if (ernie.npc_room == world.location)
+    print("Ernie looks around and checks some papers under his table;\n");
+}
+
+void clear_wanted_command() {
+  if (!crime_links().rogue_guildmaster_here || !crime_links().rogue_guildmaster_here()) {
+    print("No Rogue Guildmaster is here to clear your wanted level.\n");
+    return;
+  }
+  if (guilds.rogue_rank <= 4u) {
+    print("You are not high enough ranked in the Rogues guild to ask about this.\n");
+    return;
+  }
+  guildmaster_checks_notes();
+  int* level = jurisdiction_level();
+  if (!level || *level <= 0) {
+    if (level) *level = 0;
+    print("You have no wanted level to clear.\n");
+    return;
+  }
+  lookup_wanted_zone();
+  const int fee = wanted_levels.wanted_zone * 15;
+  print("The rogue guildmaster offers to clear your wanted level for ", fee, " satoshi.\n");
+  if (player.satoshi < static_cast<std::uint64_t>(fee)) {
+    print("You don't have enough satoshi to pay the rogue guildmaster.\n");
+    return;
+  }
+  print("Do you want to pay ? (yes / no)\n");
+  if (crime_links().player_said) crime_links().player_said();
+  if (world.player_said_text != "yes") {
+    print("You decide not to pay the rogue guildmaster.\n");
+    return;
+  }
+  player.satoshi -= static_cast<std::uint64_t>(fee);
+  *level = 0;
+  print("Your wanted level has been cleared.\n");
+}
+
+void help_pair(std::string_view command, std::string_view description) {
+  print(dye_yellow(command), dye_grey(description));
+}
+
+void stealing_help() {
+  print(dye_grey("Stealing Commands:\n"));
+  help_pair("hide\n", "    You need to be hidden to attempt to steal.\n");
+  help_pair("stalk <npc>\n", "    Attempt to get closer to the specified NPC.\n");
+  help_pair("steal target\n", "    Attempt to steal from the specified NPC.\n");
+  print(dye_grey("To steal from monsters:\n"));
+  help_pair("hide\n", "    You need to be hidden to attempt to steal.\n");
+  help_pair("stalk <monster>\n", "    Attempt to get into stalking position.\n");
+  help_pair("sneak forward\n", "    Attempt to get closer to the specified monster.\n");
+  help_pair("steal target\n", "    Attempt to steal from the specified NPC.\n");
+}
+
+RowResult clear_wanted_row(const ChainMatch&) {
+  clear_wanted_command();
+  return RowResult::done;
+}
+
+RowResult stealing_help_row(const ChainMatch&) {
+  stealing_help();
+  return RowResult::done;
+}
+
+RowResult steal_galak_row(const ChainMatch&) {
+  print("Galak looks straight at you and laughs.\n",
+        dye_grey("You cannot steal from Galak! He is too alert! You come out of hiding.\n"));
+  world.hidden = 1;
+  return RowResult::done;
+}
+
+bool galak_here() { return galak.npc_room == world.location; }
+
+// What "stop stalking" says for each kind; kinds not listed say nothing.
+struct StopText {
+  std::string_view kind;
+  std::string_view text;
+};
+constexpr StopText stop_texts[] = {
+    {"elderly male villager", "You stop stalking the elderly Thornwick villager male.\n"},
+    {"elderly female villager", "You stop stalking the elderly Thornwick villager female.\n"},
+    {"teenage boy", "You stop stalking the teenage boy.\n"},
+    {"young man", "You stop stalking the young man.\n"},
+    {"young woman", "You stop stalking the young woman.\n"},
+    {"nobleman", "You stop stalking the nobleman.\n"},
+    {"noblewoman", "You stop stalking the noblewoman.\n"},
+    {"town guard", "You stop stalking the town guard.\n"},
+    {"night watchman", "You stop stalking the night watchman.\n"},
+    {"castle guard", "You stop stalking the castle guard.\n"},
+    {"spotty farmer", "You stop stalking the farmer.\n"},
+    {"tired farmer", "You stop stalking the farmer.\n"},
+    {"happy farmer", "You stop stalking the farmer.\n"},
+    {"baker", "You stop stalking the baker.\n"},
+    {"blacksmith apprentice", "You stop stalking the blacksmith apprentice.\n"},
+    {"excited merchant", "You stop stalking the merchant.\n"},
+    {"old merchant", "You stop stalking the merchant.\n"},
+    {"young merchant", "You stop stalking the merchant.\n"},
+    {"tall fisherman", "You stop stalking the fisherman.\n"},
+    {"small fisherman", "You stop stalking the fisherman.\n"},
+    {"bard", "You stop stalking the bard.\n"},
+    {"old beggar", "You stop stalking the beggar.\n"},
+    {"one legged beggar", "You stop stalking the beggar.\n"},
+    {"one armed beggar", "You stop stalking the beggar.\n"},
+    {"elderly priest", "You stop stalking the priest.\n"},
+    {"young priest", "You stop stalking the priest.\n"},
+    {"spotty teenage boy", "You stop stalking the teenage boy.\n"},
+    {"long haired teenage boy", "You stop stalking the teenage boy.\n"},
+    {"teenage girl", "You stop stalking the teenage girl.\n"},
+    {"handsome young man", "You stop stalking the young man.\n"},
+    {"ugly young man", "You stop stalking the young man.\n"},
+    {"beautiful young woman", "You stop stalking the young woman.\n"},
+    {"plain young woman", "You stop stalking the young woman.\n"},
+    {"old bearded servant", "You stop stalking the servant.\n"},
+    {"young female servant", "You stop stalking the servant.\n"},
+    {"middle aged male servant", "You stop stalking the servant.\n"},
+};
+static_assert(std::size(stop_texts) == 36);
+
+RowResult stop_stalking_row(const ChainMatch&) {
+  stop_stalking_command();
+  stop_stalk_command();
+  print("You stop stalking.\n");
+  return RowResult::done;
+}
+
+const CommandBinding bind_clear_wanted("clear_wanted", clear_wanted_row);
+const CommandBinding bind_stealing_help("q_stealing", stealing_help_row);
+const CommandBinding bind_stop_stalking("stop_stalking", stop_stalking_row);
+const CommandBinding bind_steal_galak("steal_galak", steal_galak_row, galak_here);
+
+}  // namespace
+
+void stop_stalking_command() {
+  for (TownsfolkRecord& t : townsfolk) {
+    if (t.stalked != 2) continue;
+    for (const StopText& s : stop_texts)
+      if (s.kind == t.townsfolk_kind) print(s.text);
+    t.stalked = 1;
+    return;
+  }
+}
+
+void check_stalked_townsperson() {
+  for (TownsfolkRecord& t : townsfolk) {
+    if (t.stalked != 2) continue;
+    if (t.townsfolk_room != world.location) {
+      print("You stop stalking ", t.townsfolk_kind, ".\n");
+      t.stalked = 1;
+    }
+    return;
+  }
+}
