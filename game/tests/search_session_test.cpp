@@ -72,7 +72,8 @@ TEST_F(SearchSession, OnlyTheFirstHiddenKindInTheOrderIsSpottedAndItGetsReady) {
     r->hide_state = 2;
     r->hide_skill = 1;
   }
-  // The time die, the elf's difficulty die 0 (1), the spotting die 7.
+  // Sharp enough eyes that the spotting does not hang on which die the townsfolk's comings and goings leave.
+  player.skill_perception = 40;
   const std::string text = search_in("village square", {0, 0, 7});
   EXPECT_TRUE(has(text, "You manage to spot an ")) << text;
   EXPECT_TRUE(has(text, "dark elf")) << text;
