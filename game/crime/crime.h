@@ -35,6 +35,14 @@ struct SwimState {
 };
 extern SwimState swim_state;
 
+// The pond between the Erstu hills: 2 while the player is in its water.
+struct SwimPondState {
+  int in_pond = 1;
+};
+extern SwimPondState swim_pond;
+// "swim" and its directions where a room has water to swim.
+void swim_command();
+
 // The sneak roll of a move while hidden; a failed roll sets `sneak_failed` to "yes" and ends the hiding.
 void sneak_move_check();
 // The town alleyway and house entrance words.
@@ -46,8 +54,10 @@ int climb_command();
 // The climbing roll of the cliffs, crates and hills: 3 refused, 1 failed, 2 climbed.
 int climb_allowed();
 
-// The hidden staircase under the Esu mausoleum's sarcophagus: 2 once a search has found the lever.
+// What searches have found until the day changes: the lever that opens the Esu mausoleum's sarcophagus, the gap in
+// the rubble of the Esu catacombs. Each is 2 once found.
 struct CrimeFindsState {
-  int mausoleum_stairs_open = 1;
+  int mausoleum_lever_found = 1;
+  int rubble_gap_found = 1;
 };
 extern CrimeFindsState crime_finds;

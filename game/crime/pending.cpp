@@ -5,7 +5,7 @@
 void lower_wanted_levels(int) {}
 void advance_rogue_jobs_daily() {}
 void expire_house_jobs_daily() {}
-void reset_crime_finds_daily() {}
+void reset_crime_finds_daily() { crime_finds = CrimeFindsState{}; }
 void night_watchman_arrives() {}
 void swim_stamina_cost() {}
 void swim_struggle() {}
@@ -21,6 +21,8 @@ void burglary_reset_all() {}
 int climb_command() { return 1; }
 int climb_allowed() { return 3; }
 void swim_waterlogged_route() {}
+void swim_command() {}
 
 BRV_STATE(CrimeFindsState, crime_finds)
 BRV_STATE(SwimState, swim_state)
+BRV_STATE(SwimPondState, swim_pond)

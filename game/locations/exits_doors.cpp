@@ -156,7 +156,7 @@ ExitOutcome refused(const ExitRow& row) {
 }
 
 ExitOutcome hidden_stairs(const ExitRow&) {
-  if (crime_finds.mausoleum_stairs_open == 1) {
+  if (crime_finds.mausoleum_lever_found == 1) {
     print("Stairs? What stairs?\n");
     return {ExitResult::refuse};
   }

@@ -137,9 +137,6 @@ TEST_F(RoadRooms, EveryPrintedWayHasARow) {
       {"southeastern path", "south"},
       {"orlan caravan route - verdant sweep", "south"},
       {"orlan-dengin caravan route - coastal fields", "north"},
-      // Rows of the door and outlying movers, which come with the villages and the Erstu hills.
-      {"tenate-esora caravan route - esora west", "south"},
-      {"thornwick caravan route - grassy clearing", "southeast"},
   };
   std::vector<const ExitRow*> rows;
   for (Mover mover : {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own})

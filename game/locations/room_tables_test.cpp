@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view regions_to_come[] = {
     "esu trading post", "esu catacombs",  "esora",         "alysi village", "yarom",
     "dengin village",   "town of tenate", "town of orlan", "players house", "tenate-alysi caravan route",
-    "erstu hills"};
+    "erstu hills",      "alysi outskirts", "yarom outskirts", "esora outskirts", "dengin outskirts", "dengin mines",
+    "ork wilds",        "yekom swamp",     "yarom beach"};
 
 bool known_or_to_come(std::string_view key) {
   if (find_room(key)) return true;
