@@ -73,9 +73,9 @@ class RoadRooms : public room_text::RoomTest {
   }
 };
 
-TEST_F(RoadRooms, ThereAre390RoomsAndEachShowsItsTitleExitsAndPlace) {
+TEST_F(RoadRooms, ThereAre417RoomsAndEachShowsItsTitleExitsAndPlace) {
   const auto rooms = road_rooms();
-  EXPECT_EQ(rooms.size(), 390u);
+  EXPECT_EQ(rooms.size(), 417u);
   for (const RoomRow* row : rooms) {
     const std::string text = show(row->key);
     EXPECT_EQ(text.find(title_line(title_of(*row))), 0u) << row->key << "\n" << text;
@@ -96,6 +96,8 @@ TEST_F(RoadRooms, EveryRouteRowLeadsToItsRoomByBothWordForms) {
       std::vector<std::string> lines{word};
       if (!short_direction(word).empty()) lines.emplace_back(short_direction(word));
       for (const std::string& line : lines) {
+        // The meadow may have flooded on an earlier showing; every row is walked on dry ground.
+        locations_state.vast_meadow_waterlogged = 1;
         const std::string text = move(way->room, line);
         EXPECT_EQ(world.location, way->destination) << way->room << " / " << line << "\n" << text;
         EXPECT_TRUE(has(text, title_line(title_of(*to)))) << way->room << " / " << line << "\n" << text;

@@ -13,8 +13,8 @@ namespace {
 
 // The regions whose rooms come with later work; their exit rows are here already. Drop a prefix once its rooms exist.
 constexpr std::string_view regions_to_come[] = {
-    "esu trading post", "esu catacombs",  "esora",         "alysi village", "yarom",
-    "dengin village",   "town of tenate", "town of orlan", "players house", "tenate-alysi caravan route",
+    "esora",         "alysi village", "yarom",
+    "dengin village",   "town of tenate", "town of orlan", "players house",
     "erstu hills",      "alysi outskirts", "yarom outskirts", "esora outskirts", "dengin outskirts", "dengin mines",
     "ork wilds",        "yekom swamp",     "yarom beach"};
 
@@ -115,7 +115,7 @@ TEST_F(DoorRules, EveryConditionedDoorRowHasItsRule) {
       EXPECT_FALSE(screen().empty()) << row.room << " / " << row.words;
     }
   }
-  EXPECT_EQ(refusals, 48);  // all but the two rows that refuse only a mounted player
+  EXPECT_EQ(refusals, 51);  // all but the two rows that refuse only a mounted player
 }
 
 }  // namespace

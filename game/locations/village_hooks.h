@@ -1,0 +1,10 @@
+// What the rooms of Esu, the villages and the wilds do beyond their rows.
+#pragma once
+
+#include <string_view>
+
+// The Esu mausoleum: the open sarcophagus shows its staircase once a search has found the lever.
+void sarcophagus_line();
+std::string_view mausoleum_exits();
+// The collapsed chamber of the catacombs shows the way south once the gap in the rubble is found.
+std::string_view collapsed_chamber_exits();
