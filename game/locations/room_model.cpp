@@ -194,9 +194,10 @@ namespace {
 
 void show_lit(const RoomRow& row, bool& ends_here) {
   print_marked_up(row.description);
-  print_hour_text(row);
+  if (!row.fixtures_before_hours) print_hour_text(row);
   for (RoomRoutine fixture : row.fixtures)
     if (fixture) fixture();
+  if (row.fixtures_before_hours) print_hour_text(row);
   if (row.describe) row.describe();
   print_exits(row);
   print_marked_up(row.hints_always);

@@ -83,7 +83,8 @@ struct RoomRow {
   PlacedPersons by_day = {};
   std::string_view night_place = "sleeping";
   PlacedPersons always = {};
-  std::array<RoomRoutine, 2> fixtures = {};
+  std::array<RoomRoutine, 3> fixtures = {};
+  bool fixtures_before_hours = false;  // the fixtures come between the description and the hour's text
   int save_allowed = 0;  // 1 or 2; 0 not set
   int holy_place = 0;    // 1 or 2; 0 not set
   DarkForm dark_form = DarkForm::model;

@@ -8,3 +8,10 @@ void sarcophagus_line();
 std::string_view mausoleum_exits();
 // The collapsed chamber of the catacombs shows the way south once the gap in the rubble is found.
 std::string_view collapsed_chamber_exits();
+
+// A line break between two fixtures.
+void line_break();
+// The smith's repair help, by day only.
+void repair_help_by_day();
+// The farmhouses of the outskirts: abandoned until the player owns them, with a line of the hour.
+void farmhouse_by_owner();
