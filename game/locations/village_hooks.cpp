@@ -44,7 +44,16 @@ struct Farmhouse {
   std::string_view own_night;
 };
 
-constexpr std::array<Farmhouse, 1> farmhouses{{
+constexpr std::array<Farmhouse, 2> farmhouses{{
+    {"esora outskirts - farmhouse", &PropertyOwnership::esora_farmhouse_owned,
+     "A thatched farmhouse of stone stands here, long abandoned. Its door hangs crooked, weeds grow through\n"
+     "the yard and the shutters have fallen from the windows. ",
+     "Your farmhouse of thatch and stone stands here, well kept, with a swept yard and smoke curling from the\n"
+     "chimney. ",
+     "A warm breeze blows across the yard, and birds sing in the thatch.\n",
+     "A cool wind blows at the dark, empty windows.\n",
+     "The farmhouse looks warm and comfortable in the sun.\n",
+     "The farmhouse is a welcoming sight in the dark, a lamp glowing at its window.\n"},
     {"yarom outskirts - farmhouse", &PropertyOwnership::yarom_farmhouse_owned,
      "You stand on top of a small rise before a farmhouse of stone and timber. It has been abandoned: cobwebs\n"
      "hang in the windows, empty barrels and rotting vegetables lie about the yard, and rusted tools lean\n"
