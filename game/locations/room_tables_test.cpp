@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view regions_to_come[] = {
     "esora farm1",     "esora farm2",     "esora farm3",     "esora farmhouse", "yarom farm1",  "yarom farm2",
     "yarom farm3",     "yarom farmhouse", "town of tenate",  "town of orlan",   "players house", "erstu hills",
-    "dengin outskirts", "dengin mines", "ork wilds",   "yekom swamp",
+    "ork wilds",   "yekom swamp",
     "yarom beach"};
 
 bool known_or_to_come(std::string_view key) {

@@ -83,3 +83,9 @@ void farmhouse_by_owner() {
     }
   }
 }
+
+bool tunnels_dark_way_out() {
+  const RoomRow* row = find_room(world.location);
+  if (row && !room_has_light(*row)) register_exit_list("southwest");
+  return false;
+}

@@ -15,3 +15,5 @@ void line_break();
 void repair_help_by_day();
 // The farmhouses of the outskirts: abandoned until the player owns them, with a line of the hour.
 void farmhouse_by_owner();
+// The first mine tunnel shows its way out in the dark and registers it.
+bool tunnels_dark_way_out();

@@ -83,7 +83,7 @@ class VillageRooms : public room_text::RoomTest {
 
 TEST_F(VillageRooms, EveryRoomShowsItsTitleExitsAndRegisters) {
   const auto rooms = region_rooms();
-  EXPECT_EQ(rooms.size(), 152u);
+  EXPECT_EQ(rooms.size(), 169u);
   for (const RoomRow* row : rooms) {
     const std::string text = show(row->key);
     EXPECT_EQ(text.find(title_line(row->title)), 0u) << row->key << "\n" << text;
@@ -210,6 +210,27 @@ TEST_F(VillageRooms, ACatacombRoomWithoutLightIsBlindAndStillRolls) {
   EXPECT_EQ(console.text_in(8), "You can't see");
   world.light = "magical";
   EXPECT_TRUE(has(show("esu catacombs - entrance"), "[Esu Catacombs - Entrance]\n"));
+}
+
+TEST_F(VillageRooms, TheMineTunnelsShowTheirWayOutInTheDarkAndTheMinesStillRoll) {
+  show("dengin outskirts - windblown ledge");
+  world.light = "none";
+  std::string text = show("dengin mines - tunnels");
+  EXPECT_EQ(text, "It is really dark in this area, you can not see a thing.\n<Exits: You can only see, exit mines>\n");
+  EXPECT_TRUE(console.text_in(6).ends_with("|exit mines"));
+  EXPECT_EQ(mapper_link.registered_exits, std::vector<std::string>{"southwest"});
+  EXPECT_EQ(locations_state.inside_building, 2);
+  move("dengin mines - tunnels", "n");
+  EXPECT_EQ(world.location, "dengin mines - broken path");
+  EXPECT_EQ(mapper_link.registered_exits, std::vector<std::string>{"southwest"});
+  // The broken path has no roll of its own: a slime comes while the last roll of its family is 1.
+  spawn_state.spawn_roll_monsters = 1;
+  show("dengin mines - broken path");
+  EXPECT_EQ(kind_instances("slime")[0].room, "dengin mines - broken path");
+  world.light = "normal";
+  text = show("dengin mines - tunnels");
+  EXPECT_TRUE(has(text, "[Dengin Mines - Tunnels]\n"));
+  EXPECT_EQ(mapper_link.registered_exits, (std::vector<std::string>{"north", "southwest"}));
 }
 
 TEST_F(VillageRooms, TheGuardianChamberRollsForEachKindInTurn) {
