@@ -89,3 +89,6 @@ bool tunnels_dark_way_out() {
   if (row && !room_has_light(*row)) register_exit_list("southwest");
   return false;
 }
+
+void into_pond() { swim_pond.in_pond = 2; }
+void out_of_pond() { swim_pond.in_pond = 1; }

@@ -17,3 +17,6 @@ void repair_help_by_day();
 void farmhouse_by_owner();
 // The first mine tunnel shows its way out in the dark and registers it.
 bool tunnels_dark_way_out();
+// The Erstu ponds: the water rooms put the player in the water, the banks take them out.
+void into_pond();
+void out_of_pond();

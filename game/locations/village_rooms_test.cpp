@@ -83,7 +83,7 @@ class VillageRooms : public room_text::RoomTest {
 
 TEST_F(VillageRooms, EveryRoomShowsItsTitleExitsAndRegisters) {
   const auto rooms = region_rooms();
-  EXPECT_EQ(rooms.size(), 169u);
+  EXPECT_EQ(rooms.size(), 199u);
   for (const RoomRow* row : rooms) {
     const std::string text = show(row->key);
     EXPECT_EQ(text.find(title_line(row->title)), 0u) << row->key << "\n" << text;
@@ -119,10 +119,13 @@ TEST_F(VillageRooms, EveryRowLeadsToItsRoomByBothWordForms) {
   EXPECT_GT(walked, 500);
 }
 
+// The Erstu ponds are crossed by swimming, which the movers leave to the swim command: its two banks start the walk
+// as well as the roads do.
 TEST_F(VillageRooms, EveryRoomIsReachedFromTheRoadsButTheDenginTavernsInside) {
   const auto rows = rows_of({Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own});
-  std::set<std::string_view> seen{"edge of thornwick woods"};
-  std::deque<std::string_view> todo{"edge of thornwick woods"};
+  std::set<std::string_view> seen{"edge of thornwick woods", "erstu hills - pond", "erstu hills - pond southeast",
+                                  "erstu hills - pond east", "erstu hills - serene pond"};
+  std::deque<std::string_view> todo(seen.begin(), seen.end());
   while (!todo.empty()) {
     const std::string_view at = todo.front();
     todo.pop_front();
