@@ -92,3 +92,7 @@ bool tunnels_dark_way_out() {
 
 void into_pond() { swim_pond.in_pond = 2; }
 void out_of_pond() { swim_pond.in_pond = 1; }
+
+void swamp_warning() {
+  print(dye_light_red("Warning: Enter at your own risk! The swamp is home to dangerous creatures!"), "\n");
+}

@@ -20,3 +20,5 @@ bool tunnels_dark_way_out();
 // The Erstu ponds: the water rooms put the player in the water, the banks take them out.
 void into_pond();
 void out_of_pond();
+// The warning at the way into the Yekom swamp.
+void swamp_warning();

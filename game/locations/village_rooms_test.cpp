@@ -83,7 +83,7 @@ class VillageRooms : public room_text::RoomTest {
 
 TEST_F(VillageRooms, EveryRoomShowsItsTitleExitsAndRegisters) {
   const auto rooms = region_rooms();
-  EXPECT_EQ(rooms.size(), 199u);
+  EXPECT_EQ(rooms.size(), 252u);
   for (const RoomRow* row : rooms) {
     const std::string text = show(row->key);
     EXPECT_EQ(text.find(title_line(row->title)), 0u) << row->key << "\n" << text;
