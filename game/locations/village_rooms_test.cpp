@@ -302,6 +302,69 @@ TEST_F(VillageRooms, BlockedWaysPrintTheirLineAndNeverMove) {
   }
 }
 
+TEST_F(VillageRooms, OgansBouldersAndRuinsTurnThePlayerBackAsAMove) {
+  constexpr std::string_view top = "erstu hills - ogans hilltop";
+  for (std::string_view line : {"e", "east"}) {
+    const std::string text = move(top, line);
+    EXPECT_TRUE(text.starts_with("You way east is blocked by huge boulders.\n")) << text;
+    EXPECT_FALSE(has(text, no_way));
+    EXPECT_TRUE(has(console.text_in(12), "You way east is blocked by huge boulders.\n"));
+    EXPECT_EQ(locations_state.failed_move, 1);
+    EXPECT_EQ(world.location, top);
+  }
+  const std::string text = move(top, "go ruins");
+  EXPECT_TRUE(text.starts_with("You can't find a way to get into the ruins.\n")) << text;
+  EXPECT_FALSE(has(text, no_way));
+}
+
+TEST_F(VillageRooms, TheHillsideTheSandCastlesAndARefusedClimbFailTheMove) {
+  struct Case {
+    std::string_view room;
+    std::string_view line;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"erstu hills - hilltop", "climb hillside",
+       "The hillside is steep and covered in loose soil and rocks, making it too difficult to climb.\n"},
+      {"erstu hills - copse of trees southeast end", "climb hillside",
+       "The hillside is steep and covered in loose soil and rocks, making it too difficult to climb.\n"},
+      {"yarom beach - hidden cove", "se",
+       "This way leads further along the beach, but someone has built lots of sand castles, you simply \n"
+       "can not get past them without destroying them.\n"},
+      {"erstu hills - hilltop", "e", ""},
+      // The climbing check refuses with its own words; the row adds none.
+      {"erstu hills - slope up", "climb trees", ""},
+      {"erstu hills - erichs camp", "climb hill", ""},
+  };
+  for (const Case& c : cases) {
+    world.hidden = 2;
+    EXPECT_EQ(move(c.room, c.line), c.expected + std::string(no_way)) << c.room << " / " << c.line;
+    EXPECT_EQ(world.location, c.room);
+    EXPECT_EQ(locations_state.failed_move, 2);
+  }
+}
+
+TEST_F(VillageRooms, ThePondRoomsPutThePlayerInTheWaterAndTheBanksTakeThemOut) {
+  show("erstu hills - pond southeast");
+  EXPECT_EQ(swim_pond.in_pond, 2);
+  show("erstu hills - serene pond");
+  EXPECT_EQ(swim_pond.in_pond, 1);
+  EXPECT_TRUE(has(show("erstu hills - erich passage"), "[Erstu Caravan Route - Erich Passage]\n"));
+  EXPECT_EQ(world.zone, "erstu hills");
+  move("thornwick caravan route - grassy clearing", "se");
+  EXPECT_EQ(world.location, "erstu hills - erich passage");
+}
+
+TEST_F(VillageRooms, TheSwampWarnsAtItsWayInAndTheCoveReadiesTheSpriteItBrings) {
+  const std::string text = move("alysi outskirts - swamp edge", "sw");
+  EXPECT_TRUE(has(text, "Warning: Enter at your own risk! The swamp is home to dangerous creatures!\n<Exits: "));
+  EXPECT_TRUE(has(console.text_in(12), "Warning: Enter at your own risk!"));
+  rolls({1, 1});
+  show("yarom beach - cove interior");
+  EXPECT_EQ(kind_instances("flame sprite")[0].room, "yarom beach - cove interior");
+  EXPECT_EQ(kind_instances("flame sprite")[0].readiness, 10);
+}
+
 TEST_F(VillageRooms, TheWestOfTheMayorsHouseAndTheSoutheastOfTheOakWatchAreUnprintedWays) {
   move("esora village - outside mayors house", "w");
   EXPECT_EQ(world.location, "esora village - floral path");
