@@ -132,13 +132,15 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyy-",
      .exits = "west, southeast, stables",
      .description =
-         "A modest wooden stable stands beside the farmhouse, with water troughs, feed racks and hay bales.\n"
-         "Vegetable patches and herb beds lie around it. ",
+         "Beside the farmhouse stands a modest stable of weathered planks. Hay is stacked under its eaves next\n"
+         "to the troughs and feed racks, and rows of cabbages and herbs grow along the fence. ",
      .day = {7, 21},
      .day_text =
-         "The sun shines on the yard.\n",
+         "The sun shines\n"
+         "on the yard.\n",
      .night_text =
-         "The yard is moonlit and empty.\n"},
+         "The yard is\n"
+         "moonlit and empty.\n"},
     {.key = "esora farm stable",
      .zone = "esora village outskirts",
      .title = "Esora Outskirts - Inside Stable",

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,16 +119,7 @@ const std::set<std::string_view> unreachable{
     "tenate-esora caravan route - meadow crest"};
 
 TEST_F(RoadRooms, EveryRoadRoomIsReachedFromTheEdgeOfTheWoods) {
-  std::set<std::string_view> seen{"edge of thornwick woods"};
-  std::deque<std::string_view> todo{"edge of thornwick woods"};
-  const auto rows = route_rows();
-  while (!todo.empty()) {
-    const std::string_view at = todo.front();
-    todo.pop_front();
-    for (const ExitRow* way : rows)
-      if (way->room == at && !way->destination.empty() && seen.insert(way->destination).second)
-        todo.push_back(way->destination);
-  }
+  const auto seen = room_text::rooms_reached({"edge of thornwick woods"}, {Mover::routes});
   for (const RoomRow* row : road_rooms()) EXPECT_EQ(seen.contains(row->key), !unreachable.contains(row->key)) << row->key;
 }
 

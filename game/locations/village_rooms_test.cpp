@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,17 +121,10 @@ TEST_F(VillageRooms, EveryRowLeadsToItsRoomByBothWordForms) {
 // The Erstu ponds are crossed by swimming, which the movers leave to the swim command: its two banks start the walk
 // as well as the roads do.
 TEST_F(VillageRooms, EveryRoomIsReachedFromTheRoadsButTheDenginTavernsInside) {
-  const auto rows = rows_of({Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own});
-  std::set<std::string_view> seen{"edge of thornwick woods", "erstu hills - pond", "erstu hills - pond southeast",
-                                  "erstu hills - pond east", "erstu hills - serene pond"};
-  std::deque<std::string_view> todo(seen.begin(), seen.end());
-  while (!todo.empty()) {
-    const std::string_view at = todo.front();
-    todo.pop_front();
-    for (const ExitRow* way : rows)
-      if (way->room == at && !way->destination.empty() && seen.insert(way->destination).second)
-        todo.push_back(way->destination);
-  }
+  const auto seen = room_text::rooms_reached(
+      {"edge of thornwick woods", "erstu hills - pond", "erstu hills - pond southeast", "erstu hills - pond east",
+       "erstu hills - serene pond"},
+      {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own});
   for (const RoomRow* row : region_rooms())
     EXPECT_EQ(seen.contains(row->key), row->key != "dengin village - inside tavern") << row->key;
   const std::string text = show("dengin village - inside tavern");
