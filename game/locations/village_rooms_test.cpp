@@ -228,6 +228,23 @@ TEST_F(VillageRooms, TheMineTunnelsShowTheirWayOutInTheDarkAndTheMinesStillRoll)
   EXPECT_EQ(mapper_link.registered_exits, (std::vector<std::string>{"north", "southwest"}));
 }
 
+TEST_F(VillageRooms, TheGuardsOutsideTheTenateWestGateComeAtSevenAndSeeAHiddenPlayer) {
+  constexpr std::string_view gate = "tenate-alysi caravan route - outside tenate west gate";
+  std::string text = show(gate, 6);
+  EXPECT_TRUE(has(text, "Maybe in the morning the guards will be around.\n<Exits: north, south, west, gate>\n")) << text;
+  EXPECT_EQ(locations_state.guard_post_room, "nowhere");
+  world.hidden = 2;
+  text = show(gate, 7);
+  EXPECT_TRUE(has(text, "two guards by the main gate wave people through.\n<Exits: north, south, west, gate>\n"));
+  EXPECT_TRUE(has(text, ">\nA guard notices you"));
+  EXPECT_EQ(world.hidden, 1);
+  EXPECT_EQ(locations_state.guard_post_room, gate);
+  EXPECT_EQ(mapper_link.registered_exits, (std::vector<std::string>{"north", "south", "west", "east"}));
+  EXPECT_EQ(locations_state.respawn_stable_index, 3);
+  EXPECT_TRUE(has(move(gate, "n"), "A guard blocks your way, and shakes his head at you. You can't go that way.\n"));
+  EXPECT_EQ(world.location, gate);
+}
+
 TEST_F(VillageRooms, TheGuardianChamberRollsForEachKindInTurn) {
   rolls({2, 1, 2});
   show("esu catacombs - guardian chamber");
