@@ -1,7 +1,9 @@
 // Matching exit rows against the typed line and running the move step that every row shares.
 #include "locations/exits.h"
+#include "locations/exit_blocks.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "locations/route_checks.h"
+#include "text/coloured_text.h"
 #include "world/globals.h"
 
 namespace {
@@ -114,4 +117,18 @@ ExitTableResult run_exit_table(Mover mover) {
     }
   }
   return ExitTableResult::no_match;
+}
+
+ExitOutcome refuse_blocked_way(const ExitRow& row, std::span<const BlockedWay> ways) {
+  const std::string_view word = row.words.substr(0, row.words.find('|'));
+  for (const BlockedWay& way : ways) {
+    if (way.room != row.room || way.word != word) continue;
+    if (way.light_red) {
+      print(dye_light_red(way.message));
+    } else {
+      print(way.message);
+    }
+    return {ExitResult::refuse};
+  }
+  throw std::logic_error("no line for the blocked way " + std::string(row.room) + " / " + std::string(word));
 }

@@ -23,7 +23,7 @@ struct GateRoom {
   std::string_view open;  // marked up: the guards are coloured
 };
 
-constexpr std::array<GateRoom, 8> gate_rooms{{
+constexpr std::array<GateRoom, 9> gate_rooms{{
     {"thornwick caravan route - esu west gate", false, true,
      "A guardhouse stands nearby beside the gate, its door shut tight for the night. You will have to try \n"
      "again in the morning if you want entrance to Esu.\n",
@@ -74,6 +74,11 @@ constexpr std::array<GateRoom, 8> gate_rooms{{
      "A stone guardhouse with a slate roof \n"
      "resides against the side of the wall. Its door is wide open. A few guards lounge outside it and \n"
      "there are also two {a:guards} by the main gate waving people through.\n"},
+    {"tenate-alysi caravan route - outside tenate west gate", false, false,
+     "A guardhouse stands against the town wall, its door shut and its windows \n"
+     "dark. Maybe in the morning the guards will be around.\n",
+     "A guardhouse stands against the town wall, its door \n"
+     "open. A few guards lounge outside it, and two {a:guards} by the main gate wave people through.\n"},
 }};
 
 const GateRoom* gate_room_here() {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,9 +72,9 @@ class RoadRooms : public room_text::RoomTest {
   }
 };
 
-TEST_F(RoadRooms, ThereAre390RoomsAndEachShowsItsTitleExitsAndPlace) {
+TEST_F(RoadRooms, ThereAre417RoomsAndEachShowsItsTitleExitsAndPlace) {
   const auto rooms = road_rooms();
-  EXPECT_EQ(rooms.size(), 390u);
+  EXPECT_EQ(rooms.size(), 417u);
   for (const RoomRow* row : rooms) {
     const std::string text = show(row->key);
     EXPECT_EQ(text.find(title_line(title_of(*row))), 0u) << row->key << "\n" << text;
@@ -119,16 +118,7 @@ const std::set<std::string_view> unreachable{
     "tenate-esora caravan route - meadow crest"};
 
 TEST_F(RoadRooms, EveryRoadRoomIsReachedFromTheEdgeOfTheWoods) {
-  std::set<std::string_view> seen{"edge of thornwick woods"};
-  std::deque<std::string_view> todo{"edge of thornwick woods"};
-  const auto rows = route_rows();
-  while (!todo.empty()) {
-    const std::string_view at = todo.front();
-    todo.pop_front();
-    for (const ExitRow* way : rows)
-      if (way->room == at && !way->destination.empty() && seen.insert(way->destination).second)
-        todo.push_back(way->destination);
-  }
+  const auto seen = room_text::rooms_reached({"edge of thornwick woods"}, {Mover::routes});
   for (const RoomRow* row : road_rooms()) EXPECT_EQ(seen.contains(row->key), !unreachable.contains(row->key)) << row->key;
 }
 
@@ -138,9 +128,6 @@ TEST_F(RoadRooms, EveryPrintedWayHasARow) {
       {"southeastern path", "south"},
       {"orlan caravan route - verdant sweep", "south"},
       {"orlan-dengin caravan route - coastal fields", "north"},
-      // Rows of the door and outlying movers, which come with the villages and the Erstu hills.
-      {"tenate-esora caravan route - esora west", "south"},
-      {"thornwick caravan route - grassy clearing", "southeast"},
   };
   std::vector<const ExitRow*> rows;
   for (Mover mover : {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own})

@@ -23,7 +23,22 @@ struct ArrivalStep {
   RoomRoutine ready = nullptr;
 };
 
-inline constexpr int max_arrival_steps = 4;
+inline constexpr int max_arrival_steps = 6;
+
+// The hours of a room's day text, both ends included; `to` below `from` means the room has no day text.
+struct DayWindow {
+  int from = 0;
+  int to = -1;
+};
+
+// The persons a room places by role; a role stands for one person record of the world.
+enum class Person { none, trader_clerk, farmer_trader, blacksmith, general_store_assistant };
+inline constexpr int max_placed_persons = 2;
+using PlacedPersons = std::array<Person, max_placed_persons>;
+
+// How a dark room shows without light: the model's own form (title, dark line, nothing registered), blind (no
+// title, the previous exits stay registered), titled (the title and the senses line), or as if lit.
+enum class DarkForm { model, blind, titled, no_light_test };
 
 // A room's own behaviour beyond the pattern; `special` returns true when the room ends there (no arrivals).
 using RoomSpecial = bool (*)();
@@ -59,6 +74,21 @@ struct RoomRow {
   bool dark_registers_exits = false;   // in the dark the exits are registered all the same
   std::string_view dark_exits = {};    // the grey text of the dark exits line; "" = "You can't see"
   RoomRoutine after_arrivals = nullptr;
+  // The form of the villages and wilds: day and night texts after the description, persons placed by day in the
+  // branch that prints the day text (sent to `night_place` by night) or at every showing, and fixtures printed
+  // before the exits line.
+  DayWindow day = {};
+  std::string_view day_text = {};
+  std::string_view night_text = {};
+  PlacedPersons by_day = {};
+  std::string_view night_place = "sleeping";
+  PlacedPersons always = {};
+  std::array<RoomRoutine, 3> fixtures = {};
+  bool fixtures_before_hours = false;  // the fixtures come between the description and the hour's text
+  int save_allowed = 0;  // 1 or 2; 0 not set
+  int holy_place = 0;    // 1 or 2; 0 not set
+  DarkForm dark_form = DarkForm::model;
+  std::string_view (*exits_for)() = nullptr;  // the exits of the moment, printed and registered
 };
 
 // Adds a region's rows to the look table; a region file holds one of these.
@@ -83,5 +113,8 @@ void print_exits_line(std::string_view names);
 void print_dark_exits_line(std::string_view text = "You can't see");
 void register_exit_list(std::string_view names);
 bool room_has_light(const RoomRow& row);
+// True while the hour lies in the window.
+bool in_day_window(DayWindow window, int hour);
+void place_person(Person who, std::string_view where);
 
 inline constexpr std::string_view dark_room_line = "It is really dark in this area, you can not see a thing.\n";

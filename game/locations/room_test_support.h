@@ -1,10 +1,14 @@
 // What the room tests share: showing a room and typing a move at a place, and reading lines off the screen.
 #pragma once
 
+#include <deque>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "tests/harness/game_test.h"
@@ -28,6 +32,23 @@ inline std::vector<std::string> split(std::string_view text, std::string_view by
 inline std::string title_line(std::string_view title) { return "[" + std::string(title) + "]\n"; }
 inline std::string exits_line(std::string_view names) { return "<Exits: " + std::string(names) + ">\n"; }
 inline bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+
+// Every room that the rows of these movers lead to from the seeds, the seeds included.
+inline std::set<std::string_view> rooms_reached(std::initializer_list<std::string_view> seeds,
+                                                std::initializer_list<Mover> movers) {
+  std::set<std::string_view> seen(seeds);
+  std::deque<std::string_view> todo(seeds);
+  while (!todo.empty()) {
+    const std::string_view at = todo.front();
+    todo.pop_front();
+    for (Mover mover : movers)
+      for (const auto& table : exit_tables(mover))
+        for (const ExitRow& way : table)
+          if (way.room == at && !way.destination.empty() && seen.insert(way.destination).second)
+            todo.push_back(way.destination);
+  }
+  return seen;
+}
 
 // Shows rooms and types moves at a given hour; each returns what was printed.
 class RoomTest : public harness::GameTest {

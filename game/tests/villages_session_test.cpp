@@ -1,0 +1,165 @@
+// Sessions in Esu and the villages: the walls, doors and mausoleum of Esu, the roads walked into each village, and
+// the respawn into each village's own room.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "character/character_state.h"
+#include "crime/crime.h"
+#include "crime/search.h"
+#include "locations/exits.h"
+#include "locations/locations.h"
+#include "locations/room_model.h"
+#include "shell/turn_loop.h"
+#include "tests/harness/game_test.h"
+#include "time/time_state.h"
+#include "world/calendar.h"
+#include "world/globals.h"
+#include "world/player.h"
+
+namespace {
+
+bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+
+class VillagesSession : public harness::GameTest {
+ protected:
+  void SetUp() override {
+    harness::GameTest::SetUp();
+    player.health_max = player.health = 100;
+    player.stamina_max = player.stamina = 100;
+    character.character_created = 1;
+    time_state.thornwick_route_pass = time_state.esu_route_pass = 2;
+    time_state.tenate_route_pass = time_state.orlan_route_pass = 2;
+  }
+
+  std::string play_turns(std::initializer_list<std::string_view> lines) {
+    type(lines);
+    run_until_input_ends([] { run_turn_loop(); });
+    return screen();
+  }
+  std::string play_turns(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) type(line);
+    run_until_input_ends([] { run_turn_loop(); });
+    return screen();
+  }
+
+  static void stand_at(std::string_view key, int hour) {
+    world.location = std::string(key);
+    calendar.clock_hours = hour;
+    calendar.clock_minutes = 0;
+  }
+};
+
+// The shortest walk over the rows of the road, door and outlying tables between two rooms, as typed words.
+std::vector<std::string> walk(std::string_view from, std::string_view to) {
+  std::map<std::string_view, std::pair<std::string_view, std::string>> came_by;
+  std::deque<std::string_view> todo{from};
+  came_by[from] = {"", ""};
+  while (!todo.empty() && !came_by.contains(to)) {
+    const std::string_view at = todo.front();
+    todo.pop_front();
+    for (Mover mover : {Mover::routes, Mover::doors, Mover::outlying})
+      for (const auto& table : exit_tables(mover))
+        for (const ExitRow& row : table) {
+          if (row.room != at || row.check || !find_room(row.destination) || came_by.contains(row.destination)) continue;
+          came_by[row.destination] = {at, std::string(row.words.substr(0, row.words.find('|')))};
+          todo.push_back(row.destination);
+        }
+  }
+  std::vector<std::string> words;
+  for (std::string_view at = to; came_by.contains(at) && at != from; at = came_by[at].first)
+    words.insert(words.begin(), came_by[at].second);
+  return words;
+}
+
+TEST_F(VillagesSession, EsuKeepsItsHoursItsGuardsAndItsMausoleum) {
+  stand_at("thornwick caravan route - esu west gate", 8);
+  std::string text = play_turns({"gate", "blacksmiths"});
+  EXPECT_TRUE(has(text, "[Esu Trading Post - Western Wall]\n")) << text;
+  EXPECT_TRUE(has(text, "The door is shut, the place must be closed for the night.\nYou can't move in that direction.\n"));
+  EXPECT_EQ(world.location, "esu trading post - western wall");
+
+  world.hidden = 2;
+  text = play_turns({"look"});
+  EXPECT_TRUE(has(text, "<Exits: east, blacksmiths, gate>\n"));
+  EXPECT_TRUE(has(text, "You are forced out of hiding."));
+  EXPECT_EQ(world.hidden, 1);
+
+  text = play_turns({"e", "e", "gate"});
+  EXPECT_EQ(world.location, "esu trading post - east gate");
+  EXPECT_TRUE(text.ends_with("You can't move in that direction.\n>")) << text;
+
+  stand_at("esu trading post - western wall", 12);
+  text = play_turns({"gate", "ne", "nw", "mausoleum"});
+  EXPECT_EQ(world.location, "esu trading post - esu cemetry") << text;
+  EXPECT_TRUE(has(text, "The mausoleum is locked shut, you need to find a way to unlock it.\nTry pick mausoleum.\n"));
+  time_state.mausoleum_door_open = 2;
+  text = play_turns({"go mausoleum"});
+  EXPECT_TRUE(has(text, "<Exits: outside>\n")) << text;
+  search_state.mausoleum_lever_found = 2;
+  text = play_turns({"look", "stairs down"});
+  EXPECT_TRUE(has(text, "<Exits: outside, stairs down>\n")) << text;
+  EXPECT_EQ(world.location, "esu catacombs - entrance");
+  EXPECT_TRUE(has(text, "It is really dark in this area, you can not see a thing.\n<Exits: You can't see>\n"));
+}
+
+TEST_F(VillagesSession, TheRoadsLeadFromEsuIntoEachVillage) {
+  struct Leg {
+    std::string_view to;
+    std::string_view title;
+  };
+  const Leg legs[] = {
+      {"esora village - west entrance", "[Esora Village - West Entrance]\n"},
+      {"alysi village - east entrance", "[Alysi Village - East Entrance]\n"},
+      {"yarom village - west entrance", "[Yarom Village - West Entrance]\n"},
+      {"dengin village - east entrance", "[dengin village - east entrance]\n"},
+  };
+  for (const Leg& leg : legs) {
+    const std::vector<std::string> words = walk("esu trading post - central courtyard", leg.to);
+    ASSERT_FALSE(words.empty()) << leg.to;
+    stand_at("esu trading post - central courtyard", 10);
+    std::string text;
+    // A few steps at a time in the morning and rested, so that no gate shuts, no night falls and no one tires.
+    for (std::size_t at = 0; at < words.size(); at += 6) {
+      calendar.clock_hours = 10;
+      calendar.awake_for = 0;
+      player.stamina = player.stamina_max;
+      player.health = player.health_max;
+      const std::vector<std::string> steps(words.begin() + at, words.begin() + std::min(words.size(), at + 6));
+      text += play_turns(steps);
+    }
+    EXPECT_EQ(world.location, leg.to) << text;
+    EXPECT_TRUE(has(text, leg.title)) << leg.to;
+    EXPECT_FALSE(has(text, "You can't move in that direction.")) << leg.to << "\n" << text;
+  }
+}
+
+TEST_F(VillagesSession, RespawnWakesThePlayerInTheRoomOfTheHomeTown) {
+  struct Case {
+    int index;
+    std::string_view room;
+    std::string_view title;
+  };
+  const Case cases[] = {
+      {3, "esu trading post - esu cemetry", "[Esu Trading Post - Esu Cemetry]\n"},
+      {6, "yarom village - inside sea facing chapel", "[Yarom Village - Inside Sea Facing Chapel]\n"},
+      {7, "dengin village - cemetery", "[Dengin Village - Cemetery]\n"},
+      {8, "esora village - cemetery", "[Esora Village - Cemetery]\n"},
+      {9, "alysi village - cemetery", "[Alysi Village - Cemetery]\n"},
+  };
+  for (const Case& c : cases) {
+    stand_at("the void", 14);
+    locations_state.respawn_stable_index = c.index;
+    const std::string text = play_turns({"respawn"});
+    EXPECT_EQ(world.location, c.room) << text;
+    EXPECT_TRUE(has(text, c.title)) << c.room;
+  }
+  // Twelve hours on, the hour reads 26 until the clock turns: the Yarom chapel shows its night.
+  stand_at("the void", 14);
+  locations_state.respawn_stable_index = 6;
+  EXPECT_TRUE(has(play_turns({"respawn"}), "Moonlight falls through the windows"));
+  EXPECT_EQ(world.holy_place, 2);
+}
+
+}  // namespace
