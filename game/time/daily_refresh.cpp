@@ -192,10 +192,10 @@ void rogue_guild_day() {
 }
 
 void lapse_passes() {
-  time_state.thornwick_route_pass = 1;
-  time_state.esu_route_pass = 1;
-  time_state.tenate_route_pass = 1;
-  time_state.orlan_route_pass = 1;
+  route_passes.thornwick_route_pass = 1;
+  route_passes.esu_route_pass = 1;
+  route_passes.tenate_route_pass = 1;
+  route_passes.orlan_route_pass = 1;
 }
 
 void close_found_places() {

@@ -1,10 +1,6 @@
 // Stand-ins for the trade, stables and granted-services routines, until those subsystems are built.
 #include "world/trade_state.h"
 
-void request_thornwick_route_pass() {}
-void request_esu_route_pass() {}
-void request_tenate_route_pass() {}
-void request_orlan_route_pass() {}
 void refresh_stabled_horses() {}
 void count_down_contract_days() {}
 void raise_board_supply(std::string_view, std::string_view) {}

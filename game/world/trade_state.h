@@ -3,11 +3,20 @@
 
 #include <string_view>
 
-// Grant the post's daily pass, or say that it is already held.
-void request_thornwick_route_pass();
-void request_esu_route_pass();
-void request_tenate_route_pass();
-void request_orlan_route_pass();
+// The guards of each post: grant the daily pass, or say that it is already held.
+void thornwick_tower_guard();
+void esu_gate_guard();
+void tenate_gate_guard();
+void orlan_gate_guard();
+
+// The daily passes of the four guard posts: 1 none, 2 held until the day changes.
+struct RoutePasses {
+  int thornwick_route_pass = 1;
+  int esu_route_pass = 1;
+  int tenate_route_pass = 1;
+  int orlan_route_pass = 1;
+};
+extern RoutePasses route_passes;
 // Every horse left in a stables back to full stamina.
 void refresh_stabled_horses();
 // The daily renewals of trade, in the places the daily refresh runs them.
