@@ -21,7 +21,6 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"combat", 14},
     {"crime", 57},
     {"farming", 9},
-    {"items", 2},
     {"people", 79},
     {"shell", 1},
     {"trade", 66},

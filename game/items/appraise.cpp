@@ -1,0 +1,204 @@
+// The appraise command: the hand test, the families' name tables, and the tier texts of armour, shields and weapons.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "alchemy/appraisal_roll.h"
+#include "items/appraise.h"
+#include "character/training.h"
+#include "shell/command_registry.h"
+#include "text/coloured_text.h"
+#include "world/globals.h"
+#include "world/item_pools.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> letters{" 1a", " 1b", " 1c"};
+
+bool in_a_hand(std::string_view location) { return location == "in main hand" || location == "in off hand"; }
+
+template <class Pool>
+auto* first_held(Pool& pool, std::string_view id_kind) {
+  for (std::string_view letter : letters) {
+    auto* record = find_by_id(pool, std::string(id_kind) + std::string(letter));
+    if (record != nullptr && in_a_hand(record->location)) return record;
+  }
+  return static_cast<typename Pool::value_type*>(nullptr);
+}
+
+constexpr std::string_view tier1_header = "You appraise the item and discover the following;";
+constexpr std::string_view tier2_header = "With your higher appraisal skill you can also determine the following;";
+constexpr std::string_view tier3_header = "With your high appraisal skill you have determined the best you can from the item;";
+constexpr std::string_view enchantment_line = "You can not determine enchantments yet, wait for a future expansion.\n";
+
+// The steps every family shares once the item's value is known; false when the roll failed.
+bool reach_a_tier(int value) {
+  appraisal_roll_calc();
+  const AppraisalTier t = appraisal_tier_ladder(appraisal.appraisal_roll, value);
+  if (t.tier == 0) {
+    appraisal_failed();
+    return false;
+  }
+  appraisal.appraisal_tier = t.tier;
+  appraisal_timing();
+  training.appraisal_training_value = t.training_reference;
+  return true;
+}
+
+// A success trains once, against the reference shrunk by the family's divisor.
+void train_on_success(double divisor) {
+  training.appraisal_training_value = static_cast<int>(training.appraisal_training_value / divisor);
+  train_appraisal();
+}
+
+// Armour pieces and shields: figures of the first instance, the durability of the first one held.
+struct ArmourFigures {
+  int armour, size, weight, evasion_penalty, value, max_durability;
+  const int* held_durability;
+};
+
+void armour_tier_text(const ArmourFigures& f, int tier) {
+  train_on_success(2.5);
+  print(dye_light_yellow(tier1_header), "\nArmour = ", f.armour, "\nSize = ", f.size, "\n");
+  if (tier < 2) return;
+  print(dye_light_yellow(tier2_header), "\nWeight = ", f.weight);
+  if (f.held_durability != nullptr) print("\nDurability = ", *f.held_durability);
+  print("\n");
+  if (tier < 3) return;
+  print(dye_light_yellow(tier3_header), "\nEvasion penalty = ", f.evasion_penalty, "\nValue = ", f.value,
+        "\nMax durability = ", f.max_durability, "\n");
+  if (tier < 4) return;
+  print(dye_light_yellow(enchantment_line));
+}
+
+template <class Pool>
+void appraise_armour_kind(Pool& pool, std::string_view kind) {
+  const auto* first = find_by_id(pool, std::string(kind) + " 1a");
+  if (first == nullptr) return;
+  const auto* held = first_held(pool, kind);
+  const ArmourFigures f{first->armour, first->size,           first->weight, first->evasion_penalty,
+                        first->value,  first->max_durability, held != nullptr ? &held->durability : nullptr};
+  if (reach_a_tier(f.value)) armour_tier_text(f, appraisal.appraisal_tier);
+}
+
+constexpr std::array<std::string_view, 37> armour_kinds{
+    "light body suit",        "light phase helm",          "heavy body suit",
+    "heavy phase helm",       "leather armour",            "leather helm",
+    "leather gloves",         "studded leather armour",    "studded leather helm",
+    "studded leather gloves", "chainmail armour",          "chainmail coif",
+    "chainmail gloves",       "scale mail armour",         "scale mail helm",
+    "scale mail gloves",      "plate mail armour",         "plate mail helm",
+    "plate mail gauntlets",   "full plate armour",         "full plate helm",
+    "full plate gauntlets",   "dwarven full plate armour", "dwarven full plate helm",
+    "dwarven full plate gauntlets", "elven leather armour", "elven leather helm",
+    "elven leather gloves",   "mithril armour",            "mithril helm",
+    "mithril gloves",         "adamantine armour",         "adamantine helm",
+    "adamantine gauntlets",   "dragonplate armour",        "dragonplate helm",
+    "dragonplate gauntlets"};
+
+constexpr std::array<std::string_view, 8> shield_kinds{
+    "wooden buckler",  "steel buckler",     "mithril buckler",        "dwarven buckler",
+    "oak kite shield", "steel kite shield", "adamantine kite shield", "dragonscale kite shield"};
+
+struct WeaponKind {
+  std::string_view typed;    // the name a hand shows
+  std::string_view id_kind;  // the ids' word
+  bool renamed;              // matched against the first record's current name
+};
+
+constexpr std::array<WeaponKind, 27> weapon_kinds{{
+    {"rusty dagger", "rusty dagger", false},
+    {"dagger", "dagger", false},
+    {"mithril dagger", "mithril dagger", false},
+    {"longsword", "longsword", false},
+    {"electrified longsword", "electrified longsword", false},
+    {"elven longsword", "elven longsword", false},
+    {"spear", "spear", false},
+    {"adamantine spear", "adamantine spear", false},
+    {"quarterstaff", "quarterstaff", true},
+    {"mage staff", "mage staff", true},
+    {"hand axe", "hand axe", false},
+    {"war axe", "war axe", false},
+    {"dwarven greataxe", "dwarven greataxe", true},
+    {"shortbow", "shortbow", false},
+    {"longbow", "longbow", false},
+    {"light crossbow", "light crossbow", false},
+    {"heavy crossbow", "heavy crossbow", false},
+    {"blaster", "blaster", false},
+    {"heavy blaster", "heavy blaster", false},
+    {"phase cannon", "phase cannon", false},
+    {"player crafted sword", "player sword", true},
+    {"player crafted small axe", "player small axe", true},
+    {"player crafted large axe", "player large axe", true},
+    {"player crafted polearm", "player polearm", true},
+    {"player crafted mace", "player mace", true},
+    {"player crafted dagger", "player dagger", true},
+    {"farming tools", "farming tools", false},
+}};
+
+bool names_weapon_kind(const WeaponKind& kind, std::string_view name) {
+  if (!kind.renamed) return name == kind.typed;
+  const WeaponRecord* first = find_by_id(weapons, std::string(kind.id_kind) + " 1a");
+  return first != nullptr && first->name == name;
+}
+
+void weapon_tier_text(const WeaponRecord& w, int tier) {
+  train_on_success(2.5);
+  print(dye_light_yellow(std::string(tier1_header) + "\n"), "Uses the skill = ", w.skill, "\n", "Size = ", w.size, "\n",
+        "Weight = ", w.weight, "\n");
+  if (tier < 2) return;
+  print(dye_light_yellow(std::string(tier2_header) + "\n"), "Attack = ", w.attack, "\n", "Durability = ", w.durability,
+        "\n", "Jab Damage = ", w.jab_damage, "\n", "Slice Damage = ", w.slice_damage, "\n");
+  if (tier < 3) return;
+  print(dye_light_yellow(std::string(tier3_header) + "\n"), "Chop Damage = ", w.chop_damage, "\n",
+        "Thrust Damage = ", w.thrust_damage, "\n", "Shoot Damage = ", w.shoot_damage, "\n", "Value = ", w.value, "\n");
+  if (tier < 4) return;
+  print(dye_light_yellow(enchantment_line));
+}
+
+void appraise_weapon_kind(const WeaponKind& kind) {
+  WeaponRecord* held = first_held(weapons, kind.id_kind);
+  if (held == nullptr) return;
+  weapon1 = held;
+  if (reach_a_tier(held->value)) weapon_tier_text(*held, appraisal.appraisal_tier);
+}
+
+// Known names that have nothing to show.
+constexpr std::array<std::string_view, 7> silent_names{"thornwick spellbook", "quiver", "lantern", "glow orb",
+                                                       "cabinet key", "wallet", "paper wallet"};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
+  for (std::string_view n : names)
+    if (n == name) return true;
+  return false;
+}
+
+RowResult appraise_row(const ChainMatch& m) {
+  add_command_cost(m.row->cost);
+  world.command_argument = std::string(m.rest);
+  appraise_command(m.rest);
+  appraisal_reset();
+  return RowResult::done;
+}
+
+const CommandBinding appraise_rows[] = {
+    {"appraise_my_", appraise_row},
+    {"appraise_", appraise_row},
+};
+
+}  // namespace
+
+void appraise_command(std::string_view item) {
+  if (item != player.main_hand && item != player.off_hand) {
+    print("You do not have this item in either of your hands.\n");
+    return;
+  }
+  if (listed(armour_kinds, item)) return appraise_armour_kind(armour_pieces, item);
+  if (listed(shield_kinds, item)) return appraise_armour_kind(shields, item);
+  for (const WeaponKind& kind : weapon_kinds)
+    if (names_weapon_kind(kind, item)) return appraise_weapon_kind(kind);
+  if (listed(silent_names, item)) return;
+  print("You don't know how to appraise that.\n");
+}
