@@ -14,7 +14,7 @@ namespace {
 // The regions whose rooms come with later work; their exit rows are here already. Drop a prefix once its rooms exist.
 constexpr std::string_view regions_to_come[] = {
     "esu trading post", "esu catacombs",  "esora",         "alysi village", "yarom",
-    "dengin village",   "town of tenate", "town of orlan", "players house", "tenate-alysi caravan route",
+    "dengin village",   "town of tenate", "town of orlan", "tenate-alysi caravan route",
     "erstu hills"};
 
 bool known_or_to_come(std::string_view key) {

@@ -5,7 +5,6 @@ void refresh_stabled_horses() {}
 void count_down_contract_days() {}
 void raise_board_supply(std::string_view, std::string_view) {}
 int* contract_market_factor(std::string_view) { return nullptr; }
-void furniture_defaults() {}
 void send_horse_to_respawn_stables() {}
 void send_caravan_to_respawn_stables() {}
 void send_wagon_to_respawn_stables() {}

@@ -32,6 +32,7 @@ int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
 // The seven current-item pointers a sale or purchase uses set to none.
 void reset_shop_item_pointers();
+// The shop's two furniture records back to their start values, at every pass of the outer loop.
 void furniture_defaults();
 // The player's horse, caravan and wagon taken to the stables of the respawn town.
 void send_horse_to_respawn_stables();
@@ -47,9 +48,14 @@ struct PropertyOwnership {
   int old_oak_farm_owned = 1;
   int seaview_farm_owned = 1;
   int thornwick_house_owned = 1;
+  int thornwick_house_bought = 1;  // set beside the ownership by Elder Thane's grant, kept by the save
   // The house's furniture: owned once paid for, placed once standing in the house.
   int bed_owned = 1;
   int bed_placed = 1;
+  int rug_owned = 1;
+  int rug_placed = 1;
+  int pine_table_owned = 1;
+  int pine_table_placed = 1;
 };
 extern PropertyOwnership property_ownership;
 
@@ -99,12 +105,21 @@ struct StorageRentals {
 };
 extern StorageRentals storage_rentals;
 
-// The house's weapon rack and armour stand: owned 2 once bought; occupied 2 while something lies on it.
+// The house's weapon rack, armour stand and farmers rack: owned and placed 2 once standing in the house; occupied
+// 2 while something lies on it, whose rack id is kept (0 before the first).
 struct HouseRacks {
   int weapon_rack_owned = 1;
   int armour_stand_owned = 1;
   int weapon_rack_occupied = 1;
   int armour_stand_occupied = 1;
+  int weapon_rack_placed = 1;
+  int armour_stand_placed = 1;
+  int farmers_rack_owned = 1;
+  int farmers_rack_placed = 1;
+  int farmers_rack_occupied = 1;
+  int weapon_rack_item_id = 0;
+  int armour_stand_item_id = 0;
+  int farmers_rack_item_id = 0;
 };
 extern HouseRacks house_racks;
 
