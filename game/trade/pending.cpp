@@ -1,7 +1,6 @@
 // Stand-ins for the trade, stables and granted-services routines, until those subsystems are built.
 #include "world/trade_state.h"
 
-void refresh_stabled_horses() {}
 void count_down_contract_days() {}
 void raise_board_supply(std::string_view, std::string_view) {}
 int* contract_market_factor(std::string_view) { return nullptr; }

@@ -1,6 +1,7 @@
 // The trade state other folders read and write, and the trade routines they call; the trade folder defines them.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // The guards of each post: grant the daily pass, or say that it is already held.
@@ -19,6 +20,8 @@ struct RoutePasses {
 extern RoutePasses route_passes;
 // Every horse left in a stables back to full stamina.
 void refresh_stabled_horses();
+// An inn room's price, already checked against the purse, taken as the price on offer and cleared.
+void pay_and_clear_current_price(std::int64_t room_price);
 // The daily renewals of trade, in the places the daily refresh runs them.
 void count_down_contract_days();
 // The workshop free again and the inn box and vault rents a day shorter.
