@@ -209,6 +209,7 @@ void do_daily_refresh() {
   if (world.gm_mode == 1) print(dye_red("DAILY REFRESH\n"));
   regrow_forage_areas();
   count_down_contract_days();
+  count_down_herb_contract_wait();
   reset_spell_study_flags();
   end_workshop_rental();
   count_down_storage_box_rent();
