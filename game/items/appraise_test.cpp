@@ -2,10 +2,8 @@
 #include <string>
 
 #include "alchemy/appraisal_roll.h"
-#include "character/character_state.h"
 #include "character/training.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/harness/turn_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -13,28 +11,11 @@
 
 namespace {
 
-class AppraiseSession : public harness::GameTest {
+class AppraiseSession : public harness::TurnTest {
  protected:
   void SetUp() override {
-    harness::GameTest::SetUp();
-    player.health_max = player.health = 100;
-    player.stamina_max = player.stamina = 100;
-    character.character_created = 1;
+    harness::TurnTest::SetUp();
     world.location = "village square";
-  }
-
-  std::string play_turns(std::initializer_list<std::string_view> lines) {
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-
-  WeaponRecord& hold_weapon(std::string_view id) {
-    WeaponRecord& w = *find_by_id(weapons, id);
-    w.location = "in main hand";
-    player.main_hand = w.name;
-    player.main_hand_used = 1;
-    return w;
   }
 
   int appraisal_practice() const { return player.skill_appraisal * 1000 + player.skill_appraisal_progress; }
@@ -47,7 +28,7 @@ TEST_F(AppraiseSession, ADaggerNotHeldIsRefusedAndStillCostsTwoMinutes) {
 }
 
 TEST_F(AppraiseSession, AFailureTrainsNothingAndASuccessShowsItsTier) {
-  WeaponRecord& dagger = hold_weapon("dagger 1a");
+  WeaponRecord& dagger = harness::hold_in_main_hand("dagger 1a");
   dagger.durability = 77;
   // Value 120: a roll of 3 or less fails.
   rolls({3, 0});

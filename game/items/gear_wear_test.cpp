@@ -3,6 +3,7 @@
 
 #include "combat/combat_actions.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/turn_test.h"
 #include "world/fight.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-class GearWearTest : public harness::GameTest {
- protected:
-  WeaponRecord& wield(std::string_view id) {
-    WeaponRecord& w = *find_by_id(weapons, id);
-    w.location = "in main hand";
-    player.main_hand = w.name;
-    player.main_hand_used = 1;
-    return w;
-  }
-};
+class GearWearTest : public harness::GameTest {};
 
 TEST_F(GearWearTest, TheLinesFollowTheDurabilityAfterTheLoss) {
   struct Case {
@@ -33,7 +25,7 @@ TEST_F(GearWearTest, TheLinesFollowTheDurabilityAfterTheLoss) {
       {31, "Your dagger is looking a bit worn.\n"},
       {30, "Your dagger is looking pretty damaged.\n"},
   };
-  WeaponRecord& dagger = wield("dagger 1b");
+  WeaponRecord& dagger = harness::hold_in_main_hand("dagger 1b");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     dagger.durability = c.before;
@@ -49,7 +41,7 @@ TEST_F(GearWearTest, TheLinesFollowTheDurabilityAfterTheLoss) {
 }
 
 TEST_F(GearWearTest, ABreakEmptiesTheHandAndTakesTheWeaponsValuesBack) {
-  WeaponRecord& sword = wield("longsword 1a");
+  WeaponRecord& sword = harness::hold_in_main_hand("longsword 1a");
   sword.durability = 1;
   player.attack = 9;
   player.weapon_skill = 30;
@@ -78,7 +70,7 @@ TEST_F(GearWearTest, ABreakEmptiesTheHandAndTakesTheWeaponsValuesBack) {
 }
 
 TEST_F(GearWearTest, FarmingToolsWearEveryTimeAndLoseTheirExtraRoll) {
-  WeaponRecord& tools = wield("farming tools 1a");
+  WeaponRecord& tools = harness::hold_in_main_hand("farming tools 1a");
   tools.durability = 3;
   rolls({2});
   farming_tools_wear();

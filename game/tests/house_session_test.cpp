@@ -1,9 +1,7 @@
 // The Thornwick house in whole turns: Elder Thane's grant, the bare rooms, the bed, and the racks.
 #include <string>
 
-#include "character/character_state.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/harness/turn_test.h"
 #include "trade/housing.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -14,29 +12,11 @@
 
 namespace {
 
-class HouseSession : public harness::GameTest {
+class HouseSession : public harness::TurnTest {
  protected:
   void SetUp() override {
-    harness::GameTest::SetUp();
-    player.health_max = player.health = 100;
-    player.stamina_max = player.stamina = 100;
+    harness::TurnTest::SetUp();
     player.first_name = "Ada";
-    character.character_created = 1;
-    calendar.clock_hours = 12;
-  }
-
-  std::string play_turns(std::initializer_list<std::string_view> lines) {
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-
-  WeaponRecord& wield(std::string_view id) {
-    WeaponRecord& w = *find_by_id(weapons, id);
-    w.location = "in main hand";
-    player.main_hand = w.name;
-    player.main_hand_used = 1;
-    return w;
   }
 };
 
@@ -97,7 +77,7 @@ TEST_F(HouseSession, ANewGameFindsTheHouseAbandoned) {
 }
 
 TEST_F(HouseSession, TheWeaponRackKeepsTheIdAndGivesTheNameBack) {
-  WeaponRecord& sword = wield("longsword 1a");
+  WeaponRecord& sword = harness::hold_in_main_hand("longsword 1a");
   std::string text = play_turns({"put longsword on weapon rack"});
   EXPECT_NE(text.find("You put your longsword on the weapon rack.\n"), std::string::npos) << text;
   EXPECT_EQ(sword.location, "thornwick house - weapon rack");
@@ -105,7 +85,7 @@ TEST_F(HouseSession, TheWeaponRackKeepsTheIdAndGivesTheNameBack) {
   EXPECT_EQ(house_racks.weapon_rack_occupied, 2);
   EXPECT_EQ(player.main_hand, "nothing");
 
-  wield("dagger 1a");
+  harness::hold_in_main_hand("dagger 1a");
   text = play_turns({"put dagger on weapon rack"});
   EXPECT_NE(text.find("There is already something on this weapon rack.\n"), std::string::npos) << text;
   EXPECT_EQ(player.main_hand, "dagger");
@@ -140,7 +120,7 @@ TEST_F(HouseSession, TheArmourStandTakesBodyArmourOnly) {
 }
 
 TEST_F(HouseSession, TheFarmersRackIsOnlyWhereItStands) {
-  WeaponRecord& tools = wield("farming tools 1b");
+  WeaponRecord& tools = harness::hold_in_main_hand("farming tools 1b");
   world.location = "village square";
   std::string text = play_turns({"ptools"});
   EXPECT_NE(text.find("There is no farmers rack here.\n"), std::string::npos) << text;

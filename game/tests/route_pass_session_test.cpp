@@ -1,9 +1,7 @@
 // The guard posts' daily passes in whole turns: refused without one, paid once a day, through the tower with one.
 #include <string>
 
-#include "character/character_state.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/harness/turn_test.h"
 #include "time/daily_refresh.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -17,21 +15,8 @@ constexpr std::string_view thornwick_pass_line =
     "passes, after which you will have to pay again.\n";
 constexpr std::string_view already_paid = "You have already paid for today, no need to pay again.\n";
 
-class RoutePassSession : public harness::GameTest {
+class RoutePassSession : public harness::TurnTest {
  protected:
-  void SetUp() override {
-    harness::GameTest::SetUp();
-    player.health_max = player.health = 100;
-    player.stamina_max = player.stamina = 100;
-    character.character_created = 1;
-  }
-
-  std::string play_turns(std::initializer_list<std::string_view> lines) {
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-
   static std::size_t count(const std::string& text, std::string_view piece) {
     std::size_t n = 0;
     for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;

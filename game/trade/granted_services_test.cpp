@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "character/character_state.h"
-#include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/harness/turn_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -15,21 +13,8 @@
 
 namespace {
 
-class GrantedServices : public harness::GameTest {
+class GrantedServices : public harness::TurnTest {
  protected:
-  void SetUp() override {
-    harness::GameTest::SetUp();
-    player.health_max = player.health = 100;
-    player.stamina_max = player.stamina = 100;
-    character.character_created = 1;
-    calendar.clock_hours = 12;
-  }
-
-  std::string play_turns(std::initializer_list<std::string_view> lines) {
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
 };
 
 TEST_F(GrantedServices, TheDispensaryReissuesTheUsedMedipackAndRefusesAtThree) {

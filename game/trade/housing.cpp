@@ -229,37 +229,58 @@ bool is_weapon_name() {
 
 bool is_armour_name() { return listed(body_armours, player.main_hand); }
 
-void put_on_weapon_rack() {
-  if (house_racks.weapon_rack_occupied == 2) {
-    print("There is already something on this weapon rack.\n");
+namespace {
+
+// A rack of the Thornwick house that takes one kind of item from the main hand.
+struct HouseRack {
+  int HouseRacks::*occupied;
+  int HouseRacks::*item_id;
+  std::string HouseState::*item_name;
+  bool (*accepts)();
+  std::string_view taken_line;
+  std::string_view wrong_kind_line;
+  std::string_view rack_words;
+  std::string_view rack_location;
+};
+
+constexpr HouseRack weapon_rack{&HouseRacks::weapon_rack_occupied,
+                                &HouseRacks::weapon_rack_item_id,
+                                &HouseState::weapon_rack_item_name,
+                                is_weapon_name,
+                                "There is already something on this weapon rack.\n",
+                                "That is not a weapon, you can't place it on the weapon rack.\n",
+                                " on the weapon rack.\n",
+                                "thornwick house - weapon rack"};
+constexpr HouseRack armour_stand{&HouseRacks::armour_stand_occupied,
+                                 &HouseRacks::armour_stand_item_id,
+                                 &HouseState::armour_stand_item_name,
+                                 is_armour_name,
+                                 "There is already something on this armour stand.",
+                                 "That is not armour, you can't place it on the armour stand.",
+                                 " on the armour stand.\n",
+                                 "thornwick house - armour stand"};
+
+template <class Pool>
+void put_on_rack(const HouseRack& rack, Pool& pool, std::span<const RackId> ids) {
+  if (house_racks.*rack.occupied == 2) {
+    print(rack.taken_line);
     return;
   }
-  if (!is_weapon_name()) {
-    print("That is not a weapon, you can't place it on the weapon rack.\n");
+  if (!rack.accepts()) {
+    print(rack.wrong_kind_line);
     return;
   }
-  print("You put your ", player.main_hand, " on the weapon rack.\n");
-  house.weapon_rack_item_name = player.main_hand;
-  store_on_rack(weapons, weapon_rack_ids(), "thornwick house - weapon rack", house_racks.weapon_rack_item_id);
-  house_racks.weapon_rack_occupied = 2;
+  print("You put your ", player.main_hand, rack.rack_words);
+  house.*rack.item_name = player.main_hand;
+  store_on_rack(pool, ids, rack.rack_location, house_racks.*rack.item_id);
+  house_racks.*rack.occupied = 2;
   clear_main_hand();
 }
 
-void put_on_armour_stand() {
-  if (house_racks.armour_stand_occupied == 2) {
-    print("There is already something on this armour stand.");
-    return;
-  }
-  if (!is_armour_name()) {
-    print("That is not armour, you can't place it on the armour stand.");
-    return;
-  }
-  print("You put your ", player.main_hand, " on the armour stand.\n");
-  house.armour_stand_item_name = player.main_hand;
-  store_on_rack(armour_pieces, armour_stand_ids(), "thornwick house - armour stand", house_racks.armour_stand_item_id);
-  house_racks.armour_stand_occupied = 2;
-  clear_main_hand();
-}
+}  // namespace
+
+void put_on_weapon_rack() { put_on_rack(weapon_rack, weapons, weapon_rack_ids()); }
+void put_on_armour_stand() { put_on_rack(armour_stand, armour_pieces, armour_stand_ids()); }
 
 void put_on_farmers_rack() {
   if (house_racks.farmers_rack_occupied == 2) {
