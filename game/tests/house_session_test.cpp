@@ -134,3 +134,26 @@ TEST_F(HouseSession, TheFarmersRackIsOnlyWhereItStands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HouseSession, TheFireplaceTakesALitLantern) {
+  property_ownership.thornwick_house_owned = 2;
+  world.location = "players house main room";
+  std::string text = play_turns({"light fireplace"});
+  EXPECT_NE(text.find("You can light the fireplace with a lit lantern or with the correct magic.\n"), std::string::npos)
+      << text;
+  EXPECT_EQ(house.house_fire_lit, 1);
+  for (LightSourceRecord& source : light_sources)
+    if (source.name == "lantern") {
+      source.lit = 2;
+      break;
+    }
+  text = play_turns({"light fireplace", "look"});
+  EXPECT_NE(text.find("You add some wood to the fireplace and light it with you lantern.\n"), std::string::npos);
+  EXPECT_NE(text.find(" A fireplace in the middle of the east wall hosts a cozy fire spreading warmth.\n"),
+            std::string::npos)
+      << text;
+}
+
+}  // namespace

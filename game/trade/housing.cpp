@@ -8,6 +8,7 @@
 #include "text/coloured_text.h"
 #include "trade/housing.h"
 #include "trade/rack_ids.h"
+#include "world/calendar.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/house_furniture.h"
@@ -214,6 +215,7 @@ RowResult run(const ChainMatch&) {
 }
 
 bool in_elders_cottage() { return world.location == "elders cottage interior"; }
+bool by_the_fireplace() { return world.location == "players house main room" && house.house_fireplace == 2; }
 
 }  // namespace
 
@@ -306,6 +308,20 @@ void put_on_farmers_rack() {
   clear_main_hand();
 }
 
+void light_fireplace() {
+  bool lantern_lit = false;
+  for (const LightSourceRecord& source : light_sources)
+    if (source.name == "lantern" && source.lit == 2) lantern_lit = true;
+  if (!lantern_lit) {
+    print("You can light the fireplace with a lit lantern or with the correct magic.\n");
+    calendar.clock_seconds += 2;
+    return;
+  }
+  print("You add some wood to the fireplace and light it with you lantern.\n");
+  house.house_fire_lit = 2;
+  calendar.clock_seconds += 15;
+}
+
 void grant_thornwick_house() {
   print("Elder Thane takes your hand and shakes it: ", dye_light_aqua("Welcome to the neighbourhood friend.\n"),
         dye_light_aqua("Your purchase secures the house as yours."), dye_grey(" He hands you the key.\n"),
@@ -340,6 +356,7 @@ namespace {
 
 const CommandBinding house_rows[] = {
     {"buy_house", run<buy_house_command>, in_elders_cottage},
+    {"light_fireplace", run<light_fireplace>, by_the_fireplace},
     {"put_main_on_weapon_rack", run<put_on_weapon_rack>},
     {"put_main_on_armour_stand", run<put_on_armour_stand>},
     {"put_main_on_farming_rack", run<put_on_farmers_rack>},
