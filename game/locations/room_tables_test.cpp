@@ -114,7 +114,7 @@ TEST_F(DoorRules, EveryConditionedDoorRowHasItsRule) {
       EXPECT_FALSE(screen().empty()) << row.room << " / " << row.words;
     }
   }
-  EXPECT_EQ(refusals, 48);  // all but the two rows that refuse only a mounted player
+  EXPECT_EQ(refusals, 52);  // all but the two rows that refuse only a mounted player
 }
 
 }  // namespace

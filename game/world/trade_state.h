@@ -50,6 +50,11 @@ struct PropertyOwnership {
   int yarom_farm_stable_owned = 1;
   int old_oak_farm_owned = 1;
   int seaview_farm_owned = 1;
+  // The extra fields the farmers guilds sell.
+  int straw_scarecrow_farm_owned = 1;
+  int stonehaven_farm_owned = 1;
+  int willowshade_farm_owned = 1;
+  int sunbeam_farm_owned = 1;
   int thornwick_house_owned = 1;
   int thornwick_house_bought = 1;  // set beside the ownership by Elder Thane's grant, kept by the save
   // The house's furniture: owned once paid for, placed once standing in the house.
