@@ -8,6 +8,7 @@
 #include "character/training.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
+#include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
@@ -175,6 +176,86 @@ bool listed(const std::array<std::string_view, N>& names, std::string_view name)
   return false;
 }
 
+// General items: size and weight at tier 1, the value at tier 2, from the kind's first record.
+constexpr std::array<std::string_view, 20> garments{
+    "brown leather vest",  "brown leather jacket",   "black leather vest",       "black leather jacket",
+    "white cotton shirt",  "blue cotton shirt",      "yellow cotton shirt",      "black cotton shirt",
+    "brown leather skirt", "brown leather trousers", "black leather skirt",      "black leather trousers",
+    "blue cotton skirt",   "blue cotton trousers",   "black cotton skirt",       "black cotton trousers",
+    "white cotton skirt",  "white cotton trousers",  "brown leather thigh pouch", "black leather thigh pouch"};
+constexpr std::array<std::string_view, 8> footwear{
+    "brown leather boots",       "black leather boots",       "fur-lined brown boots", "fur-lined black boots",
+    "sleek black leather boots", "sleek brown leather boots", "steel sollerets",       "blackened steel sollerets"};
+constexpr std::array<std::string_view, 18> robes{
+    "tattered robes",     "tattered hooded robes", "bloodied black robes", "bloodied white robes", "white robes",
+    "black robes",        "blue robes",            "red robes",            "brown robes",          "green robes",
+    "purple robes",       "grey robes",            "yellow robes",         "hooded black robes",   "hooded white robes",
+    "hooded blue robes",  "hooded red robes",      "hooded grey robes"};
+constexpr std::array<std::string_view, 6> gems{"small sapphire", "small emerald", "small ruby",
+                                                "small amethyst", "small topaz",   "small diamond"};
+constexpr std::array<std::string_view, 8> junk{"broken wiring", "broken pipes",  "bent tin cup", "worn out boot",
+                                                "rusty spoon",   "animal teeth", "human skull",  "ruined animal pelt"};
+constexpr std::array<std::string_view, 31> jewels{
+    "silver leaf earrings",          "golden leaf earrings",           "small silver hoop earrings",
+    "small golden hoop earrings",    "small silver stud earrings",     "small golden stud earrings",
+    "ivory tooth earrings",          "bone hoop earrings",             "gem stud earrings",
+    "silver leaf necklace",          "golden leaf necklace",           "thin silver necklace",
+    "thin golden necklace",          "ivory tooth necklace",           "gem pendant necklace",
+    "plain silver ring",             "plain golden ring",              "silver amethyst solitaire ring",
+    "silver sapphire solitaire ring", "silver emerald solitaire ring", "silver ruby solitaire ring",
+    "silver diamond solitaire ring", "plain iron ring",                "simple wooden ring",
+    "silver topaz solitaire ring",   "gold amethyst solitaire ring",   "gold sapphire solitaire ring",
+    "gold emerald solitaire ring",   "gold ruby solitaire ring",       "gold diamond solitaire ring",
+    "gold topaz solitaire ring"};
+
+template <class Pool>
+const auto* first_named(const Pool& pool, std::string_view name) {
+  for (const auto& record : pool)
+    if (record.name == name) return &record;
+  return static_cast<const typename Pool::value_type*>(nullptr);
+}
+
+void general_item_tier_text(int tier) {
+  train_on_success(2);
+  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"), "Size: ",
+        appraisal.appraised_size, "\n", "Weight: ", appraisal.appraised_weight, "\n");
+  if (tier < 2) return;
+  print(dye_light_yellow("With your higher appraisal skill you can also determine the following;\n"), "Value: ",
+        appraisal.appraised_value, "\n");
+}
+
+template <class Pool>
+void appraise_general_item(const Pool& pool, std::string_view name) {
+  appraisal_roll_calc();
+  const auto* record = first_named(pool, name);
+  if (record == nullptr) return;
+  appraisal.appraised_value = record->value;
+  appraisal.appraised_size = record->size;
+  appraisal.appraised_weight = record->weight;
+  const AppraisalTier t = appraisal_tier_ladder(appraisal.appraisal_roll, record->value, 2);
+  if (t.tier == 0) return appraisal_failed();
+  appraisal.appraisal_tier = t.tier;
+  appraisal_timing();
+  training.appraisal_training_value = t.training_reference;
+  general_item_tier_text(t.tier);
+}
+
+// The general item's family by name; false for a name of no family.
+bool appraise_general_by_name(std::string_view item) {
+  if (listed(garments, item) || listed(footwear, item) || listed(robes, item)) {
+    appraise_general_item(clothes, item);
+  } else if (listed(gems, item)) {
+    appraise_general_item(gemstones, item);
+  } else if (listed(junk, item)) {
+    appraise_general_item(junk_items, item);
+  } else if (listed(jewels, item)) {
+    appraise_general_item(jewellery, item);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 RowResult appraise_row(const ChainMatch& m) {
   add_command_cost(m.row->cost);
   world.command_argument = std::string(m.rest);
@@ -199,6 +280,6 @@ void appraise_command(std::string_view item) {
   if (listed(shield_kinds, item)) return appraise_armour_kind(shields, item);
   for (const WeaponKind& kind : weapon_kinds)
     if (names_weapon_kind(kind, item)) return appraise_weapon_kind(kind);
-  if (listed(silent_names, item)) return;
+  if (appraise_general_by_name(item) || listed(silent_names, item)) return;
   print("You don't know how to appraise that.\n");
 }

@@ -5,6 +5,7 @@
 #include "character/training.h"
 #include "tests/harness/turn_test.h"
 #include "world/calendar.h"
+#include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
@@ -76,6 +77,30 @@ TEST_F(AppraiseSession, KnownNamesWithoutAnAppraisalAndUnknownOnes) {
   EXPECT_EQ(text.find("appraise that"), text.rfind("appraise that")) << "the lantern says nothing";
   EXPECT_NE(text.find("You don't know how to appraise that.\n"), std::string::npos) << text;
   EXPECT_EQ(calendar.clock_minutes, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppraiseSession, AGeneralItemShowsAtMostItsValue) {
+  GemstoneRecord* ruby = nullptr;
+  for (GemstoneRecord& gem : gemstones)
+    if (gem.name == "small ruby" && ruby == nullptr) ruby = &gem;
+  ASSERT_NE(ruby, nullptr);
+  ruby->location = "in off hand";
+  player.off_hand = "small ruby";
+  player.skill_appraisal = 400;
+  rolls({0, 0});
+  const std::string text = play_turns({"appraise small ruby"});
+  EXPECT_NE(text.find("You appraise the small ruby and discover the following;\nSize: " + std::to_string(ruby->size) +
+                      "\nWeight: " + std::to_string(ruby->weight) +
+                      "\nWith your higher appraisal skill you can also determine the following;\nValue: " +
+                      std::to_string(ruby->value) + "\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("enchantments"), std::string::npos);
+  EXPECT_EQ(appraisal.appraised_value, 0) << "the command clears its result";
 }
 
 }  // namespace
