@@ -28,6 +28,13 @@ auto* first_held(Pool& pool, std::string_view id_kind) {
   return static_cast<typename Pool::value_type*>(nullptr);
 }
 
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
+  for (std::string_view n : names)
+    if (n == name) return true;
+  return false;
+}
+
 constexpr std::string_view tier1_header = "You appraise the item and discover the following;";
 constexpr std::string_view tier2_header = "With your higher appraisal skill you can also determine the following;";
 constexpr std::string_view tier3_header = "With your high appraisal skill you have determined the best you can from the item;";
@@ -165,16 +172,126 @@ void appraise_weapon_kind(const WeaponKind& kind) {
   if (reach_a_tier(held->value)) weapon_tier_text(*held, appraisal.appraisal_tier);
 }
 
+// What a magic, healing, container or lockpick appraisal shows beside size, weight and value.
+struct MagicFigures {
+  int health_restored = 0;
+  int stamina_restored = 0;
+};
+
+constexpr std::array<std::string_view, 5> healing_kinds{"healing salve", "medipack", "common bandages",
+                                                         "expert bandages", "elven bandages"};
+constexpr std::array<std::string_view, 3> carried_containers{"backpack", "small pouch", "large pouch"};
+constexpr std::array<std::string_view, 6> weapon_holders{"small axe harness", "large axe harness", "polearm harness",
+                                                         "longsword sheath",  "dagger sheath",     "holster"};
+constexpr std::array<std::string_view, 3> lockpick_kinds{"simple lockpick", "apprentice lockpick", "master lockpick"};
+
+void lockpick_line(std::string_view label, int LockpickRecord::*field) {
+  if (!listed(lockpick_kinds, world.command_argument)) return;
+  if (const LockpickRecord* pick = first_held(lockpicks, world.command_argument)) print(label, pick->*field);
+}
+
+void magic_tier_text(int tier, const MagicFigures& f) {
+  const AppraisalState& a = appraisal;
+  train_on_success(2.5);
+  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"), "Size: ",
+        a.appraised_size, "\n", "Weight: ", a.appraised_weight, "\n");
+  if (tier < 2) return;
+  print(dye_light_yellow(std::string(tier2_header) + "\n"), "Value: ", a.appraised_value, "\n");
+  if (a.appraised_is_healing == 2) print("Health restored: ", f.health_restored, "\n");
+  if (a.appraised_is_container == 2) print("Container capacity: ", a.appraised_capacity, "\n");
+  if (a.appraised_is_lockpick == 2) {
+    lockpick_line("Durability: ", &LockpickRecord::durability);
+    print("\n");
+  }
+  if (tier < 3) return;
+  print(dye_light_yellow(std::string(tier3_header) + "\n"));
+  const ClothesRecord* cloak = find_by_id(clothes, "thornwick cloak 1a");
+  if (cloak != nullptr && world.command_argument == cloak->name) print("Magical item = ", cloak->magical, "\n");
+  if (a.appraised_is_healing == 2) print("Stamina restored: ", f.stamina_restored, "\n");
+  if (a.appraised_is_container == 2) print("Container max: ", a.appraised_max, "\n");
+  if (a.appraised_is_lockpick == 2) {
+    lockpick_line("Quality: ", &LockpickRecord::quality);
+    print("\n");
+  }
+  if (tier < 4 || cloak == nullptr) return;
+  print(dye_light_yellow("You determine the enchantments upon the cloak.\n"), "\nMagic powers = ", cloak->bonus_text,
+        "\n");
+}
+
+template <class Record>
+void copy_figures(const Record& r) {
+  appraisal.appraised_value = r.value;
+  appraisal.appraised_size = r.size;
+  appraisal.appraised_weight = r.weight;
+}
+
+// The magic family's first record by name: its figures and class flag; false for a name of no such kind.
+bool take_magic_figures(std::string_view item, MagicFigures& f, int& top_tier) {
+  const std::string first = std::string(item) + " 1a";
+  top_tier = 3;
+  if (item == "thornwick cloak") {
+    const ClothesRecord* cloak = find_by_id(clothes, first);
+    if (cloak == nullptr) return false;
+    copy_figures(*cloak);
+    top_tier = 4;
+  } else if (listed(healing_kinds, item)) {
+    const HealingItemRecord* h = find_by_id(healing_items, first);
+    if (h == nullptr) return false;
+    copy_figures(*h);
+    f.health_restored = h->health_restored;
+    f.stamina_restored = h->stamina_restored;
+    appraisal.appraised_is_healing = 2;
+  } else if (listed(carried_containers, item) || listed(weapon_holders, item)) {
+    const ContainerRecord* c = find_by_id(containers, first);
+    const WeaponContainerRecord* w = find_by_id(weapon_containers, first);
+    if (c != nullptr) {
+      copy_figures(*c);
+      appraisal.appraised_capacity = c->load;
+      appraisal.appraised_max = c->capacity;
+    } else if (w != nullptr) {
+      copy_figures(*w);
+      appraisal.appraised_capacity = w->load;
+      appraisal.appraised_max = w->capacity;
+    } else {
+      return false;
+    }
+    appraisal.appraised_is_container = 2;
+  } else if (listed(lockpick_kinds, item)) {
+    const LockpickRecord* l = find_by_id(lockpicks, first);
+    if (l == nullptr) return false;
+    copy_figures(*l);
+    appraisal.appraised_is_lockpick = 2;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool appraise_magic_by_name(std::string_view item) {
+  if (item == "foraging pouch") {
+    print(dye_light_yellow("You appraise the foraging pouch and discover the following;\n"),
+          "Size: This is a magical item, its size is small and its capacity limit is unlimited.\n");
+    return true;
+  }
+  MagicFigures figures;
+  int top_tier = 3;
+  if (!take_magic_figures(item, figures, top_tier)) return false;
+  appraisal_roll_calc();
+  const AppraisalTier t = appraisal_tier_ladder(appraisal.appraisal_roll, appraisal.appraised_value, top_tier);
+  if (t.tier == 0) {
+    appraisal_failed();
+    return true;
+  }
+  appraisal.appraisal_tier = t.tier;
+  appraisal_timing();
+  training.appraisal_training_value = t.training_reference;
+  magic_tier_text(t.tier, figures);
+  return true;
+}
+
 // Known names that have nothing to show.
 constexpr std::array<std::string_view, 7> silent_names{"thornwick spellbook", "quiver", "lantern", "glow orb",
                                                        "cabinet key", "wallet", "paper wallet"};
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
-}
 
 // General items: size and weight at tier 1, the value at tier 2, from the kind's first record.
 constexpr std::array<std::string_view, 20> garments{
@@ -280,6 +397,6 @@ void appraise_command(std::string_view item) {
   if (listed(shield_kinds, item)) return appraise_armour_kind(shields, item);
   for (const WeaponKind& kind : weapon_kinds)
     if (names_weapon_kind(kind, item)) return appraise_weapon_kind(kind);
-  if (appraise_general_by_name(item) || listed(silent_names, item)) return;
+  if (appraise_general_by_name(item) || appraise_magic_by_name(item) || listed(silent_names, item)) return;
   print("You don't know how to appraise that.\n");
 }

@@ -104,3 +104,42 @@ TEST_F(AppraiseSession, AGeneralItemShowsAtMostItsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppraiseSession, ContainersShowTheFirstRecordAndLockpicksTheHeldOne) {
+  ContainerRecord& held = *find_by_id(containers, "small pouch 1b");
+  held.location = "in main hand";
+  held.load = 3;
+  find_by_id(containers, "small pouch 1a")->load = 0;
+  player.main_hand = "small pouch";
+  player.skill_appraisal = 400;
+  rolls({0, 0});
+  std::string text = play_turns({"appraise small pouch"});
+  EXPECT_NE(text.find("Container capacity: 0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Container max: "), std::string::npos);
+  held.location = "nowhere";
+
+  LockpickRecord& pick = *find_by_id(lockpicks, "master lockpick 1b");
+  pick.location = "in main hand";
+  pick.durability = 77;
+  player.main_hand = "master lockpick";
+  rolls({0, 0});
+  text = play_turns({"appraise master lockpick"});
+  EXPECT_NE(text.find("Durability: 77\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Quality: " + std::to_string(pick.quality) + "\n"), std::string::npos);
+  EXPECT_EQ(text.find("Container"), std::string::npos) << "one class's lines only";
+}
+
+TEST_F(AppraiseSession, TheForagingPouchNeedsNoRoll) {
+  player.main_hand = "foraging pouch";
+  const std::string text = play_turns({"appraise foraging pouch"});
+  EXPECT_NE(text.find("You appraise the foraging pouch and discover the following;\nSize: This is a magical item, its "
+                      "size is small and its capacity limit is unlimited.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(waited_ms(), 0);
+  EXPECT_EQ(calendar.clock_minutes, 2);
+}
+
+}  // namespace
