@@ -157,3 +157,18 @@ TEST_F(HouseSession, TheFireplaceTakesALitLantern) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HouseSession, TakingTheToolsBackFreesTheirRack) {
+  property_ownership.thornwick_house_owned = 2;
+  world.location = "players house bedroom";
+  WeaponRecord& tools = harness::hold_in_main_hand("farming tools 1a");
+  play_turns({"ptools"});
+  ASSERT_EQ(tools.location, "farmers rack 1");
+  play_turns({"get farming tools"});
+  EXPECT_EQ(tools.location, "in main hand");
+  EXPECT_EQ(house_racks.farmers_rack_occupied, 1);
+}
+
+}  // namespace
