@@ -23,7 +23,7 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"farming", 9},
     {"people", 79},
     {"shell", 1},
-    {"trade", 54},
+    {"trade", 53},
 });
 
 std::map<std::string_view, std::string> unbound_rows_by_owner(std::map<std::string_view, int>& counts) {

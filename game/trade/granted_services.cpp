@@ -9,16 +9,20 @@
 #include "items/things.h"
 #include "locations/room_model.h"
 #include "shell/command_registry.h"
+#include "people/speech.h"
 #include "text/coloured_text.h"
+#include "text/prompts.h"
 #include "trade/prices.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/item_pools.h"
+#include "world/people.h"
 #include "world/player.h"
 #include "world/state.h"
 #include "world/trade_state.h"
 
 BRV_STATE(HerbContract, herb_contract)
+BRV_STATE(GnomeMap, gnome_map)
 
 namespace {
 
@@ -42,6 +46,7 @@ const CommandBinding service_rows[] = {
     {"pay_medical_dispensary", run<pay_medical_dispensary>, in_medical_bay},
     {"complete_thornwick_contract", run<complete_thornwick_contract>, in_general_store},
     {"claim_reward", run<claim_rank_reward>, at_village_outskirts},
+    {"talk_to_gnome", run<talk_to_gnome>},
 };
 
 }  // namespace
@@ -138,4 +143,20 @@ void grant_adventurer_title() {
   if (wallet != nullptr && (wallet->location == "nowhere" || find_room(wallet->location) != nullptr))
     wallet->location = world.location;
   guilds.title_adventurer = 2;
+}
+
+void talk_to_gnome() {
+  if (gnome.npc_room != world.location) {
+    print("There is no gnome here to talk to.\n");
+    return;
+  }
+  print("The gnome looks up from his signpost: ", dye_light_aqua("I can map these northern woods for you, want it?\n"));
+  ask_yes_or_no();
+  player_said();
+  if (world.player_said_text == "yes") unlock_northern_woods_map();
+}
+
+void unlock_northern_woods_map() {
+  gnome_map.northern_woods_map_unlocked = 2;
+  print(dye_grey("The gnome scribbles the paths of the northern woods onto your map.\n"));
 }

@@ -8,6 +8,7 @@
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/item_pools.h"
+#include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
 
@@ -87,6 +88,24 @@ TEST_F(GrantedServices, TheStatueRewardsARankOfFiveAndLeavesAHeldWalletInTheHand
   wallet.location = "in main hand";
   claim_rank_reward();
   EXPECT_EQ(wallet.location, "in main hand");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GrantedServices, TheGnomeMapsTheNorthernWoodsOnlyWhereHeStands) {
+  world.location = "village square";
+  std::string text = play_turns({"talk to gnome"});
+  EXPECT_NE(text.find("There is no gnome here to talk to.\n"), std::string::npos) << text;
+  world.location = "northern woods edge";
+  gnome.npc_room = world.location;
+  type({"no"});
+  talk_to_gnome();
+  EXPECT_EQ(gnome_map.northern_woods_map_unlocked, 1);
+  type({"yes"});
+  talk_to_gnome();
+  EXPECT_EQ(gnome_map.northern_woods_map_unlocked, 2);
 }
 
 }  // namespace
