@@ -3,6 +3,7 @@
 
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/turn_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -110,6 +111,26 @@ TEST_F(RepairTest, TheFixedBotRechargesUpToTheMaximum) {
   recharge_heavy_blaster();
   EXPECT_NE(screen().find("You need to have the heavy blaster in your main or off hand to recharge it.\n"),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class RepairSession : public harness::TurnTest {};
+
+TEST_F(RepairSession, MaraRepairsAWornDaggerInHerSmithy) {
+  world.location = "blacksmith interior";
+  blacksmith.npc_room = "nowhere";
+  player.satoshi = 100;
+  WeaponRecord& dagger = harness::hold_in_main_hand("dagger 1c");
+  dagger.durability = 89;
+  const std::string text = play_turns({"look", "repair my dagger", "yes"});
+  EXPECT_NE(text.find("Mara takes your dagger from you and starts work on it.\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Mara hands you your dagger, fully repaired.\n"), std::string::npos);
+  EXPECT_EQ(dagger.durability, dagger.max_durability);
+  EXPECT_EQ(player.satoshi, 87u);
+  EXPECT_EQ(calendar.clock_minutes, 11);
 }
 
 }  // namespace
