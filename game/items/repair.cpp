@@ -116,19 +116,23 @@ void repair_cost_prompt() {
         dye_grey(".\n"), dye_purple(">"));
 }
 
+// What each place says as the item is handed over and given back: the text before and after its name.
+struct PlaceTexts {
+  std::string_view handover_before, handover_after, return_before, return_after;
+};
+
+constexpr std::array<PlaceTexts, 3> place_texts{{
+    {"You place your ", " on a table next to the repair bot.\n",
+     "The repair bot beeps a few beeps at you and an electronic arm hands your repaired ", " to you.\n"},
+    {"Mara takes your ", " from you and starts work on it.\n", "Mara hands you your ", ", fully repaired.\n"},
+    {"You place the ", " on a work table in front of you as you wait patiently.\n", "The blacksmith hands you your ",
+     ", fully repaired.\n"},
+}};
+
+const PlaceTexts& texts_here() { return place_texts[static_cast<std::size_t>(place())]; }
+
 void repair_handover_text() {
-  const std::string& x = world.command_argument;
-  switch (place()) {
-    case Place::armoury:
-      print("You place your ", x, " on a table next to the repair bot.\n");
-      break;
-    case Place::thornwick:
-      print("Mara takes your ", x, " from you and starts work on it.\n");
-      break;
-    case Place::elsewhere:
-      print("You place the ", x, " on a work table in front of you as you wait patiently.\n");
-      break;
-  }
+  print(texts_here().handover_before, world.command_argument, texts_here().handover_after);
 }
 
 void repair_timing() {
@@ -138,20 +142,7 @@ void repair_timing() {
   timed_pause(m);
 }
 
-void repair_return_text() {
-  const std::string& x = world.command_argument;
-  switch (place()) {
-    case Place::armoury:
-      print("The repair bot beeps a few beeps at you and an electronic arm hands your repaired ", x, " to you.\n");
-      break;
-    case Place::thornwick:
-      print("Mara hands you your ", x, ", fully repaired.\n");
-      break;
-    case Place::elsewhere:
-      print("The blacksmith hands you your ", x, ", fully repaired.\n");
-      break;
-  }
-}
+void repair_return_text() { print(texts_here().return_before, world.command_argument, texts_here().return_after); }
 
 template <class Record>
 void repair_item(Record& item, int discount) {
