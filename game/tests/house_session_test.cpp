@@ -172,3 +172,18 @@ TEST_F(HouseSession, TakingTheToolsBackFreesTheirRack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HouseSession, TheFarmhousesShowTheSameFurnishing) {
+  property_ownership.yarom_farmhouse_owned = 2;
+  property_ownership.bed_owned = property_ownership.bed_placed = 2;
+  world.location = "yarom outskirts - farmhouse";
+  const std::string text = play_turns({"farmhouse", "bedroom"});
+  EXPECT_EQ(world.location, "yarom farmhouse bedroom") << text;
+  EXPECT_NE(text.find("[Main Room - Farmhouse of Ada]\nThe room is a large stone room"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Bedroom - Farmhouse of Ada]\n"), std::string::npos);
+  EXPECT_NE(text.find(" A simple looking bed is against the far wall, \n"), std::string::npos);
+}
+
+}  // namespace

@@ -142,8 +142,11 @@ void house_bedroom_text() {
 
 std::string main_room_title() { return "Main Room - House of " + player.first_name; }
 std::string bedroom_title() { return "Bedroom - House of " + player.first_name; }
+std::string farmhouse_main_room_title() { return "Main Room - Farmhouse of " + player.first_name; }
+std::string farmhouse_bedroom_title() { return "Bedroom - Farmhouse of " + player.first_name; }
 
-constexpr std::array<RoomRow, 2> rows{{
+// The three houses share one furnishing: every main room and bedroom describes it alike.
+constexpr std::array<RoomRow, 6> rows{{
     {.key = "players house main room",
      .zone = "thornwick village - players house",
      .title = "Main Room - House of",
@@ -160,6 +163,38 @@ constexpr std::array<RoomRow, 2> rows{{
      .exits = "main room",
      .describe = house_bedroom_text,
      .title_for = bedroom_title},
+    {.key = "esora farmhouse main room",
+     .zone = "esora village - players farmhouse",
+     .title = "Main Room - House of",
+     .inside = 2,
+     .flags = "ynnn-",
+     .exits = "outside, bedroom",
+     .describe = house_main_room_text,
+     .title_for = main_room_title},
+    {.key = "esora farmhouse bedroom",
+     .zone = "esora village - players farmhouse",
+     .title = "Bedroom - House of",
+     .inside = 2,
+     .flags = "ynnn-",
+     .exits = "main room",
+     .describe = house_bedroom_text,
+     .title_for = bedroom_title},
+    {.key = "yarom farmhouse main room",
+     .zone = "yarom village - players farmhouse",
+     .title = "Main Room - Farmhouse of",
+     .inside = 2,
+     .flags = "ynyn-",
+     .exits = "outside, bedroom",
+     .describe = house_main_room_text,
+     .title_for = farmhouse_main_room_title},
+    {.key = "yarom farmhouse bedroom",
+     .zone = "yarom village - players farmhouse",
+     .title = "Bedroom - Farmhouse of",
+     .inside = 2,
+     .flags = "ynyn-",
+     .exits = "main room",
+     .describe = house_bedroom_text,
+     .title_for = farmhouse_bedroom_title},
 }};
 
 const RoomRegion region{rows};
