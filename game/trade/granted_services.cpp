@@ -1,10 +1,13 @@
 // The granted services: the station's medical dispensary, the Thornwick herb contract and the statue's rank reward.
 #include "trade/granted_services.h"
 
+#include <array>
+#include <climits>
 #include <string_view>
 
 #include "alchemy/alchemy.h"
 #include "character/experience.h"
+#include "character/mind.h"
 #include "character/training.h"
 #include "items/things.h"
 #include "locations/room_model.h"
@@ -48,6 +51,33 @@ const CommandBinding service_rows[] = {
     {"claim_reward", run<claim_rank_reward>, at_village_outskirts},
     {"talk_to_gnome", run<talk_to_gnome>},
 };
+
+// The delivery's trading practice: lower skills learn more from it.
+struct PracticeStep {
+  int up_to_skill;
+  int learning_load;
+  int gain;
+};
+
+constexpr std::array<PracticeStep, 4> practice_steps{{{2, 17, 12}, {4, 14, 8}, {6, 11, 4}, {INT_MAX, 9, 0}}};
+
+void herb_contract_trading_practice() {
+  lore_skill_tier_bonus();
+  training.skill_gain = training.skill_tier_bonus;
+  for (const PracticeStep& step : practice_steps) {
+    if (player.skill_trading > step.up_to_skill) continue;
+    player.skill_trading_learning += mind.learning_load_step + step.learning_load;
+    training.skill_gain += step.gain;
+    break;
+  }
+  if (training.skill_gain < 0) training.skill_gain = 0;
+  player.skill_trading_progress += training.skill_gain;
+  if (player.skill_trading_progress >= 100) {
+    ++player.skill_trading;
+    player.skill_trading_progress -= 100;
+  }
+  if (player.skill_trading_learning > world.learning_load_cap) player.skill_trading_learning = world.learning_load_cap;
+}
 
 }  // namespace
 
@@ -111,7 +141,8 @@ void herb_contract_completed() {
   player.experience += herb_contract_experience;
   credit_satoshi(herb_contract_satoshi);
   check_level_up();
-  train_trading();
+  update_mind_status();
+  if (mind.mind_used < mind.mind_capacity) herb_contract_trading_practice();
 }
 
 void alchemist_restock() {
