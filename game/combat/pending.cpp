@@ -14,7 +14,6 @@ void bandit_appears() {}
 void brigand_appears() {}
 
 void enemy_spells() {}
-void armour_piece_damage() {}
 void ork_berserker_buffs_step() {}
 void class_armour_damage_reduction() {}
 void train_worn_armour_skill() {}

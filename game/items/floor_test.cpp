@@ -130,9 +130,13 @@ TEST_F(FloorTest, StartPlacesOfTheStationAndTheHouseRack) {
   EXPECT_EQ(item(light_sources, "glow orb 1a").location, "in main hand");
   clear_main_hand();
 
+  // The weapon rack stands in the bedroom, where the room's text shows it.
   world.location = "players house main room";
   house_racks.weapon_rack_owned = house_racks.weapon_rack_occupied = 2;
   item(weapons, "longsword 1b").location = "thornwick house - weapon rack";
+  EXPECT_EQ(get_item_command("longsword"), 1);
+  screen();
+  world.location = "players house bedroom";
   EXPECT_EQ(get_item_command("longsword"), 2);
   EXPECT_EQ(item(weapons, "longsword 1b").location, "in main hand");
   EXPECT_EQ(house_racks.weapon_rack_occupied, 1);

@@ -1,4 +1,5 @@
 // Picking up: the per-kind pick-up over a kind row, the generic routine of each category and the named pick-ups.
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -18,14 +19,32 @@ namespace {
 
 constexpr std::string_view house_main_room = "players house main room";
 
-// A weapon on the rack or an armour piece on the stand lies in the house's main room.
+// A rack holds its item in the room it stands in; taking the item frees it.
+struct RackPlace {
+  std::string_view room;
+  std::string_view rack_location;
+  int HouseRacks::*occupied;
+};
+
+constexpr std::array<RackPlace, 4> weapon_rack_places{{
+    {"players house bedroom", "thornwick house - weapon rack", &HouseRacks::weapon_rack_occupied},
+    {"players house bedroom", "farmers rack 1", &HouseRacks::farmers_rack_occupied},
+    {"esora farmhouse main room", "esora farmhouse - farmers rack", &HouseRacks::farmers_rack_occupied},
+    {"yarom farmhouse main room", "yarom farmhouse - farmers rack", &HouseRacks::farmers_rack_occupied},
+}};
+
+const RackPlace* weapon_rack_here(const WeaponRecord& r) {
+  for (const RackPlace& place : weapon_rack_places)
+    if (world.location == place.room && r.location == place.rack_location) return &place;
+  return nullptr;
+}
+
+// A weapon on a rack or an armour piece on the stand lies in the rack's room.
 template <class Record>
 bool on_house_furniture(const Record&) {
   return false;
 }
-bool on_house_furniture(const WeaponRecord& r) {
-  return world.location == house_main_room && r.location == house.weapon_rack_location;
-}
+bool on_house_furniture(const WeaponRecord& r) { return weapon_rack_here(r) != nullptr; }
 bool on_house_furniture(const ArmourRecord& r) {
   return world.location == house_main_room && r.location == house.armour_stand_location;
 }
@@ -146,18 +165,12 @@ int pick_up_kind(const ItemKindRow& kind, std::string_view item_word) {
 }
 
 void get_weapon() {
-  if (world.location == house_main_room && weapon1->location == house.weapon_rack_location &&
-      house_racks.weapon_rack_owned == 2) {
-    house_racks.weapon_rack_occupied = 1;
-  }
+  if (const RackPlace* rack = weapon_rack_here(*weapon1)) house_racks.*rack->occupied = 1;
   into_free_hand(*weapon1);
 }
 
 void get_armour() {
-  if (world.location == house_main_room && armour1->location == house.armour_stand_location &&
-      house_racks.armour_stand_owned == 2) {
-    house_racks.armour_stand_occupied = 1;
-  }
+  if (on_house_furniture(*armour1)) house_racks.armour_stand_occupied = 1;
   into_free_hand(*armour1);
 }
 

@@ -71,7 +71,7 @@ struct Ownership {
   std::string_view refusal;
 };
 
-constexpr std::array<Ownership, 6> ownerships{{
+constexpr std::array<Ownership, 10> ownerships{{
     {"esora outskirts - farmhouse", &PropertyOwnership::esora_farmhouse_owned, "You do not own this farmhouse.\n"},
     {"yarom outskirts - farmhouse", &PropertyOwnership::yarom_farmhouse_owned, "You do not own this farmhouse.\n"},
     {"esora outskirts - farm stables", &PropertyOwnership::esora_farm_stable_owned, "You do not own this stable.\n"},
@@ -79,6 +79,13 @@ constexpr std::array<Ownership, 6> ownerships{{
     {"esora outskirts - old oak view", &PropertyOwnership::old_oak_farm_owned, "You do not own the old oak farm.\n"},
     {"yarom outskirts - near seaview farm", &PropertyOwnership::seaview_farm_owned,
      "You do not own the seaview farm.\n"},
+    {"esora outskirts - straw scarecrow view", &PropertyOwnership::straw_scarecrow_farm_owned,
+     "You do not own the straw scarecrow farm.\n"},
+    {"esora outskirts - stonehaven view", &PropertyOwnership::stonehaven_farm_owned,
+     "You do not own the stonehaven farm.\n"},
+    {"yarom outskirts - near willowshade farm", &PropertyOwnership::willowshade_farm_owned,
+     "You do not own the willowshade farm.\n"},
+    {"yarom outskirts - sunbeam view", &PropertyOwnership::sunbeam_farm_owned, "You do not own the sunbeam farm.\n"},
 }};
 
 struct LockedDoor {
@@ -268,11 +275,11 @@ constexpr std::array<ExitRow, 143> rows{{
     {"esora village - inside church", "outside|out", "esora village - church", nullptr, false, false},
     {"esora farmhouse bedroom", "main room|go main room", "esora farmhouse main room", nullptr, false, false},
     {"esora outskirts - old oak view", "farm|go farm", "esora farm1", owned, false, false},
-    {"esora outskirts - straw scarecrow view", "farm|go farm", "esora farm2", nullptr, false, false},
-    {"esora outskirts - stonehaven view", "farm|go farm", "esora farm3", nullptr, false, false},
+    {"esora outskirts - straw scarecrow view", "farm|go farm", "esora farm2", owned, false, false},
+    {"esora outskirts - stonehaven view", "farm|go farm", "esora farm3", owned, false, false},
     {"yarom outskirts - near seaview farm", "farm|go farm", "yarom farm1", owned, false, false},
-    {"yarom outskirts - near willowshade farm", "farm|go farm", "yarom farm2", nullptr, false, false},
-    {"yarom outskirts - sunbeam view", "farm|go farm", "yarom farm3", nullptr, false, false},
+    {"yarom outskirts - near willowshade farm", "farm|go farm", "yarom farm2", owned, false, false},
+    {"yarom outskirts - sunbeam view", "farm|go farm", "yarom farm3", owned, false, false},
     {"esora farm1", "farm gate|go farm gate", "esora outskirts - old oak view", nullptr, false, false},
     {"esora farm2", "farm gate|go farm gate", "esora outskirts - straw scarecrow view", nullptr, false, false},
     {"esora farm3", "farm gate|go farm gate", "esora outskirts - stonehaven view", nullptr, false, false},

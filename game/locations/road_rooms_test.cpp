@@ -24,12 +24,14 @@
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
 using room_text::exits_line;
 using room_text::has;
 using room_text::split;
+using room_text::title_of;
 using room_text::title_line;
 
 constexpr std::array<std::string_view, 8> road_zones{
@@ -56,8 +58,6 @@ std::vector<const ExitRow*> route_rows() {
   return rows;
 }
 
-std::string title_of(const RoomRow& row) { return row.title_for ? row.title_for() : std::string(row.title); }
-
 constexpr std::string_view no_way = "You can't move in that direction.\n";
 
 class RoadRooms : public room_text::RoomTest {
@@ -65,10 +65,10 @@ class RoadRooms : public room_text::RoomTest {
   void SetUp() override {
     GameTest::SetUp();
     calendar.clock_hours = 12;
-    time_state.thornwick_route_pass = 2;
-    time_state.esu_route_pass = 2;
-    time_state.tenate_route_pass = 2;
-    time_state.orlan_route_pass = 2;
+    route_passes.thornwick_route_pass = 2;
+    route_passes.esu_route_pass = 2;
+    route_passes.tenate_route_pass = 2;
+    route_passes.orlan_route_pass = 2;
   }
 };
 
@@ -225,18 +225,18 @@ TEST_F(RoadRooms, TheGateIsPassedAtMidnightAndFromSixButNotBetween) {
     EXPECT_FALSE(has(text, "past midnight")) << hour;
     EXPECT_EQ(locations_state.failed_move, 1);
   }
-  time_state.esu_route_pass = 1;
+  route_passes.esu_route_pass = 1;
   EXPECT_TRUE(has(move(gate, "gate"), "this passage needs their daily pass"));
   EXPECT_TRUE(has(move(gate, "e"), no_way));
 }
 
 TEST_F(RoadRooms, TheTowerNeedsThePassBothWays) {
-  time_state.thornwick_route_pass = 1;
+  route_passes.thornwick_route_pass = 1;
   std::string text = move("guard tower thornwick side", "e");
   EXPECT_TRUE(has(text, "The guards stop you: this passage needs their daily pass")) << text;
   EXPECT_TRUE(has(text, no_way));
   EXPECT_TRUE(has(move("near guard tower", "west"), "The guards stop you"));
-  time_state.thornwick_route_pass = 2;
+  route_passes.thornwick_route_pass = 2;
   text = move("guard tower thornwick side", "east");
   EXPECT_EQ(world.location, "near guard tower");
   EXPECT_EQ(locations_state.guard_post_room, "near guard tower");

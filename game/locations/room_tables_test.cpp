@@ -14,7 +14,7 @@ namespace {
 // The regions whose rooms come with later work; their exit rows are here already. Drop a prefix once its rooms exist.
 constexpr std::string_view regions_to_come[] = {
     "esora farm1", "esora farm2", "esora farm3",    "esora farmhouse", "yarom farm1",  "yarom farm2",
-    "yarom farm3", "yarom farmhouse", "town of tenate", "town of orlan", "players house"};
+    "yarom farm3", "yarom farmhouse", "town of tenate", "town of orlan"};
 
 bool known_or_to_come(std::string_view key) {
   if (find_room(key)) return true;
@@ -113,7 +113,7 @@ TEST_F(DoorRules, EveryConditionedDoorRowHasItsRule) {
       EXPECT_FALSE(screen().empty()) << row.room << " / " << row.words;
     }
   }
-  EXPECT_EQ(refusals, 51);  // all but the two rows that refuse only a mounted player
+  EXPECT_EQ(refusals, 55);  // all but the two rows that refuse only a mounted player
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ inline std::vector<std::string> split(std::string_view text, std::string_view by
 }
 
 inline std::string title_line(std::string_view title) { return "[" + std::string(title) + "]\n"; }
+// A room's title as shown: some rooms build theirs (the player's first name in the house).
+inline std::string title_of(const RoomRow& row) { return row.title_for ? row.title_for() : std::string(row.title); }
 inline std::string exits_line(std::string_view names) { return "<Exits: " + std::string(names) + ">\n"; }
 inline bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 

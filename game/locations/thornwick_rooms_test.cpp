@@ -124,7 +124,9 @@ TEST_F(ThornwickRooms, WaysWordsRegisterTheirCompassDirections) {
 TEST_F(ThornwickRooms, EveryWayLeadsToItsRoomByBothForms) {
   int walked = 0;
   for (const ExitRow* way : region_ways()) {
-    // Climbs roll; the player's house and the caravan route have their rooms elsewhere.
+    // The house's door opens only for its owner.
+    property_ownership.thornwick_house_owned = way->destination == "players house main room" ? 2 : 1;
+    // Climbs roll; the caravan route has its rooms elsewhere.
     if (!find_room(way->destination) || way->words.starts_with("climb ")) continue;
     for (const std::string& word : split(way->words, "|")) {
       std::vector<std::string> lines{word};
@@ -132,7 +134,9 @@ TEST_F(ThornwickRooms, EveryWayLeadsToItsRoomByBothForms) {
       for (const std::string& line : lines) {
         const std::string text = move(way->room, line);
         EXPECT_EQ(world.location, way->destination) << way->room << " / " << line << "\n" << text;
-        EXPECT_TRUE(has(text, title_line(find_room(way->destination)->title))) << way->room << " / " << line;
+        const RoomRow* to = find_room(way->destination);
+        EXPECT_TRUE(has(text, title_line(to->title_for ? to->title_for() : std::string(to->title))))
+            << way->room << " / " << line;
         ++walked;
       }
     }

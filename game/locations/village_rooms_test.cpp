@@ -29,6 +29,7 @@ namespace {
 using room_text::exits_line;
 using room_text::has;
 using room_text::split;
+using room_text::title_of;
 using room_text::title_line;
 
 constexpr std::string_view no_way = "You can't move in that direction.\n";
@@ -109,7 +110,7 @@ TEST_F(VillageRooms, EveryRowLeadsToItsRoomByBothWordForms) {
       for (const std::string& line : lines) {
         const std::string text = move(way->room, line);
         EXPECT_EQ(world.location, way->destination) << way->room << " / " << line << "\n" << text;
-        EXPECT_TRUE(has(text, title_line(to->title))) << way->room << " / " << line << "\n" << text;
+        EXPECT_TRUE(has(text, title_line(title_of(*to)))) << way->room << " / " << line << "\n" << text;
         EXPECT_TRUE(has(text, exits_line(exits_of(*to)))) << way->room << " / " << line;
         EXPECT_FALSE(has(text, no_way)) << way->room << " / " << line;
         ++walked;

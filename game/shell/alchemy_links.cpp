@@ -3,7 +3,7 @@
 #include "alchemy/alchemy_links.h"
 #include "character/training.h"
 #include "combat/fight_state.h"
-#include "items/appraisal.h"
+#include "alchemy/appraisal_roll.h"
 
 namespace {
 const bool set = [] {
@@ -14,12 +14,12 @@ const bool set = [] {
   alchemy_links().train_alchemy = train_alchemy;
   alchemy_links().in_combat = [] { return fight_state.in_combat_state != 1; };
   alchemy_links().appraisal_roll = [](bool alchemy_bonus) {
-    appraisal_rolls.herb_appraisal_mode = alchemy_bonus ? 2 : 1;
+    appraisal.alchemy_appraisal = alchemy_bonus ? 2 : 1;
     appraisal_roll_calc();
-    return appraisal_rolls.appraisal_roll;
+    return appraisal.appraisal_roll;
   };
   alchemy_links().appraisal_timing = [](int tier) {
-    appraisal_rolls.appraisal_tier = tier;
+    appraisal.appraisal_tier = tier;
     appraisal_timing();
   };
   alchemy_links().appraisal_failed = appraisal_failed;

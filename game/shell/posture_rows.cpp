@@ -4,6 +4,7 @@
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ RowResult sit_on_chair(const ChainMatch&) {
   return R::done;
 }
 RowResult sit_on_rug(const ChainMatch& m) {
-  if (!player_at("players house main room") || shell_state.sheepskin_rug_owned != 2) return R::pass_on;
+  if (!player_at("players house main room") || property_ownership.rug_placed != 2) return R::pass_on;
   sit_down("You sit down in front of the fireplace on your comfy sheepskin rug.\n", m.row->cost);
   return R::done;
 }

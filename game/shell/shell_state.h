@@ -8,7 +8,6 @@ struct ShellState {
   int sitting = 1;
   int in_hairdresser_chair = 1;
   int house_chair_owned = 1;
-  int sheepskin_rug_owned = 1;
 
   int new_game_chosen = 1;  // 0 after "new game", 1 after "load game"
 

@@ -20,9 +20,8 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"combat", 14},
     {"crime", 36},
     {"farming", 9},
-    {"items", 6},
     {"shell", 1},
-    {"trade", 62},
+    {"trade", 49},
 });
 
 std::map<std::string_view, std::string> unbound_rows_by_owner(std::map<std::string_view, int>& counts) {

@@ -14,6 +14,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(CaravanRoadSession, FromTheSquareOverTheBridgeAndPastTheTowerToTheEsuWest
   play_turns({"skip", "continue"});
   ASSERT_EQ(world.location, "village square");
   thornwick_state.ork_at_bridge = 1;
-  time_state.thornwick_route_pass = 2;
+  route_passes.thornwick_route_pass = 2;
   calendar.clock_hours = 9;
 
   std::string text = play_turns({"e", "e", "e", "se", "ne", "e", "ne", "ne", "e", "ne", "e", "e", "e", "se", "se",

@@ -185,7 +185,7 @@ TEST_F(ShopMenusSession, TheEsuStoreSellsTheChestAndCampingSuppliesNeedABackpack
 }
 
 TEST_F(ShopMenusSession, FullPlateIsListedFromTwoInStockAndOnlyANoKeepsTheShopOpen) {
-  shop_stock.full_plate_helm_stock = 2;
+  shop_stock.full_plate_helm_stock = 3;  // the signed contract takes one, and the second visit still finds two
   std::string text = shop_at("town of tenate - inside armour shop", "town of tenate", {"buy items", "14", "16", "no", "16", "yes"});
   EXPECT_THAT(text, HasSubstr("13. plate helm - A finely made plate helm. head worn\n"
                               "16. full plate helm - A complete finely made plate helm covering the face and neck. "
@@ -193,9 +193,10 @@ TEST_F(ShopMenusSession, FullPlateIsListedFromTwoInStockAndOnlyANoKeepsTheShopOp
   EXPECT_THAT(text, HasSubstr(">You say: 14\nThat item is not available.\n"));
   EXPECT_THAT(text, HasSubstr(">You say: 16\nThe shop clerk says: That will cost 100 satoshi."));
   EXPECT_THAT(text, HasSubstr(">You say: no\nThe shop clerk nods and says: maybe something else?\n>You say: 16\n"));
-  EXPECT_THAT(text, HasSubstr(">You say: yes\nThe shop clerk nods at you.\n"));
+  EXPECT_THAT(text, HasSubstr(">You say: yes\nYou sign the contract the clerk presented to you.\n"
+                              "The shop clerk places some full plate helm on a table before you:"));
   EXPECT_EQ(player.satoshi, 900u);
-  EXPECT_EQ(shop_stock.helm_contract_signer, 2) << "the grant, still a stand-in, clears it";
+  EXPECT_EQ(shop_stock.helm_contract_signer, 1) << "the grant clears the player's signing";
   player.satoshi = 99;
   text = shop_at("town of tenate - inside armour shop", "town of tenate", {"buy items", "full plate helm", "yes"});
   EXPECT_THAT(text, HasSubstr("The shop clerk shakes their head: You don't have enough Satoshi for that.\n"));

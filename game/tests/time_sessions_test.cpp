@@ -9,6 +9,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(TimeSession, ANightInCampIsWaitedNotSleptAndEndsOnTheNextDay) {
   calendar.clock_hours = 20;
   calendar.awake_for = 14;
   time_state.camping_supplies_count = 2;
-  time_state.tenate_route_pass = 2;
+  route_passes.tenate_route_pass = 2;
   auto game = play({"vtrax7", "camp", "maybe", " Yes ", "end", "yes"});
   const std::string& t = game.transcript;
   EXPECT_NE(t.find("Do you want to camp here for the next 8 hours?\nRespond with yes or no.\n"
@@ -43,7 +44,7 @@ TEST_F(TimeSession, ANightInCampIsWaitedNotSleptAndEndsOnTheNextDay) {
   EXPECT_EQ(calendar.awake_for, 0);
   EXPECT_EQ(player.stamina, player.stamina_max);
   EXPECT_EQ(time_state.camping_supplies_count, 1);
-  EXPECT_EQ(time_state.tenate_route_pass, 1) << "the day change clears the passes";
+  EXPECT_EQ(route_passes.tenate_route_pass, 1) << "the day change clears the passes";
 }
 
 TEST_F(TimeSession, AWaitIsRecordedAsRealWaitingAndMovesTheClockAtTheEnd) {

@@ -14,6 +14,7 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
+#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -29,8 +30,8 @@ class VillagesSession : public harness::GameTest {
     player.health_max = player.health = 100;
     player.stamina_max = player.stamina = 100;
     character.character_created = 1;
-    time_state.thornwick_route_pass = time_state.esu_route_pass = 2;
-    time_state.tenate_route_pass = time_state.orlan_route_pass = 2;
+    route_passes.thornwick_route_pass = route_passes.esu_route_pass = 2;
+    route_passes.tenate_route_pass = route_passes.orlan_route_pass = 2;
   }
 
   std::string play_turns(std::initializer_list<std::string_view> lines) {

@@ -8,6 +8,7 @@
 #include "world/calendar.h"
 #include "world/player.h"
 #include "world/reset.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ TEST_F(ClockTest, LargeAdditionIsCarriedOverSeveralStepsWithoutLoss) {
 
 TEST_F(ClockTest, TheDayChangeRunsOneRefreshAndCountsTowardTheSweep) {
   set_clock(5, 1, 23, 59, 60);
-  time_state.esu_route_pass = 2;
+  route_passes.esu_route_pass = 2;
   advance_clock();
   EXPECT_EQ(time_state.sweep_day_counter, 2);
-  EXPECT_EQ(time_state.esu_route_pass, 1);
+  EXPECT_EQ(route_passes.esu_route_pass, 1);
   EXPECT_EQ(time_state.daily_refresh, 2) << "the new day's weather is drawn at the end of the same step";
 }
 

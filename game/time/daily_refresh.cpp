@@ -192,10 +192,10 @@ void rogue_guild_day() {
 }
 
 void lapse_passes() {
-  time_state.thornwick_route_pass = 1;
-  time_state.esu_route_pass = 1;
-  time_state.tenate_route_pass = 1;
-  time_state.orlan_route_pass = 1;
+  route_passes.thornwick_route_pass = 1;
+  route_passes.esu_route_pass = 1;
+  route_passes.tenate_route_pass = 1;
+  route_passes.orlan_route_pass = 1;
 }
 
 void close_found_places() {
@@ -209,6 +209,7 @@ void do_daily_refresh() {
   if (world.gm_mode == 1) print(dye_red("DAILY REFRESH\n"));
   regrow_forage_areas();
   count_down_contract_days();
+  count_down_herb_contract_wait();
   reset_spell_study_flags();
   end_workshop_rental();
   count_down_storage_box_rent();

@@ -8,6 +8,7 @@
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST_F(DailyRefreshTest, TownsfolkCalmDownByTheirKind) {
 
 TEST_F(DailyRefreshTest, TheOrderOfTheDay) {
   world.gm_mode = 1;
-  time_state.thornwick_route_pass = 2;
-  time_state.orlan_route_pass = 2;
+  route_passes.thornwick_route_pass = 2;
+  route_passes.orlan_route_pass = 2;
   time_state.mausoleum_door_open = 2;
   god_ele.skill_boost_active = 2;
   god_ele.skill_boost_amount = 7;
@@ -106,8 +107,8 @@ TEST_F(DailyRefreshTest, TheOrderOfTheDay) {
   EXPECT_EQ(prayer_turn_undead.prayer_uses, 5);
   EXPECT_EQ(prayer_banish_undead.prayer_uses, 3);
   EXPECT_EQ(prayer_destroy_undead.prayer_uses, 2);
-  EXPECT_EQ(time_state.thornwick_route_pass, 1);
-  EXPECT_EQ(time_state.orlan_route_pass, 1);
+  EXPECT_EQ(route_passes.thornwick_route_pass, 1);
+  EXPECT_EQ(route_passes.orlan_route_pass, 1);
   EXPECT_EQ(time_state.mausoleum_door_open, 1);
   EXPECT_EQ(dragon.npc_room, "nowhere");
 }

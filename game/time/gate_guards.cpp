@@ -17,7 +17,7 @@ using PassRequest = void (*)();
 
 struct GuardPost {
   std::array<std::string_view, 3> rooms;
-  int TimeState::*pass;
+  int RoutePasses::*pass;
   PassRequest request;
   bool closed_at_night;  // the guards answer nothing from 0 to 6 o'clock
   bool pay_closed_at_night;
@@ -34,8 +34,8 @@ constexpr int orlan_post = 3;
 
 constexpr std::array<GuardPost, 4> posts{{
     {{"guard tower thornwick side", "near guard tower", ""},
-     &TimeState::thornwick_route_pass,
-     request_thornwick_route_pass,
+     &RoutePasses::thornwick_route_pass,
+     thornwick_tower_guard,
      false,
      false,
      0,
@@ -45,8 +45,8 @@ constexpr std::array<GuardPost, 4> posts{{
      ""},
     {{"thornwick caravan route - esu west gate", "tenate caravan route - esu north gate",
       "orlan caravan route - esu south gate"},
-     &TimeState::esu_route_pass,
-     request_esu_route_pass,
+     &RoutePasses::esu_route_pass,
+     esu_gate_guard,
      true,
      true,
      1,
@@ -55,8 +55,8 @@ constexpr std::array<GuardPost, 4> posts{{
      "It is past midnight, the gates of Esu are closed, wait until the morning.\n"},
     {{"tenate-alysi caravan route - outside tenate west gate", "tenate-esora caravan route - outside tenate east gate",
       "tenate caravan route - outside tenate south gate"},
-     &TimeState::tenate_route_pass,
-     request_tenate_route_pass,
+     &RoutePasses::tenate_route_pass,
+     tenate_gate_guard,
      true,
      true,
      1,
@@ -65,8 +65,8 @@ constexpr std::array<GuardPost, 4> posts{{
      "It is past midnight, the town of Tenate is closed, wait until the morning.\n"},
     {{"orlan-dengin caravan route - outside orlan west gate", "orlan-yarom caravan route - outside orlan east gate",
       "orlan caravan route - outside orlan north gate"},
-     &TimeState::orlan_route_pass,
-     request_orlan_route_pass,
+     &RoutePasses::orlan_route_pass,
+     orlan_gate_guard,
      true,
      false,
      1,
@@ -202,7 +202,7 @@ GateVerdict check_gate_passage(const GatePassage& passage) {
     print("It is past midnight, the gates are closed, wait until the morning.\n");
     return GateVerdict::refused;
   }
-  if (passage.pass_post != never && time_state.*posts[static_cast<std::size_t>(passage.pass_post)].pass == 1) {
+  if (passage.pass_post != never && route_passes.*posts[static_cast<std::size_t>(passage.pass_post)].pass == 1) {
     guards_fee_notice();
     return GateVerdict::refused;
   }

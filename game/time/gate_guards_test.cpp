@@ -5,6 +5,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -17,16 +18,16 @@ TEST_F(GuardTest, ThePassageOpensOnlyWithThePass) {
   calendar.clock_hours = 3;
   EXPECT_EQ(check_gate_passage(*tower), GateVerdict::refused);
   EXPECT_EQ(screen(), "The guards stop you: this passage needs their daily pass, paid for the day.\nType talk to guards.\n");
-  time_state.thornwick_route_pass = 2;
+  route_passes.thornwick_route_pass = 2;
   EXPECT_EQ(check_gate_passage(*tower), GateVerdict::open);
   EXPECT_EQ(check_gate_passage(*find_gate_passage("near guard tower", "w")), GateVerdict::open);
   EXPECT_EQ(screen(), "");
 }
 
 TEST_F(GuardTest, ClosedHoursDifferInwardAndOutward) {
-  time_state.orlan_route_pass = 2;
-  time_state.tenate_route_pass = 2;
-  time_state.esu_route_pass = 2;
+  route_passes.orlan_route_pass = 2;
+  route_passes.tenate_route_pass = 2;
+  route_passes.esu_route_pass = 2;
   struct Case {
     const char* from;
     int hour;
@@ -56,8 +57,8 @@ TEST_F(GuardTest, ClosedHoursDifferInwardAndOutward) {
 
 TEST_F(GuardTest, HiddenPlayersSneakExceptIntoOrlan) {
   world.hidden = 2;
-  time_state.orlan_route_pass = 2;
-  time_state.tenate_route_pass = 2;
+  route_passes.orlan_route_pass = 2;
+  route_passes.tenate_route_pass = 2;
   calendar.clock_hours = 12;
   EXPECT_EQ(check_gate_passage(*find_gate_passage("orlan-yarom caravan route - outside orlan east gate", "go gate")),
             GateVerdict::refused);
@@ -92,6 +93,8 @@ TEST_F(GuardTest, PayingByTheHourAndThePost) {
   world.location = "guard tower thornwick side";
   pay_guards_dispatch();
   EXPECT_EQ(calendar.clock_minutes, 0);
+  EXPECT_EQ(screen(), "You can pass through now traveller, keep in mind this is a daily pass, you can come and \ngo until "
+                      "midnight passes, after which you will have to pay again.\n");
   world.location = "tenate-alysi caravan route - outside tenate west gate";
   calendar.clock_hours = 0;
   pay_guards_dispatch();
@@ -104,6 +107,8 @@ TEST_F(GuardTest, PayingByTheHourAndThePost) {
   calendar.clock_hours = 3;
   pay_guards_dispatch();
   EXPECT_EQ(calendar.clock_minutes, 1);
+  EXPECT_EQ(route_passes.orlan_route_pass, 2) << "the Orlan guards take the fee at any hour";
+  screen();
   world.location = "village square";
   pay_guards_dispatch();
   EXPECT_EQ(screen(), "There are no guards to pay here.\n");

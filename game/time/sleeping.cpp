@@ -223,7 +223,7 @@ void buy_room(const RoomOffer& offer) {
     print("It looks like you do not have enough satoshi.\n");
     return;
   }
-  player.satoshi -= static_cast<std::uint64_t>(offer.price);
+  pay_and_clear_current_price(offer.price);
   pay_innkeeper();
   time_state.paid_room = offer.code;
 }

@@ -60,12 +60,6 @@ struct TimeState {
   // Bleeding.
   int moved_this_turn = 1;
 
-  // Gate passes: 1 none, 2 held until midnight.
-  int thornwick_route_pass = 1;
-  int esu_route_pass = 1;
-  int tenate_route_pass = 1;
-  int orlan_route_pass = 1;
-
   // The mining consortium's contract, one above the kills that count.
   int slime_contract_kills = 1;
   int cave_troll_contract_kills = 1;

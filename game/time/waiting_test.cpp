@@ -5,6 +5,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(WaitTest, OneHourPrintsTheLastBlockOnly) {
 TEST_F(WaitTest, EightHoursAtEightInTheEveningEndAtFourNextDayAndClearThePasses) {
   calendar.clock_hours = 20;
   calendar.awake_for = 2;
-  time_state.orlan_route_pass = 2;
+  route_passes.orlan_route_pass = 2;
   time_state.mausoleum_door_open = 2;
   type("8");
   wait_command();
@@ -66,7 +67,7 @@ TEST_F(WaitTest, EightHoursAtEightInTheEveningEndAtFourNextDayAndClearThePasses)
   EXPECT_EQ(calendar.clock_hours, 4);
   EXPECT_EQ(calendar.day_of_month, 2);
   EXPECT_EQ(calendar.awake_for, 10);
-  EXPECT_EQ(time_state.orlan_route_pass, 1);
+  EXPECT_EQ(route_passes.orlan_route_pass, 1);
   EXPECT_EQ(time_state.mausoleum_door_open, 1);
 }
 

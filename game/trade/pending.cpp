@@ -2,19 +2,6 @@
 #include "trade/housing_grants.h"
 #include "world/trade_state.h"
 
-void armour_contract_full_plate_armour() {}
-void armour_contract_full_plate_gauntlets() {}
-void armour_contract_full_plate_helm() {}
-void herb_contract_signed() {}
-void grant_field_1() {}
-void grant_field_2() {}
-void grant_field_3() {}
-void grant_field_4() {}
-void request_thornwick_route_pass() {}
-void request_esu_route_pass() {}
-void request_tenate_route_pass() {}
-void request_orlan_route_pass() {}
-void refresh_stabled_horses() {}
 void count_down_contract_days() {}
 void raise_board_supply(std::string_view, std::string_view) {}
 int* contract_market_factor(std::string_view) { return nullptr; }

@@ -1,17 +1,29 @@
 // The trade state other folders read and write, and the trade routines they call; the trade folder defines them.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
-// Grant the post's daily pass, or say that it is already held.
-void request_thornwick_route_pass();
-void request_esu_route_pass();
-void request_tenate_route_pass();
-void request_orlan_route_pass();
+// The guards of each post: grant the daily pass, or say that it is already held.
+void thornwick_tower_guard();
+void esu_gate_guard();
+void tenate_gate_guard();
+void orlan_gate_guard();
+
+// The daily passes of the four guard posts: 1 none, 2 held until the day changes.
+struct RoutePasses {
+  int thornwick_route_pass = 1;
+  int esu_route_pass = 1;
+  int tenate_route_pass = 1;
+  int orlan_route_pass = 1;
+};
+extern RoutePasses route_passes;
 // Every horse left in a stables back to full stamina.
 void refresh_stabled_horses();
+// An inn room's price, already checked against the purse, taken as the price on offer and cleared.
+void pay_and_clear_current_price(std::int64_t room_price);
 // The daily renewals of trade, in the places the daily refresh runs them.
 void count_down_contract_days();
 // The workshop free again and the inn box and vault rents a day shorter.
@@ -25,7 +37,7 @@ int* contract_market_factor(std::string_view contract);
 void restock_shops_daily();
 // The seven current-item pointers a sale or purchase uses set to none.
 void reset_shop_item_pointers();
-// The house's bed and storage chest back to their unsold defaults.
+// The shop's two furniture records back to their start values, at every pass of the outer loop.
 void furniture_defaults();
 // The player's horse, caravan and wagon taken to the stables of the respawn town.
 void send_horse_to_respawn_stables();
@@ -40,15 +52,20 @@ struct PropertyOwnership {
   int yarom_farm_stable_owned = 1;
   int old_oak_farm_owned = 1;
   int seaview_farm_owned = 1;
-  // The two extra fields of each village, sold in this order.
+  // The extra fields the farmers guilds sell.
   int straw_scarecrow_farm_owned = 1;
   int stonehaven_farm_owned = 1;
   int willowshade_farm_owned = 1;
   int sunbeam_farm_owned = 1;
   int thornwick_house_owned = 1;
+  int thornwick_house_bought = 1;  // set beside the ownership by Elder Thane's grant, kept by the save
   // The house's furniture: owned once paid for, placed once standing in the house.
   int bed_owned = 1;
   int bed_placed = 1;
+  int rug_owned = 1;
+  int rug_placed = 1;
+  int pine_table_owned = 1;
+  int pine_table_placed = 1;
 };
 extern PropertyOwnership property_ownership;
 
@@ -100,20 +117,21 @@ struct StorageRentals {
 };
 extern StorageRentals storage_rentals;
 
-// The Thornwick storekeeper's herb contract: 2 while signed and open; the days until it is offered again after
-// completion (0: offered).
-struct HerbContract {
-  int herb_contract_state = 1;
-  int herb_contract_wait = 0;
-};
-extern HerbContract herb_contract;
-
-// The house's weapon rack and armour stand: owned 2 once bought; occupied 2 while something lies on it.
+// The house's weapon rack, armour stand and farmers rack: owned and placed 2 once standing in the house; occupied
+// 2 while something lies on it, whose rack id is kept (0 before the first).
 struct HouseRacks {
   int weapon_rack_owned = 1;
   int armour_stand_owned = 1;
   int weapon_rack_occupied = 1;
   int armour_stand_occupied = 1;
+  int weapon_rack_placed = 1;
+  int armour_stand_placed = 1;
+  int farmers_rack_owned = 1;
+  int farmers_rack_placed = 1;
+  int farmers_rack_occupied = 1;
+  int weapon_rack_item_id = 0;
+  int armour_stand_item_id = 0;
+  int farmers_rack_item_id = 0;
 };
 extern HouseRacks house_racks;
 
@@ -126,6 +144,18 @@ void dismount_horse();
 void look_in_caravan();
 void read_stable_notice();
 void read_stable_map();
+
+// The Thornwick storekeeper's herb contract: state 2 while signed, the days until it is offered again, and the
+// alchemist's bundles of the two herbs it restocks.
+struct HerbContract {
+  int herb_contract_state = 1;
+  int herb_contract_wait = 0;
+  int alchemist_pinewort_stock = 0;
+  int alchemist_mistbloom_stock = 0;
+};
+extern HerbContract herb_contract;
+// One day less until the storekeeper offers the herb contract again.
+void count_down_herb_contract_wait();
 
 // A rogue job of stealing a trade contract: accepted 1 no, 2 yes; found 1 not yet, 2 found and carried.
 struct RogueJob {
