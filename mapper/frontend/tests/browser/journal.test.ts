@@ -84,3 +84,22 @@ test("a quest card takes a clue and the current room, becomes a journal entry, a
     assert.deepEqual([stored.quests[0].status, stored.quests[0].clues, stored.quests[0].roomLinks], ["done", ["under the mill"], ["mill lane"]]);
   }),
 );
+
+test("a fight in the game's output is counted once in the recent tab and saved beside the game", { skip }, () =>
+  withPage(async (page) => {
+    await page.waitForSelector(".xterm");
+    const fight = "Your attack roll was \x1b[93m14\x1b[0m.\r\nThe forest goblin evasion roll was 9.\r\nWell done you killed the \x1b[92mforest goblin\x1b[0m.\r\nThe goblin dropped 4 satoshi.\r\n";
+    const emit = (text: string) => page.evaluate((payload) => (window as unknown as { __standIn: { emit(n: string, p: string): void } }).__standIn.emit("game-output", payload), text);
+    await emit(fight);
+    await emit(fight);
+    await page.locator('[data-tab="recent"]').click();
+    await page.locator('.filter-chip[data-filter="kills"]').click();
+    assert.deepEqual(await page.locator(".recent-card h4").allInnerTexts(), ["Forest Goblin"]);
+    assert.equal(await page.locator(".recent-card .badge").innerText(), "1");
+    assert.equal(await page.locator(".recent-card p").first().innerText(), "Unknown room");
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("brv-app-kill-tracker-v1") ?? "[]"));
+    assert.deepEqual(stored.map((entry: { name: string; count: number }) => [entry.name, entry.count]), [["forest goblin", 1]]);
+    const writes = await page.evaluate(() => (window as unknown as { __standIn: { calls: Array<{ command: string }> } }).__standIn.calls.filter((c) => c.command === "write_encrypted_app_file").length);
+    assert.ok(writes > 0, "data.dat is written");
+  }),
+);
