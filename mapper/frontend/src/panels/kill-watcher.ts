@@ -12,7 +12,7 @@ export interface KillWatcherDeps {
   nowMs(): number;
 }
 
-export function saveKillTracker(deps: KillWatcherDeps): void {
+export function saveKillTracker(deps: Omit<KillWatcherDeps, "nowMs">): void {
   writeJson(deps.store, storageKeys.killTracker, deps.state.killTracker);
   saveAppDataStore(deps.safeInvoke, deps.state);
 }

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { extractAlsoHereLine, extractColouredText, extractCurrentRoomOutput, extractCurrentRoomRawOutput } from "../../src/output/coloured-text.ts";
-import { creatureCatalogue } from "../../src/output/creature-catalogue.ts";
+import { creatureArtPaths, creatureCatalogue } from "../../src/output/creature-catalogue.ts";
 import { cleanupItemName, containerCommandItemName } from "../../src/output/item-names.ts";
 import { isLikelyPickupItem, isPlausibleItemPhrase, listedItems, nearbyItemKeyVariants, nearbyItemsMatch, normalizeNearbyCommandItem, parseAlsoHereItems } from "../../src/output/nearby-items.ts";
 
@@ -85,4 +85,7 @@ test("the creature catalogue: 87 names with their slugs, fallbacks and prioritie
   assert.equal(entry("BTC Troll").slug, "btc-troll");
   assert.equal(entry("Goblin Archer").fallbackSlug, "space-goblin");
   assert.deepEqual(["Rat", "Boss Rat", "Ork", "Ork Warlock"].map((name) => entry(name).priority), [15, 21, 21, 21]);
+  assert.deepEqual(creatureArtPaths(" Forest Goblin "), { imagePath: "/encounters/forest-goblin.webp", profilePath: "/bestiary-profiles/forest-goblin.webp" });
+  assert.equal(creatureArtPaths("goblin").profilePath, "/bestiary-profiles/space-goblin.webp", "the first goblin of the catalogue");
+  assert.deepEqual(creatureArtPaths("wyvern"), { imagePath: null, profilePath: null });
 });

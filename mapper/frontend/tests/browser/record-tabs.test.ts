@@ -1,4 +1,4 @@
-// The recent and journal tabs in headless Chromium: rooms walked, an entry written, backed up, removed, imported and opened from the recent tab.
+// The record tabs in headless Chromium: recent rooms and kills, the journal and its backup, the quest board and the bestiary.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { skip, withPage } from "./page.ts";
@@ -101,5 +101,18 @@ test("a fight in the game's output is counted once in the recent tab and saved b
     assert.deepEqual(stored.map((entry: { name: string; count: number }) => [entry.name, entry.count]), [["forest goblin", 1]]);
     const writes = await page.evaluate(() => (window as unknown as { __standIn: { calls: Array<{ command: string }> } }).__standIn.calls.filter((c) => c.command === "write_encrypted_app_file").length);
     assert.ok(writes > 0, "data.dat is written");
+
+    await page.locator('[data-tab="bestiary"]').click();
+    assert.equal(await page.locator(".bestiary-total").innerText(), "1 total");
+    assert.equal(await page.locator(".creature-badge.group-goblins").getAttribute("aria-label"), "Forest Goblin");
+    await page.locator(".bestiary-row").click();
+    assert.deepEqual((await page.locator(".bestiary-details dd").allInnerTexts()).slice(2), ["Unknown", "0"], "no room was known at the kill");
+    await page.locator(".bestiary-note").fill("  weak to <fire>  ");
+    await page.locator(".bestiary-save").click();
+    assert.equal(await page.locator(".bestiary-save").innerText(), "Saved");
+    assert.equal(await page.locator(".bestiary-note").inputValue(), "weak to <fire>");
+    await page.locator(".bestiary-reset").click();
+    assert.equal(await page.locator(".bestiary-panel .empty-note").innerText(), "Your defeated enemies will start appearing here after the first kill.");
+    assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem("brv-app-kill-tracker-v1") ?? "null")), []);
   }),
 );
