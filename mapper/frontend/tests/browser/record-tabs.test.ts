@@ -1,6 +1,7 @@
 // The record tabs in headless Chromium: recent rooms and kills, the journal and its backup, the quest board and the bestiary.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import type { Page } from "playwright-core";
 import { skip, withPage } from "./page.ts";
 
 const record = (move: string | null, header: string, exits: string) => `${move === null ? "" : `>${move}\n`}[${header}]\n(no description captured)\n<Exits: ${exits}>\n\n`;
@@ -10,11 +11,15 @@ const walk =
   record("west", "thornwick village - village square", "east") +
   record("east", "thornwick village - mill lane", "west, north");
 
+async function walkToMillLane(page: Page): Promise<void> {
+  await page.waitForSelector(".xterm");
+  await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-room.txt", text), walk);
+  await page.waitForFunction(() => document.querySelector(".map-title h2")?.textContent === "Mill Lane");
+}
+
 test("the recent tab follows the walk, and a journal entry goes to the backup file and comes back", { skip }, () =>
   withPage(async (page) => {
-    await page.waitForSelector(".xterm");
-    await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-room.txt", text), walk);
-    await page.waitForFunction(() => document.querySelector(".map-title h2")?.textContent === "Mill Lane");
+    await walkToMillLane(page);
     await page.locator('[data-tab="recent"]').click();
     assert.deepEqual(await page.locator(".recent-card").first().locator("h4").allInnerTexts(), ["Mill Lane", "Village Square"]);
     assert.deepEqual(await page.locator(".recent-card").first().locator(".badge").allInnerTexts(), ["Current", "x2", "x2"]);
@@ -59,9 +64,7 @@ test("the recent tab follows the walk, and a journal entry goes to the backup fi
 
 test("a quest card takes a clue and the current room, becomes a journal entry, and leaves the active list when done", { skip }, () =>
   withPage(async (page) => {
-    await page.waitForSelector(".xterm");
-    await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-room.txt", text), walk);
-    await page.waitForFunction(() => document.querySelector(".map-title h2")?.textContent === "Mill Lane");
+    await walkToMillLane(page);
     await page.locator('[data-tab="quests"]').click();
     assert.equal(await page.locator(".quest-list h4").innerText(), "No quests in this view");
     await page.locator(".quest-new").click();
