@@ -1,5 +1,6 @@
 // The side-panel tabs this front end draws itself: profile, statistics, skills, atlas, recent, bestiary, quests, journal and calendar.
 import type { MapperAppState, TabId } from "../app-state.ts";
+import { el } from "../dom.ts";
 import { saveAppDataStore, type SafeInvoke } from "../app-data-store.ts";
 import type { MapController } from "../map/map-controller.ts";
 import { saveRoomPinsState } from "../map/room-pins.ts";
@@ -16,8 +17,13 @@ import { discoveredRoomNames, randomUuid } from "./quest-model.ts";
 import { QuestPanel } from "./quest-panel.ts";
 import { renderRecent } from "./recent-panel.ts";
 import { renderProfile, renderStats } from "./profile-panel.ts";
-import { parseProfile } from "./profile-text.ts";
+import { parseKeyValues, parseProfile } from "./profile-text.ts";
 import { renderSkills } from "./skills-panel.ts";
+
+// The game writes only the slots that hold something; "nothing" is read as empty all the same.
+export function carriesSomething(inventoryText: string): boolean {
+  return [...parseKeyValues(inventoryText).values()].some((item) => item.trim().toLowerCase() !== "nothing");
+}
 
 export interface SidePanelDeps {
   state: MapperAppState;
@@ -164,6 +170,11 @@ export class SidePanels {
         return true;
       case "journal":
         container.append(this.journal.render());
+        return true;
+      case "inventory":
+        // Until the slots are drawn the file is shown as it is; an empty one gets a hint instead of a blank tab.
+        if (state.characterSignatures.inventory === null || state.characterFiles.inventory === "" || carriesSomething(state.characterFiles.inventory)) return false;
+        container.append(el("section", { className: "panel-card inventory-empty" }, [el("p", { className: "empty-note", text: "You carry nothing yet." })]));
         return true;
       case "bestiary":
         container.append(this.bestiary.render());
