@@ -1,4 +1,4 @@
-// What each room is believed to hold between listings: items seen, picked up, dropped and stowed since the game last listed it.
+// What each room is believed to hold between listings: items seen, picked up, dropped and stowed since the game last listed it; callers pass the current room.
 import { containerCommandItemName } from "./item-names.ts";
 import { nearbyItemKeyVariants, nearbyItemsMatch, normalizeNearbyCommandItem } from "./nearby-items.ts";
 
@@ -43,7 +43,7 @@ export class NearbyRooms {
     this.nearbyItemsAdded.delete(room);
   }
 
-  hideNearbyItem(room: string, item: string): void {
+  hideNearbyItemForCurrentRoom(room: string, item: string): void {
     const normalised = normalizeNearbyCommandItem(item);
     const takeFrom = (lists: Map<string, string[]>) => {
       const list = lists.get(room) ?? [];
@@ -57,14 +57,14 @@ export class NearbyRooms {
     if (fromVisible || fromAdded || !hidden.some((other) => nearbyItemsMatch(other, normalised))) hidden.push(normalised);
   }
 
-  addNearbyItem(room: string, item: string): void {
+  addNearbyItemForCurrentRoom(room: string, item: string): void {
     if (containerCommandItemName(item) === "") return;
     const normalised = normalizeNearbyCommandItem(item);
     this.list(this.nearbyItemsAdded, room).push(normalised);
     this.list(this.nearbyItemsVisibleByRoom, room).push(normalised);
   }
 
-  unhideNearbyItem(room: string, item: string): boolean {
+  unhideNearbyItemForCurrentRoom(room: string, item: string): boolean {
     const hidden = this.nearbyItemsHidden.get(room) ?? [];
     const at = hidden.findIndex((other) => nearbyItemsMatch(other, item));
     if (at < 0) return false;

@@ -4,7 +4,7 @@ import { test } from "node:test";
 import { extractAlsoHereLine, extractColouredText, extractCurrentRoomOutput, extractCurrentRoomRawOutput } from "../../src/output/coloured-text.ts";
 import { creatureArtPaths, creatureCatalogue } from "../../src/output/creature-catalogue.ts";
 import { cleanupItemName, containerCommandItemName } from "../../src/output/item-names.ts";
-import { isLikelyPickupItem, isPlausibleItemPhrase, listedItems, nearbyItemKeyVariants, nearbyItemsMatch, normalizeNearbyCommandItem, parseAlsoHereItems } from "../../src/output/nearby-items.ts";
+import { isLikelyPickupItem, isPlausibleItemPhrase, listedItems, nearbyItemKeyVariants, nearbyItemsMatch, normalizeNearbyCommandItem, parseAlsoHereItemsFromLatestBlock } from "../../src/output/nearby-items.ts";
 
 const sgr = (code: string) => `\x1b[${code}m`;
 const reset = sgr("0");
@@ -50,7 +50,7 @@ test("listings give the room's items: yellow items, creatures and people left ou
     ["two lanterns", `Also here is, a ${yellow("lantern")}, a ${yellow("lantern")}.\n`, ["lantern", "lantern"]],
     ["wrapped over two lines", `Also here is, a ${yellow("gleaming blade")}, a \n${yellow("shortbow")}.\n>`, ["gleaming blade", "shortbow"]],
   ];
-  for (const [label, raw, expected] of cases) assert.deepEqual(parseAlsoHereItems(raw), expected, label);
+  for (const [label, raw, expected] of cases) assert.deepEqual(parseAlsoHereItemsFromLatestBlock(raw), expected, label);
 });
 
 test("listing text is split at its article-led phrases, else at commas", () => {

@@ -6,23 +6,23 @@ import { NearbyRooms } from "../../src/output/nearby-rooms.ts";
 test("a pick-up hides an item and a drop brings it back, until a different listing", () => {
   const rooms = new NearbyRooms();
   assert.deepEqual(rooms.storeListing("inn", ["lantern", "lantern", "rope"], "Also here is, a lantern, a lantern, a rope."), ["lantern", "lantern", "rope"]);
-  rooms.hideNearbyItem("inn", "the lantern");
+  rooms.hideNearbyItemForCurrentRoom("inn", "the lantern");
   assert.deepEqual(rooms.nearbyItemsVisibleByRoom.get("inn"), ["lantern", "rope"]);
   assert.deepEqual(rooms.storeListing("inn", ["lantern", "lantern", "rope"], "also here is, a lantern,  a lantern, a rope."), ["lantern", "rope"], "the same listing keeps the pick-up");
-  assert.ok(rooms.unhideNearbyItem("inn", "lantern"));
+  assert.ok(rooms.unhideNearbyItemForCurrentRoom("inn", "lantern"));
   assert.deepEqual(rooms.nearbyItemsVisibleByRoom.get("inn"), ["lantern", "rope", "lantern"]);
-  rooms.addNearbyItem("inn", "old boot");
-  rooms.hideNearbyItem("inn", "rope");
+  rooms.addNearbyItemForCurrentRoom("inn", "old boot");
+  rooms.hideNearbyItemForCurrentRoom("inn", "rope");
   assert.deepEqual(rooms.storeListing("inn", ["lantern", "lantern", "rope"], "Also here is, a lantern, a lantern, a rope."), ["lantern", "lantern", "old boot"]);
   assert.deepEqual(rooms.storeListing("inn", ["rope"], "Also here is, a rope."), ["rope"], "a different listing forgets the changes");
 });
 
 test("a missing item is hidden once, and an empty name adds nothing", () => {
   const rooms = new NearbyRooms();
-  rooms.hideNearbyItem("ford", "coin");
-  rooms.hideNearbyItem("ford", "coins");
+  rooms.hideNearbyItemForCurrentRoom("ford", "coin");
+  rooms.hideNearbyItemForCurrentRoom("ford", "coins");
   assert.deepEqual(rooms.nearbyItemsHidden.get("ford"), ["coin"]);
-  rooms.addNearbyItem("ford", " ; ");
+  rooms.addNearbyItemForCurrentRoom("ford", " ; ");
   assert.equal(rooms.nearbyItemsAdded.get("ford"), undefined);
 });
 
