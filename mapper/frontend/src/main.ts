@@ -11,6 +11,7 @@ import { appWindow, listen, safeInvoke } from "./bridge.ts";
 import { MapController } from "./map/map-controller.ts";
 import { repairStoredMap } from "./map/map-model.ts";
 import { SkyController } from "./map/sky-view.ts";
+import { registerKillWatcher } from "./panels/kill-watcher.ts";
 import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
@@ -72,6 +73,7 @@ const sky = new SkyController({
   now: () => Date.now(),
 });
 sky.registerWatchers(session.hooks);
+registerKillWatcher(session.hooks, { state, store, safeInvoke, nowMs: () => Date.now() });
 map.redraw.sceneLayer = () => sky.sceneLayer();
 map.redraw.afterDraw = () => sky.updateRenderedMapSky();
 const panels = new SidePanels({

@@ -234,6 +234,8 @@ export class MapView {
         if (!border) return;
         measured.width = border.inlineSize;
         measured.height = border.blockSize;
+        // A bigger stage shows more of the plane.
+        if (this.stageBox === measured) this.planeView.reveal(this.shownArea(), false);
       });
       this.stageObserver.observe(stage);
     }

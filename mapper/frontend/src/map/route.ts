@@ -98,6 +98,8 @@ export class AutoTravel {
     const current = map.currentLocation;
     if (target === "" || current === null || target === current || !map.locations.has(target)) return;
     if (!findRoute(map, current, target)?.length) return;
+    // A second press while a step to the same room is outstanding would send the step again and walk past it.
+    if (target === this.state.autoTravelTarget && this.state.autoTravelExpectedNextRoom !== null) return;
     this.state.autoTravelTarget = target;
     this.state.autoTravelExpectedNextRoom = null;
     this.state.autoTravelLastIssuedFromRoom = null;

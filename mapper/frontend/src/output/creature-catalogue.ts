@@ -38,3 +38,16 @@ export const creatureCatalogue: readonly CreatureCatalogueEntry[] = creatureGrou
     priority: 10 * name.split(" ").length + names.length - position,
   })),
 );
+
+// The entry of that exact name, else the first whose name holds the given one or is held by it.
+export function creatureEntry(name: string): CreatureCatalogueEntry | null {
+  const wanted = name.trim().toLowerCase();
+  if (wanted === "") return null;
+  const lower = (entry: CreatureCatalogueEntry) => entry.name.toLowerCase();
+  return creatureCatalogue.find((entry) => lower(entry) === wanted) ?? creatureCatalogue.find((entry) => lower(entry).includes(wanted) || wanted.includes(lower(entry))) ?? null;
+}
+
+export function creatureArtPaths(name: string): { imagePath: string | null; profilePath: string | null } {
+  const entry = creatureEntry(name);
+  return entry ? { imagePath: `/encounters/${entry.slug}.webp`, profilePath: `/bestiary-profiles/${entry.slug}.webp` } : { imagePath: null, profilePath: null };
+}

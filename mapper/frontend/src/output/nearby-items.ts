@@ -73,7 +73,7 @@ export function listedItems(listing: string): string[] {
 }
 
 // The items of the latest listing in the given raw text; people, mounts and creatures in colour keep plain words out.
-export function parseAlsoHereItems(raw: string): string[] {
+export function parseAlsoHereItemsFromLatestBlock(raw: string): string[] {
   const plain = stripTerminalCodes(raw);
   const block = alsoHereBlockLines(plain, false);
   const listing = block.length > 0 ? block.join(" ") : extractAlsoHereLine(plain);

@@ -1,5 +1,6 @@
-// The side-panel tabs this front end draws itself: profile, statistics, skills, atlas, recent, journal and calendar.
+// The side-panel tabs this front end draws itself: profile, statistics, skills, atlas, recent, bestiary, quests, journal and calendar.
 import type { MapperAppState, TabId } from "../app-state.ts";
+import { el } from "../dom.ts";
 import { saveAppDataStore, type SafeInvoke } from "../app-data-store.ts";
 import type { MapController } from "../map/map-controller.ts";
 import { saveRoomPinsState } from "../map/room-pins.ts";
@@ -7,15 +8,22 @@ import { isoNow, storedCalendarNotes, storedQuestBoard } from "../records.ts";
 import { storageKeys, type TextStore, writeJson } from "../storage.ts";
 import { characterPanelText } from "../tabs.ts";
 import { AtlasPanel } from "./atlas-panel.ts";
+import { BestiaryPanel } from "./bestiary-panel.ts";
 import { CalendarPanel } from "./calendar-panel.ts";
 import { currentJourneyStamp, newJournalEntryId, saveJournalState } from "./journal-model.ts";
 import { JournalPanel } from "./journal-panel.ts";
+import { saveKillTracker } from "./kill-watcher.ts";
 import { discoveredRoomNames, randomUuid } from "./quest-model.ts";
 import { QuestPanel } from "./quest-panel.ts";
 import { renderRecent } from "./recent-panel.ts";
 import { renderProfile, renderStats } from "./profile-panel.ts";
-import { parseProfile } from "./profile-text.ts";
+import { parseKeyValues, parseProfile } from "./profile-text.ts";
 import { renderSkills } from "./skills-panel.ts";
+
+// The game writes only the slots that hold something; "nothing" is read as empty all the same.
+export function carriesSomething(inventoryText: string): boolean {
+  return [...parseKeyValues(inventoryText).values()].some((item) => item.trim().toLowerCase() !== "nothing");
+}
 
 export interface SidePanelDeps {
   state: MapperAppState;
@@ -32,6 +40,7 @@ export class SidePanels {
   readonly calendar: CalendarPanel;
   readonly journal: JournalPanel;
   readonly quests: QuestPanel;
+  readonly bestiary: BestiaryPanel;
   reputationCollapsed = true;
   readonly skillGroupsOpen = new Map<string, boolean>();
 
@@ -84,6 +93,12 @@ export class SidePanels {
       saveJournal: () => saveJournalState(deps.store, state.journal),
       rebuild: (keepScroll) => deps.renderRightPanel(keepScroll),
       scrollToTop: () => void (state.tabScrollTop.quests = 0),
+    });
+    this.bestiary = new BestiaryPanel({
+      tracker: () => state.killTracker,
+      setTracker: (list) => void (state.killTracker = list),
+      save: () => saveKillTracker({ state, store: deps.store, safeInvoke: deps.safeInvoke }),
+      rebuild: (keepScroll) => deps.renderRightPanel(keepScroll),
     });
   }
 
@@ -155,6 +170,14 @@ export class SidePanels {
         return true;
       case "journal":
         container.append(this.journal.render());
+        return true;
+      case "inventory":
+        // Until the slots are drawn the file is shown as it is; an empty one gets a hint instead of a blank tab.
+        if (state.characterSignatures.inventory === null || state.characterFiles.inventory === "" || carriesSomething(state.characterFiles.inventory)) return false;
+        container.append(el("section", { className: "panel-card inventory-empty" }, [el("p", { className: "empty-note", text: "You carry nothing yet." })]));
+        return true;
+      case "bestiary":
+        container.append(this.bestiary.render());
         return true;
       case "quests":
         container.append(this.quests.render());

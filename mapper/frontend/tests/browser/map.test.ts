@@ -154,6 +154,8 @@ test("a town of 1,200 streets is drawn within one frame", { skip }, () =>
     await expectRedrawInOneFrame(page, townRoomFile(1_200), 1_200);
     const street = await page.locator(".room-node").count();
     assert.ok(street > 0 && street < 1_200, `${street} of the streets are in the page`);
+    await page.setViewportSize({ width: 2_400, height: 1_500 });
+    await page.waitForFunction((before) => document.querySelectorAll(".room-node").length > before, street);
   }),
 );
 

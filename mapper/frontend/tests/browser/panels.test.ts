@@ -1,4 +1,4 @@
-// The side panel's own tabs in headless Chromium: profile, statistics, skills, a pin made on the map in the atlas, and the calendar.
+// The side panel's own tabs in headless Chromium: profile, statistics, skills, a pin made on the map in the atlas, the calendar and the empty inventory.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import type { Page } from "playwright-core";
@@ -83,5 +83,18 @@ test("the calendar marks today, pages across the year and keeps a day's note", {
     assert.equal(stored.notes["950-lux-12"].note, "harvest fair");
     await page.locator('[data-tab="profile"]').click();
     assert.equal(await page.locator(".date-card .badge").count(), 0, "the note is not for today");
+  }),
+);
+
+test("an empty inventory file shows a hint, and a worn item brings the file back", { skip }, () =>
+  withPage(async (page) => {
+    await page.waitForSelector(".xterm");
+    const write = (text: string) => page.evaluate((body) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-inventory.txt", body), text);
+    await write("\n");
+    await page.locator('[data-tab="inventory"]').click();
+    await page.waitForSelector(".inventory-empty");
+    assert.equal(await page.locator(".inventory-empty").innerText(), "You carry nothing yet.");
+    await write("head = leather helm\n");
+    await page.waitForFunction(() => document.querySelector(".character-file")?.textContent === "head = leather helm\n");
   }),
 );

@@ -108,6 +108,8 @@ test("auto travel sends one step at a time, each after the room file confirms th
   assert.equal(h.state.autoTravelExpectedNextRoom, "lane");
   h.travel.continueAutoTravel();
   assert.deepEqual(h.sent, ["east"], "nothing more while the move is outstanding");
+  h.travel.startAutoTravel("mill");
+  assert.deepEqual(h.sent, ["east"], "pressing the same room again sends no second step");
   h.state.map.currentLocation = "lane";
   h.travel.continueAutoTravel();
   assert.deepEqual(h.sent, ["east", "north"]);

@@ -2,9 +2,9 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { extractAlsoHereLine, extractColouredText, extractCurrentRoomOutput, extractCurrentRoomRawOutput } from "../../src/output/coloured-text.ts";
-import { creatureCatalogue } from "../../src/output/creature-catalogue.ts";
+import { creatureArtPaths, creatureCatalogue } from "../../src/output/creature-catalogue.ts";
 import { cleanupItemName, containerCommandItemName } from "../../src/output/item-names.ts";
-import { isLikelyPickupItem, isPlausibleItemPhrase, listedItems, nearbyItemKeyVariants, nearbyItemsMatch, normalizeNearbyCommandItem, parseAlsoHereItems } from "../../src/output/nearby-items.ts";
+import { isLikelyPickupItem, isPlausibleItemPhrase, listedItems, nearbyItemKeyVariants, nearbyItemsMatch, normalizeNearbyCommandItem, parseAlsoHereItemsFromLatestBlock } from "../../src/output/nearby-items.ts";
 
 const sgr = (code: string) => `\x1b[${code}m`;
 const reset = sgr("0");
@@ -50,7 +50,7 @@ test("listings give the room's items: yellow items, creatures and people left ou
     ["two lanterns", `Also here is, a ${yellow("lantern")}, a ${yellow("lantern")}.\n`, ["lantern", "lantern"]],
     ["wrapped over two lines", `Also here is, a ${yellow("gleaming blade")}, a \n${yellow("shortbow")}.\n>`, ["gleaming blade", "shortbow"]],
   ];
-  for (const [label, raw, expected] of cases) assert.deepEqual(parseAlsoHereItems(raw), expected, label);
+  for (const [label, raw, expected] of cases) assert.deepEqual(parseAlsoHereItemsFromLatestBlock(raw), expected, label);
 });
 
 test("listing text is split at its article-led phrases, else at commas", () => {
@@ -85,4 +85,7 @@ test("the creature catalogue: 87 names with their slugs, fallbacks and prioritie
   assert.equal(entry("BTC Troll").slug, "btc-troll");
   assert.equal(entry("Goblin Archer").fallbackSlug, "space-goblin");
   assert.deepEqual(["Rat", "Boss Rat", "Ork", "Ork Warlock"].map((name) => entry(name).priority), [15, 21, 21, 21]);
+  assert.deepEqual(creatureArtPaths(" Forest Goblin "), { imagePath: "/encounters/forest-goblin.webp", profilePath: "/bestiary-profiles/forest-goblin.webp" });
+  assert.equal(creatureArtPaths("goblin").profilePath, "/bestiary-profiles/space-goblin.webp", "the first goblin of the catalogue");
+  assert.deepEqual(creatureArtPaths("wyvern"), { imagePath: null, profilePath: null });
 });
