@@ -50,6 +50,10 @@ void slice_move();
 void chop_move();
 void thrust_move();
 void feint_move();
+// Waits out the move's seconds, a dot each, at most 14.
+void attack_time_pause();
+void weapon_element_flavour();
+void mark_creature_dead();
 void attack_resolution(CreatureFamily family);
 void weapon_attack(CreatureFamily family);
 // 3 when the blaster had no charges (it said why), else 0.

@@ -150,11 +150,6 @@ void enemy_attack_and_evasion_rolls() {
   combat_rolls.evasion_roll = evasion;
 }
 
-void balance_dodge() {
-  const int b = combat_rolls.balance;
-  combat_rolls.evasion_roll += b <= 5 ? -4 : b <= 10 ? -2 : b <= 15 ? -1 : b <= 30 ? 0 : b <= 36 ? 1 : 2;
-}
-
 void class_evasion_penalty() {
   struct Share {
     std::string_view classes[3];

@@ -1,4 +1,5 @@
-// Stand-ins for the combat routines still to come: conditions, death saves, the combat actions and their narration.
+// Stand-ins for the combat routines still to come: conditions, death saves, the creature side and the narration.
+#include "combat/attack.h"
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
 #include "text/coloured_text.h"
@@ -20,25 +21,20 @@ void class_armour_damage_reduction() {}
 void train_worn_armour_skill() {}
 void player_hit_mode1_a() { print("\n"); }
 void health_bar() {}
-void balance_description() {}
 void dodge_messages() {}
 void parry_messages() {}
 void sneak_towards_creature() {}
-void kill_dispatch() {}
 void kill_loot(CreatureFamily) {}
-void parry_move() {}
-void dodge_move() {}
-void jab_move() {}
-void slice_move() {}
-void chop_move() {}
-void thrust_move() {}
-void feint_move() {}
-void attack_resolution(CreatureFamily) {}
-void weapon_attack(CreatureFamily) {}
 int ranged_attack_roll() { return 0; }
 void two_handed_weapon_check() {}
 void ammunition_check() {}
 void select_ammunition() {}
 void chainmail_worn_check() {}
+
+void ranged_damage_additions() {}
+void mummy_curse_damage_reduction() {}
+void fire_energy_weapon() {}
+void hit_description(CreatureFamily) {}
+void special_weapon_undead_bonus() {}
 
 BRV_STATE(AmmunitionChoice, ammunition_choice)
