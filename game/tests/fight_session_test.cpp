@@ -81,4 +81,54 @@ TEST_F(FightSession, AtHealthZeroTheFightIsLeftWithoutAWord) {
   EXPECT_EQ(screen().find("You are out of combat."), std::string::npos);
 }
 
+TEST_F(FightSession, AJabKillsTheForestRatAndPaysItsExperienceAndSatoshi) {
+  rat().distance = 1;
+  rat().health = 1;
+  player.skill_unarmed = 60;
+  player.satoshi = 0;
+  const int experience = player.experience;
+  type({"inv", "jab"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find(" second attack."), std::string::npos);
+  EXPECT_NE(shown.find("Your attack roll was "), std::string::npos);
+  EXPECT_NE(shown.find("The forest rat evasion roll was "), std::string::npos);
+  const auto killed = shown.find("Well done you killed the forest rat.\n");
+  ASSERT_NE(killed, std::string::npos);
+  const auto dropped = shown.find("The rat dropped " + std::to_string(player.satoshi) + " satoshi.\n");
+  ASSERT_NE(dropped, std::string::npos);
+  EXPECT_LT(killed, dropped);
+  EXPECT_NE(shown.find("Don't ask how a rat has money, it just does.\n", dropped), std::string::npos);
+  EXPECT_GE(player.satoshi, 4u);
+  EXPECT_LE(player.satoshi, 8u);
+  EXPECT_EQ(player.experience, experience + 23);
+  EXPECT_NE(shown.find("You are out of combat.\n", dropped), std::string::npos);
+  EXPECT_EQ(player.engaged_with, "no");
+  EXPECT_EQ(rat().room, "dead");
+  EXPECT_EQ(rat().health, rat().health_max);
+  EXPECT_GE(waited_ms(), 2000);
+}
+
+TEST_F(FightSession, ArmourAboveTheDamageHitsForNothing) {
+  rat().distance = 1;
+  rat().armour = 60;
+  player.skill_unarmed = 60;
+  type({"inv", "jab"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("You hit it, but you did no damage.\n[You are "), std::string::npos);
+  EXPECT_EQ(shown.find("Well done you killed"), std::string::npos);
+}
+
+TEST_F(FightSession, AnEvasionRollAtTheAttackRollMisses) {
+  rat().distance = 1;
+  rat().defense = 30;
+  const int stamina = player.stamina;
+  type({"inv", "jab"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("Your attack missed.\n[You are "), std::string::npos);
+  EXPECT_LT(player.stamina, stamina);
+}
+
 }  // namespace
