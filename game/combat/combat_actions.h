@@ -1,6 +1,8 @@
 // The combat actions the fight runs: the creature turn's shared steps, the rolls and damage, and the player's moves.
 #pragma once
 
+#include <string_view>
+
 #include "combat/families.h"
 
 // Creature turns.
@@ -38,6 +40,9 @@ void dodge_messages();
 void parry_messages();
 
 // The player's side.
+// Engages the first free creature the attack line names in the room and marks the family's fight started.
+void attack_family_command(CreatureFamily family, std::string_view line);
+void attack_corvin_slate_command();
 void combat_turn_prompt();
 void roll_player_retreat();
 void sneak_towards_creature();
@@ -61,6 +66,8 @@ int ranged_attack_roll();
 void two_handed_weapon_check();
 void ammunition_check();
 void select_ammunition();
+// 2 when an energy weapon is in the main hand (the current weapon points at it), else 1.
+int energy_weapon_in_main_hand_check();
 void chainmail_worn_check();
 void hidden_target_blocks_advance();
 // An engaged instance of one of the family's hiding kinds is hidden (only orks, humanoids and animals have them).

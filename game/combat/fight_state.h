@@ -54,6 +54,8 @@ struct FightState {
   int stamina_loss = 0;       // kept after a hit: a missed spell spends it again
   int earth_magic_bonus = 0;  // grows to 5 with the elent might and never falls
   int attack_time = 0;        // seconds of the move under way
+  int two_hands_missing = 1;  // 2: this shot is refused
+  int ammunition_missing = 1;
 
   // Per family, in pool order: the killed flags and the fight-started flags (the villain's is never cleared).
   std::array<int, creature_family_count> killed{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

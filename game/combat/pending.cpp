@@ -25,15 +25,9 @@ void dodge_messages() {}
 void parry_messages() {}
 void sneak_towards_creature() {}
 void kill_loot(CreatureFamily) {}
-int ranged_attack_roll() { return 0; }
-void two_handed_weapon_check() {}
-void ammunition_check() {}
-void select_ammunition() {}
 void chainmail_worn_check() {}
 
-void ranged_damage_additions() {}
 void mummy_curse_damage_reduction() {}
-void fire_energy_weapon() {}
 void hit_description(CreatureFamily) {}
 void special_weapon_undead_bonus() {}
 

@@ -18,7 +18,6 @@ struct UnboundCeiling {
 // Lower a ceiling in the same change that binds rows; an owner not listed may leave none unbound.
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"alchemy", 11},
-    {"combat", 14},
     {"crime", 57},
     {"farming", 9},
     {"items", 6},
