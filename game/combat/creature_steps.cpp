@@ -221,12 +221,6 @@ void roll_player_retreat() {
   if (world.gm_mode == 1) print("retreat roll = ", fight_state.retreat_roll, "\n");
 }
 
-void combat_turn_prompt() {
-  run_link(fight_links().evaluate_weapon);
-  fight_state.enemy_turns_done = 1;
-  print("It is your turn, what will you do?\n");
-}
-
 bool engaged_hidden_in(CreatureFamily family) {
   for (const HidingKind& k : hiding_kinds) {
     if (k.family != family) continue;
