@@ -36,6 +36,9 @@ void player_hit_mode1_a();
 void health_bar();
 void balance_description();
 int player_death_check();
+// The death test and Mohrt's rescue after a damage-taken description; always 0.
+int player_damage_taken_check();
+void mohrt_intervenes();
 void dodge_messages();
 void parry_messages();
 

@@ -7,7 +7,6 @@
 
 int player_poison_turns_left() { return 0; }
 void poison_while_sleeping() {}
-int eloj_death_save() { return 0; }
 void clear_player_conditions() {}
 void clear_player_holds() {}
 void player_poison_tick() {}

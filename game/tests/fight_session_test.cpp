@@ -11,6 +11,7 @@
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/fight.h"
 #include "world/player.h"
 
 namespace {
@@ -129,6 +130,38 @@ TEST_F(FightSession, AnEvasionRollAtTheAttackRollMisses) {
   const std::string shown = screen();
   EXPECT_NE(shown.find("Your attack missed.\n[You are "), std::string::npos);
   EXPECT_LT(player.stamina, stamina);
+}
+
+TEST_F(FightSession, ABiteToNothingGivesTheDeathScreenAndTheVoidAndRespawnGoesOn) {
+  rat().distance = 1;
+  player.health = 1;
+  rat().damage = rat().damage_base = 40;
+  rolls({7, 0});
+  type({"inv", "look", "respawn"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  const auto died = shown.find("You died.");
+  ASSERT_NE(died, std::string::npos);
+  EXPECT_EQ(player.engaged_with, "no");
+  EXPECT_NE(world.location, "the void");
+  EXPECT_GT(player.health, 0);
+}
+
+TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
+  rat().distance = 1;
+  player.health = 1;
+  rat().damage = rat().damage_base = 40;
+  fight.eloj_death_save_active = 2;
+  fight.eloj_death_save_health = 27;
+  rolls({7, 0});
+  type({"inv"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("...\nThe God Eloj grips your heart as you fall to deaths embrace, bringing your back from death's "
+                       "door.\n"),
+            std::string::npos);
+  EXPECT_EQ(shown.find("You died."), std::string::npos);
+  EXPECT_EQ(fight.eloj_death_save_active, 1);
 }
 
 }  // namespace
