@@ -30,6 +30,8 @@ void shield_check();
 void shield_takes_hit();
 void class_armour_damage_reduction();
 void train_worn_armour_skill();
+// Counts a blow (2 damaging, 1 barely felt) toward the next point of balance lost.
+void balance_wear(int count);
 void take_damage();
 void take_minimal_damage();
 void player_hit_mode1_a();

@@ -202,11 +202,13 @@ void shield_takes_hit() {
 void take_damage() {
   if (combat_rolls.player_damage_taken <= 0) combat_rolls.player_damage_taken = 1;
   player.health -= combat_rolls.player_damage_taken;
+  balance_wear(2);
 }
 
 void take_minimal_damage() {
   combat_rolls.player_damage_taken = 1;
   player.health -= 1;
+  balance_wear(1);
 }
 
 int player_death_check() {

@@ -7,8 +7,6 @@
 
 int player_poison_turns_left() { return 0; }
 void poison_while_sleeping() {}
-void clear_player_conditions() {}
-void clear_player_holds() {}
 void player_poison_tick() {}
 void bandit_appears() {}
 void brigand_appears() {}
@@ -16,7 +14,6 @@ void brigand_appears() {}
 void enemy_spells() {}
 void armour_piece_damage() {}
 void ork_berserker_buffs_step() {}
-void class_armour_damage_reduction() {}
 void train_worn_armour_skill() {}
 void player_hit_mode1_a() { print("\n"); }
 void health_bar() {}
