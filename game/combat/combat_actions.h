@@ -50,6 +50,7 @@ void attack_family_command(CreatureFamily family, std::string_view line);
 void attack_corvin_slate_command();
 void combat_turn_prompt();
 void roll_player_retreat();
+void retreat_mount_bonus();
 void sneak_towards_creature();
 void kill_dispatch();
 void kill_loot(CreatureFamily family);

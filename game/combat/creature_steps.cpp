@@ -217,12 +217,6 @@ int player_death_check() {
   return 2;
 }
 
-void roll_player_retreat() {
-  fight_state.retreat_roll = platform::rand() % 8 + player.skill_evasion / 3 - player.stamina_penalty - player.armour;
-  player.stamina = std::max(0, player.stamina - 2);
-  if (world.gm_mode == 1) print("retreat roll = ", fight_state.retreat_roll, "\n");
-}
-
 bool engaged_hidden_in(CreatureFamily family) {
   for (const HidingKind& k : hiding_kinds) {
     if (k.family != family) continue;

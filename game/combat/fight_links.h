@@ -14,7 +14,8 @@ struct FightLinks {
   void (*add_seconds)(int) = nullptr;
   void (*stamina_status)() = nullptr;
   void (*bridge_scout_killed)() = nullptr;
-  int* (*mohrt_has_helped)() = nullptr;       // 0 until Mohrt stepped in once, then 1 (saved with the game)    // the bridge approach no longer places the scout         // the stamina phrase that ends the balance line
+  int* (*mohrt_has_helped)() = nullptr;
+  void (*retreat_prayer_bonus)() = nullptr;   // the prayers to Ele that help a retreat roll       // 0 until Mohrt stepped in once, then 1 (saved with the game)    // the bridge approach no longer places the scout         // the stamina phrase that ends the balance line
   void (*round_line_spacing)() = nullptr;     // the empty line between a weather line and the round
   void (*left_combat)() = nullptr;            // the line state the main loop's listing reads
   void (*balance_roar_wears_off)() = nullptr;

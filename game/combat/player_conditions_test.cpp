@@ -8,6 +8,7 @@
 #include "world/fight.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/mounts.h"
 #include "world/player.h"
 
 namespace {
@@ -57,6 +58,32 @@ TEST_F(PlayerConditions, HoldsEndAndOnlyTheFullClearEndsThePoison) {
   EXPECT_EQ(fight.player_poison_turns, 5);
   clear_player_conditions();
   EXPECT_EQ(fight.player_poison_turns, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RetreatRoll : public harness::GameTest {};
+
+TEST_F(RetreatRoll, EvasionArmourAndTheMountMakeTheRoll) {
+  player.skill_evasion = 12;
+  player.armour = 5;
+  player.stamina = 1;
+  rolls({0});
+  roll_player_retreat();
+  EXPECT_EQ(fight_state.retreat_roll, -1);
+  EXPECT_EQ(player.stamina, 0);
+  horses[1].ridden = 2;
+  horses[1].stamina = 1;
+  const int on_foot = 1;  // the movement speed while not driving or riding
+  fight_state.retreat_roll = 0;
+  retreat_mount_bonus();
+  EXPECT_EQ(fight_state.retreat_roll, on_foot + 10);
+  fight_state.retreat_roll = 0;
+  retreat_mount_bonus();
+  EXPECT_EQ(fight_state.retreat_roll, on_foot + 4);
+  EXPECT_NE(screen().find("Your horse is tired and slower at retreating.\n"), std::string::npos);
 }
 
 }  // namespace
