@@ -16,7 +16,6 @@ void armour_piece_damage() {}
 void ork_berserker_buffs_step() {}
 void train_worn_armour_skill() {}
 void player_hit_mode1_a() { print("\n"); }
-void health_bar() {}
 void dodge_messages() {}
 void parry_messages() {}
 void sneak_towards_creature() {}
