@@ -21,5 +21,7 @@ const FightLinkSetter set([] {
   links.record_combat_move = record_combat_move;
   links.train_wielded_weapon_skill = train_wielded_weapon_skill;
   links.train_backstab = train_backstab;
+  links.train_evasion = train_evasion;
+  links.train_parry = train_parry;
 });
 }

@@ -50,6 +50,8 @@ struct FightLinks {
   void (*record_combat_move)() = nullptr;
   void (*train_wielded_weapon_skill)() = nullptr;
   void (*train_backstab)() = nullptr;
+  void (*train_evasion)() = nullptr;
+  void (*train_parry)() = nullptr;
   void (*weapon_wear)() = nullptr;
   void (*weapon_coating_on_hit)() = nullptr;
 };

@@ -16,8 +16,6 @@ void armour_piece_damage() {}
 void ork_berserker_buffs_step() {}
 void train_worn_armour_skill() {}
 void player_hit_mode1_a() { print("\n"); }
-void dodge_messages() {}
-void parry_messages() {}
 void sneak_towards_creature() {}
 void kill_loot(CreatureFamily) {}
 void chainmail_worn_check() {}
