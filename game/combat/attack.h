@@ -42,6 +42,15 @@ void mummy_curse_damage_reduction();
 void fire_energy_weapon();
 void balance_attack();
 void hit_description(CreatureFamily family);
+// The damage-taken texts of a shot at the player, by missile or spell.
+void player_acid_attack_messages();
+void player_acid_attack_messages_a();
+void player_energy_attack_messages();
+void player_energy_attack_messages_a();
+void player_chaos_attack();
+void uni_dmg_ranged();
+void uni_dmg_ranged_boulder();
+void uni_dmg_ranged_hellfire();
 // The undead family's step: the blunt bonus on skeletons and the special weapons.
 void undead_weapon_bonus();
 void special_weapon_undead_bonus();

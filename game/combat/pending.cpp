@@ -15,13 +15,20 @@ void enemy_spells() {}
 void armour_piece_damage() {}
 void ork_berserker_buffs_step() {}
 void train_worn_armour_skill() {}
-void player_hit_mode1_a() { print("\n"); }
 void sneak_towards_creature() {}
 void kill_loot(CreatureFamily) {}
 void chainmail_worn_check() {}
 
 void mummy_curse_damage_reduction() {}
 void hit_description(CreatureFamily) {}
+void player_acid_attack_messages() {}
+void player_acid_attack_messages_a() {}
+void player_energy_attack_messages() {}
+void player_energy_attack_messages_a() {}
+void player_chaos_attack() {}
+void uni_dmg_ranged() {}
+void uni_dmg_ranged_boulder() {}
+void uni_dmg_ranged_hellfire() {}
 void special_weapon_undead_bonus() {}
 
 BRV_STATE(AmmunitionChoice, ammunition_choice)
