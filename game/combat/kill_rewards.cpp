@@ -38,6 +38,15 @@ constexpr std::array<DropLine, creature_family_count> dispatch{{
     {F::corvin_slate, "Corvin Slate dropped "},
 }};
 
+// Out of the fight and the world; what else a kind restores is its own.
+void leave_world(CreatureRecord& r) {
+  r.engaged = "no";
+  r.present = 0;
+  r.active = 0;
+  r.room = "dead";
+  r.distance = 9;
+}
+
 // The first kind in table order with an engaged instance, and that instance.
 const RewardRow* killed_kind(F family, CreatureRecord*& instance) {
   const auto names = family_kind_names(family);
@@ -112,12 +121,8 @@ void corvin_slate_killed_reward(const DropLine& line) {
   player.experience += record.kill_experience;
   fight.loot_satoshi = platform::rand() % 100 + 200;
   CreatureRecord& corvin = corvin_slate_records.pool[0];
-  corvin.engaged = "no";
-  corvin.present = 0;
-  corvin.room = "dead";
-  corvin.active = 0;
+  leave_world(corvin);
   corvin.health = 50;
-  corvin.distance = 9;
   end_engagement(F::corvin_slate);
   credit_drop(line);
   run_link(fight_links().clear_last_combat_moves);
@@ -136,10 +141,7 @@ void kill_dispatch() {
 
 void mark_creature_dead() {
   CreatureRecord& r = *current_creature;
-  r.engaged = "no";
-  r.present = 0;
-  r.active = 0;
-  r.room = "dead";
+  leave_world(r);
   r.readiness = 0;
   r.health_max = r.health_base;
   r.health = r.health_max;
@@ -148,7 +150,6 @@ void mark_creature_dead() {
   r.armour = r.armour_base;
   r.damage = r.damage_base;
   r.perception = r.perception_base;
-  r.distance = 9;
 }
 
 void dengin_cave_troll_count() {
@@ -188,23 +189,15 @@ void boss_rat_vengeance() {
   CreatureRecord& boss = *current_creature;
   boss.readiness = 0;
   if (boss.present != 1) return;
-  boss.engaged = "no";
-  boss.present = 0;
-  boss.active = 0;
-  boss.room = "dead";
+  leave_world(boss);
   boss.health = 32;
-  boss.distance = 9;
 }
 
 void ghoul_take_out() {
   CreatureRecord& r = *current_creature;
-  r.engaged = "no";
-  r.present = 0;
-  r.active = 0;
-  r.room = "dead";
+  leave_world(r);
   r.readiness = 0;
   r.health = 35;
-  r.distance = 9;
 }
 
 void thief_take_out() {
