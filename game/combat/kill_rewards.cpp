@@ -1,6 +1,7 @@
 // The rewards of a kill: the dispatch over the families, the take-out of the killed instance and the kinds' own steps.
 #include <array>
 
+#include "combat/combat.h"
 #include "combat/combat_actions.h"
 #include "combat/families.h"
 #include "combat/fight.h"
@@ -143,13 +144,7 @@ void mark_creature_dead() {
   CreatureRecord& r = *current_creature;
   leave_world(r);
   r.readiness = 0;
-  r.health_max = r.health_base;
-  r.health = r.health_max;
-  r.attack = r.attack_base;
-  r.defense = r.defense_base;
-  r.armour = r.armour_base;
-  r.damage = r.damage_base;
-  r.perception = r.perception_base;
+  spawn_restore_base_stats();
 }
 
 void dengin_cave_troll_count() {
