@@ -5,6 +5,8 @@
 #include "combat/combat_actions.h"
 #include "combat/fight_state.h"
 #include "combat/move_lines.h"
+#include "magic/casting.h"
+#include "world/guild_state.h"
 #include "tests/harness/game_test.h"
 #include "world/fight.h"
 #include "world/globals.h"
@@ -131,6 +133,32 @@ TEST_F(PlayerAttack, EveryFlavourSetHasItsCountOfVariants) {
   };
   for (const auto& [set, count] : counts) EXPECT_EQ(move_lines(set).size(), count);
   EXPECT_EQ(move_lines(MoveLines::jab)[0], "You jab forward with speed, aiming to disrupt their balance.");
+}
+
+TEST_F(PlayerAttack, SpecialWeaponsAndHolyMagicHurtTheUndeadMore) {
+  struct Case {
+    std::string_view hand;
+    std::string_view class_name;
+    std::string_view school;
+    int expected;
+  };
+  const Case cases[] = {
+      {"mithril dagger", "Fighter", "holy", 4},  // the dagger stops before the magic
+      {"blessed blade", "Fighter", "holy", 6},
+      {"nothing", "Cleric", "holy", 5},          // rank 7: 2 + 1 + 7 / 3
+      {"nothing", "Fighter", "shadow", -2},
+  };
+  for (const Case& c : cases) {
+    player.main_hand = std::string(c.hand);
+    player.class_name = std::string(c.class_name);
+    guilds.cleric_rank = 7;
+    casting.magic_attack = 2;
+    world.school_of_magic = std::string(c.school);
+    combat_rolls.damage_dealt = 0;
+    rolls({0});
+    special_weapon_undead_bonus();
+    EXPECT_EQ(combat_rolls.damage_dealt, c.expected) << c.hand << " " << c.class_name;
+  }
 }
 
 }  // namespace

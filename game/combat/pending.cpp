@@ -29,6 +29,5 @@ void player_chaos_attack() {}
 void uni_dmg_ranged() {}
 void uni_dmg_ranged_boulder() {}
 void uni_dmg_ranged_hellfire() {}
-void special_weapon_undead_bonus() {}
 
 BRV_STATE(AmmunitionChoice, ammunition_choice)
