@@ -52,6 +52,27 @@ TEST_F(AttackWords, TheSpaceRatWordsTakeAForestRatAndTheFightEndsInItsKill) {
   EXPECT_EQ(player.experience, 23);
 }
 
+TEST_F(AttackWords, TheArmourysDaggerKillsAForestRatInTheWoods) {
+  world.location = "armoury";
+  world.zone = "space station 1st floor";
+  play_lines({"get dagger"});
+  ASSERT_EQ(player.main_hand, "dagger");
+  world.location = "whispering clearing";
+  world.zone = "eastern woods";
+  forest_rat().room = world.location;
+  forest_rat().distance = 4;
+  forest_rat().health = 1;
+  forest_rat().defense = -20;  // every attack roll beats its evasion
+  player.strength = 20;
+  const std::string shown = play_lines({"attack forest rat", "advance", "advance", "jab", "jab", "jab"});
+  EXPECT_NE(shown.find("Do you want to draw a weapon, advance, cast spell or retreat?\n"), std::string::npos);
+  EXPECT_NE(shown.find("You can jab, slice, chop, thrust, feint, parry, dodge, cast spell, or retreat.\n"),
+            std::string::npos);
+  EXPECT_NE(shown.find("Well done you killed the forest rat.\n"), std::string::npos);
+  EXPECT_NE(shown.find("You are out of combat.\n"), std::string::npos);
+  EXPECT_GT(player.experience, 0);
+}
+
 TEST_F(AttackWords, AKindWordNamesTheKindAndTheFamilyLineFollows) {
   at("bloodeye wolf", 0).room = world.location;
   EXPECT_NE(play_lines({"att wolf"}).find("There is no werewolf here not in combat, try face werewolf.\n"
