@@ -3,7 +3,9 @@
 
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
+#include "combat/fight_links.h"
 #include "combat/fight_state.h"
+#include "text/coloured_text.h"
 #include "world/fight.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -49,6 +51,12 @@ void class_armour_damage_reduction() {
     for (std::string_view name : share.classes)
       if (player.class_name == name)
         combat_rolls.player_damage_taken -= worn_armour_skill(type) / share.divisors[static_cast<std::size_t>(type - 2)];
+}
+
+void train_worn_armour_skill() {
+  evaluate_worn_armour_class();
+  if (world.gm_mode == 1) print("armour type = ", world.armour_type, "\n");
+  if (fight_links().train_armour) fight_links().train_armour(world.armour_type);
 }
 
 void balance_wear(int count) {
