@@ -23,6 +23,7 @@ const FightLinkSetter set([] {
   links.train_backstab = train_backstab;
   links.train_evasion = train_evasion;
   links.train_parry = train_parry;
+  links.train_sneak = train_sneak;
   links.train_armour = [](int armour_type) {
     constexpr void (*by_type[])() = {train_light_armour, train_medium_armour, train_heavy_armour, train_massive_armour};
     if (armour_type >= 2 && armour_type <= 5) by_type[armour_type - 2]();

@@ -3,6 +3,7 @@
 
 #include "combat/attack.h"
 #include "combat/combat_actions.h"
+#include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/move_lines.h"
 #include "magic/casting.h"
@@ -159,6 +160,26 @@ TEST_F(PlayerAttack, SpecialWeaponsAndHolyMagicHurtTheUndeadMore) {
     special_weapon_undead_bonus();
     EXPECT_EQ(combat_rolls.damage_dealt, c.expected) << c.hand << " " << c.class_name;
   }
+}
+
+TEST_F(PlayerAttack, AHiddenAdvanceSneaksCloserOrIsSpotted) {
+  CreatureRecord& rat = creature_instance(CreatureFamily::rat, 1, 0);
+  rat.engaged = "yes";
+  rat.perception = 50;
+  enemy_record(CreatureFamily::rat).engaged = "yes";
+  current_name(CreatureFamily::rat) = "forest rat";
+  world.hidden = 2;
+  rolls({9});
+  sneak_towards_creature();
+  EXPECT_EQ(screen(), "You are spotted as you try to sneak closer.\nYou are forced out of hiding.\n");
+  EXPECT_EQ(world.hidden, 1);
+  rat.perception = -100;
+  rat.distance = 3;
+  world.hidden = 2;
+  player.skill_sneak = 95;
+  rolls({0, 0});
+  sneak_towards_creature();
+  EXPECT_NE(screen().find("You sneak towards the forest rat.\n"), std::string::npos);
 }
 
 }  // namespace

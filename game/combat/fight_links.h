@@ -52,6 +52,7 @@ struct FightLinks {
   void (*train_backstab)() = nullptr;
   void (*train_evasion)() = nullptr;
   void (*train_parry)() = nullptr;
+  void (*train_sneak)() = nullptr;
   void (*train_armour)(int armour_type) = nullptr;  // one step of the worn body armour's skill
   void (*weapon_wear)() = nullptr;
   void (*weapon_coating_on_hit)() = nullptr;

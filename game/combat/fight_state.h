@@ -56,6 +56,7 @@ struct FightState {
   int attack_time = 0;        // seconds of the move under way
   int two_hands_missing = 1;  // 2: this shot is refused
   int ammunition_missing = 1;
+  int armour_sneak_bonus = 0;    // the armour skill's help to a sneak, kept when the armour comes off
   int balance_wear_counter = 3;  // every blow counts it down; at 0 the player loses a point of balance
 
   // Per family, in pool order: the killed flags and the fight-started flags (the villain's is never cleared).

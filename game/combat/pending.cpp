@@ -14,7 +14,6 @@ void brigand_appears() {}
 void enemy_spells() {}
 void armour_piece_damage() {}
 void ork_berserker_buffs_step() {}
-void sneak_towards_creature() {}
 void kill_loot(CreatureFamily) {}
 void chainmail_worn_check() {}
 
