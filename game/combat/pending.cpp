@@ -1,9 +1,7 @@
-// Stand-ins for the combat routines still to come: conditions, death saves, the creature side and the narration.
+// Stand-ins for the combat routines still to come: poison, the road robbers, abilities, wear, loot and the narration.
 #include "combat/attack.h"
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
-#include "text/coloured_text.h"
-#include "world/state.h"
 
 int player_poison_turns_left() { return 0; }
 void poison_while_sleeping() {}
@@ -27,5 +25,3 @@ void player_chaos_attack() {}
 void uni_dmg_ranged() {}
 void uni_dmg_ranged_boulder() {}
 void uni_dmg_ranged_hellfire() {}
-
-BRV_STATE(AmmunitionChoice, ammunition_choice)

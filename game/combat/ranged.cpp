@@ -13,6 +13,7 @@
 #include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/player.h"
+#include "world/state.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ struct Missile {
 };
 
 }  // namespace
+
+BRV_STATE(AmmunitionChoice, ammunition_choice)
 
 int energy_weapon_in_main_hand_check() {
   if (WeaponRecord* w = energy_weapon_in_hand()) {
