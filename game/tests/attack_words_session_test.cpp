@@ -88,6 +88,20 @@ TEST_F(AttackWords, TheVillainElsewhereGetsOneLine) {
   EXPECT_EQ(shown.find("There is no corvin here.", line + 1), std::string::npos);
 }
 
+TEST_F(AttackWords, TheVillainInTheRoomIsEngagedByHisFamilyWordAndTheCultWordsScanEveryCultist) {
+  CreatureRecord& corvin = corvin_slate_records.pool[0];
+  corvin.room = world.location;
+  corvin.readiness = 3;
+  attack_corvin_slate_command();
+  EXPECT_EQ(player.engaged_with, "corvin");
+  EXPECT_EQ(corvin.readiness, 20);
+  EXPECT_EQ(corvin.engaged, "yes");
+  CreatureRecord& fanatic = at("fanatic", 0);
+  fanatic.room = world.location;
+  attack_family_command(CreatureFamily::cultist, "att cult");
+  EXPECT_EQ(fanatic.engaged, "yes");
+}
+
 TEST_F(AttackWords, OrkWordsScanOnlyTheSpaceOrks) {
   at("ork thug", 0).room = world.location;
   EXPECT_NE(play_lines({"attack ork"}).find("There is no ork here.\n"), std::string::npos);
