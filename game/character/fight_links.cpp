@@ -1,8 +1,9 @@
-// Passes the fighters' rank, roars and dances and the level check into the fight loop.
+// Passes the fighters' rank, roars and dances, the level check and the training of a hit into the fight loop.
 #include "character/experience.h"
 #include "world/guild_state.h"
 #include "character/roars.h"
 #include "character/sword_dances.h"
+#include "character/training.h"
 #include "combat/fight_links.h"
 
 namespace {
@@ -14,5 +15,18 @@ const FightLinkSetter set([] {
   links.sword_dance_enemy_penalty = sword_dance_enemy_penalty;
   links.clear_last_combat_moves = clear_last_combat_moves;
   links.check_level_up = check_level_up;
+  links.sword_dance_hit_bonus = sword_dance_hit_bonus;
+  links.sword_dance_damage_bonus = sword_dance_damage_bonus;
+  links.check_sword_dances = check_sword_dances;
+  links.record_combat_move = record_combat_move;
+  links.train_wielded_weapon_skill = train_wielded_weapon_skill;
+  links.train_backstab = train_backstab;
+  links.train_evasion = train_evasion;
+  links.train_parry = train_parry;
+  links.train_sneak = train_sneak;
+  links.train_armour = [](int armour_type) {
+    constexpr void (*by_type[])() = {train_light_armour, train_medium_armour, train_heavy_armour, train_massive_armour};
+    if (armour_type >= 2 && armour_type <= 5) by_type[armour_type - 2]();
+  };
 });
 }

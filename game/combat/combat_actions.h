@@ -1,6 +1,8 @@
 // The combat actions the fight runs: the creature turn's shared steps, the rolls and damage, and the player's moves.
 #pragma once
 
+#include <string_view>
+
 #include "combat/families.h"
 
 // Creature turns.
@@ -28,18 +30,27 @@ void shield_check();
 void shield_takes_hit();
 void class_armour_damage_reduction();
 void train_worn_armour_skill();
+// Counts a blow (2 damaging, 1 barely felt) toward the next point of balance lost.
+void balance_wear(int count);
 void take_damage();
 void take_minimal_damage();
 void player_hit_mode1_a();
 void health_bar();
 void balance_description();
 int player_death_check();
+// The death test and Mohrt's rescue after a damage-taken description; always 0.
+int player_damage_taken_check();
+void mohrt_intervenes();
 void dodge_messages();
 void parry_messages();
 
 // The player's side.
+// Engages the first free creature the attack line names in the room and marks the family's fight started.
+void attack_family_command(CreatureFamily family, std::string_view line);
+void attack_corvin_slate_command();
 void combat_turn_prompt();
 void roll_player_retreat();
+void retreat_mount_bonus();
 void sneak_towards_creature();
 void kill_dispatch();
 void kill_loot(CreatureFamily family);
@@ -50,6 +61,10 @@ void slice_move();
 void chop_move();
 void thrust_move();
 void feint_move();
+// Waits out the move's seconds, a dot each, at most 14.
+void attack_time_pause();
+void weapon_element_flavour();
+void mark_creature_dead();
 void attack_resolution(CreatureFamily family);
 void weapon_attack(CreatureFamily family);
 // 3 when the blaster had no charges (it said why), else 0.
@@ -57,6 +72,8 @@ int ranged_attack_roll();
 void two_handed_weapon_check();
 void ammunition_check();
 void select_ammunition();
+// 2 when an energy weapon is in the main hand (the current weapon points at it), else 1.
+int energy_weapon_in_main_hand_check();
 void chainmail_worn_check();
 void hidden_target_blocks_advance();
 // An engaged instance of one of the family's hiding kinds is hidden (only orks, humanoids and animals have them).

@@ -152,11 +152,6 @@ void enemy_attack_and_evasion_rolls() {
   combat_rolls.evasion_roll = evasion;
 }
 
-void balance_dodge() {
-  const int b = combat_rolls.balance;
-  combat_rolls.evasion_roll += b <= 5 ? -4 : b <= 10 ? -2 : b <= 15 ? -1 : b <= 30 ? 0 : b <= 36 ? 1 : 2;
-}
-
 void class_evasion_penalty() {
   struct Share {
     std::string_view classes[3];
@@ -209,29 +204,19 @@ void shield_takes_hit() {
 void take_damage() {
   if (combat_rolls.player_damage_taken <= 0) combat_rolls.player_damage_taken = 1;
   player.health -= combat_rolls.player_damage_taken;
+  balance_wear(2);
 }
 
 void take_minimal_damage() {
   combat_rolls.player_damage_taken = 1;
   player.health -= 1;
+  balance_wear(1);
 }
 
 int player_death_check() {
   if (player.health > 0) return 0;
   player.health = 0;
   return 2;
-}
-
-void roll_player_retreat() {
-  fight_state.retreat_roll = platform::rand() % 8 + player.skill_evasion / 3 - player.stamina_penalty - player.armour;
-  player.stamina = std::max(0, player.stamina - 2);
-  if (world.gm_mode == 1) print("retreat roll = ", fight_state.retreat_roll, "\n");
-}
-
-void combat_turn_prompt() {
-  run_link(fight_links().evaluate_weapon);
-  fight_state.enemy_turns_done = 1;
-  print("It is your turn, what will you do?\n");
 }
 
 bool engaged_hidden_in(CreatureFamily family) {

@@ -12,6 +12,10 @@ struct FightLinks {
   void (*dismount)() = nullptr;
   void (*advance_clock)() = nullptr;          // after the round's seconds
   void (*add_seconds)(int) = nullptr;
+  void (*stamina_status)() = nullptr;
+  void (*bridge_scout_killed)() = nullptr;
+  int* (*mohrt_has_helped)() = nullptr;
+  void (*retreat_prayer_bonus)() = nullptr;   // the prayers to Ele that help a retreat roll       // 0 until Mohrt stepped in once, then 1 (saved with the game)    // the bridge approach no longer places the scout         // the stamina phrase that ends the balance line
   void (*round_line_spacing)() = nullptr;     // the empty line between a weather line and the round
   void (*left_combat)() = nullptr;            // the line state the main loop's listing reads
   void (*balance_roar_wears_off)() = nullptr;
@@ -29,6 +33,29 @@ struct FightLinks {
   void (*elent_fades)() = nullptr;
   // Resolves the turning, banishing or destroying asked for last round; true when it destroyed the undead.
   bool (*undead_destroyed)() = nullptr;
+  // The spell side of an attack: the pending spell's state (2 pending, 1 none, 0 failed), its roll and damage steps.
+  int (*magic_attack)() = nullptr;
+  void (*set_magic_attack)(int) = nullptr;
+  int (*magic_attack_roll)() = nullptr;        // rolls the spell's attack roll and gives it
+  void (*magic_damage)() = nullptr;
+  void (*combat_prayer_damage)() = nullptr;
+  void (*magic_resistances)() = nullptr;
+  void (*clear_magic_attack)() = nullptr;
+  bool (*elent_might_active)() = nullptr;
+  int (*elent_might_damage)() = nullptr;      // the element damage the might adds to weapon hits
+  // Training, the dances and the weapon in hand on a hit.
+  void (*sword_dance_hit_bonus)() = nullptr;
+  void (*sword_dance_damage_bonus)() = nullptr;
+  void (*check_sword_dances)() = nullptr;
+  void (*record_combat_move)() = nullptr;
+  void (*train_wielded_weapon_skill)() = nullptr;
+  void (*train_backstab)() = nullptr;
+  void (*train_evasion)() = nullptr;
+  void (*train_parry)() = nullptr;
+  void (*train_sneak)() = nullptr;
+  void (*train_armour)(int armour_type) = nullptr;  // one step of the worn body armour's skill
+  void (*weapon_wear)() = nullptr;
+  void (*weapon_coating_on_hit)() = nullptr;
 };
 
 FightLinks& fight_links();

@@ -210,12 +210,29 @@ FightEnd backstab_row(std::string_view) {
   return FightEnd::new_round;
 }
 
+// A shot's refusal flag: set, it ends the action without the creatures' turns.
+bool refused(int& flag) {
+  if (flag != 2) return false;
+  flag = 1;
+  return true;
+}
+
 FightEnd shoot_row(std::string_view line) {
   if ((line == "snipe" || line == "sni") && player.class_name != "Rogue") return FightEnd::pass_on;
   if (unseen(hidden_target_blocks_attack)) return FightEnd::prompt;
   if (world.ranged_weapon_wielded == "no") {
     print("You shoot your finger pistols, pewpew! No damage, maybe equip a ranged weapon.\n");
     return FightEnd::prompt;
+  }
+  if (player.main_hand != "blaster" && player.main_hand != "heavy blaster") {
+    two_handed_weapon_check();
+    if (refused(fight_state.two_hands_missing)) return FightEnd::new_round;
+    ammunition_check();
+    if (refused(fight_state.ammunition_missing)) return FightEnd::new_round;
+    if (ammunition_choice.arrow_choice == 1 && ammunition_choice.quarrel_choice == 1) {
+      print("You need to ", dye_yellow("select arrow"), " or ", dye_yellow("select quarrel"), ".\n");
+      return FightEnd::prompt;
+    }
   }
   if (ranged_attack_roll() == 3) return FightEnd::new_round;
   if (family_turn(weapon_attack) == FightEnd::turn) return FightEnd::turn;

@@ -51,6 +51,13 @@ struct FightState {
   int move_damage = 0;
   int spell_damage = 0;
   int snipe_shot = 1;
+  int stamina_loss = 0;       // kept after a hit: a missed spell spends it again
+  int earth_magic_bonus = 0;  // grows to 5 with the elent might and never falls
+  int attack_time = 0;        // seconds of the move under way
+  int two_hands_missing = 1;  // 2: this shot is refused
+  int ammunition_missing = 1;
+  int armour_sneak_bonus = 0;    // the armour skill's help to a sneak, kept when the armour comes off
+  int balance_wear_counter = 3;  // every blow counts it down; at 0 the player loses a point of balance
 
   // Per family, in pool order: the killed flags and the fight-started flags (the villain's is never cleared).
   std::array<int, creature_family_count> killed{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

@@ -1,7 +1,8 @@
-// Passes the mode of travel and the line spacing around a fight into the fight loop.
+// Passes the mode of travel, the line spacing around a fight and the bridge scout's end into the fight loop.
 #include "combat/fight_links.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
+#include "locations/thornwick_state.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
 
@@ -14,5 +15,6 @@ const FightLinkSetter set([] {
         locations_state.left_combat_line_state == 1)
       print("\n");
   };
+  fight_links().bridge_scout_killed = [] { thornwick_state.ork_at_bridge = 1; };
 });
 }

@@ -1,4 +1,4 @@
-// Passes the end of the preaching boosts to the clerics, and the combat prayers, the coin blessing, elent's end and the undead actions' resolution into the fight loop.
+// Passes the end of the preaching boosts to the clerics, and the combat prayers, the coin blessing, elent's end, the undead actions' resolution and the spell steps of an attack into the fight loop.
 #include "combat/fight_links.h"
 #include "magic/casting.h"
 #include "magic/religion.h"
@@ -22,5 +22,16 @@ const FightLinkSetter set([] {
     undead_state.undead_destroy_tag = 1;
     return true;
   };
+  links.magic_attack = [] { return casting.magic_attack; };
+  links.set_magic_attack = [](int value) { casting.magic_attack = value; };
+  links.magic_attack_roll = [] {
+    magic_attack_roll_calc();
+    return casting.magic_attack_roll;
+  };
+  links.magic_damage = magic_damage;
+  links.combat_prayer_damage = COMBAT_PRAYER_damage_buffs;
+  links.magic_resistances = apply_magic_resistances;
+  links.clear_magic_attack = clear_magic_attack;
+  links.elent_might_active = [] { return casting.elent_might_active == 2; };
 });
 }  // namespace

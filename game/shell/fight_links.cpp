@@ -1,4 +1,4 @@
-// Passes the player's posture into the fight loop: its refusal while sitting or kneeling, and standing up.
+// Passes the player's posture into the fight loop (its refusal while sitting or kneeling, and standing up) and Mohrt's one rescue.
 #include "combat/fight_links.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
@@ -14,5 +14,6 @@ const FightLinkSetter set([] {
     print("You stand back up.\n");
     shell_state.sitting = world.kneeling = 1;
   };
+  fight_links().mohrt_has_helped = [] { return &shell_state.mohrt_has_helped; };
 });
 }

@@ -17,7 +17,6 @@ struct UnboundCeiling {
 
 // Lower a ceiling in the same change that binds rows; an owner not listed may leave none unbound.
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
-    {"combat", 14},
     {"crime", 36},
     {"farming", 9},
     {"shell", 1},

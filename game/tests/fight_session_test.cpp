@@ -11,6 +11,7 @@
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/fight.h"
 #include "world/player.h"
 
 namespace {
@@ -79,6 +80,88 @@ TEST_F(FightSession, AtHealthZeroTheFightIsLeftWithoutAWord) {
   run_until_input_ends([] { run_turn_loop(); });
   EXPECT_EQ(player.engaged_with, "no");
   EXPECT_EQ(screen().find("You are out of combat."), std::string::npos);
+}
+
+TEST_F(FightSession, AJabKillsTheForestRatAndPaysItsExperienceAndSatoshi) {
+  rat().distance = 1;
+  rat().health = 1;
+  player.skill_unarmed = 60;
+  player.satoshi = 0;
+  const int experience = player.experience;
+  type({"inv", "jab"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find(" second attack."), std::string::npos);
+  EXPECT_NE(shown.find("Your attack roll was "), std::string::npos);
+  EXPECT_NE(shown.find("The forest rat evasion roll was "), std::string::npos);
+  const auto killed = shown.find("Well done you killed the forest rat.\n");
+  ASSERT_NE(killed, std::string::npos);
+  const auto dropped = shown.find("The rat dropped " + std::to_string(player.satoshi) + " satoshi.\n");
+  ASSERT_NE(dropped, std::string::npos);
+  EXPECT_LT(killed, dropped);
+  EXPECT_NE(shown.find("Don't ask how a rat has money, it just does.\n", dropped), std::string::npos);
+  EXPECT_GE(player.satoshi, 4u);
+  EXPECT_LE(player.satoshi, 8u);
+  EXPECT_EQ(player.experience, experience + 23);
+  EXPECT_NE(shown.find("You are out of combat.\n", dropped), std::string::npos);
+  EXPECT_EQ(player.engaged_with, "no");
+  EXPECT_EQ(rat().room, "dead");
+  EXPECT_EQ(rat().health, rat().health_max);
+  EXPECT_GE(waited_ms(), 2000);
+}
+
+TEST_F(FightSession, ArmourAboveTheDamageHitsForNothing) {
+  rat().distance = 1;
+  rat().armour = 60;
+  player.skill_unarmed = 60;
+  type({"inv", "jab"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("You hit it, but you did no damage.\n[You are "), std::string::npos);
+  EXPECT_EQ(shown.find("Well done you killed"), std::string::npos);
+}
+
+TEST_F(FightSession, AnEvasionRollAtTheAttackRollMisses) {
+  rat().distance = 1;
+  rat().defense = 30;
+  const int stamina = player.stamina;
+  type({"inv", "jab"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("Your attack missed.\n[You are "), std::string::npos);
+  EXPECT_LT(player.stamina, stamina);
+}
+
+TEST_F(FightSession, ABiteToNothingGivesTheDeathScreenAndTheVoidAndRespawnGoesOn) {
+  rat().distance = 1;
+  player.health = 1;
+  rat().damage = rat().damage_base = 40;
+  rolls({7, 0});
+  type({"inv", "look", "respawn"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  const auto died = shown.find("You died.");
+  ASSERT_NE(died, std::string::npos);
+  EXPECT_EQ(player.engaged_with, "no");
+  EXPECT_NE(world.location, "the void");
+  EXPECT_GT(player.health, 0);
+}
+
+TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
+  rat().distance = 1;
+  player.health = 1;
+  rat().damage = rat().damage_base = 40;
+  fight.eloj_death_save_active = 2;
+  fight.eloj_death_save_health = 27;
+  rolls({7, 0});
+  type({"inv"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("...\nThe God Eloj grips your heart as you fall to deaths embrace, bringing your back from death's "
+                       "door.\n"),
+            std::string::npos);
+  EXPECT_EQ(shown.find("You died."), std::string::npos);
+  EXPECT_EQ(fight.eloj_death_save_active, 1);
 }
 
 }  // namespace

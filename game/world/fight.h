@@ -6,7 +6,10 @@ struct SharedFightValues {
   int loot_satoshi = 0;       // dropped by the creature just killed
   int player_poisoned = 1;    // 2 while poisoned
   int player_poison_turns = 0;
+  int player_poison_damage = 0;
   int mummy_curse_stack = 1;  // 1 when not cursed
+  int eloj_death_save_active = 1;  // 2 while Eloj's prayer holds the player back from death
+  int eloj_death_save_health = 0;  // the health it gives back
 };
 extern SharedFightValues fight;
 

@@ -106,6 +106,13 @@ struct TownReputations {
 };
 extern TownReputations town_reputations;
 
+// The kills inside the Dengin mines that the mining notice and its quests count.
+struct DenginKills {
+  int dengin_cave_trolls_killed = 0;
+  int dengin_slimes_killed = 0;
+};
+extern DenginKills kill_counts;
+
 // The inn's storage box and the two bank vaults: days of rent left (each payment adds 7); the house's storage
 // chest: owned 2 once bought, placed 2 while it stands in the house.
 struct StorageRentals {

@@ -1,0 +1,56 @@
+// The player's attack on a family: the family rows of its differences and the shared steps of the pipeline.
+#pragma once
+
+#include <span>
+
+#include "world/creatures.h"
+
+// Where one family's attack differs from the template.
+struct AttackRow {
+  CreatureFamily family;
+  bool balance_twice;        // the balance modifier is applied again after the firing step
+  int ranged_close_penalty;  // damage lost by a bow, crossbow or blaster at melee range
+  void (*after_additions)(); // the family's own step after the damage additions, or none
+};
+
+std::span<const AttackRow> attack_rows();
+const AttackRow& attack_row(CreatureFamily family);
+inline void run_family_hook(void (*hook)()) {
+  if (hook) hook();
+}
+
+// The engaged instance's values into the family's current-enemy record; unchanged with none engaged.
+void transfer_defense_and_armour(CreatureFamily family);
+void transfer_health(CreatureFamily family);
+
+void melee_attack_roll();
+void weapon_damage_roll();
+void earth_magic_buff();
+void damage_additions();
+void attack_stamina_loss();
+// 1 when the hit did no damage (it said so), else 0.
+int no_damage_message();
+void after_hit_balance();
+void backstab_damage_multiplier();
+void player_attack_missed();
+void apply_damage(CreatureFamily family);
+void fire_ranged_weapon();
+
+// The steps other parts fill: the shot's missile damage, the curse, the blaster's charge, balance and the hit text.
+void ranged_damage_additions();
+void mummy_curse_damage_reduction();
+void fire_energy_weapon();
+void balance_attack();
+void hit_description(CreatureFamily family);
+// The damage-taken texts of a shot at the player, by missile or spell.
+void player_acid_attack_messages();
+void player_acid_attack_messages_a();
+void player_energy_attack_messages();
+void player_energy_attack_messages_a();
+void player_chaos_attack();
+void uni_dmg_ranged();
+void uni_dmg_ranged_boulder();
+void uni_dmg_ranged_hellfire();
+// The undead family's step: the blunt bonus on skeletons and the special weapons.
+void undead_weapon_bonus();
+void special_weapon_undead_bonus();

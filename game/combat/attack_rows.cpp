@@ -1,0 +1,54 @@
+// The families' rows of the player's attack, and the undead's own step after the damage additions.
+#include <array>
+
+#include "combat/attack.h"
+#include "combat/families.h"
+#include "combat/fight.h"
+#include "world/fight.h"
+#include "world/globals.h"
+
+namespace {
+
+using F = CreatureFamily;
+
+constexpr std::array<AttackRow, creature_family_count> rows{{
+    {F::rat, false, 3, nullptr},
+    {F::goblin, true, 2, nullptr},
+    {F::ork, true, 2, nullptr},
+    {F::troll, true, 2, nullptr},
+    {F::undead, true, 2, undead_weapon_bonus},
+    {F::corvin_slate, true, 2, nullptr},
+    {F::cultist, true, 2, nullptr},
+    {F::mbeast, true, 2, nullptr},
+    {F::demon, true, 2, nullptr},
+    {F::humanoid, true, 2, nullptr},
+    {F::manimal, true, 2, nullptr},
+}};
+
+constexpr bool rows_in_family_order() {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (static_cast<std::size_t>(rows[i].family) != i) return false;
+  return true;
+}
+static_assert(rows_in_family_order(), "one attack row per family, in family order");
+
+bool skeleton_engaged() {
+  CreatureFamily family;
+  for (std::string_view kind : {"skeleton", "skeleton archer", "skeleton mage"}) {
+    int index = 0;
+    if (!find_kind(kind, family, index)) continue;
+    for (const CreatureRecord& r : kind_pool(family, index))
+      if (r.engaged == "yes") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::span<const AttackRow> attack_rows() { return rows; }
+const AttackRow& attack_row(CreatureFamily family) { return rows[static_cast<std::size_t>(family)]; }
+
+void undead_weapon_bonus() {
+  if (skeleton_engaged() && world.wielded_weapon_class == "one handed blunt") combat_rolls.damage_dealt += 1;
+  special_weapon_undead_bonus();
+}

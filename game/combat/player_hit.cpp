@@ -1,0 +1,57 @@
+// A blow that lands on the player: a shot hands over to its missile's text, a melee blow gets its banded description.
+#include <array>
+
+#include "combat/attack.h"
+#include "combat/combat_actions.h"
+#include "combat/fight.h"
+#include "combat/melee_hit_texts.h"
+#include "platform/dice.h"
+#include "text/coloured_text.h"
+#include "world/globals.h"
+
+namespace {
+
+struct ShotText {
+  std::array<std::string_view, 2> kinds;
+  void (*text)();
+};
+
+// In the order they are tested; any other shooting kind looses an arrow or a quarrel.
+constexpr std::array<ShotText, 10> shot_texts{{
+    {{"boss rat", ""}, player_acid_attack_messages},
+    {{"corvin slate", ""}, player_acid_attack_messages_a},
+    {{"skeleton mage", ""}, player_energy_attack_messages_a},
+    {{"swamp troll", ""}, player_acid_attack_messages},
+    {{"venom serpent", ""}, player_acid_attack_messages},
+    {{"leader", ""}, player_chaos_attack},
+    {{"puppet master", ""}, player_chaos_attack},
+    {{"hill giant", "mountain giant"}, uni_dmg_ranged_boulder},
+    {{"inferno mage", "abyss sorcerer"}, uni_dmg_ranged_hellfire},
+    {{"ogre mage", ""}, player_energy_attack_messages},
+}};
+
+bool kind_acting(std::string_view kind) {
+  if (kind.empty()) return false;
+  if (kind == "corvin slate") return corvin_slate_records.pool[0].turn_state == 5;
+  for (const CreatureRecord& r : kind_instances(kind))
+    if (r.turn_state == 5) return true;
+  return false;
+}
+
+}  // namespace
+
+void player_hit_mode1_a() {
+  if (world.ranged_enemy_attack == "yes") {
+    for (const ShotText& row : shot_texts)
+      if (kind_acting(row.kinds[0]) || kind_acting(row.kinds[1])) {
+        row.text();
+        return;
+      }
+    uni_dmg_ranged();
+    return;
+  }
+  const int variant = platform::rand() % melee_hit_variants;
+  const HitText& text = melee_hit_texts()[static_cast<std::size_t>(variant)][static_cast<std::size_t>(player_health_band())];
+  print(text.blow, "\n", text.blood, "\n", text.reaction, "\n");
+  player_damage_taken_check();
+}
