@@ -163,4 +163,14 @@ TEST_F(VillagesSession, RespawnWakesThePlayerInTheRoomOfTheHomeTown) {
   EXPECT_EQ(world.holy_place, 2);
 }
 
+TEST_F(VillagesSession, ARespawnAfterDrowningLeavesThePondsWater) {
+  stand_at("the void", 14);
+  swim_state.in_pond = 2;
+  locations_state.respawn_stable_index = 9;
+  const std::string text = play_turns({"respawn"});
+  EXPECT_EQ(world.location, "alysi village - cemetery") << text;
+  EXPECT_EQ(swim_state.in_pond, 1);
+  EXPECT_FALSE(has(text.substr(text.find("[Alysi Village - Cemetery]")), "Keeping afloat")) << text;
+}
+
 }  // namespace
