@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "character/attributes.h"
+#include "crime/crime.h"
 #include "locations/locations.h"
 #include "platform/console.h"
 #include "save/save_game.h"
@@ -91,6 +92,7 @@ int after_load() {
   timed_pause(1, [] { print(dye_green(".\n")); });
   platform::console().clear_screen();
   update_attribute_bonuses();
+  swim_state.in_pond = 1;  // not saved: a water room's own function puts the player back afloat
   show_current_room();
   return 0;
 }

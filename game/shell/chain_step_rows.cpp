@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/character.h"
+#include "crime/crime.h"
 #include "locations/locations.h"
 #include "shell/game.h"
 #include "shell/movement_block.h"
@@ -70,6 +71,7 @@ RowResult respawn(const ChainMatch& m) {
   send_horse_to_respawn_stables();
   send_caravan_to_respawn_stables();
   send_wagon_to_respawn_stables();
+  swim_state.in_pond = 1;  // a drowned player wakes on dry land
   int index = locations_state.respawn_stable_index;
   if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) respawn_rooms[index - 1]();
   return R::done;

@@ -6,6 +6,7 @@
 #include "crime/crime.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
+#include "save/slot_pages.h"
 #include "tests/crime_session.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -95,6 +96,115 @@ TEST_F(ClimbSwimSession, ArmourRaisesAPondSwimsDifficulty) {
   swim_command();
   EXPECT_EQ(swim_state.swim_result, 2);
   EXPECT_EQ(player.stamina, 42);
+}
+
+// The hill climbs typed as movement: the die against the room's difficulty, strength 3 and empty hands adding 5.
+struct HillClimb {
+  std::string_view from;
+  std::string_view line;
+  std::string_view to;
+  int difficulty;
+  std::string_view title;
+  std::string_view exits;
+  std::string_view failure;
+};
+
+constexpr HillClimb hill_climbs[] = {
+    {"erstu hills - erichs camp", "climb hill", "erstu hills - erichs peak", 12, "[Erstu Hills - Erich's Peak]\n",
+     "<Exits: climb hill>\n", "You fail to climb up the fallen trees.\n"},
+    {"erstu hills - erich passage southeast", "climb trees", "erstu hills - slope up", 10,
+     "[Erstu Hills - Slope Up]\n", "<Exits: south, climb trees>\n", "You fail to climb up the fallen trees.\n"},
+    {"erstu hills - slope up", "climb trees", "erstu hills - erich passage southeast", 10,
+     "[Erstu Hills - Erich Passage Southeast]\n", "<Exits: northwest, climb trees>\n",
+     "You fail to climb down the fallen trees.\n"},
+};
+
+TEST_F(ClimbSwimSession, AHillClimbReachesTheRoomOnItsDifficulty) {
+  player.str_bonus = 3;
+  for (const HillClimb& climb : hill_climbs) {
+    player.stamina = 50;
+    const std::string text = play_in(climb.from, {climb.difficulty - 5}, {climb.line});
+    EXPECT_EQ(world.location, climb.to) << text;
+    EXPECT_TRUE(has(text, climb.title)) << text;
+    EXPECT_TRUE(has(text, climb.exits)) << text;
+    EXPECT_FALSE(has(text, climb.failure)) << text;
+  }
+}
+
+TEST_F(ClimbSwimSession, AHillClimbOneShortFailsWhereItStands) {
+  player.str_bonus = 3;
+  for (const HillClimb& climb : hill_climbs) {
+    player.stamina = 50;
+    const std::string text = play_in(climb.from, {climb.difficulty - 6}, {climb.line});
+    EXPECT_EQ(world.location, climb.from) << text;
+    EXPECT_TRUE(has(text, climb.failure)) << text;
+    EXPECT_EQ(player.stamina, 50 - 2 * climb.difficulty) << climb.from;
+  }
+}
+
+TEST_F(ClimbSwimSession, APondSwimIsRolledIntoTheWaterAndBackToTheBank) {
+  // The hilltop's swim needs 3 on the die with no bonuses.
+  std::string text = play_in("erstu hills - hilltop", {2}, {"swim pond"});
+  EXPECT_TRUE(has(text, "You struggle to swim forward, but it is too difficult, you go back to where you started.\n"))
+      << text;
+  EXPECT_EQ(world.location, "erstu hills - hilltop");
+  EXPECT_EQ(swim_state.in_pond, 1);
+  EXPECT_EQ(player.stamina, 46);
+
+  rolls({3});
+  text = play_lines({"swim pond"});
+  EXPECT_TRUE(has(text, "You manage to swim forward.\n")) << text;
+  EXPECT_EQ(world.location, "erstu hills - pond");
+  EXPECT_EQ(swim_state.in_pond, 2);
+  EXPECT_TRUE(has(text, "Keeping afloat in the water causes you to lose stamina.\n")) << text;
+  EXPECT_EQ(player.stamina, 41);
+
+  text = play_lines({"swim north"});
+  EXPECT_TRUE(has(text, "You can't swim in that direction.\n")) << text;
+  EXPECT_EQ(world.location, "erstu hills - pond");
+
+  rolls({4});
+  text = play_lines({"swim west"});
+  EXPECT_EQ(world.location, "erstu hills - hilltop") << text;
+  EXPECT_EQ(swim_state.in_pond, 1);
+  // The upkeep ran once more before the prompt of this swim, but not after it.
+  EXPECT_FALSE(has(text.substr(text.find("[Erstu Hills - Hilltop]")), "Keeping afloat")) << text;
+}
+
+TEST_F(ClimbSwimSession, TheSwimOnFromEachPondRoomTakesItsOwnDifficulty) {
+  const struct {
+    std::string_view from, line, to;
+    int difficulty;
+    int in_pond_after;
+  } swims[] = {
+      {"erstu hills - pond", "swim southeast", "erstu hills - pond southeast", 6, 2},
+      {"erstu hills - pond southeast", "swim east", "erstu hills - pond east", 5, 2},
+      {"erstu hills - pond east", "swim east", "erstu hills - serene pond", 5, 1},
+      {"erstu hills - serene pond", "swim pond", "erstu hills - pond east", 3, 2},
+  };
+  for (const auto& swim : swims) {
+    player.stamina = 50;
+    std::string text = play_in(swim.from, {swim.difficulty - 1}, {swim.line});
+    EXPECT_EQ(world.location, swim.from) << text;
+    rolls({swim.difficulty});
+    text = play_lines({swim.line});
+    EXPECT_EQ(world.location, swim.to) << text;
+    EXPECT_EQ(swim_state.in_pond, swim.in_pond_after) << swim.to;
+  }
+}
+
+TEST_F(ClimbSwimSession, ALoadedGameIsOutOfTheWaterUnlessItsRoomIsAPond) {
+  swim_state.in_pond = 2;
+  world.location = "erstu hills - hilltop";
+  after_load();
+  EXPECT_EQ(swim_state.in_pond, 1);
+  world.location = "erstu hills - valley";
+  swim_state.in_pond = 2;
+  after_load();
+  EXPECT_EQ(swim_state.in_pond, 1);
+  world.location = "erstu hills - pond east";
+  after_load();
+  EXPECT_EQ(swim_state.in_pond, 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
+#include "trade/field_grants.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -161,6 +162,39 @@ TEST_F(VillagesSession, RespawnWakesThePlayerInTheRoomOfTheHomeTown) {
   locations_state.respawn_stable_index = 6;
   EXPECT_TRUE(has(play_turns({"respawn"}), "Moonlight falls through the windows"));
   EXPECT_EQ(world.holy_place, 2);
+}
+
+TEST_F(VillagesSession, ARespawnAfterDrowningLeavesThePondsWater) {
+  stand_at("the void", 14);
+  swim_state.in_pond = 2;
+  locations_state.respawn_stable_index = 9;
+  const std::string text = play_turns({"respawn"});
+  EXPECT_EQ(world.location, "alysi village - cemetery") << text;
+  EXPECT_EQ(swim_state.in_pond, 1);
+  EXPECT_FALSE(has(text.substr(text.find("[Alysi Village - Cemetery]")), "Keeping afloat")) << text;
+}
+
+TEST_F(VillagesSession, AFarmFieldIsEnteredOnlyOnceItsFieldIsBought) {
+  const struct {
+    std::string_view view;
+    void (*grant)();
+    std::string_view refusal;
+  } fields[] = {
+      {"esora outskirts - straw scarecrow view", grant_field_1, "You do not own the straw scarecrow farm.\n"},
+      {"esora outskirts - stonehaven view", grant_field_2, "You do not own the stonehaven farm.\n"},
+      {"yarom outskirts - near willowshade farm", grant_field_3, "You do not own the willowshade farm.\n"},
+      {"yarom outskirts - sunbeam view", grant_field_4, "You do not own the sunbeam farm.\n"},
+  };
+  for (const auto& f : fields) {
+    stand_at(f.view, 12);
+    std::string text = play_turns({"farm"});
+    EXPECT_TRUE(has(text, f.refusal)) << text;
+    EXPECT_EQ(world.location, f.view);
+    f.grant();
+    // The fields' own rooms come later: an owner is let through the gate without the refusal.
+    text = play_turns({"go farm"});
+    EXPECT_FALSE(has(text, f.refusal)) << text;
+  }
 }
 
 }  // namespace
