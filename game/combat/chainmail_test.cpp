@@ -16,13 +16,17 @@ class Chainmail : public harness::GameTest {
     mail("chainmail armour 1a").enchantments[0] = kind;
     mail("chainmail armour 1a").enchantments[3] = amount;
   }
+  // The regeneration enchantment, this armour worn and the player at health of ten.
+  void regenerating_while_wearing(std::string_view id, int health) {
+    enchant(17, 2);
+    mail(id).location = "on body";
+    player.health_max = 10;
+    player.health = health;
+  }
 };
 
 TEST_F(Chainmail, RegenerationHealsUpToTheMaximumAndSaysSo) {
-  enchant(17, 2);
-  mail("chainmail armour 1a").location = "on body";
-  player.health_max = 10;
-  player.health = 9;
+  regenerating_while_wearing("chainmail armour 1a", 9);
   chainmail_worn_check();
   EXPECT_EQ(player.health, 10);
   EXPECT_EQ(screen(), "Your chainmail armour regenerates your health by 2 points.\n");
@@ -32,10 +36,7 @@ TEST_F(Chainmail, RegenerationHealsUpToTheMaximumAndSaysSo) {
 }
 
 TEST_F(Chainmail, OnlyTheFirstArmourCarriesTheEnchantment) {
-  enchant(17, 2);
-  mail("chainmail armour 1b").location = "on body";
-  player.health_max = 10;
-  player.health = 5;
+  regenerating_while_wearing("chainmail armour 1b", 5);
   chainmail_worn_check();
   EXPECT_EQ(player.health, 5);
   EXPECT_EQ(screen(), "");
