@@ -74,7 +74,9 @@ void ammunition_check();
 void select_ammunition();
 // 2 when an energy weapon is in the main hand (the current weapon points at it), else 1.
 int energy_weapon_in_main_hand_check();
+// Once per fight round: any chainmail armour worn applies the first one's enchantment.
 void chainmail_worn_check();
+void chainmail_regeneration();
 void hidden_target_blocks_advance();
 // An engaged instance of one of the family's hiding kinds is hidden (only orks, humanoids and animals have them).
 bool engaged_hidden_in(CreatureFamily family);

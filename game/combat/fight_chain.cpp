@@ -29,10 +29,14 @@ constexpr std::array<W, 6> shoot{"shoot", "sho", "loose", "loo", "snipe", "sni"}
 constexpr std::array<W, 1> hide{"hide"};
 constexpr std::array<W, 1> unhide{"unhide"};
 constexpr std::array<W, 1> get_medipack{"get my medipack"};
+constexpr std::array<W, 1> pick_up_medipack{"get medipack"};
 constexpr std::array<W, 2> use_medipack{"use medipack", "use my medipack"};
+constexpr std::array<W, 2> use_salve{"use healing salve", "use my healing salve"};
 constexpr std::array<W, 2> cast{"cast spell", "use magic"};
 constexpr std::array<W, 2> potion{"use potion", "use potions"};
+constexpr std::array<W, 1> pick_up_orb{"get glow orb"};
 constexpr std::array<W, 1> get_my_orb{"get my glow orb"};
+constexpr std::array<W, 2> light_orb{"light my glow orb", "light glow orb"};
 constexpr std::array<W, 1> search{"search"};
 constexpr std::array<W, 2> select{"select arrow", "select quarrel"};
 constexpr std::array<W, 2> drop_orb{"drop glow orb", "drop my glow orb"};
@@ -45,6 +49,7 @@ constexpr std::array<W, 1> help_off{"help off"};
 constexpr std::array<W, 2> look_self{"look self", "l self"};
 constexpr std::array<W, 2> look{"look", "l"};
 constexpr std::array<W, 3> quiver{"rummage my quiver", "rum my quiver", "look in my quiver"};
+constexpr std::array<W, 1> bare_sheath{"sheath"};
 constexpr std::array<W, 1> pray{"pray"};
 constexpr std::array<W, 3> undead{"turn undead", "banish undead", "destroy undead"};
 constexpr std::array<W, 3> dismount_ride{"dismount caravan", "dismount wagon", "dismount horse"};
@@ -59,7 +64,7 @@ constexpr std::array<W, 1> balance_roar{"balance roar"};
 constexpr std::array<W, 1> steal{"steal target"};
 
 using F = FightForm;
-constexpr std::array<FightRow, 48> rows{{
+constexpr std::array<FightRow, 53> rows{{
     {"stand", "combat", F::words, stand, 0},
     {"posture", "combat", F::prefix, {}, 0},
     {"driving_retreat", "combat", F::words, retreat, 0},
@@ -82,10 +87,14 @@ constexpr std::array<FightRow, 48> rows{{
     {"hide", "combat", F::words, hide, 0},
     {"unhide", "combat", F::words, unhide, 0},
     {"get_my_medipack", "items", F::words, get_medipack, 0},
+    {"get_medipack", "items", F::words, pick_up_medipack, 0},
     {"use_medipack", "items", F::words, use_medipack, 0},
+    {"use_healing_salve", "items", F::words, use_salve, 0},
     {"cast_spell", "combat", F::words, cast, 0},
     {"use_potion", "combat", F::words, potion, 0},
+    {"get_glow_orb", "items", F::words, pick_up_orb, 0},
     {"get_my_glow_orb", "items", F::words, get_my_orb, 0},
+    {"light_glow_orb", "items", F::words, light_orb, 0},
     {"search", "combat", F::words, search, 0},
     {"dismount_ride", "combat", F::words, dismount_ride, 0},
     {"select_ammunition", "combat", F::words, select, 0},
@@ -100,6 +109,7 @@ constexpr std::array<FightRow, 48> rows{{
     {"look_self", "character", F::words, look_self, 0},
     {"look", "locations", F::words, look, 0},
     {"look_in_quiver", "items", F::words, quiver, 0},
+    {"sheath_what", "items", F::words, bare_sheath, 0},
     {"pray", "combat", F::words, pray, 0},
     {"undead", "combat", F::words, undead, 0},
     {"look_in", "items", F::prefix, look_in, 5},

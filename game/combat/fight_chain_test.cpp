@@ -4,6 +4,8 @@
 #include <string>
 
 #include "combat/fight_chain.h"
+#include "tests/harness/game_test.h"
+#include "world/globals.h"
 
 namespace {
 
@@ -18,5 +20,18 @@ TEST(FightChain, EveryRowIsBoundOnceAndIdsAreUnique) {
 }
 
 TEST(FightChain, AnUnknownLinePassesOn) { EXPECT_EQ(run_fight_chain("dance wildly"), FightEnd::pass_on); }
+
+class FightItemWords : public harness::GameTest {};
+
+TEST_F(FightItemWords, ABareSheathAsksWhatAndPromptsAgain) {
+  EXPECT_EQ(run_fight_chain("sheath"), FightEnd::prompt);
+  EXPECT_EQ(screen(), "Sheath what?\n");
+}
+
+TEST_F(FightItemWords, GettingAGlowOrbStartsANewRoundEvenWhenNoneLiesHere) {
+  world.location = "whispering clearing";
+  EXPECT_EQ(run_fight_chain("get glow orb"), FightEnd::new_round);
+  EXPECT_EQ(screen(), "There is no glow orb here.\n");
+}
 
 }  // namespace

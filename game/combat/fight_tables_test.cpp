@@ -210,10 +210,62 @@ TEST_F(FightTables, AggressionTakesTheFirstReadyOfEachFamily) {
 TEST_F(FightTables, AReinforcementIsNamedByItsShownName) {
   at(F::troll, 0, 0).present = 1;
   fight_state.notice_gate = 1;
-  rolls({0, 0, 0, 1});  // the gate roll, the rats' and goblins' tiers lost, the trolls' 1 in 3
+  rolls({0, 0, 0, 0, 1});  // the gate roll, the rats', goblins' and orks' tiers lost, the trolls' 1 in 3
   notice_hidden_creatures();
   EXPECT_EQ(screen().find("Out of the corner of your eye you notice a BTC troll.\n"), 0u);
   EXPECT_EQ(spawn_state.spawn_roll_trolls, 1);
+}
+
+struct ReinforcementCase {
+  std::string_view kind;
+  int earlier_families;    // each loses its first tier roll
+  std::vector<int> wins;   // N + 1 for each 1-in-N tier up to the kind's own
+  std::string_view line;
+};
+
+TEST_F(FightTables, EachFamilyNoticesAKindAfterWinningEveryTierUpToIt) {
+  const std::vector<ReinforcementCase> cases{
+      {"ork assassin", 2, {5, 4, 4, 4}, "Out of the corner of your eye you notice an ork assassin.\n"},
+      {"skeleton", 4, {5}, "Out of the corner of your eye you notice a skeleton.\n"},
+      {"vampire spawn", 4, {5, 4}, "Out of the corner of your eye you notice a vampire.\n"},
+      {"indoctrinated", 5, {4}, "Out of the corner of your eye you notice an indoctrinated cultist.\n"},
+      {"mountain giant", 6, {4, 4, 4, 4}, "Out of the corner of your eye you notice a mountain giant.\n"},
+      {"abyss sorcerer", 7, {4, 4, 4, 4}, "Out of the corner of your eye you notice an abyss sorcerer.\n"},
+      {"ogre mage", 8, {5, 4, 3, 4}, "Out of the corner of your eye you notice an ogre mage.\n"},
+      {"wild tiger", 9, {5, 4}, "Out of the corner of your eye you notice a wild tiger.\n"},
+      {"huge spider", 9, {5, 4, 3, 3, 4}, "Out of the corner of your eye you notice a huge spider.\n"},
+  };
+  for (const ReinforcementCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CreatureFamily family{};
+    int kind = 0;
+    ASSERT_TRUE(find_kind(c.kind, family, kind));
+    at(family, kind, 0).present = 1;
+    fight_state.notice_gate = 1;
+    rolls({0});
+    for (int i = 0; i < c.earlier_families; ++i) rolls({0});
+    for (int roll : c.wins) rolls({roll});
+    notice_hidden_creatures();
+    EXPECT_EQ(screen().find(c.line), 0u);
+    at(family, kind, 0).present = 0;
+  }
+}
+
+TEST_F(FightTables, OnlyTheFirstPresentKindOfAFamilyIsNoticedAndSomeKindsNever) {
+  for (std::string_view name : {"boss rat", "space ork", "ork assassin", "ork warlock", "leader", "demon noble",
+                                "ogre king"}) {
+    CreatureFamily family{};
+    int kind = 0;
+    ASSERT_TRUE(find_kind(name, family, kind));
+    at(family, kind, 0).present = 1;
+  }
+  fight_state.notice_gate = 1;
+  for (int i = 0; i < 80; ++i) rolls({1});
+  notice_hidden_creatures();
+  const std::string shown = screen();
+  EXPECT_EQ(shown.find("Out of the corner of your eye you notice a space ork.\n"), 0u);
+  EXPECT_EQ(shown.find("Out of the corner", 1), std::string::npos);
+  EXPECT_EQ(fight_state.notice_gate, 0);
 }
 
 TEST_F(FightTables, TheLastReadyRobberAmbushesAndTheBridgeScoutWaits) {

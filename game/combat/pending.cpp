@@ -12,7 +12,6 @@ void brigand_appears() {}
 void enemy_spells() {}
 void ork_berserker_buffs_step() {}
 void kill_loot(CreatureFamily) {}
-void chainmail_worn_check() {}
 
 void mummy_curse_damage_reduction() {}
 void hit_description(CreatureFamily) {}

@@ -10,10 +10,10 @@
 
 namespace {
 
-// A tier of a family's check order: its 1-in-N roll and its kinds (kind indexes; -1 ends the list).
+// A tier of a family's check order: its 1-in-N roll and its kinds by name (an empty name ends the list).
 struct Tier {
   int one_in;
-  std::array<int, 7> kinds;
+  std::array<std::string_view, 7> kinds;
 };
 struct NoticeRow {
   CreatureFamily family;
@@ -21,31 +21,76 @@ struct NoticeRow {
   std::array<Tier, 5> tiers;  // one_in 0 ends the list
 };
 
-constexpr int e = -1;
-constexpr std::array<NoticeRow, 3> notice_rows{{
-    {CreatureFamily::rat, SpawnFamily::rats, {{{4, {0, 1, 2, e, e, e, e}}}}},
-    {CreatureFamily::goblin, SpawnFamily::goblins, {{{4, {0, 1, e, e, e, e, e}}, {3, {2, 3, e, e, e, e, e}}}}},
-    {CreatureFamily::troll, SpawnFamily::trolls, {{{3, {0, 1, 2, 3, e, e, e}}}}},
+using F = CreatureFamily;
+using S = SpawnFamily;
+// Kinds left out never bring reinforcements.
+constexpr std::array<NoticeRow, 10> notice_rows{{
+    {F::rat, S::rats, {{{4, {"space rat", "forest rat", "feral rat"}}}}},
+    {F::goblin, S::goblins, {{{4, {"space goblin", "forest goblin"}}, {3, {"goblin archer", "undead goblin"}}}}},
+    {F::ork,
+     S::orks,
+     {{{4, {"space ork", "ork thug"}},
+       {3, {"ork scout", "black ork"}},
+       {3, {"ork berserker", "ork raider", "ork shaman", "ork beastmaster"}},
+       {3, {"ork assassin"}}}}},
+    {F::troll, S::trolls, {{{3, {"btc troll", "cave troll", "swamp troll", "mountain troll"}}}}},
+    {F::undead,
+     S::undead,
+     {{{4, {"zombie", "skeleton", "shadow"}},
+       {3,
+        {"ghoul", "spectre", "vampire spawn", "skeleton archer", "skeleton mage", "mummy", "death knight"}}}}},
+    {F::cultist,
+     S::cultists,
+     {{{3, {"initiate", "follower", "indoctrinated"}},
+       {3, {"fanatic", "slaver", "doomsayer", "organ collector"}}}}},
+    {F::mbeast,
+     S::monsters,
+     {{{3, {"slime"}},
+       {3, {"greater slime", "minotaur", "harpy", "medusa", "gargoyle"}},
+       {3, {"werewolf", "sentient tree"}},
+       {3, {"hill giant", "mountain giant"}}}}},
+    {F::demon,
+     S::demons,
+     {{{3, {"imp", "flame sprite"}},
+       {3, {"hell hound", "fiend", "infernal warrior", "hell stalker"}},
+       {3, {"inferno mage", "demon knight"}},
+       {3, {"abyss sorcerer"}}}}},
+    {F::humanoid,
+     S::humanoids,
+     {{{4, {"bandit", "brigand"}},
+       {3, {"dark dwarf", "dark elf"}},
+       {2, {"ogre", "ogre brute", "ogre warrior"}},
+       {3, {"ogre mage"}}}}},
+    {F::manimal,
+     S::beasts,
+     {{{4, {"angry boar", "raging bear"}},
+       {3, {"drop bear", "wild tiger"}},
+       {2, {"bloodeye wolf"}},
+       {2, {"ael crocodile", "venom serpent", "giant crab", "giant toad"}},
+       {3, {"huge spider"}}}}},
 }};
 
-bool kind_present(CreatureFamily family, int kind) {
-  for (const CreatureRecord& r : kind_pool(family, kind))
+bool kind_present(CreatureFamily in_family, std::string_view kind) {
+  CreatureFamily family{};
+  int index = 0;
+  if (!find_kind(kind, family, index) || family != in_family) return false;
+  for (const CreatureRecord& r : kind_pool(family, index))
     if (r.present == 1) return true;
   return false;
 }
 
-// The noticed kind's index, or -1.
-int notice_pass(const NoticeRow& row) {
+// The noticed kind's name, or an empty name.
+std::string_view notice_pass(const NoticeRow& row) {
   for (const Tier& tier : row.tiers) {
     if (tier.one_in == 0) break;
     world.rolln = platform::rand() % tier.one_in;
-    if (world.rolln != 1) return -1;
-    for (int kind : tier.kinds) {
-      if (kind < 0) break;
+    if (world.rolln != 1) return {};
+    for (std::string_view kind : tier.kinds) {
+      if (kind.empty()) break;
       if (kind_present(row.family, kind)) return kind;
     }
   }
-  return -1;
+  return {};
 }
 
 std::string shown_name(std::string_view kind) {
@@ -61,9 +106,8 @@ void notice_hidden_creatures() {
   if (platform::rand() % 4 == 1) fight_state.notice_gate = 1;
   if (fight_state.notice_gate != 1) return;
   for (const NoticeRow& row : notice_rows) {
-    const int kind = notice_pass(row);
-    if (kind < 0) continue;
-    const std::string_view name = family_kind_names(row.family)[kind];
+    const std::string_view name = notice_pass(row);
+    if (name.empty()) continue;
     const std::string shown = shown_name(name);
     const bool vowel = std::string_view("aeiou").find(shown[0]) != std::string_view::npos;
     print(dye_grey_string("Out of the corner of your eye you notice " + std::string(vowel ? "an " : "a ") + shown + ".\n"));

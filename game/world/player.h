@@ -168,6 +168,7 @@ struct PlayerRecord {
   int earth_resistance = 0;
   int spirit_resistance = 0;
   int chainmail_regen_total = 0;
+  int chainmail_balance_bonus = 0;  // grows each round of the balance enchantment; not saved
   int training_value = 0;
 
   // Money.
