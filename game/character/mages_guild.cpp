@@ -1,5 +1,7 @@
 // The mages guild's talks: the room test, the word ignis on joining, Drogan's limit and the consultation on words of power.
 #include <array>
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "character/guild_lessons.h"
@@ -123,26 +125,8 @@ void lesson(unsigned rank) {
   give_lesson(mages(), mage_lessons(), rank, "Your training is complete. You have gained a rank within the mages guild.\n");
 }
 
-struct ConsultedWord {
-  int MagicWordsState::*known;
-  std::string_view listed;
-};
-
-// In the order the consultation names them.
-constexpr std::array<ConsultedWord, 24> consulted_words{{
-    {&MagicWordsState::word_ignis_known, "Ignis"},     {&MagicWordsState::word_ator_known, " Ator"},
-    {&MagicWordsState::word_ilnum_known, " Ilnum"},    {&MagicWordsState::word_myr_known, " Myr"},
-    {&MagicWordsState::word_rosal_known, " Rosal"},    {&MagicWordsState::word_syium_known, " Syium"},
-    {&MagicWordsState::word_fulmen_known, " Fulmen"},  {&MagicWordsState::word_lardyk_known, " Lardyk"},
-    {&MagicWordsState::word_aegert_known, " Aegert"},  {&MagicWordsState::word_elent_known, " Elent"},
-    {&MagicWordsState::word_tasin_known, " Tasin"},    {&MagicWordsState::word_ilor_known, " Ilor"},
-    {&MagicWordsState::word_reost_known, " Reost"},    {&MagicWordsState::word_phio_known, " Phio"},
-    {&MagicWordsState::word_vores_known, " Vores"},    {&MagicWordsState::word_esor_known, " Esor"},
-    {&MagicWordsState::word_halos_known, " Halos"},    {&MagicWordsState::word_gonif_known, " Gonif"},
-    {&MagicWordsState::word_epoh_known, " Epoh"},      {&MagicWordsState::word_lanrete_known, " Lanrete"},
-    {&MagicWordsState::word_jori_known, " Jori"},      {&MagicWordsState::word_luc_known, " Luc"},
-    {&MagicWordsState::word_sircas_known, " Sircas"},  {&MagicWordsState::word_capimao_known, " Capimao"},
-}};
+// The consultation names the first 24 words of the table, capitalised, each but the first after a blank.
+constexpr std::size_t consulted_word_count = 24;
 
 }  // namespace
 
@@ -193,8 +177,12 @@ void mage_consult() {
     return;
   }
   print("You consult with the guildmaster about the words of power you have learned and they tell you:\n");
-  for (const ConsultedWord& w : consulted_words) {
-    if (magic_words.*w.known == 2) print(dye_light_yellow(w.listed));
+  for (std::size_t i = 0; i < consulted_word_count; ++i) {
+    const PowerWord& w = power_words[i];
+    if (magic_words.*w.known != 2) continue;
+    std::string word(w.word);
+    word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    print(dye_light_yellow((i == 0 ? "" : " ") + word));
   }
   print("\n");
 }

@@ -98,33 +98,26 @@ constexpr A squint = ": Pick something proper, or say 'back'.";
 
 }  // namespace
 
-const ShopMenu thornwick_blacksmith_menu{
-    .id = "thornwick_blacksmith_menu",
-    .opening = "The blacksmith nods towards the shelves filled with weapons and armour",
-    .greeting = for_buy,
-    .greeting_ink = Ink::grey,
-    .separator = " - ",
-    .closing = Closing::conversation,
-    .hint = Hint::d,
-    .reply_lead = "The blacksmith squints at you",
-    .reply_rest = squint,
-    .hint_again = true,
-    .goods = thornwick_smithy_goods,
-};
+// The two smithies differ only in their opening and their goods.
+constexpr ShopMenu smithy_menu(std::string_view id, std::string_view opening, std::span<const Good> goods) {
+  return {.id = id,
+          .opening = opening,
+          .greeting = for_buy,
+          .greeting_ink = Ink::grey,
+          .separator = " - ",
+          .closing = Closing::conversation,
+          .hint = Hint::d,
+          .reply_lead = "The blacksmith squints at you",
+          .reply_rest = squint,
+          .hint_again = true,
+          .goods = goods};
+}
 
-const ShopMenu esu_blacksmith_menu{
-    .id = "esu_blacksmith_menu",
-    .opening = "The blacksmith points at the shelves and barrels around the smithy",
-    .greeting = for_buy,
-    .greeting_ink = Ink::grey,
-    .separator = " - ",
-    .closing = Closing::conversation,
-    .hint = Hint::d,
-    .reply_lead = "The blacksmith squints at you",
-    .reply_rest = squint,
-    .hint_again = true,
-    .goods = esu_smithy_goods,
-};
+const ShopMenu thornwick_blacksmith_menu = smithy_menu(
+    "thornwick_blacksmith_menu", "The blacksmith nods towards the shelves filled with weapons and armour",
+    thornwick_smithy_goods);
+const ShopMenu esu_blacksmith_menu = smithy_menu(
+    "esu_blacksmith_menu", "The blacksmith points at the shelves and barrels around the smithy", esu_smithy_goods);
 
 const ShopMenu thornwick_inn_menu{
     .id = "thornwick_inn_menu",
