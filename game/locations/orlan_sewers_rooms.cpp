@@ -1,0 +1,118 @@
+// The sewers of Orlan: a dark maze of ten rooms under the streets, with rats and ael crocodiles.
+#include <array>
+
+#include "locations/orlan_room_hooks.h"
+#include "locations/room_model.h"
+
+namespace {
+
+constexpr std::array<RoomRow, 10> rows{{
+    {.key = "sewers of orlan - entrance",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Entrance",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "up, northeast, southeast",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
+     .description =
+         "A grim gateway to the labyrinth under the town, a stench of waste and decay, the exit above a hole with light\n"
+         "shining through the iron bars of a grate, dripping water and scurrying creatures. Tunnels lead northeast and\n"
+         "southeast, a ladder leads up to the street.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - brown corner",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Brown Corner",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "southwest, northeast, southeast",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
+     .description =
+         "A junction in waist-deep murky water with floating debris and something scurrying below, walls of grime and\n"
+         "moss lit by glowing fungi. A tunnel back southwest to the entrance, others northeast and southeast.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - deadend",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Deadend",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "southwest",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
+     .description =
+         "A terminus in the same waist-deep water, moss and glowing fungi. The only way out is back southwest to the\n"
+         "brown corner.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - funky water",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Funky Water",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "northwest, northeast",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
+     .description =
+         "A junction like the brown corner. Back northwest to the entrance, deeper to the northeast.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - even funkier water",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Even Funkier Water",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "northwest, east, southwest, southeast",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
+     .description =
+         "A messier junction with a deeper stench and something alive or dead floating under the surface.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - super funky water",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Super Funky Water",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "northwest, east",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
+     .description =
+         "The same murky junction. Back northwest to even funkier water, tunnels to the east.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - mega funky water",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Mega Funky Water",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "west, northeast",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
+     .description =
+         "The same. West to super funky water, northeast to other parts of the sewers.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - ultra funky water",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Ultra Funky Water",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "southwest, west",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
+     .description =
+         "The same, and something brown and lumpy floats by.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - not so funky water",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Not So Funky Water",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "west, east",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
+     .description =
+         "The same. Tunnels west and east.\n",
+     .dark_form = DarkForm::blind},
+    {.key = "sewers of orlan - strange funky water",
+     .zone = "sewers of orlan - inside sewers",
+     .title = "Sewers of Orlan - Strange Funky Water",
+     .inside = 2,
+     .flags = "yyyn-",
+     .exits = "west, east",
+     .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
+     .description =
+         "The same. Tunnels west and east.\n",
+     .dark_form = DarkForm::blind},
+}};
+
+const RoomRegion region{rows};
+
+}  // namespace
