@@ -128,7 +128,9 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "hallway",
      .registered = "west",
      .description =
-         "See the steps below. ",
+         "A spacious, well-appointed office with a large window, a polished wooden floor and stone walls. A grand oak\n"
+         "desk is cluttered with ledgers, quills and battle plans, a tall bookshelf holds tomes on combat, and a chair\n"
+         "waits for visitors. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
      .day_text = "{a:Sandus}, the fighters guildmaster of Orlan, stands behind his grand oak desk leaning on both hands.\nHe glances at you and goes back to reading his reports.\n",

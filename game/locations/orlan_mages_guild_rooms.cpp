@@ -54,7 +54,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .flags = "ynnn-",
      .exits = "downstairs",
      .description =
-         "See the steps below. ",
+         "A spacious office with a large window and a polished floor. A grand oak desk stands cluttered with scrolls and\n"
+         "artefacts beside a tall bookshelf, and a chair waits for visitors. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
      .day_text = "The guildmaster {lb:Areia} is here, busy reviewing documents, meeting guild members and deciding the\naffairs of the guild.\n",

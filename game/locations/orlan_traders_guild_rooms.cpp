@@ -91,7 +91,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "hallway",
      .registered = "southwest",
      .description =
-         "See the steps below. ",
+         "A spacious, well-appointed office with a large window, a polished wooden floor and stone walls. A grand oak\n"
+         "desk is cluttered with ledgers, quills and trade documents, a tall bookshelf holds commercial tomes, and a\n"
+         "chair waits for visitors. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
      .day_text = "The guildmaster {lb:Erin} is here, reviewing documents, meeting guild members and deciding the affairs\nof the guild.\n",
