@@ -14,8 +14,9 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "northwest, northeast, southeast, southwest, castle gate",
      .description =
-         "A grand cobbled space with statues and fountains before the imposing castle. Paths to the northwest,\n"
-         "northeast, southeast and southwest. The main gate to the south, watched by sentinels.\n"},
+         "A grand cobbled space with statues and fountains before the imposing castle. Paths lead off to the\n"
+         "northwest, northeast, southeast and southwest, and the main gate to the south is watched by\n"
+         "sentinels.\n"},
     {.key = "town of orlan - castle entrance hall",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Entrance Hall",
@@ -24,9 +25,10 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "forecourt, left door, right door, great stairs",
      .registered = "south, west, east, north",
      .description =
-         "A grand hall with tapestries, polished stone walls, chandeliers and torches, patrolled by guards in gleaming\n"
-         "armour. The way back to the forecourt at the front, large doors to either side, a grand staircase at the back\n"
-         "to the private quarters and offices above.\n"},
+         "A grand hall hung with tapestries, its polished stone walls lit by chandeliers and torches, and\n"
+         "patrolled by guards in gleaming armour. The way back to the forecourt lies at the front, large doors\n"
+         "lead off to either side, and at the back a grand staircase rises to the private quarters and offices\n"
+         "above.\n"},
     {.key = "town of orlan - castle left hallway",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Left Hallway",
@@ -35,8 +37,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "entrance hall, armoury, barracks, downstairs",
      .registered = "east, west, southwest, northwest",
      .description =
-         "A quiet torch-lit passage. A sturdy door to the armoury on the left, a door to the barracks on the right, and\n"
-         "at its end a staircase down to the dungeons.\n"},
+         "A quiet, torch-lit passage. A sturdy door leads to the armoury on the left and another to the\n"
+         "barracks on the right, and at its end a staircase leads down to the dungeons.\n"},
     {.key = "town of orlan - castle right hallway",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Right Hallway",
@@ -45,7 +47,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "entrance hall, great hall, kitchens",
      .registered = "west, east, southeast",
      .description =
-         "A torch-lit passage. A grand door to the great hall on the left, a door to the kitchens on the right.\n"},
+         "A torch-lit passage. A grand door leads to the great hall on the left, and a door to the kitchens on\n"
+         "the right.\n"},
     {.key = "town of orlan - castle armoury",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Armoury",
@@ -54,8 +57,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "northeast",
      .description =
-         "A fortified chamber of racks of swords, spears and shields and suits of armour, smelling of oiled metal and\n"
-         "leather.\n"},
+         "A fortified chamber of racks of swords, spears and shields and suits of armour, smelling of oiled\n"
+         "metal and leather.\n"},
     {.key = "town of orlan - castle barracks",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Barracks",
@@ -64,7 +67,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "east",
      .description =
-         "The soldiers' and guards' quarters with rows of sturdy beds and their belongings.\n"},
+         "The quarters of the soldiers and guards, with rows of sturdy beds and their belongings.\n"},
     {.key = "town of orlan - castle dungeons",
      .zone = "town of orlan - inside castle dungeons",
      .title = "Town of Orlan - Castle Dungeons",
@@ -73,7 +76,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "upstairs",
      .registered = "southeast",
      .description =
-         "A dark, damp prison with rows of iron-barred cells holding inmates, patrolled by guards.\n"},
+         "A dark, damp prison with rows of iron-barred cells holding their inmates, patrolled by guards.\n"},
     {.key = "town of orlan - castle dungeon cell",
      .zone = "town of orlan - dungeons",
      .title = "Town of Orlan - Castle Dungeon Cell",
@@ -82,7 +85,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "dungeons",
      .registered = "south",
      .description =
-         "A small cold stone cell with a heavy iron door, a narrow barred window, a cot and a bucket.\n",
+         "A small, cold stone cell with a heavy iron door, a narrow barred window, a cot and a bucket.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - castle kitchens",
      .zone = "town of orlan - inside castle",
@@ -92,7 +95,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "northwest",
      .description =
-         "A busy kitchen of pots, pans and cooks, herbs and spices, long laden tables, hearths and ovens.\n"},
+         "A busy kitchen of pots, pans and cooks, fragrant with herbs and spices, with long laden tables,\n"
+         "hearths and ovens.\n"},
     {.key = "town of orlan - castle great hall",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Great Hall",
@@ -101,7 +105,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway, gardens",
      .registered = "west, north",
      .description =
-         "An opulent hall with tapestries, chandeliers and long tables, roast meats and fresh bread, nobles and guests.\n"},
+         "An opulent hall hung with tapestries and lit by chandeliers. Nobles and guests sit at long tables\n"
+         "laden with roast meats and fresh bread.\n"},
     {.key = "town of orlan - castle gardens",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Gardens",
@@ -110,7 +115,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "great hall",
      .registered = "south",
      .description =
-         "Landscaped gardens of flowers, hedges and stone paths with benches and fountains.\n"},
+         "Landscaped gardens of flowers, hedges and stone paths, with benches and fountains.\n"},
     {.key = "town of orlan - castle upper hallway",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Upper Hallway",
@@ -119,8 +124,9 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "entrance hall, lords quarters, ladys chambers",
      .registered = "south, northeast, northwest",
      .description =
-         "An upper passage. A grand door to the lord's quarters on the left, a door to the lady's chambers on the right,\n"
-         "guards at the top of the stairs who let only those with permission pass, and more doors at either end.\n"},
+         "An upper passage. A grand door leads to the lord's quarters on the left and a door to the lady's\n"
+         "chambers on the right. Guards at the top of the stairs let only those with permission pass, and more\n"
+         "doors lie at either end.\n"},
     {.key = "town of orlan - castle lords quarters",
      .zone = "town of orlan - castle room",
      .title = "Town of Orlan - Castle Lords Quarters",
@@ -129,7 +135,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "southwest",
      .description =
-         "The lord's elegant chamber with a four-poster bed, a large window over the town, a writing desk and seats.\n",
+         "The lord's elegant chamber, with a four-poster bed, a large window over the town, a writing desk and\n"
+         "seats.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - castle ladys chambers",
      .zone = "town of orlan - castle room",
@@ -139,7 +146,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "southeast",
      .description =
-         "The lady's elegant chamber with a four-poster bed, a large window and a vanity.\n",
+         "The lady's elegant chamber, with a four-poster bed, a large window and a vanity.\n",
      .fixtures = {leave_hiding_in_crowd}},
 }};
 

@@ -14,8 +14,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "southwest, north, east",
      .description =
-         "The quiet southern end of Church Street among modest homes, cottages and gardens, birdsong and the hum of the\n"
-         "town. Halo Bend to the southwest, the street going on to the north.\n"},
+         "The quiet southern end of Church Street, among modest homes, cottages and gardens. Birdsong mingles\n"
+         "with the hum of the town. Halo Bend lies to the southwest, and the street goes on to the north.\n"},
     {.key = "town of orlan - church street park",
      .zone = "town of orlan",
      .title = "Town of Orlan - Church Street Park",
@@ -23,8 +23,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "west",
      .description =
-         "A small green park with paths, benches, flowerbeds and a pond. At its edge a weathered, overgrown house that\n"
-         "looks long abandoned.\n"},
+         "A small green park of paths, benches, flowerbeds and a pond. At its edge stands a weathered,\n"
+         "overgrown house that looks long abandoned.\n"},
     {.key = "town of orlan - church street south",
      .zone = "town of orlan",
      .title = "Town of Orlan - Church Street South",
@@ -32,8 +32,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "south, north, east",
      .description =
-         "The residential street with homes and gardens. The south end to the south, the street going north, a quiet\n"
-         "lane to the east.\n"},
+         "A residential street of homes and gardens. The south end of the street lies to the south and the\n"
+         "street goes on to the north, while a quiet lane leads off to the east.\n"},
     {.key = "town of orlan - beena lane",
      .zone = "town of orlan",
      .title = "Town of Orlan - Beena Lane",
@@ -41,7 +41,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "west, east",
      .description =
-         "A quiet residential lane of cottages and gardens, Church Street to the west, the lane going on to the east.\n",
+         "A quiet residential lane of cottages and gardens. Church Street lies to the west, and the lane goes\n"
+         "on to the east.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - church street north",
      .zone = "town of orlan",
@@ -50,7 +51,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "north, west, south",
      .description =
-         "The residential street. Church Street South to the south, the street going on to the north.\n"},
+         "A residential street of homes and gardens. Church Street South lies to the south, and the street\n"
+         "goes on to the north.\n"},
     {.key = "town of orlan - church plaza",
      .zone = "town of orlan",
      .title = "Town of Orlan - Church Plaza",
@@ -58,8 +60,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "south, west, church",
      .description =
-         "A cobbled open space with benches and flowerbeds before the grand church. Church Street North to the south, a\n"
-         "path west to the cemetery.\n",
+         "A cobbled open space with benches and flowerbeds before the grand church. Church Street North lies\n"
+         "to the south, and a path leads west to the cemetery.\n",
      .save_allowed = 1,
      .holy_place = 1},
     {.key = "town of orlan - inside church",
@@ -70,8 +72,9 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "outside, iron door, oak door",
      .registered = "outside, northwest, northeast",
      .description =
-         "A candle-lit hall with incense, stained glass, pews and a raised altar. At the back an iron door in the\n"
-         "northwest and an oak door in the northeast.\n",
+         "A candle-lit hall filled with the scent of incense. Light falls through stained glass onto rows of\n"
+         "pews and a raised altar. At the back an iron door leads off in the northwest and an oak door in the\n"
+         "northeast.\n",
      .fixtures = {leave_hiding_in_crowd},
      .holy_place = 2},
     {.key = "town of orlan - church catacombs",
@@ -82,8 +85,9 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "upstairs, passage",
      .registered = "southeast, north",
      .description =
-         "A cool, dimly lit underground chamber of tombs and crypts with old inscriptions and dripping water. A\n"
-         "staircase up to an iron door, and a passage to a dark corridor.\n",
+         "A cool, dimly lit underground chamber of tombs and crypts carved with old inscriptions, where water\n"
+         "drips from the ceiling. A staircase leads up to an iron door, and a passage leads off to a dark\n"
+         "corridor.\n",
      .holy_place = 1},
     {.key = "town of orlan - catacombs dark corridor",
      .zone = "town of orlan - inside church",
@@ -104,8 +108,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "oak door, pine door, polished door, spiral stairs",
      .registered = "southwest, east, southeast, northwest",
      .description =
-         "A candle-lit passage with a pine door on the left, a polished door on the right and an archway to a spiral\n"
-         "staircase up to the bell tower.\n",
+         "A candle-lit passage with a pine door on the left and a polished door on the right. An archway opens\n"
+         "onto a spiral staircase that leads up to the bell tower.\n",
      .state = guild_quarters_off,
      .save_allowed = 1,
      .holy_place = 1},
@@ -117,7 +121,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "west",
      .description =
-         "A modest living room of the clergy with beds, writing desks and a small altar.\n",
+         "The modest living quarters of the clergy, with beds, writing desks and a small altar.\n",
      .hints_always = "{e:You can }{y:save}{e: or }{y:sleep}{e: here.\n}",
      .state = guild_quarters_on,
      .fixtures = {leave_hiding_in_crowd},
@@ -146,7 +150,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "spiral stairs",
      .registered = "southeast",
      .description =
-         "A high chamber with the bell and large windows over the town, its streets and the harbour.\n",
+         "A high chamber that holds the great bell, with large windows looking out over the town, its streets\n"
+         "and the harbour.\n",
      .holy_place = 1},
     {.key = "town of orlan - cemetery",
      .zone = "town of orlan",
@@ -155,8 +160,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "east",
      .description =
-         "Rows of weathered tombstones and monuments. Birdsong and rustling leaves. A path leads east back to the church\n"
-         "plaza. ",
+         "Rows of weathered tombstones and monuments. Birdsong and rustling leaves. A path leads east back to\n"
+         "the church plaza. ",
      .describe = cemetery_night_rolls,
      .day = {6, 22},
      .day_text = "The sun lights the tombstones and monuments.\n",

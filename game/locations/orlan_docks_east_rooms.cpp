@@ -14,9 +14,10 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "north, northeast, south",
      .description =
-         "The entrance to the busy docks. Salt water and fish, gulls overhead, the creaking of moored ships. Fishermen\n"
-         "and sailors unloading cargo and readying their vessels. A maze of wooden piers and walkways. A fish market to\n"
-         "the east and a sailors' tavern to the west. Waves breaking on the shore.\n"},
+         "You stand at the entrance to the busy docks. The air smells of salt water and fish, gulls circle\n"
+         "overhead and moored ships creak against their ropes. Fishermen and sailors unload cargo and ready\n"
+         "their vessels among a maze of wooden piers and walkways. A fish market lies to the east and a\n"
+         "sailors' tavern to the west, and waves break on the shore.\n"},
     {.key = "town of orlan - docks gate",
      .zone = "town of orlan",
      .title = "Town of Orlan - Orlan Docks Gate",
@@ -24,8 +25,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "north, south",
      .description =
-         "The gate into the docks, with the same sounds and smells and the piers beyond. To the north the gate leads\n"
-         "back to the docks entrance.\n"},
+         "The gate into the docks, where the same sounds and smells of the harbour greet you and the piers\n"
+         "stretch out beyond. To the north the gate leads back to the docks entrance.\n"},
     {.key = "town of orlan - docks corner",
      .zone = "town of orlan",
      .title = "Town of Orlan - Orlan Docks Corner",
@@ -33,8 +34,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "north, southeast, west",
      .description =
-         "The corner where the docks' trade meets the open sea. Fishermen and sailors at work. A fish market to the\n"
-         "northeast and a tavern to the west. Waves on the shore.\n"},
+         "A corner of the docks where the trade of the harbour meets the open sea. Fishermen and sailors are\n"
+         "hard at work, a fish market lies to the northeast and a tavern to the west, and waves wash against\n"
+         "the shore.\n"},
     {.key = "town of orlan - dock watch tower path",
      .zone = "town of orlan",
      .title = "Town of Orlan - Dock Watch Tower Path",
@@ -42,8 +44,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "northwest, south",
      .description =
-         "A narrow walkway with wooden railings along the edge of the docks, looking down on the activity below. The\n"
-         "path continues south to the dock watch tower.\n"},
+         "A narrow walkway with wooden railings runs along the edge of the docks, looking down on the bustle\n"
+         "below. The path continues south to the dock watch tower.\n"},
     {.key = "town of orlan - dock watch tower",
      .zone = "town of orlan",
      .title = "Town of Orlan - Dock Watch Tower",
@@ -52,8 +54,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "north, staircase",
      .registered = "north, southeast",
      .description =
-         "The base of a tall wooden lookout tower above the docks, from which guards watch the harbour, the docks and\n"
-         "the open sea. Gulls and the clatter of ships. A narrow staircase winds up to a small platform at the top.\n",
+         "You stand at the base of a tall wooden lookout tower above the docks, from which the guards watch\n"
+         "the harbour, the docks and the open sea. Gulls cry and the clatter of ships fills the air. A narrow\n"
+         "staircase winds up to a small platform at the top.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - docks entrance west",
      .zone = "town of orlan",
@@ -62,8 +65,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "west, north, east",
      .description =
-         "The western entrance of the docks. Ships moored at the piers. Across the water to the southeast a lighthouse\n"
-         "with its beacon.\n"},
+         "The western entrance of the docks, where ships lie moored at the piers. Across the water to the\n"
+         "southeast a lighthouse stands with its beacon.\n"},
     {.key = "town of orlan - main jetty",
      .zone = "town of orlan",
      .title = "Town of Orlan - Main Jetty",
@@ -71,8 +74,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "west, east, northeast, south",
      .description =
-         "A long wooden jetty reaching into the sea with a wide view of the harbour and its bobbing ships. A large\n"
-         "warehouse to the northeast where goods are stored and traded. A tavern to the west.\n"},
+         "A long wooden jetty reaches out into the sea, with a wide view of the harbour and its bobbing ships.\n"
+         "A large warehouse where goods are stored and traded stands to the northeast, and a tavern lies to\n"
+         "the west.\n"},
     {.key = "town of orlan - main pier north",
      .zone = "town of orlan",
      .title = "Town of Orlan - Main Pier North",
@@ -80,8 +84,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "north, south",
      .description =
-         "The northern end of the main pier. A large ship is docked here, sails furled, its crew unloading. The\n"
-         "lighthouse to the southeast. The warehouse to the northeast. Tavern sounds to the north.\n"},
+         "The northern end of the main pier. A large ship is docked here with its sails furled while its crew\n"
+         "unloads the cargo. The lighthouse stands to the southeast, the warehouse to the northeast, and the\n"
+         "sounds of a tavern drift from the north.\n"},
     {.key = "town of orlan - main pier south",
      .zone = "town of orlan",
      .title = "Town of Orlan - Main Pier South",
@@ -89,8 +94,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "north, ship",
      .description =
-         "The southern end of the main pier beside the same large ship. The lighthouse to the southeast and the\n"
-         "warehouse to the northeast.\n"},
+         "The southern end of the main pier, beside the same large ship. The lighthouse stands to the\n"
+         "southeast and the warehouse to the northeast.\n"},
     {.key = "town of orlan - river warehouse",
      .zone = "town of orlan",
      .title = "Town of Orlan - River Warehouse",
@@ -98,9 +103,10 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynnn-",
      .exits = "southwest, south, warehouse",
      .description =
-         "You stand outside the river warehouse, a large weathered wooden building that serves as a storage and trading\n"
-         "hub for the docks. A large wooden door, small windows high up. Salt water, aged wood, spices and textiles.\n"
-         "Dock workers loading and unloading.\n",
+         "You stand outside the river warehouse, a large weathered wooden building that serves as a storage\n"
+         "and trading hub for the docks. It has a large wooden door and small windows set high up. The air\n"
+         "smells of salt water, aged wood, spices and textiles, and dock workers load and unload goods all\n"
+         "around.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - river warehouse inside",
      .zone = "town of orlan",
@@ -110,9 +116,10 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "door",
      .registered = "west",
      .description =
-         "The dim interior. Rows of shelves laden with crates and barrels of goods from distant lands. Workers and\n"
-         "haggling merchants. Large crates stacked against one wall block half the warehouse, more crates behind them,\n"
-         "so haphazardly stacked that it looks as if one could climb them.\n"},
+         "The dim interior of the warehouse is filled with rows of shelves laden with crates and barrels of\n"
+         "goods from distant lands, and workers and merchants haggle between them. Large crates stacked\n"
+         "against one wall block half of the warehouse, with more crates behind them, stacked so haphazardly\n"
+         "that it looks as if one could climb them.\n"},
     {.key = "town of orlan - river warehouse secret room",
      .zone = "town of orlan - inside warehouse",
      .title = "Town of Orlan - River Warehouse Secret Room",
@@ -121,9 +128,10 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "door, climb crates",
      .registered = "north, southwest",
      .description =
-         "A hidden room behind the crates, lit by a single lantern. Smoke, aged wood, leather and metal. A sturdy table\n"
-         "with chairs, covered with maps, ledgers and trinkets. A meeting place for smugglers and members of the rogues\n"
-         "guild. Against one wall a blackened wooden door leads deeper into the warehouse.\n"},
+         "A hidden room behind the crates, lit by a single lantern. It smells of smoke, aged wood, leather and\n"
+         "metal. A sturdy table with chairs is covered with maps, ledgers and trinkets: this is a meeting\n"
+         "place for smugglers and members of the rogues guild. Against one wall a blackened wooden door leads\n"
+         "deeper into the warehouse.\n"},
 }};
 
 const RoomRegion region{rows};

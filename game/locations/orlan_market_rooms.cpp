@@ -14,8 +14,9 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynyn-",
      .exits = "north, east, south",
      .description =
-         "The busy commercial hub of the town. Merchants hawking their wares, gulls from the docks, shops and stalls.\n"
-         "Ophia street south to the north. The street goes on east to more shops and markets.\n"},
+         "The busy commercial hub of the town, where merchants hawk their wares among shops and stalls while\n"
+         "gulls call from the docks. Ophia street south lies to the north, and the street goes on east to more\n"
+         "shops and markets.\n"},
     {.key = "town of orlan - market street south",
      .zone = "town of orlan",
      .title = "Town of Orlan - Market Street South",
@@ -23,8 +24,9 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynyn-",
      .exits = "north, southwest, alchemist shop",
      .description =
-         "The southern stretch of the commercial hub. Merchants, gulls, shops. Market street to the north. The street\n"
-         "goes on southwest towards Furby junction. An alchemist shop here sells potions, elixirs and alchemical goods.\n"},
+         "The southern stretch of the commercial hub, full of merchants and shops, with gulls overhead. Market\n"
+         "street lies to the north, and the street goes on southwest towards Furby junction. An alchemist shop\n"
+         "here sells potions, elixirs and alchemical goods.\n"},
     {.key = "town of orlan - inside alchemist shop",
      .zone = "town of orlan",
      .title = "Town of Orlan - Inside Alchemist Shop",
@@ -32,9 +34,9 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "outside, workshop",
      .description =
-         "A cosy shop smelling of herbs, potions and strange concoctions, lit by candles and a large window. Shelves of\n"
-         "ingredients, potions and elixirs. At the back wall a door to a small workshop where the alchemist works on new\n"
-         "recipes. "
+         "A cosy shop smelling of herbs, potions and strange concoctions, lit by candles and a large window.\n"
+         "Shelves are lined with ingredients, potions and elixirs. In the back wall a door leads to a small\n"
+         "workshop where the alchemist works on new recipes. "
          "An {a:alchemist} assistant stands \noutside the door.\n",
      .hints_always = "{y:talk to alchemist}{e: to interact with the assistant.\n}",
      .state = alchemy_next_door,
@@ -47,8 +49,9 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "door",
      .description =
-         "A small, cluttered chamber smelling of herbs, lit by candles and a large window. Workbenches, shelves of\n"
-         "ingredients and the tools of alchemy. The alchemist is often found here trying new recipes.\n",
+         "A small, cluttered chamber smelling of herbs, lit by candles and a large window. Workbenches,\n"
+         "shelves of ingredients and the tools of alchemy fill the room, and the alchemist is often found here\n"
+         "trying new recipes.\n",
      .hints_always = "{e:Try the command }{y:use oven}{e:, or }{y:use mortar}{e:, or }{y:use cauldron}{e:.\n}",
      .state = alchemy_station_12,
      .fixtures = {leave_hiding_in_crowd}},
@@ -59,8 +62,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynyn-",
      .exits = "west, east, store",
      .description =
-         "The eastern stretch of the commercial hub. Market street to the west. The street goes on east to more shops. A\n"
-         "clothing store here.\n"},
+         "The eastern stretch of the commercial hub. Market street lies to the west and the street goes on\n"
+         "east to more shops. There is a clothing store here.\n"},
     {.key = "town of orlan - inside clothes store",
      .zone = "town of orlan",
      .title = "Town of Orlan - Inside Clothes Store",
@@ -68,8 +71,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "outside",
      .description =
-         "A cosy shop smelling of fresh fabric and polished wood, lit by candles and a large window. Racks and shelves\n"
-         "of garments and accessories.\n",
+         "A cosy shop smelling of fresh fabric and polished wood, lit by candles and a large window. Racks and\n"
+         "shelves hold garments and accessories.\n",
      .special = clothes_assistant_here,
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - market street east end",
@@ -79,8 +82,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynyn-",
      .exits = "west, northeast, southeast, jewellers",
      .description =
-         "The eastern end of Market street. Market street east to the west. The street goes on northeast and southeast.\n"
-         "A jewellers shop here.\n",
+         "The eastern end of Market street. Market street east lies to the west, and the street goes on to the\n"
+         "northeast and the southeast. There is a jewellers shop here.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - inside jewellers shop",
      .zone = "town of orlan",
@@ -89,7 +92,7 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "nnnn-",
      .exits = "outside",
      .description =
-         "A cosy shop smelling of polished wood, display cases of fine jewellery along the walls.\n",
+         "A cosy shop smelling of polished wood, with display cases of fine jewellery along the walls.\n",
      .special = jewellery_assistant_here,
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - mermaid avenue",
@@ -100,9 +103,10 @@ constexpr std::array<RoomRow, 15> rows{{
      .exits = "northwest, southeast, tavern",
      .registered = "northwest, southeast, east",
      .description =
-         "The entrance to the docks, the town's gateway to the sea. Seagulls and sailors, salt water and fresh fish.\n"
-         "Ships moored along the piers. Market street east end to the northwest. The harbour beyond. A tavern called The\n"
-         "Salty Mermaid is here.\n",
+         "The entrance to the docks, the town's gateway to the sea. Seagulls and sailors fill the air with\n"
+         "their cries and calls, it smells of salt water and fresh fish, and ships lie moored along the piers.\n"
+         "Market street east end lies to the northwest and the harbour beyond. A tavern called The Salty\n"
+         "Mermaid stands here.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - salty mermaid tavern common room",
      .zone = "town of orlan",
@@ -111,8 +115,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "outside",
      .description =
-         "A cosy common room smelling of ale, salt water and hearty food, lit by candles and a large fireplace. Sturdy\n"
-         "tables and chairs for travellers and sailors. Lively. ",
+         "A cosy, lively common room smelling of ale, salt water and hearty food, lit by candles and a large\n"
+         "fireplace. Sturdy tables and chairs serve travellers and sailors alike. ",
      .fixtures = {mention_clock, leave_hiding_in_crowd}},
     {.key = "town of orlan - halo avenue west",
      .zone = "town of orlan",
@@ -121,8 +125,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynyn-",
      .exits = "southwest, east, salon",
      .description =
-         "A busy street of merchants, shops and stalls, gulls from the docks. Market street east end to the southwest.\n"
-         "The street goes on east. A hair salon here offers grooming.\n"},
+         "A busy street of merchants, shops and stalls, with gulls calling from the docks. Market street east\n"
+         "end lies to the southwest, and the street goes on to the east. A hair salon here offers grooming.\n"},
     {.key = "town of orlan - inside hair salon",
      .zone = "town of orlan",
      .title = "Town of Orlan - Inside Hair Salon",
@@ -130,8 +134,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "outside",
      .description =
-         "A cosy room smelling of fragrant oils and freshly cut hair, lit by candles and a large mirror. Stylish chairs\n"
-         "and grooming stations. "
+         "A cosy room smelling of fragrant oils and freshly cut hair, lit by candles and a large mirror, with\n"
+         "stylish chairs and grooming stations. "
          "There is a {b:hair dresser notice\n}on the wall. Perhaps you can {y:read notice} to see the services offered.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - halo avenue east",
@@ -141,8 +145,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynyn-",
      .exits = "west, south, parlor",
      .description =
-         "A busy street of merchants, shops and stalls. Halo avenue west to the west. A tattoo parlor here offers body\n"
-         "art.\n"},
+         "A busy street of merchants, shops and stalls. Halo avenue west lies to the west. A tattoo parlor\n"
+         "here offers body art.\n"},
     {.key = "town of orlan - inside tattoo parlor",
      .zone = "town of orlan",
      .title = "Town of Orlan - Inside Tattoo Parlor",
@@ -150,8 +154,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "outside",
      .description =
-         "A cosy room smelling of ink and antiseptic, lit by candles and a large mirror. Comfortable chairs and\n"
-         "tattooing stations.\n",
+         "A cosy room smelling of ink and antiseptic, lit by candles and a large mirror, with comfortable\n"
+         "chairs and tattooing stations.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - halo bend",
      .zone = "town of orlan",
@@ -160,7 +164,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynyn-",
      .exits = "north, northeast",
      .description =
-         "A busy junction of merchants, shops and stalls. Halo avenue east to the north. Church street to the northeast.\n",
+         "A busy junction of merchants, shops and stalls. Halo avenue east lies to the north, and Church\n"
+         "street to the northeast.\n",
      .fixtures = {street_alleyway_roll}},
 }};
 

@@ -17,11 +17,12 @@ constexpr std::array<RoomRow, 16> rows{{
      .exits = "southeast, southwest, gate",
      .registered = "southeast, southwest, north",
      .description =
-         "You stand inside the north gate of the busy port town. A weathered stone archway bearing the town's emblem.\n"
-         "Cobbled streets in all directions, the main thoroughfare south to the town centre, smaller lanes east and\n"
-         "west. Merchants calling, horse-drawn carts, townsfolk. Fresh bread and the sea in the air. A blacksmith's\n"
-         "forge to the west. Gulls and the harbour to the south. A signpost on a corner points southwest with 'Inn'\n"
-         "written on it. ",
+         "You stand inside the north gate of the busy port town, beneath a weathered stone archway that bears\n"
+         "the town's emblem. Cobbled streets lead off in every direction: the main thoroughfare runs south\n"
+         "towards the town centre, and smaller lanes wind east and west. Merchants call out their wares,\n"
+         "horse-drawn carts rattle past and townsfolk hurry about, while the smell of fresh bread mixes with\n"
+         "the salt of the sea. A blacksmith's forge glows to the west, gulls cry over the harbour to the\n"
+         "south, and on a corner a signpost points southwest with 'Inn' written on it. ",
      .day = {9, 20},
      .day_text = "The area is alive with merchants setting up their stalls, townsfolk going about their business and carts\nmoving through the gate.\n",
      .night_text = "The area is quieter at night, a few lanterns cast their light on the cobblestones and the footsteps of\nlate wanderers echo through the gate.\n",
@@ -33,9 +34,9 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "east, southwest",
      .description =
-         "The end of Bodger lane west, where the street widens between shops and houses with colourful facades. Flowers\n"
-         "and sea breeze. Townsfolk tending shops and chatting on doorsteps. The lane continues east towards the main\n"
-         "thoroughfare.\n"},
+         "Bodger lane west ends here, where the street widens between shops and houses with colourful facades.\n"
+         "Flowers spill from window boxes and a sea breeze carries their scent, while townsfolk tend their\n"
+         "shops and chat on their doorsteps. The lane continues east towards the main thoroughfare.\n"},
     {.key = "town of orlan - bodger lane west falls",
      .zone = "town of orlan",
      .title = "Town of Orlan - Bodger Lane West Falls",
@@ -43,8 +44,8 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "west, east",
      .description =
-         "The narrow western end of Bodger lane west between tall ivy-covered buildings. Coffee from a nearby café. A\n"
-         "quiet, peaceful terminus. The lane continues east.\n",
+         "The narrow western end of Bodger lane west runs between tall, ivy-covered buildings. The smell of\n"
+         "coffee drifts from a nearby café, and the lane is quiet and peaceful here. It continues to the east.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - bodger lane west",
      .zone = "town of orlan",
@@ -53,8 +54,9 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "northeast, west, southeast",
      .description =
-         "A narrow cobbled lane of shops and houses with flower boxes and hanging signs. Bread from a bakery. Townsfolk\n"
-         "at their routines. To the east it meets the main thoroughfare.\n",
+         "A narrow cobbled lane of shops and houses, with flower boxes under the windows and painted signs\n"
+         "hanging over the doors. The smell of bread drifts from a bakery as townsfolk go about their daily\n"
+         "routines. To the east the lane meets the main thoroughfare.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - bodger lane east",
      .zone = "town of orlan",
@@ -63,7 +65,9 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "northwest, southwest, east",
      .description =
-         "The same kind of lane. To the west it meets the main thoroughfare.\n"},
+         "A narrow cobbled lane of shops and houses, with flower boxes under the windows and painted signs\n"
+         "hanging over the doors. Townsfolk go about their daily routines. To the west the lane meets the main\n"
+         "thoroughfare.\n"},
     {.key = "town of orlan - bodger lane east falls",
      .zone = "town of orlan",
      .title = "Town of Orlan - Bodger Lane East Falls",
@@ -71,8 +75,8 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "west, east",
      .description =
-         "The narrow eastern end of Bodger lane east between ivy-covered buildings. Coffee from a café. Quiet. The lane\n"
-         "continues west.\n",
+         "The narrow eastern end of Bodger lane east runs between ivy-covered buildings. The smell of coffee\n"
+         "drifts from a café, and the lane is quiet here. It continues to the west.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - bodger lane east end",
      .zone = "town of orlan",
@@ -81,7 +85,8 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "west, southeast",
      .description =
-         "The end of Bodger lane east, where it widens. Flowers. The lane continues west.\n"},
+         "Bodger lane east ends here, where the street widens between the houses. Flowers bloom in window\n"
+         "boxes along the walls. The lane continues to the west.\n"},
     {.key = "town of orlan - aegons corner",
      .zone = "town of orlan",
      .title = "Town of Orlan - Aegons Corner",
@@ -89,8 +94,9 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "northwest, east",
      .description =
-         "A busy intersection of shops and houses. Bread and sea breeze. Bodger lane east continues northwest, Danyrs\n"
-         "lane north leads east towards the town's east wall gate.\n",
+         "A busy intersection surrounded by shops and houses, where the smell of bread mingles with the sea\n"
+         "breeze. Bodger lane east continues to the northwest, and Danyrs lane north leads east towards the\n"
+         "gate in the town's east wall.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - danyrs lane north",
      .zone = "town of orlan",
@@ -99,7 +105,7 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "west, southeast",
      .description =
-         "A narrow lane of shops. To the west it meets Aegons corner.\n",
+         "A narrow lane lined with small shops. To the west it meets Aegons corner.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - danyrs lane",
      .zone = "town of orlan",
@@ -108,7 +114,8 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "northwest, southeast",
      .description =
-         "A narrow lane of shops. Danyrs lane north to the northwest, Danyrs lane south to the southeast.\n",
+         "A narrow lane lined with small shops and their hanging signs. Danyrs lane north lies to the\n"
+         "northwest and Danyrs lane south to the southeast.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - danyrs lane south",
      .zone = "town of orlan",
@@ -117,7 +124,8 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "northwest, southeast, south",
      .description =
-         "A lane along the inside of the town walls. Danyrs lane to the northwest.\n",
+         "A lane running along the inside of the town walls, the old stones rising close beside you. Danyrs\n"
+         "lane lies to the northwest.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - eastwall lane",
      .zone = "town of orlan",
@@ -126,8 +134,8 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "north, east, south, west",
      .description =
-         "A quiet residential street of modest homes and gardens. Residents on their porches. Danyrs lane south to the\n"
-         "north, the east gate to the east.\n"},
+         "A quiet residential street of modest homes and small gardens, where residents sit on their porches\n"
+         "and watch the world go by. Danyrs lane south lies to the north, and the east gate to the east.\n"},
     {.key = "town of orlan - east gate",
      .zone = "town of orlan",
      .title = "Town of Orlan - East Gate",
@@ -138,9 +146,11 @@ constexpr std::array<RoomRow, 16> rows{{
      .exits = "northwest, west, south, gate",
      .registered = "northwest, west, south, east",
      .description =
-         "You stand inside the east gate, a weathered stone archway with the town's emblem. The thoroughfare west to the\n"
-         "centre, the harbour and docks south and southwest. Merchants, carts, townsfolk. Bread and the sea. A\n"
-         "blacksmith's forge to the west. A signpost pointing west with 'Inn' written on it. Gulls. ",
+         "You stand inside the east gate of the town, beneath a weathered stone archway that bears the town's\n"
+         "emblem. The thoroughfare runs west towards the centre, and the harbour and docks lie to the south\n"
+         "and southwest. Merchants, carts and townsfolk pass through, and the smell of fresh bread mixes with\n"
+         "the sea air. A blacksmith's forge glows to the west, gulls wheel overhead, and a signpost points\n"
+         "west with 'Inn' written on it. ",
      .day = {9, 20},
      .day_text = "The area is alive with merchants setting up their stalls, townsfolk going about their business and carts\nmoving through the gate.\n",
      .night_text = "The area is quieter at night, a few lanterns cast their light on the cobblestones and the footsteps of\nlate wanderers echo through the gate.\n",
@@ -153,9 +163,9 @@ constexpr std::array<RoomRow, 16> rows{{
      .exits = "north, west, southwest, staircase",
      .registered = "north, west, southwest, southeast",
      .description =
-         "The base of a tall stone lookout tower above the surrounding buildings, from which guards watch the town and\n"
-         "the countryside. Gulls and the clatter of ships in the harbour. A narrow staircase winds up to a small\n"
-         "platform at the top.\n",
+         "You stand at the base of a tall stone lookout tower that rises above the surrounding buildings, from\n"
+         "which the guards watch over the town and the countryside beyond. Gulls cry and the clatter of ships\n"
+         "drifts up from the harbour. A narrow staircase winds up the tower to a small platform at the top.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - eastwall lane south",
      .zone = "town of orlan",
@@ -164,8 +174,9 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "north, east, south, store",
      .description =
-         "A quiet residential street with gardens. Eastwall lane to the north. A signpost outside a storefront\n"
-         "advertises 'Dingo's General Goods', a shop of supplies for locals and travellers.\n",
+         "A quiet residential street of homes with small, well-kept gardens. Eastwall lane lies to the north.\n"
+         "A signpost outside a storefront advertises 'Dingo's General Goods', a shop of supplies for locals\n"
+         "and travellers alike.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - inside dingo's general goods",
      .zone = "town of orlan - inside general store",
@@ -174,9 +185,9 @@ constexpr std::array<RoomRow, 16> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description =
-         "A small, well-stocked, cosy shop on Eastwall lane south. Shelves of provisions and supplies for adventurers.\n"
-         "Leather, herbs and coffee from a counter in the corner. The shop is run by Bowran, a friendly and\n"
-         "knowledgeable shopkeeper.\n",
+         "A small, well-stocked and cosy shop on Eastwall lane south. Its shelves are full of provisions and\n"
+         "supplies for adventurers, and the smells of leather, herbs and coffee drift from a counter in the\n"
+         "corner. The shop is run by Bowran, a friendly and knowledgeable shopkeeper.\n",
      .always = {Person::general_store_assistant}},
 }};
 

@@ -8,6 +8,7 @@
 #include "alchemy/alchemy.h"
 #include "combat/combat.h"
 #include "locations/exits.h"
+#include "locations/locations.h"
 #include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "locations/room_test_support.h"
@@ -436,6 +437,11 @@ TEST_F(OrlanRooms, TheCemeteryRollsItsUndeadBeforeTheExitsOnlyAtNight) {
     }
     for (auto& z : kind_instances("zombie")) z.room = "nowhere";
   }
+  world.location = "the void";
+  calendar.clock_hours = 12;
+  room_town_of_orlan_cemetery();  // the respawn in Orlan
+  EXPECT_EQ(world.location, "town of orlan - cemetery");
+  EXPECT_TRUE(has(screen(), "[Town of Orlan - Cemetery]\n"));
 }
 
 TEST_F(OrlanRooms, TheSewersAreDarkWithoutLightAndTheLadderLeadsOut) {

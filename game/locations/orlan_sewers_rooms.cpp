@@ -15,9 +15,9 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "up, northeast, southeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "A grim gateway to the labyrinth under the town, a stench of waste and decay, the exit above a hole with light\n"
-         "shining through the iron bars of a grate, dripping water and scurrying creatures. Tunnels lead northeast and\n"
-         "southeast, a ladder leads up to the street.\n",
+         "A grim gateway to the labyrinth beneath the town, thick with the stench of waste and decay. Above\n"
+         "you light shines through the iron bars of a grate, water drips and unseen creatures scurry in the\n"
+         "dark. Tunnels lead northeast and southeast, and a ladder leads up to the street.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - brown corner",
      .zone = "sewers of orlan - inside sewers",
@@ -27,8 +27,9 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "southwest, northeast, southeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "A junction in waist-deep murky water with floating debris and something scurrying below, walls of grime and\n"
-         "moss lit by glowing fungi. A tunnel back southwest to the entrance, others northeast and southeast.\n",
+         "A junction in waist-deep murky water, with debris floating by and something scurrying below the\n"
+         "surface. The walls are coated in grime and moss and lit by glowing fungi. A tunnel leads back\n"
+         "southwest to the entrance, and others lead northeast and southeast.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - deadend",
      .zone = "sewers of orlan - inside sewers",
@@ -38,8 +39,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "southwest",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "A terminus in the same waist-deep water, moss and glowing fungi. The only way out is back southwest to the\n"
-         "brown corner.\n",
+         "The tunnel ends here in the same waist-deep water, among moss and glowing fungi. The only way out is\n"
+         "back southwest to the brown corner.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - funky water",
      .zone = "sewers of orlan - inside sewers",
@@ -49,7 +50,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "northwest, northeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "A junction like the brown corner. Back northwest to the entrance, deeper to the northeast.\n",
+         "A junction in waist-deep murky water, the walls thick with grime, moss and glowing fungi. The way\n"
+         "back to the entrance lies to the northwest, and the tunnel goes deeper to the northeast.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - even funkier water",
      .zone = "sewers of orlan - inside sewers",
@@ -59,7 +61,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "northwest, east, southwest, southeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
      .description =
-         "A messier junction with a deeper stench and something alive or dead floating under the surface.\n",
+         "A messier junction with a deeper stench, where something, alive or dead, floats just under the murky\n"
+         "surface.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - super funky water",
      .zone = "sewers of orlan - inside sewers",
@@ -69,7 +72,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "northwest, east",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
      .description =
-         "The same murky junction. Back northwest to even funkier water, tunnels to the east.\n",
+         "The same murky junction of grime and glowing fungi. The way back to even funkier water lies to the\n"
+         "northwest, and tunnels lead off to the east.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - mega funky water",
      .zone = "sewers of orlan - inside sewers",
@@ -79,7 +83,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "west, northeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
      .description =
-         "The same. West to super funky water, northeast to other parts of the sewers.\n",
+         "The same murky water, grime and glowing fungi. Super funky water lies to the west, and a tunnel\n"
+         "leads northeast to other parts of the sewers.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - ultra funky water",
      .zone = "sewers of orlan - inside sewers",
@@ -89,7 +94,7 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "southwest, west",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
      .description =
-         "The same, and something brown and lumpy floats by.\n",
+         "The same murky water, grime and glowing fungi, and something brown and lumpy floats by.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - not so funky water",
      .zone = "sewers of orlan - inside sewers",
@@ -99,7 +104,7 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "west, east",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
      .description =
-         "The same. Tunnels west and east.\n",
+         "The same murky water, grime and glowing fungi. Tunnels lead west and east.\n",
      .dark_form = DarkForm::blind},
     {.key = "sewers of orlan - strange funky water",
      .zone = "sewers of orlan - inside sewers",
@@ -109,7 +114,7 @@ constexpr std::array<RoomRow, 10> rows{{
      .exits = "west, east",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}, {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}}},
      .description =
-         "The same. Tunnels west and east.\n",
+         "The same murky water, grime and glowing fungi. Tunnels lead west and east.\n",
      .dark_form = DarkForm::blind},
 }};
 

@@ -15,9 +15,10 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "outside, upstairs, polished door, door",
      .registered = "outside, northeast, north, west",
      .description =
-         "A spacious chamber smelling of polished wood and freshly inked ledgers, lit by candles and a large chandelier.\n"
-         "A sturdy desk in one corner where a clerk attends to visitors. Comfortable chairs for talk of trade. A grand\n"
-         "staircase to the upper floors. Two side doors, one polished and ornate, the other plain.\n",
+         "A spacious chamber smelling of polished wood and freshly inked ledgers, lit by candles and a large\n"
+         "chandelier. In one corner a clerk attends to visitors at a sturdy desk, and comfortable chairs\n"
+         "invite talk of trade. A grand staircase leads to the upper floors, and two side doors lead off, one\n"
+         "polished and ornate, the other plain.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - traders guild contracts room",
      .zone = "town of orlan - inside traders guild",
@@ -27,8 +28,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "welcome room",
      .registered = "south",
      .description =
-         "A quiet, orderly chamber of parchment and ink, lit by candles and a large window. Desks where members review\n"
-         "and sign contracts. Shelves of ledgers of past agreements. "
+         "A quiet, orderly chamber of parchment and ink, lit by candles and a large window. Members review and\n"
+         "sign contracts at the desks, and shelves hold the ledgers of past agreements. "
          "A {lb:clerk} is present to assist with your needs.\n",
      .hints_always = "{e:Try }{y:talk to clerk}{e:.\n}",
      .special = trader_clerk_here,
@@ -41,8 +42,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "welcome room",
      .registered = "east",
      .description =
-         "A spacious chamber smelling of crates, packed goods, leather and cloth, dimly lit by a few candles. Shelves\n"
-         "stocked with trade supplies. Quiet and utilitarian, unlike the lively welcome room.\n",
+         "A spacious chamber smelling of crates, packed goods, leather and cloth, dimly lit by a few candles.\n"
+         "Its shelves are stocked with trade supplies; it is quiet and practical, unlike the lively welcome\n"
+         "room.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - traders guild upstairs hallway",
      .zone = "town of orlan - inside traders guild",
@@ -52,8 +54,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "downstairs, merchant room, lounge, guildmaster office",
      .registered = "southwest, north, northwest, northeast",
      .description =
-         "A long, narrow corridor lined with doors to the guild's rooms. Framed maps and charts of trade routes and\n"
-         "market trends on the walls. Quiet and focused.\n",
+         "A long, narrow corridor lined with doors to the guild's rooms. Framed maps and charts of trade\n"
+         "routes and market trends hang on the walls, and the air is quiet and focused.\n",
      .state = guild_quarters_off,
      .fixtures = {leave_hiding_in_crowd},
      .save_allowed = 1},
@@ -65,8 +67,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "hallway",
      .registered = "south",
      .description =
-         "A spacious chamber lit by candles and a large window. Desks where members do business and negotiate deals.\n"
-         "Shelves of samples of goods for trade.\n",
+         "A spacious chamber lit by candles and a large window. Members do business and negotiate deals at the\n"
+         "desks, and shelves hold samples of goods for trade.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - traders guild lounge",
      .zone = "town of orlan - inside traders guild",
@@ -76,9 +78,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "hallway",
      .registered = "southeast",
      .description =
-         "A cosy room smelling of leather and aged wood, lit by a roaring fireplace. Chairs and sofas round low tables.\n"
-         "Shelves of books and trinkets from distant lands. Parts of the lounge are curtained off, with beds behind them\n"
-         "for members who need rest after their travels.\n",
+         "A cosy room smelling of leather and aged wood, lit by a roaring fireplace. Chairs and sofas stand\n"
+         "round low tables, and shelves hold books and trinkets from distant lands. Parts of the lounge are\n"
+         "curtained off, with beds behind them for members who need rest after their travels.\n",
      .hints_always = "{e:You can }{y:save}{e: or }{y:sleep}{e: here.\n}",
      .state = guild_quarters_on,
      .fixtures = {leave_hiding_in_crowd},
@@ -91,9 +93,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "hallway",
      .registered = "southwest",
      .description =
-         "A spacious, well-appointed office with a large window, a polished wooden floor and stone walls. A grand oak\n"
-         "desk is cluttered with ledgers, quills and trade documents, a tall bookshelf holds commercial tomes, and a\n"
-         "chair waits for visitors. ",
+         "A spacious, well-appointed office with a large window, a polished wooden floor and stone walls. A\n"
+         "grand oak desk is cluttered with ledgers, quills and trade documents, a tall bookshelf holds\n"
+         "commercial tomes, and a chair waits for visitors. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
      .day_text = "The guildmaster {lb:Erin} is here, reviewing documents, meeting guild members and deciding the affairs\nof the guild.\n",
@@ -105,8 +107,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "northeast, northwest, southwest",
      .description =
-         "A busy street towards the heart of town, townsfolk, gulls from the docks, shops and stalls. The town lord's\n"
-         "residence, a large castle, to the northwest. The street goes on northeast and southwest.\n"},
+         "A busy street leading towards the heart of the town, full of townsfolk, shops and stalls, with gulls\n"
+         "calling from the docks. The town lord's residence, a large castle, stands to the northwest, and the\n"
+         "street goes on to the northeast and the southwest.\n"},
     {.key = "town of orlan - ophia street south",
      .zone = "town of orlan",
      .title = "Town of Orlan - Ophia Street South",
@@ -114,7 +117,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "northwest, northeast, south",
      .description =
-         "The same busy street. The lord's castle rising above the buildings to the north. The street goes on northeast.\n",
+         "The same busy street, with the lord's castle rising above the buildings to the north. The street\n"
+         "goes on to the northeast.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - ophia street southwest",
      .zone = "town of orlan",
@@ -123,8 +127,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .flags = "ynyn-",
      .exits = "northwest, northeast, southeast, southwest, bank",
      .description =
-         "The street that circles the castle. The castle, large and imposing, to the northeast. The town bank stands\n"
-         "here.\n"},
+         "The street circles the castle here, which stands large and imposing to the northeast. The town bank\n"
+         "stands on this stretch of the street.\n"},
     {.key = "town of orlan - bank interior",
      .zone = "town of orlan",
      .title = "Town of Orlan - Bank Interior",
@@ -133,8 +137,9 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "outside, vault room",
      .registered = "outside, northeast",
      .description =
-         "A grand chamber smelling of polished wood and freshly minted coins, lit by candles and a large chandelier over\n"
-         "marble walls and floor. Tellers at sturdy desks. A secure vault with a heavy iron door at the back. "
+         "A grand chamber smelling of polished wood and freshly minted coins, lit by candles and a large\n"
+         "chandelier above its marble walls and floor. Tellers work at sturdy desks, and at the back a secure\n"
+         "vault lies behind a heavy iron door. "
          "A {lb:bank clerk} is here to help you with your banking.\n",
      .hints_always = "{e:Try }{y:talk to bank clerk}{e:.\n}",
      .special = bank_clerk_here,
@@ -147,8 +152,8 @@ constexpr std::array<RoomRow, 12> rows{{
      .exits = "bank interior",
      .registered = "southwest",
      .description =
-         "A secure, fortified chamber, dim candles, shelves of safety deposit boxes and secure containers, quiet unlike\n"
-         "the bank's main hall. "
+         "A secure, fortified chamber lit by dim candles, with shelves of safety deposit boxes and secure\n"
+         "containers. It is quiet here, unlike the bank's main hall. "
          "A well-made reinforced {b:vault} stands here and, beside it, a {b:vault notice}.\n",
      .fixtures = {leave_hiding_in_crowd}},
 }};

@@ -14,8 +14,9 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "south, northeast, west",
      .description =
-         "A busy crossing inside the town walls. Townsfolk, gulls calling from the docks. The docks' entrance to the\n"
-         "south, a narrow street northeast into the heart of town, the town wall to the west.\n",
+         "A busy crossing inside the town walls, full of townsfolk, with gulls calling from the docks. The\n"
+         "entrance to the docks lies to the south, a narrow street leads northeast into the heart of the town,\n"
+         "and the town wall rises to the west.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - furby street west",
      .zone = "town of orlan",
@@ -24,8 +25,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "east, northwest",
      .description =
-         "A quiet street along the inside of the town wall, the weathered wall close by. Furby junction to the east. The\n"
-         "street goes on northwest along the wall.\n",
+         "A quiet street along the inside of the town wall, the weathered stones close beside you. Furby\n"
+         "junction lies to the east, and the street goes on northwest along the wall.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - furby street northwest",
      .zone = "town of orlan",
@@ -34,8 +35,9 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "southeast, northwest, inn",
      .description =
-         "The quiet street along the wall (the wall to the west). Furby street goes on southeast and northwest. Against\n"
-         "the wall stands a two-storey inn with warm light in its windows, cheerful chatter and clinking mugs.\n",
+         "A quiet street along the town wall, which rises to the west. Furby street goes on to the southeast\n"
+         "and to the northwest. Against the wall stands a two-storey inn with warm light in its windows, and\n"
+         "cheerful chatter and the clinking of mugs drift from inside.\n",
      .fixtures = {street_alleyway_roll},
      .save_allowed = 1},
     {.key = "town of orlan - furby inn common room",
@@ -45,8 +47,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynnn-",
      .exits = "outside, kitchen, upstairs",
      .description =
-         "A cosy common room lit by a roaring fireplace. Smells of hearty food and ale. Patrons at sturdy tables. A\n"
-         "well-stocked bar. ",
+         "A cosy common room lit by a roaring fireplace, smelling of hearty food and ale. Patrons sit at\n"
+         "sturdy tables, and a well-stocked bar runs along one wall. ",
      .fixtures = {mention_clock, leave_hiding_in_crowd},
      .save_allowed = 2},
     {.key = "town of orlan - furby inn hallway",
@@ -56,8 +58,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "bedroom, downstairs, upstairs",
      .description =
-         "A narrow upstairs hallway with wooden panelling and a worn rug. Smells of polish and fresh linen. The common\n"
-         "room's noise from below. Doors to private bedrooms.\n"},
+         "A narrow upstairs hallway with wooden panelling and a worn rug, smelling of polish and fresh linen.\n"
+         "The noise of the common room rises from below, and doors lead to the private bedrooms.\n"},
     {.key = "town of orlan - furby inn normal room",
      .zone = "town of orlan",
      .title = "Town of Orlan - Furby Inn Normal Room",
@@ -65,8 +67,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "hallway",
      .description =
-         "A cosy upstairs bedroom lit by a bedside lamp. A comfortable bed with pillows and quilt, a dresser and\n"
-         "nightstand, a small window onto the street.\n"},
+         "A cosy upstairs bedroom lit by a bedside lamp, with a comfortable bed of pillows and quilts, a\n"
+         "dresser, a nightstand and a small window onto the street.\n"},
     {.key = "town of orlan - furby inn attic",
      .zone = "town of orlan",
      .title = "Town of Orlan - Furby Inn Attic",
@@ -74,8 +76,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "downstairs",
      .description =
-         "A small attic bedroom lit by a single candle. A modest bed with a thin mattress and worn blanket for\n"
-         "travellers on a budget, a small wooden chest, a tiny window.\n"},
+         "A small attic bedroom lit by a single candle. A modest bed with a thin mattress and a worn blanket\n"
+         "serves travellers on a budget, beside a small wooden chest and a tiny window.\n"},
     {.key = "town of orlan - luc street south end",
      .zone = "town of orlan",
      .title = "Town of Orlan - Luc Street South End",
@@ -83,8 +85,9 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "north, southeast",
      .description =
-         "The south end of a quiet street along the western town wall (the wall to the west). Furby street northwest to\n"
-         "the southeast, the street going on north. The south side in sunlight, the north in shade. Gulls overhead.\n",
+         "The south end of a quiet street along the western town wall, which rises to the west. Furby street\n"
+         "northwest lies to the southeast, and the street goes on to the north. Its south side lies in\n"
+         "sunlight and its north side in shade, and gulls circle overhead.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - luc street south",
      .zone = "town of orlan",
@@ -93,7 +96,7 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "north, south",
      .description =
-         "The quiet street along the wall. It goes on south along the wall and north into town.\n"},
+         "A quiet street along the town wall. It goes on south along the wall and north into the town.\n"},
     {.key = "town of orlan - luc street mid",
      .zone = "town of orlan",
      .title = "Town of Orlan - Luc Street Mid",
@@ -101,7 +104,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "north, south",
      .description =
-         "The quiet street along the wall. Luc street south to the south. It goes on north into town.\n"},
+         "A quiet street along the town wall. Luc street south lies to the south, and the street goes on north\n"
+         "into the town.\n"},
     {.key = "town of orlan - west gate",
      .zone = "town of orlan",
      .title = "Town of Orlan - West Gate",
@@ -112,9 +116,10 @@ constexpr std::array<RoomRow, 18> rows{{
      .exits = "north, south, east, gate",
      .registered = "north, south, east, west",
      .description =
-         "Just inside the town's west gate, a busy crossing. The town wall to the west. Luc street mid to the south, the\n"
-         "street going on north. Desiree avenue to the east into the centre. Town guards patrol the gate. A signpost\n"
-         "nearby points south with 'Inn' written on it.\n",
+         "You stand just inside the town's west gate, at a busy crossing, with the town wall rising to the\n"
+         "west. Luc street mid lies to the south and the street goes on to the north, while Desiree avenue\n"
+         "leads east into the centre. Town guards patrol the gate, and a signpost nearby points south with\n"
+         "'Inn' written on it.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - luc street north",
      .zone = "town of orlan",
@@ -123,7 +128,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "north, south",
      .description =
-         "The quiet street along the wall. The west gate crossing to the south. The street goes on north.\n"},
+         "A quiet street along the town wall. The crossing at the west gate lies to the south, and the street\n"
+         "goes on to the north.\n"},
     {.key = "town of orlan - luc street north end",
      .zone = "town of orlan",
      .title = "Town of Orlan - Luc Street North End",
@@ -131,9 +137,10 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "northeast, west, south",
      .description =
-         "The north end of Luc street. Luc street north to the south. Bodger lane west end to the northeast towards the\n"
-         "inner north wall. The Westwall guard tower to the west with a guard on top watching the surroundings and the\n"
-         "distant western mountains. The wall curves north and east.\n",
+         "The north end of Luc street, with Luc street north to the south. Bodger lane west end lies to the\n"
+         "northeast towards the inner north wall. To the west stands the Westwall guard tower, where a guard\n"
+         "on top watches the surroundings and the distant western mountains. Here the wall curves north and\n"
+         "east.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - westwall guard tower",
      .zone = "town of orlan",
@@ -142,8 +149,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynnn-",
      .exits = "east",
      .description =
-         "Outside a sturdy stone lookout tower rising above the town wall. Luc street north end to the east. Guards\n"
-         "patrol the area.\n",
+         "You stand outside a sturdy stone lookout tower that rises above the town wall. Luc street north end\n"
+         "lies to the east, and guards patrol the area.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - desiree avenue",
      .zone = "town of orlan",
@@ -152,9 +159,9 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "west, east",
      .description =
-         "A busy avenue through the heart of town lined with shops and stalls. The west gate crossing to the west, Ophia\n"
-         "street west to the east. A large sewer grate with slightly rusted but sturdy iron bars set into the ground\n"
-         "beside the avenue.\n",
+         "A busy avenue through the heart of the town, lined with shops and stalls. The crossing at the west\n"
+         "gate lies to the west and Ophia street west to the east. Beside the avenue a large sewer grate with\n"
+         "slightly rusted but sturdy iron bars is set into the ground.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - ophia street west",
      .zone = "town of orlan",
@@ -163,8 +170,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynyn-",
      .exits = "northeast, southeast, west",
      .description =
-         "A busy street of shops and stalls. Desiree avenue to the west. The street goes on northeast and southeast. The\n"
-         "Lord's castle in its large courtyard to the east.\n"},
+         "A busy street of shops and stalls. Desiree avenue lies to the west, and the street goes on to the\n"
+         "northeast and the southeast. To the east the Lord's castle stands in its large courtyard.\n"},
     {.key = "town of orlan - ophia street northwest",
      .zone = "town of orlan",
      .title = "Town of Orlan - Ophia Street Northwest",
@@ -173,8 +180,9 @@ constexpr std::array<RoomRow, 18> rows{{
      .exits = "northwest, northeast, southeast, southwest, tavern",
      .registered = "northeast, southeast, northwest, southwest, tavern",
      .description =
-         "A busy street of shops and stalls. The street goes on northeast and to Ophia street west. The Mystrels tavern\n"
-         "nearby with its warm glow. The ancient stone tower of the mages guild to the northwest.\n"},
+         "A busy street of shops and stalls that goes on to the northeast and down to Ophia street west. The\n"
+         "Mystrels tavern stands nearby with its warm glow, and the ancient stone tower of the mages guild\n"
+         "rises to the northwest.\n"},
     {.key = "town of orlan - mystrels tavern common room",
      .zone = "town of orlan",
      .title = "Town of Orlan - Mystrels Tavern Common Room",
@@ -182,8 +190,8 @@ constexpr std::array<RoomRow, 18> rows{{
      .flags = "ynnn-",
      .exits = "outside",
      .description =
-         "A lively common room lit by a roaring fireplace. Smells of food and ale. Patrons at sturdy tables. A well-\n"
-         "stocked bar. ",
+         "A lively common room lit by a roaring fireplace, smelling of food and ale. Patrons sit at sturdy\n"
+         "tables, and a well-stocked bar runs along one wall. ",
      .fixtures = {mention_clock, leave_hiding_in_crowd}},
 }};
 
