@@ -138,8 +138,8 @@ constexpr std::array<RoomRow, 14> rows{{
          "A spacious, well-appointed chamber with a large bed, a writing desk and a small altar. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
-     .day_text = "Clerics come here for guidance and the matters of the guild, and {lb:Lara} the guildmaster is present and\navailable.\n",
-     .night_text = "The office is quiet at this hour, the guildmaster is away on church duties or resting.\n",
+     .day_text = "Clerics come\nhere for guidance and the matters of the guild, and {lb:Lara} the guildmaster is present and\navailable.\n",
+     .night_text = "The office is\nquiet at this hour, the guildmaster is away on church duties or resting.\n",
      .fixtures = {leave_hiding_in_crowd},
      .holy_place = 2},
     {.key = "town of orlan - church bell tower",
@@ -165,7 +165,7 @@ constexpr std::array<RoomRow, 14> rows{{
      .describe = cemetery_night_rolls,
      .day = {6, 22},
      .day_text = "The sun lights the tombstones and monuments.\n",
-     .night_text = "Moonlight and starlight give the graves an eerie glow and cast long shadows between them.\n"},
+     .night_text = "Moonlight and starlight give the graves an eerie glow and cast long shadows\nbetween them.\n"},
 }};
 
 const RoomRegion region{rows};

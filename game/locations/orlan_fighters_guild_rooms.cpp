@@ -135,8 +135,8 @@ constexpr std::array<RoomRow, 11> rows{{
          "combat, and a chair waits for visitors. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
-     .day_text = "{a:Sandus}, the fighters guildmaster of Orlan, stands behind his grand oak desk leaning on both hands.\nHe glances at you and goes back to reading his reports.\n",
-     .night_text = "The room is empty at this time.\nThe guildmaster may be back in the morning.\n",
+     .day_text = "{a:Sandus}, the fighters guildmaster of Orlan, stands behind\nhis grand oak desk leaning on both hands. He glances at you and goes back to reading his reports.\n",
+     .night_text = "The room is empty at this time. The guildmaster may be back\nin the morning.\n",
      .fixtures = {leave_hiding_in_crowd}},
 }};
 

@@ -24,8 +24,8 @@ constexpr std::array<RoomRow, 16> rows{{
          "the salt of the sea. A blacksmith's forge glows to the west, gulls cry over the harbour to the\n"
          "south, and on a corner a signpost points southwest with 'Inn' written on it. ",
      .day = {9, 20},
-     .day_text = "The area is alive with merchants setting up their stalls, townsfolk going about their business and carts\nmoving through the gate.\n",
-     .night_text = "The area is quieter at night, a few lanterns cast their light on the cobblestones and the footsteps of\nlate wanderers echo through the gate.\n",
+     .day_text = "The area is alive with\nmerchants setting up their stalls, townsfolk going about their business and carts moving through the\ngate.\n",
+     .night_text = "The area is quieter at\nnight, a few lanterns cast their light on the cobblestones and the footsteps of late wanderers echo\nthrough the gate.\n",
      .fixtures = {mention_caravan_sign, show_passenger_caravan, north_gate_unhide}},
     {.key = "town of orlan - bodger lane west end",
      .zone = "town of orlan",
@@ -152,8 +152,8 @@ constexpr std::array<RoomRow, 16> rows{{
          "the sea air. A blacksmith's forge glows to the west, gulls wheel overhead, and a signpost points\n"
          "west with 'Inn' written on it. ",
      .day = {9, 20},
-     .day_text = "The area is alive with merchants setting up their stalls, townsfolk going about their business and carts\nmoving through the gate.\n",
-     .night_text = "The area is quieter at night, a few lanterns cast their light on the cobblestones and the footsteps of\nlate wanderers echo through the gate.\n",
+     .day_text = "The area is alive with merchants setting up their stalls, townsfolk\ngoing about their business and carts moving through the gate.\n",
+     .night_text = "The area is quieter at night, a few lanterns cast their light on the\ncobblestones and the footsteps of late wanderers echo through the gate.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - watchers tower",
      .zone = "town of orlan",

@@ -330,8 +330,8 @@ TEST_F(OrlanRooms, TheCratesTakeAClimbingRollAndAFailureStays) {
 }
 
 TEST_F(OrlanRooms, TheNorthGateTurnsItsHourLineAtNineAndTwentyOne) {
-  const std::string night = "late wanderers echo through the gate";
-  const std::string day = "moving through the gate";
+  const std::string night = "a few lanterns cast their light";
+  const std::string day = "setting up their stalls";
   for (auto [hour, is_day] : {std::pair{8, false}, {9, true}, {20, true}, {21, false}}) {
     const std::string text = show("town of orlan - north gate", hour);
     EXPECT_EQ(has(text, day), is_day) << hour;
