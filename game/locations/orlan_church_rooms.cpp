@@ -160,12 +160,12 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "east",
      .description =
-         "Rows of weathered tombstones and monuments. Birdsong and rustling leaves. A path leads east back to\n"
-         "the church plaza. ",
+         "Rows of weathered tombstones and monuments stand among the grass, and birdsong and the rustle of\n"
+         "leaves are the only sounds. A path leads east back to the church plaza. ",
      .describe = cemetery_night_rolls,
      .day = {6, 22},
-     .day_text = "The sun lights the tombstones and monuments.\n",
-     .night_text = "Moonlight and starlight give the graves an eerie glow and cast long shadows\nbetween them.\n"},
+     .day_text = "The sun lights the\ntombstones and monuments.\n",
+     .night_text = "Moonlight and starlight give\nthe graves an eerie glow and cast long shadows between them.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -36,7 +36,7 @@ constexpr std::array<RoomRow, 15> rows{{
      .description =
          "A cosy shop smelling of herbs, potions and strange concoctions, lit by candles and a large window.\n"
          "Shelves are lined with ingredients, potions and elixirs. In the back wall a door leads to a small\n"
-         "workshop where the alchemist works on new recipes. "
+         "workshop where the alchemist works on new recipes.\n"
          "An {a:alchemist} assistant stands \noutside the door.\n",
      .hints_always = "{y:talk to alchemist}{e: to interact with the assistant.\n}",
      .state = alchemy_next_door,
@@ -135,7 +135,7 @@ constexpr std::array<RoomRow, 15> rows{{
      .exits = "outside",
      .description =
          "A cosy room smelling of fragrant oils and freshly cut hair, lit by candles and a large mirror, with\n"
-         "stylish chairs and grooming stations. "
+         "stylish chairs and grooming stations.\n"
          "There is a {b:hair dresser notice\n}on the wall. Perhaps you can {y:read notice} to see the services offered.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - halo avenue east",

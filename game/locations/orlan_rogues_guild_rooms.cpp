@@ -53,7 +53,7 @@ constexpr std::array<RoomRow, 8> rows{{
      .registered = "northeast, west",
      .description =
          "Training dummies and targets for stealth, agility and combat fill the room, and members of the guild\n"
-         "practise their skills. A blackened door on the far wall leads to the guild's alchemy lab. "
+         "practise their skills. A blackened door on the far wall leads to the guild's alchemy lab.\n"
          "An {a:alchemist} assistant stands outside the door.\n",
      .hints_always = "{e:Try the command }{y:talk to alchemist}{e: to interact with the assistant.\n}",
      .state = alchemy_next_door,

@@ -29,7 +29,7 @@ constexpr std::array<RoomRow, 12> rows{{
      .registered = "south",
      .description =
          "A quiet, orderly chamber of parchment and ink, lit by candles and a large window. Members review and\n"
-         "sign contracts at the desks, and shelves hold the ledgers of past agreements. "
+         "sign contracts at the desks, and shelves hold the ledgers of past agreements.\n"
          "A {lb:clerk} is present to assist with your needs.\n",
      .hints_always = "{e:Try }{y:talk to clerk}{e:.\n}",
      .special = trader_clerk_here,
@@ -139,7 +139,7 @@ constexpr std::array<RoomRow, 12> rows{{
      .description =
          "A grand chamber smelling of polished wood and freshly minted coins, lit by candles and a large\n"
          "chandelier above its marble walls and floor. Tellers work at sturdy desks, and at the back a secure\n"
-         "vault lies behind a heavy iron door. "
+         "vault lies behind a heavy iron door.\n"
          "A {lb:bank clerk} is here to help you with your banking.\n",
      .hints_always = "{e:Try }{y:talk to bank clerk}{e:.\n}",
      .special = bank_clerk_here,
@@ -153,7 +153,7 @@ constexpr std::array<RoomRow, 12> rows{{
      .registered = "southwest",
      .description =
          "A secure, fortified chamber lit by dim candles, with shelves of safety deposit boxes and secure\n"
-         "containers. It is quiet here, unlike the bank's main hall. "
+         "containers. It is quiet here, unlike the bank's main hall.\n"
          "A well-made reinforced {b:vault} stands here and, beside it, a {b:vault notice}.\n",
      .fixtures = {leave_hiding_in_crowd}},
 }};
