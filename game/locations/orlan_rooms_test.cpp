@@ -465,6 +465,9 @@ TEST_F(OrlanRooms, ACrocodileLeftInTheSwampIsTheOneASewerRoomSpawns) {
   rolls({0, 1});
   show("sewers of orlan - brown corner");
   EXPECT_EQ(crocodiles[0].room, "sewers of orlan - brown corner");
+  EXPECT_EQ(find_room("sewers of orlan - entrance")->arrivals[1].spawn, nullptr);
+  EXPECT_EQ(find_room("sewers of orlan - brown corner")->arrivals[1].ready, nullptr);
+  EXPECT_NE(find_room("sewers of orlan - even funkier water")->arrivals[1].ready, nullptr);
 }
 
 TEST_F(OrlanRooms, ThePineDoorIsTheHallwaysDoorOutsideABurglary) {
