@@ -67,6 +67,8 @@ void sneak_move_check();
 void enter_alleyway();
 void enter_house();
 void burglary_reset_all();
+// A rogue of rank 6 or more may spot an alleyway in a town lane at night.
+void street_alleyway_roll();
 // The climbs of the rooms that have them ("climb boxes", "climb hole" ...), by the room and the whole line.
 int climb_command();
 // The climbing roll of the cliffs, crates and hills of the current room: 3 refused, 1 failed, 2 climbed.

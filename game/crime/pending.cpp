@@ -8,3 +8,4 @@ void init_trade_contract_names() {}
 void enter_alleyway() {}
 void enter_house() {}
 void burglary_reset_all() {}
+void street_alleyway_roll() {}

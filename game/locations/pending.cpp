@@ -2,4 +2,3 @@
 #include "locations/locations.h"
 
 void room_town_of_tenate_cemetery() {}
-void room_town_of_orlan_cemetery() {}
