@@ -12,6 +12,7 @@ import {
 } from "./records.ts";
 import { loadMapState, type MapState } from "./map/map-state.ts";
 import { type JournalState, readJournal } from "./panels/journal-model.ts";
+import { type EncounterCard, idleCard, type RoomCounts } from "./combat/encounter-card.ts";
 import type { RecentFilter } from "./panels/recent-model.ts";
 import {
   readFlag,
@@ -69,6 +70,8 @@ export interface MapperAppState {
   loadingSaveGame: boolean;
   sessionInputBuffer: string;
   terminalOutputBuffer: string;
+  // Characters received this session, so positions in the output stay exact after the buffer drops its oldest text.
+  terminalOutputTotal: number;
   terminalHeight: number;
   sidebarWidth: number;
   terminalFontSize: number;
@@ -83,6 +86,9 @@ export interface MapperAppState {
   autoTravelExpectedNextRoom: string | null;
   autoTravelLastIssuedFromRoom: string | null;
   battleState: BattleState;
+  encounterCard: EncounterCard;
+  pendingHostileAttackCountsByRoom: RoomCounts;
+  engagedHostileAttackCountsByRoom: RoomCounts;
   killTracker: KillTrackerEntry[];
   safeSaleEnabled: boolean;
   calendarNotes: CalendarNotesState;
@@ -127,6 +133,7 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     loadingSaveGame: false,
     sessionInputBuffer: "",
     terminalOutputBuffer: "",
+    terminalOutputTotal: 0,
     terminalHeight: readNumber(store, storageKeys.terminalHeight, terminalHeightBounds),
     sidebarWidth: readNumber(store, storageKeys.sidebarWidth, sidebarWidthBounds),
     terminalFontSize: terminalFontBounds.start,
@@ -141,6 +148,9 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     autoTravelExpectedNextRoom: null,
     autoTravelLastIssuedFromRoom: null,
     battleState: { inBattle: false, availableActions: [], actionStateChanged: false },
+    encounterCard: idleCard(),
+    pendingHostileAttackCountsByRoom: new Map(),
+    engagedHostileAttackCountsByRoom: new Map(),
     killTracker: normaliseKillTracker(readJson(store, storageKeys.killTracker), now),
     safeSaleEnabled: readFlag(store, storageKeys.safeSale, false),
     calendarNotes: readCalendarNotes(readJson(store, storageKeys.calendarNotes)) ?? emptyCalendarNotes(),

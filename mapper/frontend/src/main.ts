@@ -16,6 +16,7 @@ import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
+import { TerminalColumns } from "./terminal-columns.ts";
 import { TerminalPanel } from "./terminal-panel.ts";
 import { WindowFrame } from "./window-frame.ts";
 
@@ -73,7 +74,25 @@ const sky = new SkyController({
   now: () => Date.now(),
 });
 sky.registerWatchers(session.hooks);
-registerKillWatcher(session.hooks, { state, store, safeInvoke, nowMs: () => Date.now() });
+const acceptKills = registerKillWatcher(session.hooks, { state, store, safeInvoke, nowMs: () => Date.now() });
+const columns = new TerminalColumns({
+  root,
+  state,
+  gameplayTail: () => session.gameplayOutputBuffer,
+  acceptKills,
+  sendGameCommand: (command) => session.sendGameCommand(command),
+  sendRawInput: (text) => session.sendRawInput(text),
+  playCommandSfx: () => undefined,
+  stopAutoTravel: () => {
+    const active = map.travel.active;
+    map.travel.stopAutoTravel();
+    return active;
+  },
+  clearOtherRoomHighlight: () => map.clearOtherRoomHighlight(),
+  refreshMapView: () => map.refreshMapView(),
+  nowMs: () => Date.now(),
+});
+columns.registerWatchers(session.hooks);
 map.redraw.sceneLayer = () => sky.sceneLayer();
 map.redraw.afterDraw = () => sky.updateRenderedMapSky();
 const panels = new SidePanels({
@@ -88,6 +107,7 @@ const panels = new SidePanels({
 Object.assign(frame.hooks, {
   renderTab: (tab: TabId, container: HTMLElement) => panels.renderTab(tab, container),
   mountMap: () => map.view.mount(),
+  mountColumns: () => columns.mount(),
   resetMap: () => map.performMapReset(),
   fitMap: () => {
     state.userMovedMap = false;
