@@ -5,6 +5,7 @@ import "./styles.css";
 import "./map.css";
 import "./panels.css";
 import "./sky.css";
+import "./columns.css";
 import { createAppState, type TabId } from "./app-state.ts";
 import { hydrateAppDataStore } from "./app-data-store.ts";
 import { appWindow, listen, safeInvoke } from "./bridge.ts";

@@ -170,7 +170,7 @@ export class EncounterWatcher {
   // Answers whether the card changed (or a redraw was asked for), so the caller redraws both columns.
   update(raw: string): boolean {
     const { state, deps } = this;
-    const card = state.encounterCard;
+    let card = state.encounterCard;
     const inBattle = state.battleState.inBattle;
     const chunk = stripTerminalCodes(raw);
     const lower = chunk.toLowerCase();
@@ -209,6 +209,8 @@ export class EncounterWatcher {
       state.battleState.actionStateChanged = true;
     }
     if (!inBattle) for (const name of gone) tiles = tiles.filter((tile) => !tileMatches(tile, name));
+    // Kills and departures change the gallery itself, whichever card the rules below then choose.
+    if (tiles.length !== card.galleryItems.length) card = card.mode === "creature" ? creatureCard(tiles) : { ...card, galleryItems: tiles };
     const outOfCombat = lower.includes("you are out of combat");
     if (!roomShown && (kills.length > 0 || gone.length > 0 || outOfCombat)) this.awaitingRoomRefresh = true;
     const listed = kills.length === 0 && gone.length === 0 && !outOfCombat && !/nothing/i.test(lineUsed);
@@ -248,7 +250,7 @@ export class EncounterWatcher {
     } else {
       next = hasGallery ? card : idleCard();
     }
-    if (sameCard(next, card) && !state.battleState.actionStateChanged) return false;
+    if (sameCard(next, state.encounterCard) && !state.battleState.actionStateChanged) return false;
     state.encounterCard = next;
     state.battleState.actionStateChanged = false;
     return true;

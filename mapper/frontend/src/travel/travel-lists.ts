@@ -37,7 +37,7 @@ export function travelExits(block: string, map: MapState): string[] {
   const mapExits = (room?.exits ?? []).map(normalizeExitCommandToken).filter((exit) => exit !== "");
   const shown = parseLatestDisplayedExits(block);
   const hasTag = /<\s*exits\s*:/i.test(block);
-  const chosen = hasTag && !blockBelongsToCurrentRoom(block, map) ? mapExits : shown.length > 0 ? shown : mapExits;
+  const chosen = hasTag && room && !blockBelongsToCurrentRoom(block, map) ? mapExits : shown.length > 0 ? shown : mapExits;
   return [...new Set(chosen)];
 }
 

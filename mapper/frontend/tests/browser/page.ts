@@ -65,8 +65,14 @@ export async function withPage(check: (page: Page, problems: string[]) => Promis
     });
     await page.addInitScript({ path: path.join(here, "stand-in-bridge.js") });
     await page.goto(`${origin}/index.html`);
+    // No creature pictures ship with the mapper: each one the encounter card asks for is a 404 the page expects.
+    let missingArt = 0;
+    page.on("response", (response) => {
+      if (response.status() === 404 && new URL(response.url()).pathname.startsWith("/encounters/")) missingArt += 1;
+    });
     await check(page, problems);
-    assert.deepEqual(problems, []);
+    const unexpected = problems.filter((problem) => !problem.includes("status of 404") || missingArt-- <= 0);
+    assert.deepEqual(unexpected, []);
   } finally {
     await browser.close();
   }

@@ -77,7 +77,7 @@ test("horse and caravan: modes from the listing and the riding lines, the saddle
   r.feed(`>rum saddlebag\nYou look in your horses saddlebag and see;\na \x1b[93mlantern\x1b[0m.\n`);
   assert.equal(r.mounts.saddlebagPanelOpen, true);
   assert.deepEqual(r.mounts.saddlebagItems, ["lantern"]);
-  r.feed("You get your lantern from the saddlebag.\n");
+  r.feed(">get lantern from saddlebag\nYou get your lantern from the saddlebag.\n");
   assert.deepEqual(r.mounts.saddlebagItems, []);
   r.feed(smithyListing("a rope"));
   assert.equal(r.mounts.saddlebagPanelOpen, false, "a listing with neither closes the list");
