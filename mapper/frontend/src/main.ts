@@ -17,6 +17,8 @@ import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
+import { browserSoundFacility, CombatSfx } from "./sound/combat-sfx.ts";
+import { MusicPlayer } from "./sound/music.ts";
 import { TerminalColumns } from "./terminal-columns.ts";
 import { TerminalPanel } from "./terminal-panel.ts";
 import { WindowFrame } from "./window-frame.ts";
@@ -75,6 +77,27 @@ const sky = new SkyController({
   now: () => Date.now(),
 });
 sky.registerWatchers(session.hooks);
+const sfx = new CombatSfx(browserSoundFacility);
+const inSpaceStation = () => {
+  const key = state.map.currentLocation;
+  const room = key === null ? undefined : state.map.locations.get(key);
+  return [room?.region, room?.name, key].some((text) => (text ?? "").toLowerCase().includes("space station"));
+};
+const music = new MusicPlayer({ store, sfx, root, inSpaceStation });
+let lastRoomForHorse = state.map.currentLocation;
+map.redraw.afterRefresh.push(() => {
+  music.mapRefreshed();
+  if (state.map.currentLocation !== lastRoomForHorse && sfx.ridingSoundActive) sfx.triggerHorseLoopMotion(1_400);
+  lastRoomForHorse = state.map.currentLocation;
+});
+session.hooks.afterScroll.sounds.push((_raw, stripped) => sfx.processPotionAndSpellSfxFromOutput(stripped));
+session.hooks.gameplayCommands.push((command) => {
+  if (/^(?:advance|retreat|shoot|snipe|jab|slice|thrust|chop|feint|parry|dodge|cast spell)\b/.test(command)) sfx.noteTypedCombatCommand(command);
+});
+session.hooks.sessionReset.push(() => {
+  sfx.ridingSoundActive = false;
+  sfx.stopHorseLoop();
+});
 const acceptKills = registerKillWatcher(session.hooks, { state, store, safeInvoke, nowMs: () => Date.now() });
 const columns = new TerminalColumns({
   root,
@@ -83,7 +106,7 @@ const columns = new TerminalColumns({
   acceptKills,
   sendGameCommand: (command) => session.sendGameCommand(command),
   sendRawInput: (text) => session.sendRawInput(text),
-  playCommandSfx: () => undefined,
+  playCommandSfx: (command) => sfx.playCommandSfx(command),
   stopAutoTravel: () => {
     const active = map.travel.active;
     map.travel.stopAutoTravel();
@@ -108,7 +131,10 @@ const panels = new SidePanels({
 Object.assign(frame.hooks, {
   renderTab: (tab: TabId, container: HTMLElement) => panels.renderTab(tab, container),
   mountMap: () => map.view.mount(),
-  mountColumns: () => columns.mount(),
+  mountColumns: () => {
+    columns.mount();
+    music.wireThemeAudioControls();
+  },
   resetMap: () => map.performMapReset(),
   fitMap: () => {
     state.userMovedMap = false;
