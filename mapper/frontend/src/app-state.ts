@@ -13,6 +13,7 @@ import {
 import { loadMapState, type MapState } from "./map/map-state.ts";
 import { type JournalState, readJournal } from "./panels/journal-model.ts";
 import { type EncounterCard, idleCard, type RoomCounts } from "./combat/encounter-card.ts";
+import { type ContainerInspection, emptyInspection } from "./inventory/container-inspection.ts";
 import type { RecentFilter } from "./panels/recent-model.ts";
 import {
   readFlag,
@@ -90,6 +91,7 @@ export interface MapperAppState {
   pendingHostileAttackCountsByRoom: RoomCounts;
   engagedHostileAttackCountsByRoom: RoomCounts;
   killTracker: KillTrackerEntry[];
+  containerInspection: ContainerInspection;
   safeSaleEnabled: boolean;
   calendarNotes: CalendarNotesState;
   questBoard: QuestBoardState;
@@ -152,6 +154,7 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     pendingHostileAttackCountsByRoom: new Map(),
     engagedHostileAttackCountsByRoom: new Map(),
     killTracker: normaliseKillTracker(readJson(store, storageKeys.killTracker), now),
+    containerInspection: emptyInspection(),
     safeSaleEnabled: readFlag(store, storageKeys.safeSale, false),
     calendarNotes: readCalendarNotes(readJson(store, storageKeys.calendarNotes)) ?? emptyCalendarNotes(),
     questBoard: normaliseQuestBoard(readJson(store, storageKeys.questBoard), now),

@@ -19,6 +19,7 @@ import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
 import { browserSoundFacility, CombatSfx } from "./sound/combat-sfx.ts";
 import { MusicPlayer } from "./sound/music.ts";
+import { InventoryTab } from "./inventory/inventory-tab.ts";
 import { TerminalColumns } from "./terminal-columns.ts";
 import { TerminalPanel } from "./terminal-panel.ts";
 import { WindowFrame } from "./window-frame.ts";
@@ -119,8 +120,25 @@ const columns = new TerminalColumns({
 columns.registerWatchers(session.hooks);
 map.redraw.sceneLayer = () => sky.sceneLayer();
 map.redraw.afterDraw = () => sky.updateRenderedMapSky();
+const inventory = new InventoryTab({
+  state,
+  store,
+  safeInvoke,
+  sendRawInput: (text) => session.sendRawInput(text),
+  focusTerminal: () => terminal.focusSoon(false),
+  roomFileText: () => map.poller.tracking.activeRoomSourceText ?? "",
+  awaitingWaitHours: () => sky.wait.expectingHours,
+  redrawIfShown: () => {
+    if (state.activeTab === "inventory") frame.renderRightPanel(true);
+  },
+  setTimer: (callback, ms) => window.setTimeout(callback, ms),
+  clearTimer: (id) => window.clearTimeout(id),
+  nowMs: () => Date.now(),
+});
+inventory.registerWatchers(session.hooks);
 const panels = new SidePanels({
   state,
+  inventory,
   store,
   safeInvoke,
   map,
