@@ -14,6 +14,7 @@ import { loadMapState, type MapState } from "./map/map-state.ts";
 import { type JournalState, readJournal } from "./panels/journal-model.ts";
 import { type EncounterCard, idleCard, type RoomCounts } from "./combat/encounter-card.ts";
 import { type ContainerInspection, emptyInspection } from "./inventory/container-inspection.ts";
+import { type AlchemyWorkshop, idleWorkshop } from "./workshop/workshop.ts";
 import type { RecentFilter } from "./panels/recent-model.ts";
 import {
   readFlag,
@@ -92,6 +93,7 @@ export interface MapperAppState {
   engagedHostileAttackCountsByRoom: RoomCounts;
   killTracker: KillTrackerEntry[];
   containerInspection: ContainerInspection;
+  alchemyWorkshop: AlchemyWorkshop;
   safeSaleEnabled: boolean;
   calendarNotes: CalendarNotesState;
   questBoard: QuestBoardState;
@@ -155,6 +157,7 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     engagedHostileAttackCountsByRoom: new Map(),
     killTracker: normaliseKillTracker(readJson(store, storageKeys.killTracker), now),
     containerInspection: emptyInspection(),
+    alchemyWorkshop: idleWorkshop(),
     safeSaleEnabled: readFlag(store, storageKeys.safeSale, false),
     calendarNotes: readCalendarNotes(readJson(store, storageKeys.calendarNotes)) ?? emptyCalendarNotes(),
     questBoard: normaliseQuestBoard(readJson(store, storageKeys.questBoard), now),

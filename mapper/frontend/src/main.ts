@@ -20,6 +20,7 @@ import { browserStore } from "./storage.ts";
 import { browserSoundFacility, CombatSfx } from "./sound/combat-sfx.ts";
 import { MusicPlayer } from "./sound/music.ts";
 import { InventoryTab } from "./inventory/inventory-tab.ts";
+import { idleWorkshop, WorkshopPanel } from "./workshop/workshop.ts";
 import { TerminalColumns } from "./terminal-columns.ts";
 import { TerminalPanel } from "./terminal-panel.ts";
 import { WindowFrame } from "./window-frame.ts";
@@ -99,6 +100,29 @@ session.hooks.sessionReset.push(() => {
   sfx.ridingSoundActive = false;
   sfx.stopHorseLoop();
 });
+let columnsRef: TerminalColumns | null = null;
+const workshop = new WorkshopPanel({
+  workshop: state.alchemyWorkshop,
+  terminalOutputBuffer: () => state.terminalOutputBuffer,
+  mapRoomText: () => {
+    const key = state.map.currentLocation;
+    const room = key === null ? undefined : state.map.locations.get(key);
+    return `${room?.name ?? key ?? ""} ${room?.region ?? ""}`;
+  },
+  inBattle: () => state.battleState.inBattle,
+  sendRawInput: (text) => session.sendRawInput(text),
+  focusTerminal: () => terminal.focusSoon(false),
+  redrawColumn: () => columnsRef?.column.refreshBattlePanelView(),
+  foragingPouchShown: () => state.activeTab === "inventory" && (state.containerInspection.activeContainer ?? "").toLowerCase().includes("foraging pouch"),
+  openForagingPouch: () => {
+    frame.selectTab("inventory");
+    inventory.inspector.inspectContainer("foraging pouch");
+  },
+  closeForagingPouch: () => inventory.inspector.closeContainerInspection(),
+});
+session.hooks.afterScroll.workshop.push((_raw, stripped) => workshop.maybeUpdateAlchemyWorkshopState(stripped));
+session.hooks.gameplayCommands.push((command) => workshop.commandTyped(command));
+session.hooks.sessionReset.push(() => Object.assign(state.alchemyWorkshop, idleWorkshop()));
 const acceptKills = registerKillWatcher(session.hooks, { state, store, safeInvoke, nowMs: () => Date.now() });
 const columns = new TerminalColumns({
   root,
@@ -115,8 +139,10 @@ const columns = new TerminalColumns({
   },
   clearOtherRoomHighlight: () => map.clearOtherRoomHighlight(),
   refreshMapView: () => map.refreshMapView(),
+  workshop: { shown: () => workshop.shown(), render: () => workshop.renderAlchemyWorkshopPanelContent() },
   nowMs: () => Date.now(),
 });
+columnsRef = columns;
 columns.registerWatchers(session.hooks);
 map.redraw.sceneLayer = () => sky.sceneLayer();
 map.redraw.afterDraw = () => sky.updateRenderedMapSky();
