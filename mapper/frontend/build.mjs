@@ -1,6 +1,6 @@
-// Bundles the front end into dist/: the page, one script module, one style sheet and the fonts with their licences.
+// Bundles the front end into dist/: the page, one script module, one style sheet, the fonts with their licences and the sound loops.
 import * as esbuild from "esbuild";
-import { copyFile, mkdir, readFile, rm, writeFile } from "node:fs/promises";
+import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -38,3 +38,7 @@ await writeFile(path.join(dist, "index.html"), page);
 
 await mkdir(path.join(dist, "fonts"), { recursive: true });
 for (const name of licences) await copyFile(path.join(root, "fonts", name), path.join(dist, "fonts", name));
+
+// The music and horse loops are our own, made by media/make-media.mjs and committed with it.
+await mkdir(path.join(dist, "media"), { recursive: true });
+for (const name of (await readdir(path.join(root, "media"))).filter((file) => file.endsWith(".wav"))) await copyFile(path.join(root, "media", name), path.join(dist, "media", name));

@@ -12,6 +12,9 @@ import {
 } from "./records.ts";
 import { loadMapState, type MapState } from "./map/map-state.ts";
 import { type JournalState, readJournal } from "./panels/journal-model.ts";
+import { type EncounterCard, idleCard, type RoomCounts } from "./combat/encounter-card.ts";
+import { type ContainerInspection, emptyInspection } from "./inventory/container-inspection.ts";
+import { type AlchemyWorkshop, idleWorkshop } from "./workshop/workshop.ts";
 import type { RecentFilter } from "./panels/recent-model.ts";
 import {
   readFlag,
@@ -69,6 +72,8 @@ export interface MapperAppState {
   loadingSaveGame: boolean;
   sessionInputBuffer: string;
   terminalOutputBuffer: string;
+  // Characters received this session, so positions in the output stay exact after the buffer drops its oldest text.
+  terminalOutputTotal: number;
   terminalHeight: number;
   sidebarWidth: number;
   terminalFontSize: number;
@@ -83,7 +88,12 @@ export interface MapperAppState {
   autoTravelExpectedNextRoom: string | null;
   autoTravelLastIssuedFromRoom: string | null;
   battleState: BattleState;
+  encounterCard: EncounterCard;
+  pendingHostileAttackCountsByRoom: RoomCounts;
+  engagedHostileAttackCountsByRoom: RoomCounts;
   killTracker: KillTrackerEntry[];
+  containerInspection: ContainerInspection;
+  alchemyWorkshop: AlchemyWorkshop;
   safeSaleEnabled: boolean;
   calendarNotes: CalendarNotesState;
   questBoard: QuestBoardState;
@@ -127,6 +137,7 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     loadingSaveGame: false,
     sessionInputBuffer: "",
     terminalOutputBuffer: "",
+    terminalOutputTotal: 0,
     terminalHeight: readNumber(store, storageKeys.terminalHeight, terminalHeightBounds),
     sidebarWidth: readNumber(store, storageKeys.sidebarWidth, sidebarWidthBounds),
     terminalFontSize: terminalFontBounds.start,
@@ -141,7 +152,12 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     autoTravelExpectedNextRoom: null,
     autoTravelLastIssuedFromRoom: null,
     battleState: { inBattle: false, availableActions: [], actionStateChanged: false },
+    encounterCard: idleCard(),
+    pendingHostileAttackCountsByRoom: new Map(),
+    engagedHostileAttackCountsByRoom: new Map(),
     killTracker: normaliseKillTracker(readJson(store, storageKeys.killTracker), now),
+    containerInspection: emptyInspection(),
+    alchemyWorkshop: idleWorkshop(),
     safeSaleEnabled: readFlag(store, storageKeys.safeSale, false),
     calendarNotes: readCalendarNotes(readJson(store, storageKeys.calendarNotes)) ?? emptyCalendarNotes(),
     questBoard: normaliseQuestBoard(readJson(store, storageKeys.questBoard), now),

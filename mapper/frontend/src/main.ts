@@ -5,6 +5,7 @@ import "./styles.css";
 import "./map.css";
 import "./panels.css";
 import "./sky.css";
+import "./columns.css";
 import { createAppState, type TabId } from "./app-state.ts";
 import { hydrateAppDataStore } from "./app-data-store.ts";
 import { appWindow, listen, safeInvoke } from "./bridge.ts";
@@ -16,6 +17,11 @@ import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
+import { browserSoundFacility, CombatSfx } from "./sound/combat-sfx.ts";
+import { MusicPlayer } from "./sound/music.ts";
+import { InventoryTab } from "./inventory/inventory-tab.ts";
+import { idleWorkshop, WorkshopPanel } from "./workshop/workshop.ts";
+import { TerminalColumns } from "./terminal-columns.ts";
 import { TerminalPanel } from "./terminal-panel.ts";
 import { WindowFrame } from "./window-frame.ts";
 
@@ -73,11 +79,92 @@ const sky = new SkyController({
   now: () => Date.now(),
 });
 sky.registerWatchers(session.hooks);
-registerKillWatcher(session.hooks, { state, store, safeInvoke, nowMs: () => Date.now() });
+const sfx = new CombatSfx(browserSoundFacility);
+const inSpaceStation = () => {
+  const key = state.map.currentLocation;
+  const room = key === null ? undefined : state.map.locations.get(key);
+  return [room?.region, room?.name, key].some((text) => (text ?? "").toLowerCase().includes("space station"));
+};
+const music = new MusicPlayer({ store, sfx, root, inSpaceStation });
+let lastRoomForHorse = state.map.currentLocation;
+map.redraw.afterRefresh.push(() => {
+  music.mapRefreshed();
+  if (state.map.currentLocation !== lastRoomForHorse && sfx.ridingSoundActive) sfx.triggerHorseLoopMotion(1_400);
+  lastRoomForHorse = state.map.currentLocation;
+});
+session.hooks.afterScroll.sounds.push((_raw, stripped) => sfx.processPotionAndSpellSfxFromOutput(stripped));
+session.hooks.gameplayCommands.push((command) => {
+  if (/^(?:advance|retreat|shoot|snipe|jab|slice|thrust|chop|feint|parry|dodge|cast spell)\b/.test(command)) sfx.noteTypedCombatCommand(command);
+});
+session.hooks.sessionReset.push(() => {
+  sfx.ridingSoundActive = false;
+  sfx.stopHorseLoop();
+});
+let columnsRef: TerminalColumns | null = null;
+const workshop = new WorkshopPanel({
+  workshop: state.alchemyWorkshop,
+  terminalOutputBuffer: () => state.terminalOutputBuffer,
+  mapRoomText: () => {
+    const key = state.map.currentLocation;
+    const room = key === null ? undefined : state.map.locations.get(key);
+    return `${room?.name ?? key ?? ""} ${room?.region ?? ""}`;
+  },
+  inBattle: () => state.battleState.inBattle,
+  sendRawInput: (text) => session.sendRawInput(text),
+  focusTerminal: () => terminal.focusSoon(false),
+  redrawColumn: () => columnsRef?.column.refreshBattlePanelView(),
+  foragingPouchShown: () => state.activeTab === "inventory" && (state.containerInspection.activeContainer ?? "").toLowerCase().includes("foraging pouch"),
+  openForagingPouch: () => {
+    frame.selectTab("inventory");
+    inventory.inspector.inspectContainer("foraging pouch");
+  },
+  closeForagingPouch: () => inventory.inspector.closeContainerInspection(),
+});
+session.hooks.afterScroll.workshop.push((_raw, stripped) => workshop.maybeUpdateAlchemyWorkshopState(stripped));
+session.hooks.gameplayCommands.push((command) => workshop.commandTyped(command));
+session.hooks.sessionReset.push(() => Object.assign(state.alchemyWorkshop, idleWorkshop()));
+const acceptKills = registerKillWatcher(session.hooks, { state, store, safeInvoke, nowMs: () => Date.now() });
+const columns = new TerminalColumns({
+  root,
+  state,
+  gameplayTail: () => session.gameplayOutputBuffer,
+  acceptKills,
+  sendGameCommand: (command) => session.sendGameCommand(command),
+  sendRawInput: (text) => session.sendRawInput(text),
+  playCommandSfx: (command) => sfx.playCommandSfx(command),
+  stopAutoTravel: () => {
+    const active = map.travel.active;
+    map.travel.stopAutoTravel();
+    return active;
+  },
+  clearOtherRoomHighlight: () => map.clearOtherRoomHighlight(),
+  refreshMapView: () => map.refreshMapView(),
+  workshop: { shown: () => workshop.shown(), render: () => workshop.renderAlchemyWorkshopPanelContent() },
+  nowMs: () => Date.now(),
+});
+columnsRef = columns;
+columns.registerWatchers(session.hooks);
 map.redraw.sceneLayer = () => sky.sceneLayer();
 map.redraw.afterDraw = () => sky.updateRenderedMapSky();
+const inventory = new InventoryTab({
+  state,
+  store,
+  safeInvoke,
+  sendRawInput: (text) => session.sendRawInput(text),
+  focusTerminal: () => terminal.focusSoon(false),
+  roomFileText: () => map.poller.tracking.activeRoomSourceText ?? "",
+  awaitingWaitHours: () => sky.wait.expectingHours,
+  redrawIfShown: () => {
+    if (state.activeTab === "inventory") frame.renderRightPanel(true);
+  },
+  setTimer: (callback, ms) => window.setTimeout(callback, ms),
+  clearTimer: (id) => window.clearTimeout(id),
+  nowMs: () => Date.now(),
+});
+inventory.registerWatchers(session.hooks);
 const panels = new SidePanels({
   state,
+  inventory,
   store,
   safeInvoke,
   map,
@@ -88,6 +175,10 @@ const panels = new SidePanels({
 Object.assign(frame.hooks, {
   renderTab: (tab: TabId, container: HTMLElement) => panels.renderTab(tab, container),
   mountMap: () => map.view.mount(),
+  mountColumns: () => {
+    columns.mount();
+    music.wireThemeAudioControls();
+  },
   resetMap: () => map.performMapReset(),
   fitMap: () => {
     state.userMovedMap = false;

@@ -35,11 +35,26 @@ export interface GameStatusPayload {
 export type OutputWatcher = (payload: string, stripped: string) => void;
 export type CommandWatcher = (command: string) => void;
 
+// The watchers that run after the terminal scrolled, in the chain's fixed order; later ones read what earlier ones wrote.
+export const afterScrollSteps = [
+  "inventoryViewport",
+  "containers",
+  "sounds",
+  "manualLookIn",
+  "workshop",
+  "stowContainer",
+  "nearbyItems",
+  "battleState",
+  "encounterCard",
+  "lookInCompletion",
+] as const;
+export type AfterScrollStep = (typeof afterScrollSteps)[number];
+
 // Other panels hook in here; each list runs in order at its fixed place in the output chain.
 export interface SessionHooks {
   beforeGameplayBuffer: OutputWatcher[];
   afterGameplayBuffer: OutputWatcher[];
-  afterScroll: OutputWatcher[];
+  afterScroll: Record<AfterScrollStep, OutputWatcher[]>;
   gameplayCommands: CommandWatcher[];
   sessionReset: Array<() => void>;
   gameStopped: Array<() => void>;
@@ -65,7 +80,8 @@ export const focusHoldMs = 2_000;
 export const minimumStartSize = { cols: 80, rows: 20 };
 
 export function emptyHooks(): SessionHooks {
-  return { beforeGameplayBuffer: [], afterGameplayBuffer: [], afterScroll: [], gameplayCommands: [], sessionReset: [], gameStopped: [] };
+  const afterScroll = Object.fromEntries(afterScrollSteps.map((step) => [step, []])) as unknown as Record<AfterScrollStep, OutputWatcher[]>;
+  return { beforeGameplayBuffer: [], afterGameplayBuffer: [], afterScroll, gameplayCommands: [], sessionReset: [], gameStopped: [] };
 }
 
 function isGameStatus(value: unknown): value is GameStatusPayload {
@@ -90,13 +106,14 @@ export class GameSessionControl {
     if (payload === "") return;
     const { state, terminal } = this.deps;
     state.terminalOutputBuffer = appendBounded(state.terminalOutputBuffer, payload, terminalOutputLimit);
+    state.terminalOutputTotal += payload.length;
     terminal.write(payload);
     const stripped = stripTerminalCodes(payload);
     for (const watcher of this.hooks.beforeGameplayBuffer) watcher(payload, stripped);
     this.gameplayOutputBuffer = appendBounded(this.gameplayOutputBuffer, stripped, gameplayOutputLimit);
     for (const watcher of this.hooks.afterGameplayBuffer) watcher(payload, stripped);
     terminal.scrollToBottom();
-    for (const watcher of this.hooks.afterScroll) watcher(payload, stripped);
+    for (const step of afterScrollSteps) for (const watcher of this.hooks.afterScroll[step]) watcher(payload, stripped);
     this.watchForGameEnd();
     if (terminal.hasFocus() || this.deps.now() < this.focusDeadline) this.deps.focusTerminalSoon(true);
   }
@@ -129,7 +146,12 @@ export class GameSessionControl {
 
   // Every control that acts in the game types its command this way, then hands the keyboard back to the terminal.
   sendGameCommand(command: string): void {
-    void this.deps.safeInvoke("write_game_input", { input: `${command}\r` });
+    this.sendRawInput(`${command}\r`);
+  }
+
+  // Several commands typed as one input, each already ending in its carriage return.
+  sendRawInput(text: string): void {
+    void this.deps.safeInvoke("write_game_input", { input: text });
     this.deps.focusTerminalSoon(false);
   }
 
@@ -152,6 +174,7 @@ export class GameSessionControl {
   async startGameSession(): Promise<void> {
     const { state, terminal } = this.deps;
     state.terminalOutputBuffer = "";
+    state.terminalOutputTotal = 0;
     state.sessionUnlockStage = "initial";
     state.sessionInputBuffer = "";
     this.gameplayInput.buffer = "";

@@ -32,7 +32,7 @@ export const terminalTheme: ITheme = {
 export const terminalContainerId = "game-terminal";
 // The game lays its text out for 90 columns; the terminal body asks for that much width when the window allows.
 export const gameTextColumns = 90;
-export const encounterMinimumWidth = 320;
+export const sideColumnsMinimumWidth = 320;
 // The fit add-on keeps room for the scroll bar, and the container has its padding.
 const scrollbarAllowance = 14;
 const containerPadding = 14;
@@ -180,7 +180,7 @@ export class TerminalPanel implements GameTerminal {
     const body = Math.ceil(gameTextColumns * this.cellWidth() + scrollbarAllowance + containerPadding + 2);
     const root = document.documentElement.style;
     root.setProperty("--terminal-body-min", `${body}px`);
-    root.setProperty("--map-column-min", `${body + encounterMinimumWidth}px`);
+    root.setProperty("--map-column-min", `${body + sideColumnsMinimumWidth}px`);
   }
 
   setFontSize(size: number): number {

@@ -11,6 +11,33 @@ export function stripTerminalCodes(text: string): string {
   return text.replace(controlSequence, "").replace(/\r\n?/g, "\n").replace(/\0/g, "");
 }
 
+// The stripped text with, for each of its characters, where it stood in the raw text.
+export function stripTerminalCodesMapped(raw: string): { text: string; rawAt(index: number): number } {
+  const positions: number[] = [];
+  let text = "";
+  const skip = new RegExp(controlSequence.source, "y");
+  for (let i = 0; i < raw.length; ) {
+    skip.lastIndex = i;
+    const code = skip.exec(raw);
+    if (code) {
+      i += code[0].length;
+      continue;
+    }
+    const char = raw[i];
+    if (char === "\0") i += 1;
+    else if (char === "\r") {
+      positions.push(i);
+      text += "\n";
+      i += raw[i + 1] === "\n" ? 2 : 1;
+    } else {
+      positions.push(i);
+      text += char;
+      i += 1;
+    }
+  }
+  return { text, rawAt: (index) => positions[Math.min(index, positions.length - 1)] ?? 0 };
+}
+
 export function appendBounded(buffer: string, text: string, limit: number): string {
   const joined = buffer + text;
   return joined.length > limit ? joined.slice(joined.length - limit) : joined;

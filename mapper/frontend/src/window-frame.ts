@@ -19,6 +19,8 @@ export interface FrameHooks {
   fitMap?(): void;
   // The map stage is rebuilt empty with the window; the map draws itself into it.
   mountMap?(): void;
+  // So are the columns beside the terminal.
+  mountColumns?(): void;
 }
 
 export class WindowFrame {
@@ -48,6 +50,7 @@ export class WindowFrame {
     if (newRail) newRail.scrollLeft = this.railScrollLeft;
     this.registerWindowListeners();
     this.hooks.mountMap?.();
+    this.hooks.mountColumns?.();
     void this.readMaximized();
     this.restoreScrollOf = this.state.activeTab;
     this.renderRightPanel();

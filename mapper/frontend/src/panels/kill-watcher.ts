@@ -25,11 +25,13 @@ export function onKillEventApplied(deps: KillWatcherDeps, event: KillEvent): voi
   saveKillTracker(deps);
 }
 
-export function registerKillWatcher(hooks: SessionHooks, deps: KillWatcherDeps): KillDetector {
+// The encounter card's watcher finds the kills of each chunk through this and records the accepted ones.
+export function registerKillWatcher(hooks: SessionHooks, deps: KillWatcherDeps): (raw: string) => string[] {
   const detector = new KillDetector();
   hooks.sessionReset.push(() => detector.reset());
-  hooks.afterScroll.push((raw) => {
-    for (const event of detector.accept(raw, deps.state.battleState.inBattle, deps.nowMs())) onKillEventApplied(deps, event);
-  });
-  return detector;
+  return (raw) =>
+    detector.accept(raw, deps.state.battleState.inBattle, deps.nowMs()).map((event) => {
+      onKillEventApplied(deps, event);
+      return event.name;
+    });
 }

@@ -19,6 +19,7 @@ import { renderRecent } from "./recent-panel.ts";
 import { renderProfile, renderStats } from "./profile-panel.ts";
 import { parseKeyValues, parseProfile } from "./profile-text.ts";
 import { renderSkills } from "./skills-panel.ts";
+import type { InventoryTab } from "../inventory/inventory-tab.ts";
 
 // The game writes only the slots that hold something; "nothing" is read as empty all the same.
 export function carriesSomething(inventoryText: string): boolean {
@@ -27,6 +28,7 @@ export function carriesSomething(inventoryText: string): boolean {
 
 export interface SidePanelDeps {
   state: MapperAppState;
+  inventory?: InventoryTab;
   store: TextStore | null;
   safeInvoke: SafeInvoke;
   map: MapController;
@@ -172,9 +174,13 @@ export class SidePanels {
         container.append(this.journal.render());
         return true;
       case "inventory":
-        // Until the slots are drawn the file is shown as it is; an empty one gets a hint instead of a blank tab.
-        if (state.characterSignatures.inventory === null || state.characterFiles.inventory === "" || carriesSomething(state.characterFiles.inventory)) return false;
-        container.append(el("section", { className: "panel-card inventory-empty" }, [el("p", { className: "empty-note", text: "You carry nothing yet." })]));
+        // A file read that names nothing worn, held or carried gets a hint instead of empty slots.
+        if (state.characterSignatures.inventory !== null && !carriesSomething(state.characterFiles.inventory) && !this.deps.inventory?.showsContainer()) {
+          container.append(el("section", { className: "panel-card inventory-empty" }, [el("p", { className: "empty-note", text: "You carry nothing yet." })]));
+          return true;
+        }
+        if (!this.deps.inventory) return false;
+        container.append(this.deps.inventory.render());
         return true;
       case "bestiary":
         container.append(this.bestiary.render());

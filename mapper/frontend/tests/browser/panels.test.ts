@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import type { Page } from "playwright-core";
-import { skip, withPage } from "./page.ts";
+import { calls, skip, withPage } from "./page.ts";
 
 const files: Record<string, string> = {
   "brv-map-profile.txt":
@@ -95,6 +95,39 @@ test("an empty inventory file shows a hint, and a worn item brings the file back
     await page.waitForSelector(".inventory-empty");
     assert.equal(await page.locator(".inventory-empty").innerText(), "You carry nothing yet.");
     await write("head = leather helm\n");
-    await page.waitForFunction(() => document.querySelector(".character-file")?.textContent === "head = leather helm\n");
+    await page.waitForFunction(() => document.querySelector('.slot-card[data-slot="head"] .slot-item-name')?.textContent === "leather helm");
+  }),
+);
+
+test("the inventory tab: full hands, a holder's dagger, a carried pouch opened, and the safe-sale switch", { skip }, () =>
+  withPage(async (page) => {
+    await page.waitForSelector(".xterm");
+    const write = (text: string) => page.evaluate((body) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-inventory.txt", body), text);
+    const emit = (text: string) => page.evaluate((payload) => (window as unknown as { __standIn: { emit(n: string, p: string): void } }).__standIn.emit("game-output", payload), text);
+    const typed = async () => (await calls(page)).filter((call) => call.command === "write_game_input").map((call) => call.args.input);
+    await write("head = leather helm\nmain hand = longsword\noff hand = wooden buckler\nwaist 1 = small pouch\nwaist 2 = dagger sheath\ndagger sheath = dagger\n");
+    await page.locator('[data-tab="inventory"]').click();
+    await page.waitForSelector('.slot-card[data-slot="main hand"] .slot-item-name');
+    const buttons = (slot: string) => page.locator(`.slot-card[data-slot="${slot}"] .item-action`).allInnerTexts();
+    assert.deepEqual(await buttons("main hand"), ["Sheath", "Drop"]);
+    assert.deepEqual(await buttons("off hand"), ["Wear", "Drop"]);
+    assert.equal(await page.locator('.slot-card[data-slot="head"] .item-action').first().isDisabled(), true, "hands are full");
+    assert.equal(await page.locator('.slot-card[data-slot="head"] .item-action').first().getAttribute("title"), "Both hands are full.");
+    assert.equal(await page.locator(".inventory-hands > .item-action").innerText(), "Swap");
+    assert.equal(await page.locator('.slot-card[data-slot="waist"] .holder-row span').innerText(), "Contains dagger");
+
+    await page.locator(".container-button", { hasText: "small pouch" }).click();
+    assert.equal((await typed()).at(-1), "look in my small pouch\r");
+    await emit(">look in my small pouch\r\nYou look in the small pouch and see;\r\na lantern.\r\n> ");
+    await page.waitForFunction(() => document.querySelector(".container-view .slot-item-name")?.textContent === "a lantern");
+    assert.equal(await page.locator(".container-button", { hasText: "small pouch" }).innerText(), "Close small pouch");
+    const sell = page.locator(".container-view .item-action", { hasText: "Sell" });
+    assert.equal(await sell.getAttribute("title"), "Both hands are full.");
+
+    await page.locator(".safe-sale").click();
+    assert.equal((await typed()).at(-1), "safe sale on\r");
+    assert.equal(await page.locator(".safe-sale").innerText(), "safe sale on");
+    assert.equal(await page.evaluate(() => localStorage.getItem("brv-safe-sale-v1")), "1");
+    assert.ok((await calls(page)).some((call) => call.command === "write_encrypted_app_file"), "data.dat is rewritten");
   }),
 );

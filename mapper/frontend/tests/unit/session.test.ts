@@ -121,13 +121,14 @@ test("output is buffered, written unchanged and passed through the watchers in o
   const seen: string[] = [];
   h.session.hooks.beforeGameplayBuffer.push((_payload, stripped) => seen.push(`before:${stripped}:${h.session.gameplayOutputBuffer}`));
   h.session.hooks.afterGameplayBuffer.push((_payload, stripped) => seen.push(`after:${h.session.gameplayOutputBuffer.endsWith(stripped)}`));
-  h.session.hooks.afterScroll.push(() => seen.push(`scrolled:${h.terminal.scrolls}`));
+  h.session.hooks.afterScroll.encounterCard.push(() => seen.push(`card:${h.terminal.scrolls}`));
+  h.session.hooks.afterScroll.battleState.push(() => seen.push(`battle:${h.terminal.scrolls}`));
   h.session.handleGameOutput("\x1b[92mHello\x1b[0m\r\n");
   h.session.handleGameOutput("");
   assert.deepEqual(h.terminal.written, ["\x1b[92mHello\x1b[0m\r\n"]);
   assert.equal(h.state.terminalOutputBuffer, "\x1b[92mHello\x1b[0m\r\n");
   assert.equal(h.session.gameplayOutputBuffer, "Hello\n");
-  assert.deepEqual(seen, ["before:Hello\n:", "after:true", "scrolled:1"]);
+  assert.deepEqual(seen, ["before:Hello\n:", "after:true", "battle:1", "card:1"]);
   h.session.handleGameOutput("x".repeat(260_000));
   assert.equal(h.state.terminalOutputBuffer.length, 250_000);
   assert.equal(h.session.gameplayOutputBuffer.length, 8_000);

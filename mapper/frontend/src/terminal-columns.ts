@@ -1,0 +1,108 @@
+// The two columns beside the terminal: the encounter card on the left and the third column on the right, with their watchers.
+import type { MapperAppState } from "./app-state.ts";
+import { nextBattleState } from "./combat/battle-state.ts";
+import { EncounterWatcher } from "./combat/encounter-card.ts";
+import { renderEncounterPanel } from "./combat/encounter-panel.ts";
+import { NearbyRooms } from "./output/nearby-rooms.ts";
+import type { SessionHooks } from "./session.ts";
+import { ThirdColumn, type ThirdColumnDeps } from "./third-column.ts";
+import { newMountState } from "./travel/mounts.ts";
+import { maybeSyncNearbyItemsFromOutput } from "./travel/nearby-watcher.ts";
+
+export interface TerminalColumnsDeps {
+  root: HTMLElement;
+  state: MapperAppState;
+  gameplayTail(): string;
+  acceptKills(raw: string): string[];
+  sendGameCommand(command: string): void;
+  sendRawInput(text: string): void;
+  playCommandSfx(command: string): void;
+  stopAutoTravel(): boolean;
+  clearOtherRoomHighlight(): void;
+  refreshMapView(): void;
+  workshop?: ThirdColumnDeps["workshop"];
+  nowMs(): number;
+}
+
+const spaceStation = (text: string | undefined) => (text ?? "").toLowerCase().includes("space station");
+
+export class TerminalColumns {
+  readonly nearby = new NearbyRooms();
+  readonly mounts = newMountState();
+  readonly encounter: EncounterWatcher;
+  readonly column: ThirdColumn;
+  private firstBattleCall = true;
+
+  constructor(private readonly deps: TerminalColumnsDeps) {
+    const { state } = deps;
+    const currentRoom = () => state.map.currentLocation;
+    this.encounter = new EncounterWatcher(state, {
+      currentRoom,
+      inSpaceStation: () => {
+        const key = state.map.currentLocation;
+        const room = key === null ? undefined : state.map.locations.get(key);
+        return spaceStation(room?.region) || spaceStation(room?.name) || spaceStation(key ?? "");
+      },
+      acceptKills: deps.acceptKills,
+      nowMs: deps.nowMs,
+    });
+    this.column = new ThirdColumn(deps.root, {
+      state,
+      nearby: this.nearby,
+      mounts: this.mounts,
+      sendGameCommand: deps.sendGameCommand,
+      sendRawInput: deps.sendRawInput,
+      playCommandSfx: deps.playCommandSfx,
+      stopAutoTravel: deps.stopAutoTravel,
+      clearOtherRoomHighlight: deps.clearOtherRoomHighlight,
+      refreshMapView: deps.refreshMapView,
+      workshop: deps.workshop ?? { shown: () => false, render: () => document.createElement("div") },
+    });
+  }
+
+  registerWatchers(hooks: SessionHooks): void {
+    const { state } = this.deps;
+    hooks.sessionReset.push(() => {
+      this.encounter.reset();
+      Object.assign(this.mounts, newMountState());
+      state.battleState.inBattle = false;
+      state.battleState.availableActions = [];
+      this.firstBattleCall = true;
+    });
+    hooks.afterScroll.nearbyItems.push((_raw, stripped) => {
+      const changed = maybeSyncNearbyItemsFromOutput(
+        { nearby: this.nearby, mounts: this.mounts, terminalOutputBuffer: () => state.terminalOutputBuffer, currentRoom: () => state.map.currentLocation, nowMs: this.deps.nowMs },
+        stripped,
+      );
+      if (changed) this.column.refreshBattlePanelView();
+    });
+    hooks.afterScroll.battleState.push((raw) => this.updateBattleStateFromOutput(raw));
+    hooks.afterScroll.encounterCard.push((raw) => {
+      if (!this.encounter.update(raw)) return;
+      this.drawEncounterPanel();
+      this.column.refreshBattlePanelView();
+    });
+  }
+
+  updateBattleStateFromOutput(raw: string): void {
+    const { state } = this.deps;
+    const visibleBefore = this.column.battleShown();
+    const result = nextBattleState(state.battleState, { chunk: raw, gameplayTail: this.deps.gameplayTail(), terminalOutputBuffer: state.terminalOutputBuffer });
+    if (result.entered) this.encounter.clearNoticeTimes();
+    const visibleAfter = this.column.battleShown();
+    if (result.changed || visibleBefore !== visibleAfter || this.firstBattleCall) this.column.refreshBattlePanelView();
+    this.firstBattleCall = false;
+  }
+
+  drawEncounterPanel(): void {
+    const panel = this.deps.root.querySelector<HTMLElement>(".encounter-panel");
+    if (panel) renderEncounterPanel(panel, this.deps.state.encounterCard);
+  }
+
+  // After the window is rebuilt both columns are empty elements again.
+  mount(): void {
+    this.drawEncounterPanel();
+    this.column.forgetDrawn();
+    this.column.refreshBattlePanelView();
+  }
+}

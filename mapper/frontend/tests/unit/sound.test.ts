@@ -1,0 +1,119 @@
+// The sound cues: which command or line plays what, the horse loop's timer, the stored volumes, and the recipes' lengths.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { CombatSfx, type SoundFacility } from "../../src/sound/combat-sfx.ts";
+import { recipeSeconds } from "../../src/sound/effect-recipes.ts";
+import { readAudioPreferences } from "../../src/sound/music.ts";
+import { MemoryStore } from "./fakes.ts";
+
+class Recorder extends CombatSfx {
+  readonly played: string[] = [];
+  override async play(name: Parameters<CombatSfx["play"]>[0]): Promise<void> {
+    this.played.push(name);
+  }
+}
+
+interface FakeHorse {
+  paused: boolean;
+  currentTime: number;
+  volume: number;
+  plays: number;
+}
+
+function facility(): { facility: SoundFacility; horse: FakeHorse; timers: Array<{ ms: number; run(): void; cleared: boolean }> } {
+  const horse: FakeHorse = { paused: true, currentTime: 3, volume: 1, plays: 0 };
+  const element = {
+    get paused() {
+      return horse.paused;
+    },
+    get currentTime() {
+      return horse.currentTime;
+    },
+    set currentTime(value: number) {
+      horse.currentTime = value;
+    },
+    get volume() {
+      return horse.volume;
+    },
+    set volume(value: number) {
+      horse.volume = value;
+    },
+    play: async () => {
+      horse.paused = false;
+      horse.plays += 1;
+    },
+    pause: () => {
+      horse.paused = true;
+    },
+    load: () => undefined,
+  } as unknown as HTMLAudioElement;
+  const timers: Array<{ ms: number; run(): void; cleared: boolean }> = [];
+  return {
+    horse,
+    timers,
+    facility: {
+      createContext: () => null,
+      fetchBytes: async () => null,
+      horseElement: () => element,
+      setTimer: (run, ms) => timers.push({ ms, run, cleared: false }) - 1,
+      clearTimer: (id) => {
+        timers[id].cleared = true;
+      },
+      random: () => 0.5,
+    },
+  };
+}
+
+test("buttons and the game's lines pick the effect; parry and spells wait for their outcome", () => {
+  const sfx = new Recorder(facility().facility);
+  for (const command of ["advance", "Snipe ", "jab", "look"]) sfx.playCommandSfx(command);
+  assert.deepEqual(sfx.played, ["advance", "shoot", "jab"]);
+  sfx.playCommandSfx("parry");
+  sfx.processPotionAndSpellSfxFromOutput("The forest rat attack roll was 5\n");
+  assert.deepEqual(sfx.played.slice(3), [], "a parry sounds only with the game's line");
+  sfx.processPotionAndSpellSfxFromOutput("You parried the attack from the forest rat.\n");
+  sfx.playCommandSfx("cast spell");
+  sfx.processPotionAndSpellSfxFromOutput("Casting spell.\nYou hit the forest rat with fire.\nYou hit it again.\n");
+  sfx.processPotionAndSpellSfxFromOutput("You hit the rat.\n");
+  sfx.processPotionAndSpellSfxFromOutput("Casting spell.\nThe spell fades and nothing happens.\n");
+  sfx.processPotionAndSpellSfxFromOutput("You drink some of your potion.\n");
+  assert.deepEqual(sfx.played.slice(3), ["parry", "spellSuccess", "spellFail", "potion"]);
+});
+
+test("the horse loop: riding lines, motion that stops by itself, and mute", () => {
+  const { facility: fake, horse, timers } = facility();
+  const sfx = new CombatSfx(fake);
+  sfx.processPotionAndSpellSfxFromOutput("You mount your horse.\n");
+  assert.equal(sfx.ridingSoundActive, true);
+  sfx.triggerHorseLoopMotion(1_400);
+  assert.equal(horse.paused, false);
+  sfx.triggerHorseLoopMotion(100);
+  assert.deepEqual(timers.map((timer) => [timer.ms, timer.cleared]), [[1_400, true], [150, false]]);
+  timers[1].run();
+  assert.deepEqual([horse.paused, horse.currentTime], [true, 0]);
+  sfx.setGameSfxSettings(2, true);
+  assert.equal(sfx.sfxVolume, 1);
+  sfx.startHorseLoop();
+  assert.equal(horse.paused, true, "muted effects keep the loop silent");
+  sfx.processPotionAndSpellSfxFromOutput("You dismount your horse.\n");
+  assert.equal(sfx.ridingSoundActive, false);
+});
+
+test("stored audio settings: defaults, clamping and unreadable numbers", () => {
+  assert.deepEqual(readAudioPreferences(new MemoryStore()), { themeVolume: 0.35, themeMuted: false, musicShouldPlay: true, sfxVolume: 0.45, sfxMuted: false });
+  const odd = readAudioPreferences(new MemoryStore({ "brv-sfx-volume": "2", "brv-theme-volume-v1": "abc", "brv-sfx-muted": "1", "brv-music-play-pref-v1": "0" }));
+  assert.deepEqual([odd.sfxVolume, odd.themeVolume, odd.sfxMuted, odd.musicShouldPlay], [1, 0.35, true, false]);
+  assert.equal(readAudioPreferences(new MemoryStore({ "brv-sfx-volume": "abc" })).sfxVolume, 0.45);
+});
+
+test("each recipe ends at its last time", () => {
+  const cases: Array<[Parameters<typeof recipeSeconds>[0], number]> = [
+    ["advance", 0.12],
+    ["retreat", 0.2],
+    ["potion", 0.18],
+    ["chop", 0.25],
+    ["spellSuccess", 0.4],
+    ["parry", 0.15],
+  ];
+  for (const [name, seconds] of cases) assert.ok(Math.abs(recipeSeconds(name) - seconds) < 1e-9, name);
+});

@@ -1,0 +1,85 @@
+// The Travel panel's lists: exits as a compass, the nearby items kept from the game's lines, and the horse and caravan.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { emptyMapState, newLocation, setExits } from "../../src/map/map-state.ts";
+import { NearbyRooms } from "../../src/output/nearby-rooms.ts";
+import { currentMountedTransportModeFromLatestBlock, mountedTransportActions, newMountState, parseStorageListing } from "../../src/travel/mounts.ts";
+import { maybeSyncNearbyItemsFromOutput } from "../../src/travel/nearby-watcher.ts";
+import { chooseNearbyItems, layoutExits, travelExits } from "../../src/travel/travel-lists.ts";
+
+const yellow = (text: string) => text.split(" ").map((word) => `\x1b[93m${word}\x1b[0m`).join(" ");
+const blue = (text: string) => `\x1b[96m${text}\x1b[0m`;
+
+test("exits: the compass, up and down, doorways and the rest", () => {
+  const layout = layoutExits(["n", "east", "up", "path", "climb hole", "out"]);
+  assert.deepEqual(layout.compass, [null, "n", null, null, null, "east", null, null, null]);
+  assert.deepEqual(layout.vertical, ["up"]);
+  assert.deepEqual(layout.doorways, ["out", "path"]);
+  assert.deepEqual(layout.others, ["climb hole"]);
+  const map = emptyMapState();
+  const square = newLocation("village square", "thornwick village", 1);
+  setExits(square, ["north", "south"]);
+  map.locations.set("village square", square);
+  map.currentLocation = "village square";
+  assert.deepEqual(travelExits("[Thornwick Village - Village Square]\n<Exits: north, east, south, west>\n", map), ["north", "east", "south", "west"]);
+  assert.deepEqual(travelExits("[Western Woods - Rat Hollow]\n<Exits: climb hole, south>\n", map), ["north", "south"], "a listing of another room gives the map room's exits");
+});
+
+function room(nearby = new NearbyRooms(), mounts = newMountState()) {
+  let buffer = "";
+  const deps = { nearby, mounts, terminalOutputBuffer: () => buffer, currentRoom: () => "smithy", nowMs: () => 5_000 };
+  return {
+    nearby,
+    mounts,
+    feed(chunk: string) {
+      buffer += chunk;
+      return maybeSyncNearbyItemsFromOutput(deps, chunk.replace(/\x1b\[[0-9;]*m/g, ""));
+    },
+    get buffer() {
+      return buffer;
+    },
+  };
+}
+
+const smithyListing = (items: string) => `[Thornwick Village - Smithy]\nAn anvil.\n<Exits: out>\nAlso here is, ${items}.\n`;
+
+test("nearby items: a listing, a pick-up, a drop, and creatures left out", () => {
+  const r = room();
+  assert.equal(r.feed(smithyListing(`a ${yellow("longsword")}, a ${yellow("rusty spoon")}`)), true);
+  assert.deepEqual(r.nearby.nearbyItemsVisibleByRoom.get("smithy"), ["longsword", "rusty spoon"]);
+  r.feed(">get longsword\nYou pick up the longsword.\n");
+  assert.deepEqual(r.nearby.nearbyItemsVisibleByRoom.get("smithy"), ["rusty spoon"]);
+  r.feed(">drop lantern\nYou drop your lantern.\n");
+  assert.deepEqual(r.nearby.nearbyItemsVisibleByRoom.get("smithy"), ["rusty spoon", "lantern"]);
+  const map = emptyMapState();
+  map.locations.set("smithy", newLocation("smithy", "thornwick village", 1));
+  map.currentLocation = "smithy";
+  const block = `${smithyListing(`a ${yellow("longsword")}, a ${yellow("rusty spoon")}`)}>get longsword\nYou pick up the longsword.\n>drop lantern\nYou drop your lantern.\n`;
+  assert.deepEqual(chooseNearbyItems(block, block.replace(/\x1b\[[0-9;]*m/g, ""), map, r.nearby, []), ["rusty spoon", "lantern"]);
+  const rat = room();
+  rat.feed(smithyListing(`a ${blue("town guard")}, a ${yellow("lantern")}`));
+  assert.deepEqual(rat.nearby.nearbyItemsVisibleByRoom.get("smithy"), ["lantern"]);
+});
+
+test("horse and caravan: modes from the listing and the riding lines, the saddlebag listing", () => {
+  const r = room();
+  r.feed(smithyListing(`${blue("a horse")}`));
+  assert.equal(currentMountedTransportModeFromLatestBlock(r.buffer, r.mounts.horseRidingState), "horse-mount");
+  r.feed(">mount horse\nYou mount your horse.\n");
+  assert.equal(r.mounts.horseRidingState, "yes");
+  assert.equal(currentMountedTransportModeFromLatestBlock(r.buffer, r.mounts.horseRidingState), "horse-dismount");
+  assert.equal(mountedTransportActions["horse-dismount"].actionCommand, "dismount horse");
+  assert.equal(mountedTransportActions["caravan-dismount"].actionCommand, "dismount");
+  const riding = room();
+  riding.feed(smithyListing("a horse which you are riding"));
+  assert.equal(riding.mounts.horseRidingState, "yes");
+  assert.equal(currentMountedTransportModeFromLatestBlock(smithyListing("a horse which you are riding"), "unknown"), "horse-dismount");
+  r.feed(`>rum saddlebag\nYou look in your horses saddlebag and see;\na \x1b[93mlantern\x1b[0m.\n`);
+  assert.equal(r.mounts.saddlebagPanelOpen, true);
+  assert.deepEqual(r.mounts.saddlebagItems, ["lantern"]);
+  r.feed(">get lantern from saddlebag\nYou get your lantern from the saddlebag.\n");
+  assert.deepEqual(r.mounts.saddlebagItems, []);
+  r.feed(smithyListing("a rope"));
+  assert.equal(r.mounts.saddlebagPanelOpen, false, "a listing with neither closes the list");
+  assert.deepEqual(parseStorageListing(">look in caravan\nSome rope. A lantern.\n>"), ["rope", "lantern"]);
+});
