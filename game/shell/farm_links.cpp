@@ -1,0 +1,13 @@
+// Passes the farming tools' wear and the spell roll into the farms.
+#include "farming/farm_links.h"
+#include "items/gear_wear.h"
+#include "magic/casting.h"
+
+namespace {
+
+const FarmLinkSetter set([] {
+  farm_links().tools_wear = farming_tools_wear;
+  farm_links().spell_roll = [] { return &casting.spell_roll; };
+});
+
+}  // namespace
