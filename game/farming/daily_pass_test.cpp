@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "farming/farm_state.h"
+#include "farming/farm_test_support.h"
 #include "farming/farming.h"
 #include "farming/weeds.h"
 #include "platform/dice.h"
@@ -13,15 +14,6 @@ namespace {
 
 class DailyPass : public harness::GameTest {
  protected:
-  static CropSlot& plant(Crop crop, int number, int farm, int area, int days, int health) {
-    CropSlot& slot = crop_slot(crop, number);
-    slot.in_use = 2;
-    slot.planted_on[static_cast<std::size_t>(farm)] = 2;
-    slot.area = area;
-    slot.days_grown = days;
-    slot.health = health;
-    return slot;
-  }
   static void own(int farm) { farm_field(farm).owned = 2; }
 };
 
@@ -31,7 +23,7 @@ TEST_F(DailyPass, OvergrowthCountsTheAgeBeforeTheDaysGrowth) {
   };
   for (Case c : {Case{10, 5, 11, 5}, Case{11, 5, 12, 4}, Case{13, 1, 14, 0}}) {
     SCOPED_TRACE(c.days);
-    CropSlot& slot = plant(carrot, 1, 0, 1, c.days, c.health);
+    CropSlot& slot = plant_slot(carrot, 1, 0, 1, c.days, c.health);
     farm_daily_update();
     EXPECT_EQ(slot.days_grown, c.want_days);
     EXPECT_EQ(slot.health, c.want_health);
@@ -39,7 +31,7 @@ TEST_F(DailyPass, OvergrowthCountsTheAgeBeforeTheDaysGrowth) {
 }
 
 TEST_F(DailyPass, NoOwnedFieldDrawsNothingYetCropsAgeAndFreeSlotsStay) {
-  CropSlot& growing = plant(wheat, 2, 4, 3, 3, 6);
+  CropSlot& growing = plant_slot(wheat, 2, 4, 3, 3, 6);
   CropSlot& free = crop_slot(onion, 1);
   free.days_grown = 12;
   free.planted_on[4] = 2;
@@ -58,11 +50,11 @@ TEST_F(DailyPass, NoOwnedFieldDrawsNothingYetCropsAgeAndFreeSlotsStay) {
 
 TEST_F(DailyPass, RatsTakeTwoFromEverySlotPlantedOnTheOwnedField) {
   own(1);
-  CropSlot& first = plant(carrot, 1, 1, 1, 3, 9);
+  CropSlot& first = plant_slot(carrot, 1, 1, 1, 3, 9);
   CropSlot& idle = crop_slot(potato, 4);  // planted there but not in use
   idle.planted_on[1] = 2;
   idle.health = 5;
-  CropSlot& elsewhere = plant(herb, 1, 2, 1, 3, 9);
+  CropSlot& elsewhere = plant_slot(herb, 1, 2, 1, 3, 9);
   rolls({3, 0});  // forest rat 1a; no weeds
   farm_daily_update();
   EXPECT_EQ(find_creature("forest rat 1a")->room, "esora farm2");
@@ -75,8 +67,8 @@ TEST_F(DailyPass, RatsTakeTwoFromEverySlotPlantedOnTheOwnedField) {
 TEST_F(DailyPass, ALaterFieldTakesFeralRatOneAYetBothFieldsAreBitten) {
   own(0);
   own(3);
-  CropSlot& early = plant(carrot, 1, 0, 1, 2, 9);
-  CropSlot& late = plant(carrot, 2, 3, 2, 2, 9);
+  CropSlot& early = plant_slot(carrot, 1, 0, 1, 2, 9);
+  CropSlot& late = plant_slot(carrot, 2, 3, 2, 2, 9);
   rolls({2, 1, 0, 0});  // rats on esora farm1 then yarom farm1; the weed rolls start nothing
   farm_daily_update();
   EXPECT_EQ(find_creature("feral rat 1a")->room, "yarom farm1");
@@ -96,7 +88,7 @@ TEST_F(DailyPass, ALaterFieldTakesFeralRatOneAYetBothFieldsAreBitten) {
 
 TEST_F(DailyPass, OutsideDeveloperModeThePassPrintsNothing) {
   own(0);
-  plant(carrot, 1, 0, 1, 2, 9);
+  plant_slot(carrot, 1, 0, 1, 2, 9);
   rolls({1, 3});
   farm_daily_update();
   EXPECT_EQ(screen(), "");
@@ -150,8 +142,8 @@ TEST_F(DailyPass, BothKindsBiteEverySlotOfTheirFieldAndTheClampEndsAtZero) {
   normal.present = exoria.present = 2;
   normal.health = 20;  // 30 after the day: damage 3
   exoria.health = 30;  // 45: damage 4
-  CropSlot& area3 = plant(cucumber, 1, 2, 3, 2, 10);
-  CropSlot& weak = plant(lettuce, 1, 2, 1, 2, 1);
+  CropSlot& area3 = plant_slot(cucumber, 1, 2, 3, 2, 10);
+  CropSlot& weak = plant_slot(lettuce, 1, 2, 1, 2, 1);
   rolls({0, 0});
   farm_daily_update();
   EXPECT_EQ(area3.health, 3);
@@ -179,8 +171,8 @@ TEST_F(DailyPass, DamageBandsByKindAndHealth) {
 }
 
 TEST_F(DailyPass, TheGrowthCharmAgesOnlyThatFieldsCrops) {
-  CropSlot& here = plant(tomato, 1, 4, 1, 3, 5);
-  CropSlot& there = plant(tomato, 2, 3, 1, 3, 5);
+  CropSlot& here = plant_slot(tomato, 1, 4, 1, 3, 5);
+  CropSlot& there = plant_slot(tomato, 2, 3, 1, 3, 5);
   grow_planted_crops_one_day(4);
   EXPECT_EQ(here.days_grown, 4);
   EXPECT_EQ(there.days_grown, 3);

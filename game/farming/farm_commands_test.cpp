@@ -6,6 +6,7 @@
 
 #include "character/training.h"
 #include "farming/farm_state.h"
+#include "farming/farm_test_support.h"
 #include "farming/farming.h"
 #include "platform/dice.h"
 #include "tests/harness/turn_test.h"
@@ -38,15 +39,6 @@ class FarmCommands : public harness::GameTest {
     return screen();
   }
   static bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-  static CropSlot& plant(Crop crop, int number, int farm, int area, int days, int health) {
-    CropSlot& slot = crop_slot(crop, number);
-    slot.in_use = 2;
-    slot.planted_on[static_cast<std::size_t>(farm)] = 2;
-    slot.area = area;
-    slot.days_grown = days;
-    slot.health = health;
-    return slot;
-  }
 };
 
 constexpr std::string_view area_question = "You have three crop areas, which area would you like to use?";
@@ -104,7 +96,7 @@ TEST_F(FarmCommands, AUsedAreaAndABackAnswerEachCostWhatTheyShould) {
 }
 
 TEST_F(FarmCommands, AnEleventhPlantingOfACropIsRefusedAtNoCost) {
-  for (int number = 1; number <= 10; ++number) plant(carrot, number, 2, 1, 3, 5);
+  for (int number = 1; number <= 10; ++number) plant_slot(carrot, number, 2, 1, 3, 5);
   const std::string text = run(plant_seeds, {"1", "carrot"});
   EXPECT_TRUE(has(text, "You have no free carrot plot left, harvest some first.\n")) << text;
   EXPECT_FALSE(has(text, "You kneel down")) << text;
@@ -141,8 +133,8 @@ TEST_F(FarmCommands, TendingRefusesTheTiredTheWagonlessAndTheDark) {
 }
 
 TEST_F(FarmCommands, TendingRaisesTheFirstSlotOncePerDayAndPaysWaterAndAnHour) {
-  CropSlot& carrots = plant(carrot, 3, 0, 1, 3, 29);
-  CropSlot& wheat_here = plant(wheat, 1, 0, 1, 3, 10);
+  CropSlot& carrots = plant_slot(carrot, 3, 0, 1, 3, 29);
+  CropSlot& wheat_here = plant_slot(wheat, 1, 0, 1, 3, 10);
   farm_field(0).area_used[0] = 2;
   player.skill_farming = 100;
   rolls({24, 0});  // 24 + 20 + 2: quality 3; no extra tool wear
@@ -190,7 +182,7 @@ TEST_F(FarmCommands, HarvestingNeedsEightyStaminaAndDaylight) {
 }
 
 TEST_F(FarmCommands, AnUnripeCropIsDiscardedAndAWitheredOneTakesNothingFromTheWagon) {
-  CropSlot& young = plant(potato, 1, 0, 2, 7, 9);
+  CropSlot& young = plant_slot(potato, 1, 0, 2, 7, 9);
   farm_field(0).area_used[1] = 2;
   const long long before = waited_ms();
   std::string text = run(harvest_crop, {"2"});
@@ -202,7 +194,7 @@ TEST_F(FarmCommands, AnUnripeCropIsDiscardedAndAWitheredOneTakesNothingFromTheWa
   EXPECT_EQ(player.stamina, 220);
   EXPECT_EQ(calendar.clock_hours, 12);
 
-  CropSlot& withered = plant(cabbage, 1, 0, 3, 9, -1);
+  CropSlot& withered = plant_slot(cabbage, 1, 0, 3, 9, -1);
   stock_of(cabbage).wagon_count = 1;
   rolls({0, 0});
   harvest_plot(0, 3);

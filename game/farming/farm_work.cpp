@@ -8,7 +8,9 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/answer_line.h"
+#include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/mounts.h"
 #include "world/player.h"
 
 void dotted_pauses(int count, int seconds) {
@@ -45,4 +47,16 @@ void train_farming_against(int difficulty) {
 
 void wear_farming_tools() {
   if (farm_links().tools_wear) farm_links().tools_wear();
+}
+
+bool wagon_refused(std::string_view not_owned_line, std::string_view elsewhere_line) {
+  if (farmer_wagon1.owned == 1) {
+    print(not_owned_line);
+    return true;
+  }
+  if (farmer_wagon1.location != world.location) {
+    print(elsewhere_line);
+    return true;
+  }
+  return false;
 }

@@ -17,5 +17,7 @@ bool farming_tools_in_main_hand();
 WeaponRecord* held_farming_tools();
 // Lets the next farming training step rate against this difficulty, then runs it.
 void train_farming_against(int difficulty);
+// Prints the first line that applies when the player owns no farmers wagon or it stands elsewhere; true then.
+bool wagon_refused(std::string_view not_owned_line, std::string_view elsewhere_line);
 // One use of wear on the farming tools held.
 void wear_farming_tools();

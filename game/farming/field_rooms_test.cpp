@@ -4,6 +4,7 @@
 #include <string>
 
 #include "farming/farm_state.h"
+#include "farming/farm_test_support.h"
 #include "locations/room_model.h"
 #include "world/room_exits.h"
 #include "tests/harness/game_test.h"
@@ -34,15 +35,6 @@ class FieldRooms : public harness::GameTest {
     EXPECT_TRUE(run_room(key));
     return screen();
   }
-  static CropSlot& plant(Crop crop, int number, int farm, int area, int days, int health) {
-    CropSlot& slot = crop_slot(crop, number);
-    slot.in_use = 2;
-    slot.planted_on[static_cast<std::size_t>(farm)] = 2;
-    slot.area = area;
-    slot.days_grown = days;
-    slot.health = health;
-    return slot;
-  }
 };
 
 TEST_F(FieldRooms, ANewGamesFieldShowsThreeEmptyAreas) {
@@ -57,7 +49,7 @@ TEST_F(FieldRooms, ANewGamesFieldShowsThreeEmptyAreas) {
 }
 
 TEST_F(FieldRooms, AFirstShowingMarksTheAreaAndAreaOneTestsAfterItsText) {
-  plant(carrot, 1, 0, 1, 5, 12);
+  plant_slot(carrot, 1, 0, 1, 5, 12);
   const std::string carrot_line =
       "Thick, lush carrot greens swaying in the breeze, they are halfway grown.\n";
   EXPECT_EQ(show("esora farm1"), "[Old Oak Farm of Ann]\n" + std::string(description) + carrot_line +
@@ -67,7 +59,7 @@ TEST_F(FieldRooms, AFirstShowingMarksTheAreaAndAreaOneTestsAfterItsText) {
 }
 
 TEST_F(FieldRooms, AreasTwoAndThreeTestBeforeTheirTextSoTheFirstShowingSaysBoth) {
-  plant(wheat, 1, 3, 2, 1, 30);
+  plant_slot(wheat, 1, 3, 2, 1, 30);
   const std::string wheat_line =
       "The supreme pinnacle of wheat perfection — eternal, flawless, divine, they have just sprouted.\n";
   const std::string first = "[Seaview Farm of Ann]\n" + std::string(description) + std::string(empty_line) +
@@ -81,8 +73,8 @@ TEST_F(FieldRooms, AreasTwoAndThreeTestBeforeTheirTextSoTheFirstShowingSaysBoth)
 }
 
 TEST_F(FieldRooms, TheFirstSlotInCropOrderIsDescribedAndWeedsFollowTheAreas) {
-  plant(potato, 1, 5, 3, 9, 0);
-  plant(carrot, 4, 5, 3, 14, 31);
+  plant_slot(potato, 1, 5, 3, 9, 0);
+  plant_slot(carrot, 4, 5, 3, 14, 31);
   WeedPatch& normal = weed_patch(5, normal_weeds);
   WeedPatch& exoria = weed_patch(5, exoria_weeds);
   normal.present = exoria.present = 2;
@@ -100,7 +92,7 @@ TEST_F(FieldRooms, TheFirstSlotInCropOrderIsDescribedAndWeedsFollowTheAreas) {
 }
 
 TEST_F(FieldRooms, AWithheredCropShowsItsFirstConditionAndKeepsItsHealth) {
-  CropSlot& slot = plant(onion, 2, 1, 1, 10, 0);
+  CropSlot& slot = plant_slot(onion, 2, 1, 1, 10, 0);
   const std::string text = show("esora farm2");
   EXPECT_EQ(text.find("[Straw Scarecrow Farm of Ann]\n"), 0u);
   EXPECT_NE(text.find("A few dying onion shoots barely breaking soil, they are fully grown.\n"), std::string::npos);

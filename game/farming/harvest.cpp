@@ -10,8 +10,6 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
-#include "world/globals.h"
-#include "world/mounts.h"
 #include "world/player.h"
 
 namespace {
@@ -70,14 +68,9 @@ void harvest_crop() {
     print("It is too late and dark to harvest anything, try tomorrow.\n");
     return;
   }
-  if (farmer_wagon1.owned == 1) {
-    print("You need to own a farmers wagon and have it here to harvest any crop.\n");
+  if (wagon_refused("You need to own a farmers wagon and have it here to harvest any crop.\n",
+                    "You need your farmers wagon here to harvest any crop.\n"))
     return;
-  }
-  if (farmer_wagon1.location != world.location) {
-    print("You need your farmers wagon here to harvest any crop.\n");
-    return;
-  }
   if (!farming_tools_in_main_hand()) {
     print("You need farming tools in your main hand to do any harvesting.\n");
     return;

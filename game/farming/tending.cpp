@@ -12,7 +12,6 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
-#include "world/mounts.h"
 #include "world/player.h"
 
 namespace {
@@ -98,14 +97,9 @@ void tend_crops() {
     print("You do not have enough stamina to tend to anything.\n");
     return;
   }
-  if (farmer_wagon1.owned == 1) {
-    print("You need to own a farmers wagon and have it here to tend to any crop.\n");
+  if (wagon_refused("You need to own a farmers wagon and have it here to tend to any crop.\n",
+                    "You need your farmers wagon here to tend your crops.\n"))
     return;
-  }
-  if (farmer_wagon1.location != world.location) {
-    print("You need your farmers wagon here to tend your crops.\n");
-    return;
-  }
   if (!farming_tools_in_main_hand()) {
     print("You need farming tools in your main hand to tend to your crops.\n");
     return;
