@@ -10,6 +10,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/words_of_power.h"
 
 namespace {
 
@@ -85,6 +86,38 @@ TEST_F(FarmSession, CarrotsPlantedTendedHarvestedAWeekLaterAndSoldInEsora) {
   EXPECT_EQ(player.satoshi, 5u + 2u * static_cast<unsigned>(carrots));
   EXPECT_EQ(farms.crop_stock[carrot].wagon_count, 0);
   EXPECT_EQ(farms.crop_sale_tally[0][carrot], 2);
+}
+
+TEST_F(FarmSession, FarmWorkWaitsUntilThePlayerIsOnFootAndInTheOpen) {
+  world.hidden = 2;
+  std::string text = play_turns({"plant seeds", "tend crops", "weed field", "apply weed killer", "harvest crop"});
+  std::size_t refusals = 0;
+  for (std::size_t at = text.find("You need to unhide first.\n"); at != std::string::npos;
+       at = text.find("You need to unhide first.\n", at + 1))
+    ++refusals;
+  EXPECT_EQ(refusals, 5u) << text;
+  EXPECT_EQ(player.stamina, 200);
+  world.hidden = 1;
+  text = play_turns({"seeds"});
+  EXPECT_TRUE(text.find("\nSeeds in your satchel:\n  - Carrot    seeds  (1)\n\n") != std::string::npos) << text;
+}
+
+TEST_F(FarmSession, TheWordsAtorReostCastTheWeedSpellOnTheField) {
+  magic_words.word_ator_known = magic_words.word_reost_known = 2;
+  player.mana_max = player.mana = 50;
+  player.skill_earth = 60;  // a roll of 21 or more against 14: the spell cannot fail
+  WeedPatch& weeds = farms.weed_patches[0][normal_weeds];
+  weeds.present = 2;
+  weeds.health = 5;
+  weeds.damage = 1;
+  const std::string text = play_turns({"cast spell", "ator reost", "normal"});
+  EXPECT_TRUE(text.find("Which weeds do you want to cast your spell on? normal weeds?\n") != std::string::npos)
+      << text;
+  EXPECT_TRUE(text.find("Casting spell.....\n") != std::string::npos) << text;
+  EXPECT_EQ(player.stamina, 170);
+  EXPECT_TRUE(text.find("You have destroyed the weeds, good job!\n") != std::string::npos) << text;
+  EXPECT_EQ(weeds.present, 1);
+  EXPECT_EQ(player.mana, 25);
 }
 
 }  // namespace
