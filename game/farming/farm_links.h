@@ -4,6 +4,8 @@
 struct FarmLinks {
   // One use of wear on the farming tools in the main hand.
   void (*tools_wear)() = nullptr;
+  // The trading gain of a completed sale, rated against `trading_training_value`.
+  void (*sale_trading_gain)() = nullptr;
   // The shared roll of the spell being cast.
   int* (*spell_roll)() = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "character/experience.h"
 #include "character/training.h"
 #include "farming/crop_texts.h"
+#include "farming/farm_links.h"
 #include "farming/farming.h"
 #include "people/speech.h"
 #include "text/coloured_text.h"
@@ -52,7 +53,7 @@ void crop_sale_payout(Village village, const CropRow& row) {
   CropStock& stock = stock_of(row.crop);
   add_satoshi(quoted_sum(village, row));
   training.trading_training_value = stock.wagon_count / 20;
-  train_trading();
+  if (farm_links().sale_trading_gain) farm_links().sale_trading_gain();
   player.experience += stock.wagon_count / 2;
   check_level_up();
   stock.wagon_count = 0;

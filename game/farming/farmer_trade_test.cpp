@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "character/training.h"
 #include "farming/farm_state.h"
 #include "farming/farmer_trade.h"
 #include "farming/farming.h"
@@ -101,6 +102,7 @@ TEST_F(FarmerTrade, ThePayoutSaturatesTheTopOfThePurse) {
   stock_of(wheat).wagon_count = 100;
   sell({"wheat", "yes"});
   EXPECT_EQ(player.satoshi, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(training.trading_training_value, 5) << "a twentieth of the units sold";
 }
 
 TEST_F(FarmerTrade, TheSeventhVegetableAtFourMovesTheMarket) {

@@ -43,6 +43,7 @@ TEST_F(FarmSession, CarrotsPlantedTendedHarvestedAWeekLaterAndSoldInEsora) {
   EXPECT_EQ(player.stamina, 100);
   EXPECT_EQ(calendar.clock_hours, 13);
   EXPECT_EQ(farms.crop_stock[carrot].seed_count, 0);
+  EXPECT_LT(find_by_id(weapons, "farming tools 1a")->durability, 100) << "the work wears the tools";
   const CropSlot& slot = crop_slot(carrot, 1);
   EXPECT_EQ(slot.in_use, 2);
   EXPECT_EQ(slot.planted_on[0], 2);
