@@ -89,6 +89,19 @@ TEST_F(FarmSession, CarrotsPlantedTendedHarvestedAWeekLaterAndSoldInEsora) {
   EXPECT_EQ(farms.crop_sale_tally[0][carrot], 2);
 }
 
+TEST_F(FarmSession, TheFarmGateJoinsTheFieldToItsView) {
+  world.location = "esora outskirts - straw scarecrow view";
+  std::string text = play_turns({"farm"});
+  EXPECT_TRUE(text.find("You do not own the straw scarecrow farm.\n") != std::string::npos) << text;
+  world.location = "esora outskirts - old oak view";
+  text = play_turns({"farm"});
+  EXPECT_EQ(world.location, "esora farm1");
+  EXPECT_TRUE(text.find("[Old Oak Farm of Ann]\n") != std::string::npos) << text;
+  EXPECT_TRUE(text.find("<Exits: farm gate>\n") != std::string::npos) << text;
+  play_turns({"farm gate"});
+  EXPECT_EQ(world.location, "esora outskirts - old oak view");
+}
+
 TEST_F(FarmSession, FarmWorkWaitsUntilThePlayerIsOnFootAndInTheOpen) {
   world.hidden = 2;
   std::string text = play_turns({"plant seeds", "tend crops", "weed field", "apply weed killer", "harvest crop"});
