@@ -64,8 +64,9 @@ void farm_rat_damage() {
 }
 
 void crop_overgrowth_all() {
-  for (CropSlot& slot : farms.crop_slots)
-    if (slot.in_use == 2 && slot.days_grown > 10) slot.health -= slot.days_grown - 10;
+  for_growing_slots([](CropSlot& slot) {
+    if (slot.days_grown > 10) slot.health -= slot.days_grown - 10;
+  });
   for (CropSlot& slot : farms.crop_slots)
     if (slot.health < 0) slot.health = 0;
 }
@@ -75,8 +76,7 @@ void reset_tended_flags() {
 }
 
 void crop_growth() {
-  for (CropSlot& slot : farms.crop_slots)
-    if (slot.in_use == 2) ++slot.days_grown;
+  for_growing_slots([](CropSlot& slot) { ++slot.days_grown; });
 }
 
 }  // namespace

@@ -92,6 +92,12 @@ void for_slots_planted_on(int farm, Action action) {
   for (CropSlot& slot : farms.crop_slots)
     if (slot.planted_on[static_cast<std::size_t>(farm)] == 2) action(slot);
 }
+// Every growing slot (in use), on any farm, owned or not.
+template <typename Action>
+void for_growing_slots(Action action) {
+  for (CropSlot& slot : farms.crop_slots)
+    if (slot.in_use == 2) action(slot);
+}
 FarmRecord& farm_field(int farm);
 WeedPatch& weed_patch(int farm, WeedKind kind);
 CropStock& stock_of(Crop crop);
