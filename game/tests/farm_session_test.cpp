@@ -2,8 +2,8 @@
 #include <string>
 
 #include "farming/farm_state.h"
-#include "farming/farming.h"
 #include "tests/harness/turn_test.h"
+#include "time/clock.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -62,7 +62,10 @@ TEST_F(FarmSession, CarrotsPlantedTendedHarvestedAWeekLaterAndSoldInEsora) {
   EXPECT_EQ(calendar.clock_hours, 14);
   EXPECT_GE(slot.health, health - 1);
 
-  for (int day = 0; day < 7; ++day) farm_daily_update();
+  for (int day = 0; day < 7; ++day) {
+    calendar.clock_hours += 24;
+    advance_clock();
+  }
   EXPECT_EQ(slot.days_grown, 8);
   calendar.clock_hours = 10;
   text = play_turns({"harvest crop", "1"});
