@@ -3,6 +3,12 @@
 
 namespace {
 
+// Days 1, 5, 9 and 10 read alike for every crop; the crop gives days 2, 3, 4, 6, 7 and 8.
+constexpr std::array<std::string_view, 10> growth_texts(std::array<std::string_view, 6> own) {
+  return {"they have just sprouted.\n", own[0], own[1], own[2], "they are halfway grown.\n",
+          own[3], own[4], own[5], "they look almost fully grown.\n", "they are fully grown.\n"};
+}
+
 constexpr std::array<CropTexts, crop_count> rows{{
     {
         {
@@ -37,18 +43,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of the most perfect carrot foliage ever seen, ",
             "The ultimate pinnacle of carrot perfection — legendary, eternal, sublime, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are tiny shoots visible.\n",
             "they have small roots forming.\n",
             "they have finger-thick growth.\n",
-            "they are halfway grown.\n",
             "they are thickening steadily.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -83,18 +85,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate potato perfection, ",
             "The supreme pinnacle of potato growth — eternal, flawless, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are tiny shoots visible.\n",
             "they have small tubers forming.\n",
             "they have marble-sized potatos.\n",
-            "they are halfway grown.\n",
             "they are swelling steadily.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -129,18 +127,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate lettuce glory, ",
             "The supreme pinnacle of lettuce perfection — flawless, eternal, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are tiny seedlings visible.\n",
             "they have small leaves forming.\n",
             "they are forming loose heads.\n",
-            "they are halfway grown.\n",
             "they are filling out steadily.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -175,18 +169,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate cabbage glory, ",
             "The supreme pinnacle of cabbage perfection — eternal, flawless, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are tiny seedlings visible.\n",
             "they have small leaves forming.\n",
             "they are starting to head.\n",
-            "they are halfway grown.\n",
             "they are tightening into heads.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -221,18 +211,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate tomato glory, ",
             "The supreme pinnacle of tomato perfection — eternal, flawless, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are tiny seedlings visible.\n",
             "they have small green fruits forming.\n",
             "they have cherry-sized tomatoes.\n",
-            "they are halfway grown.\n",
             "they are swelling and coloring up.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -267,18 +253,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate onion glory, ",
             "The supreme pinnacle of onion perfection — eternal, flawless, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are thin shoots visible.\n",
             "they have small bulbs starting.\n",
             "they have walnut-sized bulbs.\n",
-            "they are halfway grown.\n",
             "they are swelling steadily.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -313,18 +295,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate cucumber glory, ",
             "The supreme pinnacle of cucumber perfection — eternal, flawless, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are tiny vines visible.\n",
             "they have small fruits forming.\n",
             "they have finger-length cucumbers.\n",
-            "they are halfway grown.\n",
             "they are lengthening steadily.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -359,18 +337,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate herbal glory, ",
             "The supreme pinnacle of herb perfection — eternal, flawless, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are tiny seedlings visible.\n",
             "they have small stems forming.\n",
             "they are bushing out slowly.\n",
-            "they are halfway grown.\n",
             "they are filling in nicely.\n",
             "they are nearly full size.\n",
             "they look large and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
     {
         {
@@ -405,18 +379,14 @@ constexpr std::array<CropTexts, crop_count> rows{{
             "A divine vision of ultimate wheat glory, ",
             "The supreme pinnacle of wheat perfection — eternal, flawless, divine, ",
         },
-        {
-            "they have just sprouted.\n",
+        growth_texts({
             "there are thin blades visible.\n",
             "they have small stalks forming.\n",
             "they are growing taller steadily.\n",
-            "they are halfway grown.\n",
             "they are thickening at the base.\n",
             "they are nearly full height.\n",
             "they look tall and almost ready.\n",
-            "they look almost fully grown.\n",
-            "they are fully grown.\n",
-        },
+        }),
     },
 }};
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "farming/crop_texts.h"
 #include "farming/farm_state.h"
 #include "farming/farm_test_support.h"
 #include "locations/room_model.h"
@@ -98,6 +99,23 @@ TEST_F(FieldRooms, AWithheredCropShowsItsFirstConditionAndKeepsItsHealth) {
   EXPECT_NE(text.find("A few dying onion shoots barely breaking soil, they are fully grown.\n"), std::string::npos);
   EXPECT_EQ(slot.health, 0);
   EXPECT_EQ(farms.current_crop_health, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CropTexts, EveryCropSharesItsFirstAndLastGrowthWordsAndWheatStandsTall) {
+  for (int crop = 0; crop < crop_count; ++crop) {
+    const CropTexts& texts = crop_texts(static_cast<Crop>(crop));
+    EXPECT_EQ(texts.growth[0], "they have just sprouted.\n");
+    EXPECT_EQ(texts.growth[9], "they are fully grown.\n");
+    for (std::string_view line : texts.condition) EXPECT_TRUE(line.ends_with(", ")) << line;
+    EXPECT_NE(texts.condition[29].find("—"), std::string_view::npos);
+  }
+  EXPECT_EQ(crop_texts(wheat).growth[6], "they are nearly full height.\n");
+  EXPECT_EQ(crop_texts(wheat).growth[7], "they look tall and almost ready.\n");
+  EXPECT_EQ(crop_texts(herb).growth[6], "they are nearly full size.\n");
 }
 
 }  // namespace
