@@ -116,6 +116,16 @@ TEST(CropTexts, EveryCropSharesItsFirstAndLastGrowthWordsAndWheatStandsTall) {
   EXPECT_EQ(crop_texts(wheat).growth[6], "they are nearly full height.\n");
   EXPECT_EQ(crop_texts(wheat).growth[7], "they look tall and almost ready.\n");
   EXPECT_EQ(crop_texts(herb).growth[6], "they are nearly full size.\n");
+  auto dashes = [](Crop crop) {
+    int n = 0;
+    for (std::string_view sentence : harvest_narration(crop))
+      for (std::size_t at = sentence.find("—"); at != std::string_view::npos; at = sentence.find("—", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(dashes(herb), 1);
+  EXPECT_EQ(dashes(wheat), 2);
+  EXPECT_EQ(dashes(carrot), 0);
+  EXPECT_TRUE(harvest_narration(carrot)[0].ends_with("..."));
 }
 
 }  // namespace
