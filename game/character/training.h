@@ -22,7 +22,7 @@ struct TrainingState {
   int scholarship_training_value = 0;
   // Difficulties other routines leave here for the step that follows them.
   int forage_chance_failure = 0;
-  int farming_difficulty = 0;
+  int farming_difficulty = 1;
   int spell_difficulty = 0;
   int weapon_training_skip = 1;     // 2: the next landed hit trains nothing (a spell was cast)
   int spellbook_study_penalty = 1;  // 2: the next spell training yields 4 less

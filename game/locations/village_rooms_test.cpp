@@ -79,6 +79,8 @@ class VillageRooms : public room_text::RoomTest {
     PropertyOwnership& own = property_ownership;
     own.esora_farmhouse_owned = own.yarom_farmhouse_owned = own.esora_farm_stable_owned = 2;
     own.yarom_farm_stable_owned = own.old_oak_farm_owned = own.seaview_farm_owned = 2;
+    own.straw_scarecrow_farm_owned = own.stonehaven_farm_owned = own.willowshade_farm_owned = 2;
+    own.sunbeam_farm_owned = 2;
   }
 };
 

@@ -50,12 +50,6 @@ bool in_house_by_the_fireplace() {
   return !engaged() && world.location == "players house main room" && house.house_fireplace == 2;
 }
 
-int farm_here() {
-  for (std::size_t i = 0; i < farm_keys.size(); ++i)
-    if (farm_keys[i] == world.location) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 void cast_lardyk(const SpellRow& row) {

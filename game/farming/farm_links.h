@@ -1,0 +1,17 @@
+// The routines of higher folders that the farms run, passed in by their owners so that farming never includes them.
+#pragma once
+
+struct FarmLinks {
+  // One use of wear on the farming tools in the main hand.
+  void (*tools_wear)() = nullptr;
+  // The trading gain of a completed sale, rated against `trading_training_value`.
+  void (*sale_trading_gain)() = nullptr;
+  // The shared roll of the spell being cast.
+  int* (*spell_roll)() = nullptr;
+};
+FarmLinks& farm_links();
+
+// Sets links from the owner's folder at start-up: `const FarmLinkSetter set([] { farm_links().x = y; });`.
+struct FarmLinkSetter {
+  explicit FarmLinkSetter(void (*set)()) { set(); }
+};
