@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "combat/narration/catalogue.h"
 #include "combat/narration/dispatchers.h"
@@ -200,6 +201,57 @@ TEST(LaterFamilyTables, TheStatedDashesAreEnDashesBetweenBlanks) {
       EXPECT_LT(text.find(dash), text.find('\n')) << v << band;
     }
   EXPECT_NE(joined(manimal_melee.cell(6, kill_band)).find("creature\u2019s"), std::string::npos);
+}
+
+std::vector<std::string> lines_of(const Cell& cell) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : joined(cell)) {
+    if (c != '\n') {
+      line += c;
+      continue;
+    }
+    lines.push_back(line);
+    line.clear();
+  }
+  return lines;
+}
+
+bool ends_in(const std::string& line, char c) { return !line.empty() && line.back() == c; }
+bool all_sentences(const std::vector<std::string>& ls) {
+  for (const std::string& l : ls)
+    if (!ends_in(l, '.')) return false;
+  return true;
+}
+bool cry_then_sentence(const std::vector<std::string>& ls) { return ends_in(ls[0], '!') && ends_in(ls[1], '.'); }
+bool running_sentence(const std::vector<std::string>& ls) {
+  auto open = [](std::string l) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    return !ends_in(l, '.') && !ends_in(l, '!');
+  };
+  return open(ls[0]) && open(ls[1]) && ends_in(ls[2], '.');
+}
+
+struct Punctuation {
+  const NarrationTable* table;
+  bool (*holds)(const std::vector<std::string>&);
+};
+
+TEST(LaterFamilyTables, TheStatedLineEndingsHold) {
+  const Punctuation rules[] = {
+      {&humanoid_melee, all_sentences},      {&humanoid_fire, all_sentences},  {&manimal_blaster, all_sentences},
+      {&manimal_quarrel, all_sentences},     {&manimal_fire, all_sentences},   {&manimal_wind, cry_then_sentence},
+      {&manimal_holy, cry_then_sentence},    {&manimal_shadow, cry_then_sentence}, {&mbeast_melee, running_sentence},
+  };
+  for (const Punctuation& rule : rules)
+    for (int v = 0; v < rule.table->variant_count(); ++v)
+      for (int band = 1; band <= band_count; ++band)
+        EXPECT_TRUE(rule.holds(lines_of(rule.table->cell(v, band)))) << rule.table->routine << " " << v << " " << band;
+  for (int v = 0; v < humanoid_wind.variant_count(); ++v)
+    for (int band = 1; band <= band_count; ++band)
+      if (v != 2 || band != kill_band) {
+        EXPECT_TRUE(all_sentences(lines_of(humanoid_wind.cell(v, band)))) << v << " " << band;
+      }
 }
 
 // A cell that the Parts say is the very text of another.
