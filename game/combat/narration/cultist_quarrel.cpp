@@ -46,7 +46,7 @@ constexpr std::array<Variant, 8> cells{{
        "It collapses, screaming in rapture.\n"
        "It crawls forward, still chanting.\n"},
       {" through the throat, the quarrel tears its throat open!\n"
-       "Both burst in plasma.\n"
+       "The wound bursts in plasma.\n"
        "It dies instantly.\n"},
       {" through the skull, the quarrel bursts out its back!\n"
        "Only a twitching corpse remains.\n"},
@@ -143,7 +143,7 @@ constexpr std::array<Variant, 8> cells{{
        "Organs spill in steaming ropes of gore.\n"
        "It claws at the bolt, still praying.\n"
        "Blood and bile soak the ground.\n"},
-      {" through the belly, limb and robe explode in a spray of bone!\n"
+      {" through the belly, the bolt explodes out the back in a spray of bone!\n"
        "Blood pumps in rhythmic jets from the wound.\n"},
       cultist_quarrel_cell_2_5,
       {" dead-center through the heart, the bolt punches through and blood erupts in a final geyser!\n"

@@ -48,7 +48,7 @@ constexpr std::array<Variant, 8> cells{{
       {", a cyclone of blades carves its chest, flesh is flayed from the bone!\n"
        "It staggers, laughing.\n"},
       variant_1_band_4,
-      {", wind blades decapitate it, limbs tear free in bloody arcs!\n"},
+      {", wind blades decapitate it, blood sprays in wild arcs!\n"},
       variant_1_band_6,
     }},
     {{
@@ -100,7 +100,7 @@ constexpr std::array<Variant, 8> cells{{
       {", wind blades slice its face, blood whips away on the wind!\n"},
       {", the wind carves its chest, flesh is flayed from the bone!\n"},
       {", the wind tears its legs off, it crashes down in a spray of blood!\n"},
-      {", a tornado of air rips its face, limbs tear free in bloody arcs!\n"},
+      {", a tornado of air rips its face, blood sprays in wild arcs!\n"},
       variant_3_band_6,
     }},
 }};

@@ -51,7 +51,7 @@ constexpr std::array<Variant, 9> cells{{
        "Blood boils from the seared wound.\n"
        "It drops to its knees, clawing at the wound.\n"},
       {" deep into the gut, plasma flash-cooks its innards!\n"
-       "The ruined limb hangs useless, blood pumping.\n"},
+       "Scorched flesh smokes as blood pumps from the wound.\n"},
       {" through the eye, plasma scorches the skull in a blinding flash!\n"
        "Sight vanishes as blood boils from the wound.\n"
        "It thrashes blindly, barely upright.\n"},
@@ -85,7 +85,7 @@ constexpr std::array<Variant, 9> cells{{
        "Blood boils from the seared wound.\n"
        "It drops to its knees, clawing at the wound.\n"},
       {" deep into the gut, the blast tears through the body in molten ruin!\n"
-       "The ruined limb hangs useless, blood pumping.\n"},
+       "Scorched flesh smokes as blood pumps from the wound.\n"},
       {" through the skull, the blast sears bone and flesh into blackened ruin!\n"
        "Sight vanishes as blood boils from the wound.\n"
        "It thrashes blindly, barely upright.\n"},
@@ -119,7 +119,7 @@ constexpr std::array<Variant, 9> cells{{
        "Blood boils from the seared wound.\n"
        "It drops to its knees, clawing at the wound.\n"},
       {" deep into the gut, flesh and bone melt away in a violent plasma burst!\n"
-       "The ruined limb hangs useless, blood pumping.\n"},
+       "Scorched flesh smokes as blood pumps from the wound.\n"},
       {" through the eye, plasma burns the flesh into glowing pits of ruin!\n"
        "Sight vanishes as blood boils from the wound.\n"
        "It thrashes blindly, barely upright.\n"},
@@ -153,7 +153,7 @@ constexpr std::array<Variant, 9> cells{{
        "Blood boils from the seared wound.\n"
        "It drops to its knees, clawing at the wound.\n"},
       {" through the spine, plasma flash-cooks its innards!\n"
-       "The ruined limb hangs useless, blood pumping.\n"},
+       "Scorched flesh smokes as blood pumps from the wound.\n"},
       {" through both eyes, plasma scorches the skull in a blinding flash!\n"
        "Sight vanishes as blood boils from the wound.\n"
        "It thrashes blindly, barely upright.\n"},

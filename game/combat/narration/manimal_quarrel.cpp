@@ -152,7 +152,7 @@ constexpr std::array<Variant, 8> cells{{
        "Blood and bile flood the ground beneath.\n"
        "The beast collapses to its knees with a thud.\n"
        "Its strength ebbs rapidly.\n"},
-      {" pierces thick neck, the quarrel punching deep into the brain.\n"
+      {" pierces thick neck, the quarrel burying itself deep in the wound.\n"
        "The socket bursts in a spray of blood and bone.\n"
        "It thrashes blindly, barely alive.\n"
        "The quarrel stands embedded in the ruined skull.\n"},
@@ -178,7 +178,7 @@ constexpr std::array<Variant, 8> cells{{
        "Steaming entrails spill outward onto ground.\n"
        "It howls mortal agony.\n"
        "Quarrel is buried to fletching.\n"},
-      {" finds vulnerable throat, quarrel punching deep brain.\n"
+      {" finds vulnerable throat, quarrel burying itself deep wound.\n"
        "Blood gushes ruined wound.\n"
        "It sways, death closing fast.\n"
        "Strength is all but gone.\n"},
@@ -204,7 +204,7 @@ constexpr std::array<Variant, 8> cells{{
        "Blood bile flood ground beneath.\n"
        "Beast collapses to knees thud.\n"
        "Strength ebbs rapidly.\n"},
-      {" pierces directly one eye, quarrel punching deep brain.\n"
+      {" pierces directly one eye, quarrel burying itself deep wound.\n"
        "Socket bursts spray blood bone.\n"
        "It thrashes blindly, barely alive.\n"
        "Quarrel stands embedded ruined skull.\n"},

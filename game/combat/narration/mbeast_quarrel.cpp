@@ -39,7 +39,7 @@ constexpr std::array<Variant, 8> cells{{
        "It snarls, shaking the bolt.\n"
        "Blood pools beneath its trembling form.\n"},
       {" across the shoulder, the quarrel cracks bone with a sharp snap!\n"
-       "Fangs shatter in a spray of blood.\n"
+       "Bone splinters in a spray of blood.\n"
        "It reels back, roaring in primal agony.\n"
        "The shaft quivers with every breath.\n"},
       {" in the ribs, the bolt shatters bone in a spray of blood!\n"
@@ -83,7 +83,7 @@ constexpr std::array<Variant, 8> cells{{
        "It snarls, shaking the bolt.\n"
        "Blood pools beneath its trembling form.\n"},
       {" across the back, the bolt tears a ragged gash through hide!\n"
-       "Fangs shatter in a spray of blood.\n"
+       "Bone splinters in a spray of blood.\n"
        "It reels back, roaring in primal agony.\n"},
       cultist_quarrel_cell_3_3,
       cultist_quarrel_cell_3_4,
@@ -160,7 +160,7 @@ constexpr std::array<Variant, 8> cells{{
        "It snarls, shaking the bolt.\n"
        "Blood pools beneath its trembling form.\n"},
       {" across the back, the quarrel cracks bone with a sharp snap!\n"
-       "Fangs shatter in a spray of blood.\n"
+       "Bone splinters in a spray of blood.\n"
        "It reels back, roaring in primal agony.\n"
        "The shaft quivers with every breath.\n"},
       cultist_quarrel_cell_7_3,

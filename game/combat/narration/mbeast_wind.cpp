@@ -9,7 +9,7 @@ constexpr Cell variant_1_band_3{", a cyclone of blades carves its chest – fles
 
 constexpr Cell variant_1_band_4{", a cyclone lifts it – it crashes down in a spray of blood!\n"};
 
-constexpr Cell variant_1_band_5{", wind blades decapitate it – limbs tear free in bloody arcs!\n"};
+constexpr Cell variant_1_band_5{", wind blades decapitate it – blood sprays in wild arcs!\n"};
 
 constexpr Cell variant_1_band_6{", the beast is shredded into bloody mist by the storm!\n"};
 
@@ -89,7 +89,7 @@ constexpr std::array<Variant, 8> cells{{
       {", wind blades slice its face – blood whips away on the wind!\n"},
       {", the wind carves its chest – flesh is flayed from the bone!\n"},
       {", the wind tears its legs off – it crashes down in a spray of blood!\n"},
-      {", a tornado of air rips its face – limbs tear free in bloody arcs!\n"},
+      {", a tornado of air rips its face – blood sprays in wild arcs!\n"},
       variant_1_band_6,
     }},
 }};
