@@ -1,7 +1,7 @@
 // The twelve melee blow descriptions, by variant and by the player's health band after the blow.
 #include "combat/melee_hit_texts.h"
 
-#include "world/player.h"
+#include "combat/narration/narration_table.h"
 
 namespace {
 
@@ -186,13 +186,4 @@ constexpr MeleeHitTexts texts{{
 
 const MeleeHitTexts& melee_hit_texts() { return texts; }
 
-int player_health_band() {
-  const double h = player.health;
-  const double m = player.health_max;
-  if (h <= 0) return 5;
-  if (h >= 0.8 * m) return 0;
-  if (h >= 0.6 * m) return 1;
-  if (h >= 0.4 * m) return 2;
-  if (h >= 0.2 * m) return 3;
-  return 4;
-}
+int player_health_band() { return current_band(player_record) - 1; }

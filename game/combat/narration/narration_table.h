@@ -64,6 +64,7 @@ struct NarrationState {
   int hit_message_variant = 0;
   int hit_variant_roll = 0;
   int insubstantial_undead_flag = 1;  // 2 while a shadow or a spectre is engaged
+  int troll_device_heal_used = 0;     // 1 once btc troll 1c's chest device has healed
   std::string attacker_type_name;
 };
 extern NarrationState narration;
