@@ -91,9 +91,9 @@ constexpr std::array<Variant, 8> cells{{
       {" across the collarbone, the arrowhead scrapes along the bone!\n"
        "A fresh ritual scar opens around the wound.\n"
        "It chants louder, eyes wild with rapture.\n"},
-      {" in the shoulder, the shaft punches deep through a tattooed rune!\n"
+      {" in the shoulder, the arrowhead grinds against bone!\n"
        "Crimson sigils bloom on the torn robe.\n"
-       "It staggers but keeps chanting.\n"},
+       "It whispers thanks to its dark master.\n"},
       {" through the ribs, the shaft buries itself to the fletching!\n"
        "Blood and bile soak the robes black.\n"
        "It laughs as it staggers.\n"},

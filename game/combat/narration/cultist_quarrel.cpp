@@ -155,10 +155,10 @@ constexpr std::array<Variant, 8> cells{{
        "Blood sprays over its ritual tattoos.\n"
        "It chants louder, eyes blazing with rapture.\n"
        "Blood pours from the wound in thick streams.\n"},
-      {" across the back, the quarrel cracks bone with a sharp snap!\n"
-       "Bone and blood spray across the ground.\n"
-       "Hands claw at the wound in ecstasy.\n"
-       "Organs spill in steaming ropes of gore.\n"},
+      {" across the back, steel rips through robe and tattooed skin!\n"
+       "Blood pours from the wound in thick streams.\n"
+       "It reels back, laughing through the blood.\n"
+       "It drops to its knees in a spreading pool.\n"},
       cultist_quarrel_cell_7_3,
       cultist_quarrel_cell_7_4,
       cultist_quarrel_cell_7_5,

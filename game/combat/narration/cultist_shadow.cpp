@@ -28,7 +28,7 @@ constexpr Cell variant_3_band_1{", shadows coil around its wounds, flesh knits w
 
 constexpr Cell variant_3_band_4{", void essence fills its broken body, bones snap back into place with wet cracks!\n"};
 
-constexpr Cell variant_3_band_5{", pure darkness floods its dying form, it laughs as death itself is denied!\n"};
+constexpr Cell variant_3_band_5{", pure darkness floods its dying form, it laughs as life returns!\n"};
 
 constexpr Cell variant_4_band_3{", void essence floods its body, its runes pulse with dark light!\n"};
 
@@ -68,7 +68,7 @@ constexpr std::array<Variant, 8> cells{{
     }},
     {{
       variant_3_band_1,
-      {", darkness pours into its cuts, flesh knits with black threads of shadow!\n"
+      {", darkness pours into its cuts, its tattoos drink the shadow!\n"
        "It laughs as its wounds vanish.\n"},
       {", a tide of shadow floods its veins, eyes glow violet with renewed power!\n"},
       variant_3_band_4,
@@ -80,7 +80,7 @@ constexpr std::array<Variant, 8> cells{{
       {", shadow tendrils stitch its skin, the wounds vanish beneath the darkness!\n"},
       variant_4_band_3,
       variant_2_band_4,
-      {", shadow essence fills its dying heart, it laughs as life returns!\n"},
+      {", shadow essence fills its dying heart, its heart beats strong again!\n"},
       variant_2_band_6,
     }},
     {{
@@ -102,7 +102,7 @@ constexpr std::array<Variant, 8> cells{{
     }},
     {{
       variant_3_band_1,
-      {", shadow tendrils stitch its skin, the wounds vanish beneath the darkness!\n"},
+      {", shadow tendrils stitch its skin, flesh knits with black threads of shadow!\n"},
       variant_4_band_3,
       variant_3_band_4,
       variant_3_band_5,

@@ -43,7 +43,7 @@ constexpr std::array<Variant, 9> cells{{
       {" arrow bites into the paw\n", "steel tears muscle, glowing ichor steaming from the wound\n", "it reels, wings beating wildly.\n"},
       {" arrow tears the paw\n", "steel buries itself to the fletching, ichor pouring in torrents\n", "it sinks low, ichor boiling on its claws.\n"},
       {" arrow destroys the paw\n", "steel rips the limb apart, ichor spraying in a hissing arc\n", "it collapses to one knee, shrieking.\n"},
-      {" arrow finds the heart\n", "the demon detonates in a burst of infernal flame and scattering embers\n", "only charred bones and drifting embers are left behind.\n"},
+      {" arrow finds the heart\n", "the demon erupts in a pillar of plasma fire that scorches the ground around it\n", "only charred bones remain, glowing faintly in the ashes.\n"},
     }},
     {{
       {" arrow grazes the tail\n", "steel bites shallowly, a bead of ichor hissing on its skin\n", "it snarls and swats at the shallow wound.\n"},
@@ -51,7 +51,7 @@ constexpr std::array<Variant, 9> cells{{
       {" arrow bites into the tail\n", "steel cracks bone beneath the hide, ichor gushing out\n", "it roars, staggering sideways as ichor steams.\n"},
       {" arrow tears the tail\n", "steel rips flesh apart, black blood boiling out\n", "it howls, staggering heavily under the wound.\n"},
       {" arrow destroys the tail\n", "steel tears a gaping hole, smoke pouring from the wound\n", "it thrashes wildly, barely standing.\n"},
-      {" arrow strikes dead-center\n", "the demon bursts into hellfire as its body is torn apart in burning chunks\n", "only charred bones and smouldering ash remain.\n"},
+      {" arrow strikes dead-center\n", "the demon detonates in a burst of infernal flame and scattering embers\n", "only charred bones and drifting embers are left behind.\n"},
     }},
     {{
       {" arrow grazes the wing\n", "steel nicks obsidian hide, drawing a thin line of black ichor\n", "it hisses, more annoyed than hurt.\n"},
@@ -59,7 +59,7 @@ constexpr std::array<Variant, 9> cells{{
       {" arrow tears the wing\n", "steel punches through hide and bone, black blood spraying in a burst\n", "it shrieks in fury, clutching the wound.\n"},
       {" arrow shreds the wing\n", "steel tears through muscle and grinds bone, black ichor gushing\n", "it clutches the shaft, roaring in pain.\n"},
       {" arrow destroys the wing\n", "steel shatters bone, black ichor fountaining from the ruin\n", "it staggers, smoke pouring from the ruin.\n"},
-      {" arrow finds the heart\n", "the demon erupts in a pillar of plasma fire that scorches the ground around it\n", "only charred bones remain, glowing faintly in the ashes.\n"},
+      {" arrow finds the heart\n", "the demon bursts into hellfire as its body is torn apart in burning chunks\n", "only charred bones and smouldering ash remain.\n"},
     }},
     {{
       {" arrow grazes the paw, steel kisses obsidian hide with a faint hiss,\n", "carving only the shallowest scratch as a thin wisp of black ichor rises like smoke, the demon glances down,\n", "snorts in contempt, and flexes its claws mockingly as if the sting were nothing more than a petty insult.\n"},

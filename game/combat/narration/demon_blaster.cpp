@@ -99,8 +99,8 @@ constexpr std::array<Variant, 9> cells{{
        "It collapses, roaring.\n"},
       {" across the face, plasma bursts its skull in a blinding flash!\n"
        "It dies roaring.\n"},
-      {" dead-center, the blast ignites it in a pillar of hellish flame!\n"
-       "Burning chunks rain down as it collapses into molten slag.\n"},
+      {" dead-center, the demon erupts in infernal plasma fire!\n"
+       "Only charred bones remain.\n"},
     }},
     {{
       {" across the chest, plasma melts through obsidian hide in a hiss of vapor!\n"
@@ -115,8 +115,8 @@ constexpr std::array<Variant, 9> cells{{
        "It screeches as its body smokes.\n"},
       {" through the eye, plasma boils its skull from within!\n"
        "It shudders, then drops dead.\n"},
-      {" dead-center, the demon detonates in a massive plasma fireball!\n"
-       "Flesh and bone scatter in burning chunks.\n"},
+      {" dead-center, the blast ignites it in a pillar of hellish flame!\n"
+       "Only charred bones remain.\n"},
     }},
     {{
       {" on the wing, the blast severs the limb clean at the joint!\n"
@@ -124,22 +124,22 @@ constexpr std::array<Variant, 9> cells{{
       {" across the back, plasma chars black flesh to glowing cinders!\n"
        "Molten shards scatter in the air.\n"
        "It roars in fury.\n"},
-      {" in the chest, the blast bores straight through in a spray of ichor!\n"
+      {" in the chest, plasma cooks its infernal organs!\n"
        "Infernal organs spill in steaming ropes.\n"},
-      {" through the torso, plasma flash-cooks its innards in a burst of vapor!\n"
+      {" through the torso, the blast tears it open in molten ruin!\n"
        "Ichor pours from the charred wound.\n"
        "It collapses, roaring.\n"},
       {" across the face, the blast vaporizes half its head!\n"
        "It dies screaming.\n"},
-      {" dead-center, the demon erupts in infernal plasma fire!\n"
-       "Only charred bones remain.\n"},
+      {" dead-center, the demon detonates in a massive plasma fireball!\n"
+       "Burning chunks rain down as it collapses into molten slag.\n"},
     }},
     {{
       {" across the chest, plasma burns a smoking hole through the membrane!\n"
        "Molten fragments of hide drip away.\n"
        "The demon snarls in genuine pain.\n"},
-      {" in the side, the blast melts hide into bubbling slag!\n"
-       "Black ichor sprays, hissing.\n"},
+      {" in the side, plasma chars black flesh to glowing cinders!\n"
+       "Molten shards scatter in the air.\n"},
       {" across the face, plasma cooks its infernal organs!\n"
        "Ichor boils from the crater.\n"
        "It drops to its knees, howling.\n"},
@@ -147,8 +147,8 @@ constexpr std::array<Variant, 9> cells{{
        "It screeches as its body smokes.\n"},
       {" through the eye, plasma bursts its skull in a blinding flash!\n"
        "It dies instantly.\n"},
-      {" dead-center, the blast ignites it in a pillar of hellish flame!\n"
-       "Burning chunks rain down as it collapses into molten slag.\n"},
+      {" dead-center, the demon erupts in infernal plasma fire!\n"
+       "Flesh and bone scatter in burning chunks.\n"},
     }},
 }};
 

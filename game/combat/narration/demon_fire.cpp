@@ -23,7 +23,7 @@ constexpr std::array<Variant, 8> cells{{
       {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"
        "It grins through the flames.\n"},
       {", the demon bathes in the inferno, it bathes in the inferno, growing stronger!\n"},
-      {", flames consume it, the demon is reborn, wreathed in living fire!\n"},
+      {", flames consume it, it rises from the blaze, stronger than ever!\n"},
       {", the demon laughs as it burns, then explodes into a shower of embers and reforms!\n"},
     }},
     {{
@@ -32,7 +32,7 @@ constexpr std::array<Variant, 8> cells{{
        "It laughs as power surges.\n"},
       {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"},
       {", the demon becomes a living torch, it turns to pure flame and roars with delight!\n"},
-      {", the demon is reborn in fire, it rises from the blaze, stronger than ever!\n"},
+      {", the demon is reborn in fire, the demon is reborn, wreathed in living fire!\n"},
       {", the demon burns away, laughing as it returns to the abyss stronger!\n"},
     }},
     {{
@@ -50,8 +50,8 @@ constexpr std::array<Variant, 8> cells{{
       {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"
        "It grins through the flames.\n"},
       {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"},
-      {", the demon bathes in the inferno, it bathes in the inferno, growing stronger!\n"},
-      {", the demon is reborn in fire, the demon is reborn, wreathed in living fire!\n"},
+      {", the demon becomes a living torch, it bathes in the inferno, growing stronger!\n"},
+      {", the demon is reborn in fire, its wounds close in a roar of hellfire!\n"},
       {", the demon burns away, laughing as it returns to hell!\n"},
     }},
     {{
@@ -60,8 +60,8 @@ constexpr std::array<Variant, 8> cells{{
       {", the demon inhales the blaze, it swallows the fire with a satisfied sigh!\n"},
       {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"
        "It laughs as power surges.\n"},
-      {", the demon becomes a living torch, it turns to pure flame and roars with delight!\n"},
-      {", flames consume it, it rises from the blaze, stronger than ever!\n"},
+      {", flames consume its flesh, it turns to pure flame and roars with delight!\n"},
+      {", flames consume it, the demon is reborn, wreathed in living fire!\n"},
       {", the demon laughs as it burns, returning to the abyss empowered!\n"},
     }},
     {{
@@ -69,18 +69,18 @@ constexpr std::array<Variant, 8> cells{{
       {", fire washes over its form, the demon inhales the flames like sweet smoke!\n"
        "The inferno only nourishes it.\n"},
       {", the fire heals its wounds, the flames seal its wounds in a hiss of hellfire!\n"},
-      {", flames consume its flesh, the demon becomes a living torch, laughing!\n"},
+      {", the demon bathes in the inferno, the demon becomes a living torch, laughing!\n"},
       {", the demon is reborn in fire, it emerges stronger from the flames!\n"},
       {", the demon dissolves into fire, laughing as it returns to hell!\n"},
     }},
     {{
       {", your fire spell washes over the demon, its obsidian skin drinks in the heat!\n"
        "It grins through the flames.\n"},
-      {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"},
-      {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"
-       "It grins through the flames.\n"},
-      {", the demon bathes in the inferno, it bathes in the inferno, growing stronger!\n"},
-      {", flames consume it, the demon is reborn, wreathed in living fire!\n"},
+      {", fire washes over its form, it swallows the fire with a satisfied sigh!\n"},
+      {", fire pours into its wounds, the demon absorbs the blaze, its wounds closing!\n"
+       "The inferno only nourishes it.\n"},
+      {", the demon becomes a living torch, the demon becomes a living torch, laughing!\n"},
+      {", flames consume it, its wounds close in a roar of hellfire!\n"},
       {", the demon burns away, laughing as it returns to the abyss!\n"},
     }},
 }};

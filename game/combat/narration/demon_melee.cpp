@@ -30,7 +30,7 @@ constexpr std::array<Variant, 9> cells{{
        "It grins: 'I felt that one.'\n"},
       {" through its arm, your blade tears deep, but the demon only laughs as it heals!\n"
        "'Pain is my playground!' it roars.\n"},
-      {" across its eyes, bone cracks and reforms in shadow as it winks at you!\n"},
+      {" across its eyes, its eye bursts and regrows, glowing brighter than before!\n"},
       {" in its skull, it dies with a final, mocking bow and a whisper: 'Well played...'\n"},
     }},
     {{
@@ -41,7 +41,7 @@ constexpr std::array<Variant, 9> cells{{
       {" deep into its chest, organs spill and reform in writhing shadow!\n"
        "It licks the ichor from its claws.\n"},
       {" through its wings, black blood fountains, then flows back into the wound!\n"},
-      {" across its face, its eye bursts and regrows, glowing brighter than before!\n"},
+      {" across its face, black flame licks the wound shut as it smirks!\n"},
       {", the demon collapses, whispering 'Again... soon...' as it dissolves into smoke!\n"},
     }},
     {{
@@ -52,7 +52,7 @@ constexpr std::array<Variant, 9> cells{{
       {" in its throat, ichor gushes, but shadows stitch the wound whole!\n"},
       {" deep into its gut, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"
        "It laughs: 'Do go on.'\n"},
-      {" through its eye, its flesh splits, then knits in black flame as it grins!\n"},
+      {" through its eye, bone cracks and reforms in shadow as it winks at you!\n"},
       variant_3_band_6,
     }},
     {{
@@ -63,7 +63,7 @@ constexpr std::array<Variant, 9> cells{{
        "It grins: 'I felt that one.'\n"},
       {" deep into its chest, your blade tears deep, but the demon only laughs as it heals!\n"
        "'Pain is my playground!' it roars.\n"},
-      {" across its face, bone cracks and reforms in shadow as it winks at you!\n"},
+      {" across its face, its skull cracks, then seals in a curl of smoke!\n"},
       variant_4_band_6,
     }},
     {{
@@ -72,8 +72,8 @@ constexpr std::array<Variant, 9> cells{{
        "It purrs: 'Delicious.'\n"},
       {" in its gut, organs spill and reform in writhing shadow!\n"
        "It licks the ichor from its claws.\n"},
-      {" through its wings, black blood fountains, then flows back into the wound!\n"},
-      {" across its eyes, its eye bursts and regrows, glowing brighter than before!\n"},
+      {" through its wings, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"},
+      {" across its eyes, its flesh splits, then knits in black flame as it grins!\n"},
       {", the demon dies laughing, body dissolving into smoke!\n"},
     }},
     {{
@@ -82,9 +82,9 @@ constexpr std::array<Variant, 9> cells{{
       {" in its side, black blood spills, but the wound knits shut in shadow!\n"
        "It laughs: 'You tickle me.'\n"},
       {" through its arm, ichor gushes, but shadows stitch the wound whole!\n"},
-      {" deep into its gut, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"
-       "It laughs: 'Do go on.'\n"},
-      {" across its face, its flesh splits, then knits in black flame as it grins!\n"},
+      {" deep into its gut, your blade tears deep, but the demon only laughs as it heals!\n"
+       "'Pain is my playground!' it roars.\n"},
+      {" across its face, its eye bursts and regrows, glowing brighter than before!\n"},
       {", the demon collapses, whispering 'Delicious...' as it dissolves!\n"},
     }},
     {{
@@ -95,7 +95,7 @@ constexpr std::array<Variant, 9> cells{{
        "It grins: 'I felt that one.'\n"},
       {" through its wings, your blade tears deep, but the demon only laughs as it heals!\n"
        "'Pain is my playground!' it roars.\n"},
-      {" across its eyes, bone cracks and reforms in shadow as it winks at you!\n"},
+      {" across its eyes, black flame licks the wound shut as it smirks!\n"},
       variant_3_band_6,
     }},
     {{
@@ -105,7 +105,7 @@ constexpr std::array<Variant, 9> cells{{
       {" through its arm, organs spill and reform in writhing shadow!\n"
        "It licks the ichor from its claws.\n"},
       {" deep into its gut, black blood fountains, then flows back into the wound!\n"},
-      {" across its face, its eye bursts and regrows, glowing brighter than before!\n"},
+      {" across its face, bone cracks and reforms in shadow as it winks at you!\n"},
       variant_4_band_6,
     }},
 }};

@@ -83,9 +83,9 @@ constexpr std::array<Variant, 8> cells{{
       {" through the eye, the bolt punches straight into the brain!\n"
        "Black ichor pools beneath its twitching form.\n"
        "It shudders, then drops dead.\n"},
-      {" dead-center through the heart, black ichor gushes in a final torrent!\n"
-       "It falls forward, lifeless, into its own spreading pool.\n"
-       "The quarrel stands proud from its back.\n"},
+      {" dead-center through the heart, the quarrel bursts its heart!\n"
+       "Only a twitching corpse remains.\n"
+       "It falls forward, lifeless, into its own spreading pool.\n"},
     }},
     {{
       {" in the paw, the bolt tears through membrane and bone!\n"
@@ -105,8 +105,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the eye, the quarrel tears clean through!\n"
        "It collapses to its knees.\n"
        "It freezes mid-snarl, then drops dead.\n"},
-      {" dead-center through the heart, the bolt strikes home with a final crunch!\n"
-       "The quarrel stands proud from its back.\n"
+      {" dead-center through the heart, black ichor gushes in a final torrent!\n"
        "Only a twitching corpse remains.\n"},
     }},
     {{
@@ -127,8 +126,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the throat, the bolt bursts out the back of its skull!\n"
        "Black ichor pools beneath its twitching form.\n"
        "It dies choking on its own ichor.\n"},
-      {" dead-center through the heart, the quarrel bursts its heart!\n"
-       "Only a twitching corpse remains.\n"
+      {" dead-center through the heart, the bolt strikes home with a final crunch!\n"
        "It falls forward, lifeless, into its own spreading pool.\n"},
     }},
     {{
@@ -149,14 +147,13 @@ constexpr std::array<Variant, 8> cells{{
       {" through the eye, the bolt punches straight into the brain!\n"
        "It collapses to its knees.\n"
        "It dies instantly.\n"},
-      {" dead-center through the heart, black ichor gushes in a final torrent!\n"
-       "It falls forward, lifeless, into its own spreading pool.\n"
+      {" dead-center through the heart, the quarrel bursts its heart!\n"
        "The quarrel stands proud from its back.\n"},
     }},
     {{
-      {" in the thigh, the bolt tears through membrane and bone!\n"
+      {" in the thigh, the quarrel punches deep into obsidian muscle!\n"
        "Black ichor sprays in a wide arc.\n"
-       "The demon hisses, still advancing.\n"},
+       "It snarls, shaking the shaft in annoyance.\n"},
       {" across the throat, the bolt sinks to the fletching!\n"
        "Obsidian hide splits wide.\n"
        "It gasps, clutching the wound.\n"
@@ -164,16 +161,15 @@ constexpr std::array<Variant, 8> cells{{
       {" in the lower chest, the bolt bursts bone and punches deep!\n"
        "Black blood foams from its maw.\n"
        "Each breath brings fresh agony.\n"},
-      {" through the gut, the bolt punches a ragged hole straight through!\n"
+      {" through the gut, the quarrel tears its innards apart!\n"
        "It collapses to its knees.\n"
-       "The stench of ruptured bowels fills the air.\n"
-       "It claws at the shaft.\n"},
+       "The stench of ruptured bowels fills the air.\n"},
       {" through the eye, the quarrel tears clean through!\n"
        "Black ichor pools beneath its twitching form.\n"
        "It shudders, then drops dead.\n"},
-      {" dead-center through the heart, the bolt strikes home with a final crunch!\n"
-       "The quarrel stands proud from its back.\n"
-       "Only a twitching corpse remains.\n"},
+      {" dead-center through the heart, the quarrel bursts its heart!\n"
+       "It falls forward, lifeless, into its own spreading pool.\n"
+       "The quarrel stands proud from its back.\n"},
     }},
 }};
 

@@ -20,8 +20,8 @@ constexpr std::array<Variant, 8> cells{{
       {", darkness strokes its horns, it sneezes a puff of black smoke and grins.\n"},
       {", darkness coils around its wounds, it chuckles at your futile effort.\n"
        "It purrs contentedly.\n"},
-      {", your darkness barely singes its tail, it stretches lazily in the gloom.\n"},
-      {", void essence grazes its face, it kisses the darkness and smirks.\n"},
+      {", your darkness barely singes its tail, it rolls its shoulders as if enjoying a massage.\n"},
+      {", void essence grazes its face, it blows your shadow back at you.\n"},
       {", the demon exhales your shadow magic like smoke, then falls with a contented sigh!\n"},
     }},
     {{
@@ -30,7 +30,7 @@ constexpr std::array<Variant, 8> cells{{
        "It yawns mockingly.\n"},
       {", shadow tendrils scratch its hide, faint lines fade from its hide.\n"},
       {", shadow tendrils scratch its obsidian hide, a faint scratch closes before it bleeds.\n"},
-      {", a final shadow wisp tickles its nose, it blows your shadow back at you.\n"},
+      {", a final shadow wisp tickles its nose, it kisses the darkness and smirks.\n"},
       {", the demon absorbs your spell completely, then collapses laughing into harmless smoke!\n"},
     }},
     {{
@@ -39,7 +39,7 @@ constexpr std::array<Variant, 8> cells{{
       {", your shadow spell washes over it, the demon inhales deeply, savoring its own element.\n"},
       {", darkness coils around its wounds, the scratches close at once.\n"
        "It smirks at you.\n"},
-      {", your darkness barely singes its tail, your spell barely singes its tail.\n"},
+      {", your darkness barely singes its tail, it stretches lazily in the gloom.\n"},
       {", void essence grazes its face, a final shadow wisp tickles its nose.\n"},
       {", the demon drinks your shadow, then collapses with a lazy smile!\n"},
     }},
@@ -48,8 +48,8 @@ constexpr std::array<Variant, 8> cells{{
       {", darkness strokes its horns, it sneezes a puff of black smoke and grins.\n"
        "It purrs contentedly.\n"},
       {", shadow tendrils scratch its hide, it chuckles at your futile effort.\n"},
-      {", shadow tendrils scratch its obsidian hide, it stretches lazily in the gloom.\n"},
-      {", a final shadow wisp tickles its nose, it kisses the darkness and smirks.\n"},
+      {", shadow tendrils scratch its obsidian hide, your spell barely singes its tail.\n"},
+      {", a final shadow wisp tickles its nose, it sneezes a puff of black smoke and grins.\n"},
       {", the demon absorbs your spell, then slumps down with a smirk!\n"},
     }},
     {{
@@ -59,7 +59,7 @@ constexpr std::array<Variant, 8> cells{{
       {", darkness coils around its wounds, faint lines fade from its hide.\n"
        "It yawns mockingly.\n"},
       {", your darkness barely singes its tail, a faint scratch closes before it bleeds.\n"},
-      {", void essence grazes its face, it blows your shadow back at you.\n"},
+      {", void essence grazes its face, it sneezes a puff of black smoke and grins.\n"},
       {", the demon drinks your shadow, then falls with a contented sigh!\n"},
     }},
     {{
@@ -67,19 +67,19 @@ constexpr std::array<Variant, 8> cells{{
       {", your shadow spell washes over it, the demon inhales deeply, savoring its own element.\n"
        "It smirks at you.\n"},
       {", shadow tendrils scratch its hide, the scratches close at once.\n"},
-      {", shadow tendrils scratch its obsidian hide, your spell barely singes its tail.\n"},
-      {", a final shadow wisp tickles its nose, a final shadow wisp tickles its nose.\n"},
-      {", the demon absorbs your spell completely, then collapses laughing into harmless smoke!\n"},
+      {", shadow tendrils scratch its obsidian hide, it stretches lazily in the gloom.\n"},
+      {", a final shadow wisp tickles its nose, it blows your shadow back at you.\n"},
+      {", the demon absorbs your spell completely, then falls with a contented sigh!\n"},
     }},
     {{
       {", your shadow magic swirls around it, it purrs as the darkness strokes its skin.\n"
        "It purrs contentedly.\n"},
-      {", darkness strokes its horns, it sneezes a puff of black smoke and grins.\n"},
-      {", darkness coils around its wounds, it chuckles at your futile effort.\n"
-       "It purrs contentedly.\n"},
-      {", your darkness barely singes its tail, it stretches lazily in the gloom.\n"},
+      {", darkness strokes its horns, it licks the darkness from its claws.\n"},
+      {", shadow tendrils scratch its hide, it chuckles at your futile effort.\n"
+       "It smirks at you.\n"},
+      {", your darkness barely singes its tail, your spell barely singes its tail.\n"},
       {", void essence grazes its face, it kisses the darkness and smirks.\n"},
-      {", the demon drinks your shadow, then collapses with a lazy smile!\n"},
+      {", the demon drinks your shadow, then collapses laughing into harmless smoke!\n"},
     }},
 }};
 

@@ -63,8 +63,8 @@ constexpr std::array<Variant, 8> cells{{
       {", wind blades carve its side, the gashes close in curling shadow!\n"
        "The storm only amuses it.\n"},
       {", a gale rips its wings, a wing tears free and regrows in shadow!\n"},
-      {", a cyclone tears its arm off, a limb tears off and regrows from smoke!\n"},
-      {", a final blast rips its head off, they regrow in writhing darkness!\n"},
+      {", a gale hurls it to the ground, a limb tears off and regrows from smoke!\n"},
+      {", a final blast rips its head off, it is cut in half, then flows back together!\n"},
       variant_2_band_6,
     }},
     {{
@@ -73,8 +73,8 @@ constexpr std::array<Variant, 8> cells{{
       {", a gale flays its back, its flesh regrows from smoke!\n"},
       {", wind blades flay its arms, the wound fills with black smoke and closes!\n"
        "It grins through the storm.\n"},
-      {", a gale hurls it to the ground, it rises, whole again, laughing!\n"},
-      {", a tornado rips its wings, it is cut in half, then flows back together!\n"},
+      {", the wind lifts and slams it, it rises, whole again, laughing!\n"},
+      {", a tornado rips its wings, its head is torn off, then regrows from black smoke!\n"},
       variant_1_band_6,
     }},
     {{
@@ -88,11 +88,11 @@ constexpr std::array<Variant, 8> cells{{
     {{
       {", a razor gust slices its chest, black smoke seals the cut at once!\n"
        "The storm only amuses it.\n"},
-      {", wind blades carve its side, the gashes close in curling shadow!\n"},
-      {", a gale rips its wings, a wing tears free and regrows in shadow!\n"
-       "The storm only amuses it.\n"},
-      {", a cyclone tears its arm off, a limb tears off and regrows from smoke!\n"},
-      {", a final blast rips its head off, they regrow in writhing darkness!\n"},
+      {", razor wind slashes its flesh, its flesh regrows from smoke!\n"},
+      {", a cyclone carves its chest, obsidian skin cracks but reforms instantly!\n"
+       "It grins through the storm.\n"},
+      {", a cyclone tears its arm off, bones crack but heal in shadow!\n"},
+      {", wind blades decapitate it, they regrow in writhing darkness!\n"},
       variant_1_band_6,
     }},
 }};

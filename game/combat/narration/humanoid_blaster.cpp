@@ -133,8 +133,8 @@ constexpr std::array<Variant, 9> cells{{
       {" across the throat, the blast melts armour into the skin!\n"
        "Molten fragments scatter across the ground.\n"
        "It reels back screaming.\n"},
-      {" in the chest, the blast cooks the flesh around a molten crater!\n"
-       "Organs flash-cook within the smoking cavity.\n"},
+      {" in the chest, plasma burns a fist-sized cavity through the body!\n"
+       "Blood boils from the seared wound.\n"},
       {" through the torso, the blast tears through the body in molten ruin!\n"
        "Scorched tissue smokes as blood pours out.\n"
        "It collapses screaming.\n"},
@@ -157,8 +157,7 @@ constexpr std::array<Variant, 9> cells{{
       {" through both eyes, plasma scorches the skull in a blinding flash!\n"
        "Sight vanishes as blood boils from the wound.\n"
        "It thrashes blindly, barely upright.\n"},
-      {" dead-center, the body bursts into roaring plasma flame!\n"
-       "Flesh and bone scatter in burning chunks across the ground.\n"
+      {" dead-center, the body erupts in a pillar of plasma fire!\n"
        "Only charred bones smoulder on the ground.\n"},
     }},
 }};

@@ -102,21 +102,21 @@ constexpr std::array<Variant, 8> cells{{
        "the foe howls in panic staggering sideways\n"
        "blood spatters the ground glowing faintly\n"
        "the divine energy burns on in the wounds\n"},
-      {", light floods its veins seriously blood boiling beneath the skin in glowing veins\n"
-       "the foe screams as the light floods through it\n"
+      {", divine light floods its eyes seriously blood boiling beneath the skin in glowing veins\n"
+       "the foe convulses in agony clutching the glowing wounds\n"
        "strength fades amid the burning holy light\n"
        "the holy purge takes hold\n"},
       {", holy fire consumes its legs severely legs crumbling to glowing ash\n"
-       "the foe collapses heavily screeching in torment\n"
-       "it claws weakly at the earth unable to rise\n"
-       "the light consumes its vitality completely\n"},
-      {", holy light consumes its head critically skull glowing before cracking open\n"
-       "the foe wails as the light consumes it\n"
+       "the foe writhes as light pours from its skin\n"
+       "blood steams from every wound as the light burns on\n"
+       "it can no longer stand\n"},
+      {", divine light purges its soul critically skull glowing before cracking open\n"
+       "the foe thrashes blindly screaming in absolute terror\n"
        "smoke pours from the charred craters of its face\n"
-       "its strength is all but gone\n"},
+       "it rolls desperately moments from death\n"},
       {", the foe is completely purified by holy light nothing corrupt left in the glowing dust\n"
-       "bones crumble to dust amid the radiant glow\n"
-       "nothing corrupt remains where it stood\n"
+       "a pillar of light rises where the foe fell\n"
+       "only purified remains and a faint glow linger\n"
        "the foe lies dead purified by holy magic\n"},
     }},
     variant_2,
@@ -129,22 +129,22 @@ constexpr std::array<Variant, 8> cells{{
        "the foe howls in panic staggering sideways\n"
        "blood spatters the ground glowing faintly\n"
        "the divine energy burns on in the wounds\n"},
-      {", light floods its veins seriously blood boiling beneath the skin in glowing veins\n"
+      {", light floods its veins seriously eyes bursting in holy fire\n"
        "the foe screams as the light floods through it\n"
-       "strength fades amid the burning holy light\n"
-       "the holy purge takes hold\n"},
-      {", holy fire consumes its legs severely legs crumbling to glowing ash\n"
-       "the foe collapses heavily screeching in torment\n"
+       "its armour glows red from the heat within\n"
+       "it staggers forward each step weaker\n"},
+      {", holy fire consumes its legs severely organs flashing to ash from within\n"
+       "the foe writhes as light pours from its skin\n"
        "it claws weakly at the earth unable to rise\n"
-       "the light consumes its vitality completely\n"},
+       "it can no longer stand\n"},
       {", holy light consumes its head critically skull glowing before cracking open\n"
        "the foe wails as the light consumes it\n"
-       "smoke pours from the charred craters of its face\n"
+       "its final struggles weaken amid the holy assault\n"
        "its strength is all but gone\n"},
       {", the foe is completely purified by holy light nothing corrupt left in the glowing dust\n"
-       "bones crumble to dust amid the radiant glow\n"
-       "nothing corrupt remains where it stood\n"
-       "the foe lies dead purified by holy magic\n"},
+       "a pillar of light rises where the foe fell\n"
+       "only purified remains and a faint glow linger\n"
+       "the foe lies dead in the fading light\n"},
     }},
     {{
       variant_2_band_1,
@@ -165,18 +165,18 @@ constexpr std::array<Variant, 8> cells{{
        "the foe flinches from the radiance\n"
        "it charges forward undeterred by the shallow wound\n"
        "faint light lingers on its skin\n"},
-      {", holy light sears its wounds deeply wounds hissing as the light pours in\n"
-       "the foe howls in panic staggering sideways\n"
+      {", radiant fire burns its face deeply armour glowing hot against the skin\n"
+       "the foe shrieks as the light burns deeper\n"
        "blood spatters the ground glowing faintly\n"
        "the divine energy burns on in the wounds\n"},
-      {", light floods its veins seriously blood boiling beneath the skin in glowing veins\n"
+      {", divine light floods its eyes seriously eyes bursting in holy fire\n"
        "the foe screams as the light floods through it\n"
        "strength fades amid the burning holy light\n"
        "the holy purge takes hold\n"},
-      {", holy fire consumes its legs severely legs crumbling to glowing ash\n"
+      {", holy fire consumes its legs severely organs flashing to ash from within\n"
        "the foe collapses heavily screeching in torment\n"
        "it claws weakly at the earth unable to rise\n"
-       "the light consumes its vitality completely\n"},
+       "it can no longer stand\n"},
       {", divine fire purges its soul critically body convulsing as energy   \n"
        "ravages from with the foe screams in terror as flesh begins to slough away\n"
        "away organs glow and burn smoke pouring from every orifice and crack\n"

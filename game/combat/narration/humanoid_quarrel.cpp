@@ -138,11 +138,11 @@ constexpr std::array<Variant, 8> cells{{
        "Blood and bile soak the ground beneath.\n"
        "Shock overwhelms coordination.\n"
        "It thrashes, barely standing.\n"},
-      {" into the face, the quarrel shatters bone and destroys one eye!\n"
+      {" into the face, the bolt tears its throat open!\n"
        "Blood and fluid stream freely as it reels, screaming.\n"
-       "It thrashes, barely standing.\n"},
-      {" dead-center through the heart, blood erupts violently outward!\n"
-       "It crumples to the ground, dead.\n"
+       "Vision is lost as panic and pain take over.\n"},
+      {" dead-center through the heart, the quarrel drives home with a final crunch!\n"
+       "The body collapses instantly, lifeless and unmoving.\n"
        "The quarrel remains embedded as the scene falls silent.\n"},
     }},
     {{
@@ -154,15 +154,15 @@ constexpr std::array<Variant, 8> cells{{
        "Flesh splits open beneath torn armour.\n"
        "It grunts in pain.\n"},
       {" into the lower chest, the bolt punches deep and cracks bone!\n"
-       "Each breath becomes a choking effort.\n"
-       "Its stance grows unsteady.\n"
+       "Blood foams from mouth and wound.\n"
+       "It wheezes, clutching its chest.\n"
        "It struggles to hold itself together.\n"},
-      {" through the belly, the bolt tears a ragged hole straight through!\n"
+      {" through the belly, the quarrel bursts out the back!\n"
        "It collapses to its knees, shaking.\n"
-       "It struggles to hold itself together.\n"},
-      {" into the throat, the bolt tears its throat open!\n"
+       "Shock overwhelms coordination.\n"},
+      {" into the throat, the quarrel punches through bone!\n"
        "Blood gushes as it staggers backward.\n"
-       "Vision is lost as panic and pain take over.\n"},
+       "It thrashes, barely standing.\n"},
       {" dead-center through the heart, the bolt punches straight through!\n"
        "The body collapses instantly, lifeless and unmoving.\n"
        "Blood spreads around the still body.\n"},

@@ -162,8 +162,8 @@ constexpr std::array<Variant, 8> cells{{
        "It remains fully mobile and aggressive.\n"},
       {", wind blades flay the arms deeply, opening deep gashes that bleed steadily.\n"
        "Blood spatters the ground, carried further by the wind.\n"
-       "The humanoid screams in pain, staggering sideways.\n"
-       "Its grip on its weapon tightens in fury.\n"},
+       "The humanoid reels, blinded by its own blood.\n"
+       "It fights on, its movements hampered.\n"},
       variant_5_band_3,
       variant_5_band_4,
       variant_5_band_5,
@@ -176,8 +176,8 @@ constexpr std::array<Variant, 8> cells{{
        "It shakes off the minor discomfort.\n"},
       {", razor winds slice across the face, opening deep gashes that bleed steadily.\n"
        "Skin parts in ragged lines as the gale cuts without mercy.\n"
-       "The humanoid reels, blinded by its own blood.\n"
-       "It fights on, its movements hampered.\n"},
+       "The humanoid screams in pain, staggering sideways.\n"
+       "Its grip on its weapon tightens in fury.\n"},
       {", a cyclone carves into the chest, splitting armour and sending blood misting into the air.\n"
        "Armour plates scatter as the straps are cut.\n"
        "The humanoid howls in agony, clutching the wound.\n"
@@ -191,7 +191,7 @@ constexpr std::array<Variant, 8> cells{{
        "The humanoid thrashes weakly on the ground.\n"
        "It is moments from death.\n"},
       {", the humanoid is shredded into bloody confetti, scattering flesh and bone in a whirlwind of gore.\n"
-       "Limbs detach violently, carried away by the gale.\n"
+       "What remains collapses in a mangled heap.\n"
        "Blood mists the air where it stood.\n"
        "The humanoid lies dead, shredded by the storm.\n"},
     }},
@@ -202,8 +202,8 @@ constexpr std::array<Variant, 8> cells{{
        "It remains fully mobile and aggressive.\n"},
       {", razor winds carve the thigh, opening deep gashes that bleed steadily.\n"
        "Blood spatters the ground, carried further by the wind.\n"
-       "The humanoid screams in pain, staggering sideways.\n"
-       "Its grip on its weapon tightens in fury.\n"},
+       "The humanoid reels, blinded by its own blood.\n"
+       "It fights on, its movements hampered.\n"},
       variant_5_band_3,
       variant_5_band_4,
       variant_5_band_5,

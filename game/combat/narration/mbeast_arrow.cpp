@@ -160,7 +160,7 @@ constexpr std::array<Variant, 9> cells{{
       {" across both eyes, steel bursts the skull in a spray of gore!\n"
        "Steaming entrails spill in glowing ropes.\n"
        "It drops dead.\n"},
-      {" dead-center through the heart, the arrow bursts the heart and the beast erupts in flame!\n"
+      {" dead-center through the heart, the beast detonates in a massive plasma fireball!\n"
        "Flesh and bone scatter in burning chunks.\n"
        "Only charred bones and glowing embers remain.\n"},
     }},

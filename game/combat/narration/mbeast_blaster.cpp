@@ -138,8 +138,8 @@ constexpr std::array<Variant, 9> cells{{
        "It drags itself forward.\n"},
       {" through the skull – plasma bursts its skull in a blinding flash!\n"
        "It dies instantly.\n"},
-      {" dead-center – the creature explodes in a blinding burst of plasma!\n"
-       "Burning chunks rain across the ground.\n"},
+      {" dead-center – the beast detonates in a plasma fireball!\n"
+       "Only smoking slag remains.\n"},
     }},
 }};
 

@@ -102,7 +102,7 @@ constexpr std::array<Variant, 8> cells{{
       {", fire consumes its limbs – claws blacken and crack!\n"
        "It collapses, screeching as fire eats deeper.\n"},
       {", flames devour its face – the skull blackens in the blaze!\n"},
-      {", the beast is reduced to cinders – smoke pours from its jaws as it falls!\n"},
+      {", the beast is reduced to cinders – reduced to a charred, smoking carcass!\n"},
     }},
 }};
 

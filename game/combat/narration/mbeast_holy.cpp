@@ -28,10 +28,10 @@ constexpr Cell variant_2_band_2{", holy fire burns its wounds – unnatural fles
 constexpr Cell variant_2_band_3{", light floods its veins – its veins glow white beneath the hide!\n"
     "It screams in terror.\n"};
 
-constexpr Cell variant_2_band_4{", divine radiance purges its core – organs flash to ash from within!\n"
+constexpr Cell variant_2_band_4{", divine radiance purges its core – its legs crumble to glowing ash!\n"
     "It convulses violently.\n"};
 
-constexpr Cell variant_2_band_5{", holy light purges its soul – it dies screaming in terror!\n"};
+constexpr Cell variant_2_band_5{", holy light purges its soul – the skull glows before shattering!\n"};
 
 constexpr Cell variant_3_band_1{", a beam of light sears its chest – unnatural flesh bubbles and smokes!\n"
     "It howls at the light.\n"};

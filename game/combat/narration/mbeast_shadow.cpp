@@ -32,12 +32,12 @@ constexpr Cell variant_2_band_6{", the beast dissolves into shadow – then refo
 constexpr Cell variant_3_band_1{", shadows coil around its wounds – flesh knits with writhing darkness!\n"
     "It laughs as its wounds close.\n"};
 
-constexpr Cell variant_3_band_2{", darkness pours into its cuts – flesh knits with black threads of shadow!\n"
+constexpr Cell variant_3_band_2{", darkness pours into its cuts – its tattoos drink the shadow!\n"
     "It laughs as its wounds vanish.\n"};
 
 constexpr Cell variant_3_band_4{", void essence fills its broken body – bones snap back into place with wet cracks!\n"};
 
-constexpr Cell variant_3_band_5{", pure darkness floods its dying form – it laughs as death itself is denied!\n"};
+constexpr Cell variant_3_band_5{", pure darkness floods its dying form – it laughs as life returns!\n"};
 
 constexpr std::array<Variant, 8> cells{{
     {{
