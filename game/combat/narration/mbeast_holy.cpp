@@ -19,22 +19,28 @@ constexpr Cell variant_1_band_5{", holy light purges its soul – it dies scream
 
 constexpr Cell variant_1_band_6{", the beast is completely purified – only glowing bones remain!\n"};
 
-constexpr Cell variant_2_band_1{", radiance sears its hide – its fur smokes in the light!\n"
-    "The beast roars in unnatural terror.\n"};
+constexpr Variant variant_2{{
+    {", radiance sears its hide – its fur smokes in the light!\n"
+     "The beast roars in unnatural terror.\n"},
+    {", holy fire burns its wounds – unnatural flesh sizzles!\n"
+     "It cowers from the light.\n"},
+    {", light floods its veins – its veins glow white beneath the hide!\n"
+     "It screams in terror.\n"},
+    {", divine radiance purges its core – its legs crumble to glowing ash!\n"
+     "It convulses violently.\n"},
+    {", holy light purges its soul – the skull glows before shattering!\n"},
+    variant_0_band_6,
+  }};
 
-constexpr Cell variant_2_band_2{", holy fire burns its wounds – unnatural flesh sizzles!\n"
-    "It cowers from the light.\n"};
-
-constexpr Cell variant_2_band_3{", light floods its veins – its veins glow white beneath the hide!\n"
-    "It screams in terror.\n"};
-
-constexpr Cell variant_2_band_4{", divine radiance purges its core – its legs crumble to glowing ash!\n"
-    "It convulses violently.\n"};
-
-constexpr Cell variant_2_band_5{", holy light purges its soul – the skull glows before shattering!\n"};
-
-constexpr Cell variant_3_band_1{", a beam of light sears its chest – unnatural flesh bubbles and smokes!\n"
-    "It howls at the light.\n"};
+constexpr Variant variant_3{{
+    {", a beam of light sears its chest – unnatural flesh bubbles and smokes!\n"
+     "It howls at the light.\n"},
+    variant_1_band_2,
+    variant_1_band_3,
+    variant_1_band_4,
+    variant_1_band_5,
+    variant_1_band_6,
+  }};
 
 constexpr std::array<Variant, 8> cells{{
     {{
@@ -58,54 +64,12 @@ constexpr std::array<Variant, 8> cells{{
       variant_1_band_5,
       variant_1_band_6,
     }},
-    {{
-      variant_2_band_1,
-      variant_2_band_2,
-      variant_2_band_3,
-      variant_2_band_4,
-      variant_2_band_5,
-      variant_0_band_6,
-    }},
-    {{
-      variant_3_band_1,
-      variant_1_band_2,
-      variant_1_band_3,
-      variant_1_band_4,
-      variant_1_band_5,
-      variant_1_band_6,
-    }},
-    {{
-      variant_2_band_1,
-      variant_2_band_2,
-      variant_2_band_3,
-      variant_2_band_4,
-      variant_2_band_5,
-      variant_0_band_6,
-    }},
-    {{
-      variant_3_band_1,
-      variant_1_band_2,
-      variant_1_band_3,
-      variant_1_band_4,
-      variant_1_band_5,
-      variant_1_band_6,
-    }},
-    {{
-      variant_2_band_1,
-      variant_2_band_2,
-      variant_2_band_3,
-      variant_2_band_4,
-      variant_2_band_5,
-      variant_0_band_6,
-    }},
-    {{
-      variant_3_band_1,
-      variant_1_band_2,
-      variant_1_band_3,
-      variant_1_band_4,
-      variant_1_band_5,
-      variant_1_band_6,
-    }},
+    variant_2,
+    variant_3,
+    variant_2,
+    variant_3,
+    variant_2,
+    variant_3,
 }};
 
 }  // namespace

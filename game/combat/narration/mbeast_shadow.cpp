@@ -16,9 +16,6 @@ constexpr Cell variant_1_band_5{", shadow essence fills its dying heart – it l
 
 constexpr Cell variant_1_band_6{", the beast melts into pure shadow – then reforms, laughing!\n"};
 
-constexpr Cell variant_2_band_1{", darkness caresses its wounds – its scars drink the dark!\n"
-    "It moans in pleasure as the void heals it.\n"};
-
 constexpr Cell variant_2_band_2{", void tendrils stitch its skin – its tattoos drink the shadow!\n"
     "It shudders in ecstasy.\n"};
 
@@ -29,15 +26,26 @@ constexpr Cell variant_2_band_5{", pure shadow fills its dying form – its hear
 
 constexpr Cell variant_2_band_6{", the beast dissolves into shadow – then reforms, laughing!\n"};
 
-constexpr Cell variant_3_band_1{", shadows coil around its wounds – flesh knits with writhing darkness!\n"
-    "It laughs as its wounds close.\n"};
+constexpr Variant variant_2{{
+    {", darkness caresses its wounds – its scars drink the dark!\n"
+     "It moans in pleasure as the void heals it.\n"},
+    variant_2_band_2,
+    variant_2_band_3,
+    variant_1_band_4,
+    variant_2_band_5,
+    variant_2_band_6,
+  }};
 
-constexpr Cell variant_3_band_2{", darkness pours into its cuts – its tattoos drink the shadow!\n"
-    "It laughs as its wounds vanish.\n"};
-
-constexpr Cell variant_3_band_4{", void essence fills its broken body – bones snap back into place with wet cracks!\n"};
-
-constexpr Cell variant_3_band_5{", pure darkness floods its dying form – it laughs as life returns!\n"};
+constexpr Variant variant_3{{
+    {", shadows coil around its wounds – flesh knits with writhing darkness!\n"
+     "It laughs as its wounds close.\n"},
+    {", darkness pours into its cuts – its tattoos drink the shadow!\n"
+     "It laughs as its wounds vanish.\n"},
+    variant_1_band_3,
+    {", void essence fills its broken body – bones snap back into place with wet cracks!\n"},
+    {", pure darkness floods its dying form – it laughs as life returns!\n"},
+    variant_1_band_6,
+  }};
 
 constexpr std::array<Variant, 8> cells{{
     {{
@@ -61,22 +69,8 @@ constexpr std::array<Variant, 8> cells{{
       variant_1_band_5,
       variant_1_band_6,
     }},
-    {{
-      variant_2_band_1,
-      variant_2_band_2,
-      variant_2_band_3,
-      variant_1_band_4,
-      variant_2_band_5,
-      variant_2_band_6,
-    }},
-    {{
-      variant_3_band_1,
-      variant_3_band_2,
-      variant_1_band_3,
-      variant_3_band_4,
-      variant_3_band_5,
-      variant_1_band_6,
-    }},
+    variant_2,
+    variant_3,
     {{
       variant_1_band_1,
       {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"},
@@ -94,22 +88,8 @@ constexpr std::array<Variant, 8> cells{{
       variant_2_band_5,
       variant_1_band_6,
     }},
-    {{
-      variant_2_band_1,
-      variant_2_band_2,
-      variant_2_band_3,
-      variant_1_band_4,
-      variant_2_band_5,
-      variant_2_band_6,
-    }},
-    {{
-      variant_3_band_1,
-      variant_3_band_2,
-      variant_1_band_3,
-      variant_3_band_4,
-      variant_3_band_5,
-      variant_1_band_6,
-    }},
+    variant_2,
+    variant_3,
 }};
 
 }  // namespace
