@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/narration/cell_text.h"
 #include "combat/narration/narration_tables.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
@@ -14,17 +15,11 @@
 
 namespace {
 
-std::string joined(const Cell& cell) {
-  std::string text;
-  for (std::string_view piece : cell) text += piece;
-  return text;
-}
-
 // The band of the table's cell that `shown` continues with at `at`, or 0 when it is none of them.
 int band_told(const NarrationTable& table, const std::string& shown, std::size_t at) {
   for (int v = 0; v < table.variant_count(); ++v)
     for (int band = 1; band <= band_count; ++band)
-      if (shown.compare(at, joined(table.cell(v, band)).size(), joined(table.cell(v, band))) == 0) return band;
+      if (shown.compare(at, cell_text(table.cell(v, band)).size(), cell_text(table.cell(v, band))) == 0) return band;
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/narration/catalogue.h"
+#include "combat/narration/cell_text.h"
 #include "combat/narration/dispatchers.h"
 #include "combat/narration/hit_routes.h"
 #include "combat/narration/later_family_routines.h"
@@ -16,12 +17,6 @@
 #include "world/player.h"
 
 namespace {
-
-std::string joined(const Cell& cell) {
-  std::string text;
-  for (std::string_view piece : cell) text += piece;
-  return text;
-}
 
 int pieces(const Cell& cell) {
   int n = 0;
@@ -98,7 +93,7 @@ TEST_F(LaterFamilyNarration, EachDispatcherTakesTheFirstRouteThatHolds) {
       rolls({0});
       f.dispatcher();
       const NarrationTable& table = *f.by_route[static_cast<std::size_t>(c.route)];
-      EXPECT_EQ(screen(), "You hit the " + std::string(f.name) + joined(table.cell(0, 1)))
+      EXPECT_EQ(screen(), "You hit the " + std::string(f.name) + cell_text(table.cell(0, 1)))
           << f.name << " " << c.school << " " << c.line << " " << c.hand;
     }
 }
@@ -164,7 +159,7 @@ TEST(LaterFamilyTables, EveryTextJoinsTheOpeningAndKeepsItsLinesAndPieces) {
     for (int v = 0; v < t.variant_count(); ++v)
       for (int band = 1; band <= band_count; ++band) {
         const Cell& cell = t.cell(v, band);
-        const std::string text = joined(cell);
+        const std::string text = cell_text(cell);
         const bool other = v >= row.other_from && v <= row.other_to && (!row.kill_only || band == kill_band);
         const std::string_view lead = other ? row.other : row.lead;
         const std::string where = std::string(t.routine) + " " + std::to_string(v) + " " + std::to_string(band);
@@ -193,20 +188,20 @@ TEST(LaterFamilyTables, TheStatedDashesAreEnDashesBetweenBlanks) {
     for (int v = 0; v < t->variant_count(); ++v)
       for (int band = 1; band <= band_count; ++band) {
         const bool one_clause = t == &mbeast_wind && band == kill_band && v % 2 == 1;
-        EXPECT_EQ(joined(t->cell(v, band)).find(dash) != std::string::npos, !one_clause) << t->routine << v << band;
+        EXPECT_EQ(cell_text(t->cell(v, band)).find(dash) != std::string::npos, !one_clause) << t->routine << v << band;
       }
   for (int v = 0; v < 6; ++v)
     for (int band = 1; band <= band_count; ++band) {
-      const std::string text = joined(humanoid_arrow.cell(v, band));
+      const std::string text = cell_text(humanoid_arrow.cell(v, band));
       EXPECT_LT(text.find(dash), text.find('\n')) << v << band;
     }
-  EXPECT_NE(joined(manimal_melee.cell(6, kill_band)).find("creature\u2019s"), std::string::npos);
+  EXPECT_NE(cell_text(manimal_melee.cell(6, kill_band)).find("creature\u2019s"), std::string::npos);
 }
 
 std::vector<std::string> lines_of(const Cell& cell) {
   std::vector<std::string> lines;
   std::string line;
-  for (char c : joined(cell)) {
+  for (char c : cell_text(cell)) {
     if (c != '\n') {
       line += c;
       continue;
@@ -380,7 +375,7 @@ TEST_F(LaterFamilyNarration, EachTableKeepsItsDrawInItsOwnGlobal) {
   beasts.dispatcher();
   EXPECT_EQ(narration.hit_message_variant, 8);
   EXPECT_EQ(narration.hit_variant_roll, 8);
-  EXPECT_NE(screen().find(joined(mbeast_arrow.cell(8, 3))), std::string::npos);
+  EXPECT_NE(screen().find(cell_text(mbeast_arrow.cell(8, 3))), std::string::npos);
 }
 
 }  // namespace
