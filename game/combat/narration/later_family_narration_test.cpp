@@ -378,4 +378,28 @@ TEST_F(LaterFamilyNarration, EachTableKeepsItsDrawInItsOwnGlobal) {
   EXPECT_NE(screen().find(cell_text(mbeast_arrow.cell(8, 3))), std::string::npos);
 }
 
+TEST(LaterFamilyTables, TheHumanoidsHolyAndShadowTextsAreWrittenInLowerCaseAsStated) {
+  for (int v = 0; v < humanoid_holy.variant_count(); ++v)
+    for (int band = 1; band <= band_count; ++band) {
+      std::vector<std::string> lines = lines_of(humanoid_holy.cell(v, band));
+      const bool stop_allowed = (v == 6 && band >= 5) || (v == 7 && band == kill_band);
+      EXPECT_EQ(lines[0].find(',', 2), std::string::npos) << v << " " << band;
+      for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].find(','), std::string::npos) << v << band;
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_FALSE(ends_in(lines[i], '.')) << v << " " << band;
+      EXPECT_EQ(ends_in(lines.back(), '.'), stop_allowed) << v << " " << band;
+    }
+  for (int v = 0; v < humanoid_holy.variant_count(); ++v) {
+    EXPECT_NE(lines_of(humanoid_holy.cell(v, 1))[0].find("lightly"), std::string::npos) << v;
+    EXPECT_NE(lines_of(humanoid_holy.cell(v, 5))[0].find("critically"), std::string::npos) << v;
+    EXPECT_NE(lines_of(humanoid_holy.cell(v, kill_band))[0].find(v % 2 ? "completely" : "utterly"), std::string::npos)
+        << v;
+  }
+  for (int v = 0; v < humanoid_shadow.variant_count(); ++v)
+    for (int band = 1; band <= band_count; ++band) {
+      const std::vector<std::string> lines = lines_of(humanoid_shadow.cell(v, band));
+      EXPECT_EQ(lines.size(), v < 2 ? 4u : 3u) << v << " " << band;
+      EXPECT_EQ(ends_in(lines.back(), '.'), v < 2) << v << " " << band;
+    }
+}
+
 }  // namespace
