@@ -44,7 +44,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the throat, the shaft tears through bone and flesh!\n"
        "Blood sprays in a final crimson gush.\n"
        "It dies smiling!\n"},
-      {" through the heart, the shaft buries itself to the fletching in its heart!\n"
+      {" through the heart, the shaft buries itself to the fletching!\n"
        "The body hits the ground with a wet thud.\n"
        "Its mask cracks as it strikes the ground.\n"},
     }},
@@ -60,7 +60,7 @@ constexpr std::array<Variant, 8> cells{{
        "It clutches the wound, praying aloud.\n"},
       {" deep into the gut, the arrowhead shatters bone inside!\n"
        "Blood pools beneath its robes.\n"},
-      {" in the throat, steel splits its mask and the skull beneath!\n"
+      {" in the throat, steel tears through flesh and bone!\n"
        "Bone and blood spatter the ground.\n"},
       {" through the skull, steel pierces through in one killing blow!\n"
        "Its mask cracks as it strikes the ground.\n"
@@ -84,7 +84,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the mouth, the arrowhead bursts out the other side!\n"
        "Blood sprays in a final crimson gush.\n"
        "It dies gurgling.\n"},
-      {" through the heart, the arrow strikes the heart with a final crunch!\n"
+      {" through the heart, the arrow strikes home with a final crunch!\n"
        "It falls forward, whispering a prayer as life fades.\n"},
     }},
     {{
@@ -101,7 +101,7 @@ constexpr std::array<Variant, 8> cells{{
        "It collapses, clutching the shaft.\n"
        "It prays in broken gasps.\n"},
       {" through the eye, the shaft tears through bone and flesh!\n"},
-      {" through the forehead, the shaft buries itself to the fletching in its heart!\n"
+      {" through the forehead, the shaft buries itself to the fletching!\n"
        "The body hits the ground with a wet thud.\n"
        "Its mask cracks as it strikes the ground.\n"},
     }},
@@ -141,7 +141,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the face, the arrowhead bursts out the other side!\n"
        "Bone and blood spatter the ground.\n"
        "It dies choking on its final prayer.\n"},
-      {" dead-center through the chest, the arrow strikes the heart with a final crunch!\n"
+      {" dead-center through the chest, the arrow strikes home with a final crunch!\n"
        "It falls forward, whispering a prayer as life fades.\n"},
     }},
     {{
@@ -158,7 +158,7 @@ constexpr std::array<Variant, 8> cells{{
       cultist_arrow_cell_7_4,
       {" in the neck, the shaft tears through bone and flesh!\n"
        "Blood sprays in a final crimson gush.\n"},
-      {" dead-center through the heart, the shaft buries itself to the fletching in its heart!\n"
+      {" dead-center through the heart, the shaft buries itself to the fletching!\n"
        "It falls, whispering 'Thank you...' as life fades.\n"
        "Only a twitching corpse remains.\n"},
     }},

@@ -46,7 +46,7 @@ constexpr std::array<Variant, 9> cells{{
       {" through the skull, steel bursts the skull in a spray of gore!\n"
        "Steaming entrails spill in glowing ropes.\n"
        "It dies thrashing blindly.\n"},
-      {" dead-center through the heart, the arrow bursts the heart and the beast erupts in flame!\n"
+      {" dead-center through the heart, the arrow strikes home and the beast erupts in flame!\n"
        "Flesh and bone scatter in burning chunks.\n"
        "Only charred bones and glowing embers remain.\n"},
     }},
@@ -100,7 +100,7 @@ constexpr std::array<Variant, 9> cells{{
        "It drags itself forward.\n"},
       {" across the face, steel bursts the skull in a spray of gore!\n"
        "Blood pumps in rhythmic jets.\n"},
-      {" through the heart, the arrow bursts the heart and the beast erupts in flame!\n"
+      {" through the heart, the arrow strikes home and the beast erupts in flame!\n"
        "Flesh and bone scatter in burning chunks.\n"},
     }},
     {{

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Cell variant_2_band_6{" dead-center, the quarrel bursts the skull!\n"
+constexpr Cell variant_2_band_6{" dead-center, the quarrel drives home with a final crunch!\n"
     "It falls forward, lifeless, into its own spreading pool.\n"};
 
 constexpr std::array<Variant, 8> cells{{
@@ -133,7 +133,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the throat, the bolt tears the throat open!\n"
        "The severed stump pumps blood in rhythmic jets.\n"
        "It dies thrashing blindly.\n"},
-      {" dead-center, the quarrel bursts the skull!\n"
+      {" dead-center, the quarrel drives home with a final crunch!\n"
        "It falls forward, lifeless, into its own spreading pool.\n"
        "The quarrel stands proud from its back.\n"},
     }},
