@@ -104,7 +104,7 @@ TEST(NarrationTables, InsubstantialMissileAndMagicTextsHaveNoCapitalsNoCommasAnd
   }
 }
 
-TEST(NarrationTables, EveryEarlyMagicTextNamesItsFamilyInItsFirstAndLastLines) {
+TEST(NarrationTables, EveryEarlyMagicTextNamesItsFamilyInItsFirstAndLastLinesAndKeepsItsLengths) {
   const std::pair<const NarrationTable*, std::string_view> tables[] = {
       {&rat_fire_magic, "rat"},      {&rat_wind_magic, "rat"},      {&rat_holy_magic, "rat"},
       {&rat_shadow_magic, "rat"},    {&goblin_fire_magic, "goblin"}, {&goblin_wind_magic, "goblin"},
@@ -116,6 +116,10 @@ TEST(NarrationTables, EveryEarlyMagicTextNamesItsFamilyInItsFirstAndLastLines) {
         const std::vector<std::string> lines = lines_of(joined(table->cell(v, band)));
         EXPECT_NE(lines[0].find("the " + std::string(noun)), std::string::npos) << table->routine << " " << v << " " << band;
         EXPECT_TRUE(lines[2].starts_with("The " + std::string(noun) + " ")) << table->routine << " " << v << " " << band;
+        const std::size_t total = lines[0].size() + lines[1].size() + lines[2].size();
+        EXPECT_TRUE(lines[0].size() >= 57 && lines[0].size() <= 77 && total >= 162 && total <= 192)
+            << table->routine << " " << v << " " << band;
+        for (std::size_t i : {1, 2}) EXPECT_TRUE(lines[i].size() >= 40 && lines[i].size() <= 62) << lines[i];
       }
 }
 
