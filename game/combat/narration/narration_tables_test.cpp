@@ -60,6 +60,7 @@ constexpr Scheme schemes[] = {
     {"uni_dmg_ranged", Attack::missile, "\b, ", 3},
     {"uni_dmg_ranged_boulder", Attack::boulder, " the ", 3},
     {"uni_dmg_ranged_hellfire", Attack::demon_spell, "", 3},
+    {"player_hit_mode1_a", Attack::melee, "with ", 3},
 };
 
 bool early_or_undead(const NarrationTable& t) {

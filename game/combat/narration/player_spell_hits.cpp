@@ -285,6 +285,12 @@ constexpr std::array<Variant, 7> player_chaos_cells{{
     }},
 }};
 
+// These four texts are followed by the player's damage-taken check.
+void narrate_then_check(const NarrationTable& table, std::string_view word = {}) {
+  narrate(table, word);
+  player_damage_taken_check();
+}
+
 }  // namespace
 
 extern constexpr NarrationTable player_necrotic{"player_necrotic_attack_messages", Attack::necrotic, player_record,
@@ -305,19 +311,7 @@ static_assert(catalogued(player_chaos));
 
 void player_chaos_attack() { narrate(player_chaos); }
 
-void player_necrotic_attack_messages() {
-  narrate(player_necrotic);
-  player_damage_taken_check();
-}
-void player_energy_attack_messages() {
-  narrate(player_energy);
-  player_damage_taken_check();
-}
-void player_phase_pistol_attack_messages() {
-  narrate(player_phase_pistol);
-  player_damage_taken_check();
-}
-void player_acid_attack_messages() {
-  narrate(player_acid, narration.attacker_type_name);
-  player_damage_taken_check();
-}
+void player_necrotic_attack_messages() { narrate_then_check(player_necrotic); }
+void player_energy_attack_messages() { narrate_then_check(player_energy); }
+void player_phase_pistol_attack_messages() { narrate_then_check(player_phase_pistol); }
+void player_acid_attack_messages() { narrate_then_check(player_acid, narration.attacker_type_name); }

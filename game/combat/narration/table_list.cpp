@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<const NarrationTable*, 61> tables{
+constexpr std::array<const NarrationTable*, 62> tables{
     &corvin_slate_blaster,
     &corvin_slate_fire_magic,
     &corvin_slate_holy_magic,
@@ -40,6 +40,7 @@ constexpr std::array<const NarrationTable*, 61> tables{
     &player_chaos,
     &player_demon_spell,
     &player_energy,
+    &player_melee,
     &player_missile,
     &player_necrotic,
     &player_phase_pistol,
