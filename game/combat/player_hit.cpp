@@ -4,11 +4,8 @@
 #include "combat/attack.h"
 #include "combat/combat_actions.h"
 #include "combat/fight.h"
-#include "combat/melee_hit_texts.h"
 #include "combat/narration/narration_routines.h"
-#include "combat/narration/narration_table.h"
-#include "platform/dice.h"
-#include "text/coloured_text.h"
+#include "combat/narration/narration_tables.h"
 #include "world/globals.h"
 
 namespace {
@@ -54,9 +51,6 @@ void player_hit_mode1_a() {
     uni_dmg_ranged();
     return;
   }
-  narration.hit_message_variant = platform::rand() % melee_hit_variants;
-  const HitText& text =
-      melee_hit_texts()[static_cast<std::size_t>(narration.hit_message_variant)][static_cast<std::size_t>(player_health_band())];
-  print(text.blow, "\n", text.blood, "\n", text.reaction, "\n");
+  narrate(player_melee);
   player_damage_taken_check();
 }

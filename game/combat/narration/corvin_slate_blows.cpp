@@ -82,7 +82,7 @@ constexpr std::array<Variant, 9> corvin_slate_melee_cells{{
 
 constexpr std::array<Variant, 9> corvin_slate_blaster_cells{{
     {{
-        {" across his arm, a searing blast scorches flesh with smoke.\nHe curses, clutching the wound with a sneer.\n"},
+        {" on his arm, a searing blast scorches flesh with smoke.\nHe curses, clutching the wound with a sneer.\n"},
         {" on his head, a plasma bolt singes bone with a crackling hit.\nHe shrieks, cursing you through gritted teeth.\n"},
         {" across his leg, a blast chars bone with glowing sparks.\nHe limps, groaning as he drags himself onward.\n"},
         {" on his arm, a plasma bolt carves a deep, smoldering gash.\nHe sinks to a knee, his wiry frame shaking.\n"},

@@ -15,8 +15,8 @@ constexpr std::array<Variant, 5> corvin_slate_fire_magic_cells{{
         {", flames consume Corvin wholly, his body crumbling to cinders.\nCinders fall, the reek of burnt flesh heavy in the air.\nHe falls, a smoldering husk claimed by death.\n"},
     }},
     {{
-        {", embers singe Corvin's cloak, scorching the short strands with a crackle.\nA small blister rises, hot and angry.\nHe curses, beating at the smoke in rage.\n"},
-        {", embers sear Corvin's neck, the flames blistering his exposed skin.\nSkin chars, smoke rising from the wound.\nHe screams, thrashing his burnt limb in pain.\n"},
+        {", embers singe Corvin's cloak, scorching the short strands with a crackle.\nA small blister rises, hot and angry on the skin.\nHe curses, beating at the smoke in rage.\n"},
+        {", embers sear Corvin's neck, the flames blistering his exposed skin.\nSkin chars, thin smoke rising from the wound.\nHe screams, thrashing his burnt limb in pain.\n"},
         {", embers strike Corvin's back, the fire blackening his exposed skin.\nCharred flesh cracks, smoke pouring from it.\nHe stumbles, cursing as he fights to stay upright.\n"},
         {", embers engulf Corvin's arms, the flames gnawing his trembling limbs.\nSkin peels away, the pain crushing his strength.\nHe collapses, his wiry frame smoking on the ground.\n"},
         {", embers ravage Corvin's chest, the fire burning his wiry frame black.\nFlesh blackens, each cry a wail of burning agony.\nHe twitches, clinging to life in an ashen haze.\n"},
@@ -39,7 +39,7 @@ constexpr std::array<Variant, 5> corvin_slate_fire_magic_cells{{
         {", a surge consumes Corvin wholly, his body burning away to ash.\nAsh scatters, the stench of incineration thick in the air.\nHe falls, a smoldering husk claimed by death.\n"},
     }},
     {{
-        {", a flare singes Corvin's belt, singeing the short strands with a sharp hiss.\nSmoke curls up, the reek of burnt strands spreading.\nHe curses, beating at the smoke in rage.\n"},
+        {", a flare singes Corvin's belt, leaving a small, smoking scorch mark.\nSmoke curls up, the reek of burnt strands spreading.\nHe curses, beating at the smoke in rage.\n"},
         {", a flare sears Corvin's chest, the heat scorching his exposed skin.\nBlisters swell, the acrid reek thick in the air.\nHe screams, thrashing his burnt limb in pain.\n"},
         {", a flare strikes Corvin's arm, the blaze charring his wiry frame.\nSkin blackens, the heat wracking his wiry body.\nHe staggers, cursing as he fights to stay upright.\n"},
         {", a flare engulfs Corvin's face, the fire eating into his flesh.\nFlesh blackens, the burns crippling his legs.\nHe collapses, his wiry frame smoking on the ground.\n"},
@@ -59,14 +59,14 @@ constexpr std::array<Variant, 5> corvin_slate_wind_magic_cells{{
     }},
     {{
         {", a blast tears Corvin's tunic, tearing the short strands with a whistle.\nA small gash opens, the wind biting softly.\nHe curses, bracing against the wind in rage.\n"},
-        {", a blast slashes Corvin's neck, the gale cutting his exposed skin open.\nBlood flows, the gale whipping it away.\nHe screams, thrashing his cut limb in pain.\n"},
+        {", a blast slashes Corvin's neck, the gale cutting his exposed skin open.\nBlood flows, the howling gale whipping it away.\nHe screams, thrashing his cut limb in pain.\n"},
         {", a blast batters Corvin's back, the gale pounding his wiry frame.\nBruises darken, the gale pounding without rest.\nHe stumbles, cursing as he fights to stand.\n"},
         {", a blast slams Corvin's arms, the gale bending his trembling sinews.\nJoints buckle, the storm grinding them down.\nHe collapses, his wiry frame beaten down by the storm.\n"},
         {", a blast ravages Corvin's chest, the storm breaking his wiry frame.\nBlood flies, each cry a wail of stormy torment.\nHe twitches, clinging to life in an ashen haze.\n"},
         {", a blast scatters Corvin wholly, his body broken by the storm.\nDust swirls, the gale roaring with his end.\nHe falls, a broken husk claimed by death.\n"},
     }},
     {{
-        {", a gale rips Corvin's boots, nicking his exposed skin with a keen edge.\nA scratch bleeds, the howl of air fading.\nHe winces, swatting at the battered short strands in rage.\n"},
+        {", a gale rips Corvin's boots, nicking his exposed skin with a keen edge.\nA scratch bleeds, the howl of the air fading away.\nHe winces, swatting at the battered short strands in rage.\n"},
         {", a gale slashes Corvin's hand, the air tearing the short strands.\nThe cut widens, the howling air stinging.\nHe screams, clutching the bleeding gash.\n"},
         {", a gale batters Corvin's face, the wind welting his exposed skin.\nSkin splits, the wind hammering the wound.\nHe staggers, blood streaming in the wind.\n"},
         {", a gale slams Corvin's torso, the force cracking his trembling limbs.\nLimbs bend, the gale wrenching them apart.\nHe collapses, cursing in desperate pain.\n"},
@@ -82,7 +82,7 @@ constexpr std::array<Variant, 5> corvin_slate_wind_magic_cells{{
         {", a squall scatters Corvin wholly, his bones shattered by the tempest.\nFur scatters, the howl of wind thick with his demise.\nHe falls, a mangled husk claimed by death.\n"},
     }},
     {{
-        {", a vortex rips Corvin's hair, ruffling the short strands with a sharp howl.\nA thin welt rises, the gust stinging sharply.\nHe curses, bracing against the wind in rage.\n"},
+        {", a vortex rips Corvin's hair, leaving a thin welt.\nA thin welt rises, the gust stinging sharply.\nHe curses, bracing against the wind in rage.\n"},
         {", a vortex slashes Corvin's chest, the wind slicing his exposed skin.\nA gash opens, the wind tearing at the wound.\nHe screams, thrashing his cut limb in pain.\n"},
         {", a vortex batters Corvin's arm, the force bruising his wiry frame.\nWelts rise, the blows wracking his wiry body.\nHe staggers, cursing as he fights to stand.\n"},
         {", a vortex slams Corvin's face, the wind crushing his trembling limbs.\nBones crack, the pain crushing his strength.\nHe collapses, his wiry frame beaten down by the storm.\n"},
@@ -101,8 +101,8 @@ constexpr std::array<Variant, 5> corvin_slate_holy_magic_cells{{
         {", radiance redeems Corvin wholly, his body reduced to hallowed dust.\nLight scatters, the aura of sanctity thick in the air.\nHe collapses, a unpurified person claimed by purification.\n"},
     }},
     {{
-        {", a beam cleanses Corvin's cloak, warming the short strands with a soft light.\nA pale mark appears, warm with radiance.\nHe flinches, shaking off the radiance in rage.\n"},
-        {", a beam sanctifies Corvin's neck, the glow blistering his exposed skin.\nFlesh smokes, the holy light searing on.\nHe howls, thrashing his seared limb in pain.\n"},
+        {", a beam cleanses Corvin's cloak, warming the short strands with a soft light.\nA pale mark appears, warm and tender with radiance.\nHe flinches, shaking off the radiance in rage.\n"},
+        {", a beam sanctifies Corvin's neck, the glow blistering his exposed skin.\nFlesh smokes, the holy light searing on and on.\nHe howls, thrashing his seared limb in pain.\n"},
         {", a beam purges Corvin's back, the light searing his wiry frame.\nThe burn deepens, radiance searing the wound.\nHe lurches, gasping in celestial ruin.\n"},
         {", a beam judges Corvin's arms, the light burning his trembling limbs.\nThe light burns deep, crippling his legs.\nHe slumps, gasping in holy judgment.\n"},
         {", a beam absolves Corvin's chest, the light burning his wiry frame.\nLight pours in, each cry a wail of holy torment.\nHe shudders, clinging to life in an ashen haze.\n"},
@@ -125,27 +125,27 @@ constexpr std::array<Variant, 5> corvin_slate_holy_magic_cells{{
         {", a flare redeems Corvin wholly, his body seared to ashen dust.\nCinders scatter, the glow of sanctity thick in the air.\nHe lies still, unholy ashes claimed by holy wrath.\n"},
     }},
     {{
-        {", luster cleanses Corvin's belt, singeing the short strands with a glow.\nA soft glow lingers, the holy light stinging.\nHe flinches, shaking off the radiance in rage.\n"},
-        {", luster sanctifies Corvin's chest, the radiance scorching his exposed skin.\nSkin reddens, the radiance burning deep.\nHe cries, thrashing his seared limb in pain.\n"},
+        {", luster cleanses Corvin's belt, singeing the short strands with a glow.\nA soft glow lingers, the holy light stinging gently.\nHe flinches, shaking off the radiance in rage.\n"},
+        {", luster sanctifies Corvin's chest, the radiance scorching his exposed skin.\nSkin reddens, the radiance burning deep within.\nHe cries, thrashing his seared limb in pain.\n"},
         {", luster purges Corvin's arm, the beam burning his wiry frame.\nFlesh blackens, the light wracking his body.\nHe stumbles, gasping in celestial ruin.\n"},
         {", luster judges Corvin's face, the radiance searing his trembling sinews.\nSkin peels, the radiance crushing his strength.\nHe collapses, gasping in holy judgment.\n"},
         {", luster absolves Corvin's torso, the glow purging his foul core.\nFlesh burns, each cry a wail of radiant anguish.\nHe convulses, clinging to life in an ashen haze.\n"},
-        {", luster redeems Corvin wholly, his form crumbling to ashen dust.\nAsh drifts, the holy light fading slowly.\nHe perishes, a dark and troubled human claimed by death.\n"},
+        {", luster redeems Corvin wholly, his form crumbling to ashen dust.\nAsh drifts, the holy light fading slowly around it.\nHe perishes, a dark and troubled human claimed by death.\n"},
     }},
 }};
 
 constexpr std::array<Variant, 5> corvin_slate_shadow_magic_cells{{
     {{
-        {", tendrils darken Corvin's hair, chilling the short strands with gloom.\nA cold mark spreads, the gloom settling softly.\nHe grimaces, shaking off the gloom in rage.\n"},
-        {", tendrils decay Corvin's arm, the shadow draining his exposed skin.\nThe gloom spreads, cold biting deep.\nHe screams, reeling from the creeping cold.\n"},
+        {", tendrils darken Corvin's hair, chilling the short strands with gloom.\nA cold mark spreads, the gloom settling softly on it.\nHe grimaces, shaking off the gloom in rage.\n"},
+        {", tendrils decay Corvin's arm, the shadow draining his exposed skin.\nThe gloom spreads, his cold biting deep into flesh.\nHe screams, reeling from the creeping cold.\n"},
         {", tendrils strike Corvin's chest, the dark sapping his wiry frame.\nFlesh greys, the chill wracking his body.\nHe staggers, gasping in death's decay.\n"},
         {", tendrils drain Corvin's legs, the shadow draining his trembling sinews.\nSkin shrivels, the gloom crushing his strength.\nHe crumples, gasping in dark oblivion.\n"},
         {", tendrils ravage Corvin's body, the dark corrupting his foul core.\nFlesh withers, each cry a wail of shadowy anguish.\nHe twitches, teetering on death's ashen edge.\n"},
-        {", tendrils consume Corvin wholly, his form withered to a crisp husk.\nWithered dust drifts, the gloom lingering.\nHe collapses, a withered husk claimed by death.\n"},
+        {", tendrils consume Corvin wholly, his form withered to a crisp husk.\nWithered dust drifts, the gloom lingering over it.\nHe collapses, a withered husk claimed by death.\n"},
     }},
     {{
-        {", a shroud darkens Corvin's cloak, dimming the short strands with cold.\nA dark stain lingers, chill and faint.\nHe curses, shrugging off the chill in rage.\n"},
-        {", a shroud decays Corvin's neck, the gloom chilling his exposed skin.\nSkin greys, the shadow clinging tight.\nHe howls, thrashing his chilled limb in pain.\n"},
+        {", a shroud darkens Corvin's cloak, dimming the short strands with cold.\nA dark stain lingers, his chill faint but creeping.\nHe curses, shrugging off the chill in rage.\n"},
+        {", a shroud decays Corvin's neck, the gloom chilling his exposed skin.\nSkin greys, the shadow clinging tight to the wound.\nHe howls, thrashing his chilled limb in pain.\n"},
         {", a shroud strikes Corvin's back, the gloom chilling his wiry frame.\nThe cold deepens, gloom numbing the wound.\nHe lurches, gasping in dark oblivion.\n"},
         {", a shroud drains Corvin's arms, the gloom withering his trembling limbs.\nThe chill bites deep, crippling his legs.\nHe slumps, gasping in rotting despair.\n"},
         {", a shroud ravages Corvin's chest, the gloom withering his wiry frame.\nGloom pours in, each cry a wail of chilling torment.\nHe shudders, clinging to life in an ashen haze.\n"},
@@ -168,12 +168,12 @@ constexpr std::array<Variant, 5> corvin_slate_shadow_magic_cells{{
         {", a veil consumes Corvin wholly, his body fading to withered dust.\nDust scatters, the chill of shadow thick in the air.\nHe lies still, a withered husk claimed by death.\n"},
     }},
     {{
-        {", gloom darkens Corvin's belt, chilling the short strands with gloom.\nA cold mark spreads, the gloom settling softly.\nHe curses, shrugging off the chill in rage.\n"},
-        {", gloom decays Corvin's chest, the shadow draining his exposed skin.\nThe gloom spreads, cold biting deep.\nHe screams, thrashing his chilled limb in pain.\n"},
+        {", gloom darkens Corvin's belt, chilling the short strands with gloom.\nA cold mark spreads, the gloom settling softly on it.\nHe curses, shrugging off the chill in rage.\n"},
+        {", gloom decays Corvin's chest, the shadow draining his exposed skin.\nThe gloom spreads, his cold biting deep into flesh.\nHe screams, thrashing his chilled limb in pain.\n"},
         {", gloom strikes Corvin's arm, the dark sapping his wiry frame.\nFlesh greys, the chill wracking his body.\nHe stumbles, gasping in dark oblivion.\n"},
         {", gloom drains Corvin's face, the shadow draining his trembling sinews.\nSkin shrivels, the gloom crushing his strength.\nHe collapses, gasping in rotting despair.\n"},
         {", gloom ravages Corvin's torso, the dark corrupting his foul core.\nFlesh withers, each cry a wail of shadowy anguish.\nHe convulses, clinging to life in an ashen haze.\n"},
-        {", gloom consumes Corvin wholly, his form withered to a crisp husk.\nWithered dust drifts, the gloom lingering.\nHe perishes, a crumbled heap claimed by death.\n"},
+        {", gloom consumes Corvin wholly, his form withered to a crisp husk.\nWithered dust drifts, the gloom lingering over it.\nHe perishes, a crumbled heap claimed by death.\n"},
     }},
 }};
 

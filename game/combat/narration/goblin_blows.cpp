@@ -82,7 +82,7 @@ constexpr std::array<Variant, 9> goblin_melee_cells{{
 
 constexpr std::array<Variant, 9> goblin_blaster_cells{{
     {{
-        {" across its arm, a searing blast scorches greasy skin with smoke.\nIt shrieks, clutching at the wound with bony fingers.\n"},
+        {" on its arm, a searing blast scorches greasy skin with smoke.\nIt shrieks, clutching at the wound with bony fingers.\n"},
         {" on its head, a plasma bolt singes bone with a crackling hit.\nIt squeals, gibbering curses through yellow teeth.\n"},
         {" across its leg, a blast chars bone with glowing sparks.\nIt limps, howling as it drags itself onward.\n"},
         {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt crawls, its scrawny frame shaking with pain.\n"},

@@ -39,6 +39,7 @@ extern const NarrationTable player_boulder;
 extern const NarrationTable player_chaos;
 extern const NarrationTable player_demon_spell;
 extern const NarrationTable player_energy;
+extern const NarrationTable player_melee;
 extern const NarrationTable player_missile;
 extern const NarrationTable player_necrotic;
 extern const NarrationTable player_phase_pistol;

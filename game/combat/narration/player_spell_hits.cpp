@@ -155,7 +155,7 @@ constexpr std::array<Variant, 5> player_phase_pistol_cells{{
         {"\b, a phase pistol shot engulfs your hip, the energy burning a smoking hole \nas the hum of energy lingers in the air.\n"},
         {"\b, a phase pistol blast hits your upper arm, the energy tearing through muscle \nas you drop to one knee.\n"},
         {"\b, a phase pistol shot strikes your lower back, the energy burning into your spine \nas you sway, barely conscious.\n"},
-        {"\b, a phase pistol blast slams into your throat, the blast searing through flesh and bone \nas your body disintegrates and you fall, consumed by Corvin Slate's deadly aim.\n"},
+        {"\b, a phase pistol blast slams into your throat, the surge disintegrating flesh and bone \nas you fall, consumed by Corvin Slate's deadly aim.\n"},
     }},
     {{
         {"\b, a phase pistol shot skims your forehead, the heat leaving a red welt behind \nas you flinch from Corvin Slate's precise attack.\n"},
@@ -163,7 +163,7 @@ constexpr std::array<Variant, 5> player_phase_pistol_cells{{
         {"\b, a phase pistol shot hits your side, the pulse scorching the flesh raw \nas you stagger from the impact.\n"},
         {"\b, a phase pistol blast strikes your leg, the blast knocking your leg from under you \nas your leg gives way beneath you.\n"},
         {"\b, a phase pistol shot slams into your chest, the blast searing flesh and bone \nas you struggle to stay standing.\n"},
-        {"\b, a phase pistol blast sears your gut, the energy surge tearing you apart \nas your body disintegrates and you fall, consumed by Corvin Slate's deadly aim.\n"},
+        {"\b, a phase pistol blast sears your gut, the energy vaporizing your body \nas you fall, consumed by Corvin Slate's deadly aim.\n"},
     }},
     {{
         {"\b, a phase pistol shot grazes your ear, the pulse leaving a faint, tingling burn \nas you flinch from Corvin Slate's precise attack.\n"},
@@ -171,7 +171,7 @@ constexpr std::array<Variant, 5> player_phase_pistol_cells{{
         {"\b, a phase pistol shot strikes your side, the searing beam blackening the skin \nas you double over in pain.\n"},
         {"\b, a phase pistol blast slams into your knee, the burn spreading through the joint \nas you barely keep your footing.\n"},
         {"\b, a phase pistol shot sears your neck, the beam scorching your throat \nas your vision swims and darkens.\n"},
-        {"\b, a phase pistol blast engulfs your heart, the pulse stopping your heart at once \nas your body disintegrates and you fall, consumed by Corvin Slate's deadly aim.\n"},
+        {"\b, a phase pistol blast engulfs your heart, the pulse disintegrating your heart \nas you fall, consumed by Corvin Slate's deadly aim.\n"},
     }},
     {{
         {"\b, a glancing phase pistol shot catches your arm, the energy leaving a shallow scorch \nas your skin prickles with the heat.\n"},
@@ -179,7 +179,7 @@ constexpr std::array<Variant, 5> player_phase_pistol_cells{{
         {"\b, a phase pistol shot clips your elbow, the sharp energy pulse making you wince \nas your skin sizzles in pain, is that burnt chicken you smell?\n"},
         {"\b, a phase pistol blast sears your foot, the searing heat making you stumble \nas you limp back, gasping.\n"},
         {"\b, a phase pistol shot engulfs your side, the pulse burning deep into your ribs \nas you barely keep your feet.\n"},
-        {"\b, a final phase pistol blast hits your back, the overwhelming energy surge \nas your body disintegrates, consumed by Corvin Slate's deadly aim.\n"},
+        {"\b, a final phase pistol blast hits your back, the blast vaporizing your spine \nas your body disintegrates, consumed by Corvin Slate's deadly aim.\n"},
     }},
 }};
 
@@ -285,6 +285,12 @@ constexpr std::array<Variant, 7> player_chaos_cells{{
     }},
 }};
 
+// These four texts are followed by the player's damage-taken check.
+void narrate_then_check(const NarrationTable& table, std::string_view word = {}) {
+  narrate(table, word);
+  player_damage_taken_check();
+}
+
 }  // namespace
 
 extern constexpr NarrationTable player_necrotic{"player_necrotic_attack_messages", Attack::necrotic, player_record,
@@ -305,19 +311,7 @@ static_assert(catalogued(player_chaos));
 
 void player_chaos_attack() { narrate(player_chaos); }
 
-void player_necrotic_attack_messages() {
-  narrate(player_necrotic);
-  player_damage_taken_check();
-}
-void player_energy_attack_messages() {
-  narrate(player_energy);
-  player_damage_taken_check();
-}
-void player_phase_pistol_attack_messages() {
-  narrate(player_phase_pistol);
-  player_damage_taken_check();
-}
-void player_acid_attack_messages() {
-  narrate(player_acid, narration.attacker_type_name);
-  player_damage_taken_check();
-}
+void player_necrotic_attack_messages() { narrate_then_check(player_necrotic); }
+void player_energy_attack_messages() { narrate_then_check(player_energy); }
+void player_phase_pistol_attack_messages() { narrate_then_check(player_phase_pistol); }
+void player_acid_attack_messages() { narrate_then_check(player_acid, narration.attacker_type_name); }

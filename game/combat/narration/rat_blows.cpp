@@ -82,7 +82,7 @@ constexpr std::array<Variant, 9> rat_melee_cells{{
 
 constexpr std::array<Variant, 9> rat_blaster_cells{{
     {{
-        {" across its foreleg, a searing blast scorches matted fur with smoke.\nIt squeaks shrilly, scrabbling backwards in alarm.\n"},
+        {" on its foreleg, a searing blast scorches matted fur with smoke.\nIt squeaks shrilly, scrabbling backwards in alarm.\n"},
         {" on its head, a plasma bolt singes bone with a crackling hit.\nIt squeals in pain, hunching low on the ground.\n"},
         {" across its leg, a blast chars bone with glowing sparks.\nIt limps, squealing as it drags itself onward.\n"},
         {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt crawls, its scrawny body shaking with pain.\n"},

@@ -40,6 +40,7 @@ constexpr auto tables = std::to_array<const NarrationTable*>({
     &player_chaos,
     &player_demon_spell,
     &player_energy,
+    &player_melee,
     &player_missile,
     &player_necrotic,
     &player_phase_pistol,

@@ -82,7 +82,7 @@ constexpr std::array<Variant, 9> troll_melee_cells{{
 
 constexpr std::array<Variant, 9> troll_blaster_cells{{
     {{
-        {" across its arm, a searing blast scorches warty hide with smoke.\nIt growls, barely slowed by the blow.\n"},
+        {" on its arm, a searing blast scorches warty hide with smoke.\nIt growls, barely slowed by the blow.\n"},
         {" on its head, a plasma bolt singes bone with a crackling hit.\nIt bellows, thick blood oozing over its hide.\n"},
         {" across its leg, a blast chars bone with glowing sparks.\nIt limps, roaring as it drags its bulk onward.\n"},
         {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt sinks to a knee, its massive bulk shaking.\n"},
