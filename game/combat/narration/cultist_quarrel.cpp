@@ -45,7 +45,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the shoulder, the bolt punches a ragged hole straight through!\n"
        "It collapses, screaming in rapture.\n"
        "It crawls forward, still chanting.\n"},
-      {" through the throat, the quarrel tears its throat open!\n"
+      {" through the throat, the quarrel tears through flesh and bone!\n"
        "The wound bursts in plasma.\n"
        "It dies instantly.\n"},
       {" through the skull, the quarrel bursts out its back!\n"
@@ -102,7 +102,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the arm, the bolt punches a ragged hole straight through!\n"
        "It collapses, screaming in rapture.\n"
        "It prays in broken gasps.\n"},
-      {" through the mouth, the quarrel tears its throat open!\n"
+      {" through the mouth, the quarrel tears through flesh and bone!\n"
        "It thrashes blindly, screaming.\n"},
       {" through the forehead, the quarrel bursts out its back!\n"
        "Only a twitching corpse remains.\n"

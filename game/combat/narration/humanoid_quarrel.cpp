@@ -42,7 +42,7 @@ constexpr std::array<Variant, 8> cells{{
       {" through the belly, the bolt tears a ragged hole straight through!\n"
        "It collapses to its knees, shaking.\n"
        "It struggles to hold itself together.\n"},
-      {" into the throat, the bolt tears its throat open!\n"
+      {" into the throat, the bolt tears through flesh and bone!\n"
        "Blood gushes as it staggers backward.\n"
        "Vision is lost as panic and pain take over.\n"},
       {" into the skull, the bolt punches straight through!\n"
@@ -138,7 +138,7 @@ constexpr std::array<Variant, 8> cells{{
        "Blood and bile soak the ground beneath.\n"
        "Shock overwhelms coordination.\n"
        "It thrashes, barely standing.\n"},
-      {" into the face, the bolt tears its throat open!\n"
+      {" into the face, the bolt tears through flesh and bone!\n"
        "Blood and fluid stream freely as it reels, screaming.\n"
        "Vision is lost as panic and pain take over.\n"},
       {" dead-center through the heart, the quarrel drives home with a final crunch!\n"

@@ -64,7 +64,7 @@ constexpr std::array<Variant, 9> cells{{
        "Steaming entrails spill in glowing ropes.\n"
        "It drags itself forward.\n"
        "The beast thrashes, its hide smoking.\n"},
-      {" through the eye, the arrow tears the throat open!\n"
+      {" through the eye, the arrow tears deep into the skull!\n"
        "Blood pumps in rhythmic jets.\n"},
       {" dead-center, steel strikes home and the creature explodes in fire!\n"
        "Flesh and bone scatter in burning chunks.\n"},
@@ -119,7 +119,7 @@ constexpr std::array<Variant, 9> cells{{
        "Blood pumps in rhythmic jets.\n"
        "It collapses, clawing at the smoking hole.\n"
        "Steam rises from the wound.\n"},
-      {" through the throat, the arrow tears the throat open!\n"
+      {" through the throat, the arrow tears deep into the skull!\n"
        "Steaming entrails spill in glowing ropes.\n"
        "It dies thrashing blindly.\n"},
       {" dead-center, steel strikes home and the creature explodes in fire!\n"

@@ -73,7 +73,7 @@ constexpr std::array<Variant, 8> cells{{
        "The severed stump pumps blood in rhythmic jets.\n"
        "The beast drags itself forward.\n"
        "Blood pools beneath its trembling form.\n"},
-      {" through the eye, the bolt tears the throat open!\n"
+      {" through the eye, the bolt tears through bone and brain!\n"
        "Blood gushes crimson.\n"},
       variant_2_band_6,
     }},
@@ -130,7 +130,7 @@ constexpr std::array<Variant, 8> cells{{
        "Blood gushes crimson.\n"
        "It collapses, howling.\n"
        "The shaft quivers with every breath.\n"},
-      {" through the throat, the bolt tears the throat open!\n"
+      {" through the throat, the bolt tears through bone and brain!\n"
        "The severed stump pumps blood in rhythmic jets.\n"
        "It dies thrashing blindly.\n"},
       {" dead-center, the quarrel drives home with a final crunch!\n"
