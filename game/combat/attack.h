@@ -36,21 +36,13 @@ void player_attack_missed();
 void apply_damage(CreatureFamily family);
 void fire_ranged_weapon();
 
-// The steps other parts fill: the shot's missile damage, the curse, the blaster's charge, balance and the hit text.
+// The steps other parts fill: the shot's missile damage, the curse, the blaster's charge, balance and the hit text
+// (the family's hit dispatcher of the narration).
 void ranged_damage_additions();
 void mummy_curse_damage_reduction();
 void fire_energy_weapon();
 void balance_attack();
 void hit_description(CreatureFamily family);
-// The damage-taken texts of a shot at the player, by missile or spell.
-void player_acid_attack_messages();
-void player_acid_attack_messages_a();
-void player_energy_attack_messages();
-void player_energy_attack_messages_a();
-void player_chaos_attack();
-void uni_dmg_ranged();
-void uni_dmg_ranged_boulder();
-void uni_dmg_ranged_hellfire();
 // The undead family's step: the blunt bonus on skeletons and the special weapons.
 void undead_weapon_bonus();
 void special_weapon_undead_bonus();

@@ -1,4 +1,4 @@
-// Stand-ins for the combat routines still to come: poison, the road robbers, abilities, wear, loot and the narration.
+// Stand-ins for the combat routines still to come: poison, the road robbers, abilities, wear and loot.
 #include "combat/attack.h"
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
@@ -14,12 +14,3 @@ void ork_berserker_buffs_step() {}
 void kill_loot(CreatureFamily) {}
 
 void mummy_curse_damage_reduction() {}
-void hit_description(CreatureFamily) {}
-void player_acid_attack_messages() {}
-void player_acid_attack_messages_a() {}
-void player_energy_attack_messages() {}
-void player_energy_attack_messages_a() {}
-void player_chaos_attack() {}
-void uni_dmg_ranged() {}
-void uni_dmg_ranged_boulder() {}
-void uni_dmg_ranged_hellfire() {}

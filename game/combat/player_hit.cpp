@@ -4,9 +4,8 @@
 #include "combat/attack.h"
 #include "combat/combat_actions.h"
 #include "combat/fight.h"
-#include "combat/melee_hit_texts.h"
-#include "platform/dice.h"
-#include "text/coloured_text.h"
+#include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 #include "world/globals.h"
 
 namespace {
@@ -14,20 +13,21 @@ namespace {
 struct ShotText {
   std::array<std::string_view, 2> kinds;
   void (*text)();
+  bool names_attacker;  // the acid texts print the spitting kind's name
 };
 
 // In the order they are tested; any other shooting kind looses an arrow or a quarrel.
 constexpr std::array<ShotText, 10> shot_texts{{
-    {{"boss rat", ""}, player_acid_attack_messages},
-    {{"corvin slate", ""}, player_acid_attack_messages_a},
-    {{"skeleton mage", ""}, player_energy_attack_messages_a},
-    {{"swamp troll", ""}, player_acid_attack_messages},
-    {{"venom serpent", ""}, player_acid_attack_messages},
-    {{"leader", ""}, player_chaos_attack},
-    {{"puppet master", ""}, player_chaos_attack},
-    {{"hill giant", "mountain giant"}, uni_dmg_ranged_boulder},
-    {{"inferno mage", "abyss sorcerer"}, uni_dmg_ranged_hellfire},
-    {{"ogre mage", ""}, player_energy_attack_messages},
+    {{"boss rat", ""}, player_acid_attack_messages, true},
+    {{"corvin slate", ""}, player_phase_pistol_attack_messages, false},
+    {{"skeleton mage", ""}, player_necrotic_attack_messages, false},
+    {{"swamp troll", ""}, player_acid_attack_messages, true},
+    {{"venom serpent", ""}, player_acid_attack_messages, true},
+    {{"leader", ""}, player_chaos_attack, false},
+    {{"puppet master", ""}, player_chaos_attack, false},
+    {{"hill giant", "mountain giant"}, uni_dmg_ranged_boulder, false},
+    {{"inferno mage", "abyss sorcerer"}, uni_dmg_ranged_hellfire, false},
+    {{"ogre mage", ""}, player_energy_attack_messages, false},
 }};
 
 bool kind_acting(std::string_view kind) {
@@ -44,14 +44,13 @@ void player_hit_mode1_a() {
   if (world.ranged_enemy_attack == "yes") {
     for (const ShotText& row : shot_texts)
       if (kind_acting(row.kinds[0]) || kind_acting(row.kinds[1])) {
+        if (row.names_attacker) narration.attacker_type_name = row.kinds[0];
         row.text();
         return;
       }
     uni_dmg_ranged();
     return;
   }
-  const int variant = platform::rand() % melee_hit_variants;
-  const HitText& text = melee_hit_texts()[static_cast<std::size_t>(variant)][static_cast<std::size_t>(player_health_band())];
-  print(text.blow, "\n", text.blood, "\n", text.reaction, "\n");
+  narrate(player_melee);
   player_damage_taken_check();
 }

@@ -1,8 +1,8 @@
-// The melee blow descriptions: every cell's form, the quoted leads and row, the bands, and a landed blow's text.
+// The melee blow descriptions: every cell's form, the quoted leads and row, and a landed blow's text.
 #include <gtest/gtest.h>
 
 #include "combat/combat_actions.h"
-#include "combat/melee_hit_texts.h"
+#include "combat/narration/narration_tables.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -12,13 +12,11 @@ namespace {
 class MeleeHitTextsTest : public harness::GameTest {};
 
 TEST_F(MeleeHitTextsTest, EveryCellContinuesTheSentenceInThreeFullLines) {
-  for (const auto& variant : melee_hit_texts())
-    for (const HitText& t : variant) {
-      EXPECT_TRUE(t.blow.starts_with("with ")) << t.blow;
-      for (std::string_view line : {t.blow, t.blood, t.reaction}) {
-        ASSERT_FALSE(line.empty());
-        EXPECT_EQ(line.back(), '.') << line;
-      }
+  for (int v = 0; v < player_melee.variant_count(); ++v)
+    for (int band = 1; band <= band_count; ++band) {
+      const Cell& cell = player_melee.cell(v, band);
+      EXPECT_TRUE(cell[0].starts_with("with ")) << cell[0];
+      for (std::string_view line : cell) EXPECT_TRUE(line.ends_with(".\n")) << line;
     }
 }
 
@@ -28,32 +26,22 @@ TEST_F(MeleeHitTextsTest, TheFirstBandsBeginAsGivenAndTheSecondVariantIsWordForW
       "with a powerful strike to your nose.",  "with a glancing blow to your ribs", "with a sharp strike to your arm",
       "with a swift blow to your ear",         "with a quick strike to your shoulder", "with a light blow to your side",
       "with a swift hit to your wrist",        "with a quick strike to your chin", "with a light hit to your leg"};
-  for (int v = 0; v < melee_hit_variants; ++v)
-    EXPECT_TRUE(melee_hit_texts()[static_cast<std::size_t>(v)][0].blow.starts_with(leads[v])) << v;
-  const auto& quoted = melee_hit_texts()[1];
-  EXPECT_EQ(quoted[3].blow, "with a crushing blow to your ribs, the crack of weapon against bone echoing loudly.");
-  EXPECT_EQ(quoted[5].reaction, "You fall, death's cold grip claiming your final breath.");
+  for (int v = 0; v < 12; ++v) EXPECT_TRUE(player_melee.cell(v, 1)[0].starts_with(leads[v])) << v;
+  EXPECT_EQ(player_melee.cell(1, 4)[0], "with a crushing blow to your ribs, the crack of weapon against bone echoing loudly.\n");
+  EXPECT_EQ(player_melee.cell(1, kill_band)[2], "You fall, death's cold grip claiming your final breath.\n");
 }
 
-TEST_F(MeleeHitTextsTest, TheBandFollowsTheHealthLeft) {
-  const int cases[][2] = {{100, 0}, {80, 0}, {79, 1}, {40, 2}, {20, 3}, {19, 4}, {1, 4}, {0, 5}, {-3, 5}};
-  player.health_max = 100;
-  for (const auto& c : cases) {
-    player.health = c[0];
-    EXPECT_EQ(player_health_band(), c[1]) << c[0];
-  }
-}
-
-TEST_F(MeleeHitTextsTest, AMeleeBlowPrintsItsVariantForTheHealthLeft) {
+TEST_F(MeleeHitTextsTest, AMeleeBlowPrintsItsVariantForTheHealthLeftAndKeepsTheDraw) {
   player.health = 79;
   player.health_max = 100;
   world.ranged_enemy_attack = "no";
-  rolls({1});
+  rolls({13});
   player_hit_mode1_a();
   EXPECT_EQ(screen(),
             "with a hard smack to your arm, the force jarring your shoulder socket.\n"
             "Blood seeps from a deep gash, staining your sleeve a vivid crimson.\n"
             "You wince in torment, your grip weakening as pain surges.\n");
+  EXPECT_EQ(narration.hit_message_variant, 1);
 }
 
 }  // namespace
