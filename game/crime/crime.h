@@ -66,6 +66,8 @@ void sneak_move_check();
 // The town alleyway and house entrance words.
 void enter_alleyway();
 void enter_house();
+// A town street by night may show an alleyway to a seasoned rogue.
+void street_alleyway_roll();
 void burglary_reset_all();
 // The climbs of the rooms that have them ("climb boxes", "climb hole" ...), by the room and the whole line.
 int climb_command();

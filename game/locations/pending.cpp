@@ -1,5 +1,4 @@
 // Stand-ins for the respawn rooms until they are built.
 #include "locations/locations.h"
 
-void room_town_of_tenate_cemetery() {}
 void room_town_of_orlan_cemetery() {}

@@ -14,7 +14,7 @@ namespace {
 // The regions whose rooms come with later work; their exit rows are here already. Drop a prefix once its rooms exist.
 constexpr std::string_view regions_to_come[] = {
     "esora farm1", "esora farm2", "esora farm3",    "esora farmhouse", "yarom farm1",  "yarom farm2",
-    "yarom farm3", "yarom farmhouse", "town of tenate", "town of orlan"};
+    "yarom farm3", "yarom farmhouse", "town of orlan"};
 
 bool known_or_to_come(std::string_view key) {
   if (find_room(key)) return true;
