@@ -46,6 +46,16 @@ void leave_burglary() {
   show_current_room();
 }
 
+// Outside a burglary a house word that a town mover knows in this room is that room's door.
+bool town_door_here() {
+  if (locations_state.burglary_in_progress == 2) return false;
+  for (Mover mover : {Mover::tenate, Mover::orlan})
+    for (const auto& rows : exit_tables(mover))
+      for (const ExitRow& row : rows)
+        if (row.room == world.location && row_accepts(row, world.command_line)) return true;
+  return false;
+}
+
 bool region_table_moved() {
   return locations_state.move_handled == 2 || locations_state.region_move_done == 2;
 }
@@ -64,7 +74,7 @@ void move_player() {
     enter_alleyway();
     return;
   }
-  if (is_one_of(house_words, line)) {
+  if (is_one_of(house_words, line) && !town_door_here()) {
     enter_house();
     return;
   }
