@@ -29,6 +29,7 @@ constexpr std::string_view keys_without_rooms[] = {
     "thornwick caravan route - northern_patch",
     "thornwick caravan route - southern_clearing",
     "town of orlan - view point",
+    "town of tenate - abandoned house area",
     "town of orlan - west end",
     "thornwick caravan route - waterlogged vast meadow",
 };
@@ -36,7 +37,7 @@ constexpr std::string_view keys_without_rooms[] = {
 // The regions whose rooms are not registered yet; a peer into them is refused until they are built.
 constexpr std::string_view regions_to_come[] = {
     "esu trading post", "esu catacombs",  "esora",         "alysi",         "yarom",        "dengin",
-    "town of tenate",   "town of orlan",  "players house", "tenate-alysi",  "erstu hills",  "sewers of orlan",
+    "town of orlan",  "players house", "tenate-alysi",  "erstu hills",  "sewers of orlan",
     "yekom swamp",      "tenate-esora"};
 
 bool to_come(std::string_view key) {
@@ -127,7 +128,7 @@ TEST(PeerRows, TargetsStillToComeOnlyFall) {
       ++waiting;
     }
   }
-  EXPECT_LE(waiting, 815);
+  EXPECT_LE(waiting, 208);
   EXPECT_GT(waiting, 0);
 }
 
