@@ -207,15 +207,15 @@ void residence_line() {
     print("Your own grand residence stands proudly here among the other homes of the quarter.\n");
     return;
   }
-  print("A grand residence stands here, its fine architecture, tended gardens and luxurious furnishings a clear\n"
-        "sign of its owner's success.\n");
+  print("A grand residence stands here, its fine architecture, tended gardens and luxurious furnishings a\n"
+        "clear sign of its owner's success.\n");
 }
 
 void amber_lane_rogue_notice() {
   if (player.class_name != "Rogue") return;
   print("As a " + player.class_name +
-        ", you notice the narrow alleyways and hidden paths that branch off Amber Lane: shortcuts and secret\n"
-        "routes through the neighbourhood. One alleyway in particular catches your eye.\n");
+        ", you notice the narrow alleyways and hidden paths that branch off Amber Lane:\n"
+        "shortcuts and secret routes through the neighbourhood. One alleyway in particular catches your eye.\n");
 }
 
 void alchemist_shop_state() {

@@ -58,8 +58,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynnn-",
      .exits = "outside",
      .description = "An elegant jeweller's shop. Glass cases display necklaces, rings and bracelets, and behind an oak\n"
-         "counter stands a jeweller's workbench. A knowledgeable {lb:shopkeeper\n}is"
-         "ready for your jewellery needs.\n",
+         "counter stands a jeweller's workbench. A knowledgeable {lb:shopkeeper\n}"
+         "is ready for your jewellery needs.\n",
      .hints_always = "{e:Try }{y:buy items}{e:.}\n",
      .special = jewellery_assistant_here},
     {.key = "town of tenate - inside blacksmiths",
