@@ -379,4 +379,15 @@ TEST_F(TenateRooms, ThePineDoorOfTheCastleHallwayLeadsToTheServantQuarters) {
   EXPECT_FALSE(has(text, no_way)) << text;
 }
 
+// Leaving by a gate gives the route minutes back once the road room is shown; a way within the town does not.
+TEST_F(TenateRooms, TheWayOutThroughAGateRefundsTheRouteMinutes) {
+  calendar.clock_minutes = 30;
+  const std::string text = move("town of tenate - south gate", "gate", 12);
+  EXPECT_EQ(world.location, "tenate caravan route - outside tenate south gate") << text;
+  EXPECT_EQ(calendar.clock_minutes, 20);
+  calendar.clock_minutes = 30;
+  move("town of tenate - south gate", "north", 12);
+  EXPECT_EQ(calendar.clock_minutes, 30);
+}
+
 }  // namespace
