@@ -14,6 +14,7 @@
 #include "locations/room_test_support.h"
 #include "mapper_link/mapper_link.h"
 #include "platform/dice.h"
+#include "trade/shop_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -388,6 +389,15 @@ TEST_F(TenateRooms, TheWayOutThroughAGateRefundsTheRouteMinutes) {
   calendar.clock_minutes = 30;
   move("town of tenate - south gate", "north", 12);
   EXPECT_EQ(calendar.clock_minutes, 30);
+}
+
+// An offer the player left unsigned lapses when the player comes to the armour shop's street again.
+TEST_F(TenateRooms, TheArmourShopStreetTakesBackUnsignedOffers) {
+  shop_stock.armour_contract_signer = shop_stock.gauntlets_contract_signer = shop_stock.helm_contract_signer = 2;
+  show("town of tenate - armour shop", 12);
+  EXPECT_EQ(shop_stock.armour_contract_signer, 1);
+  EXPECT_EQ(shop_stock.gauntlets_contract_signer, 1);
+  EXPECT_EQ(shop_stock.helm_contract_signer, 1);
 }
 
 }  // namespace
