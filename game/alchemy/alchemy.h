@@ -19,6 +19,7 @@ void add_forage_herb(std::string_view herb);
 // The alchemy equipment of the current room: 5 in the Thornwick workshop, 0 where there is none.
 struct AlchemyStationState {
   int alchemy_station_level = 0;
+  int alchemy_workshop_here = 1;  // 2 in a workshop, 1 in the rooms around it
 };
 extern AlchemyStationState alchemy_station;
 

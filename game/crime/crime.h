@@ -66,6 +66,8 @@ void sneak_move_check();
 // The town alleyway and house entrance words.
 void enter_alleyway();
 void enter_house();
+// A town street by night may show an alleyway to a seasoned rogue.
+void street_alleyway_roll();
 void burglary_reset_all();
 // A rogue of rank 6 or more may spot an alleyway in a town lane at night.
 void street_alleyway_roll();

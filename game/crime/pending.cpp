@@ -7,5 +7,5 @@ void night_watchman_arrives() {}
 void init_trade_contract_names() {}
 void enter_alleyway() {}
 void enter_house() {}
-void burglary_reset_all() {}
 void street_alleyway_roll() {}
+void burglary_reset_all() {}

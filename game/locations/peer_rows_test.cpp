@@ -30,6 +30,7 @@ constexpr std::string_view keys_without_rooms[] = {
     "thornwick caravan route - southern_clearing",
     "town of orlan - rogues guild orlan hideout",
     "town of orlan - view point",
+    "town of tenate - abandoned house area",
     "town of orlan - west end",
     "thornwick caravan route - waterlogged vast meadow",
 };
@@ -37,7 +38,7 @@ constexpr std::string_view keys_without_rooms[] = {
 // The regions whose rooms are not registered yet; a peer into them is refused until they are built.
 constexpr std::string_view regions_to_come[] = {
     "esu trading post", "esu catacombs",  "esora",         "alysi",         "yarom",        "dengin",
-    "town of tenate",   "players house", "tenate-alysi",  "erstu hills",  "yekom swamp",  "tenate-esora"};
+    "players house", "tenate-alysi",  "erstu hills",  "yekom swamp",  "tenate-esora"};
 
 bool to_come(std::string_view key) {
   for (std::string_view prefix : regions_to_come) {
@@ -117,8 +118,8 @@ TEST(PeerRows, InTheBuiltRegionsEveryDefaultRowShowsTheMovesDestination) {
   EXPECT_GT(checked, 400);
 }
 
-// The targets that are refused until their regions land: this count only falls.
-TEST(PeerRows, TargetsStillToComeOnlyFall) {
+// Every peer target is a registered room now; one that is not would be refused like a missing room.
+TEST(PeerRows, EveryTargetIsARoom) {
   std::map<std::string_view, int> by_region;
   int waiting = 0;
   for (const auto list : {peer_rows(), interior_peer_rows()}) {
@@ -127,8 +128,7 @@ TEST(PeerRows, TargetsStillToComeOnlyFall) {
       ++waiting;
     }
   }
-  EXPECT_LE(waiting, 156);
-  EXPECT_GT(waiting, 0);
+  EXPECT_EQ(waiting, 0);
 }
 
 }  // namespace

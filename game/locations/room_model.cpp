@@ -223,11 +223,14 @@ void show_model_dark(const RoomRow& row, bool& ends_here) {
   }
 }
 
+constexpr std::string_view senses_line =
+    "In the darkness, you can barely make out your surroundings, relying on your other senses to guide you.\n";
+
 // The dark of the villages and wilds: nothing registered, so the previous room's exits stay.
 void show_form_dark(const RoomRow& row, bool& ends_here) {
   if (row.dark_form == DarkForm::titled) {
     print_room_title(row.title);
-    print("In the darkness, you can barely make out your surroundings, relying on your other senses to guide you.\n");
+    print_marked_up(row.dark_text.empty() ? senses_line : row.dark_text);
   } else {
     print(dark_room_line);
   }

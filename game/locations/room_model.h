@@ -73,6 +73,7 @@ struct RoomRow {
   RoomTitle title_for = nullptr;    // in place of `title`
   bool dark_registers_exits = false;   // in the dark the exits are registered all the same
   std::string_view dark_exits = {};    // the grey text of the dark exits line; "" = "You can't see"
+  std::string_view dark_text = {};     // marked-up text of the titled dark form in place of the senses line
   RoomRoutine after_arrivals = nullptr;
   // The form of the villages and wilds: day and night texts after the description, persons placed by day in the
   // branch that prints the day text (sent to `night_place` by night) or at every showing, and fixtures printed

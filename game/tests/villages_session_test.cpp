@@ -1,7 +1,5 @@
 // Sessions in Esu and the villages: the walls, doors and mausoleum of Esu, the roads walked into each village, and
 // the respawn into each village's own room.
-#include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,7 @@
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "shell/turn_loop.h"
-#include "tests/harness/game_test.h"
+#include "tests/harness/road_session.h"
 #include "time/time_state.h"
 #include "trade/field_grants.h"
 #include "world/trade_state.h"
@@ -24,55 +22,11 @@ namespace {
 
 bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 
-class VillagesSession : public harness::GameTest {
- protected:
-  void SetUp() override {
-    harness::GameTest::SetUp();
-    player.health_max = player.health = 100;
-    player.stamina_max = player.stamina = 100;
-    character.character_created = 1;
-    route_passes.thornwick_route_pass = route_passes.esu_route_pass = 2;
-    route_passes.tenate_route_pass = route_passes.orlan_route_pass = 2;
-  }
+class VillagesSession : public harness::RoadSession {};
 
-  std::string play_turns(std::initializer_list<std::string_view> lines) {
-    type(lines);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-  std::string play_turns(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) type(line);
-    run_until_input_ends([] { run_turn_loop(); });
-    return screen();
-  }
-
-  static void stand_at(std::string_view key, int hour) {
-    world.location = std::string(key);
-    calendar.clock_hours = hour;
-    calendar.clock_minutes = 0;
-  }
-};
-
-// The shortest walk over the rows of the road, door and outlying tables between two rooms, as typed words.
+// The shortest walk over the plain rows of the road, door and outlying tables between two rooms, as typed words.
 std::vector<std::string> walk(std::string_view from, std::string_view to) {
-  std::map<std::string_view, std::pair<std::string_view, std::string>> came_by;
-  std::deque<std::string_view> todo{from};
-  came_by[from] = {"", ""};
-  while (!todo.empty() && !came_by.contains(to)) {
-    const std::string_view at = todo.front();
-    todo.pop_front();
-    for (Mover mover : {Mover::routes, Mover::doors, Mover::outlying})
-      for (const auto& table : exit_tables(mover))
-        for (const ExitRow& row : table) {
-          if (row.room != at || row.check || !find_room(row.destination) || came_by.contains(row.destination)) continue;
-          came_by[row.destination] = {at, std::string(row.words.substr(0, row.words.find('|')))};
-          todo.push_back(row.destination);
-        }
-  }
-  std::vector<std::string> words;
-  for (std::string_view at = to; came_by.contains(at) && at != from; at = came_by[at].first)
-    words.insert(words.begin(), came_by[at].second);
-  return words;
+  return harness::walk(from, to, {Mover::routes, Mover::doors, Mover::outlying}, false);
 }
 
 TEST_F(VillagesSession, EsuKeepsItsHoursItsGuardsAndItsMausoleum) {
@@ -121,16 +75,7 @@ TEST_F(VillagesSession, TheRoadsLeadFromEsuIntoEachVillage) {
     const std::vector<std::string> words = walk("esu trading post - central courtyard", leg.to);
     ASSERT_FALSE(words.empty()) << leg.to;
     stand_at("esu trading post - central courtyard", 10);
-    std::string text;
-    // A few steps at a time in the morning and rested, so that no gate shuts, no night falls and no one tires.
-    for (std::size_t at = 0; at < words.size(); at += 6) {
-      calendar.clock_hours = 10;
-      calendar.awake_for = 0;
-      player.stamina = player.stamina_max;
-      player.health = player.health_max;
-      const std::vector<std::string> steps(words.begin() + at, words.begin() + std::min(words.size(), at + 6));
-      text += play_turns(steps);
-    }
+    const std::string text = walk_in_the_morning(words);
     EXPECT_EQ(world.location, leg.to) << text;
     EXPECT_TRUE(has(text, leg.title)) << leg.to;
     EXPECT_FALSE(has(text, "You can't move in that direction.")) << leg.to << "\n" << text;

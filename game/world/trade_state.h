@@ -58,6 +58,7 @@ struct PropertyOwnership {
   int willowshade_farm_owned = 1;
   int sunbeam_farm_owned = 1;
   int thornwick_house_owned = 1;
+  int tenate_residence_owned = 1;
   int thornwick_house_bought = 1;  // set beside the ownership by Elder Thane's grant, kept by the save
   // The house's furniture: owned once paid for, placed once standing in the house.
   int bed_owned = 1;

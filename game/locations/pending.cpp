@@ -1,4 +1,0 @@
-// Stand-ins for the respawn rooms until they are built.
-#include "locations/locations.h"
-
-void room_town_of_tenate_cemetery() {}
