@@ -3,9 +3,6 @@
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
 
-int player_poison_turns_left() { return 0; }
-void poison_while_sleeping() {}
-void player_poison_tick() {}
 void bandit_appears() {}
 void brigand_appears() {}
 
