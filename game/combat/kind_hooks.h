@@ -8,8 +8,27 @@ void boss_rat_bite_bonus();
 void goblin_archer_extra_damage();
 void goblin_archer_melee_penalty();
 void troll_regeneration();
-void swamp_troll_steps();
+int troll_steps();
+int swamp_troll_steps();
 void swamp_troll_extra_damage();
 void swamp_troll_melee_penalty();
 void corvin_slate_pistol_drain();
 void corvin_slate_sword_bonus();
+
+// Orks.
+void ork_scout_extra_damage();
+void ork_scout_melee_penalty();
+int ork_berserker_steps();
+int ork_shaman_steps();
+int ork_warlock_steps();
+int ork_assassin_hide_step();
+
+// Undead.
+int undead_banishment_check();
+int skeleton_mage_steps();
+int death_knight_steps();
+void undead_drain_by_type();
+void undead_ranged_extra_damage();
+void undead_ranged_melee_penalty();
+void mummy_curse_roll();
+void mummy_curse_stack_up();

@@ -7,10 +7,8 @@ void bandit_appears() {}
 void brigand_appears() {}
 
 void enemy_spells() {}
-void ork_berserker_buffs_step() {}
 void kill_loot(CreatureFamily) {}
 
-void mummy_curse_damage_reduction() {}
 void hit_description(CreatureFamily) {}
 void player_acid_attack_messages() {}
 void player_acid_attack_messages_a() {}
