@@ -72,6 +72,7 @@ std::span<const FightKindRow> family_kind_rows(CreatureFamily family) {
     case CreatureFamily::troll: return trolls;
     case CreatureFamily::undead: return undead_kind_rows();
     case CreatureFamily::corvin_slate: return villain;
+    case CreatureFamily::cultist: return cultist_kind_rows();
     default: return {};
   }
 }

@@ -32,3 +32,10 @@ void undead_ranged_extra_damage();
 void undead_ranged_melee_penalty();
 void mummy_curse_roll();
 void mummy_curse_stack_up();
+
+// Cultists.
+int cultist_taunt_step();
+void cultist_taunts();
+void cultist_taunt_effect();
+void cultist_ranged_extra_damage();
+void cultist_ranged_melee_penalty();

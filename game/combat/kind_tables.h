@@ -7,3 +7,4 @@
 
 std::span<const FightKindRow> ork_kind_rows();
 std::span<const FightKindRow> undead_kind_rows();
+std::span<const FightKindRow> cultist_kind_rows();

@@ -6,7 +6,6 @@
 void bandit_appears() {}
 void brigand_appears() {}
 
-void enemy_spells() {}
 void kill_loot(CreatureFamily) {}
 
 void hit_description(CreatureFamily) {}
