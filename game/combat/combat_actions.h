@@ -16,7 +16,7 @@ void mob_perception_roll();
 void release_current_creature();
 void fleeing_creature_escapes();
 // The hide step of a hiding kind: an attempt one turn in `die` but the first, from distance 3 on; 2 when it took the turn.
-int creature_hide_step(int die);
+int creature_hide_step(int die, std::string_view hidden_line = " melts into the shadows.\n");
 // The act of a kind that closes in unseen and hunts a hidden player; 1 when the slot is to move it closer.
 int stalking_act(CreatureFamily family);
 

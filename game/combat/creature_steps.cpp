@@ -109,7 +109,7 @@ void approach(bool variant) {
 }
 }  // namespace
 
-int creature_hide_step(int die) {
+int creature_hide_step(int die, std::string_view hidden_line) {
   CreatureRecord& x = me();
   if (x.hide_state != 1 || x.distance <= 2 || x.spotted != 1) return spot_cleared();
   world.rolln = platform::rand() % die;
@@ -117,7 +117,7 @@ int creature_hide_step(int die) {
   x.turn_state = 5;
   const int roll = platform::rand() % 10;
   if (x.hide_skill + roll > player.skill_perception / 4) {
-    print("The ", dye_light_green_string(x.name), " melts into the shadows.\n");
+    print("The ", dye_light_green_string(x.name), hidden_line);
     x.hide_state = 2;
   } else {
     print("The ", dye_light_green_string(x.name), " tries to hide but fails.\n");

@@ -125,7 +125,8 @@ void ranged_act(CreatureFamily family) {
   if (world.hidden == 2) {
     if (search_fails(x)) return;
     if (x.distance >= 2) {
-      print("The ", dye_light_green_string(x.name), " has found you!", fight_kind(x.name).found_text, "\n");
+      const FightKindRow& kind = fight_kind(x.name);
+      if (!kind.finds_silently) print("The ", dye_light_green_string(x.name), " has found you!", kind.found_text, "\n");
       print(dye_grey("You are forced out of hiding.\n"));
       world.hidden = 1;
       fight_state.hidden_turns = 0;

@@ -61,6 +61,7 @@ struct FightKindRow {
   std::string_view found_text;  // after "has found you!" when a ranged kind finds a hidden player
   std::string_view no_new_name = "";  // the kind as "There is no new ... to attack." names it, when not its own
   std::string_view face_refusal_name = "";  // the same for "There is no ... in combat."
+  bool finds_silently = false;  // a ranged kind that finds a hidden player shoots without a found line
 };
 
 // The kind rows of one family in kind order; empty for the families still without rows.

@@ -73,6 +73,7 @@ std::span<const FightKindRow> family_kind_rows(CreatureFamily family) {
     case CreatureFamily::undead: return undead_kind_rows();
     case CreatureFamily::corvin_slate: return villain;
     case CreatureFamily::cultist: return cultist_kind_rows();
+    case CreatureFamily::manimal: return manimal_kind_rows();
     default: return {};
   }
 }

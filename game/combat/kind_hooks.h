@@ -39,3 +39,13 @@ void cultist_taunts();
 void cultist_taunt_effect();
 void cultist_ranged_extra_damage();
 void cultist_ranged_melee_penalty();
+
+// Animals.
+int angry_boar_steps();
+int giant_toad_steps();
+int venom_serpent_steps();
+int huge_spider_steps();
+int drop_bear_hide_step();
+int ael_crocodile_hide_step();
+void manimal_extra_damage();
+void venom_serpent_melee_penalty();

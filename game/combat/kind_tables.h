@@ -8,3 +8,4 @@
 std::span<const FightKindRow> ork_kind_rows();
 std::span<const FightKindRow> undead_kind_rows();
 std::span<const FightKindRow> cultist_kind_rows();
+std::span<const FightKindRow> manimal_kind_rows();

@@ -8,6 +8,7 @@
 #include "combat/fight_state.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/fight.h"
 #include "world/globals.h"
@@ -86,6 +87,44 @@ TEST_F(FamilyFights, AShadowsHitDrainsStamina) {
   const std::string shown = screen();
   EXPECT_NE(shown.find("You feel like some of your stamina has been drained.\n"), std::string::npos) << shown;
   EXPECT_LT(player.stamina, stamina);
+}
+
+TEST_F(FamilyFights, AVenomSerpentPoisonsAndThePoisonTicksEachGameMinuteAfterTheFight) {
+  CreatureRecord& serpent = ready(F::manimal, 6, "whispering clearing", "eastern woods");
+  player.poison_resistance = 0;
+  player.dex_bonus = -10;
+  player.con_bonus = -10;
+  type({"inv"});
+  run_until_input_ends([] { run_turn_loop(); });
+  std::string shown = screen();
+  EXPECT_NE(shown.find("The venom serpent sinks its fangs into you, injecting a potent poison!\n"
+                       "You fail to resist the venom serpent's poison, taking full damage over time!\n"),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(fight.player_poisoned, 2);
+  // Bitten in the creatures' turn, the player feels the first round at the next prompt.
+  EXPECT_EQ(fight.player_poison_turns, 2);
+  EXPECT_EQ(fight.player_poison_damage, 2);
+  serpent.health = 1;
+  serpent.defense = -40;
+  serpent.armour = 0;
+  type({"jab"});
+  run_until_input_ends([] { fight_state.combat_round_pending = 2; run_turn_loop(); });
+  shown = screen();
+  ASSERT_NE(shown.find("Well done you killed the venom serpent.\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("The poison in your body courses through your veins"), std::string::npos);
+  fight.player_poisoned = 2;
+  fight.player_poison_turns = 2;
+  for (int minute = 0; minute < 2; ++minute) {
+    const int health = player.health;
+    calendar.clock_seconds = 60;
+    type({"inv"});
+    run_until_input_ends([] { run_turn_loop(); });
+    EXPECT_EQ(player.health, health - 2) << minute;
+    EXPECT_NE(screen().find("The poison in your body courses through your veins, dealing damage over time!\n"),
+              std::string::npos);
+  }
+  EXPECT_EQ(fight.player_poisoned, 1);
 }
 
 }  // namespace
