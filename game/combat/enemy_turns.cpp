@@ -123,6 +123,7 @@ int melee_act(CreatureFamily family) {
 void ranged_act(CreatureFamily family) {
   CreatureRecord& x = *current_creature;
   if (world.hidden == 2) {
+    if (x.hide_state == 2) print(x.name, " comes out of the shadows to find you.\n");
     if (search_fails(x)) return;
     if (x.distance >= 2) {
       const FightKindRow& kind = fight_kind(x.name);

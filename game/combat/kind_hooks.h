@@ -49,3 +49,16 @@ int drop_bear_hide_step();
 int ael_crocodile_hide_step();
 void manimal_extra_damage();
 void venom_serpent_melee_penalty();
+
+// Humanoids.
+void bandit_steal();
+void brigand_steal();
+int bandit_steps();
+int brigand_steps();
+int dark_elf_hide_step();
+int ogre_brute_steps();
+int ogre_warrior_steps();
+int ogre_mage_steps();
+int ogre_warlord_steps();
+void humanoid_extra_damage();
+void dark_elf_melee_penalty();

@@ -9,3 +9,4 @@ std::span<const FightKindRow> ork_kind_rows();
 std::span<const FightKindRow> undead_kind_rows();
 std::span<const FightKindRow> cultist_kind_rows();
 std::span<const FightKindRow> manimal_kind_rows();
+std::span<const FightKindRow> humanoid_kind_rows();

@@ -1,10 +1,7 @@
-// Stand-ins for the combat routines still to come: poison, the road robbers, abilities, wear, loot and the narration.
+// Stand-ins for the combat routines still to come: the loot and the narration.
 #include "combat/attack.h"
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
-
-void bandit_appears() {}
-void brigand_appears() {}
 
 void kill_loot(CreatureFamily) {}
 
