@@ -43,6 +43,23 @@ bool search_fails(const CreatureRecord& x) {
   return true;
 }
 
+// A flyer closes in one more step, silently, when it moved and is still beyond melee range.
+void fly_one_more(CreatureFamily family, CreatureRecord& x) {
+  if (x.distance > 1) --x.distance;
+  current_name(family) = "nothing";
+}
+
+void flying_act(CreatureFamily family, CreatureRecord& x) {
+  const int before = x.distance;
+  const bool searching = world.hidden == 2;
+  if (melee_act(family) != 2) {
+    creature_approach();
+    fly_one_more(family, x);
+  } else if (searching && world.hidden == 1 && before >= 2) {
+    fly_one_more(family, x);
+  }
+}
+
 void run_slot(CreatureFamily family, CreatureRecord& x, const FightKindRow& kind) {
   current_creature = &x;
   if (kind.own_turn) {
@@ -62,7 +79,7 @@ void run_slot(CreatureFamily family, CreatureRecord& x, const FightKindRow& kind
     case SlotShape::stalking:
       if (stalking_act(family) != 2) creature_approach_variant();
       break;
-    case SlotShape::giant: melee_act(family); break;
+    case SlotShape::flying: flying_act(family, x); break;
     case SlotShape::melee:
     case SlotShape::own:
       if (melee_act(family) != 2) creature_approach();

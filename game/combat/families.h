@@ -39,7 +39,7 @@ const FamilyTraits& traits(CreatureFamily family);
 const FamilyTraits* family_by_word(std::string_view word);
 
 // How an instance takes its turn.
-enum class SlotShape { melee, ranged, stalking, giant, own };
+enum class SlotShape { melee, ranged, stalking, flying, own };
 
 using KindHook = void (*)();
 // A kind's own steps; 2 when they used up the creature's turn.

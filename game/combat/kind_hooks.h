@@ -62,3 +62,9 @@ int ogre_mage_steps();
 int ogre_warlord_steps();
 void humanoid_extra_damage();
 void dark_elf_melee_penalty();
+
+// Monstrous beasts.
+int minotaur_steps();
+int medusa_steps();
+int werewolf_steps();
+void mbeast_giant_extra_damage();
