@@ -21,6 +21,8 @@ void spend_charges(CreatureFamily family, int kind_index, int n);
 void clamp_stamina_and_mana();
 void shield_absorbs_special_damage();
 void armour_skill_save_bonus();
+// Takes the demon aura's fire part from the player's health.
+void apply_aura_fire_damage();
 
 // One bolt of the creature bolt template: its damage roll, difficulty, the resistance that meets it and its lead-in.
 struct BoltRow {

@@ -62,6 +62,7 @@ struct FightKindRow {
   std::string_view no_new_name = "";  // the kind as "There is no new ... to attack." names it, when not its own
   std::string_view face_refusal_name = "";  // the same for "There is no ... in combat."
   bool finds_silently = false;  // a ranged kind that finds a hidden player shoots without a found line
+  bool named_in_red = false;    // the player's advance names it in light red
 };
 
 // The kind rows of one family in kind order; empty for the families still without rows.

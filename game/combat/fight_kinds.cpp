@@ -76,6 +76,7 @@ std::span<const FightKindRow> family_kind_rows(CreatureFamily family) {
     case CreatureFamily::manimal: return manimal_kind_rows();
     case CreatureFamily::humanoid: return humanoid_kind_rows();
     case CreatureFamily::mbeast: return mbeast_kind_rows();
+    case CreatureFamily::demon: return demon_kind_rows();
     default: return {};
   }
 }

@@ -46,6 +46,7 @@ struct FightState {
   int spell_save_difficulty = 0;
   int monster_spell_damage = 0;
   int heal_bonus = 1;  // 8 while the ork shaman's heal is being cast
+  int aura_fire_damage = 0;
   int enemy_perception = 0;
   int stealth_roll = 0;
   int retreat_roll = 0;

@@ -68,3 +68,11 @@ int minotaur_steps();
 int medusa_steps();
 int werewolf_steps();
 void mbeast_giant_extra_damage();
+
+// Demons.
+int demon_aura_steps();
+int inferno_mage_steps();
+int abyss_sorcerer_steps();
+int demon_noble_steps();
+void demon_extra_damage();
+void demon_ranged_melee_penalty();

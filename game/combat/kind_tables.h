@@ -11,3 +11,4 @@ std::span<const FightKindRow> cultist_kind_rows();
 std::span<const FightKindRow> manimal_kind_rows();
 std::span<const FightKindRow> humanoid_kind_rows();
 std::span<const FightKindRow> mbeast_kind_rows();
+std::span<const FightKindRow> demon_kind_rows();

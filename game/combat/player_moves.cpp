@@ -75,7 +75,8 @@ void family_advance(CreatureFamily family) {
     dotted_pause();
     advance_step(family);
   } else {
-    print("You advance towards the ", named(family, current_name(family)), ".\n");
+    const std::string& name = current_name(family);
+    print("You advance towards the ", fight_kind(name).named_in_red ? dye_light_red(name) : named(family, name), ".\n");
     timed_pause(2);
     advance_step(family);
   }
