@@ -4,6 +4,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -23,18 +24,10 @@ class AnimalAbilities : public harness::GameTest {
     player.dex_bonus = player.con_bonus = player.poison_resistance = 0;
   }
   CreatureRecord& animal(int kind, int distance, int instance = 0) {
-    CreatureRecord& r = creature_instance(F::manimal, kind, instance);
-    r.room = world.location;
-    r.readiness = 10;
-    r.distance = distance;
-    r.present = 1;
-    return r;
+    return place_in_room(F::manimal, kind, distance, instance);
   }
   CreatureRecord& acting(int kind, int distance, int instance = 0) {
-    CreatureRecord& r = animal(kind, distance, instance);
-    r.turn_state = 5;
-    current_creature = &r;
-    return r;
+    return place_acting(F::manimal, kind, distance, instance);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -23,18 +24,10 @@ class BeastAbilities : public harness::GameTest {
     player.con_bonus = player.spirit_resistance = 0;
   }
   CreatureRecord& beast(int kind, int distance) {
-    CreatureRecord& r = creature_instance(F::mbeast, kind, 0);
-    r.room = world.location;
-    r.readiness = 10;
-    r.distance = distance;
-    r.present = 1;
-    return r;
+    return place_in_room(F::mbeast, kind, distance);
   }
   CreatureRecord& acting(int kind, int distance) {
-    CreatureRecord& r = beast(kind, distance);
-    r.turn_state = 5;
-    current_creature = &r;
-    return r;
+    return place_acting(F::mbeast, kind, distance);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -30,12 +31,7 @@ class CultistTaunts : public harness::GameTest {
     fight_state.forced_dodge = fight_state.forced_parry = fight_state.player_stunned = 1;
   }
   CreatureRecord& cultist(int kind, int distance = 1) {
-    CreatureRecord& r = creature_instance(F::cultist, kind, 0);
-    r.room = world.location;
-    r.readiness = 10;
-    r.distance = distance;
-    r.present = 1;
-    return r;
+    return place_in_room(F::cultist, kind, distance);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -26,18 +27,10 @@ class DemonAbilities : public harness::GameTest {
     player.shields = 0;
   }
   CreatureRecord& demon(int kind, int distance, int instance = 0) {
-    CreatureRecord& r = creature_instance(F::demon, kind, instance);
-    r.room = world.location;
-    r.readiness = 10;
-    r.distance = distance;
-    r.present = 1;
-    return r;
+    return place_in_room(F::demon, kind, distance, instance);
   }
   CreatureRecord& acting(int kind, int distance) {
-    CreatureRecord& r = demon(kind, distance);
-    r.turn_state = 5;
-    current_creature = &r;
-    return r;
+    return place_acting(F::demon, kind, distance);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -26,13 +27,7 @@ class HumanoidAbilities : public harness::GameTest {
     player.skill_perception = 0;
   }
   CreatureRecord& acting(int kind, int distance, int instance = 0) {
-    CreatureRecord& r = creature_instance(F::humanoid, kind, instance);
-    r.room = world.location;
-    r.distance = distance;
-    r.present = 1;
-    r.turn_state = 5;
-    current_creature = &r;
-    return r;
+    return place_acting(F::humanoid, kind, distance, instance);
   }
 };
 

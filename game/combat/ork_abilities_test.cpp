@@ -5,6 +5,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -24,18 +25,10 @@ class OrkAbilities : public harness::GameTest {
     player.mana = 50;
   }
   CreatureRecord& ork(int kind, int distance = 1, int instance = 0) {
-    CreatureRecord& r = creature_instance(F::ork, kind, instance);
-    r.room = world.location;
-    r.readiness = 10;
-    r.distance = distance;
-    r.present = 1;
-    return r;
+    return place_in_room(F::ork, kind, distance, instance);
   }
   CreatureRecord& acting(int kind, int distance = 1) {
-    CreatureRecord& r = ork(kind, distance);
-    r.turn_state = 5;
-    current_creature = &r;
-    return r;
+    return place_acting(F::ork, kind, distance);
   }
 };
 

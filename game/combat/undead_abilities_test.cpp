@@ -7,6 +7,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -28,19 +29,10 @@ class UndeadAbilities : public harness::GameTest {
     player.shields = 0;
   }
   CreatureRecord& undead(int kind, int distance = 1) {
-    CreatureRecord& r = creature_instance(F::undead, kind, 0);
-    r.room = world.location;
-    r.readiness = 10;
-    r.distance = distance;
-    r.present = 1;
-    return r;
+    return place_in_room(F::undead, kind, distance);
   }
   CreatureRecord& acting(int kind, int distance = 1) {
-    CreatureRecord& r = undead(kind, distance);
-    r.turn_state = 5;
-    current_creature = &r;
-    current_name(F::undead) = r.name;
-    return r;
+    return place_acting(F::undead, kind, distance);
   }
 };
 
