@@ -48,6 +48,8 @@ const CreatureRecord* retreat_stat_source(CreatureFamily family) {
 }  // namespace
 
 void death_check(CreatureFamily family) {
+  const std::string_view debug = traits(family).death_check_debug;
+  if (world.gm_mode == 1 && !debug.empty()) print(dye_light_red(debug));
   for (const CreatureRecord& r : family_records(family).instances())
     if (r.engaged == "yes" && r.health <= 0) killed_flag(family) = 2;
 }
