@@ -151,6 +151,15 @@ TEST_F(OrkAbilities, TheAssassinHidesFromDistanceThreeAndTheAttemptIsItsTurn) {
   EXPECT_EQ(assassin.distance, 3);
 }
 
+TEST_F(OrkAbilities, ASpottedAssassinDoesNotHideInItsNextTurn) {
+  CreatureRecord& assassin = acting(8, 4);
+  assassin.spotted = 2;
+  EXPECT_EQ(ork_assassin_hide_step(), 1);
+  EXPECT_EQ(assassin.spotted, 1);
+  EXPECT_EQ(assassin.hide_state, 1);
+  EXPECT_EQ(screen(), "");
+}
+
 TEST_F(OrkAbilities, AHiddenAssassinClosesInSilentlyAndStrikesFromTheShadows) {
   CreatureRecord& assassin = ork(8, 2);
   assassin.hide_state = 2;
