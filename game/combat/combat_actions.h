@@ -15,6 +15,10 @@ void found_hidden_player_closes_in();
 void mob_perception_roll();
 void release_current_creature();
 void fleeing_creature_escapes();
+// The hide step of a hiding kind: an attempt one turn in `die` but the first, from distance 3 on; 2 when it took the turn.
+int creature_hide_step(int die, std::string_view hidden_line = " melts into the shadows.\n");
+// The act of a kind that closes in unseen and hunts a hidden player; 1 when the slot is to move it closer.
+int stalking_act(CreatureFamily family);
 
 // The enemy attack's rolls and damage.
 void enemy_attack_and_evasion_rolls();
@@ -24,8 +28,11 @@ void hidden_attacker_roll_bonus();
 void class_evasion_penalty();
 void extra_melee_rng_damage_roll();
 void armour_piece_damage();
+void ork_berserker_buffs();
 void ork_berserker_buffs_step();
 void monster_damage_additions();
+// After a landed ork or humanoid hit the rage bonus is spent.
+void clear_monster_buff_damage();
 void shield_check();
 void shield_takes_hit();
 void class_armour_damage_reduction();

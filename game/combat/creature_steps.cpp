@@ -87,6 +87,13 @@ int fear_retreat_test() {
 }
 
 namespace {
+
+// A hiding kind that does not hide this turn can be spotted again.
+int spot_cleared() {
+  me().spotted = 1;
+  return 1;
+}
+
 void approach(bool variant) {
   CreatureRecord& x = me();
   if (x.distance > 1 && (!variant || x.hide_state == 1)) {
@@ -101,6 +108,24 @@ void approach(bool variant) {
   x.turn_state = 3;
 }
 }  // namespace
+
+int creature_hide_step(int die, std::string_view hidden_line) {
+  CreatureRecord& x = me();
+  if (x.hide_state != 1 || x.distance <= 2 || x.spotted != 1) return spot_cleared();
+  world.rolln = platform::rand() % die;
+  if (world.rolln == 0) return spot_cleared();
+  x.turn_state = 5;
+  const int roll = platform::rand() % 10;
+  if (x.hide_skill + roll > player.skill_perception / 4) {
+    print("The ", dye_light_green_string(x.name), hidden_line);
+    x.hide_state = 2;
+  } else {
+    print("The ", dye_light_green_string(x.name), " tries to hide but fails.\n");
+    x.hide_state = 1;
+  }
+  x.turn_state = 3;
+  return 2;
+}
 
 void creature_approach() { approach(false); }
 void creature_approach_variant() { approach(true); }
@@ -185,6 +210,11 @@ void monster_damage_additions() {
   combat_rolls.player_damage_taken +=
       fight_state.extra_rng_damage + fight_state.monster_extra_damage + fight_state.monster_buff_damage;
   combat_rolls.player_damage_taken -= player.armour;
+}
+
+void clear_monster_buff_damage() {
+  fight_state.monster_buff_damage = 0;
+  if (world.gm_mode == 1) print(dye_purple("monster buff damage XafterX = "), dye_purple_int(0), "\n");
 }
 
 void shield_check() {

@@ -1,4 +1,4 @@
-// The enemy turn pass, the turn slot over a kind row, the melee and ranged act steps and the family attack turn.
+// The enemy turn pass, the turn slot over a kind row, the melee, ranged and stalking act steps and the family attack turn.
 #include <algorithm>
 
 #include "combat/combat.h"
@@ -6,6 +6,7 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
+#include "crime/stealth.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/guards.h"
@@ -42,6 +43,23 @@ bool search_fails(const CreatureRecord& x) {
   return true;
 }
 
+// A flyer closes in one more step, silently, when it moved and is still beyond melee range.
+void fly_one_more(CreatureFamily family, CreatureRecord& x) {
+  if (x.distance > 1) --x.distance;
+  current_name(family) = "nothing";
+}
+
+void flying_act(CreatureFamily family, CreatureRecord& x) {
+  const int before = x.distance;
+  const bool searching = world.hidden == 2;
+  if (melee_act(family) != 2) {
+    creature_approach();
+    fly_one_more(family, x);
+  } else if (searching && world.hidden == 1 && before >= 2) {
+    fly_one_more(family, x);
+  }
+}
+
 void run_slot(CreatureFamily family, CreatureRecord& x, const FightKindRow& kind) {
   current_creature = &x;
   if (kind.own_turn) {
@@ -50,7 +68,7 @@ void run_slot(CreatureFamily family, CreatureRecord& x, const FightKindRow& kind
   }
   current_name(family) = x.name;
   begin_creature_turn();
-  if (kind.own_steps) kind.own_steps();
+  if (kind.own_steps && kind.own_steps() == 2) return;
   if (fear_retreat_test() == 2) {
     enemy_retreat_attempt(family);
     x.fleeing = 1;
@@ -59,14 +77,31 @@ void run_slot(CreatureFamily family, CreatureRecord& x, const FightKindRow& kind
   switch (kind.shape) {
     case SlotShape::ranged: ranged_act(family); break;
     case SlotShape::stalking:
-      if (melee_act(family) != 2) creature_approach_variant();
+      if (stalking_act(family) != 2) creature_approach_variant();
       break;
-    case SlotShape::giant: melee_act(family); break;
+    case SlotShape::flying: flying_act(family, x); break;
     case SlotShape::melee:
     case SlotShape::own:
       if (melee_act(family) != 2) creature_approach();
       break;
   }
+}
+
+// The line of an attack: one of the kind's lines, picked by a roll when it has more; red from hiding.
+void attack_line(const FightKindRow& kind, bool shot) {
+  const Lines lines = shot ? kind.ranged_lines : kind.melee_lines;
+  if (lines.empty()) return;
+  const std::size_t v = lines.size() > 1 ? static_cast<std::size_t>(platform::rand()) % lines.size() : 0;
+  const bool from_hiding = !shot && current_creature && current_creature->hide_state == 2 && v < kind.hidden_lines.size();
+  if (from_hiding) print(dye_red(kind.hidden_lines[v]));
+  else print(lines[v]);
+}
+
+// The combat distance from the engaged creature, leaving the acting one current.
+void refresh_distance() {
+  CreatureRecord* acting = current_creature;
+  player_distance_transfer();
+  current_creature = acting;
 }
 
 }  // namespace
@@ -105,9 +140,11 @@ int melee_act(CreatureFamily family) {
 void ranged_act(CreatureFamily family) {
   CreatureRecord& x = *current_creature;
   if (world.hidden == 2) {
+    if (x.hide_state == 2) print(x.name, " comes out of the shadows to find you.\n");
     if (search_fails(x)) return;
     if (x.distance >= 2) {
-      print("The ", dye_light_green_string(x.name), " has found you!", fight_kind(x.name).found_text, "\n");
+      const FightKindRow& kind = fight_kind(x.name);
+      if (!kind.finds_silently) print("The ", dye_light_green_string(x.name), " has found you!", kind.found_text, "\n");
       print(dye_grey("You are forced out of hiding.\n"));
       world.hidden = 1;
       fight_state.hidden_turns = 0;
@@ -123,14 +160,16 @@ void enemy_attack_turn(CreatureFamily family) {
   const FamilyTraits& row = traits(family);
   if (row.sets_training_value) player.training_value = 2;
   if (world.gm_mode == 1 && row.sets_training_value) print(dye_red(std::string(row.word) + " attack block.\n"));
-  const FightKindRow& kind = fight_kind(current_creature ? current_creature->name : "");
-  const std::string_view line = world.ranged_enemy_attack == "yes" ? kind.ranged_line : kind.melee_line;
+  const bool shot = world.ranged_enemy_attack == "yes";
+  const std::string_view suffix = shot && !row.shot_suffix.empty() ? row.shot_suffix : row.turn_suffix;
   if (family == CreatureFamily::corvin_slate) {
     fight_state.stamina_drain = platform::rand() % 2 + 1;
-    print("\nIt is ", dye_green("Corvin Slate"), row.turn_suffix, line);
+    print("\nIt is ", dye_green("Corvin Slate"), suffix);
   } else {
-    print("\nIt is the ", dye_light_green_string(current_name(family)), row.turn_suffix, line);
+    print("\nIt is the ", dye_light_green_string(current_name(family)), suffix);
   }
+  attack_line(fight_kind(current_creature ? current_creature->name : ""), shot);
+  if (row.refreshes_distance) refresh_distance();
   dotted_pause();
   enemy_attack_transfer();
   enemy_attack_and_evasion_rolls();
@@ -167,6 +206,7 @@ void enemy_hit(CreatureFamily family) {
   monster_damage_additions();
   shield_check();
   const ColouredText name = acting_name(family);
+  bool reached_health = false;
   if (combat_rolls.player_damage_taken > 0) {
     if (world.gm_mode == 1) print(dye_red(std::string(traits(family).name_part) + " HIT PLAYER block\n"));
     class_armour_damage_reduction();
@@ -183,8 +223,11 @@ void enemy_hit(CreatureFamily family) {
     print(name, dye_red(" hit you "));
     if (family == CreatureFamily::troll) --combat_rolls.balance;
     player_hit_mode1_a();
+    if (kind.on_hit && player.shields <= 0) kind.on_hit();
+    reached_health = true;
   } else {
     print(name, dye_light_red(" hit you but barely hurt you.\n"));
+    if (kind.on_hit && player.shields <= 0) kind.on_hit();
     if (world.shield_hit == "yes") {
       shield_takes_hit();
       return;
@@ -198,5 +241,40 @@ void enemy_hit(CreatureFamily family) {
   }
   health_bar();
   balance_description();
+  if (reached_health && traits(family).landed_hit_ends_rage) clear_monster_buff_damage();
   player_death_check();
+}
+
+int stalking_act(CreatureFamily family) {
+  CreatureRecord& x = *current_creature;
+  if (world.hidden != 2) {
+    if (x.distance > 1) return 1;
+    attack_with_flag(family, false);
+    return 2;
+  }
+  if (x.hide_state == 2) print("You sense that something is searching for you.\n");
+  else print("The ", dye_light_green_string(x.name), " searches the area.\n");
+  timed_pause(2);
+  fight_state.stealth_roll = platform::rand() % 8 + player.skill_hiding / 3;
+  armour_hide_penalty();
+  fight_state.stealth_roll -= fight_state.hidden_turns + stealth.armour_stealth_penalty;
+  if (fight_state.stealth_roll >= x.perception) {
+    x.turn_state = 3;
+    ++fight_state.hidden_turns;
+    run_link(fight_links().train_hiding);
+    return 2;
+  }
+  if (x.distance < 2) {
+    found_hidden_player_attacks();
+    enemy_attack_turn(family);
+    x.turn_state = 3;
+    return 2;
+  }
+  if (x.hide_state == 2) print("It has found you and moves closer.\n", dye_grey("You are forced out of hiding.\n"));
+  else print("The ", dye_light_green_string(x.name), " has found you and moves closer.\n", dye_grey("You are forced out of hiding.\n"));
+  world.hidden = 1;
+  fight_state.hidden_turns = 0;
+  --x.distance;
+  x.turn_state = 3;
+  return 2;
 }

@@ -7,7 +7,7 @@
 #include "world/creatures.h"
 
 // Where a fleeing family takes the retreat stat its flight roll uses.
-enum class RetreatSource { own, first_acted, last_acted, villain };
+enum class RetreatSource { own, first_acted, last_acted, villain, ork_ranks };
 // What disengaging a family restores.
 enum class Restore { template_values, ork_table, troll_table, none };
 
@@ -27,6 +27,10 @@ struct FamilyTraits {
   bool retreat_tie_fails;            // an equal player retreat roll fails
   bool counts_kills;
   Restore restore;
+  std::string_view shot_suffix = "";  // the turn suffix before a shot, when it differs
+  bool refreshes_distance = false;    // the attack turn takes the combat distance from the engaged creature first
+  bool landed_hit_ends_rage = false;  // a hit that reaches the player's health clears the rage bonus
+  std::string_view death_check_debug = "";  // the developer line its death check opens with, empty for none
 };
 
 // The rows in pool order; `traits(f)` is the row of one family.
@@ -36,26 +40,34 @@ const FamilyTraits& traits(CreatureFamily family);
 const FamilyTraits* family_by_word(std::string_view word);
 
 // How an instance takes its turn.
-enum class SlotShape { melee, ranged, stalking, giant, own };
+enum class SlotShape { melee, ranged, stalking, flying, own };
 
-struct FightKindRow;
 using KindHook = void (*)();
+// A kind's own steps; 2 when they used up the creature's turn.
+using StepHook = int (*)();
+using Lines = std::span<const std::string_view>;
 
-// The fight's side of one kind: its turn shape, its own steps, its two damage hooks and its lines.
+// The fight's side of one kind: its turn shape, its own steps, its damage and hit hooks and its lines.
 struct FightKindRow {
   std::string_view kind;
   SlotShape shape;
-  KindHook own_steps;        // after the turn begins, before the fear test; none for most
+  StepHook own_steps;        // after the turn begins, before the fear test; none for most
   KindHook own_turn;         // replaces the whole slot (the boss rat, the villain)
   KindHook extra_damage;     // writes the extra damage while the kind acts
   KindHook close_range;      // changes the damage while the kind acts at melee range
-  std::string_view melee_line;
-  std::string_view ranged_line;
+  KindHook on_hit;           // after a hit that reached an unshielded player, or barely hurt one
+  Lines melee_lines;         // one is printed; more than one are picked by a roll
+  Lines ranged_lines;
+  Lines hidden_lines;        // in red, while the acting instance strikes from hiding
   std::string_view found_text;  // after "has found you!" when a ranged kind finds a hidden player
+  std::string_view no_new_name = "";  // the kind as "There is no new ... to attack." names it, when not its own
+  std::string_view face_refusal_name = "";  // the same for "There is no ... in combat."
+  bool finds_silently = false;  // a ranged kind that finds a hidden player shoots without a found line
+  bool named_in_red = false;    // the player's advance names it in light red
 };
 
-// The kinds with rows of their own; every other kind runs the plain melee slot with no lines until its family lands.
-std::span<const FightKindRow> fight_kind_rows();
+// The kind rows of one family in kind order; empty for the families still without rows.
+std::span<const FightKindRow> family_kind_rows(CreatureFamily family);
 // The row of the kind named `kind`, or the plain template row.
 const FightKindRow& fight_kind(std::string_view kind);
 

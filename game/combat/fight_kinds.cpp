@@ -1,4 +1,4 @@
-// The kind rows of the rats, goblins, trolls and Corvin Slate: turn shapes, own steps, damage hooks and lines.
+// The kind rows of the rats, goblins, trolls and Corvin Slate, and the lookup of any kind's row.
 #include <array>
 
 #include "combat/combat.h"
@@ -6,56 +6,88 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/kind_tables.h"
 #include "platform/dice.h"
 #include "world/player.h"
 
 namespace {
 
 using S = SlotShape;
+using L = std::array<std::string_view, 1>;
 
-constexpr std::string_view rat_bite = "It snarls and lunges at you, giant teeth gnashing";
-constexpr std::string_view rat_spit = "It snarls and spits acid at you";
-constexpr std::string_view troll_spit = "It growls and spits a ball of gunk and acid directly at you.";
+constexpr L rat_bite{"It snarls and lunges at you, giant teeth gnashing"};
+constexpr L rat_spit{"It snarls and spits acid at you"};
+constexpr L goblin_arrow{"With a scream it looses an arrow directly at you!"};
+constexpr L troll_spit{"It growls and spits a ball of gunk and acid directly at you."};
+constexpr L space_goblin_stab{"It cackles and stabs a photon edged dagger at you!"};
+constexpr L forest_goblin_swing{"It cackles and swings a saw tooth edged dagger at you!"};
+constexpr L goblin_archer_slice{"It cackles and slices a serrated dagger at you!"};
+constexpr L undead_goblin_swing{"With a low moan it swings a rusted short sword at you!"};
+constexpr L btc_troll_swing{"It snarls and swings a club enfused with photons at you."};
+constexpr L cave_troll_swing{"It growls and swings a spiked club at you."};
+constexpr L swamp_troll_swing{"It snarls and swings a large crooked staff at you."};
+constexpr L mountain_troll_swing{"It snarls and swings huge club st you."};
+constexpr L corvin_sword{"He growls unintelligently and swings a short phase sword at you."};
+constexpr L corvin_pistol{"He aims a small phase pistol at you."};
 
-constexpr std::array<FightKindRow, 13> rows{{
-    {"space rat", S::melee, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, ""},
-    {"forest rat", S::melee, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, ""},
-    {"feral rat", S::melee, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, ""},
-    {"boss rat", S::own, nullptr, boss_rat_1a_turn, boss_rat_extra_damage, boss_rat_bite_bonus, rat_bite, rat_spit,
-     ""},
-    {"space goblin", S::melee, nullptr, nullptr, nullptr, nullptr,
-     "It cackles and stabs a photon edged dagger at you!", "With a scream it looses an arrow directly at you!", ""},
-    {"forest goblin", S::melee, nullptr, nullptr, nullptr, nullptr,
-     "It cackles and swings a saw tooth edged dagger at you!", "With a scream it looses an arrow directly at you!",
-     ""},
-    {"goblin archer", S::ranged, nullptr, nullptr, goblin_archer_extra_damage, goblin_archer_melee_penalty,
-     "It cackles and slices a serrated dagger at you!", "With a scream it looses an arrow directly at you!",
-     " It looses an arrow at you."},
-    {"undead goblin", S::melee, nullptr, nullptr, nullptr, nullptr,
-     "With a low moan it swings a rusted short sword at you!", "With a scream it looses an arrow directly at you!",
-     ""},
-    {"btc troll", S::melee, troll_regeneration, nullptr, nullptr, nullptr,
-     "It snarls and swings a club enfused with photons at you.", troll_spit, ""},
-    {"cave troll", S::melee, troll_regeneration, nullptr, nullptr, nullptr, "It growls and swings a spiked club at you.",
-     troll_spit, ""},
-    {"swamp troll", S::ranged, swamp_troll_steps, nullptr, swamp_troll_extra_damage, swamp_troll_melee_penalty,
-     "It snarls and swings a large crooked staff at you.", troll_spit, " It spits a ball of gunk and acid at you."},
-    {"mountain troll", S::melee, troll_regeneration, nullptr, nullptr, nullptr, "It snarls and swings huge club st you.",
-     troll_spit, ""},
-    {"corvin slate", S::own, nullptr, corvin_slate_1a_turn, corvin_slate_pistol_drain, corvin_slate_sword_bonus,
-     "He growls unintelligently and swings a short phase sword at you.", "He aims a small phase pistol at you.", ""},
+constexpr std::array<FightKindRow, 4> rats{{
+    {"space rat", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, {}, ""},
+    {"forest rat", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, {}, ""},
+    {"feral rat", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, {}, ""},
+    {"boss rat", S::own, nullptr, boss_rat_1a_turn, boss_rat_extra_damage, boss_rat_bite_bonus, nullptr, rat_bite,
+     rat_spit, {}, ""},
 }};
 
-constexpr FightKindRow plain{"", S::melee, nullptr, nullptr, nullptr, nullptr, "", "", ""};
+constexpr std::array<FightKindRow, 4> goblins{{
+    {"space goblin", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, space_goblin_stab, goblin_arrow, {}, ""},
+    {"forest goblin", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, forest_goblin_swing, goblin_arrow, {}, ""},
+    {"goblin archer", S::ranged, nullptr, nullptr, goblin_archer_extra_damage, goblin_archer_melee_penalty, nullptr,
+     goblin_archer_slice, goblin_arrow, {}, " It looses an arrow at you."},
+    {"undead goblin", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, undead_goblin_swing, goblin_arrow, {}, ""},
+}};
+
+constexpr std::array<FightKindRow, 4> trolls{{
+    {"btc troll", S::melee, troll_steps, nullptr, nullptr, nullptr, nullptr, btc_troll_swing, troll_spit, {}, ""},
+    {"cave troll", S::melee, troll_steps, nullptr, nullptr, nullptr, nullptr, cave_troll_swing, troll_spit, {}, ""},
+    {"swamp troll", S::ranged, swamp_troll_steps, nullptr, swamp_troll_extra_damage, swamp_troll_melee_penalty,
+     nullptr, swamp_troll_swing, troll_spit, {}, " It spits a ball of gunk and acid at you."},
+    {"mountain troll", S::melee, troll_steps, nullptr, nullptr, nullptr, nullptr, mountain_troll_swing, troll_spit, {},
+     ""},
+}};
+
+constexpr std::array<FightKindRow, 1> villain{{
+    {"corvin slate", S::own, nullptr, corvin_slate_1a_turn, corvin_slate_pistol_drain, corvin_slate_sword_bonus,
+     nullptr, corvin_sword, corvin_pistol, {}, ""},
+}};
+
+constexpr FightKindRow plain{"", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, ""};
 
 }  // namespace
 
-std::span<const FightKindRow> fight_kind_rows() { return rows; }
+std::span<const FightKindRow> family_kind_rows(CreatureFamily family) {
+  switch (family) {
+    case CreatureFamily::rat: return rats;
+    case CreatureFamily::goblin: return goblins;
+    case CreatureFamily::ork: return ork_kind_rows();
+    case CreatureFamily::troll: return trolls;
+    case CreatureFamily::undead: return undead_kind_rows();
+    case CreatureFamily::corvin_slate: return villain;
+    case CreatureFamily::cultist: return cultist_kind_rows();
+    case CreatureFamily::manimal: return manimal_kind_rows();
+    case CreatureFamily::humanoid: return humanoid_kind_rows();
+    case CreatureFamily::mbeast: return mbeast_kind_rows();
+    case CreatureFamily::demon: return demon_kind_rows();
+    default: return {};
+  }
+}
 
 const FightKindRow& fight_kind(std::string_view kind) {
-  for (const FightKindRow& row : rows)
-    if (row.kind == kind) return row;
-  return plain;
+  CreatureFamily family;
+  int index = 0;
+  if (!find_kind(kind, family, index)) return plain;
+  const auto rows = family_kind_rows(family);
+  if (static_cast<std::size_t>(index) >= rows.size()) return plain;
+  return rows[static_cast<std::size_t>(index)];
 }
 
 void goblin_archer_extra_damage() {

@@ -41,6 +41,12 @@ struct FightState {
   int monster_buff_damage = 0;
   int monster_special_done = 1;
   int monster_spell_cast = 1;
+  // The creature abilities' save against the current bolt, drain, push or roar, and the bolt's damage.
+  int spell_save = 0;
+  int spell_save_difficulty = 0;
+  int monster_spell_damage = 0;
+  int heal_bonus = 1;  // 8 while the ork shaman's heal is being cast
+  int aura_fire_damage = 0;
   int enemy_perception = 0;
   int stealth_roll = 0;
   int retreat_roll = 0;

@@ -44,10 +44,12 @@ TEST_F(FightTables, EveryFamilyOrderHoldsEachFamilyOnce) {
   std::set<F> monsters(monster_order().begin(), monster_order().end());
   EXPECT_EQ(monsters.size(), 10u);
   EXPECT_FALSE(monsters.contains(F::corvin_slate));
-  for (const FightKindRow& row : fight_kind_rows()) {
-    F family;
-    int kind;
-    EXPECT_TRUE(find_kind(row.kind, family, kind)) << row.kind;
+  for (F f : pool_order()) {
+    const auto rows = family_kind_rows(f);
+    if (rows.empty()) continue;
+    const auto names = family_kind_names(f);
+    ASSERT_EQ(rows.size(), names.size()) << traits(f).word;
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].kind, names[k]) << traits(f).word;
   }
 }
 

@@ -21,8 +21,21 @@ bool in_the_woods() {
   return world.zone == "western woods" || world.zone == "eastern woods" || world.zone == "northern woods";
 }
 
+// The orks' rule: the first done instance from the berserkers on, else the last done among the four lowest ranks.
+const CreatureRecord* ork_retreat_stat_source() {
+  constexpr std::size_t first_high_rank = 4 * instances_per_kind;
+  const auto orks = family_records(CreatureFamily::ork).instances();
+  for (const CreatureRecord& r : orks.subspan(first_high_rank))
+    if (r.turn_state == 3) return &r;
+  const CreatureRecord* found = nullptr;
+  for (const CreatureRecord& r : orks.first(first_high_rank))
+    if (r.turn_state == 3) found = &r;
+  return found;
+}
+
 // The instance whose retreat stat a flight uses, by the family's rule.
 const CreatureRecord* retreat_stat_source(CreatureFamily family) {
+  if (traits(family).retreat_source == RetreatSource::ork_ranks) return ork_retreat_stat_source();
   const CreatureRecord* found = nullptr;
   for (const CreatureRecord& r : family_records(family).instances()) {
     if (r.turn_state != 3) continue;
@@ -35,6 +48,8 @@ const CreatureRecord* retreat_stat_source(CreatureFamily family) {
 }  // namespace
 
 void death_check(CreatureFamily family) {
+  const std::string_view debug = traits(family).death_check_debug;
+  if (world.gm_mode == 1 && !debug.empty()) print(dye_light_red(debug));
   for (const CreatureRecord& r : family_records(family).instances())
     if (r.engaged == "yes" && r.health <= 0) killed_flag(family) = 2;
 }

@@ -93,7 +93,12 @@ void troll_regeneration() {
   }
 }
 
-void swamp_troll_steps() {
+int troll_steps() {
+  troll_regeneration();
+  return 1;
+}
+
+int swamp_troll_steps() {
   troll_regeneration();
   for (CreatureRecord& r : kind_pool(CreatureFamily::troll, 2)) {
     const int roll = platform::rand() % 4;
@@ -115,6 +120,7 @@ void swamp_troll_steps() {
     }
     if (--r.effect_turns == 0) print(dye_green("The poisonous gas dissipates.\n"));
   }
+  return 1;
 }
 
 void corvin_slate_pistol_drain() {

@@ -22,12 +22,19 @@ bool kind_present(CreatureFamily family, int kind_index) {
   return false;
 }
 
+// The kind as a refusal names it: its own name unless its row spells it otherwise.
+std::string_view refusal_name(CreatureFamily family, int kind_index, std::string_view FightKindRow::*column) {
+  const std::string_view kind = family_kind_names(family)[kind_index];
+  const std::string_view spelt = fight_kind(kind).*column;
+  return spelt.empty() ? kind : spelt;
+}
+
 }  // namespace
 
 void face_kind_command(CreatureFamily family, int kind_index) {
   if (!kind_present(family, kind_index)) {
     if (family == CreatureFamily::corvin_slate) print(dye_green("Corvin Slate"), " is not in combat.\n");
-    else print("There is no ", family_kind_names(family)[kind_index], " in combat.\n");
+    else print("There is no ", refusal_name(family, kind_index, &FightKindRow::face_refusal_name), " in combat.\n");
     return;
   }
   face_kind(family, kind_index);
@@ -41,7 +48,7 @@ void turn_to_attack(CreatureFamily family, int kind_index) {
   const std::string_view kind = family_kind_names(family)[kind_index];
   if (!target) {
     if (family == CreatureFamily::corvin_slate) print("There is no ", dye_green("Corvin Slate"), " to attack.\n");
-    else print("There is no new ", kind, " to attack.\n");
+    else print("There is no new ", refusal_name(family, kind_index, &FightKindRow::no_new_name), " to attack.\n");
     return;
   }
   if (family == CreatureFamily::corvin_slate) print("You turn to attack ", dye_green("Corvin Slate"), ".\n");
@@ -68,7 +75,8 @@ void family_advance(CreatureFamily family) {
     dotted_pause();
     advance_step(family);
   } else {
-    print("You advance towards the ", named(family, current_name(family)), ".\n");
+    const std::string& name = current_name(family);
+    print("You advance towards the ", fight_kind(name).named_in_red ? dye_light_red(name) : named(family, name), ".\n");
     timed_pause(2);
     advance_step(family);
   }

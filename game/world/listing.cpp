@@ -51,7 +51,7 @@ Listed find_creature_instance(std::string_view kind, int letter) {
   auto instances = kind_instances(kind);
   if (letter >= static_cast<int>(instances.size())) return {};
   CreatureRecord& c = instances[static_cast<std::size_t>(letter)];
-  return {&c.room, &c.name, c.hide_state == 2};
+  return {&c.room, &c.name, c.hide_state != 1};
 }
 
 Listed find_listed(const ListingTest& test, int letter) {
