@@ -1,6 +1,7 @@
 // The trade rows of the command chain: buying, selling, the banks, the farmers guilds and the workshop rent.
 #include "shell/command_registry.h"
 #include "trade/bank.h"
+#include "trade/contract_commands.h"
 #include "trade/trade.h"
 #include "world/globals.h"
 #include "world/trade_state.h"
@@ -36,6 +37,9 @@ const CommandBinding rows[] = {
     {"buy_extra_field", run<buy_extra_field_command>},
     {"buy_farm_stable", run<buy_farm_stable_command>},
     {"rent_workshop", run<rent_alchemy_workshop>, in_workshop_rent_room},
+    {"q_contracts", run<contracts_book>},
+    {"complete_contract", run<give_contract>},
+    {"abandon_contract", run<abandon_contract>},
 };
 
 }  // namespace
