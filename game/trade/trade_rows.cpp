@@ -2,6 +2,7 @@
 #include "shell/command_registry.h"
 #include "trade/bank.h"
 #include "trade/contract_commands.h"
+#include "trade/mount_commands.h"
 #include "trade/trade.h"
 #include "world/globals.h"
 #include "world/trade_state.h"
@@ -18,6 +19,13 @@ RowResult run(const ChainMatch&) {
 RowResult sell_row(const ChainMatch& m) {
   sell_item(m.rest);
   standard3();
+  return RowResult::done;
+}
+
+// The purchases of the stables run only inside one; outside, the refusal is printed.
+template <void (*Purchase)()>
+RowResult stables_purchase(const ChainMatch&) {
+  if (in_stables_room()) Purchase();
   return RowResult::done;
 }
 
@@ -40,6 +48,25 @@ const CommandBinding rows[] = {
     {"q_contracts", run<contracts_book>},
     {"complete_contract", run<give_contract>},
     {"abandon_contract", run<abandon_contract>},
+    {"q_caravan", run<list_caravan_commands>},
+    {"buy_caravan", stables_purchase<buy_caravan>},
+    {"mount_caravan", run<mount_caravan>},
+    {"dismount_caravan", run<dismount_caravan>},
+    {"retrieve_caravan", run<retrieve_caravan>},
+    {"check_caravan", run<inspect_cargo>},
+    {"look_on_caravan", run<look_at_trader_caravan>},
+    {"talk_trader", run<caravan_sales_pitch>},
+    {"lean_caravan", run<caravan_lean>},
+    {"tap_caravan", run<caravan_tap>},
+    {"nod_caravan", run<caravan_nod>},
+    {"smile_caravan", run<caravan_smile>},
+    {"point_caravan", run<caravan_point>},
+    {"retrieve_horse", run<retrieve_horse>},
+    {"retrieve_wagon", run<retrieve_wagon>},
+    {"dismount", run<dismount>},
+    {"rent_stable", run<rent_stable>},
+    {"read_stable_notice", run<read_stable_notice>},
+    {"read_stable_map", run<read_stable_map>},
 };
 
 }  // namespace
