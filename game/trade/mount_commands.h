@@ -20,3 +20,24 @@ void retrieve_caravan();
 void retrieve_horse();
 void retrieve_wagon();
 void dismount();
+
+// The horse and the wagon.
+void assign_unowned_horse();
+void buy_horse();
+void rename_horse();
+void list_horse_commands();
+void mount_horse();
+void look_at_horse();
+void tap_horse();
+void hug_horse();
+void pet_horse();
+void feed_horse();
+void whisper_to_horse();
+void brush_horse();
+void ride_horse_around();
+void scratch_horse();
+void talk_to_horse();
+void kiss_horse();
+void list_wagon_commands();
+void buy_wagon();
+void mount_wagon();

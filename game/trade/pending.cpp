@@ -4,6 +4,3 @@
 
 void show_passenger_caravan() {}
 std::span<const RogueJob> rogue_trade_jobs() { return {}; }
-void rummage_saddlebag() {}
-void dismount_wagon() {}
-void dismount_horse() {}

@@ -188,4 +188,61 @@ TEST_F(Stables, TheNoticeAndTheMapKeepTheirBoxes) {
   EXPECT_EQ(screen(), "You must be inside a stables to purchase this item.\n");
 }
 
+TEST_F(Stables, AHorseIsGrantedStabledAndNamedAndFetchedForNothing) {
+  player.skill_animal_lore = 2;
+  EXPECT_THAT(run(buy_horse), HasSubstr("You do not have the required animal lore skill to buy a horse.\n"));
+  player.skill_animal_lore = 3;
+  const std::string t = run(buy_horse, {"yes", "Ash\x01 of the long road and the wide grey plains beyond"});
+  EXPECT_THAT(t, HasSubstr("You've brought a horse, congratulations! May it serve you well.\n"));
+  EXPECT_THAT(t, HasSubstr("You have named your horse Ash of the long road and the wide grey p\n"));
+  EXPECT_EQ(horses[0].name, "Ash of the long road and the wide grey p");
+  EXPECT_EQ(horses[0].location, "at tenate stables");
+  EXPECT_EQ(run(buy_horse), "You already own a horse.\n");
+  EXPECT_THAT(run(retrieve_horse, {"yes"}), HasSubstr("That will be 0 to return your horse.\n"));
+  EXPECT_EQ(horses[0].location, world.location);
+  EXPECT_EQ(run(mount_horse), "You mount your horse.\n");
+  EXPECT_EQ(current_movement_speed(), 3);
+  EXPECT_EQ(run(dismount_horse), "You dismount your horse.\n");
+  EXPECT_EQ(run(dismount_horse), "You are not riding a horse.\n");
+}
+
+TEST_F(Stables, RenamingCostsFiftyAndTheHorseShowsItsStamina) {
+  horses[0].owned = 2;
+  horses[0].name = "Ash";
+  horses[0].location = world.location;
+  horses[0].stamina = 20;
+  player.satoshi = 49;
+  EXPECT_THAT(run(rename_horse, {"yes"}), HasSubstr("You do not have enough satoshi.\n"));
+  EXPECT_EQ(horses[0].name, "Ash");
+  player.satoshi = 50;
+  EXPECT_THAT(run(rename_horse, {"yes", "Birch"}), HasSubstr("Your horse has been renamed to Birch\n"));
+  EXPECT_EQ(player.satoshi, 0u);
+  EXPECT_THAT(run(look_at_horse), HasSubstr("The horse looks a bit tired, but still seems capable of carrying you.\nits name is Birch.\n"));
+  EXPECT_EQ(run(pet_horse), "You pet your chestnut horse. It whinnies happily, tail swishing.\n");
+  world.command_line = "rummage saddlebag";
+  EXPECT_THAT(run(rummage_saddlebag), HasSubstr("You look in your horses saddlebag and see;\n"));
+  world.command_line = "rummage my saddlebag";
+  EXPECT_THAT(run(rummage_saddlebag), HasSubstr("You rummage in your horses saddlebag and see;\n"));
+  world.location = "town of tenate - market";
+  EXPECT_EQ(run(pet_horse), "There is no horse nearby to pet.\n");
+  EXPECT_EQ(run(rename_horse), "You need to be in a stable to rename your horse.\n");
+}
+
+TEST_F(Stables, TheWagonCostsEightHundredAndIsDrivenAtOnce) {
+  player.satoshi = 800;
+  const std::string t = run(buy_wagon, {"yes"});
+  EXPECT_THAT(t, HasSubstr(" Congratulations on your new farmers wagon!\n"));
+  EXPECT_EQ(player.satoshi, 0u);
+  EXPECT_EQ(farmer_wagons[0].location, world.location);
+  EXPECT_THAT(run(buy_wagon), HasSubstr(" You already own one.\n"));
+  int seconds = calendar.clock_seconds;
+  EXPECT_EQ(run(mount_wagon), "You climb onto the wagon seat and grab the reins. The mules wait patiently.\n");
+  EXPECT_EQ(calendar.clock_seconds, seconds + 40);
+  seconds = calendar.clock_seconds;
+  EXPECT_EQ(run(mount_wagon), "");
+  EXPECT_EQ(calendar.clock_seconds, seconds + 30);
+  EXPECT_EQ(run(dismount_horse), "You are not riding a horse.\n");
+  EXPECT_EQ(run(dismount_wagon), "You dismount your wagon.\n");
+}
+
 }  // namespace
