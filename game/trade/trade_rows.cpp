@@ -1,6 +1,7 @@
 // The trade rows of the command chain: buying, selling, the banks, the farmers guilds and the workshop rent.
 #include "shell/command_registry.h"
 #include "trade/bank.h"
+#include "trade/bounties.h"
 #include "trade/contract_commands.h"
 #include "trade/mount_commands.h"
 #include "trade/trade.h"
@@ -67,6 +68,10 @@ const CommandBinding rows[] = {
     {"rent_stable", run<rent_stable>},
     {"read_stable_notice", run<read_stable_notice>},
     {"read_stable_map", run<read_stable_map>},
+    {"complete_goblin_quest", run<complete_goblin_quest>},
+    {"complete_ork_quest", run<complete_ork_quest>},
+    {"complete_slimes_quest", run<complete_slimes_quest>},
+    {"complete_cave_troll_quest", run<complete_cave_troll_quest>},
     {"q_horse", run<list_horse_commands>},
     {"buy_horse", stables_purchase<buy_horse>},
     {"mount_horse", run<mount_horse>},

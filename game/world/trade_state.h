@@ -106,10 +106,11 @@ struct TownReputations {
 };
 extern TownReputations town_reputations;
 
-// The kills inside the Dengin mines that the mining notice and its quests count.
+// The kills inside the Dengin mines that the mining notice and its quests count: one more than the kills, less the
+// kills the bounties took.
 struct DenginKills {
-  int dengin_cave_trolls_killed = 0;
-  int dengin_slimes_killed = 0;
+  int dengin_cave_trolls_killed = 1;
+  int dengin_slimes_killed = 1;
 };
 extern DenginKills kill_counts;
 
