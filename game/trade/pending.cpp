@@ -3,4 +3,3 @@
 #include "world/trade_state.h"
 
 void show_passenger_caravan() {}
-std::span<const RogueJob> rogue_trade_jobs() { return {}; }
