@@ -41,3 +41,7 @@ void kiss_horse();
 void list_wagon_commands();
 void buy_wagon();
 void mount_wagon();
+
+// The passenger caravan: "ask driver about caravan" and "pay driver".
+void talk_to_caravan_driver();
+void board_passenger_caravan();

@@ -72,6 +72,8 @@ const CommandBinding rows[] = {
     {"complete_ork_quest", run<complete_ork_quest>},
     {"complete_slimes_quest", run<complete_slimes_quest>},
     {"complete_cave_troll_quest", run<complete_cave_troll_quest>},
+    {"pay_driver", run<board_passenger_caravan>},
+    {"ask_driver_about_caravan", run<talk_to_caravan_driver>},
     {"q_horse", run<list_horse_commands>},
     {"buy_horse", stables_purchase<buy_horse>},
     {"mount_horse", run<mount_horse>},
