@@ -7,8 +7,9 @@
 #include "text/coloured_text.h"
 #include "text/guards.h"
 #include "text/prompts.h"
-#include "trade/mount_commands.h"
 #include "trade/caravans.h"
+#include "trade/mount_commands.h"
+#include "trade/mount_steps.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -148,13 +149,8 @@ void mount_caravan() {
     print("You do not have a caravan here to mount.\n");
     return;
   }
-  for (TraderCaravanRecord& c : trader_caravans) {
-    if (c.owned != 2 || c.location != world.location || c.driven == 2) continue;
-    print("You climb onto the driver's seat and take the reins. The mules flick their ears.\n");
-    set_movement_speed(2);
-    c.driven = 2;
-    player.mount_retreat_bonus = c.retreat_bonus;
-  }
+  shift_mounts(trader_caravans, &TraderCaravanRecord::driven, true, 2,
+               "You climb onto the driver's seat and take the reins. The mules flick their ears.\n");
   calendar.clock_seconds += 20;
 }
 
@@ -165,13 +161,7 @@ void dismount_caravan() {
     print("You are not riding a caravan.\n");
     return;
   }
-  for (TraderCaravanRecord& c : trader_caravans) {
-    if (c.owned != 2 || c.location != world.location || c.driven != 2) continue;
-    print("You dismount your caravan.\n");
-    set_movement_speed(1);
-    c.driven = 1;
-    player.mount_retreat_bonus = 1;
-  }
+  shift_mounts(trader_caravans, &TraderCaravanRecord::driven, false, 2, "You dismount your caravan.\n");
   calendar.clock_seconds += 20;
 }
 

@@ -4,18 +4,12 @@
 #include "text/coloured_text.h"
 #include "trade/contract_commands.h"
 #include "trade/contract_table.h"
+#include "trade/table_cells.h"
 #include "world/answer_line.h"
 #include "world/player.h"
 #include "world/trade_state.h"
 
 namespace {
-
-// A text left-justified in a field; a longer text is printed whole.
-std::string padded(std::string_view text, std::size_t width) {
-  std::string s(text);
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
 
 void frame() { print(dye_light_blue("+" + std::string(95, '~') + "+\n")); }
 

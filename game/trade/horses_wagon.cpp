@@ -9,6 +9,7 @@
 #include "text/prompts.h"
 #include "trade/caravans.h"
 #include "trade/mount_commands.h"
+#include "trade/mount_steps.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -162,13 +163,7 @@ void mount_horse() {
     print("You do not have a horse here to mount.\n");
     return;
   }
-  for (HorseRecord& h : horses) {
-    if (h.owned != 2 || h.location != world.location || h.ridden == 2) continue;
-    print("You mount your horse.\n");
-    set_movement_speed(3);
-    h.ridden = 2;
-    player.mount_retreat_bonus = h.retreat_bonus;
-  }
+  shift_mounts(horses, &HorseRecord::ridden, true, 3, "You mount your horse.\n");
   calendar.clock_seconds += 10;
 }
 
@@ -177,13 +172,7 @@ void dismount_horse() {
     print("You are not riding a horse.\n");
     return;
   }
-  for (HorseRecord& h : horses) {
-    if (h.owned != 2 || h.location != world.location || h.ridden != 2) continue;
-    print("You dismount your horse.\n");
-    set_movement_speed(1);
-    h.ridden = 1;
-    player.mount_retreat_bonus = 1;
-  }
+  shift_mounts(horses, &HorseRecord::ridden, false, 3, "You dismount your horse.\n");
   calendar.clock_seconds += 10;
 }
 
@@ -287,14 +276,8 @@ void mount_wagon() {
     print("You do not have a wagon here to mount.\n");
     return;
   }
-  for (FarmerWagonRecord& w : farmer_wagons) {
-    if (w.owned != 2 || w.location != world.location || w.driven == 2) continue;
-    print("You climb onto the wagon seat and grab the reins. The mules wait patiently.\n");
-    calendar.clock_seconds += 10;
-    set_movement_speed(2);
-    w.driven = 2;
-    player.mount_retreat_bonus = w.retreat_bonus;
-  }
+  shift_mounts(farmer_wagons, &FarmerWagonRecord::driven, true, 2,
+               "You climb onto the wagon seat and grab the reins. The mules wait patiently.\n", 10);
   calendar.clock_seconds += 30;
 }
 
@@ -303,13 +286,6 @@ void dismount_wagon() {
     print("You are not riding a wagon.\n");
     return;
   }
-  for (FarmerWagonRecord& w : farmer_wagons) {
-    if (w.owned != 2 || w.location != world.location || w.driven != 2) continue;
-    print("You dismount your wagon.\n");
-    calendar.clock_seconds += 10;
-    set_movement_speed(1);
-    w.driven = 1;
-    player.mount_retreat_bonus = 1;
-  }
+  shift_mounts(farmer_wagons, &FarmerWagonRecord::driven, false, 2, "You dismount your wagon.\n", 10);
   calendar.clock_seconds += 30;
 }

@@ -12,6 +12,7 @@
 #include "trade/caravans.h"
 #include "trade/mount_commands.h"
 #include "trade/stables_state.h"
+#include "trade/table_cells.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -22,12 +23,6 @@
 BRV_STATE(StablesState, stables_state)
 
 namespace {
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string s(text);
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
 
 // What differs between the three kinds of mount in the stables.
 struct MountKind {
