@@ -44,8 +44,9 @@ class TradeSession : public harness::GameTest {
 };
 
 TEST_F(TradeSession, ABasicCaravanCarriesThornwickHerbsToTenate) {
-  std::string t = turns("thornwick village - inside stables", "thornwick village",
-                        {"buy caravan", "1", "yes", "rent stable", "caravan", "yes", "read stable map"});
+  std::string t = turns("eastern woods edge", "thornwick village",
+                        {"stables", "buy caravan", "1", "yes", "rent stable", "caravan", "yes", "read stable map", "outside",
+                         "west", "north", "door", "available contracts", "1", "?contracts", "1", "back"});
   EXPECT_THAT(t, HasSubstr("The available caravans to buy are as follows;\n1. Basic caravan.\n"));
   EXPECT_THAT(t, HasSubstr("This caravan will cost you 1000 satoshi. Would you like it?\n"));
   EXPECT_THAT(t, HasSubstr("The stablehand shakes your hand: Congrats on your new caravan!\n"
@@ -55,13 +56,9 @@ TEST_F(TradeSession, ABasicCaravanCarriesThornwickHerbsToTenate) {
   EXPECT_THAT(t, HasSubstr("You pay the initial fee of 30 satoshi and climb off your caravan. \n"
                            "The stablehand leads your horses and caravan away.\n"));
   EXPECT_THAT(t, HasSubstr("|| Your caravan location is  |   at thornwick stables"));
-  EXPECT_EQ(player.satoshi, 970u);
-  EXPECT_EQ(trader_caravans[0].location, "at thornwick stables");
-
-  t = turns("inside general store thornwick", "thornwick village",
-            {"available contracts", "1", "?contracts", "1", "back"});
   EXPECT_THAT(t, HasSubstr("Contract accepted: Transport 5 barrels of thornwick herbs to Tenate within 5 days.\n"));
   EXPECT_THAT(t, HasSubstr("||   Thornwick Contract     | 5 barrels of thornwick herbs     |  Tenate         |  5          ||\n"));
+  EXPECT_EQ(world.location, "inside general store thornwick");
   EXPECT_EQ(player.satoshi, 720u);
 
   trader_caravans[0].location = "at tenate stables";
