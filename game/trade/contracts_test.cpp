@@ -324,6 +324,18 @@ TEST_F(Contracts, ADayChangeDriftsTheSuppliesMovesOneFactorAndCountsTheDaysDown)
   EXPECT_EQ(trader_caravans[0].stable_fee, 600);
 }
 
+TEST_F(Contracts, EveryDriftPickNamesASupply) {
+  for (int roll = 0; roll < 5; ++roll) {
+    int before = 0;
+    for (int value : trade_market.supplies) before += value;
+    for (int i = 0; i < 18; ++i) rolls({roll});
+    do_daily_refresh();
+    int after = 0;
+    for (int value : trade_market.supplies) after += value;
+    EXPECT_EQ(after - before, roll % 4 == 0 ? 14 : 17) << roll;  // Thornwick's three rolls of 0 pick nothing
+  }
+}
+
 TEST_F(Contracts, SuppliesRiseToFiftyAndFactorsAreFoundByTheRecoveryNames) {
   raise_board_supply("thornwick", "pine logs");
   EXPECT_EQ(supply(Supply::thornwick_pine_logs), 2);
