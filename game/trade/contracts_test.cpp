@@ -77,7 +77,11 @@ TEST(ContractTable, RowsAreFoundByIdAndBoardAndTheCompletionRowsFollowThem) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(contract_index(all[i].id), static_cast<int>(i));
     EXPECT_EQ(contract_index(all[i].origin, all[i].board_number), static_cast<int>(i));
-    EXPECT_EQ(completion_row(static_cast<int>(i)).id, all[i].id);
+    const CompletionRow& row = completion_row(static_cast<int>(i));
+    EXPECT_EQ(row.id, all[i].id);
+    if (!row.raise.contract.empty()) {
+      EXPECT_NE(contract_market_factor(row.raise.contract), nullptr) << row.id;
+    }
   }
   EXPECT_EQ(contract_index("thorn8"), -1);
   EXPECT_EQ(contract_index(Town::esu, 8), -1);
