@@ -476,8 +476,11 @@ TEST_F(ThornwickRooms, TheStablesAndTheWoodsEdgeShowTheirSigns) {
   std::string text = show("thornwick village - inside stables");
   EXPECT_TRUE(has(text, "A stable map is attached to one wall. \nAnd a stable notice is attached to another wall.\n"
                         "<Exits: outside>\nTry read stable notice.\n"));
-  text = show("eastern woods edge");
+  text = show("eastern woods edge", 20);
   EXPECT_TRUE(has(text, "You see a caravan sign here. Maybe you can read it.\n<Exits: east, west, stables>\n"));
+  text = show("eastern woods edge", 8);
+  EXPECT_TRUE(has(text, "You see a caravan sign here. Maybe you can read it.\nYou also see a passenger caravan and a caravan driver.\n"
+                        "Try ask driver about caravan.\n<Exits: east, west, stables>\n"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"crime", 36},
     {"farming", 0},
     {"shell", 1},
-    {"trade", 49},
+
 });
 
 std::map<std::string_view, std::string> unbound_rows_by_owner(std::map<std::string_view, int>& counts) {

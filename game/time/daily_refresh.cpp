@@ -46,7 +46,7 @@ constexpr std::array<SupplyDrift, 8> supply_drifts{{
     {"yarom", 5, {"sheep wool", "assorted vegetables", "salted meat", "milk", "salt"}},
     {"dengin", 2, {"iron ore", "coal", "", "", ""}},
     {"esora", 5, {"mixed herbs", "wheat", "assorted vegetables", "raw hide", "salted meat"}},
-    {"alysi", 5, {"flour", "assorted dairy products", "", "assorted seeds", "assorted fruits"}},
+    {"alysi", 5, {"flour", "dairy products", "honey", "assorted seeds", "assorted fruits"}},
     {"esu", 5, {"ale", "pine planks", "oak planks", "raw hide", "iron nails"}},
 }};
 

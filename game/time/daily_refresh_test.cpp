@@ -95,9 +95,9 @@ TEST_F(DailyRefreshTest, TheOrderOfTheDay) {
   player.skill_hiding = 10;
   player.skill_sneak = 10;
   player.gender = "male";
-  // One drift roll for Thornwick, then two for each of the eight towns; the market walk rolls nothing yet.
+  // One drift roll for Thornwick, then two for each of the eight towns, then one for the market walk.
   for (int i = 0; i < 17; ++i) rolls({i});
-  rolls({12345});
+  rolls({1, 12345});
   do_daily_refresh();
   EXPECT_EQ(screen(), "DAILY REFRESH\n");
   EXPECT_EQ(platform::queued_rolls(), 1);

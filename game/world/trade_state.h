@@ -1,6 +1,8 @@
 // The trade state other folders read and write, and the trade routines they call; the trade folder defines them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -107,10 +109,11 @@ struct TownReputations {
 };
 extern TownReputations town_reputations;
 
-// The kills inside the Dengin mines that the mining notice and its quests count.
+// The kills inside the Dengin mines that the mining notice and its quests count: one more than the kills, less the
+// kills the bounties took.
 struct DenginKills {
-  int dengin_cave_trolls_killed = 0;
-  int dengin_slimes_killed = 0;
+  int dengin_cave_trolls_killed = 1;
+  int dengin_slimes_killed = 1;
 };
 extern DenginKills kill_counts;
 
@@ -171,9 +174,21 @@ struct RogueJob {
   int found = 1;
   int days_left = 0;
 };
-// The ten jobs in their fixed order (the Orlan salted meat, ale, birch logs, milk and iron ore contracts, then the
-// Tenate milk, steel ingots, coal, wheat and flour contracts); none while the contracts are not kept.
+// The ten jobs in their fixed order (Galak's salted meat, ale, birch logs, milk and iron ore contracts, then Tayla's
+// milk, steel ingots, coal, wheat and flour contracts) and the bookkeeping of the house jobs around them.
+struct RogueJobBook {
+  std::array<RogueJob, 10> jobs{};
+  int rogue_jobs_held = 0;
+  int house_job_accepted = 1;  // 2 while a house job is held
+  int house_job_cooldown = 0;  // days until a new job offer is rolled
+  int rogue_reward = 0;
+};
+extern RogueJobBook rogue_job_book;
 std::span<const RogueJob> rogue_trade_jobs();
+// The turn-in of one job's papers at its guildmaster ("complete job"), with the market it moves.
+void rogue_contract_event(std::size_t job);
+// The same run for a report that another rogue turned the contract in: it wakes a waiting prompt.
+void report_rogue_contract(std::size_t job);
 
 // Runs the menu of the shop in the current room, then its farewell.
 void buy_items();
