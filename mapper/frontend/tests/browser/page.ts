@@ -39,7 +39,11 @@ export const waitForCall = (page: Page, command: string) =>
 
 const executable = chromiumOnPath();
 
-export async function withPage(check: (page: Page, problems: string[]) => Promise<void>, viewport = { width: 1500, height: 920 }): Promise<void> {
+export async function withPage(
+  check: (page: Page, problems: string[]) => Promise<void>,
+  viewport = { width: 1500, height: 920 },
+  beforeLoad?: (page: Page) => Promise<void>,
+): Promise<void> {
   const browser = await chromium.launch({
     executablePath: executable!,
     headless: true,
@@ -71,6 +75,7 @@ export async function withPage(check: (page: Page, problems: string[]) => Promis
       if (response.status() === 404 && (where.startsWith("/encounters/") || where.startsWith("/media/sfx/"))) missingArt += 1;
     });
     await page.addInitScript({ path: path.join(here, "stand-in-bridge.js") });
+    await beforeLoad?.(page);
     await page.goto(`${origin}/index.html`);
     await check(page, problems);
     const unexpected = problems.filter((problem) => !problem.includes("status of 404") || missingArt-- <= 0);

@@ -51,7 +51,8 @@
         postMessage(text) {
           const message = JSON.parse(text);
           calls.push(message);
-          const answer = answers[message.command];
+          // A test may put its own answers first, for instance to reach a real game.
+          const answer = window.__answerOverride?.[message.command] ?? answers[message.command];
           setTimeout(() => (answer ? answer(message) : reply(message.id, message.kind === "window", message.kind === "window" ? null : "unknown command")), 0);
         },
       },
