@@ -150,3 +150,37 @@ TEST_F(KillRewards, CorvinSlateGivesOneExperience) {
 }
 
 }  // namespace
+
+// The developer lines of the after-kill sequence: the family's own first line, then the engaged family twice.
+TEST_F(KillRewards, TheAfterKillDebugLinesFollowTheFamilysRow) {
+  struct Case {
+    std::string_view kind;
+    std::string_view first;
+  };
+  const Case cases[] = {
+      {"slime", "killed_a_mbeast AFTER creature_dead - in multi_combat_mbeast\n"},
+      {"imp", "killed_a_demon AFTER creature_dead - in multi_combat_demon.h\n"},
+      {"zombie", "engaged mode = no\n"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    world.gm_mode = 1;
+    CreatureRecord& r = engage(c.kind, 0);
+    r.health = -1;
+    const CreatureFamily family = family_by_word(player.engaged_with)->family;
+    rolls({1, 1, 1, 1, 1, 1});
+    after_kill(family);
+    const std::string shown = screen();
+    EXPECT_NE(shown.find(std::string(c.first)), std::string::npos) << c.kind;
+    std::size_t count = 0;
+    for (std::size_t at = shown.find("engaged mode = no\n"); at != std::string::npos; at = shown.find("engaged mode = no\n", at + 1))
+      ++count;
+    EXPECT_EQ(count, c.first.starts_with("engaged") ? 3u : 2u) << c.kind;
+  }
+  SetUp();
+  engage("initiate", 0).health = -1;
+  rolls({1, 1, 1, 1, 1, 1});
+  world.gm_mode = 1;
+  after_kill(CreatureFamily::cultist);
+  EXPECT_EQ(screen().find("engaged mode"), std::string::npos);
+}

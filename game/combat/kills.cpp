@@ -54,6 +54,22 @@ void death_check(CreatureFamily family) {
     if (r.engaged == "yes" && r.health <= 0) killed_flag(family) = 2;
 }
 
+namespace {
+
+// The after-kill developer lines: the family's own first line, then the engaged family after the level check and
+// after the re-facing.
+void kill_debug_line(const FamilyTraits& row, int step) {
+  if (world.gm_mode != 1 || row.kill_debug.empty()) return;
+  if (step == 0 && row.kill_debug != "engaged mode = ") {
+    print(dye_aqua(row.kill_debug), "\n");
+    return;
+  }
+  const std::string line = "engaged mode = " + player.engaged_with;
+  print(step == 0 ? dye_aqua(line) : step == 1 ? dye_blue(line) : dye_red(line), "\n");
+}
+
+}  // namespace
+
 void after_kill(CreatureFamily family) {
   const FamilyTraits& row = traits(family);
   if (row.counts_kills) ++fight_state.kills[static_cast<int>(family)];
@@ -65,10 +81,13 @@ void after_kill(CreatureFamily family) {
   }
   fight_state.force_enemy_turns = 2;
   kill_dispatch();
+  kill_debug_line(row, 0);
   kill_loot(family);
   run_link(fight_links().check_level_up);
+  kill_debug_line(row, 1);
   auto_face_next_target();
   killed_flag(family) = 1;
+  kill_debug_line(row, 2);
 }
 
 void combat_reset(CreatureFamily family) {
