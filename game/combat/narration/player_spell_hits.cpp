@@ -193,7 +193,7 @@ constexpr std::array<Variant, 5> player_acid_cells{{
         {"\b, a final blast of acid spit engulfs your chest, the corrosive agony overwhelming \nas your body dissolves, and death claims you in darkness.\n"},
     }},
     {{
-        {"\b, acid spit grazes your cheek, the acid stinging as your skin reddens \nas the smell of burnt skin rises, under the ", inserted_word, "'s vile attack.\n"},
+        {"\b, acid spit grazes your cheek, the acid stinging the reddened skin \nas the smell of burnt skin rises, under the ", inserted_word, "'s vile attack.\n"},
         {"\b, acid spit hits your forearm, the searing pain bubbling your skin \nas the acrid stench makes you gag, under the ", inserted_word, "'s venom.\n"},
         {"\b, acid spit splatters across your hip, the burning agony eating into flesh \nits foul odor mixing with scorched skin.\n"},
         {"\b, acid spit strikes your upper arm, the corrosive burn gnawing deep \nas you drop to one knee.\n"},
@@ -209,7 +209,7 @@ constexpr std::array<Variant, 5> player_acid_cells{{
         {"\b, acid spit engulfs your gut, the acid dissolving flesh and bone \nas you fall into darkness, under the ", inserted_word, "'s deadly darkness.\n"},
     }},
     {{
-        {"\b, acid spit skims your ear, the sting spreading as the skin reddens \nleaving an angry red mark, under the ", inserted_word, "'s toxic spray.\n"},
+        {"\b, acid spit skims your ear, the sting spreading over the skin \nleaving an angry red mark, under the ", inserted_word, "'s toxic spray.\n"},
         {"\b, acid spit hits your hand, the burn hissing as it bites in \nas the stench makes your eyes water, under the ", inserted_word, "'s venom.\n"},
         {"\b, acid spit splatters across your side, the corrosive burn gnawing the flesh \nas you clutch the smoking wound.\n"},
         {"\b, acid spit strikes your knee, the burn crippling the joint \nas you limp, barely standing, under the ", inserted_word, "'s lethal strike.\n"},
@@ -217,7 +217,7 @@ constexpr std::array<Variant, 5> player_acid_cells{{
         {"\b, acid spit engulfs your heart, the burn eating through your gut \nas your body melts away, under the ", inserted_word, "'s venom claims you.\n"},
     }},
     {{
-        {"\b, a glancing splash of acid spit catches your arm, the burn prickling as the skin blisters \nas the sting fades slowly.\n"},
+        {"\b, a glancing splash of acid spit catches your arm, the burn prickling on the skin \nas the sting fades slowly.\n"},
         {"\b, acid spit hits your shoulder, the corrosive spit blistering the skin \nand the pain spreads.\n"},
         {"\b, acid spit splatters across your elbow, the sharp burn making you wince \nas you double over in pain, under the ", inserted_word, "'s toxic spittle.\n"},
         {"\b, acid spit strikes your foot, the acid melting through your boot \nas you barely keep your feet.\n"},
