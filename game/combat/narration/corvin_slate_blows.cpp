@@ -1,4 +1,4 @@
-// The corvin slate melee and blaster hit texts: nine variants by six health bands, two lines each.
+// Corvin Slate's melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"

@@ -1,4 +1,4 @@
-// The troll melee and blaster hit texts: nine variants by six health bands, two lines each.
+// The trolls' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
