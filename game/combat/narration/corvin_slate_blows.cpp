@@ -1,4 +1,4 @@
-// The corvin slate melee and blaster hit texts: nine variants by six health bands, two lines each.
+// Corvin Slate's melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
@@ -83,17 +83,17 @@ constexpr std::array<Variant, 9> corvin_slate_melee_cells{{
 constexpr std::array<Variant, 9> corvin_slate_blaster_cells{{
     {{
         {" on his arm, a searing blast scorches flesh with smoke.\nHe curses, clutching the wound with a sneer.\n"},
-        {" on his head, a plasma bolt singes bone with a crackling hit.\nHe shrieks, cursing you through gritted teeth.\n"},
-        {" across his leg, a blast chars bone with glowing sparks.\nHe limps, groaning as he drags himself onward.\n"},
-        {" on his arm, a plasma bolt carves a deep, smoldering gash.\nHe sinks to a knee, his wiry frame shaking.\n"},
+        {" on his head, a plasma bolt singes bone with a crackling hit.\nHe howls in pain, waving his pistol wildly.\n"},
+        {" across his leg, a blast chars bone with glowing sparks.\nHe staggers, his legs trembling beneath him.\n"},
+        {" on his arm, a plasma bolt carves a deep, smoldering gash.\nHe writhes, screaming in frantic, broken agony.\n"},
         {" across his face, vaporizing flesh in a burst of searing plasma.\nHe moans weakly, barely able to lift his head.\n"},
         {" in his chest, a blast disintegrates it in a fiery burst of ash.\nCorvin falls, a charred and smoking body.\n"},
     }},
     {{
         {" on his shoulder, a plasma pulse burns flesh with a hiss.\nHe grimaces, stepping back with a snarl.\n"},
-        {" across his skull, a blast burns deep with a fierce glow.\nHe cries out, stumbling as blood runs down.\n"},
-        {" on his thigh, a plasma bolt burns through skin to the bone.\nHe reels, whimpering with blood on his hands.\n"},
-        {" across his side, a blast burns a wide, smoking hole.\nHe shudders, wailing as blood pours down.\n"},
+        {" across his skull, a blast burns deep with a fierce glow.\nHe shrieks, cursing you through gritted teeth.\n"},
+        {" on his thigh, a plasma bolt burns through skin to the bone.\nHe limps, groaning as he drags himself onward.\n"},
+        {" across his side, a blast burns a wide, smoking hole.\nHe sinks to a knee, his wiry frame shaking.\n"},
         {" on his neck, a blast melts flesh in a flash of heat.\nHe whimpers, his eyes glinting with intense pain.\n"},
         {" in his heart, a plasma bolt burns it through in a flash of light.\nCorvin crumples, smoke rising from his body.\n"},
     }},
@@ -115,33 +115,33 @@ constexpr std::array<Variant, 9> corvin_slate_blaster_cells{{
     }},
     {{
         {" across his shoulder, a hot pulse blisters flesh with smoke.\nHe grimaces, stepping back with a snarl.\n"},
-        {" on his temple, a blast chars flesh with a sharp hiss.\nHe cries out, stumbling as blood runs down.\n"},
-        {" across his knee, a plasma pulse scorches bone in a shower of sparks.\nHe reels, whimpering with blood on his hands.\n"},
-        {" in his gut, a blast sears it open with white heat.\nHe shudders, wailing as blood pours down.\n"},
+        {" on his temple, a blast chars flesh with a sharp hiss.\nHe howls in pain, waving his pistol wildly.\n"},
+        {" across his knee, a plasma pulse scorches bone in a shower of sparks.\nHe staggers, his legs trembling beneath him.\n"},
+        {" in his gut, a blast sears it open with white heat.\nHe writhes, screaming in frantic, broken agony.\n"},
         {" across his face, a bolt scorches flesh black in a burst of flame.\nHe whimpers, his eyes glinting with intense pain.\n"},
         {" in his gut, a blast tears it apart in a burst of ash.\nCorvin crumples, smoke rising from his body.\n"},
     }},
     {{
         {" on his leg, a glancing bolt singes flesh with ash.\nHe screams shrilly, whining incoherently in pain.\n"},
-        {" across his brow, a bolt burns a smoking, blackened welt.\nHe howls in pain, waving his pistol wildly.\n"},
-        {" on his arm, a blast sears deep with a crackle.\nHe staggers, his legs trembling beneath him.\n"},
-        {" across his ribs, a bolt burns deep in a plume of smoke.\nHe writhes, screaming in frantic, broken agony.\n"},
+        {" across his brow, a bolt burns a smoking, blackened welt.\nHe shrieks, cursing you through gritted teeth.\n"},
+        {" on his arm, a blast sears deep with a crackle.\nHe limps, groaning as he drags himself onward.\n"},
+        {" across his ribs, a bolt burns deep in a plume of smoke.\nHe sinks to a knee, his wiry frame shaking.\n"},
         {" on his neck, a plasma blast boils flesh away.\nHe twitches, gasping on the very edge of death.\n"},
         {" in his neck, a bolt burns it hollow with white heat.\nCorvin drops, his body scorched and still.\n"},
     }},
     {{
         {" across his chest, a plasma jab burns a smoking welt.\nHe curses, clutching the wound with a sneer.\n"},
-        {" on his head, a plasma blast sears skin with a crackle.\nHe shrieks, cursing you through gritted teeth.\n"},
-        {" across his shin, a bolt chars the joint with a searing flash.\nHe limps, groaning as he drags himself onward.\n"},
-        {" on his torso, a plasma blast scorches a gaping wound.\nHe sinks to a knee, his wiry frame shaking.\n"},
+        {" on his head, a plasma blast sears skin with a crackle.\nHe howls in pain, waving his pistol wildly.\n"},
+        {" across his shin, a bolt chars the joint with a searing flash.\nHe staggers, his legs trembling beneath him.\n"},
+        {" on his torso, a plasma blast scorches a gaping wound.\nHe writhes, screaming in frantic, broken agony.\n"},
         {" across his face, a blast chars it to the bone with a roar.\nHe moans weakly, barely able to lift his head.\n"},
         {" in his head, a final bolt reduces it to ash and embers.\nCorvin falls, a charred and smoking body.\n"},
     }},
     {{
         {" on his arm, a brief blast chars flesh with a hiss.\nHe grimaces, stepping back with a snarl.\n"},
-        {" across his ear, a pulse scorches flesh in a puff of ash.\nHe cries out, stumbling as blood runs down.\n"},
-        {" on his elbow, a blast boils flesh with a sickening hiss.\nHe reels, whimpering with blood on his hands.\n"},
-        {" across his stomach, a bolt cooks flesh in a burst of sparks.\nHe shudders, wailing as blood pours down.\n"},
+        {" across his ear, a pulse scorches flesh in a puff of ash.\nHe shrieks, cursing you through gritted teeth.\n"},
+        {" on his elbow, a blast boils flesh with a sickening hiss.\nHe limps, groaning as he drags himself onward.\n"},
+        {" across his stomach, a bolt cooks flesh in a burst of sparks.\nHe sinks to a knee, his wiry frame shaking.\n"},
         {" on his head, a bolt sears flesh in a fountain of sparks.\nHe whimpers, his eyes glinting with intense pain.\n"},
         {" in his spine, a plasma blast vaporizes it in a flash.\nCorvin crumples, smoke rising from his body.\n"},
     }},

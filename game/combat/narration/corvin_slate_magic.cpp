@@ -1,4 +1,4 @@
-// The magic hit texts of the Corvin Slate in the four schools: five variants by six health bands, three lines each.
+// Corvin Slate: the magic hit texts of the four schools, five variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"

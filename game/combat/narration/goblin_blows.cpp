@@ -1,4 +1,4 @@
-// The goblin melee and blaster hit texts: nine variants by six health bands, two lines each.
+// The goblins' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
@@ -84,16 +84,16 @@ constexpr std::array<Variant, 9> goblin_blaster_cells{{
     {{
         {" on its arm, a searing blast scorches greasy skin with smoke.\nIt shrieks, clutching at the wound with bony fingers.\n"},
         {" on its head, a plasma bolt singes bone with a crackling hit.\nIt squeals, gibbering curses through yellow teeth.\n"},
-        {" across its leg, a blast chars bone with glowing sparks.\nIt limps, howling as it drags itself onward.\n"},
-        {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt crawls, its scrawny frame shaking with pain.\n"},
+        {" across its leg, a blast chars bone with glowing sparks.\nIt staggers, its knobby legs trembling beneath it.\n"},
+        {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt writhes, wailing in frantic, broken agony.\n"},
         {" across its face, vaporizing flesh in a burst of searing plasma.\nIt gurgles weakly, its ears hanging limp.\n"},
         {" in its chest, a blast disintegrates it in a fiery burst of ash.\nThe goblin vanishes in a cloud of greasy smoke.\n"},
     }},
     {{
         {" on its shoulder, a plasma pulse burns greasy skin with a hiss.\nIt snarls, its pointed ears flattening in rage.\n"},
         {" across its skull, a blast burns deep with a fierce glow.\nIt howls, stumbling as its greasy skin bleeds.\n"},
-        {" on its thigh, a plasma bolt burns through greasy skin to the bone.\nIt reels, whimpering with blood on its greasy skin.\n"},
-        {" across its side, a blast burns a wide, smoking hole.\nIt shudders, gibbering in wild, bloody panic.\n"},
+        {" on its thigh, a plasma bolt burns through greasy skin to the bone.\nIt limps, howling as it drags itself onward.\n"},
+        {" across its side, a blast burns a wide, smoking hole.\nIt crawls, its scrawny frame shaking with pain.\n"},
         {" on its neck, a blast melts flesh in a flash of heat.\nIt wails, yellow eyes rolling with intense pain.\n"},
         {" in its heart, a plasma bolt burns it through in a flash of light.\nThe goblin drops, a charred and smoking husk.\n"},
     }},
@@ -116,32 +116,32 @@ constexpr std::array<Variant, 9> goblin_blaster_cells{{
     {{
         {" across its shoulder, a hot pulse blisters greasy skin with smoke.\nIt snarls, its pointed ears flattening in rage.\n"},
         {" on its temple, a blast chars flesh with a sharp hiss.\nIt howls, stumbling as its greasy skin bleeds.\n"},
-        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt reels, whimpering with blood on its greasy skin.\n"},
-        {" in its gut, a blast sears it open with white heat.\nIt shudders, gibbering in wild, bloody panic.\n"},
+        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt staggers, its knobby legs trembling beneath it.\n"},
+        {" in its gut, a blast sears it open with white heat.\nIt writhes, wailing in frantic, broken agony.\n"},
         {" across its face, a bolt scorches flesh black in a burst of flame.\nIt wails, yellow eyes rolling with intense pain.\n"},
         {" in its gut, a blast tears it apart in a burst of ash.\nThe goblin drops, a charred and smoking husk.\n"},
     }},
     {{
         {" on its leg, a glancing bolt singes greasy skin with ash.\nIt yelps loudly, hopping back with flapping ears.\n"},
         {" across its brow, a bolt burns a smoking, blackened welt.\nIt shrieks shrilly, flailing its wiry arms in pain.\n"},
-        {" on its arm, a blast sears deep with a crackle.\nIt staggers, its knobby legs trembling beneath it.\n"},
-        {" across its ribs, a bolt burns deep in a plume of smoke.\nIt writhes, wailing in frantic, broken agony.\n"},
+        {" on its arm, a blast sears deep with a crackle.\nIt limps, howling as it drags itself onward.\n"},
+        {" across its ribs, a bolt burns deep in a plume of smoke.\nIt crawls, its scrawny frame shaking with pain.\n"},
         {" on its neck, a plasma blast boils greasy skin away.\nIt twitches, whimpering on the very edge of death.\n"},
         {" in its neck, a bolt burns it hollow with white heat.\nThe goblin crumbles to a heap of blackened ash.\n"},
     }},
     {{
         {" across its chest, a plasma jab burns a smoking welt.\nIt shrieks, clutching at the wound with bony fingers.\n"},
         {" on its head, a plasma blast sears greasy skin with a crackle.\nIt squeals, gibbering curses through yellow teeth.\n"},
-        {" across its shin, a bolt chars the joint with a searing flash.\nIt limps, howling as it drags itself onward.\n"},
-        {" on its torso, a plasma blast scorches a gaping wound.\nIt crawls, its scrawny frame shaking with pain.\n"},
+        {" across its shin, a bolt chars the joint with a searing flash.\nIt staggers, its knobby legs trembling beneath it.\n"},
+        {" on its torso, a plasma blast scorches a gaping wound.\nIt writhes, wailing in frantic, broken agony.\n"},
         {" across its face, a blast chars it to the bone with a roar.\nIt gurgles weakly, its ears hanging limp.\n"},
         {" in its head, a final bolt reduces it to ash and embers.\nThe goblin vanishes in a cloud of greasy smoke.\n"},
     }},
     {{
         {" on its flank, a brief blast chars greasy skin with a hiss.\nIt snarls, its pointed ears flattening in rage.\n"},
         {" across its ear, a pulse scorches flesh in a puff of ash.\nIt howls, stumbling as its greasy skin bleeds.\n"},
-        {" on its elbow, a blast boils flesh with a sickening hiss.\nIt reels, whimpering with blood on its greasy skin.\n"},
-        {" across its stomach, a bolt cooks flesh in a burst of sparks.\nIt shudders, gibbering in wild, bloody panic.\n"},
+        {" on its elbow, a blast boils flesh with a sickening hiss.\nIt limps, howling as it drags itself onward.\n"},
+        {" across its stomach, a bolt cooks flesh in a burst of sparks.\nIt crawls, its scrawny frame shaking with pain.\n"},
         {" on its head, a bolt sears flesh in a fountain of sparks.\nIt wails, yellow eyes rolling with intense pain.\n"},
         {" in its spine, a plasma blast vaporizes it in a flash.\nThe goblin drops, a charred and smoking husk.\n"},
     }},

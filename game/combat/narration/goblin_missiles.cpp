@@ -1,4 +1,4 @@
-// The goblins' arrow and crossbow quarrel hit texts: eight variants by six health bands, three lines each; a quarrel text is its arrow text with the missile's words changed.
+// The goblins: the arrow and quarrel hit texts, eight variants by six bands; a quarrel text is its arrow text with the missile's words.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"

@@ -15,7 +15,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_fire_cells{{
         {" directly into its fading heart the inferno shatters the last knot of malevolent darkness\n", "a final explosive burst of searing light and freezing mist erupts outward then collapses inward\n", "the entity is consumed nothing remains but scorched silence and the faint smell of burnt void.\n"},
     }},
     {{
-        {" across its flowing shoulder flames sear drifting shade\n", "thin wisps curls away in orange light and drifting embers\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" across its flowing shoulder flames sear drifting shade\n", "pale shadow curls away in orange light and drifting embers\n", "it hisses softly and recoils its outline trembling.\n"},
         {" on its shifting crown flames split hazy murk\n", "murky essence bubbles and steams in the heat in frantic curls\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" deep into its torso the blaze sinks through coiling void\n", "chill void flares bright then crumbles to ash\n", "the creature convulses as orange embers gnaws at its core.\n"},
         {" through its drifting midsection fire tears strands of flickering essence\n", "a muted pulse of orange light and embers bursts outward\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -39,7 +39,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_fire_cells{{
         {" into the heart of its fading presence the inferno pierces the last ember of its essence\n", "a last muted sigh of searing light leaves only burnt void behind\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" through its flowing limb flames cut shifting shadow\n", "grey wisps curls away in orange light and drifting embers\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" through its flowing limb flames cut shifting shadow\n", "grey murk curls away in orange light and drifting embers\n", "it hisses softly and recoils its outline trembling.\n"},
         {" across its vague crown fire claws into translucent murk\n", "inky blackness bubbles and steams in the heat in frantic curls\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" into its core the blaze ignites swirling void\n", "cold essence flares bright then crumbles to ash\n", "the creature convulses as orange embers gnaws at its core.\n"},
         {" straight through its drifting form flames devour layers of flickering essence\n", "a sharp tremor of orange light and embers bursts outward\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -74,7 +74,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_wind_cells{{
         {" directly into its fading heart the tempest shatters the last knot of essence\n", "a final muted tear of gale wind blows it apart then falls quiet\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" across its flowing shoulder a shrieking gust slices drifting shade\n", "thin wisps scatters in the howling wind like smoke\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" across its flowing shoulder a shrieking gust slices drifting shade\n", "pale shadow scatters in the howling wind like smoke\n", "it hisses softly and recoils its outline trembling.\n"},
         {" on its shifting crown a shrieking gust splits hazy murk\n", "murky essence tears loose in the storm in ragged streamers\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" deep into its torso the gale sinks through coiling void\n", "chill void shreds apart in the driving gale\n", "the creature convulses as howling gale gnaws at its core.\n"},
         {" through its drifting midsection the tempest tears strands of flickering essence\n", "a muted pulse of howling wind rips through its drifting form\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -98,7 +98,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_wind_cells{{
         {" into the heart of its fading presence the tempest scatters the last ember of its essence\n", "a last muted sigh of gale wind blows it apart then falls quiet\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" through its flowing limb the gale cuts shifting shadow\n", "grey wisps scatters in the howling wind like smoke\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" through its flowing limb the gale cuts shifting shadow\n", "grey murk scatters in the howling wind like smoke\n", "it hisses softly and recoils its outline trembling.\n"},
         {" across its vague crown the wind fractures translucent murk\n", "inky blackness tears loose in the storm in ragged streamers\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" into its core the gale burrows through swirling void\n", "cold essence shreds apart in the driving gale\n", "the creature convulses as howling gale gnaws at its core.\n"},
         {" straight through its drifting form the tempest shreds layers of flickering essence\n", "a sharp tremor of howling wind rips through its drifting form\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -133,7 +133,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_holy_cells{{
         {" directly into its fading heart the divine blaze shatters the last knot of essence\n", "a final muted tear of holy grace unmakes the darkness then fades\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" across its flowing shoulder sacred light sears drifting shade\n", "thin wisps recoils from the golden radiance in thin wisps\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" across its flowing shoulder sacred light sears drifting shade\n", "pale shadow recoils from the golden radiance in thin wisps\n", "it hisses softly and recoils its outline trembling.\n"},
         {" on its shifting crown sacred light splits hazy murk\n", "murky essence steams where the sacred glow burns through\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" deep into its torso divine radiance sinks through coiling void\n", "chill void boils away under holy grace\n", "the creature convulses as golden radiance gnaws at its core.\n"},
         {" through its drifting midsection the sacred blaze tears strands of flickering essence\n", "a muted pulse of golden radiance floods its drifting form\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -157,7 +157,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_holy_cells{{
         {" into the heart of its fading presence the divine light pierces the last ember of its essence\n", "a last muted sigh of holy grace unmakes the darkness then fades\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" through its flowing limb holy light cuts shifting shadow\n", "grey wisps recoils from the golden radiance in thin wisps\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" through its flowing limb holy light cuts shifting shadow\n", "grey murk recoils from the golden radiance in thin wisps\n", "it hisses softly and recoils its outline trembling.\n"},
         {" across its vague crown divine light fractures translucent murk\n", "inky blackness steams where the sacred glow burns through\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" into its core holy radiance burrows through swirling void\n", "cold essence boils away under holy grace\n", "the creature convulses as golden radiance gnaws at its core.\n"},
         {" straight through its drifting form sacred radiance shreds layers of flickering essence\n", "a sharp tremor of golden radiance floods its drifting form\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -192,7 +192,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_shadow_cells{{
         {" directly into its fading heart shadow coils crush the last knot of essence\n", "a final muted tear of growing black swallows it whole then stills\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" across its flowing shoulder shadow tendrils slice drifting shade\n", "thin wisps stirs as inky coils sink into its form\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" across its flowing shoulder shadow tendrils slice drifting shade\n", "pale shadow stirs as inky coils sink into its form\n", "it hisses softly and recoils its outline trembling.\n"},
         {" on its shifting crown shadow tendrils split hazy murk\n", "murky essence swells where the growing black presses in\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" deep into its torso shadow strikes sink through coiling void\n", "chill void knots around the inky coils and thins\n", "the creature convulses as inky coils gnaws at its core.\n"},
         {" through its drifting midsection shadow coils tear strands of flickering essence\n", "a muted pulse of growing black spreads through its drifting form\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -216,7 +216,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_shadow_cells{{
         {" into the heart of its fading presence shadow strikes pierce the last ember of its essence\n", "a last muted sigh of growing black swallows it whole then stills\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" through its flowing limb shadow tendrils cut shifting shadow\n", "grey wisps stirs as inky coils sink into its form\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" through its flowing limb shadow tendrils cut shifting shadow\n", "grey murk stirs as inky coils sink into its form\n", "it hisses softly and recoils its outline trembling.\n"},
         {" across its vague crown shadow strikes fracture translucent murk\n", "inky blackness swells where the growing black presses in\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" into its core shadow coils burrow through swirling void\n", "cold essence knots around the inky coils and thins\n", "the creature convulses as inky coils gnaws at its core.\n"},
         {" straight through its drifting form shadow tendrils shred layers of flickering essence\n", "a sharp tremor of growing black spreads through its drifting form\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -251,7 +251,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_arrow_cells{{
         {" directly into its fading heart the arrow pierces the last knot of essence\n", "a final muted tear of inky void collapses inward then dissipates quietly\n", "the entity dissolves into nothingness leaving only silence and a lingering chill.\n"},
     }},
     {{
-        {" across its flowing shoulder the arrow slices drifting shade\n", "thin wisps parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" across its flowing shoulder the arrow slices drifting shade\n", "pale shadow parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
         {" on its shifting crown the shaft splits hazy murk\n", "murky essence splits in a narrow line of fading threads\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" deep into its torso the arrow sinks through coiling void\n", "chill void frays around the point in thin streamers\n", "it writhes faintly as the shaft gnaws deeper into its fading core.\n"},
         {" through its drifting midsection the arrow tears strands of flickering essence\n", "a muted pulse of cold void spreads outward carrying wisps of night\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -275,7 +275,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_arrow_cells{{
         {" into the heart of its fading presence the arrow pierces the last ember of its essence\n", "a last muted sigh of inky void collapses inward then dissipates quietly\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" through its flowing limb the arrow cuts shifting shadow\n", "grey wisps parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" through its flowing limb the arrow cuts shifting shadow\n", "grey murk parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
         {" across its vague crown the arrow fractures translucent murk\n", "inky blackness splits in a narrow line of fading threads\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" into its core the shaft burrows through swirling void\n", "cold essence frays around the point in thin streamers\n", "it writhes faintly as the shaft gnaws deeper into its fading core.\n"},
         {" straight through its drifting form the arrow shreds layers of flickering essence\n", "a sharp tremor of cold void spreads outward carrying wisps of night\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -310,7 +310,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_quarrel_cells{{
         {" directly into its fading heart the quarrel pierces the last knot of essence\n", "a final muted tear of inky void collapses inward then dissipates quietly\n", "the entity dissolves into nothingness leaving only silence and a lingering chill.\n"},
     }},
     {{
-        {" across its flowing shoulder the quarrel slices drifting shade\n", "thin wisps parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" across its flowing shoulder the quarrel slices drifting shade\n", "pale shadow parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
         {" on its shifting crown the quarrel splits hazy murk\n", "murky essence splits in a narrow line of fading threads\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" deep into its torso the quarrel sinks through coiling void\n", "chill void frays around the point in thin streamers\n", "it writhes faintly as the bolt gnaws deeper into its fading core.\n"},
         {" through its drifting midsection the quarrel tears strands of flickering essence\n", "a muted pulse of cold void spreads outward carrying wisps of night\n", "the entity convulses its ragged edges dissolving slowly.\n"},
@@ -334,7 +334,7 @@ constexpr std::array<Variant, 7> insubstantial_undead_quarrel_cells{{
         {" into the heart of its fading presence the quarrel pierces the last ember of its essence\n", "a last muted sigh of inky void collapses inward then dissipates quietly\n", "the entity dissolves into nothingness leaving only silence and a chill.\n"},
     }},
     {{
-        {" through its flowing limb the quarrel cuts shifting shadow\n", "grey wisps parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
+        {" through its flowing limb the quarrel cuts shifting shadow\n", "grey murk parts around the steel in drifting wisps\n", "it hisses softly and recoils its outline trembling.\n"},
         {" across its vague crown the quarrel fractures translucent murk\n", "inky blackness splits in a narrow line of fading threads\n", "a hollow moan rises as the entity shudders and draws back.\n"},
         {" into its core the quarrel burrows through swirling void\n", "cold essence frays around the point in thin streamers\n", "it writhes faintly as the bolt gnaws deeper into its fading core.\n"},
         {" straight through its drifting form the quarrel shreds layers of flickering essence\n", "a sharp tremor of cold void spreads outward carrying wisps of night\n", "the entity convulses its ragged edges dissolving slowly.\n"},

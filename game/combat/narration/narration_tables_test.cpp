@@ -171,4 +171,24 @@ TEST(NarrationTables, TheStatedRepeatsAreEqual) {
   for (int v : {4, 6, 7}) EXPECT_EQ(player_energy.cell(v, 5)[2], "your body collapsing lifeless to the ground.\n") << v;
 }
 
+bool names(const Cell& cell, std::string_view what) {
+  return std::find(cell.begin(), cell.end(), what) != cell.end() || joined(cell).find(what) != std::string::npos;
+}
+
+TEST(NarrationTables, TheHitsTakenNameTheAttackerWhereTheyShould) {
+  const std::vector<std::pair<int, int>> acid_named{{0, 1}, {0, 4}, {0, 5}, {1, 1}, {1, 2}, {1, 6}, {2, 1}, {2, 4},
+                                                    {2, 6}, {3, 1}, {3, 2}, {3, 4}, {3, 6}, {4, 3}, {4, 6}};
+  const std::vector<std::pair<int, int>> villain_named{{1, 1}, {1, 6}, {2, 1}, {2, 6}, {3, 1}, {3, 6}, {4, 6}};
+  for (int v = 0; v < 5; ++v)
+    for (int band = 1; band <= band_count; ++band) {
+      const bool acid = std::find(acid_named.begin(), acid_named.end(), std::pair{v, band}) != acid_named.end();
+      const bool villain = std::find(villain_named.begin(), villain_named.end(), std::pair{v, band}) != villain_named.end();
+      EXPECT_EQ(names(player_acid.cell(v, band), inserted_word), acid) << v << " " << band;
+      EXPECT_EQ(names(player_phase_pistol.cell(v, band), "Corvin Slate"), villain) << v << " " << band;
+    }
+  for (int v = 0; v < player_missile.variant_count(); ++v)
+    for (int band = 1; band <= band_count; ++band)
+      EXPECT_EQ(names(player_missile.cell(v, band), inserted_word), v != 4 || band != 1) << v << " " << band;
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// The rat melee and blaster hit texts: nine variants by six health bands, two lines each.
+// The rats' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
@@ -84,16 +84,16 @@ constexpr std::array<Variant, 9> rat_blaster_cells{{
     {{
         {" on its foreleg, a searing blast scorches matted fur with smoke.\nIt squeaks shrilly, scrabbling backwards in alarm.\n"},
         {" on its head, a plasma bolt singes bone with a crackling hit.\nIt squeals in pain, hunching low on the ground.\n"},
-        {" across its leg, a blast chars bone with glowing sparks.\nIt limps, squealing as it drags itself onward.\n"},
-        {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt crawls, its scrawny body shaking with pain.\n"},
+        {" across its leg, a blast chars bone with glowing sparks.\nIt staggers, its tiny legs trembling beneath it.\n"},
+        {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt writhes, squealing in frantic, broken agony.\n"},
         {" across its snout, vaporizing flesh in a burst of searing plasma.\nIt squeals weakly, its tail barely moving.\n"},
         {" in its chest, a blast disintegrates it in a fiery burst of ash.\nThe rat vanishes in a puff of smoking fur.\n"},
     }},
     {{
         {" on its shoulder, a plasma pulse burns matted fur with a hiss.\nIt squeals, its tail lashing as it darts aside.\n"},
         {" across its skull, a blast burns deep with a fierce glow.\nIt shrieks, stumbling as its whiskers quiver in pain.\n"},
-        {" on its thigh, a plasma bolt burns through thin hide to the bone.\nIt reels, squeaking weakly with matted, bloody fur.\n"},
-        {" across its side, a blast burns a wide, smoking hole.\nIt shudders, blood matting its fur in clumps.\n"},
+        {" on its thigh, a plasma bolt burns through thin hide to the bone.\nIt limps, squealing as it drags itself onward.\n"},
+        {" across its side, a blast burns a wide, smoking hole.\nIt crawls, its scrawny body shaking with pain.\n"},
         {" on its neck, a blast melts flesh in a flash of heat.\nIt shrieks, beady eyes glinting with intense pain.\n"},
         {" in its heart, a plasma bolt burns it through in a flash of light.\nThe rat drops, a charred and smoking husk.\n"},
     }},
@@ -116,32 +116,32 @@ constexpr std::array<Variant, 9> rat_blaster_cells{{
     {{
         {" across its shoulder, a hot pulse blisters matted fur with smoke.\nIt squeals, its tail lashing as it darts aside.\n"},
         {" on its temple, a blast chars flesh with a sharp hiss.\nIt shrieks, stumbling as its whiskers quiver in pain.\n"},
-        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt reels, squeaking weakly with matted, bloody fur.\n"},
-        {" in its gut, a blast sears it open with white heat.\nIt shudders, blood matting its fur in clumps.\n"},
+        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt staggers, its tiny legs trembling beneath it.\n"},
+        {" in its gut, a blast sears it open with white heat.\nIt writhes, squealing in frantic, broken agony.\n"},
         {" across its snout, a bolt scorches flesh black in a burst of flame.\nIt shrieks, beady eyes glinting with intense pain.\n"},
         {" in its gut, a blast tears it apart in a burst of ash.\nThe rat drops, a charred and smoking husk.\n"},
     }},
     {{
         {" on its leg, a glancing bolt singes matted fur with ash.\nIt squeals loudly, skittering back with twitching whiskers.\n"},
         {" across its brow, a bolt burns a smoking, blackened welt.\nIt shrieks shrilly, scrabbling at the ground in panic.\n"},
-        {" on its foreleg, a blast sears deep with a crackle.\nIt staggers, its tiny legs trembling beneath it.\n"},
-        {" across its ribs, a bolt burns deep in a plume of smoke.\nIt writhes, squealing in frantic, broken agony.\n"},
+        {" on its foreleg, a blast sears deep with a crackle.\nIt limps, squealing as it drags itself onward.\n"},
+        {" across its ribs, a bolt burns deep in a plume of smoke.\nIt crawls, its scrawny body shaking with pain.\n"},
         {" on its neck, a plasma blast boils matted fur away.\nIt twitches, squeaking faintly on the edge of death.\n"},
         {" in its neck, a bolt burns it hollow with white heat.\nThe rat crumbles to a heap of blackened ash.\n"},
     }},
     {{
         {" across its chest, a plasma jab burns a smoking welt.\nIt squeaks shrilly, scrabbling backwards in alarm.\n"},
         {" on its head, a plasma blast sears thin hide with a crackle.\nIt squeals in pain, hunching low on the ground.\n"},
-        {" across its shin, a bolt chars the joint with a searing flash.\nIt limps, squealing as it drags itself onward.\n"},
-        {" on its torso, a plasma blast scorches a gaping wound.\nIt crawls, its scrawny body shaking with pain.\n"},
+        {" across its shin, a bolt chars the joint with a searing flash.\nIt staggers, its tiny legs trembling beneath it.\n"},
+        {" on its torso, a plasma blast scorches a gaping wound.\nIt writhes, squealing in frantic, broken agony.\n"},
         {" across its snout, a blast chars it to the bone with a roar.\nIt squeals weakly, its tail barely moving.\n"},
         {" in its head, a final bolt reduces it to ash and embers.\nThe rat vanishes in a puff of smoking fur.\n"},
     }},
     {{
         {" on its flank, a brief blast chars matted fur with a hiss.\nIt squeals, its tail lashing as it darts aside.\n"},
         {" across its ear, a pulse scorches flesh in a puff of ash.\nIt shrieks, stumbling as its whiskers quiver in pain.\n"},
-        {" on its elbow, a blast boils flesh with a sickening hiss.\nIt reels, squeaking weakly with matted, bloody fur.\n"},
-        {" across its stomach, a bolt cooks flesh in a burst of sparks.\nIt shudders, blood matting its fur in clumps.\n"},
+        {" on its elbow, a blast boils flesh with a sickening hiss.\nIt limps, squealing as it drags itself onward.\n"},
+        {" across its stomach, a bolt cooks flesh in a burst of sparks.\nIt crawls, its scrawny body shaking with pain.\n"},
         {" on its head, a bolt sears flesh in a fountain of sparks.\nIt shrieks, beady eyes glinting with intense pain.\n"},
         {" in its spine, a plasma blast vaporizes it in a flash.\nThe rat drops, a charred and smoking husk.\n"},
     }},

@@ -1,4 +1,4 @@
-// The troll melee and blaster hit texts: nine variants by six health bands, two lines each.
+// The trolls' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
@@ -83,17 +83,17 @@ constexpr std::array<Variant, 9> troll_melee_cells{{
 constexpr std::array<Variant, 9> troll_blaster_cells{{
     {{
         {" on its arm, a searing blast scorches warty hide with smoke.\nIt growls, barely slowed by the blow.\n"},
-        {" on its head, a plasma bolt singes bone with a crackling hit.\nIt bellows, thick blood oozing over its hide.\n"},
-        {" across its leg, a blast chars bone with glowing sparks.\nIt limps, roaring as it drags its bulk onward.\n"},
-        {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt sinks to a knee, its massive bulk shaking.\n"},
+        {" on its head, a plasma bolt singes bone with a crackling hit.\nIt howls in pain, flailing its long arms.\n"},
+        {" across its leg, a blast chars bone with glowing sparks.\nIt staggers, its huge legs buckling beneath it.\n"},
+        {" on its flank, a plasma bolt carves a deep, smoldering gash.\nIt writhes, bellowing in furious, broken agony.\n"},
         {" across its face, vaporizing flesh in a burst of searing plasma.\nIt snarls weakly, its great head sagging.\n"},
         {" in its chest, a blast disintegrates it in a fiery burst of ash.\nIt crashes down, a charred and smoking hulk.\n"},
     }},
     {{
         {" on its shoulder, a plasma pulse burns warty hide with a hiss.\nIt snarls, its warty face twisting in rage.\n"},
-        {" across its skull, a blast burns deep with a fierce glow.\nIt roars, lurching as dark blood runs down.\n"},
-        {" on its thigh, a plasma bolt burns through warty hide to the bone.\nIt reels, groaning with blood on its warty hide.\n"},
-        {" across its side, a blast burns a wide, smoking hole.\nIt shudders, roaring with blood pouring down.\n"},
+        {" across its skull, a blast burns deep with a fierce glow.\nIt howls in pain, flailing its long arms.\n"},
+        {" on its thigh, a plasma bolt burns through warty hide to the bone.\nIt limps, roaring as it drags its bulk onward.\n"},
+        {" across its side, a blast burns a wide, smoking hole.\nIt sinks to a knee, its massive bulk shaking.\n"},
         {" on its neck, a blast melts flesh in a flash of heat.\nIt groans, small eyes glinting with intense pain.\n"},
         {" in its heart, a plasma bolt burns it through in a flash of light.\nIt vanishes in a cloud of black smoke.\n"},
     }},
@@ -107,7 +107,7 @@ constexpr std::array<Variant, 9> troll_blaster_cells{{
     }},
     {{
         {" on its face, a quick blast scorches warty hide with a crackle.\nIt growls, barely slowed by the blow.\n"},
-        {" across its jaw, a plasma pulse blisters warty hide with smoke.\nIt bellows, thick blood oozing over its hide.\n"},
+        {" across its jaw, a plasma pulse blisters warty hide with smoke.\nIt howls in pain, flailing its long arms.\n"},
         {" on its leg, a bolt melts flesh with a bright flare.\nIt limps, roaring as it drags its bulk onward.\n"},
         {" across its belly, a plasma pulse melts warty hide with a roar.\nIt sinks to a knee, its massive bulk shaking.\n"},
         {" on its head, a searing blast burns it raw with smoke.\nIt snarls weakly, its great head sagging.\n"},
@@ -115,33 +115,33 @@ constexpr std::array<Variant, 9> troll_blaster_cells{{
     }},
     {{
         {" across its shoulder, a hot pulse blisters warty hide with smoke.\nIt snarls, its warty face twisting in rage.\n"},
-        {" on its temple, a blast chars flesh with a sharp hiss.\nIt roars, lurching as dark blood runs down.\n"},
-        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt reels, groaning with blood on its warty hide.\n"},
-        {" in its gut, a blast sears it open with white heat.\nIt shudders, roaring with blood pouring down.\n"},
+        {" on its temple, a blast chars flesh with a sharp hiss.\nIt howls in pain, flailing its long arms.\n"},
+        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt staggers, its huge legs buckling beneath it.\n"},
+        {" in its gut, a blast sears it open with white heat.\nIt writhes, bellowing in furious, broken agony.\n"},
         {" across its face, a bolt scorches flesh black in a burst of flame.\nIt groans, small eyes glinting with intense pain.\n"},
         {" in its gut, a blast tears it apart in a burst of ash.\nIt vanishes in a cloud of black smoke.\n"},
     }},
     {{
         {" on its leg, a glancing bolt singes warty hide with ash.\nIt bellows, swatting at the wound with a huge hand.\n"},
         {" across its brow, a bolt burns a smoking, blackened welt.\nIt howls in pain, flailing its long arms.\n"},
-        {" on its arm, a blast sears deep with a crackle.\nIt staggers, its huge legs buckling beneath it.\n"},
-        {" across its ribs, a bolt burns deep in a plume of smoke.\nIt writhes, bellowing in furious, broken agony.\n"},
+        {" on its arm, a blast sears deep with a crackle.\nIt limps, roaring as it drags its bulk onward.\n"},
+        {" across its ribs, a bolt burns deep in a plume of smoke.\nIt sinks to a knee, its massive bulk shaking.\n"},
         {" on its neck, a plasma blast boils warty hide away.\nIt twitches, rumbling on the very edge of death.\n"},
         {" in its neck, a bolt burns it hollow with white heat.\nIt crumbles to a heap of scorched ash.\n"},
     }},
     {{
         {" across its chest, a plasma jab burns a smoking welt.\nIt growls, barely slowed by the blow.\n"},
-        {" on its head, a plasma blast sears warty hide with a crackle.\nIt bellows, thick blood oozing over its hide.\n"},
-        {" across its shin, a bolt chars the joint with a searing flash.\nIt limps, roaring as it drags its bulk onward.\n"},
-        {" on its torso, a plasma blast scorches a gaping wound.\nIt sinks to a knee, its massive bulk shaking.\n"},
+        {" on its head, a plasma blast sears warty hide with a crackle.\nIt howls in pain, flailing its long arms.\n"},
+        {" across its shin, a bolt chars the joint with a searing flash.\nIt staggers, its huge legs buckling beneath it.\n"},
+        {" on its torso, a plasma blast scorches a gaping wound.\nIt writhes, bellowing in furious, broken agony.\n"},
         {" across its face, a blast chars it to the bone with a roar.\nIt snarls weakly, its great head sagging.\n"},
         {" in its head, a final bolt reduces it to ash and embers.\nIt crashes down, a charred and smoking hulk.\n"},
     }},
     {{
         {" on its flank, a brief blast chars warty hide with a hiss.\nIt snarls, its warty face twisting in rage.\n"},
-        {" across its ear, a pulse scorches flesh in a puff of ash.\nIt roars, lurching as dark blood runs down.\n"},
-        {" on its elbow, a blast boils flesh with a sickening hiss.\nIt reels, groaning with blood on its warty hide.\n"},
-        {" across its stomach, a bolt cooks flesh in a burst of sparks.\nIt shudders, roaring with blood pouring down.\n"},
+        {" across its ear, a pulse scorches flesh in a puff of ash.\nIt howls in pain, flailing its long arms.\n"},
+        {" on its elbow, a blast boils flesh with a sickening hiss.\nIt limps, roaring as it drags its bulk onward.\n"},
+        {" across its stomach, a bolt cooks flesh in a burst of sparks.\nIt sinks to a knee, its massive bulk shaking.\n"},
         {" on its head, a bolt sears flesh in a fountain of sparks.\nIt groans, small eyes glinting with intense pain.\n"},
         {" in its spine, a plasma blast vaporizes it in a flash.\nIt vanishes in a cloud of black smoke.\n"},
     }},

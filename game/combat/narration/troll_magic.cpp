@@ -1,4 +1,4 @@
-// The magic hit texts of the trolls in the four schools: eight variants by six health bands, three lines each.
+// The trolls: the magic hit texts of the four schools, eight variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"

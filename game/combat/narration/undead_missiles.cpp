@@ -1,4 +1,4 @@
-// The corporeal undead' arrow and crossbow quarrel hit texts: eight variants by six health bands, three lines each; a quarrel text is its arrow text with the missile's words changed.
+// The corporeal undead: the arrow and quarrel hit texts, eight variants by six bands; a quarrel text is its arrow text with the missile's words.
 #include "combat/narration/catalogue.h"
 #include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
@@ -16,7 +16,7 @@ constexpr std::array<Variant, 8> undead_arrow_cells{{
     }},
     {{
         {", the arrow nicks the undead's edge, grazing its ethereal essence with a quick nick.\nA faint tear forms, a wisp of essence escaping.\nThe undead groans, flinching in sharp discomfort.\n"},
-        {", the arrow hits the undead's shoulder, slicing its ethereal essence open.\nA wound opens, the wound leaking with each move.\nThe undead groans, thrashing in frantic agony.\n"},
+        {", the arrow hits the undead's shoulder, slicing its ethereal essence open.\nA wound opens, the tear leaking with each move.\nThe undead groans, thrashing in frantic agony.\n"},
         {", the arrow pierces the undead's chest, tearing through its ethereal essence.\nIchor flows, the wound spreading wide.\nThe undead stumbles, wailing in tortured, leaking torment.\n"},
         {", the arrow impales the undead's frame, the point lodging deep within.\nForm frays, the pain crushing its strength.\nThe undead collapses, flickering in desperate, leaking shock.\n"},
         {", the arrow ravages the undead's core, the shaft driving through it.\nIchor gushes, wails fading to pained whispers.\nThe undead flickers, clinging to unlife in a pool of ichor.\n"},
@@ -83,7 +83,7 @@ constexpr std::array<Variant, 8> undead_quarrel_cells{{
     }},
     {{
         {", the quarrel nicks the undead's edge, grazing its ethereal essence with a quick nick.\nA faint tear forms, a wisp of essence escaping.\nThe undead groans, flinching in sharp discomfort.\n"},
-        {", the quarrel hits the undead's shoulder, slicing its ethereal essence open.\nA wound opens, the wound leaking with each move.\nThe undead groans, thrashing in frantic agony.\n"},
+        {", the quarrel hits the undead's shoulder, slicing its ethereal essence open.\nA wound opens, the tear leaking with each move.\nThe undead groans, thrashing in frantic agony.\n"},
         {", the quarrel pierces the undead's chest, tearing through its ethereal essence.\nIchor flows, the wound spreading wide.\nThe undead stumbles, wailing in tortured, leaking torment.\n"},
         {", the quarrel impales the undead's frame, the bolt lodging deep within.\nForm frays, the pain crushing its strength.\nThe undead collapses, flickering in desperate, leaking shock.\n"},
         {", the quarrel ravages the undead's core, the bolt driving through it.\nIchor gushes, wails fading to pained whispers.\nThe undead flickers, clinging to unlife in a pool of ichor.\n"},
