@@ -19,7 +19,6 @@ struct UnboundCeiling {
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"crime", 36},
     {"farming", 9},
-    {"shell", 1},
     {"trade", 49},
 });
 
