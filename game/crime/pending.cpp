@@ -8,3 +8,5 @@ void init_trade_contract_names() {}
 void enter_alleyway() {}
 void enter_house() {}
 void burglary_reset_all() {}
+void spawn_old_oak_chest() {}
+int chest_trap_roll() { return 1; }

@@ -67,11 +67,6 @@ void sale_z() {
   update_charisma_bonus();
   print(lantern_value() + (lantern_value() * player.char_bonus * 5) / 100, "\n");
 }
-int quiver_total() {
-  int total = 0;
-  for (const AmmunitionRecord& a : ammunition) total += a.count_in_quiver_1a;
-  return total;
-}
 ForageItemRecord& powdered_thornwick_1() { return herb_set("thornwick herbs").powdered_slots[0]; }
 ForageItemRecord& crushed_thornwick_1() { return herb_set("thornwick herbs").crushed_slots[0]; }
 TraderCaravanRecord& caravan1() { return trader_caravans[0]; }
@@ -293,7 +288,7 @@ constexpr ConsoleRow rows[] = {
      }},
     {"powd qual", G, "", [] { print("quality = ", powdered_thornwick_1().quality, "\n"); }},
     {"arrows?", G, "", [] { print("common arrows count = ", common_arrow.count_in_quiver_1a, "\n"); }},
-    {"?arrows", G, "", [] { print("total arrows = ", quiver_total(), "\n"); }},
+    {"?arrows", G, "", [] { print("total arrows = ", containers_state.quiver_1a_total, "\n"); }},
     {"hs1", G, "", [] { print("saddle cap = ", horse1.saddlebag_load, "\n"); }},
     {"hs2", G, "", [] { print("saddle cap max = ", horse1.saddlebag_capacity, "\n"); }},
 

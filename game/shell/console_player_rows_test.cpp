@@ -7,6 +7,7 @@
 #include "shell/command_chain.h"
 #include "shell/gm_console.h"
 #include "tests/harness/game_test.h"
+#include "world/reset.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -63,7 +64,7 @@ TEST_F(ConsolePlayerWords, EachWordPrintsItsLineAndLeavesItsField) {
       {"ph", [] { player.level = 3, player.con_bonus = 2; }, "done", []() -> long long { return player.health; }, 31},
   };
   for (const Case& c : cases) {
-    SetUp();
+    reset_world();
     if (c.start) c.start();
     EXPECT_EQ(word(c.word), c.text) << c.word;
     EXPECT_EQ(c.field(), c.after) << c.word;

@@ -139,4 +139,20 @@ TEST_F(GmConsole, EveryWordRunsAndFindsTheRecordsItNames) {
   EXPECT_EQ(missing, "");
 }
 
+TEST(GmConsoleTable, WordsAreDistinctAndTheGroupsHoldTheirCounts) {
+  std::set<std::string_view> words;
+  const std::pair<ConsoleGroup, size_t> counts[] = {
+      {ConsoleGroup::control, 16}, {ConsoleGroup::inspection, 156}, {ConsoleGroup::player, 196}, {ConsoleGroup::items, 162}};
+  auto groups = console_groups();
+  for (size_t g = 0; g < groups.size(); ++g) {
+    EXPECT_EQ(groups[g].size(), counts[g].second) << "group " << g;
+    for (const ConsoleRow& row : groups[g]) {
+      EXPECT_TRUE(words.insert(row.word).second) << row.word << " twice";
+      EXPECT_EQ(row.group, counts[g].first) << row.word;
+    }
+  }
+  EXPECT_EQ(words.size(), 530u);
+  for (std::string_view w : console_early_words) EXPECT_NE(find_console_row(w), nullptr) << w;
+}
+
 }  // namespace

@@ -25,3 +25,4 @@ void dismount_horse() {}
 void look_in_caravan() {}
 void read_stable_notice() {}
 void read_stable_map() {}
+void assign_unowned_horse() {}

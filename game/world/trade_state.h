@@ -39,6 +39,8 @@ void restock_shops_daily();
 void reset_shop_item_pointers();
 // The shop's two furniture records back to their start values, at every pass of the outer loop.
 void furniture_defaults();
+// The first horse the player does not own given to him and named; nothing when he owns all three.
+void assign_unowned_horse();
 // The player's horse, caravan and wagon taken to the stables of the respawn town.
 void send_horse_to_respawn_stables();
 void send_caravan_to_respawn_stables();

@@ -1,3 +1,0 @@
-// temporary
-#include "shell/gm_console.h"
-std::span<const ConsoleRow> item_console_rows() { return {}; }
