@@ -33,7 +33,7 @@ void gm_console() {
   // The line is kept exactly as typed: another case or a blank makes it no word.
   world.command_line = platform::console().read_line();
   const bool early = std::ranges::find(console_early_words, world.command_line) != console_early_words.end();
-  if (!early && shell_state.console_time_display == 2) print_time();
+  if (!early && world.console_time_display == 2) print_time();
   if (const ConsoleRow* row = find_console_row(world.command_line)) run_console_row(*row);
 }
 

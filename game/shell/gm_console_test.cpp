@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "save/save_game.h"
 #include "shell/command_chain.h"
 #include "shell/console_forms.h"
 #include "shell/shell_state.h"
@@ -96,6 +97,32 @@ TEST_F(GmConsole, CreatorPrintsThreeLines) {
   const std::string text = visit("creator");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
   EXPECT_NE(text.find("Brisvane"), std::string::npos);
+}
+
+TEST_F(GmConsole, TheGameMasterModeAndTheTimeLineOutliveALoad) {
+  world.location = "medical bay";
+  player.health = player.health_max = 40;
+  player.stamina = player.stamina_max = 100;
+  player.mana = player.mana_max = 100;
+  player.strength = 12;
+  save_game(1);
+  EXPECT_EQ(screen(), "Game saved.\n");
+  visit("vtrax");
+  visit("time on");
+  screen();
+  ASSERT_EQ(load_game(1), 0) << screen();
+  EXPECT_EQ(world.gm_mode, 1);
+  EXPECT_EQ(world.console_time_display, 2);
+}
+
+TEST_F(GmConsole, IntroShowsTheTitleMenuWithTheNewGameBaseValues) {
+  player.level = 5;
+  player.stat_points = 0;
+  type("intro");
+  world.command_line = "wz63";
+  EXPECT_TRUE(run_until_input_ends([] { run_command_chain(); }));
+  EXPECT_EQ(player.level, 1);
+  EXPECT_EQ(player.stat_points, 20);
 }
 
 TEST_F(GmConsole, EndOfInputAtTheConsolePromptEndsTheGame) {

@@ -17,8 +17,5 @@ struct ShellState {
   // Counted by the respawn in the void.
   int death_count = 0;
   int mohrt_has_helped = 0;
-
-  // 2: each console visit shows the time line before most words; only the console uses it.
-  int console_time_display = 1;
 };
 extern ShellState shell_state;
