@@ -5,8 +5,7 @@
 
 #include "items/containers.h"
 #include "shell/console_forms.h"
-#include "shell/gm_console.h"
-#include "tests/harness/game_test.h"
+#include "shell/console_word_test.h"
 #include "world/reset.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -14,19 +13,7 @@
 
 namespace {
 
-class ConsoleItemWords : public harness::GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    world.location = "village square";
-  }
-  std::string word(std::string_view w) {
-    const ConsoleRow* row = find_console_row(w);
-    EXPECT_NE(row, nullptr) << w;
-    if (row) run_console_row(*row);
-    return screen();
-  }
-};
+using ConsoleItemWords = ConsoleWordTest;
 
 TEST_F(ConsoleItemWords, SapphiresComeOneAfterAnotherUntilAllFiveArePlaced) {
   for (std::string_view letter : {"1a", "1b", "1c", "1d", "1e"}) {

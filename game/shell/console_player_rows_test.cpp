@@ -5,8 +5,7 @@
 
 #include "farming/farm_state.h"
 #include "shell/command_chain.h"
-#include "shell/gm_console.h"
-#include "tests/harness/game_test.h"
+#include "shell/console_word_test.h"
 #include "world/reset.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -15,15 +14,7 @@
 
 namespace {
 
-class ConsolePlayerWords : public harness::GameTest {
- protected:
-  std::string word(std::string_view w) {
-    const ConsoleRow* row = find_console_row(w);
-    EXPECT_NE(row, nullptr) << w;
-    if (row) run_console_row(*row);
-    return screen();
-  }
-};
+using ConsolePlayerWords = ConsoleWordTest;
 
 TEST_F(ConsolePlayerWords, EachWordPrintsItsLineAndLeavesItsField) {
   struct Case {
