@@ -3,7 +3,6 @@
 #include "locations/locations.h"
 #include "shell/gm_console.h"
 #include "shell/settings.h"
-#include "shell/shell_state.h"
 #include "shell/title_menu.h"
 #include "shell/version_check.h"
 #include "text/coloured_text.h"

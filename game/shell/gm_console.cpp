@@ -5,7 +5,6 @@
 
 #include "platform/console.h"
 #include "shell/command_registry.h"
-#include "shell/shell_state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"

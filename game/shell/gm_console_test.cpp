@@ -9,7 +9,6 @@
 #include "save/save_game.h"
 #include "shell/command_chain.h"
 #include "shell/console_forms.h"
-#include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
 #include "text/prompts.h"
