@@ -419,7 +419,8 @@ constexpr ConsoleRow rows[] = {
     {"kill rats", G, "rats killed\n",
      [] {
        rooms({"forest rat 1a", "feral rat 1a", "feral rat 1b"}, "nowhere");
-       farms.rats_present[0] = 1;
+       // The farms keep a rats flag each: the one flag of old clears them all.
+       farms.rats_present.fill(1);
      }},
     {"clear rat", G, "",
      [] {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "farming/farm_state.h"
 #include "items/containers.h"
 #include "shell/console_forms.h"
 #include "shell/console_word_test.h"
@@ -49,8 +50,13 @@ TEST_F(ConsoleItemWords, EachWordPrintsItsLineAndLeavesItsField) {
       {"kill corvin", nullptr, "", [] { return creature("corvin slate").room; }, "dead"},
       {"kill space ork", [] { creature("space ork 1a").room = "village square"; }, "ork killed\n",
        [] { return creature("space ork 1a").room; }, "dead"},
-      {"kill rats", [] { creature("feral rat 1b").room = "village square"; }, "rats killed\n",
-       [] { return creature("feral rat 1b").room; }, "nowhere"},
+      {"kill rats",
+       [] {
+         creature("feral rat 1b").room = "village square";
+         farms.rats_present[4] = 2;
+       },
+       "rats killed\n", [] { return creature("feral rat 1b").room + std::to_string(farms.rats_present[4]); },
+       "nowhere1"},
       {"sw ca arr", [] { common_arrow.count_in_quiver_1a = 12; }, "common arrows appeared\n",
        [] { return std::to_string(common_arrow.count_in_quiver_1a); }, "5"},
       {"clear quiv", [] { containers_state.quiver_1a_total = 9, elven_arrow.count_in_quiver_1a = 4; },
