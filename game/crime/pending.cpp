@@ -9,3 +9,5 @@ void enter_alleyway() {}
 void enter_house() {}
 void street_alleyway_roll() {}
 void burglary_reset_all() {}
+void spawn_old_oak_chest() {}
+int chest_trap_roll() { return 1; }

@@ -160,12 +160,14 @@ void apply(const SaveLine& row, const Staged& value) {
   }
 }
 
-// A new world, but the developer mode and the prompt style the player chose stay.
+// A new world, but the developer modes and the prompt style the player chose stay.
 void reset_for_load() {
   const int gm_mode = world.gm_mode;
+  const int console_time_display = world.console_time_display;
   const int modes = text_state.modes;
   reset_world();
   world.gm_mode = gm_mode;
+  world.console_time_display = console_time_display;
   text_state.modes = modes;
 }
 

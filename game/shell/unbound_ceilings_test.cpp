@@ -19,7 +19,6 @@ struct UnboundCeiling {
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
     {"crime", 36},
     {"farming", 0},
-    {"shell", 1},
 
 });
 

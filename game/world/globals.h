@@ -120,6 +120,7 @@ struct WorldState {
 
   // Integers with start values other than 1 (flags) or 0 (counters).
   int gm_mode = 0;    // 0 off, 1 game-master mode, 3 no ambush check and no peer words
+  int console_time_display = 1;  // 2: each developer console visit shows the time line first; not saved
   int quit_flag = 1;  // 2 ends the game at the next quit test
   int help_text = 2;
   int health_bar_on = 2;
