@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "combat/combat_actions.h"
 #include "combat/families.h"
 #include "world/creature_kinds.h"
 
@@ -14,7 +15,7 @@ constexpr std::string_view squeek = " squeeks loudly as it fails to retreat from
 
 constexpr std::array<FamilyTraits, creature_family_count> rows{{
     {F::rat, "rat", "rat", "all rats disengaged\n", 6, R::own, 7, 0, squeek, " turn.\n", false, true, false, true,
-     Restore::template_values},
+     Restore::template_values, "", false, false, "", aura_of_fear_tick},
     {F::goblin, "goblin", "goblin", "all goblins disengaged\n", 6, R::last_acted, 6, 0,
      " snarls at you as it fails to retreat from you.\n", " turn.\n", false, true, false, true,
      Restore::template_values},

@@ -11,6 +11,7 @@
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/people.h"
 #include "world/fight.h"
 #include "world/player.h"
 
@@ -151,8 +152,8 @@ TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
   rat().distance = 1;
   player.health = 1;
   rat().damage = rat().damage_base = 40;
-  fight.eloj_death_save_active = 2;
-  fight.eloj_death_save_health = 27;
+  god_eloj.field_prayer_active = 2;
+  god_eloj.revive_health = 27;
   rolls({7, 0});
   type({"inv"});
   run_until_input_ends([] { run_turn_loop(); });
@@ -161,7 +162,7 @@ TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
                        "door.\n"),
             std::string::npos);
   EXPECT_EQ(shown.find("You died."), std::string::npos);
-  EXPECT_EQ(fight.eloj_death_save_active, 1);
+  EXPECT_EQ(god_eloj.field_prayer_active, 1);
 }
 
 }  // namespace
