@@ -11,6 +11,7 @@
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/item_pools.h"
 #include "world/people.h"
 #include "world/fight.h"
 #include "world/player.h"
@@ -70,6 +71,23 @@ TEST_F(FightSession, AtMeleeRangeAdvanceIsANewRoundAndAForcedDodgeTakesTheTurn) 
   shown = screen();
   EXPECT_NE(shown.find("Because of an enemy action you have to dodge this turn!\n"), std::string::npos);
   EXPECT_EQ(world.combat_input_line, "dodge");
+}
+
+// Picking a weapon up costs the turn, so the rat closes in; dropping it and the bare sheath keep the prompt.
+TEST_F(FightSession, ADaggerPickedUpInTheFightTakesTheTurnAndDroppingItDoesNot) {
+  rat().distance = 3;
+  WeaponRecord& dagger = *find_by_id(weapons, "dagger 1b");
+  dagger.location = world.location;
+  player.main_hand = player.off_hand = "nothing";
+  player.main_hand_used = player.off_hand_used = 0;
+  type({"inv", "get dagger", "drop dagger", "sheath"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("You pick up the dagger.\nThe forest rat moves closer into melee range.\n"), std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find(">You drop your dagger.\n>Sheath what?\n"), std::string::npos) << shown;
+  EXPECT_EQ(dagger.location, world.location);
+  EXPECT_EQ(rat().distance, 1);
 }
 
 TEST_F(FightSession, AtHealthZeroTheFightIsLeftWithoutAWord) {
