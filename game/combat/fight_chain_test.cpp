@@ -5,6 +5,7 @@
 
 #include "combat/fight.h"
 #include "combat/fight_chain.h"
+#include "locations/locations.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -49,6 +50,20 @@ class FightItemWords : public harness::GameTest {
 
 constexpr std::string_view main_hand_full = "Your mainhand has something in it, empty it first.\n";
 constexpr std::string_view hands_full = "Your hands are full, drop or put away whatever you are holding.\n";
+
+TEST_F(FightItemWords, HidingIsRefusedOnHorsebackAndWhenAlreadyDoneAtNoCost) {
+  engage();
+  set_movement_speed(3);
+  EXPECT_EQ(run("hide"), std::pair(FightEnd::prompt, 0));
+  EXPECT_EQ(screen(), "You can't hide whilst mounted on something.\n");
+  set_movement_speed(1);
+  world.hidden = 2;
+  EXPECT_EQ(run("hide"), std::pair(FightEnd::prompt, 0));
+  EXPECT_EQ(screen(), "You are already hidden.\n");
+  world.hidden = 1;
+  EXPECT_EQ(run("unhide"), std::pair(FightEnd::prompt, 0));
+  EXPECT_EQ(screen(), "You are not hidden.\n");
+}
 
 TEST_F(FightItemWords, DrawWordsAreRefusedWithAFullMainHandAndTakeTheTurnOtherwise) {
   engage();
