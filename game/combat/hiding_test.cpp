@@ -5,10 +5,14 @@
 #include <string>
 
 #include "combat/creature_placing.h"
+#include "combat/fight.h"
+#include "combat/fight_chain.h"
 #include "combat/kind_hooks.h"
+#include "world/calendar.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/people.h"
 #include "world/player.h"
 
 namespace {
@@ -82,6 +86,47 @@ TEST_F(HidingKinds, NoTryWithinTwoStepsOrOnAZeroChanceRoll) {
   rolls({1, 0});
   EXPECT_EQ(drop_bear_hide_step(), 2);
   EXPECT_EQ(second.hide_state, 2);
+}
+
+// The player faces a hidden brigand at melee range: the refusals come before every other test and cost nothing.
+TEST_F(HidingKinds, AnEngagedHiddenCreatureCannotBeAdvancedOnOrAttacked) {
+  CreatureRecord& brigand = place_in_room(F::humanoid, 1, 1);
+  brigand.engaged = "yes";
+  brigand.hide_state = 2;
+  enemy_record(F::humanoid).engaged = "yes";
+  player.engaged_with = "humanoid";
+  player.distance = 1;
+  const int seconds = calendar.clock_seconds;
+  for (std::string_view line : {"advance", "cha"}) {
+    EXPECT_EQ(run_fight_chain(line), FightEnd::prompt) << line;
+    EXPECT_EQ(screen(), "You can not advance on what you can not see.\n");
+  }
+  for (std::string_view line : {"jab", "front kick", "shoot"}) {
+    EXPECT_EQ(run_fight_chain(line), FightEnd::prompt) << line;
+    EXPECT_EQ(screen(), "You can not attack what you can not see.\n");
+  }
+  EXPECT_EQ(calendar.clock_seconds, seconds);
+  brigand.hide_state = 1;
+  EXPECT_EQ(run_fight_chain("advance"), FightEnd::new_round);
+  EXPECT_EQ(screen(), "You are already at melee range.\n");
+}
+
+TEST_F(HidingKinds, ARetreatFromAHiddenCreatureSpeaksOfWhateverHides) {
+  CreatureRecord& elf = place_in_room(F::humanoid, 3, 1);
+  elf.engaged = "yes";
+  elf.hide_state = 2;
+  elf.retreat_skill = 5;
+  enemy_record(F::humanoid).engaged = "yes";
+  player.engaged_with = "humanoid";
+  player.skill_evasion = player.stamina_penalty = player.armour = 0;
+  player.distance = 1;
+  god_ele.blessing_uses = 0;  // a new record holds one use of Ele's blessing
+  rolls({0});
+  player_retreat(F::humanoid);
+  EXPECT_EQ(screen(), "You fail to retreat from whatever is hiding.\n");
+  rolls({7});
+  player_retreat(F::humanoid);
+  EXPECT_EQ(screen(), "You successfully retreat from the thing in the shadows.\n");
 }
 
 }  // namespace
