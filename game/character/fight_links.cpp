@@ -1,16 +1,23 @@
-// Passes the fighters' rank, roars and dances, the level check and the training of a hit into the fight loop.
+// Passes the fighters' rank and start balance, the mages' shield, roars and dances, the level check and the training
+// of a hit or a hiding into the fight loop.
 #include "character/experience.h"
-#include "world/guild_state.h"
 #include "character/roars.h"
 #include "character/sword_dances.h"
+#include "character/titles.h"
 #include "character/training.h"
 #include "combat/fight_links.h"
+#include "world/fight.h"
+#include "world/guild_state.h"
 
 namespace {
 const FightLinkSetter set([] {
   FightLinks& links = fight_links();
   links.fighter_rank = [] { return guilds.fighter_rank; };
   links.balance_roar_wears_off = balance_roar_wears_off;
+  links.defence_roar_reduction = defence_roar_wears_off;
+  links.fighter_balance_bonus = [] { fighter_balance_bonus(combat_rolls.balance); };
+  links.mage_shield_bonus = mage_shield_bonus;
+  links.train_hiding = train_hiding;
   links.end_active_sword_dances = end_active_sword_dances;
   links.sword_dance_enemy_penalty = sword_dance_enemy_penalty;
   links.clear_last_combat_moves = clear_last_combat_moves;

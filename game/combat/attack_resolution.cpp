@@ -60,6 +60,7 @@ void melee_attack_roll() {
   roll = platform::rand() % 7 + player.attack + player.weapon_skill / 3;
   if (elent_might()) roll += elent_might_share();
   roll -= player.stamina_penalty;
+  if (fight_links().fenimyr_prayer_hit_bonus) roll += fight_links().fenimyr_prayer_hit_bonus();
   if (world.ranged_weapon_wielded == "yes" && god_baelog.blessing_uses > 0) {
     print(dye_grey("Baelog's blessing empowers your attack, increasing your chance to hit.\n"));
     roll += god_baelog.devotion / 6;

@@ -8,6 +8,8 @@
 // Creature turns.
 void begin_creature_turn();
 int fear_retreat_test();
+// The rat's flight roll with the aura of fear's bonus; spends one of the aura's rounds.
+int aura_of_fear_tick(int roll);
 void creature_approach();
 void creature_approach_variant();
 void found_hidden_player_attacks();
@@ -31,6 +33,7 @@ void armour_piece_damage();
 void ork_berserker_buffs();
 void ork_berserker_buffs_step();
 void monster_damage_additions();
+void fenimyr_blessing_reduction();
 // After a landed ork or humanoid hit the rage bonus is spent.
 void clear_monster_buff_damage();
 void shield_check();

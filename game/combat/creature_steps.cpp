@@ -13,6 +13,7 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
+#include "world/people.h"
 #include "world/player.h"
 
 namespace {
@@ -78,7 +79,25 @@ void begin_creature_turn() {
   if (me().distance >= 8) me().distance = 6;
 }
 
+namespace {
+
+bool aura_of_fear_on() { return god_ele.combat_prayer_active == 2 && god_ele.prayer_turns > 0; }
+
+}  // namespace
+
 int fear_retreat_test() {
+  if (aura_of_fear_on()) {
+    me().turn_state = 3;
+    world.rolln = platform::rand() % 8;
+    const int power = fight_links().aura_of_fear_power ? fight_links().aura_of_fear_power() : 0;
+    if (me().health + world.rolln < power) {
+      print(dye_light_yellow("The wave of terror from your aura of fear washes over your foe.\n"));
+      me().fleeing = 2;
+      return 2;
+    }
+    print(dye_light_yellow("Ele's aura of fear causes the monster to hesitate but it does not retreat.\n"));
+    me().fleeing = 1;
+  }
   if (player.weapon_skill < 6 * me().level) return 0;
   me().turn_state = 3;
   print(dye_light_green("Your weapon skill intimidates the monster and it tries to retreat.\n"));
@@ -109,14 +128,25 @@ void approach(bool variant) {
 }
 }  // namespace
 
+int aura_of_fear_tick(int roll) {
+  if (!aura_of_fear_on()) return roll;
+  roll += god_ele.prayer_power;
+  god_ele.prayer_turns -= 1;
+  if (god_ele.prayer_turns <= 0) {
+    god_ele.combat_prayer_active = 1;
+    print(dye_grey("Your prayer of aura of fear has worn off.\n"));
+  }
+  return roll;
+}
+
 int creature_hide_step(int die, std::string_view hidden_line) {
   CreatureRecord& x = me();
   if (x.hide_state != 1 || x.distance <= 2 || x.spotted != 1) return spot_cleared();
   world.rolln = platform::rand() % die;
   if (world.rolln == 0) return spot_cleared();
   x.turn_state = 5;
-  const int roll = platform::rand() % 10;
-  if (x.hide_skill + roll > player.skill_perception / 4) {
+  world.rolln = platform::rand() % 10;
+  if (x.hide_skill + world.rolln > player.skill_perception / 4) {
     print("The ", dye_light_green_string(x.name), hidden_line);
     x.hide_state = 2;
   } else {
@@ -207,9 +237,21 @@ void monster_damage_additions() {
     combat_rolls.player_damage_taken += kind->damage_bonus;
     r->hide_state = 1;
   }
-  combat_rolls.player_damage_taken +=
-      fight_state.extra_rng_damage + fight_state.monster_extra_damage + fight_state.monster_buff_damage;
-  combat_rolls.player_damage_taken -= player.armour;
+  int& taken = combat_rolls.player_damage_taken;
+  taken += fight_state.extra_rng_damage + fight_state.monster_extra_damage + fight_state.monster_buff_damage;
+  if (world.gm_mode == 1) print("monster buff damage = ", fight_state.monster_buff_damage, "\n");
+  taken -= player.armour;
+  fenimyr_blessing_reduction();
+  run_link(fight_links().defence_roar_reduction);
+}
+
+void fenimyr_blessing_reduction() {
+  if (god_fenimyr.blessing_uses <= 0) return;
+  print(dye_light_blue("Fenimyr's blessing reduces the damage you take.\n"));
+  god_fenimyr.blessing_uses -= 1;
+  int& taken = combat_rolls.player_damage_taken;
+  taken -= god_fenimyr.devotion / 3;
+  if (taken < 1) taken = 1;
 }
 
 void clear_monster_buff_damage() {

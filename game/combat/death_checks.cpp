@@ -48,12 +48,12 @@ int player_damage_taken_check() {
 }
 
 int eloj_death_save() {
-  if (fight.eloj_death_save_active != 2) return 0;
+  if (god_eloj.field_prayer_active != 2) return 0;
   three_dots();
   print(dye_light_blue(
       "The God Eloj grips your heart as you fall to deaths embrace, bringing your back from death's door.\n"));
-  fight.eloj_death_save_active = 1;
-  player.health = fight.eloj_death_save_health;
+  god_eloj.field_prayer_active = 1;
+  player.health = god_eloj.revive_health;
   combat_rolls.balance += 22;
   return 1;
 }

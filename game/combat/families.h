@@ -31,6 +31,7 @@ struct FamilyTraits {
   bool refreshes_distance = false;    // the attack turn takes the combat distance from the engaged creature first
   bool landed_hit_ends_rage = false;  // a hit that reaches the player's health clears the rage bonus
   std::string_view death_check_debug = "";  // the developer line its death check opens with, empty for none
+  int (*flight_roll_step)(int roll) = nullptr;  // changes a flight roll before it is compared
   // The after-kill sequence's first developer line, after the reward; empty for none. Its level check and re-facing
   // then print "engaged mode = " with the engaged family.
   std::string_view kill_debug = "";

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "combat/combat_actions.h"
 #include "combat/families.h"
 #include "world/creature_kinds.h"
 
@@ -15,17 +16,17 @@ constexpr std::string_view squeek = " squeeks loudly as it fails to retreat from
 
 constexpr std::array<FamilyTraits, creature_family_count> rows{{
     {F::rat, "rat", "rat", "all rats disengaged\n", 6, R::own, 7, 0, squeek, " turn.\n", false, true, false, true,
-     Restore::template_values},
+     Restore::template_values, "", false, false, "", aura_of_fear_tick},
     {F::goblin, "goblin", "goblin", "all goblins disengaged\n", 6, R::last_acted, 6, 0,
      " snarls at you as it fails to retreat from you.\n", " turn.\n", false, true, false, true,
      Restore::template_values},
     {F::ork, "ork", "ork", "all orks disengaged\n", 9, R::ork_ranks, 6, 0, squeek, "'s turn.\n", false, false, false,
-     true, Restore::ork_table, " turn.\n", true, true, "", engaged_mode},
+     true, Restore::ork_table, " turn.\n", true, true, "", nullptr, engaged_mode},
     {F::troll, "troll", "troll", "all trolls disengaged & reset\n", 9, R::last_acted, 6, 0, squeek, " turn.\n", false,
      false, false, true, Restore::troll_table},
     {F::undead, "undead", "undead", "all undead disengaged\n", 9, R::first_acted, 7, 0,
      " growls in frustration as it fails to retreat from you.\n", "'s turn.\n", true, false, false, true,
-     Restore::template_values, "", false, false, "", engaged_mode},
+     Restore::template_values, "", false, false, "", nullptr, engaged_mode},
     {F::corvin_slate, "corvin", "corvin_slate", "", 6, R::villain, 6, 10,
      " squeals loudly as he fails to retreat from you.\n", "'s turn.\n", false, false, true, true, Restore::none},
     {F::cultist, "cultist", "cultist", "all cultists disengaged\n", 9, R::first_acted, 6, 0,
@@ -33,19 +34,19 @@ constexpr std::array<FamilyTraits, creature_family_count> rows{{
      Restore::template_values, "", false, false, "CULTIST DEATH CHECK START\n"},
     {F::mbeast, "mbeast", "mbeast", "all magical beasts disengaged\n", 9, R::first_acted, 6, 0,
      " snarls at you as it fails to retreat from you.\n", "'s turn.\n", true, false, false, false,
-     Restore::template_values, "", false, false, "mbeast DEATH CHECK START\n",
+     Restore::template_values, "", false, false, "mbeast DEATH CHECK START\n", nullptr,
      "killed_a_mbeast AFTER creature_dead - in multi_combat_mbeast"},
     {F::demon, "demon", "demon", "all demons disengaged\n", 9, R::first_acted, 6, 0,
      " utters demonic curses as it fails to retreat.\n", "'s turn.\n", true, false, true, false,
-     Restore::template_values, "", false, false, "demon DEATH CHECK START\n",
+     Restore::template_values, "", false, false, "demon DEATH CHECK START\n", nullptr,
      "killed_a_demon AFTER creature_dead - in multi_combat_demon.h"},
     {F::humanoid, "humanoid", "humanoid", "all humanoids disengaged\n", 9, R::first_acted, 6, 0,
      " mutters under its breath as it fails to retreat from you.\n", "'s turn.\n", true, false, false, false,
-     Restore::template_values, "", false, true, "humanoid DEATH CHECK START\n",
+     Restore::template_values, "", false, true, "humanoid DEATH CHECK START\n", nullptr,
      "killed_a_humanoid AFTER creature_dead - in multi_combat_humanoid.h"},
     {F::manimal, "manimal", "manimal", "all manimals disengaged\n", 9, R::first_acted, 6, 0,
      " howls loudly at the sky as it fails to retreat from you.\n", "'s turn.\n", true, false, false, false,
-     Restore::template_values, "", false, false, "manimal DEATH CHECK START\n",
+     Restore::template_values, "", false, false, "manimal DEATH CHECK START\n", nullptr,
      "killed_a_manimal AFTER creature_dead - in multi_combat_manimal.h"},
 }};
 

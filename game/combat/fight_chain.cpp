@@ -28,6 +28,10 @@ constexpr std::array<W, 2> feint{"feint", "fei"};
 constexpr std::array<W, 6> shoot{"shoot", "sho", "loose", "loo", "snipe", "sni"};
 constexpr std::array<W, 1> hide{"hide"};
 constexpr std::array<W, 1> unhide{"unhide"};
+constexpr std::array<W, 2> draw_my{"draw my ", "draw "};
+constexpr std::array<W, 1> get_my{"get my "};
+constexpr std::array<W, 1> get{"get "};
+constexpr std::array<W, 1> pick_up{"pick up "};
 constexpr std::array<W, 1> get_medipack{"get my medipack"};
 constexpr std::array<W, 1> pick_up_medipack{"get medipack"};
 constexpr std::array<W, 2> use_medipack{"use medipack", "use my medipack"};
@@ -49,6 +53,11 @@ constexpr std::array<W, 1> help_off{"help off"};
 constexpr std::array<W, 2> look_self{"look self", "l self"};
 constexpr std::array<W, 2> look{"look", "l"};
 constexpr std::array<W, 3> quiver{"rummage my quiver", "rum my quiver", "look in my quiver"};
+constexpr std::array<W, 1> put{"put "};
+constexpr std::array<W, 4> remove{"remove my ", "remove ", "rem my ", "rem "};
+constexpr std::array<W, 2> wear{"wear my ", "wear "};
+constexpr std::array<W, 2> drop{"drop my ", "drop "};
+constexpr std::array<W, 2> sheath{"sheath my ", "sheath "};
 constexpr std::array<W, 1> bare_sheath{"sheath"};
 constexpr std::array<W, 1> pray{"pray"};
 constexpr std::array<W, 3> undead{"turn undead", "banish undead", "destroy undead"};
@@ -62,9 +71,11 @@ constexpr std::array<W, 3> soul_refused{"soul tinkerer", "soul thief", "soul alc
 constexpr std::array<W, 1> defence_roar{"defence roar"};
 constexpr std::array<W, 1> balance_roar{"balance roar"};
 constexpr std::array<W, 1> steal{"steal target"};
+constexpr std::array<W, 1> slip{"slip "};
+constexpr std::array<W, 1> store{"store "};
 
 using F = FightForm;
-constexpr std::array<FightRow, 53> rows{{
+constexpr std::array<FightRow, 69> rows{{
     {"stand", "combat", F::words, stand, 0},
     {"posture", "combat", F::prefix, {}, 0},
     {"driving_retreat", "combat", F::words, retreat, 0},
@@ -86,6 +97,10 @@ constexpr std::array<FightRow, 53> rows{{
     {"shoot", "combat", F::words, shoot, 0},
     {"hide", "combat", F::words, hide, 0},
     {"unhide", "combat", F::words, unhide, 0},
+    {"draw_weapon_word", "items", F::prefix, draw_my, 0},
+    {"get_my_weapon_word", "items", F::prefix, get_my, 0},
+    {"get_weapon_word", "items", F::prefix, get, 0},
+    {"pick_up_weapon_word", "items", F::prefix, pick_up, 0},
     {"get_my_medipack", "items", F::words, get_medipack, 0},
     {"get_medipack", "items", F::words, pick_up_medipack, 0},
     {"use_medipack", "items", F::words, use_medipack, 0},
@@ -99,25 +114,37 @@ constexpr std::array<FightRow, 53> rows{{
     {"dismount_ride", "combat", F::words, dismount_ride, 0},
     {"select_ammunition", "combat", F::words, select, 0},
     {"drop_glow_orb", "items", F::words, drop_orb, 0},
+    {"get_from_container", "items", F::prefix, get, 0},
     {"swap", "items", F::words, swap, 0},
     {"inv", "items", F::words, inv, 0},
     {"skills", "character", F::words, skills, 0},
     {"stats", "character", F::words, stats, 0},
     {"help_on", "combat", F::words, help_on, 0},
     {"help_off", "combat", F::words, help_off, 0},
-    {"combat_bars", "combat", F::words, bars, 0},
     {"look_self", "character", F::words, look_self, 0},
     {"look", "locations", F::words, look, 0},
+    {"weapon_by_name", "items", F::words, {}, 0},
+    {"put_in_container", "items", F::prefix, put, 0},
+    {"remove_item", "items", F::prefix, remove, 5},
+    {"wear_item", "items", F::prefix, wear, 5},
+    {"drop_item", "items", F::prefix, drop, 5},
     {"look_in_quiver", "items", F::words, quiver, 0},
+    {"draw_item", "items", F::prefix, draw_my, 5},
+    {"sheath_item", "items", F::prefix, sheath, 5},
     {"sheath_what", "items", F::words, bare_sheath, 0},
+    {"get_my_item", "items", F::prefix, get_my, 6},
+    {"get_item", "items", F::prefix, get, 5},
     {"pray", "combat", F::words, pray, 0},
     {"undead", "combat", F::words, undead, 0},
+    {"combat_bars", "combat", F::words, bars, 0},
     {"look_in", "items", F::prefix, look_in, 5},
     {"soul_powers", "character", F::words, souls, 5},
     {"soul_refused", "combat", F::words, soul_refused, 0},
     {"defence_roar", "character", F::words, defence_roar, 5},
     {"balance_roar", "character", F::words, balance_roar, 5},
     {"steal_target", "combat", F::words, steal, 0},
+    {"slip_item", "items", F::prefix, slip, 0},
+    {"store_item", "items", F::prefix, store, 12},
 }};
 
 std::array<FightAction, rows.size()>& handlers() {
@@ -172,6 +199,8 @@ FightEnd run_fight_chain(std::string_view line) {
   }
   return FightEnd::pass_on;
 }
+
+bool fight_family_engaged() { return engaged_family() != nullptr; }
 
 FightEnd take_turn(void (*action)(), bool re_derive) {
   const FamilyTraits* family = engaged_family();

@@ -37,5 +37,8 @@ struct FightBinding {
 // Runs the chain over the normalised fight line; the no-match reply is the caller's.
 FightEnd run_fight_chain(std::string_view line);
 
+// True while a family's current-enemy record is engaged, the test of the rows whose ending depends on it.
+bool fight_family_engaged();
+
 // For turn-taking rows: the engaged family's action, the weapon re-derived and its round end; pass_on with none.
 FightEnd take_turn(void (*action)(), bool re_derive = true);

@@ -12,19 +12,24 @@ struct FightLinks {
   void (*dismount)() = nullptr;
   void (*advance_clock)() = nullptr;          // after the round's seconds
   void (*add_seconds)(int) = nullptr;
-  void (*stamina_status)() = nullptr;
-  void (*bridge_scout_killed)() = nullptr;
-  int* (*mohrt_has_helped)() = nullptr;
-  void (*retreat_prayer_bonus)() = nullptr;   // the prayers to Ele that help a retreat roll       // 0 until Mohrt stepped in once, then 1 (saved with the game)    // the bridge approach no longer places the scout         // the stamina phrase that ends the balance line
+  void (*stamina_status)() = nullptr;         // the stamina phrase that ends the balance line
+  void (*bridge_scout_killed)() = nullptr;    // the bridge approach no longer places the scout
+  int* (*mohrt_has_helped)() = nullptr;       // 0 until Mohrt stepped in once, then 1 (saved with the game)
+  // The prayers to Ele that help a retreat roll, with their lines, each spending one use; gives the bonus.
+  int (*retreat_prayer_bonus)() = nullptr;
+  // The Fenimyr prayer's share of a melee roll, with its lines, spending one attack; 0 while it is not in force.
+  int (*fenimyr_prayer_hit_bonus)() = nullptr;
+  int (*aura_of_fear_power)() = nullptr;      // what a creature's health and roll must stay under to flee the aura
   void (*round_line_spacing)() = nullptr;     // the empty line between a weather line and the round
   void (*left_combat)() = nullptr;            // the line state the main loop's listing reads
   void (*balance_roar_wears_off)() = nullptr;
   void (*end_active_sword_dances)() = nullptr;
   void (*sword_dance_enemy_penalty)() = nullptr;
-  void (*fighter_balance_bonus)() = nullptr;
+  void (*fighter_balance_bonus)() = nullptr;  // the fighters' start balance by rank
   void (*mage_shield_bonus)() = nullptr;
   void (*check_level_up)() = nullptr;
   void (*train_hiding)() = nullptr;
+  void (*defence_roar_reduction)() = nullptr;  // once per enemy hit, after armour and the blessing
   void (*clear_last_combat_moves)() = nullptr;
   // Magic and religion.
   void (*combat_prayer_charging)() = nullptr;

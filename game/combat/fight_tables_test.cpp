@@ -109,6 +109,36 @@ TEST_F(FightTables, FacingTakesTheNearestTakingPartAndTheNextTargetGoesByFamily)
   EXPECT_EQ(screen(), "You turn to face Corvin Slate.\n");
 }
 
+// Only the third instance of a family's third or fourth kind tells the developer; the later families write blanks
+// as underscores.
+TEST_F(FightTables, AnAutomaticFaceOfAThirdInstanceHasItsDeveloperLine) {
+  struct Case {
+    F family;
+    int kind, instance;
+    std::string_view line;
+  };
+  constexpr Case cases[] = {
+      {F::rat, 2, 2, "You turn to face a feral rat.\nferal rat c engaged = yes\n"},
+      {F::rat, 2, 1, "You turn to face a feral rat.\n"},
+      {F::manimal, 2, 2, "You turn to face a drop bear.\ndrop_bear c engaged = yes\n"},
+      {F::troll, 3, 2, "You turn to face a mountain troll.\nmountain troll c engaged = yes\n"},
+      {F::ork, 0, 2, "You turn to face a space ork.\n"},
+      {F::rat, 3, 0, "You turn to face a boss rat.\n"},
+  };
+  world.gm_mode = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line));
+    at(c.family, c.kind, c.instance).present = 1;
+    at(c.family, c.kind, c.instance).distance = 1;
+    player.engaged_with = "no";
+    auto_face_kind(c.family, c.kind);
+    const std::string shown = screen();
+    EXPECT_TRUE(shown.ends_with("engaged globally.\n" + std::string(c.line))) << shown;
+    at(c.family, c.kind, c.instance).present = 0;
+    at(c.family, c.kind, c.instance).distance = 9;
+  }
+}
+
 TEST_F(FightTables, DisengagingRestoresTheFamiliesAndClearsEveryMark) {
   CreatureRecord& rat = engage(F::rat, 1, 0, 2);
   rat.health = 1;

@@ -134,7 +134,8 @@ void enemy_retreat_attempt(CreatureFamily family) {
     if (const CreatureRecord* source = retreat_stat_source(family)) enemy_record(family).retreat_skill = source->retreat_skill;
     stat = enemy_record(family).retreat_skill;
   }
-  const int roll = platform::rand() % row.flight_die + stat - player.evasion + row.flight_bonus;
+  int roll = platform::rand() % row.flight_die + stat - player.evasion + row.flight_bonus;
+  if (row.flight_roll_step) roll = row.flight_roll_step(roll);
   if (family == CreatureFamily::rat) fight_state.rat_retreat_roll = roll;
   timed_pause(2);
   if (roll < player.evasion) {

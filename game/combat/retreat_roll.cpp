@@ -58,7 +58,7 @@ void retreat_mount_bonus() {
 
 void roll_player_retreat() {
   fight_state.retreat_roll = platform::rand() % 8 + player.skill_evasion / 3 - player.stamina_penalty - player.armour;
-  run_link(fight_links().retreat_prayer_bonus);
+  if (fight_links().retreat_prayer_bonus) fight_state.retreat_roll += fight_links().retreat_prayer_bonus();
   retreat_mount_bonus();
   player.stamina -= 2;
   if (player.stamina < 0) player.stamina = 0;

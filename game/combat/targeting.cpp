@@ -1,4 +1,8 @@
 // Facing a creature: by command, automatically after a kill or retreat, within each family, and the presence check.
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "text/coloured_text.h"
@@ -27,6 +31,19 @@ void face_instance(CreatureFamily family, CreatureRecord& target, bool within_fa
   fight_state.facing_flag = 2;
 }
 
+// In developer mode the third and fourth kinds of each family tell when their third instance was faced; the later
+// families write the kind's blanks as underscores.
+void third_instance_line(CreatureFamily family, int kind_index, const CreatureRecord& target) {
+  if (world.gm_mode != 1 || (kind_index != 2 && kind_index != 3)) return;
+  const auto pool = kind_pool(family, kind_index);
+  if (pool.size() < 3 || &target != &pool[2]) return;
+  constexpr std::array<CreatureFamily, 3> underscored{CreatureFamily::demon, CreatureFamily::humanoid,
+                                                      CreatureFamily::manimal};
+  std::string label = target.name;
+  if (std::ranges::find(underscored, family) != underscored.end()) std::ranges::replace(label, ' ', '_');
+  print(dye_light_yellow(label + " c engaged = "), target.engaged, "\n");
+}
+
 }  // namespace
 
 void face_kind(CreatureFamily family, int kind_index) {
@@ -49,6 +66,7 @@ void auto_face_kind(CreatureFamily family, int kind_index) {
     return;
   }
   face_instance(family, *target);
+  third_instance_line(family, kind_index, *target);
 }
 
 void auto_face_next_target() {

@@ -17,6 +17,7 @@ struct CastingState {
   int magic_attack_roll = 0;
   int magic_damage_value = 0;
   int elent_might_active = 1;
+  int elent_might_damage = 1;  // the element damage the might adds to weapon hits, 0 once it faded
   int epoh_used_today = 1;
   int heal_base = 10;
   int heal_amount = 0;

@@ -161,3 +161,38 @@ void opulentus_coin_blessing() {
   fight.loot_satoshi += religion.rolln;
   god_opulentus.combat_prayer_active = 1;
 }
+
+int fenimyr_prayer_hit_bonus() {
+  GodRecord& god = god_fenimyr;
+  if (god.field_prayer_active != 2) return 0;
+  print(dye_grey("Fenimyr's prayer empowers your attack, increasing your chance to hit.\n"));
+  const int bonus = religion.strike_true_bonus;
+  god.prayer_turns -= 1;
+  if (god.prayer_turns <= 0) {
+    god.field_prayer_active = 1;
+    religion.strike_true_bonus = 0;
+    print(dye_grey("The effect of Fenimyr's prayer wears off.\n"));
+  }
+  return bonus;
+}
+
+// The self-fear's end also ends a running aura of fear, without the aura's own line.
+int ele_retreat_bonus() {
+  GodRecord& god = god_ele;
+  int bonus = 0;
+  if (god.blessing_uses > 0) {
+    print(dye_grey("Your prayer to Ele provides a bonus to retreating.\n"));
+    bonus += god.devotion / 3;
+    god.blessing_uses -= 1;
+  }
+  if (god.field_prayer_active == 2 && god.fear_turns > 0) {
+    bonus += religion.self_fear_bonus;
+    god.fear_turns -= 1;
+    if (god.fear_turns <= 0) {
+      god.field_prayer_active = 1;
+      god.prayer_turns = 0;
+      print(dye_grey("Your prayer of self-fear has worn off.\n"), dye_grey("You no longer feel confident in retreating.\n"));
+    }
+  }
+  return bonus;
+}

@@ -267,6 +267,7 @@ void cast_elent(const SpellRow& row) {
   casting.magic_attack = 1;
   set_school(row.school);
   casting.elent_might_active = 2;
+  casting.elent_might_damage = 1;
   magic_damage();
   magic_move(row.school);
   training.magic_training_value += 5;

@@ -1,4 +1,5 @@
-// Passes the end of the preaching boosts to the clerics, and the combat prayers, the coin blessing, elent's end, the undead actions' resolution and the spell steps of an attack into the fight loop.
+// Passes the end of the preaching boosts to the clerics, and the combat prayers, the coin blessing, elent's might, the
+// undead actions' resolution, the spell steps of an attack and the prayers that help a roll into the fight loop.
 #include "combat/fight_links.h"
 #include "magic/casting.h"
 #include "magic/religion.h"
@@ -33,5 +34,9 @@ const FightLinkSetter set([] {
   links.magic_resistances = apply_magic_resistances;
   links.clear_magic_attack = clear_magic_attack;
   links.elent_might_active = [] { return casting.elent_might_active == 2; };
+  links.elent_might_damage = [] { return casting.elent_might_damage; };
+  links.fenimyr_prayer_hit_bonus = fenimyr_prayer_hit_bonus;
+  links.retreat_prayer_bonus = ele_retreat_bonus;
+  links.aura_of_fear_power = [] { return religion.fear_aura_power; };
 });
 }  // namespace

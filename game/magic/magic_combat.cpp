@@ -190,6 +190,7 @@ void elent_fades() {
   if (casting.elent_might_active != 2) return;
   print(dye_grey("Your elent spell of might fades.\n"));
   casting.elent_might_active = 1;
+  casting.elent_might_damage = 0;
   if (world.gm_mode == 1) print("spell effects cancelled.\n");
 }
 

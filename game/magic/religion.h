@@ -107,6 +107,9 @@ void COMBAT_PRAYER_charging();
 void COMBAT_PRAYER_damage_buffs();
 void DEACTIVATE_COMBAT_PRAYERS();
 void opulentus_coin_blessing();
+// The prayers' help to a melee roll and to a retreat roll, with their lines; each gives its bonus and spends one use.
+int fenimyr_prayer_hit_bonus();
+int ele_retreat_bonus();
 
 // The shared cleansing and hiding prayers, with the field or combat constants.
 enum class PrayerForm { field, combat };

@@ -11,6 +11,8 @@
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/item_pools.h"
+#include "world/people.h"
 #include "world/fight.h"
 #include "world/player.h"
 
@@ -69,6 +71,23 @@ TEST_F(FightSession, AtMeleeRangeAdvanceIsANewRoundAndAForcedDodgeTakesTheTurn) 
   shown = screen();
   EXPECT_NE(shown.find("Because of an enemy action you have to dodge this turn!\n"), std::string::npos);
   EXPECT_EQ(world.combat_input_line, "dodge");
+}
+
+// Picking a weapon up costs the turn, so the rat closes in; dropping it and the bare sheath keep the prompt.
+TEST_F(FightSession, ADaggerPickedUpInTheFightTakesTheTurnAndDroppingItDoesNot) {
+  rat().distance = 3;
+  WeaponRecord& dagger = *find_by_id(weapons, "dagger 1b");
+  dagger.location = world.location;
+  player.main_hand = player.off_hand = "nothing";
+  player.main_hand_used = player.off_hand_used = 0;
+  type({"inv", "get dagger", "drop dagger", "sheath"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("You pick up the dagger.\nThe forest rat moves closer into melee range.\n"), std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find(">You drop your dagger.\n>Sheath what?\n"), std::string::npos) << shown;
+  EXPECT_EQ(dagger.location, world.location);
+  EXPECT_EQ(rat().distance, 1);
 }
 
 TEST_F(FightSession, AtHealthZeroTheFightIsLeftWithoutAWord) {
@@ -151,8 +170,8 @@ TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
   rat().distance = 1;
   player.health = 1;
   rat().damage = rat().damage_base = 40;
-  fight.eloj_death_save_active = 2;
-  fight.eloj_death_save_health = 27;
+  god_eloj.field_prayer_active = 2;
+  god_eloj.revive_health = 27;
   rolls({7, 0});
   type({"inv"});
   run_until_input_ends([] { run_turn_loop(); });
@@ -161,7 +180,7 @@ TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
                        "door.\n"),
             std::string::npos);
   EXPECT_EQ(shown.find("You died."), std::string::npos);
-  EXPECT_EQ(fight.eloj_death_save_active, 1);
+  EXPECT_EQ(god_eloj.field_prayer_active, 1);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ struct SharedFightValues {
   int player_poison_turns = 0;
   int player_poison_damage = 0;
   int mummy_curse_stack = 1;  // 1 when not cursed
-  int eloj_death_save_active = 1;  // 2 while Eloj's prayer holds the player back from death
-  int eloj_death_save_health = 0;  // the health it gives back
 };
 extern SharedFightValues fight;
 
