@@ -10,6 +10,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/mounts.h"
 #include "world/player.h"
 
 namespace {
@@ -164,6 +165,15 @@ TEST_F(FightItemWords, GettingAGlowOrbStartsANewRoundEvenWhenNoneLiesHere) {
   world.location = "whispering clearing";
   EXPECT_EQ(run_fight_chain("get glow orb"), FightEnd::new_round);
   EXPECT_EQ(screen(), "There is no glow orb here.\n");
+}
+
+TEST_F(FightItemWords, APlainDismountInAFightGetsOffTheHorseAndPromptsAgain) {
+  engage();
+  horse1.ridden = 2;
+  set_movement_speed(3);
+  EXPECT_EQ(run("dismount").first, FightEnd::prompt);
+  EXPECT_EQ(screen(), "You dismount your horse.\n");
+  EXPECT_EQ(horse1.ridden, 1);
 }
 
 }  // namespace
