@@ -257,6 +257,13 @@ struct Repeat {
   int of_variant, of_band;
 };
 
+// A cell's printed text, its pieces joined: a stated repeat prints the same, wherever the linker keeps its literals.
+std::string printed(const NarrationTable& table, int variant, int band) {
+  std::string text;
+  for (std::string_view piece : table.cell(variant, band)) text += piece;
+  return text;
+}
+
 TEST(LaterFamilyTables, TheStatedRepeatsAreTheSameCells) {
   const Repeat repeats[] = {
       {&cultist_quarrel, 6, 5, &cultist_quarrel, 2, 5}, {&cultist_fire, 7, 6, &cultist_fire, 3, 6},
@@ -272,7 +279,7 @@ TEST(LaterFamilyTables, TheStatedRepeatsAreTheSameCells) {
       {&humanoid_wind, 7, 3, &humanoid_wind, 5, 3},     {&humanoid_holy, 6, 4, &humanoid_holy, 2, 4},
   };
   for (const Repeat& r : repeats)
-    EXPECT_EQ(r.table->cell(r.variant, r.band)[0].data(), r.of->cell(r.of_variant, r.of_band)[0].data())
+    EXPECT_EQ(printed(*r.table, r.variant, r.band), printed(*r.of, r.of_variant, r.of_band))
         << r.table->routine << " " << r.variant << " " << r.band;
   // Whole variants that tell another's texts in every band.
   const Repeat whole[] = {{&mbeast_holy, 4, 0, &mbeast_holy, 2, 0},   {&mbeast_holy, 7, 0, &mbeast_holy, 3, 0},
@@ -281,7 +288,7 @@ TEST(LaterFamilyTables, TheStatedRepeatsAreTheSameCells) {
                           {&humanoid_holy, 4, 0, &humanoid_holy, 2, 0}};
   for (const Repeat& r : whole)
     for (int band = 1; band <= band_count; ++band)
-      EXPECT_EQ(r.table->cell(r.variant, band)[0].data(), r.of->cell(r.of_variant, band)[0].data())
+      EXPECT_EQ(printed(*r.table, r.variant, band), printed(*r.of, r.of_variant, band))
           << r.table->routine << " " << r.variant << " " << band;
   EXPECT_NE(demon_holy.cell(1, 1)[0], demon_holy.cell(3, 1)[0]);
   EXPECT_NE(demon_wind.cell(6, 1)[0], demon_wind.cell(2, 1)[0]);
