@@ -5,8 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "character/character.h"
-#include "crime/burglary.h"
+#include "crime/burglary_test_support.h"
 #include "crime/crime.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
@@ -27,14 +26,10 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class Burglary : public harness::GameTest {
+class Burglary : public BurglaryTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    new_game_base_values();
-    recompute_vitals();
-    guilds.rogue_rank = 6;
-    calendar.clock_hours = 22;
+    BurglaryTest::SetUp();
     world.hidden = 2;
   }
 

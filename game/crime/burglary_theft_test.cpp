@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "character/character.h"
-#include "crime/burglary.h"
+#include "crime/burglary_test_support.h"
 #include "crime/crime.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
@@ -18,18 +17,11 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class HouseTheft : public harness::GameTest {
+class HouseTheft : public BurglaryTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    new_game_base_values();
-    recompute_vitals();
-    guilds.rogue_rank = 6;
-    world.location = "common house1";
-    world.zone = "town - inside common house";
-    world.jurisdiction = "town of tenate";
-    burglary.in_burglary = 2;
-    burglary.burglary_entry_room = "town of tenate - south street";
+    BurglaryTest::SetUp();
+    in_episode("common house1");
     burglary.house_chest = 2;
   }
   TownsfolkRecord& watchman() {

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "character/character.h"
-#include "crime/burglary.h"
+#include "crime/burglary_test_support.h"
 #include "crime/crime.h"
 #include "magic/casting.h"
 #include "tests/harness/game_test.h"
@@ -21,16 +20,11 @@ using ::testing::HasSubstr;
 enum TrapKind { spike = 3, poison_dart = 4, net = 5, alarm = 6, fire = 7 };
 constexpr int pine_door = 6;
 
-class GardenTraps : public harness::GameTest {
+class GardenTraps : public BurglaryTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    new_game_base_values();
-    recompute_vitals();
-    guilds.rogue_rank = 6;
-    world.location = "garden1";
-    world.jurisdiction = "town of tenate";
-    burglary.in_burglary = 2;
+    BurglaryTest::SetUp();
+    in_episode("garden1");
     burglary.current_entry = pine_door;
     GardenEntry& e = entry();
     e.flag = 2;

@@ -41,58 +41,39 @@ void roof_arrivals() {
   roof_after_exits();
 }
 
-// Every place is out of the day, lit, open to hiding and closed to resting and foraging.
-constexpr std::string_view place_flags = "nnyn-";
+struct PlaceHooks {
+  std::string_view key;
+  std::string_view zone;
+  int inside;
+  RoomRoutine state;
+  RoomRoutine texts;
+  RoomTitle title;
+  RoomRoutine after;
+};
+
+// Every place is lit, open to hiding and closed to resting and foraging; "leave" is its one fixed exit, the rest
+// are rolled, shown and registered by its hooks.
+constexpr RoomRow place_row(const PlaceHooks& p) {
+  return {.key = p.key,
+          .zone = p.zone,
+          .inside = p.inside,
+          .flags = "nnyn-",
+          .unread = 'n',
+          .exits = "leave",
+          .registered = "-",
+          .state = p.state,
+          .describe = p.texts,
+          .title_for = p.title,
+          .after_arrivals = p.after,
+          .exits_for = burglary_exits};
+}
 
 constexpr std::array<RoomRow, 4> rows{{
-    {.key = "alley1",
-     .zone = "town - alley",
-     .inside = 1,
-     .flags = place_flags,
-     .unread = 'n',
-     .exits = "leave",  // the one exit of every place; the rest are rolled
-     .registered = "-",
-     .state = alley_state,
-     .describe = alley_texts,
-     .title_for = alley_title,
-     .after_arrivals = alley_arrivals,
-     .exits_for = burglary_exits},
-    {.key = "roof1",
-     .zone = "town - rooftop",
-     .inside = 1,
-     .flags = place_flags,
-     .unread = 'n',
-     .exits = "leave",  // the one exit of every place; the rest are rolled
-     .registered = "-",
-     .state = roof_state,
-     .describe = roof_texts,
-     .title_for = roof_title,
-     .after_arrivals = roof_arrivals,
-     .exits_for = burglary_exits},
-    {.key = "garden1",
-     .zone = "town - garden",
-     .inside = 1,
-     .flags = place_flags,
-     .unread = 'n',
-     .exits = "leave",  // the one exit of every place; the rest are rolled
-     .registered = "-",
-     .state = garden_state,
-     .describe = garden_texts,
-     .title_for = garden_title,
-     .after_arrivals = garden_after_exits,
-     .exits_for = burglary_exits},
-    {.key = "common house1",
-     .zone = "town - inside common house",
-     .inside = 2,
-     .flags = place_flags,
-     .unread = 'n',
-     .exits = "leave",  // the one exit of every place; the rest are rolled
-     .registered = "-",
-     .state = house_state,
-     .describe = house_texts,
-     .title_for = house_title,
-     .after_arrivals = house_after_exits,
-     .exits_for = burglary_exits},
+    place_row({"alley1", "town - alley", 1, alley_state, alley_texts, alley_title, alley_arrivals}),
+    place_row({"roof1", "town - rooftop", 1, roof_state, roof_texts, roof_title, roof_arrivals}),
+    place_row({"garden1", "town - garden", 1, garden_state, garden_texts, garden_title, garden_after_exits}),
+    place_row({"common house1", "town - inside common house", 2, house_state, house_texts, house_title,
+               house_after_exits}),
 }};
 
 const RoomRegion region{rows};
