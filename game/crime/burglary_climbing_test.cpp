@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "crime/burglary_test_support.h"
+#include "tests/burglary_session.h"
 #include "locations/locations_state.h"
 #include "world/player.h"
 

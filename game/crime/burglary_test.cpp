@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "crime/burglary_test_support.h"
+#include "tests/burglary_session.h"
 #include "crime/crime.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
@@ -15,6 +15,7 @@
 #include "shell/command_chain.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
+#include "world/creatures.h"
 #include "world/reset.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -191,6 +192,33 @@ TEST_F(Burglary, AWatcherInTheStreetStopsTheSneak) {
   EXPECT_EQ(burglary.in_burglary, 1);
   EXPECT_EQ(world.location, "town of tenate - south street");
   EXPECT_EQ(world.hidden, 2);
+}
+
+}  // namespace
+
+namespace {
+
+bool any_here(std::string_view kind) {
+  for (const CreatureRecord& c : kind_instances(kind))
+    if (c.room == world.location) return true;
+  return false;
+}
+
+TEST_F(Burglary, OnlyTheShadowyAlleyBringsAVampireSpawnAndTheRollsComeOnce) {
+  in_street();
+  burglary.alley_kind = 15;
+  burglary.alley_flag = 2;
+  burglary.alley_name = "shadowy alleyway";
+  rolls({0, 0, 0, 0, 0, 0, 1});
+  typed("shadowy alleyway");
+  EXPECT_EQ(world.location, "alley1");
+  EXPECT_TRUE(any_here("vampire spawn"));
+  EXPECT_FALSE(any_here("bandit"));
+  rolls({1, 1});
+  screen();
+  show_current_room();
+  EXPECT_EQ(platform::queued_rolls(), 2) << "a second showing takes no spawn roll";
+  EXPECT_FALSE(any_here("bandit"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "crime/burglary_test_support.h"
+#include "tests/burglary_session.h"
 #include "crime/crime.h"
 #include "magic/casting.h"
 #include "tests/harness/game_test.h"
