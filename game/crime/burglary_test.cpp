@@ -87,11 +87,11 @@ TEST_F(Burglary, TheStreetShowsAnAlleywayOnlyToARankSixRogueByNight) {
 }
 
 TEST_F(Burglary, ARankSixRogueBurglesAHouseThroughAlleyRooftopAndGarden) {
-  in_street();
   rolls({0});
   screen();
-  street_alleyway_roll();
-  EXPECT_EQ(screen(), "You see a dark alleyway.\n");
+  ASSERT_TRUE(run_room("town of tenate - south street"));
+  EXPECT_THAT(screen(), HasSubstr("You see a dark alleyway.\n<Exits: "));
+  platform::clear_rolls();
 
   // The alley: surroundings, smell, walls and the drainpipe; no bandit, no brigand.
   rolls({0, 0, 0, 0, 0, 0});
