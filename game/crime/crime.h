@@ -36,6 +36,7 @@ void advance_rogue_jobs_daily();
 void expire_house_jobs_daily();
 void reset_crime_finds_daily();
 
+// The alarm trap's ringing, then the night watchman each turn.
 void night_watchman_arrives();
 void swim_stamina_cost();
 void swim_struggle();
@@ -48,7 +49,6 @@ int guard_check();
 void stop_stalk_command();
 // Ends a stalk without a word: the stalked creature, if any, is no longer stalked.
 void end_stalk();
-void init_trade_contract_names();
 
 // The swim through the waterlogged stretch of a caravan route; the outcome is left in `swim_state.swim_result`.
 void swim_waterlogged_route();
@@ -66,11 +66,9 @@ void sneak_move_check();
 // The town alleyway and house entrance words.
 void enter_alleyway();
 void enter_house();
-// A town street by night may show an alleyway to a seasoned rogue.
-void street_alleyway_roll();
-void burglary_reset_all();
 // A rogue of rank 6 or more may spot an alleyway in a town lane at night.
 void street_alleyway_roll();
+void burglary_reset_all();
 // The climbs of the rooms that have them ("climb boxes", "climb hole" ...), by the room and the whole line.
 int climb_command();
 // The climbing roll of the cliffs, crates and hills of the current room: 3 refused, 1 failed, 2 climbed.

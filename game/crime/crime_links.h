@@ -37,7 +37,9 @@ struct CrimeLinks {
   // The balance of the bank of "tenate" or "orlan".
   std::uint64_t* (*bank_balance)(std::string_view town) = nullptr;
   int (*soul_disguise_bonus)() = nullptr;
-  int* (*alarm_triggered)() = nullptr;
+  // The rounds a garden net holds the player in a fight.
+  void (*set_held_turns)(int) = nullptr;
+  void (*show_current_room)() = nullptr;
   // Shows a room by its key; false when no such room is built.
   bool (*enter_room)(std::string_view key) = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "crime/burglary.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/waits.h"
@@ -42,11 +43,7 @@ constexpr auto place_modifiers = std::to_array<PlaceModifier>({
     {false, "town of orlan - west gate", 2},
 });
 
-int* alarm_flag() { return crime_links().alarm_triggered ? crime_links().alarm_triggered() : nullptr; }
-bool alarm_ringing() {
-  const int* alarm = alarm_flag();
-  return alarm && *alarm == 2;
-}
+bool alarm_ringing() { return burglary.alarm_triggered == 2; }
 
 void guard_roll(int alarm_bonus) {
   world.rolln = platform::rand() % 20;
@@ -236,15 +233,14 @@ int guard_check() {
     print("wanted_zone: ", wanted_levels.wanted_zone, ", wanted_level_global: ", wanted_levels.wanted_level_global, "\n");
   guard_roll(40);
   if (world.gm_mode == 1) {
-    const int* alarm = alarm_flag();
-    print("alarm trap triggered? ", alarm ? *alarm : 1, "\n", "rolln: ", world.rolln, "\n");
+    print("alarm trap triggered? ", burglary.alarm_triggered, "\n", "rolln: ", world.rolln, "\n");
   }
   if (world.rolln <= 30) return 1;
   print(dye_grey("Guards are looking at you.."));
   dots(2);
   guard_roll(35);
   if (world.rolln < 30) return 1;
-  if (int* alarm = alarm_flag(); alarm && *alarm == 2) *alarm = 1;
+  if (burglary.alarm_triggered == 2) burglary.alarm_triggered = 1;
   print(dye_light_red("The guards notice you and apprehend you!\n"), dye_light_red("You are thrown into jail for your crimes.\n"));
   world.hidden = 1;
   move_to_dungeon_cell();

@@ -1,6 +1,7 @@
 // The guards' rolls, the fine from person then banks, and the jail term with its waits.
 #include <gtest/gtest.h>
 
+#include "crime/burglary.h"
 #include "crime/crime.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
@@ -89,12 +90,12 @@ TEST_F(Law, TheRollsThresholdsAndTheAlarm) {
   };
   for (const Case& c : cases) {
     wanted(c.zone, c.global);
-    shell_state.alarm_triggered = c.alarm;
+    burglary.alarm_triggered = c.alarm;
     player.satoshi = 1000000;
     rolls({c.first, c.second});
     EXPECT_EQ(guard_check(), c.result) << c.zone << "/" << c.first;
     EXPECT_EQ(screen().find("Guards are looking") != std::string::npos, c.warned) << c.first;
-    EXPECT_EQ(shell_state.alarm_triggered, c.result == 2 ? 1 : c.alarm);
+    EXPECT_EQ(burglary.alarm_triggered, c.result == 2 ? 1 : c.alarm);
     platform::clear_rolls();
     world.zone = "town of orlan";
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "crime/burglary.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/waits.h"
@@ -207,19 +208,22 @@ RowResult pick_mausoleum_row(const ChainMatch&) {
   return RowResult::done;
 }
 RowResult disarm_trap_row(const ChainMatch&) {
-  disarm_room_trap();
+  if (world.location == "garden1") {
+    disarm_garden_trap();
+  } else {
+    disarm_room_trap();
+  }
   return RowResult::done;
 }
 
 bool in_cabinet_room() { return world.location == "corridor of secrets"; }
 bool in_ruined_tower() { return world.location == "ruintower room1"; }
 bool at_esu_cemetery() { return world.location == "esu trading post - esu cemetry"; }
-bool outside_the_garden() { return world.location != "garden1"; }
 
 const CommandBinding bind_pick_cabinet("pick_cabinet", pick_cabinet_row, in_cabinet_room);
 const CommandBinding bind_pick_cellar("pick_old_cellar", pick_cellar_row, in_ruined_tower);
 const CommandBinding bind_pick_mausoleum("pick_mausoleum", pick_mausoleum_row, at_esu_cemetery);
-const CommandBinding bind_disarm_trap("disarm_trap", disarm_trap_row, outside_the_garden);
+const CommandBinding bind_disarm_trap("disarm_trap", disarm_trap_row);
 
 }  // namespace
 

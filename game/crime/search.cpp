@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "crime/burglary.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/waits.h"
@@ -86,6 +87,10 @@ void search_timer() {
 bool in_room(std::string_view room) { return world.location == room; }
 
 RowResult search_row(const ChainMatch&) {
+  if (world.location == "garden1") {
+    search_garden_trap();
+    return RowResult::done;
+  }
   search_command();
   return RowResult::done;
 }

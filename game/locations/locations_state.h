@@ -17,8 +17,6 @@ struct LocationsState {
   int move_handled = 1;
   int region_move_done = 1;
   int failed_move = 1;     // 2 after "You can't move in that direction." until the next clock update
-  int burglary_in_progress = 1;
-  std::string burglary_start_room;
 
   // Regeneration by moves; these carry on through loading and saving.
   int stamina_regen_countdown = 2;

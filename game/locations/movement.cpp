@@ -2,31 +2,15 @@
 #include <array>
 #include <string_view>
 
+#include "crime/burglary.h"
 #include "crime/crime.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "text/coloured_text.h"
-#include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 12> alleyway_words{
-    "go dark alleyway",  "dark alleyway",  "go narrow alleyway", "narrow alleyway",
-    "go secluded alleyway", "secluded alleyway", "go quiet alleyway", "quiet alleyway",
-    "go shady alleyway", "shady alleyway", "go hidden alleyway", "hidden alleyway"};
-constexpr std::array<std::string_view, 9> house_words{"barred window", "oaken door",   "old wooden door",
-                                                      "large window",  "small window", "weathered door",
-                                                      "pine door",     "go pine door", "old oak door"};
-
-template <std::size_t N>
-bool is_one_of(const std::array<std::string_view, N>& words, std::string_view line) {
-  for (std::string_view w : words) {
-    if (w == line) return true;
-  }
-  return false;
-}
 
 void after_move_tail() {
   regen_stamina_on_move();
@@ -37,18 +21,9 @@ void after_move_tail() {
   if (player.health <= 0) player.health = 0;
 }
 
-void leave_burglary() {
-  print("You make your way back to where you started.\n");
-  locations_state.burglary_in_progress = 1;
-  world.location = locations_state.burglary_start_room;
-  calendar.clock_minutes += 10;
-  burglary_reset_all();
-  show_current_room();
-}
-
 // Outside a burglary a house word that names a door of the room (the church hallway's pine door) is that door.
 bool house_word_is_a_door(std::string_view line) {
-  if (locations_state.burglary_in_progress == 2) return false;
+  if (burglary.in_burglary == 2) return false;
   for (Mover mover : {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own})
     for (const auto& rows : exit_tables(mover))
       for (const ExitRow& row : rows)
@@ -70,15 +45,15 @@ void move_in_outlying_regions() { run_exit_table(Mover::outlying); }
 
 void move_player() {
   const std::string& line = world.command_line;
-  if (is_one_of(alleyway_words, line)) {
+  if (is_alley_word(line)) {
     enter_alleyway();
     return;
   }
-  if (is_one_of(house_words, line) && !house_word_is_a_door(line)) {
+  if (is_entry_word(line) && !house_word_is_a_door(line)) {
     enter_house();
     return;
   }
-  if (line == "leave" && locations_state.burglary_in_progress == 2) {
+  if (line == "leave" && burglary.in_burglary == 2) {
     leave_burglary();
     return;
   }

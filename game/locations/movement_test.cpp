@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "character/character_state.h"
+#include "crime/burglary.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "locations/locations_state.h"
@@ -133,13 +134,13 @@ TEST_F(Movement, TheTrollBlocksTheWayUnlessTheDeveloperHopsPast) {
 TEST_F(Movement, LeaveWorksOnlyDuringABurglary) {
   EXPECT_EQ(move("docking bay", "leave"), "You can't move in that direction.\n");
   EXPECT_EQ(locations_state.failed_move, 2);
-  locations_state.burglary_in_progress = 2;
-  locations_state.burglary_start_room = "docking bay";
+  burglary.in_burglary = 2;
+  burglary.burglary_entry_room = "docking bay";
   calendar.clock_minutes = 0;
   EXPECT_TRUE(has(move("alley1", "leave"), "You make your way back to where you started.\n[Docking Bay]"));
   EXPECT_EQ(world.location, "docking bay");
   EXPECT_EQ(calendar.clock_minutes, 10);
-  EXPECT_EQ(locations_state.burglary_in_progress, 1);
+  EXPECT_EQ(burglary.in_burglary, 1);
 }
 
 TEST_F(Movement, AFailedSneakShowsTheRoomAgainAndCountsAsAMove) {
@@ -154,8 +155,8 @@ TEST_F(Movement, AFailedSneakShowsTheRoomAgainAndCountsAsAMove) {
   EXPECT_EQ(locations_state.stamina_regen_countdown, 1);
 }
 
-TEST_F(Movement, HouseWordsNeverReachAnExitRow) {
-  EXPECT_EQ(move("docking bay", "pine door"), "");
+TEST_F(Movement, HouseWordsOutsideAGardenAreRefusedWithoutAMove) {
+  EXPECT_EQ(move("docking bay", "pine door"), "There is no pine door to go into.\n");
   EXPECT_EQ(locations_state.failed_move, 1);
 }
 

@@ -1,12 +1,13 @@
 // The town of Orlan: every room shown and every row walked, the doors' hours and mounts, the refusals, the rogues'
 // doors and the workshops, the guildmasters by the hour, the catacombs, the cemetery and the sewers.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "crime/burglary.h"
 #include "alchemy/alchemy.h"
 #include "combat/combat.h"
+#include "crime/burglary.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
@@ -478,8 +479,8 @@ TEST_F(OrlanRooms, ThePineDoorIsTheHallwaysDoorOutsideABurglary) {
   move("town of orlan - church priest quarters", "hallway");
   EXPECT_EQ(locations_state.save_allowed, 1);
   EXPECT_EQ(world.guild_quarters, 1);
-  locations_state.burglary_in_progress = 2;
-  EXPECT_EQ(move("town of orlan - church hallway", "pine door"), "");
+  burglary.in_burglary = 2;
+  EXPECT_EQ(move("town of orlan - church hallway", "pine door"), "There is no pine door to go into.\n");
   EXPECT_EQ(world.location, "town of orlan - church hallway");
 }
 

@@ -29,7 +29,7 @@ TEST(RoomTables, KeysAreUniqueAndRowsComplete) {
     for (const RoomRow& row : region) {
       EXPECT_TRUE(keys.insert(row.key).second) << "duplicate room " << row.key;
       EXPECT_FALSE(row.zone.empty()) << row.key;
-      EXPECT_FALSE(row.title.empty()) << row.key;
+      EXPECT_TRUE(!row.title.empty() || row.title_for) << row.key;
       EXPECT_EQ(row.flags.size(), 5u) << row.key;
       const bool printed = !row.exits.empty() || !row.exits_sentence.empty() || row.no_exits_line;
       EXPECT_TRUE(printed) << row.key << " prints no exits";

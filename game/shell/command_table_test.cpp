@@ -54,7 +54,7 @@ TEST(CommandTable, TheLongListsAndTheStepsSitWhereTheChainNeedsThem) {
   EXPECT_EQ(rows[19].id, "peer");
   EXPECT_EQ(rows[19].words.size(), 23u);
   EXPECT_EQ(rows[21].id, "move");
-  EXPECT_EQ(rows[21].words.size(), 364u);
+  EXPECT_EQ(rows[21].words.size(), 373u);
   std::set<std::string_view> moves;
   for (const Word& w : rows[21].words) EXPECT_TRUE(moves.insert(w.text).second) << w.text;
   for (int p : {18, 19, 48, 56, 281}) EXPECT_EQ(rows[p - 1].form, Form::step) << p;

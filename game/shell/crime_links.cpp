@@ -1,4 +1,4 @@
-// Passes the mover's speed, the rooms and their flags, the banks, the disguise, the alarm and the stealth and perception training into crime.
+// Passes the mover's speed, the rooms and their flags, the banks, the disguise, the net's hold, the room shown and the stealth and perception training into crime.
 #include <array>
 #include <string_view>
 
@@ -81,7 +81,8 @@ const CrimeLinkSetter set([] {
     return nullptr;
   };
   crime_links().soul_disguise_bonus = [] { return souls.disguise_level; };
-  crime_links().alarm_triggered = [] { return &shell_state.alarm_triggered; };
+  crime_links().set_held_turns = [](int turns) { fight_state.held_turns = turns; };
+  crime_links().show_current_room = show_current_room;
   crime_links().enter_room = run_room;
 });
 

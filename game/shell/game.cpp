@@ -35,7 +35,6 @@ void preparation_pass() {
   init_townsfolk_traits();
   furniture_defaults();
   init_reagent_names();
-  init_trade_contract_names();
   restore_sky_text();
   derive_drunk_state();
   if (world.gm_mode == 1) print(dye_green("All background processes have been checked.\n"));

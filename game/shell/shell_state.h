@@ -12,7 +12,6 @@ struct ShellState {
   int new_game_chosen = 1;  // 0 after "new game", 1 after "load game"
 
   // Turn-loop triggers: set elsewhere, consumed by the turn loop.
-  int alarm_triggered = 1;       // 2 while a burglary alarm rings
 
   // Counted by the respawn in the void.
   int death_count = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "character/character.h"
+#include "crime/burglary.h"
 #include "combat/combat.h"
 #include "combat/fight_state.h"
 #include "crime/crime.h"
@@ -86,7 +87,11 @@ bool world_checks() {
   }
   finish_listing_line();
   if (world.location == locations_state.guard_post_room) guard_chatter();
-  if (shell_state.alarm_triggered == 2) night_watchman_arrives();
+  if (burglary.alarm_triggered == 2) night_watchman_arrives();
+  if (garden_net_holds()) {
+    escape_net();
+    return false;
+  }
   swim_stamina_cost();
   swim_struggle();
   check_stalked_townsperson();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/fight_state.h"
+#include "crime/burglary.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
 #include "shell/shell_state.h"
@@ -99,6 +100,24 @@ TEST_F(TurnLoopTurns, AMoveIntoAWallWithoutStaminaCostsHealthButNoTravelTime) {
   EXPECT_EQ(player.health, 16);
   EXPECT_EQ(calendar.clock_minutes, 16);
   EXPECT_NE(platform::read_file(room_file_name), room_file);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurnLoopTurns, AGardenNetHoldsThePlayerForItsTurnsWithoutAPrompt) {
+  world.location = "garden1";
+  player.health = player.health_max = 100;
+  burglary.net_turns_left = 2;
+  type({"inv"});
+  EXPECT_FALSE(one_turn());
+  EXPECT_FALSE(one_turn());
+  const std::string held = screen();
+  EXPECT_NE(held.find("You wriggle to move, but can't escape.\n"), std::string::npos);
+  EXPECT_NE(held.find("You manage to break free of the net.\n"), std::string::npos);
+  EXPECT_EQ(held.find(">"), std::string::npos) << "no prompt while held";
+  EXPECT_TRUE(one_turn());
 }
 
 }  // namespace
