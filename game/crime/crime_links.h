@@ -40,6 +40,8 @@ struct CrimeLinks {
   int* (*alarm_triggered)() = nullptr;
   // Shows a room by its key; false when no such room is built.
   bool (*enter_room)(std::string_view key) = nullptr;
+  // One more of a raw forage herb in the pouch ("pinewort", "fetid root").
+  void (*add_forage_herb)(std::string_view herb) = nullptr;
 };
 CrimeLinks& crime_links();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "crime/chests.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/waits.h"
@@ -70,6 +71,8 @@ struct LockRow {
   std::string_view failure;
 };
 
+constexpr LockRow chest_lock{"chest", 10, true, false, 7, 2, "Click! You manage to unlock the chest.\n",
+                             "You fiddle with the chest but are unable to unlock it.\n"};
 constexpr LockRow cabinet_lock{"cabinet", 8, true, false, 7, 2, "Click! You manage to unlock the cabinet.\n",
                                "You fiddle with the cabinet but are unable to unlock it.\n"};
 constexpr LockRow cellar_lock{"cellar", 8, false, true, 7, 2, "Click! You manage to unlock the old cellar hatch.\n",
@@ -135,6 +138,25 @@ void pick_station_cabinet() {
   }
   if (pick_roll(cabinet_lock, station_cabinet_lock.lock, sitting_now())) station_cabinet_lock.lock = 1;
 }
+
+}  // namespace
+
+// A trapped chest goes off at the first touch of the pick and stays armed.
+void pick_chest_lock() {
+  calendar.clock_seconds += roll(15) + 15;
+  ChestRecord& c = *chest1;
+  if (c.trap_kind > 1) {
+    print("The chest is trapped and you just triggered it.\n");
+    set_off_chest_trap(c);
+  }
+  if (c.lock <= 1) {
+    print("The chest is not locked.\n");
+    return;
+  }
+  if (pick_roll(chest_lock, c.lock, sitting_now())) c.lock = 1;
+}
+
+namespace {
 
 void pick_cellar_door() {
   if (world.location != "ruintower room1") {

@@ -5,6 +5,7 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/loot.h"
 #include "crime/stalking.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
@@ -149,12 +150,30 @@ void sneak_forward_command() {
   stalk_state.stalking_creature = 1;
 }
 
+// A goblin robbed very well may lose an item too, by the kind typed after "stalk"; 2 when an item was taken.
+int steal_from_goblin_loot() {
+  const std::string& name = typed();
+  if (name == "space goblin") loot_state.loot_roll = roll(2);
+  if (name == "forest goblin") loot_state.loot_roll = 3;
+  if (name == "goblin archer") loot_state.loot_roll = roll(4);
+  if (name == "undead goblin") loot_state.loot_roll = roll(5);
+  constexpr std::array<void (*)(), 5> outcomes{
+      nothing_extra_stolen, steal_random_extra, [] { steal_extra("common bandages"); },
+      [] { steal_extra("broken pipes or wiring"); }, [] { steal_extra("rusty dagger"); }};
+  const int r = loot_state.loot_roll;
+  if (r < 0 || r >= static_cast<int>(outcomes.size())) return 1;
+  outcomes[r]();
+  return r == 0 ? 1 : 2;
+}
+
 void steal_satoshi_from_monster(CreatureRecord& c) {
   const int amount = roll(5) + c.perception / 2;
   player.satoshi += static_cast<std::uint64_t>(amount);
   player.experience += amount + stalk_state.stolen_item_value;
   stalk_state.stolen_item_value = 0;
   grey("You steal " + std::to_string(amount) + " satoshi from the " + c.name + ".\n");
+  if (3 * c.perception < stalk_state.creature_steal_roll && c.family == "goblin" && steal_from_goblin_loot() == 2)
+    c.readiness += 3;
   stalk_state.creature_steal_roll = 0;
 }
 

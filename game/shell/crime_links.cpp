@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "alchemy/alchemy.h"
 #include "character/training.h"
 #include "combat/fight_state.h"
 #include "crime/crime_links.h"
@@ -83,6 +84,7 @@ const CrimeLinkSetter set([] {
   crime_links().soul_disguise_bonus = [] { return souls.disguise_level; };
   crime_links().alarm_triggered = [] { return &shell_state.alarm_triggered; };
   crime_links().enter_room = run_room;
+  crime_links().add_forage_herb = add_forage_herb;
 });
 
 }  // namespace
