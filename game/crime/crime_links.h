@@ -15,6 +15,7 @@ struct CrimeLinks {
   void (*train_lockpick)() = nullptr;
   void (*train_disarm)() = nullptr;
   void (*train_stealing)() = nullptr;
+  void (*check_level_up)() = nullptr;
   // The fight's stealth roll, which a creature that sees the player sets.
   void (*set_stealth_roll)(int) = nullptr;
   // A robbed creature's attack: the fight runs from the next turn.

@@ -6,6 +6,7 @@
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/loot.h"
+#include "crime/pickpocketing.h"
 #include "crime/stalking.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
@@ -54,12 +55,6 @@ int sneak_roll() { return roll(8) + player.skill_sneak / 3 + player.dex_bonus - 
 
 void grey(std::string_view text) { print(dye_grey(text)); }
 
-bool townsperson_kind(std::string_view name) {
-  for (const TownsfolkRecord& t : townsfolk)
-    if (!t.townsfolk_kind.empty() && t.townsfolk_kind == name) return true;
-  return false;
-}
-
 void stalk_attempt() {
   CreatureRecord& c = *target();
   if (c.stalk_state == 2) {
@@ -95,7 +90,7 @@ void stalk_monster_command(std::string_view name) {
           dye_grey(" to stop stalking the " + typed() + ".\n"));
     return;
   }
-  if (townsperson_kind(name)) return;
+  if (stalk_townsperson_command(name)) return;
   for (const StalkName& s : stalk_names) {
     if (s.name != name) continue;
     for (CreatureRecord& r : kind_instances(s.kind)) {
@@ -248,7 +243,10 @@ RowResult steal_target_row(const ChainMatch&) {
     say_hands_full();
     return RowResult::done;
   }
-  if (townsperson_stalked()) return RowResult::done;
+  if (townsperson_stalked()) {
+    steal_from_townsperson();
+    return RowResult::done;
+  }
   steal_from_creature();
   return RowResult::done;
 }
