@@ -4,9 +4,11 @@
 #include <string>
 
 #include "crime/chests.h"
+#include "crime/stalking.h"
 #include "shell/command_chain.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
+#include "world/creatures.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
@@ -124,6 +126,30 @@ TEST_F(ChestCommands, OldErnieSortsOutAHeldChestForItsPrice) {
   EXPECT_NE(text.find("Click, success! He hands the chest back to you.\n"), std::string::npos) << text;
   EXPECT_EQ(player.satoshi, 65u);
   EXPECT_EQ(chest->lock, 1);
+}
+
+TEST_F(ChestCommands, AGoblinRobbedVeryWellLosesAnItemToo) {
+  CreatureRecord& g = creature_instance(CreatureFamily::goblin, 1, 0);
+  g.room = world.location;
+  g.family = "goblin";
+  g.name = "forest goblin";
+  g.perception = 1;
+  g.stalk_state = 2;
+  g.stalk_distance = 1;
+  g.readiness = 0;
+  stalk_state.stalked_creature = &g;
+  stalk_state.stalking_creature = 2;
+  world.stalk_target_name = "forest goblin";
+  world.hidden = 2;
+  player.engaged_with = "no";
+  player.skill_stealing = player.armour = 0;
+  rolls({7, 0});  // the steal roll 7 against three times the perception, the satoshi
+  const std::string text = command("steal target");
+  EXPECT_NE(text.find("You steal 0 satoshi from the forest goblin.\nYou also stole some broken pipes.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(find_by_id(junk_items, "broken pipes 1a")->location, "in main hand");
+  EXPECT_EQ(g.readiness, 6);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
@@ -204,15 +205,7 @@ void place_spawned_chest() {
   ChestRecord& c = *chest1;
   if (chest_state.chest_to_hand == 2) {
     print("It is a ", c.name, ".\n");
-    if (player.main_hand_used == 0) {
-      c.location = "in main hand";
-      player.main_hand = c.name;
-      player.main_hand_used = 1;
-    } else {
-      c.location = "in off hand";
-      player.off_hand = c.name;
-      player.off_hand_used = 1;
-    }
+    into_free_hand(c);
   } else {
     print("And a ", c.name, ".\n");
     c.location = world.location;

@@ -13,6 +13,7 @@
 #include "text/coloured_text.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
+#include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
@@ -89,19 +90,6 @@ constexpr auto steal_rows = std::to_array<StealRow>({
 constexpr std::array<std::string_view, 4> pipes_then_wiring{"broken pipes 1a", "broken pipes 1b", "broken wiring 1a",
                                                             "broken wiring 1b"};
 
-template <class Record>
-void into_hand(Record& item) {
-  if (player.main_hand_used != 0) {
-    item.location = "in off hand";
-    player.off_hand = item.name;
-    player.off_hand_used = 1;
-  } else {
-    item.location = "in main hand";
-    player.main_hand = item.name;
-    player.main_hand_used = 1;
-  }
-}
-
 int lockpick_quality(const LockpickRecord& l) {
   if (l.name == "simple lockpick") return 3;
   if (l.name == "apprentice lockpick") return 6;
@@ -171,7 +159,7 @@ template <class Record>
 void steal_or_drop(Record& r) {
   if (loot_state.loot_mode == 2) {
     print("You steal some ", r.name, ".\n");
-    into_hand(r);
+    into_free_hand(r);
   } else {
     print("And some ", r.name, ".\n");
     r.location = world.location;
@@ -243,7 +231,7 @@ void give_stolen(Record& r, std::string_view article) {
   print("You also stole ", article, " ", r.name, ".\n");
   if constexpr (std::is_same_v<Record, WeaponRecord> || std::is_same_v<Record, HealingItemRecord>)
     stalk_state.stolen_item_value = r.value;
-  into_hand(r);
+  into_free_hand(r);
 }
 
 void steal_pipes_or_wiring() {
