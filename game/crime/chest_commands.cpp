@@ -162,26 +162,24 @@ void open_chest() {
   c.location = "nowhere";
 }
 
-RowResult search_row(const ChainMatch& m) {
-  const ChestCommandRow* row = row_of(m);
-  if (too_dark()) return RowResult::done;
-  if (!find_chest(row->kind)) {
-    print(row->search_missing);
+// The command's chest of the row's kind becomes `chest1` and the action runs on it; else the not-here text.
+RowResult on_chest(const ChainMatch& m, std::string_view missing, void (*action)()) {
+  if (!find_chest(row_of(m)->kind)) {
+    print(missing);
     return RowResult::done;
   }
-  search_chest_for_traps();
+  action();
   return RowResult::done;
 }
 
-RowResult disarm_row(const ChainMatch& m) {
-  const ChestCommandRow* row = row_of(m);
+RowResult search_row(const ChainMatch& m) {
   if (too_dark()) return RowResult::done;
-  if (!find_chest(row->kind)) {
-    print(row->disarm_missing);
-    return RowResult::done;
-  }
-  disarm_chest();
-  return RowResult::done;
+  return on_chest(m, row_of(m)->search_missing, search_chest_for_traps);
+}
+
+RowResult disarm_row(const ChainMatch& m) {
+  if (too_dark()) return RowResult::done;
+  return on_chest(m, row_of(m)->disarm_missing, disarm_chest);
 }
 
 RowResult pick_row(const ChainMatch& m) {
@@ -189,21 +187,11 @@ RowResult pick_row(const ChainMatch& m) {
     print("You have no lockpick.\n");
     return RowResult::done;
   }
-  if (!find_chest(row_of(m)->kind)) {
-    print("The chest is not here.\n");
-    return RowResult::done;
-  }
-  pick_chest_lock();
-  return RowResult::done;
+  return on_chest(m, "The chest is not here.\n", pick_chest_lock);
 }
 
 RowResult open_row(const ChainMatch& m) {
-  if (!find_chest(row_of(m)->kind)) {
-    print("You have no lockpick, or the chest is not here.\n");
-    return RowResult::done;
-  }
-  open_chest();
-  return RowResult::done;
+  return on_chest(m, "You have no lockpick, or the chest is not here.\n", open_chest);
 }
 
 void ernie_says(std::string_view text) { print(dye_light_aqua("Old Ernie replies: "), text); }
