@@ -193,8 +193,9 @@ void steal_chance(TownsfolkRecord& t) {
   }
   if (wanted_levels.wanted_level_global > 100) wanted_levels.wanted_level_global = 100;
   if (wanted_levels.wanted_level_global == 100) {
-    grey("Your wanted level is at the maximum, so stealing from people is very difficult for you now. \n"
-         "You should try to lay low for a while and let your wanted level decrease before attempting to steal again.\n");
+    grey(
+        "Your wanted level is at the maximum, so stealing from people is very difficult for you now. \n"
+        "You should try to lay low for a while and let your wanted level decrease before attempting to steal again.\n");
     return;
   }
   debug(dye_blue, "DEBUG: Steal chance Initial: ", r);

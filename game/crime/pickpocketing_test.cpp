@@ -1,4 +1,5 @@
-// Stalking and pickpocketing townsfolk: the alert refusal, the two rolls' outcome bands, the satoshi and the reputation.
+// Stalking and pickpocketing townsfolk: the alert refusal, the two rolls' outcome bands, the satoshi and the
+// reputation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,10 +82,10 @@ TEST_F(Pickpocketing, TheStealRollsBandsAtSixteenNineFiveAndFour) {
     int roll;  // the roll + 5 - 2 - 1 - the wanted level 1
     std::string_view line;
   };
-  for (const Case& c : {Case{15, "You successfully steal "}, Case{14, "You fail to steal anything, but were not caught\n"},
-                        Case{8, "You fail to steal anything, but were not caught\n"},
-                        Case{7, "\"Eh, what you tryin' to do?\"\n"}, Case{4, "\"Eh, what you tryin' to do?\"\n"},
-                        Case{3, "\"Thief! Guards!\"\n"}}) {
+  for (const Case& c :
+       {Case{15, "You successfully steal "}, Case{14, "You fail to steal anything, but were not caught\n"},
+        Case{8, "You fail to steal anything, but were not caught\n"}, Case{7, "\"Eh, what you tryin' to do?\"\n"},
+        Case{4, "\"Eh, what you tryin' to do?\"\n"}, Case{3, "\"Thief! Guards!\"\n"}}) {
     villager->stalked = 2;
     villager->alertness = 1;
     villager->townsfolk_room = world.location;
@@ -130,6 +131,23 @@ TEST_F(Pickpocketing, ANoblemansPocketInOrlanAndTheReputationACryCosts) {
   EXPECT_EQ(town_reputations.thornwick_reputation, 3);
   EXPECT_EQ(town_reputations.orlan_reputation, 1);
   EXPECT_EQ(town_reputations.esu_reputation, 1);
+}
+
+TEST_F(Pickpocketing, AnAbsentPersonCannotBeStalkedAndEndsTheStalkOfASteal) {
+  villager->townsfolk_room = "nowhere";
+  stalk_townsperson_command("elderly male villager");
+  EXPECT_EQ(screen(), "That NPC is not here.\n");
+  villager->stalked = 2;
+  world.stalk_target_name = "elderly male villager";
+  steal_from_townsperson();
+  EXPECT_EQ(screen(), "That NPC is not here.\n");
+  EXPECT_EQ(villager->stalked, 1);
+  villager->townsfolk_room = world.location;
+  steal_from_townsperson();
+  EXPECT_EQ(screen(), "You typed something crazy, or this is an error.\n");
+  world.hidden = 1;
+  stalk_townsperson_command("elderly male villager");
+  EXPECT_EQ(screen(), "You are not hidden.\n");
 }
 
 }  // namespace
