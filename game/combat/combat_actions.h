@@ -63,7 +63,6 @@ void roll_player_retreat();
 void retreat_mount_bonus();
 void sneak_towards_creature();
 void kill_dispatch();
-void kill_loot(CreatureFamily family);
 void parry_move();
 void dodge_move();
 void jab_move();

@@ -4,6 +4,7 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
+#include "crime/loot.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"

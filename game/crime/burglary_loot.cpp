@@ -3,6 +3,8 @@
 #include <span>
 
 #include "crime/burglary.h"
+#include "crime/chests.h"
+#include "crime/loot.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/trade_state.h"
@@ -42,6 +44,8 @@ constexpr std::array<std::string_view, 10> found_lines{
 }  // namespace
 
 void run_burglary_loot(BurglaryLootTable table) {
+  // What the furniture yields goes into the hand the theft freed; the fixed-text drops still fall into the room.
+  loot_state.loot_mode = 2;
   const std::span<const L> outcomes = table_of(table);
   const int r = platform::rand() % static_cast<int>(outcomes.size());
   const L outcome = outcomes[r];
@@ -61,4 +65,25 @@ void found_trade_contract() {
     return;
   }
   print("You found nothing of interest.\n");
+}
+
+void place_burglary_loot(BurglaryLoot outcome) {
+  switch (outcome) {
+    case L::nothing_extra: nothing_extra_dropped(); break;
+    case L::elven_arrow: loot_elven_arrow(); break;
+    case L::trade_contract: found_trade_contract(); break;
+    case L::random_junk: drop_random_junk(); break;
+    case L::rusty_dagger: loot_kind("rusty dagger"); break;
+    case L::broken_wiring: loot_broken_wiring(); break;
+    case L::dwarven_quarrel: loot_dwarven_quarrel(); break;
+    case L::forest_herbs: found_herbs_forest(); break;
+    case L::random_clothes: loot_random_clothes(); break;
+    case L::random_jewellery: loot_random_jewellery(); break;
+  }
+}
+
+void steal_chest_into_hand() {
+  chest_state.chest_to_hand = 2;
+  chest_spawn();
+  chest_state.chest_to_hand = 1;
 }

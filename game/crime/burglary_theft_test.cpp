@@ -105,4 +105,16 @@ TEST_F(HouseTheft, AHouseWithoutAChestHasNoneToSteal) {
   EXPECT_EQ(screen(), "There is no chest to steal.\n");
 }
 
+TEST_F(HouseTheft, AStolenChestLandsInTheFreeHand) {
+  player.armour = 0;
+  wanted_levels.wanted_tenate = 1;
+  rolls({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  steal_chest();
+  platform::clear_rolls();
+  const std::string shown = screen();
+  EXPECT_THAT(shown, HasSubstr("You steal the chest without being noticed.\nIt is a "));
+  EXPECT_THAT(player.main_hand, HasSubstr("chest"));
+  EXPECT_EQ(player.main_hand_used, 1);
+}
+
 }  // namespace

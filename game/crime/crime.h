@@ -88,7 +88,3 @@ struct TheftTarget {
 };
 extern TheftTarget theft_target;
 
-// The first free old oak chest placed where it was found, with its trap, lock and difficulty rolled.
-void spawn_old_oak_chest();
-// A chest trap's kind rolled into the current trap roll, and returned.
-int chest_trap_roll();

@@ -15,6 +15,7 @@ struct CrimeLinks {
   void (*train_lockpick)() = nullptr;
   void (*train_disarm)() = nullptr;
   void (*train_stealing)() = nullptr;
+  void (*check_level_up)() = nullptr;
   // The fight's stealth roll, which a creature that sees the player sets.
   void (*set_stealth_roll)(int) = nullptr;
   // A robbed creature's attack: the fight runs from the next turn.
@@ -42,6 +43,8 @@ struct CrimeLinks {
   void (*show_current_room)() = nullptr;
   // Shows a room by its key; false when no such room is built.
   bool (*enter_room)(std::string_view key) = nullptr;
+  // One more of a raw forage herb in the pouch ("pinewort", "fetid root").
+  void (*add_forage_herb)(std::string_view herb) = nullptr;
 };
 CrimeLinks& crime_links();
 

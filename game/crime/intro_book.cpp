@@ -1,5 +1,6 @@
-// The intro book in the airlock: the mission's story in three pages and its last words.
+// The intro book in the airlock and its copy at the Dengin tattooist: the mission's story in three pages and its last words.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "crime/crime_links.h"
@@ -43,7 +44,9 @@ void read_book() {
   timed_pause(1);
   print(".\nGood luck Commander ", player.first_name, ". The present, future and past is counting on you!\n");
   platform::console().wait_key();
-  if (crime_links().enter_room) crime_links().enter_room("airlock");
+  // The book ends by showing the room it was read in: the airlock, or the Dengin tattooist's copy stays where it is.
+  const std::string here = world.location;
+  if (crime_links().enter_room) crime_links().enter_room(here);
   list_room_contents();
 }
 
@@ -53,7 +56,9 @@ RowResult read_book_row(const ChainMatch&) {
 }
 
 bool in_airlock() { return world.location == "airlock"; }
+bool at_the_tattooist() { return world.location == "dengin village - inside tattooist"; }
 
 const CommandBinding bind_read_book("read_book_130", read_book_row, in_airlock);
+const CommandBinding bind_read_book_again("read_book_325", read_book_row, at_the_tattooist);
 
 }  // namespace

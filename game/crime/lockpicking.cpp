@@ -2,9 +2,11 @@
 // wear and snapping, and the summoned shadow that stands in for a lockpick; and the five room traps.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "crime/burglary.h"
+#include "crime/chests.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/waits.h"
@@ -69,8 +71,11 @@ struct LockRow {
   int timer_base;
   std::string_view success;
   std::string_view failure;
+  bool step_debug = false;  // the chest shows its roll before and after the lockpick and against its target
 };
 
+constexpr LockRow chest_lock{"chest", 10, true, false, 7, 2, "Click! You manage to unlock the chest.\n",
+                             "You fiddle with the chest but are unable to unlock it.\n", true};
 constexpr LockRow cabinet_lock{"cabinet", 8, true, false, 7, 2, "Click! You manage to unlock the cabinet.\n",
                                "You fiddle with the cabinet but are unable to unlock it.\n"};
 constexpr LockRow cellar_lock{"cellar", 8, false, true, 7, 2, "Click! You manage to unlock the old cellar hatch.\n",
@@ -98,10 +103,17 @@ bool pick_roll(const LockRow& lock, int difficulty, bool sitting) {
   if (player.class_name == "Rogue") r += static_cast<int>(guilds.rogue_rank);
   r += player.skill_lockpick / 3;
   if (lock.dex_and_seat) r += player.dex_bonus;
+  const bool debug = world.gm_mode == 1 && lock.step_debug;
+  if (debug) print(dye_purple("rng lockpick success BEFORE lockpick = " + std::to_string(r) + "\n"));
+  lockpick1 = nullptr;
   r += lockpick_tier_bonus();
+  if (debug && lockpick1) print("lockpick quality = ", lockpick1->quality, "\n");
+  if (debug) print("rng lockpick success AFTER lockpick = ", r, "\n");
   if (lock.dex_and_seat && sitting) r += 1;
   lock_timer(lock);
-  const bool opened = difficulty + armour_term(lock) < r;
+  const int target = difficulty + armour_term(lock);
+  if (debug) print("rng lockpick success = ", r, " lockpick failure chance = ", target, "\n");
+  const bool opened = target < r;
   if (opened) {
     print(lock.success);
     set_training_value("lockpick", difficulty);
@@ -109,7 +121,7 @@ bool pick_roll(const LockRow& lock, int difficulty, bool sitting) {
   } else {
     print(lock.failure);
   }
-  debug_line(r, difficulty);
+  if (!lock.step_debug) debug_line(r, difficulty);
   shadow_helper();
   if (world.gm_mode == 1) {
     if (const LockpickRecord* simple = find_by_id(lockpicks, "simple lockpick 1a"))
@@ -136,6 +148,25 @@ void pick_station_cabinet() {
   }
   if (pick_roll(cabinet_lock, station_cabinet_lock.lock, sitting_now())) station_cabinet_lock.lock = 1;
 }
+
+}  // namespace
+
+// A trapped chest goes off at the first touch of the pick and stays armed.
+void pick_chest_lock() {
+  calendar.clock_seconds += roll(15) + 15;
+  ChestRecord& c = *chest1;
+  if (c.trap_kind > 1) {
+    print("The chest is trapped and you just triggered it.\n");
+    set_off_chest_trap(c);
+  }
+  if (c.lock <= 1) {
+    print("The chest is not locked.\n");
+    return;
+  }
+  if (pick_roll(chest_lock, c.lock, sitting_now())) c.lock = 1;
+}
+
+namespace {
 
 void pick_cellar_door() {
   if (world.location != "ruintower room1") {

@@ -8,5 +8,7 @@ int lockpick_tier_bonus();
 // After a pick: a worn-out lockpick snaps; the shadow's last charge ends it.
 void shadow_helper();
 void lockpick_snaps();
+// Picks the lock of `chest1`, setting off its trap first.
+void pick_chest_lock();
 // "disarm trap": the room's found trap, if any.
 void disarm_room_trap();

@@ -76,6 +76,7 @@ void search_place_row(const SearchPlace& place) {
   }
   print_find(place);
   if (int* flag = place.set_flag.empty() ? nullptr : search_flag(place.set_flag)) *flag = 2;
+  if (place.change) place.change();
   train();
 }
 
@@ -228,6 +229,7 @@ int search_command() {
     spot_hidden_creature();
     return 0;
   }
+  search_giant_lair();
   if (in_room("esu trading post - inside mausoleum") && search_state.mausoleum_lever_found == 1) {
     search_mausoleum();
     if (search_state.mausoleum_lever_found == 2) return 0;

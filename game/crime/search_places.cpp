@@ -8,6 +8,13 @@ namespace {
 constexpr std::string_view disarm_hint = ", you should probably try to ";
 
 constexpr auto place_rows = std::to_array<SearchPlace>({
+    {"medical bay", "medipack_found", 6, 2,
+     {{"You search the area and find a "},
+      {"medipack", Tone::yellow},
+      {", you can "},
+      {"use medipack", Tone::yellow},
+      {" to restore some health.\n"}},
+     "medipack_found", find_medipack},
     {"western corridor", "station_footprints_found", 6, 1,
      {{"You search the area and find signs of what you suspect to be goblin, orc and troll footprints.\nThey all seem to "
        "be heading eastward, deeper into the station.\n"}},
@@ -45,6 +52,16 @@ constexpr auto place_rows = std::to_array<SearchPlace>({
       {"look menhirs", Tone::yellow},
       {".\n", Tone::grey}},
      "menhirs_found"},
+    {"mill cellar", "hammer_found", 6, 1,
+     {{"You search the area and under some old crates and rubble find an old blacksmiths hammer.\n"},
+      {"Use the command ", Tone::grey},
+      {"look", Tone::yellow},
+      {" to see it.\n", Tone::grey}},
+     "hammer_found", find_hammer},
+    {"rat boss lair", "rat_boss_lair_searched", 6, 3,
+     {{"Searching the area you dig through what looks like old chicken bones and other unfamiliar larger bones.\n"
+       "You manage to find;\n"}},
+     "rat_boss_lair_searched", find_rat_boss_hoard},
     {"ruintower room1", "old_cellar_found", 6, 1,
      {{"Whilst searching the area you pull some old crates aside in the corner of the room \nand discover an "},
       {"old cellar", Tone::yellow},
@@ -61,6 +78,9 @@ constexpr auto place_rows = std::to_array<SearchPlace>({
       {"read runes", Tone::yellow},
       {".\n"}},
      ""},
+    {"ghostfen", "ghostfen_searched", 6, 3,
+     {{"Whilst searching the area you find the earth around the ancient gravestone easy to move \nand you discover"}},
+     "ghostfen_searched", find_ghostfen_chest},
     {"town of tenate - fear corner", "", 6, 1,
      {{"Whilst searching the area you come across some graffiti engraved into a wall, it reads "},
       {"Tobrin was here", Tone::yellow},

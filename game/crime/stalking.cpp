@@ -5,6 +5,8 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/loot.h"
+#include "crime/pickpocketing.h"
 #include "crime/stalking.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
@@ -53,12 +55,6 @@ int sneak_roll() { return roll(8) + player.skill_sneak / 3 + player.dex_bonus - 
 
 void grey(std::string_view text) { print(dye_grey(text)); }
 
-bool townsperson_kind(std::string_view name) {
-  for (const TownsfolkRecord& t : townsfolk)
-    if (!t.townsfolk_kind.empty() && t.townsfolk_kind == name) return true;
-  return false;
-}
-
 void stalk_attempt() {
   CreatureRecord& c = *target();
   if (c.stalk_state == 2) {
@@ -94,7 +90,7 @@ void stalk_monster_command(std::string_view name) {
           dye_grey(" to stop stalking the " + typed() + ".\n"));
     return;
   }
-  if (townsperson_kind(name)) return;
+  if (stalk_townsperson_command(name)) return;
   for (const StalkName& s : stalk_names) {
     if (s.name != name) continue;
     for (CreatureRecord& r : kind_instances(s.kind)) {
@@ -149,12 +145,30 @@ void sneak_forward_command() {
   stalk_state.stalking_creature = 1;
 }
 
+// A goblin robbed very well may lose an item too, by the kind typed after "stalk"; 2 when an item was taken.
+int steal_from_goblin_loot() {
+  const std::string& name = typed();
+  if (name == "space goblin") loot_state.loot_roll = roll(2);
+  if (name == "forest goblin") loot_state.loot_roll = 3;
+  if (name == "goblin archer") loot_state.loot_roll = roll(4);
+  if (name == "undead goblin") loot_state.loot_roll = roll(5);
+  constexpr std::array<void (*)(), 5> outcomes{
+      nothing_extra_stolen, steal_random_extra, [] { steal_extra("common bandages"); },
+      [] { steal_extra("broken pipes or wiring"); }, [] { steal_extra("rusty dagger"); }};
+  const int r = loot_state.loot_roll;
+  if (r < 0 || r >= static_cast<int>(outcomes.size())) return 1;
+  outcomes[r]();
+  return r == 0 ? 1 : 2;
+}
+
 void steal_satoshi_from_monster(CreatureRecord& c) {
   const int amount = roll(5) + c.perception / 2;
   player.satoshi += static_cast<std::uint64_t>(amount);
   player.experience += amount + stalk_state.stolen_item_value;
   stalk_state.stolen_item_value = 0;
   grey("You steal " + std::to_string(amount) + " satoshi from the " + c.name + ".\n");
+  if (3 * c.perception < stalk_state.creature_steal_roll && c.family == "goblin" && steal_from_goblin_loot() == 2)
+    c.readiness += 3;
   stalk_state.creature_steal_roll = 0;
 }
 
@@ -229,7 +243,10 @@ RowResult steal_target_row(const ChainMatch&) {
     say_hands_full();
     return RowResult::done;
   }
-  if (townsperson_stalked()) return RowResult::done;
+  if (townsperson_stalked()) {
+    steal_from_townsperson();
+    return RowResult::done;
+  }
   steal_from_creature();
   return RowResult::done;
 }

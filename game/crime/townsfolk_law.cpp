@@ -1,10 +1,10 @@
 // The townsfolk's side of theft: a stalk that ends when its target leaves, the stealing help, Galak's refusal and
 // the rogue guildmaster's paid clearing of a wanted level.
-#include <iterator>
 #include <string_view>
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/townsfolk_kinds.h"
 #include "shell/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
@@ -99,51 +99,6 @@ RowResult steal_galak_row(const ChainMatch&) {
 
 bool galak_here() { return galak.npc_room == world.location; }
 
-// What "stop stalking" says for each kind; kinds not listed say nothing.
-struct StopText {
-  std::string_view kind;
-  std::string_view text;
-};
-constexpr StopText stop_texts[] = {
-    {"elderly male villager", "You stop stalking the elderly Thornwick villager male.\n"},
-    {"elderly female villager", "You stop stalking the elderly Thornwick villager female.\n"},
-    {"teenage boy", "You stop stalking the teenage boy.\n"},
-    {"young man", "You stop stalking the young man.\n"},
-    {"young woman", "You stop stalking the young woman.\n"},
-    {"nobleman", "You stop stalking the nobleman.\n"},
-    {"noblewoman", "You stop stalking the noblewoman.\n"},
-    {"town guard", "You stop stalking the town guard.\n"},
-    {"night watchman", "You stop stalking the night watchman.\n"},
-    {"castle guard", "You stop stalking the castle guard.\n"},
-    {"spotty farmer", "You stop stalking the farmer.\n"},
-    {"tired farmer", "You stop stalking the farmer.\n"},
-    {"happy farmer", "You stop stalking the farmer.\n"},
-    {"baker", "You stop stalking the baker.\n"},
-    {"blacksmith apprentice", "You stop stalking the blacksmith apprentice.\n"},
-    {"excited merchant", "You stop stalking the merchant.\n"},
-    {"old merchant", "You stop stalking the merchant.\n"},
-    {"young merchant", "You stop stalking the merchant.\n"},
-    {"tall fisherman", "You stop stalking the fisherman.\n"},
-    {"small fisherman", "You stop stalking the fisherman.\n"},
-    {"bard", "You stop stalking the bard.\n"},
-    {"old beggar", "You stop stalking the beggar.\n"},
-    {"one legged beggar", "You stop stalking the beggar.\n"},
-    {"one armed beggar", "You stop stalking the beggar.\n"},
-    {"elderly priest", "You stop stalking the priest.\n"},
-    {"young priest", "You stop stalking the priest.\n"},
-    {"spotty teenage boy", "You stop stalking the teenage boy.\n"},
-    {"long haired teenage boy", "You stop stalking the teenage boy.\n"},
-    {"teenage girl", "You stop stalking the teenage girl.\n"},
-    {"handsome young man", "You stop stalking the young man.\n"},
-    {"ugly young man", "You stop stalking the young man.\n"},
-    {"beautiful young woman", "You stop stalking the young woman.\n"},
-    {"plain young woman", "You stop stalking the young woman.\n"},
-    {"old bearded servant", "You stop stalking the servant.\n"},
-    {"young female servant", "You stop stalking the servant.\n"},
-    {"middle aged male servant", "You stop stalking the servant.\n"},
-};
-static_assert(std::size(stop_texts) == 36);
-
 RowResult stop_stalking_row(const ChainMatch&) {
   stop_stalking_command();
   stop_stalk_command();
@@ -161,8 +116,7 @@ const CommandBinding bind_steal_galak("steal_galak", steal_galak_row, galak_here
 void stop_stalking_command() {
   for (TownsfolkRecord& t : townsfolk) {
     if (t.stalked != 2) continue;
-    for (const StopText& s : stop_texts)
-      if (s.kind == t.townsfolk_kind) print(s.text);
+    if (const TownsfolkTheftKind* k = townsfolk_theft_kind(t.townsfolk_kind)) print(k->stop_text);
     t.stalked = 1;
     return;
   }

@@ -25,20 +25,6 @@ auto* first_instance(Pool& pool, std::string_view stem, int count, Where&& where
   return static_cast<typename Pool::value_type*>(nullptr);
 }
 
-// Into the main hand when it is empty, else into the off hand; the caller has made sure one is free.
-template <class Record>
-void into_free_hand(Record& item) {
-  if (player.main_hand_used == 0) {
-    item.location = "in main hand";
-    player.main_hand = item.name;
-    player.main_hand_used = 1;
-  } else {
-    item.location = "in off hand";
-    player.off_hand = item.name;
-    player.off_hand_used = 1;
-  }
-}
-
 // Empties the hand the item's location names; the item's location is left for the caller to set.
 template <class Record>
 void empty_its_hand(const Record& item) {

@@ -78,7 +78,7 @@ bool cabinet_closed_on(const ItemKindRow& kind) {
 }
 
 template <class Record>
-void into_free_hand(Record& r) {
+void pick_up_into_hand(Record& r) {
   print("You pick up the ", r.name, ".\n");
   if (player.main_hand_used != 0) {
     r.location = r.second_location = "in off hand";
@@ -166,24 +166,24 @@ int pick_up_kind(const ItemKindRow& kind, std::string_view item_word) {
 
 void get_weapon() {
   if (const RackPlace* rack = weapon_rack_here(*weapon1)) house_racks.*rack->occupied = 1;
-  into_free_hand(*weapon1);
+  pick_up_into_hand(*weapon1);
 }
 
 void get_armour() {
   if (on_house_furniture(*armour1)) house_racks.armour_stand_occupied = 1;
-  into_free_hand(*armour1);
+  pick_up_into_hand(*armour1);
 }
 
-void get_weapon_container() { into_free_hand(*weapon_containers1); }
-void get_container() { into_free_hand(*container1); }
-void get_light_source() { into_free_hand(*light_source1); }
-void get_healing_item() { into_free_hand(*healing_item1); }
-void get_lockpick() { into_free_hand(*lockpick1); }
-void get_junk() { into_free_hand(*junk1); }
-void get_jewellery() { into_free_hand(*jewellery1); }
-void get_clothes() { into_free_hand(*clothes1); }
-void get_recipe() { into_free_hand(*recipe1); }
-void get_chest() { into_free_hand(*chest1); }
+void get_weapon_container() { pick_up_into_hand(*weapon_containers1); }
+void get_container() { pick_up_into_hand(*container1); }
+void get_light_source() { pick_up_into_hand(*light_source1); }
+void get_healing_item() { pick_up_into_hand(*healing_item1); }
+void get_lockpick() { pick_up_into_hand(*lockpick1); }
+void get_junk() { pick_up_into_hand(*junk1); }
+void get_jewellery() { pick_up_into_hand(*jewellery1); }
+void get_clothes() { pick_up_into_hand(*clothes1); }
+void get_recipe() { pick_up_into_hand(*recipe1); }
+void get_chest() { pick_up_into_hand(*chest1); }
 
 int pick_up_paper_wallet() {
   JunkRecord* wallet = find_by_id(junk_items, "bitcoin paper wallet 1a");

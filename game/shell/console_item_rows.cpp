@@ -2,6 +2,7 @@
 #include "alchemy/mortar.h"
 #include "alchemy/reagents.h"
 #include "character/guild_talks.h"
+#include "crime/chests.h"
 #include "crime/crime.h"
 #include "farming/farm_state.h"
 #include "items/containers.h"
@@ -368,7 +369,10 @@ constexpr ConsoleRow rows[] = {
        tools.coating_duration = 2;
        tools.coating_damage = 8;
      }},
-    {"c trap", G, "old oak chest trapped\n", [] { instance(chests, "old oak chest 1a").trap_kind = chest_trap_roll(); }},
+    {"c trap", G, "old oak chest trapped\n", [] {
+       chest_trap_roll();
+       instance(chests, "old oak chest 1a").trap_kind = chest_state.chest_trap;
+     }},
 
     // Herbs and reagents.
     {"give alch", G, "", give_alchemy},

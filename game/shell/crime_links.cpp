@@ -2,9 +2,11 @@
 #include <array>
 #include <string_view>
 
+#include "alchemy/alchemy.h"
 #include "character/training.h"
 #include "combat/fight_state.h"
 #include "crime/crime_links.h"
+#include "character/experience.h"
 #include "character/guild_table.h"
 #include "character/soul_powers.h"
 #include "locations/locations.h"
@@ -60,6 +62,7 @@ const CrimeLinkSetter set([] {
   crime_links().train_lockpick = train_lockpick;
   crime_links().train_disarm = train_disarm;
   crime_links().train_stealing = train_stealing;
+  crime_links().check_level_up = check_level_up;
   crime_links().set_stealth_roll = [](int value) { fight_state.stealth_roll = value; };
   crime_links().start_fight = [] { fight_state.force_enemy_turns = fight_state.combat_continues = 2; };
   crime_links().training_value = [](std::string_view skill) -> int* {
@@ -84,6 +87,7 @@ const CrimeLinkSetter set([] {
   crime_links().set_held_turns = [](int turns) { fight_state.held_turns = turns; };
   crime_links().show_current_room = show_current_room;
   crime_links().enter_room = run_room;
+  crime_links().add_forage_herb = add_forage_herb;
 });
 
 }  // namespace

@@ -17,7 +17,7 @@ struct UnboundCeiling {
 
 // Lower a ceiling in the same change that binds rows; an owner not listed may leave none unbound.
 constexpr auto unbound_ceilings = std::to_array<UnboundCeiling>({
-    {"crime", 26},
+    {"crime", 0},
     {"farming", 0},
 
 });

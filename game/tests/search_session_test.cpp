@@ -3,10 +3,14 @@
 
 #include <string>
 
+#include "crime/crime.h"
 #include "crime/search.h"
 #include "tests/crime_session.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
+#include "world/gemstones.h"
+#include "world/hands.h"
+#include "world/item_pools.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
@@ -19,6 +23,15 @@ class SearchSession : public crime_tests::CrimeSession {
  protected:
   std::string search_in(std::string_view room, std::initializer_list<int> dice) {
     return play_in(room, dice, {"search"});
+  }
+  // The search routine alone, for rooms whose creatures would come at a scripted player.
+  std::string search_here(std::string_view room, std::initializer_list<int> dice) {
+    world.location = std::string(room);
+    world.dark_room = "no";
+    screen();
+    rolls(dice);
+    search_command();
+    return screen();
   }
 };
 
@@ -102,6 +115,46 @@ TEST_F(SearchSession, EveryPlaceRowNamesAFlagThatExists) {
       EXPECT_NE(search_flag(place.set_flag), nullptr) << place.room;
     }
   }
+}
+
+TEST_F(SearchSession, TheMedicalBayShowsItsMedipackOnce) {
+  std::string text = search_here("medical bay", {0, 5});
+  EXPECT_TRUE(has(text, "You search the area and find a medipack, you can use medipack to restore some health.\n"))
+      << text;
+  const HealingItemRecord& m = *find_by_id(healing_items, "medipack 1a");
+  EXPECT_EQ(m.location, "medical bay");
+  EXPECT_EQ(m.issued, 1);
+  EXPECT_EQ(search_state.medipack_found, 2);
+}
+
+TEST_F(SearchSession, TheMillCellarGivesUpTheHammer) {
+  const std::string text = search_here("mill cellar", {0, 5});
+  EXPECT_TRUE(has(text, "find an old blacksmiths hammer.\nUse the command look to see it.\n")) << text;
+  EXPECT_EQ(quest_item.quest_item_place, "mill cellar");
+}
+
+TEST_F(SearchSession, TheRatBossHoardPaysOnceWithTwoGems) {
+  player.satoshi = 0;
+  const std::string text = search_here("rat boss lair", {0, 5, 20});
+  EXPECT_TRUE(has(text, "You manage to find;\n70 satoshi.\nA small amethyst.\nA small emerald.\n")) << text;
+  EXPECT_EQ(player.satoshi, 70u);
+  EXPECT_EQ(find_by_id(gemstones, "small emerald 1a")->location, "rat boss lair");
+  EXPECT_EQ(search_state.rat_boss_lair_searched, 2);
+}
+
+TEST_F(SearchSession, TheGhostfenGravestoneHidesAChest) {
+  const std::string text = search_here("ghostfen", {0, 5, 0, 0, 0, 0});
+  EXPECT_TRUE(has(text, "easy to move \nand you discover...And a worn chest.\n")) << text;
+  EXPECT_EQ(find_by_id(chests, "worn chest 1a")->location, "ghostfen");
+}
+
+TEST_F(SearchSession, TheGiantLairWithItsSkullGoneStillGivesTheLongsword) {
+  player.skill_perception = 3;
+  find_by_id(junk_items, "human skull 1a")->location = "elsewhere";
+  const std::string text = search_here("erstu hills - cave hill giant lair", {0, 5, 0, 0, 0});
+  EXPECT_TRUE(has(text, "\n and a longsword.\n")) << text;
+  EXPECT_EQ(find_by_id(weapons, "longsword 1b")->location, "erstu hills - cave hill giant lair");
+  EXPECT_EQ(search_state.giant_lair_searched, 2);
 }
 
 }  // namespace

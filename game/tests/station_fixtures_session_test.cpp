@@ -28,6 +28,14 @@ TEST_F(StationFixtures, TheIntroBookReadsThroughFourKeyWaitsAndShowsTheAirlockAg
   EXPECT_NE(text.find("Airlock", end), std::string::npos) << text;
 }
 
+TEST_F(StationFixtures, TheTattooistsCopyOfTheBookLeavesThePlayerInDengin) {
+  player.first_name = "Ada";
+  const std::string text = play_in("dengin village - inside tattooist", {}, {"read book"});
+  EXPECT_TRUE(has(text, ".\nGood luck Commander Ada. The present, future and past is counting on you!\n")) << text;
+  EXPECT_EQ(world.location, "dengin village - inside tattooist");
+  EXPECT_EQ(text.find("Airlock", text.find("Good luck Commander")), std::string::npos) << text;
+}
+
 TEST_F(StationFixtures, TheCabinetOpensOnlyOnceItsKeyUnlocksIt) {
   std::string text = play_in("corridor of secrets", {}, {"look in cabinet", "open cabinet", "unlock cabinet"});
   EXPECT_TRUE(has(text, "It it closed.\n")) << text;

@@ -3,12 +3,28 @@
 
 #include <string>
 
+#include "world/player.h"
+
 struct QuestItemRecord {
   std::string quest_item_name;
   std::string quest_item_place;  // a room key, or "on player"
   std::string quest_item_look;
 };
 extern QuestItemRecord quest_item;
+
+// Into the main hand when it is empty, else into the off hand; the caller has made sure one is free.
+template <class Record>
+void into_free_hand(Record& item) {
+  if (player.main_hand_used == 0) {
+    item.location = "in main hand";
+    player.main_hand = item.name;
+    player.main_hand_used = 1;
+  } else {
+    item.location = "in off hand";
+    player.off_hand = item.name;
+    player.off_hand_used = 1;
+  }
+}
 
 // True while both hands hold an item.
 bool both_hands_used();
