@@ -16,6 +16,7 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "trade/prices.h"
+#include "trade/shop_state.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/item_pools.h"
@@ -146,7 +147,7 @@ void herb_contract_completed() {
 }
 
 void alchemist_restock() {
-  for (int* stock : {&herb_contract.alchemist_pinewort_stock, &herb_contract.alchemist_mistbloom_stock}) {
+  for (int* stock : {&shop_stock.alchemist_pinewort_stock, &shop_stock.alchemist_mistbloom_stock}) {
     *stock += 2;
     if (*stock > alchemist_stock_cap) *stock = alchemist_stock_cap;
   }

@@ -1,5 +1,6 @@
 // The granted services: the dispensary's three medipacks, the herb contract's refusal and restock, the rank reward.
 #include "trade/granted_services.h"
+#include "trade/shop_state.h"
 
 #include <string>
 
@@ -56,8 +57,8 @@ TEST_F(GrantedServices, TheHerbContractIsSignedAndWithoutTheHerbsRefused) {
 
 TEST_F(GrantedServices, TheDeliveryRewardsAsTheLineSaysAndRestocksTheAlchemistToFive) {
   herb_contract.herb_contract_state = 2;
-  herb_contract.alchemist_pinewort_stock = 4;
-  herb_contract.alchemist_mistbloom_stock = 8;
+  shop_stock.alchemist_pinewort_stock = 4;
+  shop_stock.alchemist_mistbloom_stock = 8;
   player.satoshi = 10;
   town_reputations.thornwick_reputation = 199;
   deliver_herb_contract();
@@ -66,8 +67,8 @@ TEST_F(GrantedServices, TheDeliveryRewardsAsTheLineSaysAndRestocksTheAlchemistTo
   EXPECT_EQ(herb_contract.herb_contract_state, 1);
   EXPECT_EQ(herb_contract.herb_contract_wait, 5);
   EXPECT_EQ(town_reputations.thornwick_reputation, 204);
-  EXPECT_EQ(herb_contract.alchemist_pinewort_stock, 5);
-  EXPECT_EQ(herb_contract.alchemist_mistbloom_stock, 5);
+  EXPECT_EQ(shop_stock.alchemist_pinewort_stock, 5);
+  EXPECT_EQ(shop_stock.alchemist_mistbloom_stock, 5);
   for (int day = 0; day < 5; ++day) count_down_herb_contract_wait();
   EXPECT_EQ(herb_contract.herb_contract_wait, 0);
   count_down_herb_contract_wait();

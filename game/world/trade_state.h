@@ -158,13 +158,11 @@ void look_in_caravan();
 void read_stable_notice();
 void read_stable_map();
 
-// The Thornwick storekeeper's herb contract: state 2 while signed, the days until it is offered again, and the
-// alchemist's bundles of the two herbs it restocks.
+// The Thornwick storekeeper's herb contract: state 2 while signed, and the days until it is offered again. The
+// alchemist's bundles it restocks are the shop's own stock.
 struct HerbContract {
   int herb_contract_state = 1;
   int herb_contract_wait = 0;
-  int alchemist_pinewort_stock = 0;
-  int alchemist_mistbloom_stock = 0;
 };
 extern HerbContract herb_contract;
 // One day less until the storekeeper offers the herb contract again.
