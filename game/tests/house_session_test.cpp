@@ -1,6 +1,7 @@
 // The Thornwick house in whole turns: Elder Thane's grant, the bare rooms, the bed, and the racks.
 #include <string>
 
+#include "locations/locations_state.h"
 #include "tests/harness/turn_test.h"
 #include "trade/housing.h"
 #include "world/calendar.h"
@@ -49,6 +50,7 @@ TEST_F(HouseSession, ElderThaneGrantsTheHouseAndItsRoomsStandBare) {
   text = play_turns({"door"});
   ASSERT_EQ(world.location, "players house main room");
   EXPECT_NE(text.find(bare_main_room), std::string::npos) << text;
+  EXPECT_EQ(locations_state.save_allowed, 2) << "the player may save in their own house";
 
   text = play_turns({"bedroom", "sleep"});
   EXPECT_NE(text.find("[Bedroom - House of Ada]\nA smaller room than the main room, it has a single door leading to "
