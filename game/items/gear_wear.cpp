@@ -93,10 +93,13 @@ struct ClassBlockTerm {
   int add;
 };
 
-constexpr std::array<ClassBlockTerm, 3> class_block_terms{{
+constexpr std::array<ClassBlockTerm, 6> class_block_terms{{
     {"Fighter", &GuildState::fighter_rank, 4, 1},
     {"Paladin", &GuildState::paladin_rank, 3, 1},
+    {"Berserker", &GuildState::berserker_rank, 5, 1},
     {"Cleric", &GuildState::cleric_rank, 3, 2},
+    {"Holy Sentinel", &GuildState::holy_sentinel_rank, 2, 2},
+    {"Preacher", &GuildState::preacher_rank, 4, 2},
 }};
 
 struct ArmourRow {

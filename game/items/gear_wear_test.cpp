@@ -14,6 +14,27 @@ namespace {
 
 class GearWearTest : public harness::GameTest {};
 
+// Each class adds its own rank term to the shield block; the rank is divided whole, and other classes add nothing.
+TEST_F(GearWearTest, TheClassBlockTermsFollowTheClassAndItsRank) {
+  struct Case {
+    std::string_view class_name;
+    unsigned GuildState::*rank;
+    unsigned value;
+    int term;
+  };
+  const Case cases[] = {
+      {"Fighter", &GuildState::fighter_rank, 7, 2},         {"Paladin", &GuildState::paladin_rank, 6, 3},
+      {"Berserker", &GuildState::berserker_rank, 9, 2},     {"Cleric", &GuildState::cleric_rank, 2, 2},
+      {"Holy Sentinel", &GuildState::holy_sentinel_rank, 5, 4}, {"Preacher", &GuildState::preacher_rank, 8, 4},
+      {"Rogue", &GuildState::rogue_rank, 20, 0},
+  };
+  for (const Case& c : cases) {
+    player.class_name = std::string(c.class_name);
+    guilds.*c.rank = c.value;
+    EXPECT_EQ(class_shield_block_chance(), c.term) << c.class_name;
+  }
+}
+
 TEST_F(GearWearTest, TheLinesFollowTheDurabilityAfterTheLoss) {
   struct Case {
     int before;

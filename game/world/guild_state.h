@@ -9,6 +9,10 @@ struct GuildState {
   unsigned cleric_rank = 1;
   unsigned farmer_rank = 1;
   unsigned paladin_rank = 1;
+  // The ranks of the three promoted classes whose guilds the world has no hall for yet.
+  unsigned berserker_rank = 1;
+  unsigned holy_sentinel_rank = 1;
+  unsigned preacher_rank = 1;
   // Title flags: 1 not earned, 2 earned.
   int title_ork_slayer = 1;
   int title_novice_fighter = 1;
