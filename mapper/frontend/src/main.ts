@@ -119,6 +119,11 @@ const workshop = new WorkshopPanel({
     inventory.inspector.inspectContainer("foraging pouch");
   },
   closeForagingPouch: () => inventory.inspector.closeContainerInspection(),
+  syncPouch: (lists, potionsOnly) => {
+    const rows = (choices: ReadonlyArray<{ name: string; qty: number }>) => choices.map((choice) => `${choice.name} x${choice.qty}`);
+    if (potionsOnly) inventory.inspector.syncForagingPouchPotions(rows(lists.potions));
+    else inventory.inspector.syncForagingPouch({ forage: rows(lists.forage), dried: rows(lists.dried), satchel: rows(lists.satchel), potions: lists.potions.length > 0 ? rows(lists.potions) : null });
+  },
 });
 session.hooks.afterScroll.workshop.push((_raw, stripped) => workshop.maybeUpdateAlchemyWorkshopState(stripped));
 session.hooks.gameplayCommands.push((command) => workshop.commandTyped(command));

@@ -233,6 +233,33 @@ export class ContainerInspector {
     this.deps.redraw();
   }
 
+  // The workshop's lists written over an open foraging pouch; potions left out keep the rows shown.
+  syncForagingPouch(sections: { forage: string[]; dried: string[]; satchel: string[]; potions: string[] | null }): void {
+    const view = this.view;
+    const name = view.activeContainer;
+    if (!name || !isForagingPouch(name)) return;
+    const potions = sections.potions ?? this.shownPotions();
+    const items = [
+      ...formatForagingSection("Forage Herbs", sections.forage),
+      ...formatForagingSection("Dried", sections.dried),
+      ...formatForagingSection("Satchel", sections.satchel),
+      ...formatForagingSection("Potions", potions),
+    ];
+    if (items.length === view.items.length && items.every((line, i) => line === view.items[i])) return;
+    this.use(name, { response: `Foraging pouch details updated (${name}).`, items });
+  }
+
+  syncForagingPouchPotions(potions: string[]): void {
+    const name = this.view.activeContainer;
+    if (!name || !isForagingPouch(name) || potions.length === 0) return;
+    const groups = parseForagingGroups(this.view.items);
+    const shown = groups.find((group) => group.title === "Potions");
+    if (shown && shown.rows.length === potions.length && shown.rows.every((row, i) => row === potions[i])) return;
+    const others = groups.filter((group) => group.title !== "Potions");
+    const items = [...others.flatMap((group) => formatForagingSection(group.title, group.rows)), ...formatForagingSection("Potions", potions)];
+    this.use(name, { response: `Foraging pouch details updated (${name}).`, items });
+  }
+
   maybeApplyForagingPouchDeltaFromOutput(chunk: string): void {
     const view = this.view;
     if (!view.activeContainer || !isForagingPouch(view.activeContainer) || view.items.length === 0) return;
@@ -256,6 +283,27 @@ export class ContainerInspector {
     if (changed) {
       view.items = groups.flatMap((group) => formatForagingSection(group.title, group.rows));
       this.deps.redraw();
+      return;
     }
+    const listing = /you look in (?:the|your|my) foraging pouch and see|forage items|dried alchemy items|inside your potion pouch/i.test(chunk);
+    const asked = /\?(?:forage|dried|satchel|potions)\b/i.test(chunk);
+    if (!listing && !asked) return;
+    this.reparsePouch(chunk, 35_000, 0);
+    if (asked) this.deps.setTimer(() => this.reparsePouch(null, 45_000, 10_000), 180);
+  }
+
+  // The pouch read again from the output, unless that would lose rows or only says "no items yet" unasked.
+  private reparsePouch(chunk: string | null, tail: number, markerTail: number): void {
+    const view = this.view;
+    const name = view.activeContainer;
+    if (!name || !isForagingPouch(name)) return;
+    const buffer = this.deps.state.terminalOutputBuffer;
+    const result = parseForagingPouchInspectionResponse(name, buffer.slice(-tail), this.shownPotions());
+    const markerText = chunk ?? stripTerminalCodes(buffer.slice(-markerTail));
+    const allEmpty = result.items.every((line) => line.endsWith("no items yet"));
+    if (!hasItemRows(result.items) && hasItemRows(view.items)) return;
+    if (allEmpty && !foragingEmptyMarker.test(markerText)) return;
+    if (result.items.length === view.items.length && result.items.every((line, i) => line === view.items[i])) return;
+    this.use(name, result);
   }
 }

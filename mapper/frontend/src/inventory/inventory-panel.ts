@@ -1,6 +1,7 @@
 // The inventory tab: the slots around the portrait, the hands, the carried containers and the safe-sale switch.
 import { el } from "../dom.ts";
 import { cleanupItemName } from "../output/item-names.ts";
+import { portraitSilhouette } from "../panels/portrait.ts";
 import { parseKeyValues, parseProfile, profilePortraitPaths } from "../panels/profile-text.ts";
 import { type ContainerInspection } from "./container-inspection.ts";
 import { parseForagingGroups } from "./container-parsers.ts";
@@ -67,9 +68,13 @@ export function renderInventory(inputs: InventoryInputs, actions: InventoryActio
   ].filter((pair): pair is [string, string] => pair[1] !== undefined);
   if (summary.length > 0) root.appendChild(el("div", { className: "inventory-summary" }, summary.map(([label, value]) => el("div", { className: "summary-card" }, [el("span", { text: label }), el("strong", { text: value })]))));
 
-  const portraits = profilePortraitPaths(parseProfile(inputs.profileText));
+  // No portrait pictures ship, so the figure behind the slots is the profile's silhouette; the paths stay listed.
+  const profile = parseProfile(inputs.profileText);
+  const portraits = profilePortraitPaths(profile);
   const paths = [...new Set([...portraits.map((p) => p.replace("/portraits/", "/portraits/inventory/")), ...portraits])];
-  const figure = el("div", { className: "inventory-figure", attrs: { "data-portraits": paths.join(" ") } });
+  const figure = el("div", { className: "inventory-figure", attrs: { "data-portraits": paths.join(" ") } }, [
+    el("div", { className: "inventory-silhouette" }, [portraitSilhouette(profile.gender, profile.portraitAlt)]),
+  ]);
 
   const slotCard = (id: string): HTMLElement => {
     const slot = equipmentSlots.find((candidate) => candidate.id === id)!;

@@ -112,6 +112,7 @@ export interface WorkshopDeps {
   focusTerminal(): void;
   redrawColumn(): void;
   foragingPouchShown(): boolean;
+  syncPouch(lists: AlchemyLists, potionsOnly: boolean): void;
   openForagingPouch(): void;
   closeForagingPouch(): void;
 }
@@ -161,7 +162,11 @@ export class WorkshopPanel {
       this.deps.redrawColumn();
       return;
     }
-    const readLists = () => this.lists();
+    const readLists = () => {
+      const lists = this.lists();
+      this.deps.syncPouch(lists, false);
+      return lists;
+    };
     const ovenGet = /do you want to get (.+?) from oven or wait\./i.exec(chunk);
     const placed = /you place some (.+?) into the cauldron\./i.exec(chunk);
     if (lower.includes("which herbs do you want to place in the drying oven?")) {
@@ -193,6 +198,7 @@ export class WorkshopPanel {
     else if (lower.includes("inside your potion pouch you have") && w.mode === "appraise_pick") {
       w.appraisePotionChoices = this.appraisalPotions();
       w.appraiseListVisible = true;
+      this.deps.syncPouch({ forage: [], dried: [], satchel: [], potions: w.appraisePotionChoices }, true);
     } else if (/\?(?:forage|dried)/.test(lower) && w.mode === "mortar_pick") {
       const lists = readLists();
       Object.assign(w, { mortarForageChoices: lists.forage, mortarDriedChoices: lists.dried });

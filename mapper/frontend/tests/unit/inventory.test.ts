@@ -125,6 +125,10 @@ test("a look-in: one request within 700 ms, the answer read after it, optimistic
   f.subject.maybeApplyForagingPouchDeltaFromOutput("You foraged some windreed.\nYou place some duskfern into the mortar.\n");
   assert.deepEqual(f.state.containerInspection.items, ["Forage Herbs:", "- duskfern x1", "- windreed x1", "Dried: no items yet"]);
 
+  f.subject.syncForagingPouch({ forage: ["windreed x3"], dried: [], satchel: ["crushed duskfern x1"], potions: null });
+  assert.deepEqual(f.state.containerInspection.items, ["Forage Herbs:", "- windreed x3", "Dried: no items yet", "Satchel:", "- crushed duskfern x1", "Potions: no items yet"]);
+  assert.equal(f.state.containerInspection.response, "Foraging pouch details updated (foraging pouch).");
+
   assert.equal(isContainerInspectionBlockedByPrompt("How many hours?\nFor how long?\n>", false), true);
   assert.equal(isContainerInspectionBlockedByPrompt("Do you want to draw a weapon, advance, cast spell or retreat?\n> ", false), true);
   assert.equal(isContainerInspectionBlockedByPrompt("All is quiet.\n>", false), false);

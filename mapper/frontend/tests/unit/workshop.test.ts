@@ -9,6 +9,7 @@ function workshop() {
   const state = idleWorkshop();
   let buffer = "";
   const sent: string[] = [];
+  const synced: string[][] = [];
   const panel = new WorkshopPanel({
     workshop: state,
     terminalOutputBuffer: () => buffer,
@@ -20,12 +21,13 @@ function workshop() {
     foragingPouchShown: () => false,
     openForagingPouch: () => undefined,
     closeForagingPouch: () => undefined,
+    syncPouch: (lists) => synced.push(lists.forage.map((choice) => `${choice.name} x${choice.qty}`)),
   });
   const feed = (chunk: string) => {
     buffer += chunk;
     panel.maybeUpdateAlchemyWorkshopState(chunk);
   };
-  return { state, sent, panel, feed };
+  return { state, sent, synced, panel, feed };
 }
 
 test("the oven: the forage listing goes first, and a herb typed in the terminal still reaches the wait", () => {
@@ -36,6 +38,7 @@ test("the oven: the forage listing goes first, and a herb typed in the terminal 
   assert.deepEqual(h.sent, ["?forage\ruse oven\r"]);
   h.feed("?forage\n| Forage Items | Amount |\n| windreed | 2 |\n>use oven\nWhich herbs do you want to place in the drying oven?\n>");
   assert.deepEqual(h.state.ovenChoices, [{ name: "windreed", qty: 2 }]);
+  assert.deepEqual(h.synced.at(-1), ["windreed x2"], "an open foraging pouch is kept in step with the lists read");
   h.feed("windreed\nDo you want to get windreed from oven or wait.\n>");
   assert.deepEqual([h.state.mode, h.state.activeHerb], ["oven_wait", "windreed"]);
   h.feed("You get some windreed from the drying oven.\n>");
