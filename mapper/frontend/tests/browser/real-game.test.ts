@@ -84,7 +84,7 @@ async function typeLine(page: Page, line: string): Promise<void> {
   await page.keyboard.press("Enter");
 }
 
-test("the real game: the empty inventory hint, the Travel panel's exits after a walk, and a typed command", { skip: skipReal }, async () => {
+test("the real game: the empty inventory hint, the Travel panel's exits after a walk, and a worn backpack opened", { skip: skipReal }, async () => {
   const real = gameFolder();
   try {
     await withPage(
@@ -101,6 +101,17 @@ test("the real game: the empty inventory hint, the Travel panel's exits after a 
         await page.locator('.travel-panel .exit-button[data-command="west"]').click();
         await page.waitForFunction(() => document.querySelector(".xterm-rows")?.textContent?.includes("Village Square"), undefined, { timeout: 20_000 });
         assert.ok(allOutput(real).includes("[Thornwick Village - Village Path East]"), "the walk east reached the game");
+
+        // The developer console straps a backpack on; the tab follows the game's file and opens the pack.
+        await typeLine(page, "wz63");
+        await typeLine(page, "giv bp");
+        await typeLine(page, "look");
+        await page.locator('[data-tab="profile"]').click();
+        await page.locator('[data-tab="inventory"]').click();
+        await page.waitForFunction(() => document.querySelector('.slot-card[data-slot="back"] .slot-item-name')?.textContent === "backpack", undefined, { timeout: 20_000 });
+        await page.locator(".container-button", { hasText: "backpack" }).click();
+        await page.waitForFunction(() => document.querySelector(".container-view")?.textContent?.includes("Your backpack is empty."), undefined, { timeout: 20_000 });
+        assert.ok(allOutput(real).includes("You look in your backpack and see;"), "the look-in reached the game");
       },
       { width: 1500, height: 920 },
       (page) => wireToGame(page, real),
