@@ -44,6 +44,16 @@ TEST_F(ConsoleTradeWords, TheGoodsWordsLoadTheCargoThatTheCaravanLists) {
   EXPECT_EQ(word("disp oak logs"), "thorn oak logs amount = 20\n");
 }
 
+// A new game: the console's goods reach the summoned caravan's cargo, its contract the trader's book.
+TEST_F(ConsoleTradeWords, InAGameTheGivenGoodsAndContractShowInTradesOwnListings) {
+  const auto game = harness::run_session({"vtrax7", "wz63", "giv cara", "wz63", "giv oak logs", "check caravan", "wz63",
+                                          "be trader", "wz63", "giv thorn con1", "?contracts", "1", "back"});
+  EXPECT_TRUE(game.input_closed);
+  EXPECT_THAT(game.transcript, HasSubstr("oak logs given\nreturned.\n"));
+  EXPECT_THAT(game.transcript, HasSubstr("You inspect the cargo: 10 oak logs.\n"));
+  EXPECT_THAT(game.transcript, HasSubstr(" 5 barrels of thornwick herbs"));
+}
+
 TEST_F(ConsoleTradeWords, TheContractWordsTakeAndFreeTheBoardsContracts) {
   struct Case {
     std::string_view word, contract;
