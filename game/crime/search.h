@@ -15,7 +15,6 @@ struct SearchState {
   int human_footprints_found = 1;
   int research_note_found = 1;
   int menhirs_found = 1;
-  int hammer_found = 1;
   int rat_boss_lair_searched = 1;
   int ghostfen_searched = 1;
   int barrel_passage_found = 1;

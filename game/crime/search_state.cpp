@@ -21,7 +21,6 @@ constexpr auto flag_rows = std::to_array<FlagRow>({
     {"human_footprints_found", &SearchState::human_footprints_found},
     {"research_note_found", &SearchState::research_note_found},
     {"menhirs_found", &SearchState::menhirs_found},
-    {"hammer_found", &SearchState::hammer_found},
     {"rat_boss_lair_searched", &SearchState::rat_boss_lair_searched},
     {"ghostfen_searched", &SearchState::ghostfen_searched},
     {"barrel_passage_found", &SearchState::barrel_passage_found},

@@ -10,6 +10,9 @@
 #include "shell/gm_console.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
+#include "trade/contract_table.h"
+#include "trade/shop_state.h"
+#include "trade/stables_state.h"
 #include "world/attribute_bonus.h"
 #include "world/calendar.h"
 #include "world/fight.h"
@@ -372,7 +375,7 @@ constexpr ConsoleRow rows[] = {
              caravan1().stabled, "\n");
      }},
     {"loc wag", G, "", [] { print("wag loc = ", farmer_wagon1.location, "\n"); }},
-    {"h result", G, "", [] { print("retr result = ", trade_counters.mount_retrieval_result, "\n"); }},
+    {"h result", G, "", [] { print("retr result = ", stables_state.retrieve_result, "\n"); }},
 
     // World counters and flags.
     {"vcap", G, "", [] { print("vault cap = ", containers_state.orlan_vault_load, "\n"); }},
@@ -383,31 +386,31 @@ constexpr ConsoleRow rows[] = {
     {"exoria h", G, "", [] { print("exoria weeds health = ", farms.weed_patches[0][exoria_weeds].health, "\n"); }},
     {"fm check", G, "",
      [] {
-       print("unsigned barrels milk to sell = ", trade_counters.milk_barrels_given, "\n",
-             "barrels milk to sell = ", trade_counters.milk_barrels_for_sale, "\n");
+       print("unsigned barrels milk to sell = ", world.unsigned_barrels_milk_to_sell, "\n",
+             "barrels milk to sell = ", supply(Supply::yarom_milk), "\n");
      }},
     {"fmm check", G, "",
-     [] { print("market_price_modifier_farmer_milk_yarom = ", trade_counters.yarom_farmer_milk_price, "\n"); }},
+     [] { print("market_price_modifier_farmer_milk_yarom = ", demand(Demand::yarom_milk), "\n"); }},
     {"fw check", G, "",
      [] {
-       print("unsigned barrels wool to sell = ", trade_counters.wool_barrels_given, "\n",
-             "barrels wool to sell = ", trade_counters.wool_barrels_for_sale, "\n");
+       print("unsigned barrels wool to sell = ", world.unsigned_barrels_wool_to_sell, "\n",
+             "barrels wool to sell = ", supply(Supply::yarom_sheep_wool), "\n");
      }},
     {"fww check", G, "",
-     [] { print("market_price_modifier_farmer_wool_yarom = ", trade_counters.yarom_farmer_wool_price, "\n"); }},
+     [] { print("market_price_modifier_farmer_wool_yarom = ", demand(Demand::yarom_sheep_wool), "\n"); }},
     {"fe check", G, "",
      [] {
-       print("unsigned barrels wheat to sell = ", trade_counters.wheat_barrels_given, "\n",
-             "barrels wheat at esora = ", trade_counters.wheat_barrels_at_esora, "\n",
-             "market_price_modifier_farmer_wheat_yarom = ", trade_counters.yarom_farmer_wheat_price, "\n");
+       print("unsigned barrels wheat to sell = ", world.unsigned_barrels_wheat_to_sell, "\n",
+             "barrels wheat at esora = ", supply(Supply::esora_wheat), "\n",
+             "market_price_modifier_farmer_wheat_yarom = ", demand(Demand::esora_wheat), "\n");
      }},
     {"crops", G, "", [] { print("carrots health = ", crop_slot(carrot, 1).health, "\n"); }},
     {"rats", G, "", [] { print("rats thing = ", farms.rats_present[0], "\n"); }},
     {"car1", G, "", [] { print("carrots planted = ", crop_slot(carrot, 1).planted_on[0], "\n"); }},
     {"show plate", G, "",
      [] {
-       print("plate armour = ", trade_counters.plate_armour_contracts, "plate gauntlets = ",
-             trade_counters.plate_gauntlets_contracts, "plate helm = ", trade_counters.plate_helm_contracts, "\n");
+       print("plate armour = ", shop_stock.full_plate_armour_stock, "plate gauntlets = ",
+             shop_stock.full_plate_gauntlets_stock, "plate helm = ", shop_stock.full_plate_helm_stock, "\n");
      }},
     {"ork?", G, "", [] { print("ork at bridge? ", thornwick_state.ork_at_bridge, "\n"); }},
     {"orks ded", G, "", [] { print(fight_state.kills[static_cast<int>(CreatureFamily::ork)], "\n"); }},
@@ -418,7 +421,7 @@ constexpr ConsoleRow rows[] = {
              "\n");
      }},
     {"show rep", G, "", [] { print("mohrt rep = ", mohrt.reputation, "\n"); }},
-    {"disp oak logs", G, "", [] { print("thorn oak logs amount = ", trade_counters.caravan_oak_logs, "\n"); }},
+    {"disp oak logs", G, "", [] { print("thorn oak logs amount = ", cargo_count(Cargo::oak_logs), "\n"); }},
 };
 
 }  // namespace

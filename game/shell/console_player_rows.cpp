@@ -14,6 +14,8 @@
 #include "time/clock.h"
 #include "time/sleepiness.h"
 #include "time/time_state.h"
+#include "trade/contract_table.h"
+#include "trade/shop_state.h"
 #include "world/calendar.h"
 #include "world/fight.h"
 #include "world/guild_state.h"
@@ -62,9 +64,12 @@ void both(int& owned, int& placed, int value) {
 }
 void storage_chest(int value) { both(storage_rentals.storage_chest_owned, storage_rentals.storage_chest_placed, value); }
 void plate_contracts(int change) {
-  trade_counters.plate_armour_contracts += change;
-  trade_counters.plate_gauntlets_contracts += change;
-  trade_counters.plate_helm_contracts += change;
+  shop_stock.full_plate_armour_stock += change;
+  shop_stock.full_plate_gauntlets_stock += change;
+  shop_stock.full_plate_helm_stock += change;
+}
+void contract_state(std::string_view id, ContractState state) {
+  contract_live(contract_index(id)).state = static_cast<int>(state);
 }
 
 constexpr ConsoleRow rows[] = {
@@ -310,12 +315,12 @@ constexpr ConsoleRow rows[] = {
     {"route3off", G, "tenate route access removed\n", [] { route_passes.tenate_route_pass = 1; }},
     {"route4", G, "orlan route access\n", [] { route_passes.orlan_route_pass = 2; }},
     {"route4off", G, "orlan route access removed\n", [] { route_passes.orlan_route_pass = 1; }},
-    {"giv thorn con1", G, "thornwick contract given\n", [] { trade_counters.thornwick_contract_1_taken = 2; }},
-    {"rem thorn con1", G, "thornwick contract removed\n", [] { trade_counters.thornwick_contract_1_taken = 1; }},
-    {"giv thorn con7", G, "thornwick contract given\n", [] { trade_counters.thornwick_contract_7_taken = 2; }},
-    {"rem thorn con7", G, "thornwick contract removed\n", [] { trade_counters.thornwick_contract_7_taken = 1; }},
-    {"giv dengin con7", G, "dengin contract given\n", [] { trade_counters.dengin_contract_7_taken = 2; }},
-    {"rem dengin con", G, "dengin contract removed\n", [] { trade_counters.dengin_contract_7_taken = 1; }},
+    {"giv thorn con1", G, "thornwick contract given\n", [] { contract_state("thorn1", ContractState::held); }},
+    {"rem thorn con1", G, "thornwick contract removed\n", [] { contract_state("thorn1", ContractState::open); }},
+    {"giv thorn con7", G, "thornwick contract given\n", [] { contract_state("thorn7", ContractState::held); }},
+    {"rem thorn con7", G, "thornwick contract removed\n", [] { contract_state("thorn7", ContractState::open); }},
+    {"giv dengin con7", G, "dengin contract given\n", [] { contract_state("dengin7", ContractState::held); }},
+    {"rem dengin con", G, "dengin contract removed\n", [] { contract_state("dengin7", ContractState::open); }},
     {"giv contract", G, "contract given\n", [] { herb_contract.herb_contract_state = 2; }},
     {"giv house", G, "house given\n", [] { property_ownership.thornwick_house_owned = 2; }},
     {"rem house", G, "house taken\n", [] { property_ownership.thornwick_house_owned = 1; }},
@@ -401,21 +406,21 @@ constexpr ConsoleRow rows[] = {
     {"giv water", G, "water given\n", [] { farms.water_barrels += 3; }},
     {"giv seeds", G, "All seed types granted (5 each)!\n", all_seeds},
     {"give seeds", G, "All seed types granted (5 each)!\n", all_seeds},
-    {"giv milk", G, "milk given\n", [] { trade_counters.milk_barrels_given += 2; }},
-    {"giv wool", G, "wool given\n", [] { trade_counters.wool_barrels_given += 2; }},
-    {"giv wheat", G, "wheat given\n", [] { trade_counters.wheat_barrels_given += 2; }},
+    {"giv milk", G, "milk given\n", [] { world.unsigned_barrels_milk_to_sell += 2; }},
+    {"giv wool", G, "wool given\n", [] { world.unsigned_barrels_wool_to_sell += 2; }},
+    {"giv wheat", G, "wheat given\n", [] { world.unsigned_barrels_wheat_to_sell += 2; }},
     {"gm stuff", G, "", reset_farm_settings},
-    {"giv oak logs", G, "oak logs given\n", [] { trade_counters.caravan_oak_logs += 10; }},
-    {"thorn oak logs", G, "thorn oak logs given\n", [] { trade_counters.thornwick_oak_logs_stock += 10; }},
-    {"giv pine logs", G, "pine logs given\n", [] { trade_counters.caravan_pine_logs += 10; }},
-    {"giv oak plank", G, "oak plank given\n", [] { trade_counters.caravan_oak_planks += 10; }},
-    {"giv pine plank", G, "pine plank given\n", [] { trade_counters.caravan_pine_planks += 10; }},
-    {"giv iron ore", G, "iron ore given\n", [] { trade_counters.caravan_iron_ore += 10; }},
-    {"giv coal", G, "coal given\n", [] { trade_counters.caravan_coal += 10; }},
-    {"giv leather", G, "leather given\n", [] { trade_counters.caravan_leather += 10; }},
-    {"giv iron ingot", G, "iron ingot given\n", [] { trade_counters.caravan_iron_ingots += 10; }},
-    {"giv leather strip", G, "leather strip given\n", [] { trade_counters.caravan_leather_strips += 10; }},
-    {"giv nails", G, "nails given\n", [] { trade_counters.caravan_nails += 10; }},
+    {"giv oak logs", G, "oak logs given\n", [] { cargo_count(Cargo::oak_logs) += 10; }},
+    {"thorn oak logs", G, "thorn oak logs given\n", [] { supply(Supply::thornwick_oak_logs) += 10; }},
+    {"giv pine logs", G, "pine logs given\n", [] { cargo_count(Cargo::pine_logs) += 10; }},
+    {"giv oak plank", G, "oak plank given\n", [] { cargo_count(Cargo::oak_planks) += 10; }},
+    {"giv pine plank", G, "pine plank given\n", [] { cargo_count(Cargo::pine_planks) += 10; }},
+    {"giv iron ore", G, "iron ore given\n", [] { cargo_count(Cargo::iron_ore) += 10; }},
+    {"giv coal", G, "coal given\n", [] { cargo_count(Cargo::coal) += 10; }},
+    {"giv leather", G, "leather given\n", [] { cargo_count(Cargo::leather_hides) += 10; }},
+    {"giv iron ingot", G, "iron ingot given\n", [] { cargo_count(Cargo::iron_ingots) += 10; }},
+    {"giv leather strip", G, "leather strip given\n", [] { cargo_count(Cargo::leather_strips) += 10; }},
+    {"giv nails", G, "nails given\n", [] { cargo_count(Cargo::iron_nails) += 10; }},
     {"glight", G, "",
      [] {
        glow_orb_lit() = 2;

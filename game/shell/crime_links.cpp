@@ -12,6 +12,7 @@
 #include "locations/locations.h"
 #include "magic/casting.h"
 #include "mapper_link/room_file.h"
+#include "people/people.h"
 #include "people/speech.h"
 #include "time/bleeding.h"
 #include "time/time_state.h"
@@ -31,7 +32,7 @@ struct RoomFlagRow {
 };
 
 int* room_flag(std::string_view name) {
-  const std::array<RoomFlagRow, 10> rows{{
+  const std::array<RoomFlagRow, 11> rows{{
       {"cellar_hatch_unlocked", &thornwick_state.cellar_hatch_picked},
       {"mausoleum_door_open", &time_state.mausoleum_door_open},
       {"shadow_helper_charges", &casting.shadow_helper_charges},
@@ -42,6 +43,7 @@ int* room_flag(std::string_view name) {
       {"paradox_trap_disarmed", &locations_state.paradox_trap_state},
       {"temporal_trap_disarmed", &locations_state.temporal_trap_state},
       {"security_trap_disarmed", &locations_state.security_trap_state},
+      {"hammer_found", &quest_state.hammer_found},
   }};
   for (const RoomFlagRow& row : rows)
     if (row.name == name) return row.flag;

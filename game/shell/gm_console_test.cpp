@@ -12,10 +12,10 @@
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
 #include "text/prompts.h"
+#include "trade/shop_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/trade_state.h"
 
 namespace {
 
@@ -130,9 +130,9 @@ TEST_F(GmConsole, EndOfInputAtTheConsolePromptEndsTheGame) {
 }
 
 TEST_F(GmConsole, InspectionWordsPrintTheirValuesAsLabelled) {
-  trade_counters.plate_armour_contracts = 2;
-  trade_counters.plate_gauntlets_contracts = 3;
-  trade_counters.plate_helm_contracts = 4;
+  shop_stock.full_plate_armour_stock = 2;
+  shop_stock.full_plate_gauntlets_stock = 3;
+  shop_stock.full_plate_helm_stock = 4;
   creature("space rat 1a").level = 7;
   instance(gemstones, "small sapphire 1a").second_location = "on floor";
   struct Case {

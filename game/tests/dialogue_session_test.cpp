@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "crime/search.h"
 #include "locations/locations_state.h"
 #include "people/people.h"
 #include "tests/people_session.h"
@@ -204,6 +205,11 @@ TEST_F(DialogueSession, TheQuestLogShowsTheCarriedHammerAndMaraPaysOnce) {
   EXPECT_EQ(count(t, "Mara hands you 300 satoshi."), 1);
   EXPECT_EQ(player.satoshi, 310u);
   EXPECT_EQ(quest_state.hammer_returned, 2);
+}
+
+// The mill cellar's search finds the hammer into the quest's own flag, so the found hammer can be handed in.
+TEST_F(DialogueSession, TheCellarSearchSetsTheQuestsHammerFlag) {
+  EXPECT_EQ(search_flag("hammer_found"), &quest_state.hammer_found);
 }
 
 TEST_F(DialogueSession, TheMayorsRequestRefusesTheItemsInTheWrongHands) {

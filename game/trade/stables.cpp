@@ -175,6 +175,7 @@ void retrieve(std::array<Record, 3>& records, const MountKind& kind) {
     if (here == nullptr || found != nullptr) break;
     if (r.owned == 2 && r.stabled == 2 && r.location == here->word) found = &r;
   }
+  stables_state.retrieve_result = found == nullptr ? 1 : 2;
   if (found == nullptr) {
     print(kind.none_stabled, "\n");
     return;
@@ -196,6 +197,7 @@ void retrieve(std::array<Record, 3>& records, const MountKind& kind) {
   print("After a few minutes a stablehand brings ", name_of(*found), " to you.\n");
   found->location = world.location;
   found->stabled = 1;
+  stables_state.retrieve_result = 1;
 }
 
 template <class Record>

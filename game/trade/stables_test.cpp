@@ -133,11 +133,13 @@ TEST_F(Stables, AStabledCaravanIsFetchedForItsGrownFee) {
   EXPECT_THAT(t, HasSubstr("The stablehand says to you: That will be 40 to return your caravan.\n"
                            "Do you want to pay the fee?\nType yes or no.\n"));
   EXPECT_EQ(trader_caravans[0].stabled, 2);
+  EXPECT_EQ(stables_state.retrieve_result, 2);
   t = run(retrieve_caravan, {"yes"});
   EXPECT_THAT(t, HasSubstr("After a few minutes a stablehand brings basic trader caravan to you.\n"));
   EXPECT_EQ(player.satoshi, 30u);
   EXPECT_EQ(trader_caravans[0].stable_fee, 1);
   EXPECT_EQ(trader_caravans[0].location, world.location);
+  EXPECT_EQ(stables_state.retrieve_result, 1);
   EXPECT_EQ(run(retrieve_caravan), "You have no caravan at these stables.\n");
 }
 

@@ -121,6 +121,10 @@ struct WorldState {
   // Integers with start values other than 1 (flags) or 0 (counters).
   int gm_mode = 0;    // 0 off, 1 game-master mode, 3 no ambush check and no peer words
   int console_time_display = 1;  // 2: each developer console visit shows the time line first; not saved
+  // The developer console's own barrel counters: "giv milk", "giv wool" and "giv wheat" add 2, the checks print them.
+  int unsigned_barrels_milk_to_sell = 1;
+  int unsigned_barrels_wool_to_sell = 1;
+  int unsigned_barrels_wheat_to_sell = 1;
   int quit_flag = 1;  // 2 ends the game at the next quit test
   int help_text = 2;
   int health_bar_on = 2;

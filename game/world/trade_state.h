@@ -194,39 +194,3 @@ void report_rogue_contract(std::size_t job);
 void buy_items();
 // Runs the shop menu of that id without a farewell: a dialogue's "Buy items." branch.
 void open_shop_menu(std::string_view id);
-
-// Trade and housing values that no trade routine reads yet; the developer console prints and raises them.
-struct TradeCounters {
-  int mount_retrieval_result = 1;  // the result flag of the last horse, caravan or wagon retrieval
-  // The farm goods: barrels the console gives, barrels offered for sale, wheat held at Esora, Yarom's price factors.
-  int milk_barrels_given = 0;
-  int wool_barrels_given = 0;
-  int wheat_barrels_given = 0;
-  int milk_barrels_for_sale = 0;
-  int wool_barrels_for_sale = 0;
-  int wheat_barrels_at_esora = 0;
-  int yarom_farmer_milk_price = 0;
-  int yarom_farmer_wool_price = 0;
-  int yarom_farmer_wheat_price = 0;
-  int thornwick_oak_logs_stock = 0;
-  // The trade goods loaded on the caravan.
-  int caravan_oak_logs = 0;
-  int caravan_pine_logs = 0;
-  int caravan_oak_planks = 0;
-  int caravan_pine_planks = 0;
-  int caravan_iron_ore = 0;
-  int caravan_coal = 0;
-  int caravan_leather = 0;
-  int caravan_iron_ingots = 0;
-  int caravan_leather_strips = 0;
-  int caravan_nails = 0;
-  // Contracts taken (2) or not (1).
-  int thornwick_contract_1_taken = 1;
-  int thornwick_contract_7_taken = 1;
-  int dengin_contract_7_taken = 1;
-  // The full plate contracts of the blacksmith's granted services.
-  int plate_armour_contracts = 0;
-  int plate_gauntlets_contracts = 0;
-  int plate_helm_contracts = 0;
-};
-extern TradeCounters trade_counters;
