@@ -67,6 +67,7 @@ std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
     staged.text = bounded_text(line);
     return staged;
   }
+  if (row.kind == LineKind::reserved) return staged;
   if (row.kind == LineKind::race_text) {
     if (!is_race_text(line)) return std::nullopt;
     return staged;
@@ -135,10 +136,10 @@ void apply(const SaveLine& row, const Staged& value) {
     case LineKind::raw:
     case LineKind::scaled_unsigned:
     case LineKind::product:
-      row.number() = static_cast<int>(value.number);
+      row.number(row.index) = static_cast<int>(value.number);
       return;
     case LineKind::scaled_u64:
-      row.money() = value.money;
+      row.money(row.index) = value.money;
       return;
     case LineKind::code:
       save_codes.load_code = static_cast<int>(value.number);
@@ -147,15 +148,16 @@ void apply(const SaveLine& row, const Staged& value) {
     case LineKind::location:
       save_codes.location_code = static_cast<int>(value.number);
       decode_location();
-      row.text() = world.decoded_location;
+      row.text(row.index) = world.decoded_location;
       return;
     case LineKind::race_text:
       decode_race_text();
       return;
     case LineKind::placeholder:
+    case LineKind::reserved:
       return;
     case LineKind::text:
-      row.text() = value.text;
+      row.text(row.index) = value.text;
       return;
   }
 }

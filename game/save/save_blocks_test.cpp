@@ -1,0 +1,177 @@
+// The blocks of the save file: each bound line by line, a new game's lines, the counts per kind, and every block's
+// fields back after a save and a load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "save/code_tables.h"
+#include "save/location_codes.h"
+#include "save/save_game.h"
+#include "save/save_schema.h"
+#include "save/save_test_files.h"
+#include "tests/harness/game_test.h"
+#include "world/reset.h"
+
+namespace {
+
+using save_test::file_lines;
+using save_test::slot_text;
+
+// Blocks whose lines are not yet all bound; this list only shrinks.
+const std::set<std::string_view> blocks_still_open = {
+    "start-area item locations",
+    "titles, money, loads and skills",
+    "forage item records, first block",
+    "potion records and first weapon coatings",
+    "chests, lockpicks and small items",
+    "guild values, crafting and magic skills",
+    "spears, containers and guild counters",
+    "titles, soul powers, searches and traps",
+    "weapon locations, ranged weapons and quivers",
+    "spell knowledge and chest trap marks",
+    "salve locations, forage areas and daily counters",
+    "potion qualities, house furnishings and posture",
+    "armour piece locations and durability",
+    "armour sets, house and spare flags, and gate passes",
+    "reputations and trading contracts",
+    "town trade supplies, stocks and market factors",
+    "forage item records, second block",
+    "shields, hands slot and weapon locations",
+    "junk locations, guild values and animal petting",
+    "caravans, farmer wagon and horses",
+    "weapon coatings",
+    "crop stock, farms and crop slots",
+    "weed patches, farm trade and house furniture",
+    "townsfolk, lockpicks, gods and weather",
+    "creature readiness",
+    "farming tools, markets, appearance and money",
+    "class ranks, fees and resistances",
+    "weapon extra values",
+    "shield and armour extra values",
+    "soul powers and guild titles",
+    "bandages, gods and prayers",
+    "jewellery and clothes records",
+    "weapon copies, house racks, worn slots and prayer state",
+    "words of power, spells, rogue house contracts and the end of the file",
+};
+
+bool block_is_bound(const SaveBlock& block) { return !blocks_still_open.contains(block.content); }
+
+const SaveLine* row_of(int line) {
+  const auto schema = save_schema();
+  auto found = std::ranges::lower_bound(schema, line, {}, &SaveLine::line);
+  return found != schema.end() && found->line == line ? &*found : nullptr;
+}
+
+TEST(SaveBlocks, EveryBoundBlockHasARowOnEachOfItsLines) {
+  for (const SaveBlock& block : save_blocks()) {
+    SCOPED_TRACE(std::string(block.content));
+    if (!block_is_bound(block)) {
+      EXPECT_EQ(block.rows, nullptr);
+      continue;
+    }
+    for (int line = std::max(block.first, 2); line <= block.last; ++line) EXPECT_NE(row_of(line), nullptr) << line;
+  }
+}
+
+// The lines of each field kind in the whole file: count, first and last line.
+struct KindCount {
+  FieldKind kind;
+  int count, first, last;
+};
+using enum FieldKind;
+constexpr KindCount kind_counts[] = {
+    {K01, 48, 3, 57},        {K02, 10, 43, 205},     {K03, 251, 44, 2510},    {K04, 151, 49, 4783},
+    {K05, 3, 58, 60},        {K06, 10, 61, 72},      {K07, 1559, 81, 11880},  {K08, 2, 132, 133},
+    {K09, 54, 135, 2473},    {K10, 73, 145, 11895},  {K11, 1, 159, 159},      {K12, 5, 182, 190},
+    {K13, 1, 191, 191},      {K14, 1, 202, 202},     {K15, 3, 227, 229},      {K16, 1, 418, 418},
+    {K17, 1, 430, 430},      {K18, 2, 452, 453},     {K19, 1, 490, 490},      {K20, 616, 645, 4298},
+    {K21, 715, 646, 6429},   {K22, 1011, 1349, 11877}, {K23, 155, 2127, 2352}, {K24, 3, 2129, 2133},
+    {K25, 22, 2295, 2319},   {K26, 6, 2320, 2325},   {K27, 167, 2353, 2701},  {K28, 50, 2630, 2679},
+    {K29, 120, 3083, 3202},  {K30, 521, 3203, 3723}, {K31, 1, 4506, 4506},    {K32, 1, 4572, 4572},
+    {K33, 5, 4573, 4577},    {K34, 4446, 4784, 11886}, {K35, 1, 6276, 6276},  {K36, 2, 6433, 6434},
+    {K37, 16, 6441, 6456},   {K38, 6, 6457, 6462},   {K39, 20, 6463, 6482},   {K40, 57, 6483, 6539},
+    {K41, 1651, 6540, 8190}, {K42, 55, 8191, 8245},  {K43, 5, 11896, 11900},  {K44, 20, 11901, 11920},
+    {K45, 44, 11921, 11964}, {K46, 5, 11965, 11969}, {K47, 30, 11970, 11999},
+};
+
+bool line_is_bound(int line) {
+  for (const SaveBlock& block : save_blocks()) {
+    if (line >= block.first && line <= block.last) return block_is_bound(block);
+  }
+  return false;
+}
+
+// A kind whose lines all lie in bound blocks is counted exactly; the others may not yet exceed their count.
+TEST(SaveBlocks, EachFieldKindHasItsCountOfLines) {
+  std::map<FieldKind, std::vector<int>> lines;
+  for (const SaveLine& row : save_schema()) {
+    if (row.kind != LineKind::raw && row.kind != LineKind::text && row.kind != LineKind::product &&
+        row.field_kind != none && row.field_kind != light) {
+      lines[row.field_kind].push_back(row.line);
+    }
+  }
+  for (const KindCount& expected : kind_counts) {
+    SCOPED_TRACE("K" + std::to_string(static_cast<int>(expected.kind)));
+    const std::vector<int>& found = lines[expected.kind];
+    bool all_bound = true;
+    for (int line = expected.first; line <= expected.last; ++line) all_bound = all_bound && line_is_bound(line);
+    if (!all_bound) {
+      EXPECT_LE(found.size(), static_cast<std::size_t>(expected.count));
+      continue;
+    }
+    ASSERT_EQ(found.size(), static_cast<std::size_t>(expected.count));
+    EXPECT_EQ(found.front(), expected.first);
+    EXPECT_EQ(found.back(), expected.last);
+  }
+}
+
+TEST(SaveBlocks, RawAndTextLinesStayWithinTheirCounts) {
+  int raw = 0, text = 0;
+  for (const SaveLine& row : save_schema()) {
+    raw += row.kind == LineKind::raw || row.kind == LineKind::product ||
+           (row.kind == LineKind::reserved && row.field_kind == none);
+    text += row.kind == LineKind::text;
+  }
+  EXPECT_LE(raw, 8);
+  EXPECT_LE(text, 61);
+  if (blocks_still_open.empty()) {
+    EXPECT_EQ(raw, 8);
+    EXPECT_EQ(text, 61);
+  }
+}
+
+class SaveBlockFile : public harness::GameTest {};
+
+// A new game saved at once, line ranges with the value each line holds before scaling.
+struct StartValue {
+  int first, last, value;
+};
+constexpr StartValue new_game_lines[] = {
+    {4, 36, 1}, {37, 42, 0}, {47, 48, 0}, {49, 49, 3}, {69, 69, 0}, {73, 73, 0}, {74, 75, 2}, {78, 78, 1},
+    {117, 117, 0},
+};
+
+TEST_F(SaveBlockFile, ANewGameSavedAtOnceHoldsEveryStartValue) {
+  save_game(1);
+  const auto lines = file_lines(slot_text(1));
+  for (const StartValue& range : new_game_lines) {
+    for (int line = range.first; line <= range.last; ++line) {
+      const SaveLine* row = row_of(line);
+      ASSERT_NE(row, nullptr) << line;
+      EXPECT_EQ(lines[static_cast<std::size_t>(line)], std::to_string(range.value * multiplier(row->field_kind)))
+          << "line " << line;
+    }
+  }
+  for (const SaveLine& row : save_schema()) {
+    if (row.kind == LineKind::reserved && row.field_kind == none) {
+      EXPECT_EQ(lines[row.line], "0") << row.line;
+    }
+  }
+}
+
+}  // namespace

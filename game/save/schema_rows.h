@@ -1,0 +1,80 @@
+// Building a block's rows: one appender that numbers the lines in order and checks them against the block's own.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "save/save_schema.h"
+#include "world/player.h"
+
+// A field through its owner's header; the _AT forms reach a pool record through the row's index `at`.
+#define BRV_INT(expr) [](int) -> int& { return expr; }
+#define BRV_INT_AT(expr) [](int at) -> int& { return expr; }
+#define BRV_U64(expr) [](int) -> std::uint64_t& { return expr; }
+#define BRV_TEXT(expr) [](int) -> std::string& { return expr; }
+#define BRV_TEXT_AT(expr) [](int at) -> std::string& { return expr; }
+
+class SchemaRows {
+ public:
+  SchemaRows(std::vector<SaveLine>& out, int first) : out_(out), next_(first) {}
+
+  // A row with its own line number, which must be the next line.
+  SchemaRows& add(const SaveLine& row) {
+    at(row.line);
+    out_.push_back(row);
+    ++next_;
+    return *this;
+  }
+  SchemaRows& scaled(FieldKind kind, IntField field, int index = 0, Bound bound = {}) {
+    return add({next_, LineKind::scaled, kind, field, {}, {}, {}, bound, index});
+  }
+  SchemaRows& raw(IntField field, int index = 0) {
+    return add({next_, LineKind::raw, FieldKind::none, field, {}, {}, {}, {}, index});
+  }
+  SchemaRows& money(FieldKind kind, MoneyField field, Bound bound = {}) {
+    return add({next_, LineKind::scaled_u64, kind, {}, field, {}, {}, bound});
+  }
+  SchemaRows& location(TextField field, int index = 0) {
+    return add({next_, LineKind::location, FieldKind::K07, {}, {}, field, {}, {}, index});
+  }
+  SchemaRows& code(FieldKind kind, std::string_view table) {
+    return add({next_, LineKind::code, kind, {}, {}, {}, table});
+  }
+  SchemaRows& text(TextField field, int index = 0) {
+    return add({next_, LineKind::text, FieldKind::none, {}, {}, field, {}, {}, index});
+  }
+  // A line no variable holds; FieldKind::none makes it a raw line.
+  SchemaRows& reserved(FieldKind kind, int value) {
+    return add({next_, LineKind::reserved, kind, {}, {}, {}, {}, {}, 0, value});
+  }
+  SchemaRows& reserved_run(int count, FieldKind kind, int value) {
+    for (int i = 0; i < count; ++i) reserved(kind, value);
+    return *this;
+  }
+  // Checks that the next row lands on this line.
+  SchemaRows& at(int line) {
+    if (line != next_) {
+      throw std::logic_error("save schema: line " + std::to_string(line) + " where " + std::to_string(next_) +
+                             " comes next");
+    }
+    return *this;
+  }
+  int next() const { return next_; }
+
+ private:
+  std::vector<SaveLine>& out_;
+  int next_;
+};
+
+// The level, progress and learning lines of one skill, the level with its bound.
+void skill_rows(SchemaRows& rows, FieldKind kind, int PlayerRecord::*level, Bound level_bound = {});
+
+// The position of the record with this id in its pool; an id the pool lacks is a fault of the schema.
+template <class Pool>
+int index_in(const Pool& pool, std::string_view id) {
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    if (pool[i].id == id) return static_cast<int>(i);
+  }
+  throw std::logic_error("save schema: no record " + std::string(id));
+}
