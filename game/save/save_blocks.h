@@ -7,3 +7,4 @@
 
 void character_flag_rows(std::vector<SaveLine>& out);
 void player_record_rows(std::vector<SaveLine>& out);
+void start_area_item_rows(std::vector<SaveLine>& out);

@@ -23,7 +23,6 @@ using save_test::slot_text;
 
 // Blocks whose lines are not yet all bound; this list only shrinks.
 const std::set<std::string_view> blocks_still_open = {
-    "start-area item locations",
     "titles, money, loads and skills",
     "forage item records, first block",
     "potion records and first weapon coatings",
@@ -59,6 +58,9 @@ const std::set<std::string_view> blocks_still_open = {
     "words of power, spells, rogue house contracts and the end of the file",
 };
 
+// The schema finds records by their ids, which start-up gives them.
+class SaveBlockFile : public harness::GameTest {};
+
 bool block_is_bound(const SaveBlock& block) { return !blocks_still_open.contains(block.content); }
 
 const SaveLine* row_of(int line) {
@@ -67,7 +69,7 @@ const SaveLine* row_of(int line) {
   return found != schema.end() && found->line == line ? &*found : nullptr;
 }
 
-TEST(SaveBlocks, EveryBoundBlockHasARowOnEachOfItsLines) {
+TEST_F(SaveBlockFile, EveryBoundBlockHasARowOnEachOfItsLines) {
   for (const SaveBlock& block : save_blocks()) {
     SCOPED_TRACE(std::string(block.content));
     if (!block_is_bound(block)) {
@@ -107,7 +109,7 @@ bool line_is_bound(int line) {
 }
 
 // A kind whose lines all lie in bound blocks is counted exactly; the others may not yet exceed their count.
-TEST(SaveBlocks, EachFieldKindHasItsCountOfLines) {
+TEST_F(SaveBlockFile, EachFieldKindHasItsCountOfLines) {
   std::map<FieldKind, std::vector<int>> lines;
   for (const SaveLine& row : save_schema()) {
     if (row.kind != LineKind::raw && row.kind != LineKind::text && row.kind != LineKind::product &&
@@ -130,7 +132,7 @@ TEST(SaveBlocks, EachFieldKindHasItsCountOfLines) {
   }
 }
 
-TEST(SaveBlocks, RawAndTextLinesStayWithinTheirCounts) {
+TEST_F(SaveBlockFile, RawAndTextLinesStayWithinTheirCounts) {
   int raw = 0, text = 0;
   for (const SaveLine& row : save_schema()) {
     raw += row.kind == LineKind::raw || row.kind == LineKind::product ||
@@ -144,8 +146,6 @@ TEST(SaveBlocks, RawAndTextLinesStayWithinTheirCounts) {
     EXPECT_EQ(text, 61);
   }
 }
-
-class SaveBlockFile : public harness::GameTest {};
 
 // A new game saved at once, line ranges with the value each line holds before scaling.
 struct StartValue {

@@ -105,7 +105,7 @@ const SaveBlock blocks[] = {
     {"header, light kind and ranged weapon", 1, 3, nullptr},
     {"character and start-area flags", 4, 119, character_flag_rows},
     {"player record and worn slots", 120, 229, player_record_rows},
-    {"start-area item locations", 230, 396, nullptr},
+    {"start-area item locations", 230, 396, start_area_item_rows},
     {"titles, money, loads and skills", 397, 548, nullptr},
     {"forage item records, first block", 549, 1348, nullptr},
     {"potion records and first weapon coatings", 1349, 1998, nullptr},

@@ -1,6 +1,7 @@
 // Building a block's rows: one appender that numbers the lines in order and checks them against the block's own.
 #pragma once
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,4 +78,37 @@ int index_in(const Pool& pool, std::string_view id) {
     if (pool[i].id == id) return static_cast<int>(i);
   }
   throw std::logic_error("save schema: no record " + std::string(id));
+}
+
+// Which of a record's three location texts a line holds.
+enum class Place : std::uint8_t { first, second, third };
+
+// One location line of the record `id` of a global pool.
+template <auto& pool>
+SchemaRows& location_of(SchemaRows& rows, std::string_view id, Place place = Place::first) {
+  const int at = index_in(pool, id);
+  switch (place) {
+    case Place::first:
+      return rows.location([](int i) -> std::string& { return pool[static_cast<std::size_t>(i)].location; }, at);
+    case Place::second:
+      return rows.location([](int i) -> std::string& { return pool[static_cast<std::size_t>(i)].second_location; }, at);
+    case Place::third:
+      return rows.location([](int i) -> std::string& { return pool[static_cast<std::size_t>(i)].third_location; }, at);
+  }
+  return rows;
+}
+
+// The three location lines of each record, record by record.
+template <auto& pool>
+SchemaRows& all_locations_of(SchemaRows& rows, std::initializer_list<std::string_view> ids) {
+  for (std::string_view id : ids) {
+    for (Place place : {Place::first, Place::second, Place::third}) location_of<pool>(rows, id, place);
+  }
+  return rows;
+}
+
+// One int field of the record `id` of a global pool, reached through a member pointer.
+template <auto& pool, auto member>
+SchemaRows& field_of(SchemaRows& rows, FieldKind kind, std::string_view id) {
+  return rows.scaled(kind, [](int i) -> int& { return pool[static_cast<std::size_t>(i)].*member; }, index_in(pool, id));
 }
