@@ -8,3 +8,9 @@
 void character_flag_rows(std::vector<SaveLine>& out);
 void player_record_rows(std::vector<SaveLine>& out);
 void start_area_item_rows(std::vector<SaveLine>& out);
+void titles_money_skill_rows(std::vector<SaveLine>& out);
+void forage_first_block_rows(std::vector<SaveLine>& out);
+
+class SchemaRows;
+// The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.
+void herb_slot_rows(SchemaRows& rows, int first_herb, int last_herb);

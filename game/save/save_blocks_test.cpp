@@ -23,8 +23,6 @@ using save_test::slot_text;
 
 // Blocks whose lines are not yet all bound; this list only shrinks.
 const std::set<std::string_view> blocks_still_open = {
-    "titles, money, loads and skills",
-    "forage item records, first block",
     "potion records and first weapon coatings",
     "chests, lockpicks and small items",
     "guild values, crafting and magic skills",
@@ -149,18 +147,19 @@ TEST_F(SaveBlockFile, RawAndTextLinesStayWithinTheirCounts) {
 
 // A new game saved at once, line ranges with the value each line holds before scaling.
 struct StartValue {
-  int first, last, value;
+  int first, last, value, step = 1;
 };
 constexpr StartValue new_game_lines[] = {
     {4, 36, 1}, {37, 42, 0}, {47, 48, 0}, {49, 49, 3}, {69, 69, 0}, {73, 73, 0}, {74, 75, 2}, {78, 78, 1},
-    {117, 117, 0},
+    {117, 117, 0}, {425, 427, 0}, {428, 428, 2}, {478, 480, 0}, {517, 517, 12}, {549, 643, 0},
+    {645, 1347, 2, 2}, {646, 1348, 1, 2},
 };
 
 TEST_F(SaveBlockFile, ANewGameSavedAtOnceHoldsEveryStartValue) {
   save_game(1);
   const auto lines = file_lines(slot_text(1));
   for (const StartValue& range : new_game_lines) {
-    for (int line = range.first; line <= range.last; ++line) {
+    for (int line = range.first; line <= range.last; line += range.step) {
       const SaveLine* row = row_of(line);
       ASSERT_NE(row, nullptr) << line;
       EXPECT_EQ(lines[static_cast<std::size_t>(line)], std::to_string(range.value * multiplier(row->field_kind)))

@@ -63,7 +63,7 @@ bool is_race_text(const std::string& line) {
 // The line's value, or none when the line is not one the writer could have written for this row.
 std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
   Staged staged;
-  if (row.kind == LineKind::text) {
+  if (row.kind == LineKind::text || row.kind == LineKind::repeated_code2) {
     staged.text = bounded_text(line);
     return staged;
   }
@@ -157,6 +157,7 @@ void apply(const SaveLine& row, const Staged& value) {
     case LineKind::reserved:
       return;
     case LineKind::text:
+    case LineKind::repeated_code2:
       row.text(row.index) = value.text;
       return;
   }

@@ -84,6 +84,7 @@ void assign(const SaveLine& row, int seed, const std::vector<SaveLine>& block) {
       row.text(row.index) = "t" + std::to_string(row.line + seed);
       return;
     case LineKind::product:
+    case LineKind::repeated_code2:
     case LineKind::placeholder:
     case LineKind::reserved:
       return;
@@ -94,7 +95,8 @@ void assign(const SaveLine& row, int seed, const std::vector<SaveLine>& block) {
 std::vector<std::string> snapshot(const std::vector<SaveLine>& block) {
   std::vector<std::string> values;
   for (const SaveLine& row : block) {
-    if (row.number) values.push_back(std::to_string(row.number(row.index)));
+    if (row.kind == LineKind::repeated_code2) values.emplace_back();
+    else if (row.number) values.push_back(std::to_string(row.number(row.index)));
     else if (row.money) values.push_back(std::to_string(row.money(row.index)));
     else if (row.text) values.push_back(row.text(row.index));
     else if (row.kind == LineKind::code || row.kind == LineKind::race_text) values.push_back(decoded(table_of(row)));

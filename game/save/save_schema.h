@@ -24,6 +24,7 @@ enum class LineKind : std::uint8_t {
   placeholder,      // the identity tables' no-match code; read and dropped
   text,             // the text itself
   product,          // the save marker times the game version
+  repeated_code2,   // save_code2 as the line before left it; read back as raw text
   reserved,         // a fixed value no variable holds, scaled unless its field kind is none; read and dropped
 };
 

@@ -64,6 +64,8 @@ std::optional<std::string> line_text(const SaveLine& row) {
       return scaled(row.number(row.index), game_version);
     case LineKind::reserved:
       return scaled(row.fixed, factor);
+    case LineKind::repeated_code2:
+      return scaled(save_codes.save_code2, factor);
   }
   return std::nullopt;
 }

@@ -1,0 +1,7 @@
+// Passes the shell's title-menu choice into the save file.
+#include "save/save_links.h"
+#include "shell/shell_state.h"
+
+namespace {
+const SaveLinkSetter set([] { save_links().new_game_chosen = [] { return &shell_state.new_game_chosen; }; });
+}
