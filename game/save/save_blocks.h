@@ -10,6 +10,8 @@ void player_record_rows(std::vector<SaveLine>& out);
 void start_area_item_rows(std::vector<SaveLine>& out);
 void titles_money_skill_rows(std::vector<SaveLine>& out);
 void forage_first_block_rows(std::vector<SaveLine>& out);
+void potion_record_rows(std::vector<SaveLine>& out);
+void chest_lockpick_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

@@ -23,8 +23,6 @@ using save_test::slot_text;
 
 // Blocks whose lines are not yet all bound; this list only shrinks.
 const std::set<std::string_view> blocks_still_open = {
-    "potion records and first weapon coatings",
-    "chests, lockpicks and small items",
     "guild values, crafting and magic skills",
     "spears, containers and guild counters",
     "titles, soul powers, searches and traps",
@@ -153,6 +151,12 @@ constexpr StartValue new_game_lines[] = {
     {4, 36, 1}, {37, 42, 0}, {47, 48, 0}, {49, 49, 3}, {69, 69, 0}, {73, 73, 0}, {74, 75, 2}, {78, 78, 1},
     {117, 117, 0}, {425, 427, 0}, {428, 428, 2}, {478, 480, 0}, {517, 517, 12}, {549, 643, 0},
     {645, 1347, 2, 2}, {646, 1348, 1, 2},
+    // The empty potion slots: owned, health, stamina, mana, the name, filled, charges, the coating and the value.
+    {1449, 1988, 1, 11}, {1450, 1989, 0, 11}, {1451, 1990, 0, 11}, {1452, 1991, 0, 11}, {1454, 1993, 1, 11},
+    {1455, 1994, 0, 11}, {1456, 1995, 0, 11}, {1457, 1996, 0, 11}, {1458, 1997, 1, 11}, {1459, 1998, 200, 11},
+    {1379, 1408, 0},
+    // The chests' trap kinds and their three difficulties.
+    {2000, 2085, 1, 5}, {2001, 2086, 2, 5}, {2002, 2087, 2, 5}, {2003, 2088, 2, 5},
 };
 
 TEST_F(SaveBlockFile, ANewGameSavedAtOnceHoldsEveryStartValue) {
@@ -166,6 +170,7 @@ TEST_F(SaveBlockFile, ANewGameSavedAtOnceHoldsEveryStartValue) {
           << "line " << line;
     }
   }
+  for (int line = 1453; line <= 1992; line += 11) EXPECT_EQ(lines[static_cast<std::size_t>(line)], "apple") << line;
   for (const SaveLine& row : save_schema()) {
     if (row.kind == LineKind::reserved && row.field_kind == none) {
       EXPECT_EQ(lines[row.line], "0") << row.line;
