@@ -12,6 +12,8 @@ void titles_money_skill_rows(std::vector<SaveLine>& out);
 void forage_first_block_rows(std::vector<SaveLine>& out);
 void potion_record_rows(std::vector<SaveLine>& out);
 void chest_lockpick_rows(std::vector<SaveLine>& out);
+void guild_magic_skill_rows(std::vector<SaveLine>& out);
+void spear_container_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

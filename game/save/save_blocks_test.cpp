@@ -23,8 +23,6 @@ using save_test::slot_text;
 
 // Blocks whose lines are not yet all bound; this list only shrinks.
 const std::set<std::string_view> blocks_still_open = {
-    "guild values, crafting and magic skills",
-    "spears, containers and guild counters",
     "titles, soul powers, searches and traps",
     "weapon locations, ranged weapons and quivers",
     "spell knowledge and chest trap marks",
@@ -157,6 +155,8 @@ constexpr StartValue new_game_lines[] = {
     {1379, 1408, 0},
     // The chests' trap kinds and their three difficulties.
     {2000, 2085, 1, 5}, {2001, 2086, 2, 5}, {2002, 2087, 2, 5}, {2003, 2088, 2, 5},
+    // The guild fees and ranks, the station's medipack and the cellar's vampire still to come, the refusal flags.
+    {2129, 2133, 250, 2}, {2130, 2134, 1, 2}, {2288, 2289, 2}, {2295, 2298, 250}, {2299, 2305, 1},
 };
 
 TEST_F(SaveBlockFile, ANewGameSavedAtOnceHoldsEveryStartValue) {

@@ -132,9 +132,15 @@ Checked check(std::string_view file) {
 
 void apply(const SaveLine& row, const Staged& value) {
   switch (row.kind) {
+    case LineKind::scaled_unsigned:
+      if (row.uint) {
+        row.uint(row.index) = static_cast<unsigned>(value.number);
+        return;
+      }
+      row.number(row.index) = static_cast<int>(value.number);
+      return;
     case LineKind::scaled:
     case LineKind::raw:
-    case LineKind::scaled_unsigned:
     case LineKind::product:
       row.number(row.index) = static_cast<int>(value.number);
       return;

@@ -54,7 +54,11 @@ void assign(const SaveLine& row, int seed, const std::vector<SaveLine>& block) {
           if (other.line == row.bound.high_line) high = other.number(other.index);
         }
       }
-      row.number(row.index) = static_cast<int>(value_for(row, seed, high));
+      if (row.uint) {
+        row.uint(row.index) = static_cast<unsigned>(value_for(row, seed, high));
+      } else {
+        row.number(row.index) = static_cast<int>(value_for(row, seed, high));
+      }
       return;
     }
     case LineKind::scaled_u64:
@@ -96,6 +100,7 @@ std::vector<std::string> snapshot(const std::vector<SaveLine>& block) {
   std::vector<std::string> values;
   for (const SaveLine& row : block) {
     if (row.kind == LineKind::repeated_code2) values.emplace_back();
+    else if (row.uint) values.push_back(std::to_string(row.uint(row.index)));
     else if (row.number) values.push_back(std::to_string(row.number(row.index)));
     else if (row.money) values.push_back(std::to_string(row.money(row.index)));
     else if (row.text) values.push_back(row.text(row.index));

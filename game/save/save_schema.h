@@ -65,6 +65,7 @@ struct Bound {
 using IntField = int& (*)(int);
 using MoneyField = std::uint64_t& (*)(int);
 using TextField = std::string& (*)(int);
+using UintField = unsigned& (*)(int);
 
 struct SaveLine {
   int line;
@@ -77,6 +78,7 @@ struct SaveLine {
   Bound bound = {};
   int index = 0;
   int fixed = 0;  // reserved lines: the value written
+  UintField uint = nullptr;  // scaled unsigned lines of an unsigned field
 };
 
 // One block of the file: its first and last line and the routine that appends its rows in line order.

@@ -12,6 +12,7 @@
 // A field through its owner's header; the _AT forms reach a pool record through the row's index `at`.
 #define BRV_INT(expr) [](int) -> int& { return expr; }
 #define BRV_INT_AT(expr) [](int at) -> int& { return expr; }
+#define BRV_UINT(expr) [](int) -> unsigned& { return expr; }
 #define BRV_U64(expr) [](int) -> std::uint64_t& { return expr; }
 #define BRV_TEXT(expr) [](int) -> std::string& { return expr; }
 #define BRV_TEXT_AT(expr) [](int at) -> std::string& { return expr; }
@@ -29,6 +30,11 @@ class SchemaRows {
   }
   SchemaRows& scaled(FieldKind kind, IntField field, int index = 0, Bound bound = {}) {
     return add({next_, LineKind::scaled, kind, field, {}, {}, {}, bound, index});
+  }
+  SchemaRows& count(FieldKind kind, UintField field) {
+    SaveLine row{next_, LineKind::scaled_unsigned, kind};
+    row.uint = field;
+    return add(row);
   }
   SchemaRows& raw(IntField field, int index = 0) {
     return add({next_, LineKind::raw, FieldKind::none, field, {}, {}, {}, {}, index});
