@@ -14,6 +14,8 @@ void potion_record_rows(std::vector<SaveLine>& out);
 void chest_lockpick_rows(std::vector<SaveLine>& out);
 void guild_magic_skill_rows(std::vector<SaveLine>& out);
 void spear_container_rows(std::vector<SaveLine>& out);
+void title_search_trap_rows(std::vector<SaveLine>& out);
+void ranged_weapon_quiver_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

@@ -23,8 +23,6 @@ using save_test::slot_text;
 
 // Blocks whose lines are not yet all bound; this list only shrinks.
 const std::set<std::string_view> blocks_still_open = {
-    "titles, soul powers, searches and traps",
-    "weapon locations, ranged weapons and quivers",
     "spell knowledge and chest trap marks",
     "salve locations, forage areas and daily counters",
     "potion qualities, house furnishings and posture",
@@ -157,6 +155,9 @@ constexpr StartValue new_game_lines[] = {
     {2000, 2085, 1, 5}, {2001, 2086, 2, 5}, {2002, 2087, 2, 5}, {2003, 2088, 2, 5},
     // The guild fees and ranks, the station's medipack and the cellar's vampire still to come, the refusal flags.
     {2129, 2133, 250, 2}, {2130, 2134, 1, 2}, {2288, 2289, 2}, {2295, 2298, 250}, {2299, 2305, 1},
+    {2338, 2371, 1}, {2480, 2495, 0}, {2510, 2510, 12},
+    // The bows' and crossbows' wear: each kind's maximum.
+    {2414, 2416, 100}, {2435, 2437, 120}, {2456, 2458, 110}, {2468, 2470, 130}, {2471, 2473, 110},
 };
 
 TEST_F(SaveBlockFile, ANewGameSavedAtOnceHoldsEveryStartValue) {
