@@ -16,7 +16,12 @@ void guild_magic_skill_rows(std::vector<SaveLine>& out);
 void spear_container_rows(std::vector<SaveLine>& out);
 void title_search_trap_rows(std::vector<SaveLine>& out);
 void ranged_weapon_quiver_rows(std::vector<SaveLine>& out);
+void spell_chest_mark_rows(std::vector<SaveLine>& out);
+void salve_forage_area_rows(std::vector<SaveLine>& out);
+void potion_quality_house_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.
 void herb_slot_rows(SchemaRows& rows, int first_herb, int last_herb);
+// The known flags of spell records first to last (numbered from 1).
+void spell_known_rows(SchemaRows& rows, FieldKind kind, int first, int last);

@@ -23,9 +23,6 @@ using save_test::slot_text;
 
 // Blocks whose lines are not yet all bound; this list only shrinks.
 const std::set<std::string_view> blocks_still_open = {
-    "spell knowledge and chest trap marks",
-    "salve locations, forage areas and daily counters",
-    "potion qualities, house furnishings and posture",
     "armour piece locations and durability",
     "armour sets, house and spare flags, and gate passes",
     "reputations and trading contracts",
@@ -157,6 +154,10 @@ constexpr StartValue new_game_lines[] = {
     {2129, 2133, 250, 2}, {2130, 2134, 1, 2}, {2288, 2289, 2}, {2295, 2298, 250}, {2299, 2305, 1},
     {2338, 2371, 1}, {2480, 2495, 0}, {2510, 2510, 12},
     // The bows' and crossbows' wear: each kind's maximum.
+    {2522, 2590, 1}, {2600, 2601, 5}, {2602, 2602, 4}, {2603, 2606, 10}, {2607, 2607, 8}, {2608, 2611, 6},
+    {2612, 2612, 7}, {2613, 2613, 10}, {2614, 2614, 8}, {2615, 2615, 10}, {2616, 2616, 4}, {2617, 2618, 8},
+    {2619, 2621, 6}, {2622, 2622, 1}, {2623, 2624, 0}, {2625, 2627, 1}, {2628, 2628, 0}, {2629, 2629, 1},
+    {2630, 2679, 4}, {2680, 2687, 1}, {2688, 2688, 2}, {2689, 2701, 1},
     {2414, 2416, 100}, {2435, 2437, 120}, {2456, 2458, 110}, {2468, 2470, 130}, {2471, 2473, 110},
 };
 

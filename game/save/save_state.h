@@ -1,9 +1,25 @@
 // Values that only saving and loading touch.
 #pragma once
 
+#include <array>
 #include <string>
+
+inline constexpr int spare_flag_count = 100;
 
 struct SaveSpares {
   std::string save_constant_text = "418237";  // a fixed text the file carries; nothing compares it
+  // Flags 1 to 100 at index 0 to 99: all 1 but flags 82 to 84.
+  std::array<int, spare_flag_count> spare_flags = [] {
+    std::array<int, spare_flag_count> flags{};
+    flags.fill(1);
+    flags[81] = 2;
+    flags[82] = 3;
+    flags[83] = 4;
+    return flags;
+  }();
 };
+
 extern SaveSpares save_spares;
+
+// Spare flag k, numbered from 1.
+inline int& spare_flag(int k) { return save_spares.spare_flags[static_cast<std::size_t>(k - 1)]; }

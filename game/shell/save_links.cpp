@@ -1,7 +1,10 @@
-// Passes the shell's title-menu choice into the save file.
+// Passes the shell's title-menu choice and the sitting posture into the save file.
 #include "save/save_links.h"
 #include "shell/shell_state.h"
 
 namespace {
-const SaveLinkSetter set([] { save_links().new_game_chosen = [] { return &shell_state.new_game_chosen; }; });
+const SaveLinkSetter set([] {
+  save_links().new_game_chosen = [] { return &shell_state.new_game_chosen; };
+  save_links().sitting = [] { return &shell_state.sitting; };
+});
 }
