@@ -19,6 +19,8 @@ void ranged_weapon_quiver_rows(std::vector<SaveLine>& out);
 void spell_chest_mark_rows(std::vector<SaveLine>& out);
 void salve_forage_area_rows(std::vector<SaveLine>& out);
 void potion_quality_house_rows(std::vector<SaveLine>& out);
+void armour_piece_rows(std::vector<SaveLine>& out);
+void armour_set_house_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

@@ -23,8 +23,6 @@ using save_test::slot_text;
 
 // Blocks whose lines are not yet all bound; this list only shrinks.
 const std::set<std::string_view> blocks_still_open = {
-    "armour piece locations and durability",
-    "armour sets, house and spare flags, and gate passes",
     "reputations and trading contracts",
     "town trade supplies, stocks and market factors",
     "forage item records, second block",
@@ -158,6 +156,8 @@ constexpr StartValue new_game_lines[] = {
     {2612, 2612, 7}, {2613, 2613, 10}, {2614, 2614, 8}, {2615, 2615, 10}, {2616, 2616, 4}, {2617, 2618, 8},
     {2619, 2621, 6}, {2622, 2622, 1}, {2623, 2624, 0}, {2625, 2627, 1}, {2628, 2628, 0}, {2629, 2629, 1},
     {2630, 2679, 4}, {2680, 2687, 1}, {2688, 2688, 2}, {2689, 2701, 1},
+    {3083, 3175, 1}, {3176, 3176, 2}, {3177, 3177, 3}, {3178, 3178, 4}, {3179, 3198, 1},
+    {3199, 3199, 0}, {3200, 3200, 2}, {3201, 3207, 1},
     {2414, 2416, 100}, {2435, 2437, 120}, {2456, 2458, 110}, {2468, 2470, 130}, {2471, 2473, 110},
 };
 

@@ -25,7 +25,6 @@ namespace {
 const SaveLine open_rows[] = {
     {2, LineKind::code, FieldKind::light, {}, {}, {}, "light"},
     {3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"},
-    {3203, LineKind::scaled, FieldKind::K30, INT(time_state.camping_supplies_count), {}, {}, {}, {.high = 15}},
     {4397, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_hands"},
     {4398, LineKind::scaled, FieldKind::K10, INT(player.worn_hands_used)},
     {4399, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_hands_text"},
@@ -65,8 +64,8 @@ const SaveBlock blocks[] = {
     {"spell knowledge and chest trap marks", 2522, 2590, spell_chest_mark_rows},
     {"salve locations, forage areas and daily counters", 2591, 2629, salve_forage_area_rows},
     {"potion qualities, house furnishings and posture", 2630, 2701, potion_quality_house_rows},
-    {"armour piece locations and durability", 2702, 3082, nullptr},
-    {"armour sets, house and spare flags, and gate passes", 3083, 3207, nullptr},
+    {"armour piece locations and durability", 2702, 3082, armour_piece_rows},
+    {"armour sets, house and spare flags, and gate passes", 3083, 3207, armour_set_house_rows},
     {"reputations and trading contracts", 3208, 3525, nullptr},
     {"town trade supplies, stocks and market factors", 3526, 3723, nullptr},
     {"forage item records, second block", 3724, 4299, nullptr},

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "combat/fight_state.h"
-#include "items/items_state.h"
+#include "items/containers.h"
 #include "locations/locations_state.h"
 #include "locations/thornwick_state.h"
 #include "save/save_blocks.h"
@@ -46,7 +46,7 @@ void spear_container_rows(std::vector<SaveLine>& out) {
   for (std::string_view id : spears) field_of<weapons, &WeaponRecord::durability>(r, K09, id);
   for (std::string_view id : spears) location_of<weapons>(r, id);
   skill_rows(r, K03, &P::skill_polearms);
-  r.scaled(K03, BRV_INT(items_state.storage_box_load)).scaled(K03, BRV_INT(storage_rentals.storage_box_rent_days));
+  r.scaled(K03, BRV_INT(containers_state.storage_box_load)).scaled(K03, BRV_INT(storage_rentals.storage_box_rent_days));
   for (std::string_view id : {"dagger sheath 1b", "dagger sheath 1c"}) {
     location_of<weapon_containers>(r, id);
     field_of<weapon_containers, &WeaponContainerRecord::load>(r, K03, id);

@@ -36,6 +36,7 @@ struct HouseState {
   int house_flower_vase = 1;
   int house_vase_rose = 1;
   int house_vase_slot = 1;
+  int house_welcome_mat = 1;  // 2: a mat by the owned house's front door reads 'Welcome'
 };
 extern HouseState house;
 
