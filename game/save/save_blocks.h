@@ -21,6 +21,9 @@ void salve_forage_area_rows(std::vector<SaveLine>& out);
 void potion_quality_house_rows(std::vector<SaveLine>& out);
 void armour_piece_rows(std::vector<SaveLine>& out);
 void armour_set_house_rows(std::vector<SaveLine>& out);
+void forage_second_block_rows(std::vector<SaveLine>& out);
+void shield_hands_weapon_rows(std::vector<SaveLine>& out);
+void junk_guild_petting_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

@@ -25,9 +25,6 @@ using save_test::slot_text;
 const std::set<std::string_view> blocks_still_open = {
     "reputations and trading contracts",
     "town trade supplies, stocks and market factors",
-    "forage item records, second block",
-    "shields, hands slot and weapon locations",
-    "junk locations, guild values and animal petting",
     "caravans, farmer wagon and horses",
     "weapon coatings",
     "crop stock, farms and crop slots",
@@ -158,6 +155,8 @@ constexpr StartValue new_game_lines[] = {
     {2630, 2679, 4}, {2680, 2687, 1}, {2688, 2688, 2}, {2689, 2701, 1},
     {3083, 3175, 1}, {3176, 3176, 2}, {3177, 3177, 3}, {3178, 3178, 4}, {3179, 3198, 1},
     {3199, 3199, 0}, {3200, 3200, 2}, {3201, 3207, 1},
+    {4466, 4472, 250, 2}, {4467, 4473, 1, 2}, {4474, 4474, 5}, {4475, 4497, 1}, {4498, 4498, 5000},
+    {4499, 4500, 0}, {4501, 4505, 1},
     {2414, 2416, 100}, {2435, 2437, 120}, {2456, 2458, 110}, {2468, 2470, 130}, {2471, 2473, 110},
 };
 

@@ -8,6 +8,10 @@ inline constexpr int spare_flag_count = 100;
 
 struct SaveSpares {
   std::string save_constant_text = "418237";  // a fixed text the file carries; nothing compares it
+  // The spare values among the guild and petting lines.
+  int guild_spare = 5;
+  unsigned petting_spare = 5000;
+  std::array<int, 5> bounty_spares{1, 1, 1, 1, 1};
   // Flags 1 to 100 at index 0 to 99: all 1 but flags 82 to 84.
   std::array<int, spare_flag_count> spare_flags = [] {
     std::array<int, spare_flag_count> flags{};

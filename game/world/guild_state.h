@@ -29,6 +29,8 @@ struct GuildState {
   unsigned rogue_join_fee = 250;
   unsigned trader_join_fee = 250;
   unsigned cleric_join_fee = 250;
+  unsigned paladin_join_fee = 250;  // no guild charges these two
+  unsigned farmer_join_fee = 250;
   // 2 between an unmet minimum and the refusal that reports it.
   int fighter_requirements_unmet = 1;
   int mage_requirements_unmet = 1;

@@ -107,6 +107,13 @@ struct TownReputations {
 };
 extern TownReputations town_reputations;
 
+// How often the Thornwick elder's bounties were completed.
+struct ElderBounties {
+  int goblin_bounties_completed = 0;
+  int ork_bounties_completed = 0;
+};
+extern ElderBounties elder_bounties;
+
 // The kills inside the Dengin mines that the mining notice and its quests count.
 struct DenginKills {
   int dengin_cave_trolls_killed = 0;
