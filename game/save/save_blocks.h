@@ -24,6 +24,9 @@ void armour_set_house_rows(std::vector<SaveLine>& out);
 void forage_second_block_rows(std::vector<SaveLine>& out);
 void shield_hands_weapon_rows(std::vector<SaveLine>& out);
 void junk_guild_petting_rows(std::vector<SaveLine>& out);
+void weapon_coating_rows(std::vector<SaveLine>& out);
+void crop_stock_farm_rows(std::vector<SaveLine>& out);
+void weed_farm_trade_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

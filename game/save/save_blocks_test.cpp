@@ -26,9 +26,6 @@ const std::set<std::string_view> blocks_still_open = {
     "reputations and trading contracts",
     "town trade supplies, stocks and market factors",
     "caravans, farmer wagon and horses",
-    "weapon coatings",
-    "crop stock, farms and crop slots",
-    "weed patches, farm trade and house furniture",
     "townsfolk, lockpicks, gods and weather",
     "creature readiness",
     "farming tools, markets, appearance and money",
@@ -156,7 +153,9 @@ constexpr StartValue new_game_lines[] = {
     {3083, 3175, 1}, {3176, 3176, 2}, {3177, 3177, 3}, {3178, 3178, 4}, {3179, 3198, 1},
     {3199, 3199, 0}, {3200, 3200, 2}, {3201, 3207, 1},
     {4466, 4472, 250, 2}, {4467, 4473, 1, 2}, {4474, 4474, 5}, {4475, 4497, 1}, {4498, 4498, 5000},
-    {4499, 4500, 0}, {4501, 4505, 1},
+    {4499, 4500, 0}, {4501, 4505, 1}, {4578, 4685, 0},
+    {4686, 4702, 0, 2}, {4687, 4703, 2, 2}, {4704, 4720, 0, 2}, {4705, 4721, 1, 2}, {4722, 4722, 0},
+    {4723, 5953, 1}, {5954, 6111, 1}, {6112, 6112, 2}, {6113, 6113, 1}, {6143, 6149, 1},
     {2414, 2416, 100}, {2435, 2437, 120}, {2456, 2458, 110}, {2468, 2470, 130}, {2471, 2473, 110},
 };
 

@@ -26,12 +26,8 @@ struct HouseState {
   std::string farmers_rack_location = "farmers rack 1";
   int house_fireplace = 2;  // 2: the main room has a fireplace
   int house_fire_lit = 1;   // 2 while its fire burns
-  // The furnishings' spots and pieces: 1 no, 2 yes; the room text shows a piece only when both are 2.
-  int house_pine_table = 1;
-  int house_side_wall_furnished = 1;
+  // Furnishings no rule of play sets yet: 1 no, 2 yes.
   int house_pine_chair = 1;
-  int house_sheepskin_rug = 1;
-  int house_floor_covered = 1;
   int house_sleep_bonus = 1;
   int house_flower_vase = 1;
   int house_vase_rose = 1;
