@@ -26,8 +26,6 @@ const std::set<std::string_view> blocks_still_open = {
     "reputations and trading contracts",
     "town trade supplies, stocks and market factors",
     "caravans, farmer wagon and horses",
-    "townsfolk, lockpicks, gods and weather",
-    "creature readiness",
     "farming tools, markets, appearance and money",
     "class ranks, fees and resistances",
     "weapon extra values",
@@ -156,6 +154,7 @@ constexpr StartValue new_game_lines[] = {
     {4499, 4500, 0}, {4501, 4505, 1}, {4578, 4685, 0},
     {4686, 4702, 0, 2}, {4687, 4703, 2, 2}, {4704, 4720, 0, 2}, {4705, 4721, 1, 2}, {4722, 4722, 0},
     {4723, 5953, 1}, {5954, 6111, 1}, {6112, 6112, 2}, {6113, 6113, 1}, {6143, 6149, 1},
+    {6154, 6225, 1}, {6230, 6265, 0}, {6267, 6269, 3}, {6270, 6272, 6}, {6273, 6275, 10}, {6281, 6291, 1},
     {2414, 2416, 100}, {2435, 2437, 120}, {2456, 2458, 110}, {2468, 2470, 130}, {2471, 2473, 110},
 };
 
