@@ -28,8 +28,6 @@ const std::set<std::string_view> blocks_still_open = {
     "caravans, farmer wagon and horses",
     "farming tools, markets, appearance and money",
     "class ranks, fees and resistances",
-    "weapon extra values",
-    "shield and armour extra values",
     "soul powers and guild titles",
     "bandages, gods and prayers",
     "jewellery and clothes records",
@@ -155,6 +153,10 @@ constexpr StartValue new_game_lines[] = {
     {4686, 4702, 0, 2}, {4687, 4703, 2, 2}, {4704, 4720, 0, 2}, {4705, 4721, 1, 2}, {4722, 4722, 0},
     {4723, 5953, 1}, {5954, 6111, 1}, {6112, 6112, 2}, {6113, 6113, 1}, {6143, 6149, 1},
     {6154, 6225, 1}, {6230, 6265, 0}, {6267, 6269, 3}, {6270, 6272, 6}, {6273, 6275, 10}, {6281, 6291, 1},
+    // Each weapon's six spare values, then its six enchantments.
+    {6540, 7451, 0, 12}, {6541, 7451, 0, 12}, {6542, 7451, 0, 12}, {6543, 7451, 0, 12}, {6544, 7451, 0, 12},
+    {6545, 7451, 0, 12}, {6546, 7451, 1, 12}, {6547, 7451, 1, 12}, {6548, 7451, 1, 12}, {6549, 7451, 1, 12},
+    {6550, 7451, 1, 12}, {6551, 7451, 1, 12}, {7452, 8189, 1}, {8190, 8190, 10},
     {2414, 2416, 100}, {2435, 2437, 120}, {2456, 2458, 110}, {2468, 2470, 130}, {2471, 2473, 110},
 };
 

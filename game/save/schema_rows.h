@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -117,4 +119,18 @@ SchemaRows& all_locations_of(SchemaRows& rows, std::initializer_list<std::string
 template <auto& pool, auto member>
 SchemaRows& field_of(SchemaRows& rows, FieldKind kind, std::string_view id) {
   return rows.scaled(kind, [](int i) -> int& { return pool[static_cast<std::size_t>(i)].*member; }, index_in(pool, id));
+}
+
+// Every value of an int array member of the record `id`, first to last: index record * size + value.
+template <auto& pool, auto member>
+SchemaRows& array_of(SchemaRows& rows, FieldKind kind, std::string_view id) {
+  using Values = std::remove_cvref_t<decltype(pool[0].*member)>;
+  constexpr int size = static_cast<int>(std::tuple_size_v<Values>);
+  const int at = index_in(pool, id);
+  for (int value = 0; value < size; ++value) {
+    rows.scaled(kind, [](int i) -> int& {
+      return (pool[static_cast<std::size_t>(i / size)].*member)[static_cast<std::size_t>(i % size)];
+    }, at * size + value);
+  }
+  return rows;
 }
