@@ -75,7 +75,7 @@ const SaveBlock blocks[] = {
     {"shield and armour extra values", 7452, 8190, shield_armour_extra_rows},
     {"soul powers and guild titles", 8191, 8269, nullptr},
     {"bandages, gods and prayers", 8270, 8550, nullptr},
-    {"jewellery and clothes records", 8551, 11784, nullptr},
+    {"jewellery and clothes records", 8551, 11784, jewellery_clothes_rows},
     {"weapon copies, house racks, worn slots and prayer state", 11785, 11900, nullptr},
     {"words of power, spells, rogue house contracts and the end of the file", 11901, 11999, nullptr},
 };
