@@ -30,8 +30,6 @@ const std::set<std::string_view> blocks_still_open = {
     "class ranks, fees and resistances",
     "soul powers and guild titles",
     "bandages, gods and prayers",
-    "weapon copies, house racks, worn slots and prayer state",
-    "words of power, spells, rogue house contracts and the end of the file",
 };
 
 // The schema finds records by their ids, which start-up gives them.

@@ -28,12 +28,6 @@ const SaveLine open_rows[] = {
     {4506, LineKind::scaled, FieldKind::K31, INT(player.mount_retreat_bonus), {}, {}, {}, {0, 10}},
     {6457, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_orlan), {}, {}, {0, 500000}},
     {6458, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_tenate), {}, {}, {0, 500000}},
-    {11887, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body2"},
-    {11888, LineKind::scaled, FieldKind::K10, INT(player.worn_body2_used)},
-    {11889, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body2_text"},
-    {11890, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_ears_text"},
-    {11891, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_ears"},
-    {11892, LineKind::scaled, FieldKind::K10, INT(player.worn_ears_used)},
 };
 
 #undef INT
@@ -76,8 +70,8 @@ const SaveBlock blocks[] = {
     {"soul powers and guild titles", 8191, 8269, nullptr},
     {"bandages, gods and prayers", 8270, 8550, nullptr},
     {"jewellery and clothes records", 8551, 11784, jewellery_clothes_rows},
-    {"weapon copies, house racks, worn slots and prayer state", 11785, 11900, nullptr},
-    {"words of power, spells, rogue house contracts and the end of the file", 11901, 11999, nullptr},
+    {"weapon copies, house racks, worn slots and prayer state", 11785, 11900, weapon_copy_prayer_rows},
+    {"words of power, spells, rogue house contracts and the end of the file", 11901, 11999, word_spell_contract_rows},
 };
 
 // Each bound block from its file, each open one from the rows above that fall in it; the blocks must tile the file.
