@@ -34,6 +34,8 @@ void shield_armour_extra_rows(std::vector<SaveLine>& out);
 void jewellery_clothes_rows(std::vector<SaveLine>& out);
 void weapon_copy_prayer_rows(std::vector<SaveLine>& out);
 void word_spell_contract_rows(std::vector<SaveLine>& out);
+void soul_power_title_rows(std::vector<SaveLine>& out);
+void bandage_god_prayer_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

@@ -28,8 +28,6 @@ const std::set<std::string_view> blocks_still_open = {
     "caravans, farmer wagon and horses",
     "farming tools, markets, appearance and money",
     "class ranks, fees and resistances",
-    "soul powers and guild titles",
-    "bandages, gods and prayers",
 };
 
 // The schema finds records by their ids, which start-up gives them.

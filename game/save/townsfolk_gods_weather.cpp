@@ -3,6 +3,7 @@
 #include <array>
 
 #include "crime/crime.h"
+#include "magic/religion.h"
 #include "save/save_blocks.h"
 #include "save/schema_rows.h"
 #include "time/time_state.h"
@@ -17,7 +18,6 @@ namespace {
 using enum FieldKind;
 
 constexpr int first_townsperson = 4, townsfolk_saved = 36;  // records 4 to 39, one per kind
-constexpr int god_count = 11;
 constexpr std::array<std::string_view, 3> lockpick_kinds = {"simple lockpick", "apprentice lockpick", "master lockpick"};
 
 }  // namespace

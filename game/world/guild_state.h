@@ -1,6 +1,8 @@
 // Guild ranks, title flags, joining fees and requirement flags, which many folders read: membership is told by the class name alone, never by a rank.
 #pragma once
 
+#include <array>
+
 struct GuildState {
   unsigned fighter_rank = 1;
   unsigned mage_rank = 1;
@@ -23,6 +25,12 @@ struct GuildState {
   int title_warrior = 1;
   int title_slayer = 1;
   int title_champion = 1;
+  // The higher cleric and trader titles, at ranks 5, 10, 15 and 20, and the title spares the save file keeps.
+  std::array<int, 4> title_cleric_ranks{1, 1, 1, 1};
+  std::array<int, 4> title_trader_ranks{1, 1, 1, 1};
+  std::array<int, 2> title_rogue_spares{1, 1};
+  std::array<int, 3> title_mage_spares{1, 1, 1};
+  int title_fighter_spare = 1;
   // Joining fees in satoshi, doubled by every joining up to 32000.
   unsigned fighter_join_fee = 250;
   unsigned mage_join_fee = 250;
