@@ -27,7 +27,6 @@ const std::set<std::string_view> blocks_still_open = {
     "town trade supplies, stocks and market factors",
     "caravans, farmer wagon and horses",
     "farming tools, markets, appearance and money",
-    "class ranks, fees and resistances",
 };
 
 // The schema finds records by their ids, which start-up gives them.

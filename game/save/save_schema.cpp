@@ -64,7 +64,7 @@ const SaveBlock blocks[] = {
     {"townsfolk, lockpicks, gods and weather", 6154, 6294, townsfolk_god_weather_rows},
     {"creature readiness", 6295, 6404, creature_readiness_rows},
     {"farming tools, markets, appearance and money", 6405, 6482, nullptr},
-    {"class ranks, fees and resistances", 6483, 6539, nullptr},
+    {"class ranks, fees and resistances", 6483, 6539, class_rank_resistance_rows},
     {"weapon extra values", 6540, 7451, weapon_extra_rows},
     {"shield and armour extra values", 7452, 8190, shield_armour_extra_rows},
     {"soul powers and guild titles", 8191, 8269, soul_power_title_rows},

@@ -13,7 +13,11 @@ struct SaveSpares {
   unsigned petting_spare = 5000;
   std::array<int, 5> bounty_spares{1, 1, 1, 1, 1};
   int spare_value_4 = 10;  // after the armour's extra values
-  std::array<int, 3> end_spares{3, 63, 3};  // spare values 1 to 3, before the rogue house contracts
+  std::array<int, 3> end_spares{3, 63, 3};
+  // The class lines' spare fee and rank pairs and the spare refusal flags.
+  std::array<unsigned, 4> class_fee_spares{250, 250, 250, 250};
+  std::array<unsigned, 4> class_rank_spares{1, 1, 1, 1};
+  std::array<int, 11> rank_refused_spares{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // spare values 1 to 3, before the rogue house contracts
   // Flags 1 to 100 at index 0 to 99: all 1 but flags 82 to 84.
   std::array<int, spare_flag_count> spare_flags = [] {
     std::array<int, spare_flag_count> flags{};

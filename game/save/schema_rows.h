@@ -33,9 +33,10 @@ class SchemaRows {
   SchemaRows& scaled(FieldKind kind, IntField field, int index = 0, Bound bound = {}) {
     return add({next_, LineKind::scaled, kind, field, {}, {}, {}, bound, index});
   }
-  SchemaRows& count(FieldKind kind, UintField field) {
+  SchemaRows& count(FieldKind kind, UintField field, int index = 0) {
     SaveLine row{next_, LineKind::scaled_unsigned, kind};
     row.uint = field;
+    row.index = index;
     return add(row);
   }
   SchemaRows& raw(IntField field, int index = 0) {

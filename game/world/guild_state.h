@@ -11,6 +11,17 @@ struct GuildState {
   unsigned cleric_rank = 1;
   unsigned farmer_rank = 1;
   unsigned paladin_rank = 1;
+  // The class lines beside the guilds: their ranks, and fees that no guild charges.
+  unsigned thief_rank = 1;
+  unsigned assassin_rank = 1;
+  unsigned berserker_rank = 1;
+  unsigned holy_sentinel_rank = 1;
+  unsigned preacher_rank = 1;
+  unsigned thief_fee = 500;
+  unsigned assassin_fee = 500;
+  unsigned berserker_fee = 250;
+  unsigned holy_sentinel_fee = 500;
+  unsigned preacher_fee = 250;
   // Title flags: 1 not earned, 2 earned.
   int title_ork_slayer = 1;
   int title_novice_fighter = 1;
