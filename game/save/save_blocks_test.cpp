@@ -26,7 +26,6 @@ const std::set<std::string_view> blocks_still_open = {
     "reputations and trading contracts",
     "town trade supplies, stocks and market factors",
     "caravans, farmer wagon and horses",
-    "farming tools, markets, appearance and money",
 };
 
 // The schema finds records by their ids, which start-up gives them.

@@ -26,8 +26,6 @@ const SaveLine open_rows[] = {
     {2, LineKind::code, FieldKind::light, {}, {}, {}, "light"},
     {3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"},
     {4506, LineKind::scaled, FieldKind::K31, INT(player.mount_retreat_bonus), {}, {}, {}, {0, 10}},
-    {6457, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_orlan), {}, {}, {0, 500000}},
-    {6458, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_tenate), {}, {}, {0, 500000}},
 };
 
 #undef INT
@@ -63,7 +61,7 @@ const SaveBlock blocks[] = {
     {"weed patches, farm trade and house furniture", 5954, 6153, weed_farm_trade_rows},
     {"townsfolk, lockpicks, gods and weather", 6154, 6294, townsfolk_god_weather_rows},
     {"creature readiness", 6295, 6404, creature_readiness_rows},
-    {"farming tools, markets, appearance and money", 6405, 6482, nullptr},
+    {"farming tools, markets, appearance and money", 6405, 6482, tool_market_money_rows},
     {"class ranks, fees and resistances", 6483, 6539, class_rank_resistance_rows},
     {"weapon extra values", 6540, 7451, weapon_extra_rows},
     {"shield and armour extra values", 7452, 8190, shield_armour_extra_rows},

@@ -17,7 +17,15 @@ struct SaveSpares {
   // The class lines' spare fee and rank pairs and the spare refusal flags.
   std::array<unsigned, 4> class_fee_spares{250, 250, 250, 250};
   std::array<unsigned, 4> class_rank_spares{1, 1, 1, 1};
-  std::array<int, 11> rank_refused_spares{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // spare values 1 to 3, before the rogue house contracts
+  std::array<int, 11> rank_refused_spares{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  // The spares among the markets, looks, estates, banks, modes, alchemists' stocks and racks.
+  int appearance_spare = 1;
+  int estate_spare = 1;
+  int rank_spare = 1;
+  std::array<int, 2> bank_spares{0, 0};
+  int modes_spare = 1;
+  std::array<int, 6> alchemist_stock_spares{0, 0, 0, 0, 0, 0};
+  std::array<int, 4> rack_spares{1, 1, 1, 1};  // spare values 1 to 3, before the rogue house contracts
   // Flags 1 to 100 at index 0 to 99: all 1 but flags 82 to 84.
   std::array<int, spare_flag_count> spare_flags = [] {
     std::array<int, spare_flag_count> flags{};

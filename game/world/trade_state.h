@@ -115,6 +115,14 @@ struct ElderBounties {
 extern ElderBounties elder_bounties;
 
 // The kills inside the Dengin mines that the mining notice and its quests count.
+// The vegetable markets the contracts move: Yarom's factor in percent, its glut and Thornwick's supply counter.
+struct VegetableMarkets {
+  int yarom_vegetable_factor = 150;
+  int yarom_vegetable_glut = 1;
+  int thornwick_vegetable_supply = 1;
+};
+extern VegetableMarkets vegetable_markets;
+
 struct DenginKills {
   int dengin_cave_trolls_killed = 0;
   int dengin_slimes_killed = 0;
