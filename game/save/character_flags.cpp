@@ -17,7 +17,6 @@ namespace {
 using enum FieldKind;
 using P = PlayerRecord;
 
-
 }  // namespace
 
 void character_flag_rows(std::vector<SaveLine>& out) {

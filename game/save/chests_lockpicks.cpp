@@ -6,6 +6,7 @@
 #include "alchemy/reagents.h"
 #include "crime/search.h"
 #include "save/save_blocks.h"
+#include "save/save_kinds.h"
 #include "save/schema_rows.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
@@ -14,16 +15,13 @@ namespace {
 
 using enum FieldKind;
 
-constexpr std::array<std::string_view, 6> chest_kinds = {"old oak chest", "worn chest",    "rusty chest",
-                                                         "tarnished chest", "dented chest", "iron banded chest"};
-constexpr std::array<std::string_view, 3> lockpick_kinds = {"simple lockpick", "apprentice lockpick", "master lockpick"};
 constexpr int instances_saved = 3;  // 1a to 1c
 
 }  // namespace
 
 void chest_lockpick_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 1999);
-  for (std::string_view kind : chest_kinds) {
+  for (std::string_view kind : save_kinds::chests) {
     for (int letter = 0; letter < instances_saved; ++letter) {
       const std::string id = kind_instance_id(kind, letter);
       location_of<chests>(r, id);
@@ -45,7 +43,7 @@ void chest_lockpick_rows(std::vector<SaveLine>& out) {
     field_of<armour_pieces, &ArmourRecord::durability>(r, K22, id);
   }
   r.at(2108).scaled(K22, BRV_INT(search_state.black_grave_searched));
-  for (std::string_view kind : lockpick_kinds) {
+  for (std::string_view kind : save_kinds::lockpicks) {
     for (int letter = 0; letter < instances_saved; ++letter) location_of<lockpicks>(r, kind_instance_id(kind, letter));
     for (int letter = 0; letter < instances_saved; ++letter) {
       field_of<lockpicks, &LockpickRecord::durability>(r, K22, kind_instance_id(kind, letter));

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "save/save_blocks.h"
+#include "save/save_kinds.h"
 #include "save/save_state.h"
 #include "save/schema_rows.h"
 #include "world/item_pools.h"
@@ -11,10 +12,6 @@ namespace {
 
 using enum FieldKind;
 
-constexpr std::array<std::string_view, 8> shield_kinds = {
-    "wooden buckler",  "steel buckler",     "mithril buckler",        "dwarven buckler",
-    "oak kite shield", "steel kite shield", "adamantine kite shield", "dragonscale kite shield",
-};
 // Body armour, then helms, then gloves, each from leather to dragonplate.
 constexpr std::array<std::string_view, 33> armour_kinds = {
     "leather armour", "studded leather armour", "chainmail armour", "scale mail armour", "plate mail armour",
@@ -30,7 +27,7 @@ constexpr std::array<std::string_view, 33> armour_kinds = {
 
 void shield_armour_extra_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 7452);
-  for (std::string_view kind : shield_kinds) {
+  for (std::string_view kind : save_kinds::shields) {
     for (int letter = 0; letter < 3; ++letter) {
       array_of<shields, &ShieldRecord::enchantments>(r, K41, kind_instance_id(kind, letter));
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "save/save_blocks.h"
+#include "save/save_kinds.h"
 #include "save/schema_rows.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
@@ -13,21 +14,11 @@ namespace {
 
 using enum FieldKind;
 
-constexpr std::array<std::string_view, 8> shield_kinds = {
-    "wooden buckler",  "steel buckler",     "mithril buckler",        "dwarven buckler",
-    "oak kite shield", "steel kite shield", "adamantine kite shield", "dragonscale kite shield",
-};
-constexpr std::array<std::string_view, 12> weapon_ids = {
-    "mithril dagger 1a", "elven longsword 1a",  "dwarven greataxe 1a", "adamantine spear 1a",
-    "quarterstaff 1a",   "mage staff 1a",       "player dagger 1a",    "player sword 1a",
-    "player small axe 1a", "player large axe 1a", "player polearm 1a", "player mace 1a",
-};
-
 }  // namespace
 
 void shield_hands_weapon_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 4300);
-  for (std::string_view kind : shield_kinds) {
+  for (std::string_view kind : save_kinds::shields) {
     for (int letter = 0; letter < 3; ++letter) {
       const std::string id = kind_instance_id(kind, letter);
       field_of<shields, &ShieldRecord::durability>(r, K22, id);
@@ -36,7 +27,8 @@ void shield_hands_weapon_rows(std::vector<SaveLine>& out) {
   }
   field_of<shields, &ShieldRecord::durability>(r.at(4396), K22, "dragonscale kite shield 1c");
   r.code(K10, "worn_hands").scaled(K10, BRV_INT(player.worn_hands_used)).code(K10, "worn_hands_text");
-  for (std::string_view id : weapon_ids) {
+  for (std::string_view kind : save_kinds::late_weapons) {
+    const std::string id = kind_instance_id(kind, 0);
     field_of<weapons, &WeaponRecord::durability>(r, K22, id);
     all_locations_of<weapons>(r, {id});
   }

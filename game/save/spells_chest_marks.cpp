@@ -2,6 +2,7 @@
 #include <array>
 
 #include "save/save_blocks.h"
+#include "save/save_kinds.h"
 #include "save/schema_rows.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
@@ -10,10 +11,6 @@
 namespace {
 
 using enum FieldKind;
-
-constexpr std::array<std::string_view, 6> chest_kinds = {"old oak chest", "worn chest",    "rusty chest",
-                                                         "tarnished chest", "dented chest", "iron banded chest"};
-
 
 }  // namespace
 
@@ -28,7 +25,7 @@ void spell_chest_mark_rows(std::vector<SaveLine>& out) {
   spell_known_rows(r, K27, 1, 24);
   spell_known_rows(r, K27, 45, 45);
   spell_known_rows(r, K27, 1, 6);
-  for (std::string_view kind : chest_kinds) {
+  for (std::string_view kind : save_kinds::chests) {
     for (int letter = 0; letter < 3; ++letter) {
       field_of<chests, &ChestRecord::trap_found>(r, K27, kind_instance_id(kind, letter));
     }

@@ -5,6 +5,7 @@
 #include "crime/crime.h"
 #include "magic/religion.h"
 #include "save/save_blocks.h"
+#include "save/save_kinds.h"
 #include "save/schema_rows.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -18,7 +19,6 @@ namespace {
 using enum FieldKind;
 
 constexpr int first_townsperson = 4, townsfolk_saved = 36;  // records 4 to 39, one per kind
-constexpr std::array<std::string_view, 3> lockpick_kinds = {"simple lockpick", "apprentice lockpick", "master lockpick"};
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void townsfolk_god_weather_rows(std::vector<SaveLine>& out) {
     r.scaled(K34, BRV_INT_AT(townsfolk[at].times_studied), t);
   }
   r.scaled(K34, BRV_INT(calendar.month_number));
-  for (std::string_view kind : lockpick_kinds) {
+  for (std::string_view kind : save_kinds::lockpicks) {
     for (int letter = 0; letter < 3; ++letter) {
       field_of<lockpicks, &LockpickRecord::quality>(r, K22, kind_instance_id(kind, letter));
     }

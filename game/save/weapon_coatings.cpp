@@ -3,6 +3,7 @@
 #include <string>
 
 #include "save/save_blocks.h"
+#include "save/save_kinds.h"
 #include "save/schema_rows.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
@@ -11,16 +12,11 @@ namespace {
 
 using enum FieldKind;
 
-constexpr std::array<std::string_view, 12> coated_kinds = {
-    "mithril dagger",  "elven longsword", "dwarven greataxe", "adamantine spear", "quarterstaff",    "mage staff",
-    "player dagger",   "player sword",    "player small axe", "player large axe", "player polearm", "player mace",
-};
-
 }  // namespace
 
 void weapon_coating_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 4578);
-  for (std::string_view kind : coated_kinds) {
+  for (std::string_view kind : save_kinds::late_weapons) {
     for (int letter = 0; letter < 3; ++letter) {
       const std::string id = kind_instance_id(kind, letter);
       field_of<weapons, &WeaponRecord::coating_duration>(r, K22, id);

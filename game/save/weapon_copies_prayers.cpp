@@ -6,6 +6,7 @@
 #include "locations/locations_state.h"
 #include "magic/religion.h"
 #include "save/save_blocks.h"
+#include "save/save_kinds.h"
 #include "save/schema_rows.h"
 #include "time/time_state.h"
 #include "world/globals.h"
@@ -19,16 +20,11 @@ namespace {
 
 using enum FieldKind;
 
-constexpr std::array<std::string_view, 12> copied_kinds = {
-    "mithril dagger",  "elven longsword", "dwarven greataxe", "adamantine spear", "quarterstaff",    "mage staff",
-    "player dagger",   "player sword",    "player small axe", "player large axe", "player polearm", "player mace",
-};
-
 }  // namespace
 
 void weapon_copy_prayer_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 11785);
-  for (std::string_view kind : copied_kinds) {
+  for (std::string_view kind : save_kinds::late_weapons) {
     for (int letter = 1; letter <= 2; ++letter) {
       const std::string id = kind_instance_id(kind, letter);
       field_of<weapons, &WeaponRecord::durability>(r, K22, id);
