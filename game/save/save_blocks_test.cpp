@@ -102,6 +102,18 @@ TEST_F(SaveBlockFile, EachFieldKindHasItsCountOfLines) {
   }
 }
 
+// K07 holds every location line and one plain value, the travel mode on line 397.
+TEST_F(SaveBlockFile, TheOnlyK07LineThatIsNoPlaceIsTheTravelMode) {
+  std::vector<int> plain;
+  for (const SaveLine& row : save_schema()) {
+    if (row.field_kind == K07 && row.kind != LineKind::location) plain.push_back(row.line);
+    if (row.kind == LineKind::location) {
+      EXPECT_EQ(row.field_kind, K07) << row.line;
+    }
+  }
+  EXPECT_EQ(plain, std::vector<int>{397});
+}
+
 TEST_F(SaveBlockFile, RawAndTextLinesStayWithinTheirCounts) {
   int raw = 0, text = 0;
   for (const SaveLine& row : save_schema()) {
