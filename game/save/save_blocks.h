@@ -38,6 +38,7 @@ void soul_power_title_rows(std::vector<SaveLine>& out);
 void bandage_god_prayer_rows(std::vector<SaveLine>& out);
 void class_rank_resistance_rows(std::vector<SaveLine>& out);
 void tool_market_money_rows(std::vector<SaveLine>& out);
+void caravan_horse_rows(std::vector<SaveLine>& out);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

@@ -25,7 +25,6 @@ using save_test::slot_text;
 const std::set<std::string_view> blocks_still_open = {
     "reputations and trading contracts",
     "town trade supplies, stocks and market factors",
-    "caravans, farmer wagon and horses",
 };
 
 // The schema finds records by their ids, which start-up gives them.
@@ -177,6 +176,7 @@ TEST_F(SaveBlockFile, ANewGameSavedAtOnceHoldsEveryStartValue) {
     }
   }
   for (int line = 1453; line <= 1992; line += 11) EXPECT_EQ(lines[static_cast<std::size_t>(line)], "apple") << line;
+  for (int line : {4537, 4544, 4551}) EXPECT_EQ(lines[static_cast<std::size_t>(line)], "basic horse") << line;
   for (const SaveLine& row : save_schema()) {
     if (row.kind == LineKind::reserved && row.field_kind == none) {
       EXPECT_EQ(lines[row.line], "0") << row.line;

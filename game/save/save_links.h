@@ -4,6 +4,7 @@
 struct SaveLinks {
   int* (*new_game_chosen)() = nullptr;  // 0 after "new game", 1 after "load game"
   int* (*sitting)() = nullptr;          // 2 while the player sits
+  int* (*death_count)() = nullptr;      // respawns from the void
 };
 
 // Filled at start-up (a function-local instance, so the order of start-up files does not matter).

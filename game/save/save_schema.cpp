@@ -25,7 +25,6 @@ namespace {
 const SaveLine open_rows[] = {
     {2, LineKind::code, FieldKind::light, {}, {}, {}, "light"},
     {3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"},
-    {4506, LineKind::scaled, FieldKind::K31, INT(player.mount_retreat_bonus), {}, {}, {}, {0, 10}},
 };
 
 #undef INT
@@ -55,7 +54,7 @@ const SaveBlock blocks[] = {
     {"forage item records, second block", 3724, 4299, forage_second_block_rows},
     {"shields, hands slot and weapon locations", 4300, 4447, shield_hands_weapon_rows},
     {"junk locations, guild values and animal petting", 4448, 4505, junk_guild_petting_rows},
-    {"caravans, farmer wagon and horses", 4506, 4577, nullptr},
+    {"caravans, farmer wagon and horses", 4506, 4577, caravan_horse_rows},
     {"weapon coatings", 4578, 4685, weapon_coating_rows},
     {"crop stock, farms and crop slots", 4686, 5953, crop_stock_farm_rows},
     {"weed patches, farm trade and house furniture", 5954, 6153, weed_farm_trade_rows},
