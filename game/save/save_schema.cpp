@@ -1,38 +1,20 @@
-// The save schema: the blocks of the file in order, and the rows of the blocks still to be bound that carry state today.
+// The save schema: the blocks of the file in order, each appending its rows from its own data file.
 #include "save/save_schema.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "save/save_blocks.h"
 
-#include "character/character_state.h"
-#include "magic/magic.h"
-#include "time/time_state.h"
-#include "trade/shop_state.h"
-#include "world/calendar.h"
-#include "world/globals.h"
-#include "world/item_pools.h"
-#include "world/player.h"
-
 namespace {
 
-#define INT(expr) [](int) -> int& { return expr; }
-#define U64(expr) [](int) -> std::uint64_t& { return expr; }
-#define TEXT(expr) [](int) -> std::string& { return expr; }
-
-// Rows of blocks not yet bound line by line.
-const SaveLine open_rows[] = {
-    {2, LineKind::code, FieldKind::light, {}, {}, {}, "light"},
-    {3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"},
-};
-
-#undef INT
-#undef U64
-#undef TEXT
+// Lines 2 and 3: the light carried and whether a ranged weapon is wielded.
+void frame_rows(std::vector<SaveLine>& out) {
+  out.push_back({2, LineKind::code, FieldKind::light, {}, {}, {}, "light"});
+  out.push_back({3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"});
+}
 
 const SaveBlock blocks[] = {
-    {"header, light kind and ranged weapon", 1, 3, nullptr},
+    {"header, light kind and ranged weapon", 1, 3, frame_rows},
     {"character and start-area flags", 4, 119, character_flag_rows},
     {"player record and worn slots", 120, 229, player_record_rows},
     {"start-area item locations", 230, 396, start_area_item_rows},
@@ -71,7 +53,7 @@ const SaveBlock blocks[] = {
     {"words of power, spells, rogue house contracts and the end of the file", 11901, 11999, word_spell_contract_rows},
 };
 
-// Each bound block from its file, each open one from the rows above that fall in it; the blocks must tile the file.
+// Each bound block from its file; a block still to be bound has no rows yet. The blocks must tile the file.
 std::vector<SaveLine> build_schema() {
   std::vector<SaveLine> rows;
   int expected_first = 1;
@@ -79,13 +61,7 @@ std::vector<SaveLine> build_schema() {
     if (block.first != expected_first) throw std::logic_error("save schema: the blocks leave a gap");
     expected_first = block.last + 1;
     const std::size_t before = rows.size();
-    if (block.rows) {
-      block.rows(rows);
-    } else {
-      for (const SaveLine& row : open_rows) {
-        if (row.line >= block.first && row.line <= block.last) rows.push_back(row);
-      }
-    }
+    if (block.rows) block.rows(rows);
     for (std::size_t i = before; i < rows.size(); ++i) {
       if (rows[i].line < block.first || rows[i].line > block.last) throw std::logic_error("save schema: a row outside its block");
     }

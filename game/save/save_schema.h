@@ -86,7 +86,7 @@ struct SaveBlock {
   std::string_view content;
   int first;
   int last;
-  void (*rows)(std::vector<SaveLine>&);
+  void (*rows)(std::vector<SaveLine>&);  // none while the block is still to be bound
 };
 std::span<const SaveBlock> save_blocks();
 
