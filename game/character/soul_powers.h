@@ -8,6 +8,8 @@ struct SoulState {
   int soul_silence_used_today = 1;
   int soul_silence_power = 1;
   int soul_silence_learned = 1;
+  int soul_power_spare_1 = 1;  // kept by the save file; nothing in play reads them
+  int soul_power_spare_2 = 1;
   int soul_tinkerer_active = 1;
   int soul_tinkerer_used_today = 1;
   int soul_tinkerer_power = 1;

@@ -6,6 +6,7 @@
 // How much each jurisdiction wants the player; 1 is not wanted.
 struct WantedLevels {
   int wanted_level_global = 1;
+  int magistrate_flag = 1;  // set to 1 when a magistrate's fine or jail term is settled
   int wanted_tenate = 1;
   int wanted_orlan = 1;
   int wanted_capital = 1;

@@ -74,6 +74,8 @@ struct FarmState {
   std::array<std::array<int, crop_count>, village_count> crop_sale_tally{
       {{1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}}};
   int market_price_modifier_vegetables_esora = 150;
+  int yarom_wheat_sales = 1;  // wheat sold to the Yarom farmer trader
+  std::array<int, 7> farm_spare{1, 1, 1, 1, 1, 1, 1};  // kept by the save file; nothing reads them
 };
 extern FarmState farms;
 

@@ -2,6 +2,7 @@
 // the waist's pouches and holders, put-on and removal times, and the sweep of stray loot.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The loads of the fixed storage places and the shared values of a move, a listing and the timings.
@@ -10,6 +11,7 @@ struct ContainerState {
   int pine_chest_load = 0;
   int orlan_vault_load = 0;
   int tenate_vault_load = 0;
+  std::array<int, 3> quiver_totals{0, 0, 0};  // arrows and quarrels in quivers 1a to 1c
   int item_size = 0;        // size class found by the last lookup_item_size
   int moved_item_size = 0;  // the weight a load grows or falls by
   int rummage_mode = 0;     // 1: the look-in prints its rummage opening line

@@ -55,7 +55,7 @@ TEST_F(SaveFile, AWrittenSlotHasTheHeaderAndExactly11999LinesWithoutAFinalLineBr
   EXPECT_EQ(lines[1], save_header);
   EXPECT_NE(text.back(), '\n');
   EXPECT_EQ(lines[47], "0");
-  EXPECT_EQ(lines[11999], "0");
+  EXPECT_EQ(lines[11999], std::to_string(multiplier(FieldKind::K47)));  // the last contract's days left, 1
   EXPECT_EQ(lines[45], std::to_string(world.save_marker * game_version));
 }
 

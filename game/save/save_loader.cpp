@@ -63,10 +63,11 @@ bool is_race_text(const std::string& line) {
 // The line's value, or none when the line is not one the writer could have written for this row.
 std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
   Staged staged;
-  if (row.kind == LineKind::text) {
+  if (row.kind == LineKind::text || row.kind == LineKind::repeated_code2) {
     staged.text = bounded_text(line);
     return staged;
   }
+  if (row.kind == LineKind::reserved) return staged;
   if (row.kind == LineKind::race_text) {
     if (!is_race_text(line)) return std::nullopt;
     return staged;
@@ -131,14 +132,20 @@ Checked check(std::string_view file) {
 
 void apply(const SaveLine& row, const Staged& value) {
   switch (row.kind) {
+    case LineKind::scaled_unsigned:
+      if (row.uint) {
+        row.uint(row.index) = static_cast<unsigned>(value.number);
+        return;
+      }
+      row.number(row.index) = static_cast<int>(value.number);
+      return;
     case LineKind::scaled:
     case LineKind::raw:
-    case LineKind::scaled_unsigned:
     case LineKind::product:
-      row.number() = static_cast<int>(value.number);
+      row.number(row.index) = static_cast<int>(value.number);
       return;
     case LineKind::scaled_u64:
-      row.money() = value.money;
+      row.money(row.index) = value.money;
       return;
     case LineKind::code:
       save_codes.load_code = static_cast<int>(value.number);
@@ -147,15 +154,17 @@ void apply(const SaveLine& row, const Staged& value) {
     case LineKind::location:
       save_codes.location_code = static_cast<int>(value.number);
       decode_location();
-      row.text() = world.decoded_location;
+      row.text(row.index) = world.decoded_location;
       return;
     case LineKind::race_text:
       decode_race_text();
       return;
     case LineKind::placeholder:
+    case LineKind::reserved:
       return;
     case LineKind::text:
-      row.text() = value.text;
+    case LineKind::repeated_code2:
+      row.text(row.index) = value.text;
       return;
   }
 }

@@ -1,223 +1,81 @@
-// The save schema's rows in file order (the header line aside): the lines that carry state today, with their encodings.
+// The save schema: the blocks of the file in order, each appending its rows from its own data file.
 #include "save/save_schema.h"
 
-#include "character/character_state.h"
-#include "magic/magic.h"
-#include "time/time_state.h"
-#include "trade/shop_state.h"
-#include "world/calendar.h"
-#include "world/globals.h"
-#include "world/item_pools.h"
-#include "world/player.h"
+#include <stdexcept>
+
+#include "save/save_blocks.h"
 
 namespace {
 
-#define INT(expr) []() -> int& { return expr; }
-#define U64(expr) []() -> std::uint64_t& { return expr; }
-#define TEXT(expr) []() -> std::string& { return expr; }
+// Lines 2 and 3: the light carried and whether a ranged weapon is wielded.
+void frame_rows(std::vector<SaveLine>& out) {
+  out.push_back({2, LineKind::code, FieldKind::light, {}, {}, {}, "light"});
+  out.push_back({3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"});
+}
 
-const SaveLine rows[] = {
-    {2, LineKind::code, FieldKind::light, {}, {}, {}, "light"},
-    {3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"},
-    {43, LineKind::race_text, FieldKind::K02, {}, {}, {}, "race"},
-    {44, LineKind::scaled, FieldKind::K03, INT(character.race_chosen)},
-    {45, LineKind::product, FieldKind::none, INT(world.save_marker)},
-    {46, LineKind::scaled, FieldKind::K03, INT(character.age_chosen)},
-    {50, LineKind::scaled, FieldKind::K01, INT(time_state.birthday_bonus_strength), {}, {}, {}, {0, 12}},
-    {51, LineKind::scaled, FieldKind::K01, INT(time_state.birthday_bonus_dexterity), {}, {}, {}, {0, 12}},
-    {52, LineKind::scaled, FieldKind::K01, INT(time_state.birthday_bonus_constitution), {}, {}, {}, {0, 12}},
-    {53, LineKind::scaled, FieldKind::K01, INT(time_state.birthday_bonus_intelligence), {}, {}, {}, {0, 12}},
-    {54, LineKind::scaled, FieldKind::K01, INT(time_state.birthday_bonus_wisdom), {}, {}, {}, {0, 12}},
-    {55, LineKind::scaled, FieldKind::K01, INT(time_state.birthday_bonus_charisma), {}, {}, {}, {0, 12}},
-    {57, LineKind::scaled, FieldKind::K01, INT(character.character_created)},
-    {59, LineKind::code, FieldKind::K05, {}, {}, {}, "birth_month"},
-    {60, LineKind::code, FieldKind::K05, {}, {}, {}, "birth_weekday"},
-    {61, LineKind::scaled, FieldKind::K06, INT(character.age)},
-    {62, LineKind::scaled, FieldKind::K06, INT(character.birth_day_chosen)},
-    {63, LineKind::scaled, FieldKind::K06, INT(character.birth_month_chosen)},
-    {64, LineKind::scaled, FieldKind::K06, INT(character.eye_colour_chosen)},
-    {65, LineKind::scaled, FieldKind::K06, INT(character.hair_colour_chosen)},
-    {66, LineKind::scaled, FieldKind::K06, INT(character.hair_style_chosen)},
-    {67, LineKind::scaled, FieldKind::K06, INT(character.skin_tone_chosen)},
-    {68, LineKind::scaled, FieldKind::K06, INT(character.gender_chosen)},
-    {71, LineKind::scaled, FieldKind::K06, INT(character.first_name_chosen)},
-    {72, LineKind::scaled, FieldKind::K06, INT(character.surname_chosen)},
-    {81, LineKind::location, FieldKind::K07, {}, {}, TEXT(world.location)},
-    {90, LineKind::scaled, FieldKind::K03, INT(player.skill_one_handed_edged), {}, {}, {}, {.high = 299}},
-    {91, LineKind::scaled, FieldKind::K03, INT(player.skill_one_handed_edged_progress)},
-    {92, LineKind::scaled, FieldKind::K03, INT(player.skill_one_handed_edged_learning)},
-    {93, LineKind::scaled, FieldKind::K03, INT(player.skill_daggers), {}, {}, {}, {.high = 299}},
-    {94, LineKind::scaled, FieldKind::K03, INT(player.skill_daggers_progress)},
-    {95, LineKind::scaled, FieldKind::K03, INT(player.skill_daggers_learning)},
-    {96, LineKind::scaled, FieldKind::K03, INT(player.skill_blaster), {}, {}, {}, {.high = 50}},
-    {97, LineKind::scaled, FieldKind::K03, INT(player.skill_blaster_progress)},
-    {98, LineKind::scaled, FieldKind::K03, INT(player.skill_blaster_learning)},
-    {99, LineKind::scaled, FieldKind::K03, INT(player.skill_heavy_blaster), {}, {}, {}, {.high = 50}},
-    {100, LineKind::scaled, FieldKind::K03, INT(player.skill_heavy_blaster_progress)},
-    {101, LineKind::scaled, FieldKind::K03, INT(player.skill_heavy_blaster_learning)},
-    {102, LineKind::scaled, FieldKind::K03, INT(player.skill_climbing)},
-    {103, LineKind::scaled, FieldKind::K03, INT(player.skill_climbing_progress)},
-    {104, LineKind::scaled, FieldKind::K03, INT(player.skill_climbing_learning)},
-    {105, LineKind::scaled, FieldKind::K03, INT(player.skill_appraisal), {}, {}, {}, {.high = 399}},
-    {106, LineKind::scaled, FieldKind::K03, INT(player.skill_appraisal_progress)},
-    {107, LineKind::scaled, FieldKind::K03, INT(player.skill_appraisal_learning)},
-    {108, LineKind::scaled, FieldKind::K03, INT(player.skill_disarm)},
-    {109, LineKind::scaled, FieldKind::K03, INT(player.skill_disarm_progress)},
-    {110, LineKind::scaled, FieldKind::K03, INT(player.skill_disarm_learning)},
-    {111, LineKind::scaled, FieldKind::K03, INT(player.skill_perception)},
-    {112, LineKind::scaled, FieldKind::K03, INT(player.skill_perception_progress)},
-    {113, LineKind::scaled, FieldKind::K03, INT(player.skill_perception_learning)},
-    {114, LineKind::scaled, FieldKind::K03, INT(player.skill_evasion), {}, {}, {}, {0, 299}},
-    {115, LineKind::scaled, FieldKind::K03, INT(player.skill_evasion_progress)},
-    {116, LineKind::scaled, FieldKind::K03, INT(player.skill_evasion_learning)},
-    {120, LineKind::scaled, FieldKind::K03, INT(player.strength), {}, {}, {}, {0, 34}},
-    {121, LineKind::scaled, FieldKind::K03, INT(player.dexterity), {}, {}, {}, {0, 34}},
-    {122, LineKind::scaled, FieldKind::K03, INT(player.constitution), {}, {}, {}, {0, 34}},
-    {123, LineKind::scaled, FieldKind::K03, INT(player.intelligence), {}, {}, {}, {0, 34}},
-    {124, LineKind::scaled, FieldKind::K03, INT(player.wisdom), {}, {}, {}, {0, 34}},
-    {125, LineKind::scaled, FieldKind::K03, INT(player.charisma), {}, {}, {}, {0, 34}},
-    {126, LineKind::scaled, FieldKind::K03, INT(player.attack)},
-    {127, LineKind::scaled, FieldKind::K03, INT(player.evasion)},
-    {128, LineKind::scaled, FieldKind::K03, INT(player.damage)},
-    {129, LineKind::scaled, FieldKind::K03, INT(player.carryweight)},
-    {130, LineKind::scaled, FieldKind::K03, INT(player.mana), {}, {}, {}, {.low = 0, .high_line = 131}},
-    {131, LineKind::scaled, FieldKind::K03, INT(player.mana_max)},
-    {132, LineKind::scaled, FieldKind::K08, INT(player.experience)},
-    {133, LineKind::scaled, FieldKind::K08, INT(player.exp_for_next_level)},
-    {134, LineKind::scaled, FieldKind::K03, INT(player.stat_points), {}, {}, {}, {0, 40}},
-    {145, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_head"},
-    {146, LineKind::scaled, FieldKind::K10, INT(player.worn_head_used)},
-    {147, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_neck"},
-    {148, LineKind::scaled, FieldKind::K10, INT(player.worn_neck_used)},
-    {149, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_shoulder1"},
-    {150, LineKind::scaled, FieldKind::K10, INT(player.worn_shoulder1_used)},
-    {151, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_back"},
-    {152, LineKind::scaled, FieldKind::K10, INT(player.worn_back_used)},
-    {153, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_cloak"},
-    {154, LineKind::scaled, FieldKind::K10, INT(player.worn_cloak_used)},
-    {155, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body1"},
-    {156, LineKind::scaled, FieldKind::K10, INT(player.worn_body1_used)},
-    {157, LineKind::code, FieldKind::K10, {}, {}, {}, "main_hand"},
-    {158, LineKind::scaled, FieldKind::K10, INT(player.main_hand_used)},
-    {159, LineKind::code, FieldKind::K11, {}, {}, {}, "off_hand"},
-    {160, LineKind::scaled, FieldKind::K10, INT(player.off_hand_used)},
-    {161, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_waist1"},
-    {162, LineKind::scaled, FieldKind::K10, INT(player.worn_waist1_used)},
-    {163, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_waist2"},
-    {164, LineKind::scaled, FieldKind::K10, INT(player.worn_waist2_used)},
-    {165, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_waist3"},
-    {166, LineKind::scaled, FieldKind::K10, INT(player.worn_waist3_used)},
-    {167, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_thighs"},
-    {168, LineKind::scaled, FieldKind::K10, INT(player.worn_thighs_used)},
-    {169, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_feet"},
-    {170, LineKind::scaled, FieldKind::K10, INT(player.worn_feet_used)},
-    {171, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_finger1"},
-    {172, LineKind::scaled, FieldKind::K10, INT(player.worn_finger1_used)},
-    {173, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_finger2"},
-    {174, LineKind::scaled, FieldKind::K10, INT(player.worn_finger2_used)},
-    {175, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_finger3"},
-    {176, LineKind::scaled, FieldKind::K10, INT(player.worn_finger3_used)},
-    {193, LineKind::text, FieldKind::none, {}, {}, TEXT(player.first_name)},
-    {194, LineKind::text, FieldKind::none, {}, {}, TEXT(player.surname)},
-    {195, LineKind::code, FieldKind::K10, {}, {}, {}, "race_copy"},
-    {196, LineKind::code, FieldKind::K02, {}, {}, {}, "eye_colour"},
-    {197, LineKind::code, FieldKind::K02, {}, {}, {}, "skin_tone"},
-    {198, LineKind::code, FieldKind::K02, {}, {}, {}, "hair_style"},
-    {199, LineKind::code, FieldKind::K02, {}, {}, {}, "hair_colour"},
-    {200, LineKind::code, FieldKind::K02, {}, {}, {}, "tattoo"},
-    {201, LineKind::placeholder, FieldKind::K02},
-    {202, LineKind::code, FieldKind::K14, {}, {}, {}, "title"},
-    {203, LineKind::code, FieldKind::K02, {}, {}, {}, "class_name"},
-    {204, LineKind::code, FieldKind::K02, {}, {}, {}, "age_band"},
-    {205, LineKind::code, FieldKind::K02, {}, {}, {}, "gender"},
-    {206, LineKind::scaled, FieldKind::K03, INT(player.birth_day)},
-    {207, LineKind::scaled, FieldKind::K03, INT(player.level)},
-    {208, LineKind::scaled, FieldKind::K03, INT(player.stat_points), {}, {}, {}, {0, 40}},
-    {209, LineKind::scaled, FieldKind::K03, INT(player.armour), {}, {}, {}, {0, 99}},
-    {210, LineKind::scaled, FieldKind::K03, INT(player.shields)},
-    {211, LineKind::scaled, FieldKind::K03, INT(player.stamina_max)},
-    {212, LineKind::scaled, FieldKind::K03, INT(player.stamina), {}, {}, {}, {.low = 0, .high_line = 211}},
-    {213, LineKind::scaled, FieldKind::K03, INT(player.stamina_penalty)},
-    {214, LineKind::scaled, FieldKind::K03, INT(player.health_max)},
-    {215, LineKind::scaled, FieldKind::K03, INT(player.health), {}, {}, {}, {.low = 1, .high_line = 214}},
-    {216, LineKind::scaled, FieldKind::K03, INT(player.weapon_skill)},
-    {226, LineKind::code, FieldKind::K04, {}, {}, {}, "carried_container"},
-    {401, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_hands_text"},
-    {403, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body1_text"},
-    {408, LineKind::code, FieldKind::K10, {}, {}, {}, "birth_weekday_alt"},
-    {409, LineKind::code, FieldKind::K10, {}, {}, {}, "birth_month_alt"},
-    {418, LineKind::scaled_u64, FieldKind::K16, {}, U64(player.satoshi), {}, {}, {0, 1000000}},
-    {494, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_head_text"},
-    {495, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_neck_text"},
-    {496, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_shoulder1_text"},
-    {497, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_shoulder2_text"},
-    {498, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_back_text"},
-    {499, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_cloak_text"},
-    {500, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_top_text"},
-    {501, LineKind::code, FieldKind::K10, {}, {}, {}, "main_hand_text"},
-    {502, LineKind::code, FieldKind::K10, {}, {}, {}, "off_hand_text"},
-    {503, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_legs_text"},
-    {504, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_waist1_text"},
-    {505, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_waist2_text"},
-    {506, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_waist3_text"},
-    {507, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_thighs_text"},
-    {508, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_feet_text"},
-    {509, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_finger1_text"},
-    {510, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_finger2_text"},
-    {511, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_finger3_text"},
-    {2235, LineKind::scaled, FieldKind::K23, INT(magic_words.word_ignis_known)},
-    {2236, LineKind::scaled, FieldKind::K23, INT(magic_words.word_ator_known)},
-    {2237, LineKind::scaled, FieldKind::K23, INT(magic_words.word_ilnum_known)},
-    {2238, LineKind::scaled, FieldKind::K23, INT(magic_words.word_myr_known)},
-    {2239, LineKind::scaled, FieldKind::K23, INT(magic_words.word_rosal_known)},
-    {2240, LineKind::scaled, FieldKind::K23, INT(magic_words.word_fulmen_known), {}, {}, {}, {.high = 2}},
-    {2241, LineKind::scaled, FieldKind::K23, INT(magic_words.word_lardyk_known), {}, {}, {}, {.high = 2}},
-    {2242, LineKind::scaled, FieldKind::K23, INT(magic_words.word_aegert_known), {}, {}, {}, {.high = 2}},
-    {2243, LineKind::scaled, FieldKind::K23, INT(magic_words.word_elent_known), {}, {}, {}, {.high = 2}},
-    {2244, LineKind::scaled, FieldKind::K23, INT(magic_words.word_tasin_known), {}, {}, {}, {.high = 2}},
-    {2245, LineKind::scaled, FieldKind::K23, INT(magic_words.word_ilor_known), {}, {}, {}, {.high = 2}},
-    {2246, LineKind::scaled, FieldKind::K23, INT(magic_words.word_reost_known), {}, {}, {}, {.high = 2}},
-    {2247, LineKind::scaled, FieldKind::K23, INT(magic_words.word_phio_known), {}, {}, {}, {.high = 2}},
-    {2248, LineKind::scaled, FieldKind::K23, INT(magic_words.word_vores_known), {}, {}, {}, {.high = 2}},
-    {2249, LineKind::scaled, FieldKind::K23, INT(magic_words.word_esor_known), {}, {}, {}, {.high = 2}},
-    {2250, LineKind::scaled, FieldKind::K23, INT(magic_words.word_halos_known), {}, {}, {}, {.high = 2}},
-    {2251, LineKind::scaled, FieldKind::K23, INT(magic_words.word_gonif_known), {}, {}, {}, {.high = 2}},
-    {2252, LineKind::scaled, FieldKind::K23, INT(magic_words.word_epoh_known), {}, {}, {}, {.high = 2}},
-    {2253, LineKind::scaled, FieldKind::K23, INT(magic_words.word_lanrete_known), {}, {}, {}, {.high = 2}},
-    {2254, LineKind::scaled, FieldKind::K23, INT(magic_words.word_jori_known), {}, {}, {}, {.high = 2}},
-    {2255, LineKind::scaled, FieldKind::K23, INT(magic_words.word_luc_known), {}, {}, {}, {.high = 2}},
-    {2350, LineKind::scaled, FieldKind::K23, INT(magic_words.word_sircas_known), {}, {}, {}, {.high = 2}},
-    {2484, LineKind::scaled, FieldKind::K27, INT(common_arrow.count_in_quiver_1a), {}, {}, {}, {.high = 30}},
-    {2485, LineKind::scaled, FieldKind::K27, INT(common_quarrel.count_in_quiver_1a), {}, {}, {}, {.high = 30}},
-    {2486, LineKind::scaled, FieldKind::K27, INT(elven_arrow.count_in_quiver_1a), {}, {}, {}, {.high = 30}},
-    {2487, LineKind::scaled, FieldKind::K27, INT(dwarven_quarrel.count_in_quiver_1a), {}, {}, {}, {.high = 30}},
-    {2508, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_shoulder2"},
-    {2509, LineKind::scaled, FieldKind::K10, INT(player.worn_shoulder2_used)},
-    {2627, LineKind::scaled, FieldKind::K27, INT(magic_words.word_capimao_known), {}, {}, {}, {.high = 2}},
-    {3203, LineKind::scaled, FieldKind::K30, INT(time_state.camping_supplies_count), {}, {}, {}, {.high = 15}},
-    {4397, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_hands"},
-    {4398, LineKind::scaled, FieldKind::K10, INT(player.worn_hands_used)},
-    {4399, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_hands_text"},
-    {4506, LineKind::scaled, FieldKind::K31, INT(player.mount_retreat_bonus), {}, {}, {}, {0, 10}},
-    {6226, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_legs"},
-    {6227, LineKind::scaled, FieldKind::K10, INT(player.worn_legs_used)},
-    {6228, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_top"},
-    {6229, LineKind::scaled, FieldKind::K10, INT(player.worn_top_used)},
-    {6276, LineKind::code, FieldKind::K35, {}, {}, {}, "engraving_text"},
-    {6457, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_orlan), {}, {}, {0, 500000}},
-    {6458, LineKind::scaled_u64, FieldKind::K38, {}, U64(bank_accounts.bank_balance_tenate), {}, {}, {0, 500000}},
-    {11887, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body2"},
-    {11888, LineKind::scaled, FieldKind::K10, INT(player.worn_body2_used)},
-    {11889, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_body2_text"},
-    {11890, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_ears_text"},
-    {11891, LineKind::code, FieldKind::K10, {}, {}, {}, "worn_ears"},
-    {11892, LineKind::scaled, FieldKind::K10, INT(player.worn_ears_used)},
+const SaveBlock blocks[] = {
+    {"header, light kind and ranged weapon", 1, 3, frame_rows},
+    {"character and start-area flags", 4, 119, character_flag_rows},
+    {"player record and worn slots", 120, 229, player_record_rows},
+    {"start-area item locations", 230, 396, start_area_item_rows},
+    {"titles, money, loads and skills", 397, 548, titles_money_skill_rows},
+    {"forage item records, first block", 549, 1348, forage_first_block_rows},
+    {"potion records and first weapon coatings", 1349, 1998, potion_record_rows},
+    {"chests, lockpicks and small items", 1999, 2126, chest_lockpick_rows},
+    {"guild values, crafting and magic skills", 2127, 2257, guild_magic_skill_rows},
+    {"spears, containers and guild counters", 2258, 2337, spear_container_rows},
+    {"titles, soul powers, searches and traps", 2338, 2371, title_search_trap_rows},
+    {"weapon locations, ranged weapons and quivers", 2372, 2521, ranged_weapon_quiver_rows},
+    {"spell knowledge and chest trap marks", 2522, 2590, spell_chest_mark_rows},
+    {"salve locations, forage areas and daily counters", 2591, 2629, salve_forage_area_rows},
+    {"potion qualities, house furnishings and posture", 2630, 2701, potion_quality_house_rows},
+    {"armour piece locations and durability", 2702, 3082, armour_piece_rows},
+    {"armour sets, house and spare flags, and gate passes", 3083, 3207, armour_set_house_rows},
+    {"reputations and trading contracts", 3208, 3525, nullptr},
+    {"town trade supplies, stocks and market factors", 3526, 3723, nullptr},
+    {"forage item records, second block", 3724, 4299, forage_second_block_rows},
+    {"shields, hands slot and weapon locations", 4300, 4447, shield_hands_weapon_rows},
+    {"junk locations, guild values and animal petting", 4448, 4505, junk_guild_petting_rows},
+    {"caravans, farmer wagon and horses", 4506, 4577, caravan_horse_rows},
+    {"weapon coatings", 4578, 4685, weapon_coating_rows},
+    {"crop stock, farms and crop slots", 4686, 5953, crop_stock_farm_rows},
+    {"weed patches, farm trade and house furniture", 5954, 6153, weed_farm_trade_rows},
+    {"townsfolk, lockpicks, gods and weather", 6154, 6294, townsfolk_god_weather_rows},
+    {"creature readiness", 6295, 6404, creature_readiness_rows},
+    {"farming tools, markets, appearance and money", 6405, 6482, tool_market_money_rows},
+    {"class ranks, fees and resistances", 6483, 6539, class_rank_resistance_rows},
+    {"weapon extra values", 6540, 7451, weapon_extra_rows},
+    {"shield and armour extra values", 7452, 8190, shield_armour_extra_rows},
+    {"soul powers and guild titles", 8191, 8269, soul_power_title_rows},
+    {"bandages, gods and prayers", 8270, 8550, bandage_god_prayer_rows},
+    {"jewellery and clothes records", 8551, 11784, jewellery_clothes_rows},
+    {"weapon copies, house racks, worn slots and prayer state", 11785, 11900, weapon_copy_prayer_rows},
+    {"words of power, spells, rogue house contracts and the end of the file", 11901, 11999, word_spell_contract_rows},
 };
 
-#undef INT
-#undef U64
-#undef TEXT
+// Each bound block from its file; a block still to be bound has no rows yet. The blocks must tile the file.
+std::vector<SaveLine> build_schema() {
+  std::vector<SaveLine> rows;
+  int expected_first = 1;
+  for (const SaveBlock& block : blocks) {
+    if (block.first != expected_first) throw std::logic_error("save schema: the blocks leave a gap");
+    expected_first = block.last + 1;
+    const std::size_t before = rows.size();
+    if (block.rows) block.rows(rows);
+    for (std::size_t i = before; i < rows.size(); ++i) {
+      if (rows[i].line < block.first || rows[i].line > block.last) throw std::logic_error("save schema: a row outside its block");
+    }
+  }
+  if (expected_first != save_file_lines + 1) throw std::logic_error("save schema: the blocks do not end the file");
+  return rows;
+}
 
 }  // namespace
 
-std::span<const SaveLine> save_schema() { return rows; }
+std::span<const SaveBlock> save_blocks() { return blocks; }
+
+// Built once from constant tables on first use; it holds no game state.
+std::span<const SaveLine> save_schema() {
+  static const std::vector<SaveLine> schema = build_schema();
+  return schema;
+}

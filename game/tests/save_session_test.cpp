@@ -2,6 +2,8 @@
 // menu, and the slot pages' refusals.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,29 @@ TEST_F(SaveSession, TheHiddenSlotWordsSaveAnywhereAndLoadThroughTheOuterLoop) {
   EXPECT_THAT(game.transcript, HasSubstr("Game saved.\n"));
   EXPECT_THAT(game.transcript, HasSubstr("Game loaded.\n"));
   EXPECT_EQ(world.location, "village square");
+}
+
+// The status files the game leaves in the working folder, by name: all but the save slots and the room file, which
+// grows by every room shown.
+std::map<std::string, std::string> status_files(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("save_game") && name != "brv-map-room.txt") files[name] = platform::read_file(name).value_or("");
+  }
+  return files;
+}
+
+TEST_F(SaveSession, AGameInThornwickSavedAndLoadedGivesBackTheSameStatusFilesAndSaveFile) {
+  play({"vtrax7", "look", "6gpez4", "end", "yes"});
+  const std::string saved = slot_text(1);
+  const auto before = status_files(folder.path());
+  EXPECT_EQ(before.size(), 4u);
+  reset_world();
+  play({"2", "1", "6mfxp3", "end", "yes"});
+  EXPECT_EQ(world.location, "village square");
+  EXPECT_EQ(slot_text(2), saved);
+  EXPECT_EQ(status_files(folder.path()), before);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ void birthday_check() {
     print(dye_aqua("\nCongratulations it is your birthday today!\n"));
     character.age += 1;
     time_state.birthday_done = 1;
-    const BirthdayRaise& raise = birthday_raises[static_cast<std::size_t>(platform::rand() % 6)];
+    time_state.birthday_boon_roll = platform::rand() % 6;
+    const BirthdayRaise& raise = birthday_raises[static_cast<std::size_t>(time_state.birthday_boon_roll)];
     player.*raise.attribute += 5;
     print(raise.line);
     time_state.*raise.flag = 2;

@@ -14,6 +14,7 @@ struct TimeState {
   int daily_refresh = 1;      // 1 a new day's weather is still to be drawn, 2 drawn
   int sweep_day_counter = 1;  // at 3 the main loop sweeps stray items
   int birthday_done = 0;
+  int birthday_boon_roll = 3;  // the attribute the last birthday raised, strength 0 to charisma 5
   int birthday_bonus_strength = 1;
   int birthday_bonus_dexterity = 1;
   int birthday_bonus_constitution = 1;

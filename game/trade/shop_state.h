@@ -22,6 +22,7 @@ struct ShopStock {
   int duskfern_stock_thornwick = 0;
   int duskfern_stock_tenate = 0;
   int coralwort_stock = 0;
+  int tomato_seed_stock = 0;  // the shopkeeper's tomato seed pouches
   int alchemist_pinewort_stock = 0;
   int alchemist_mistbloom_stock = 0;
 };

@@ -26,6 +26,13 @@ struct HouseState {
   std::string farmers_rack_location = "farmers rack 1";
   int house_fireplace = 2;  // 2: the main room has a fireplace
   int house_fire_lit = 1;   // 2 while its fire burns
+  // Furnishings no rule of play sets yet: 1 no, 2 yes.
+  int house_pine_chair = 1;
+  int house_sleep_bonus = 1;
+  int house_flower_vase = 1;
+  int house_vase_rose = 1;
+  int house_vase_slot = 1;
+  int house_welcome_mat = 1;  // 2: a mat by the owned house's front door reads 'Welcome'
 };
 extern HouseState house;
 

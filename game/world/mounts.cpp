@@ -43,3 +43,4 @@ void construct_farmer_wagon(FarmerWagonRecord& r) { r = FarmerWagonRecord{}; }
 BRV_STATE_INIT(TraderCaravanPool, trader_caravans, build_caravans)
 BRV_STATE_INIT(HorsePool, horses, build_horses)
 BRV_STATE_INIT(FarmerWagonPool, farmer_wagons, build_wagons)
+BRV_STATE(MountReturns, mount_returns)

@@ -81,6 +81,14 @@ extern TraderCaravanPool trader_caravans;
 extern HorsePool horses;
 extern FarmerWagonPool farmer_wagons;
 
+// Times a caravan, the farmer wagon or a horse was sent back to the stables of the respawn town.
+struct MountReturns {
+  int caravan_returned_count = 0;
+  int wagon_returned_count = 0;
+  int horse_returned_count = 0;
+};
+extern MountReturns mount_returns;
+
 inline HorseRecord& horse1 = horses[0];
 inline HorseRecord& horse2 = horses[1];
 inline HorseRecord& horse3 = horses[2];

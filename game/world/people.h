@@ -114,6 +114,10 @@ struct BurglaryHouseRecord {
   int scene_flag5 = 1;
   std::array<std::string, 8> scene_texts;
   std::array<int, 16> scene_values{1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  // The rogue guild's house contracts (records 100 to 109): offered and accepted 2, days left to finish.
+  int contract_offered = 1;
+  int contract_accepted = 1;
+  int contract_days_left = 1;
 };
 
 using NpcPool = NumberedPool<NpcRecord, 44>;

@@ -111,6 +111,21 @@ struct TownReputations {
 };
 extern TownReputations town_reputations;
 
+// How often the Thornwick elder's bounties were completed.
+struct ElderBounties {
+  int goblin_bounties_completed = 0;
+  int ork_bounties_completed = 0;
+};
+extern ElderBounties elder_bounties;
+
+// The vegetable markets the contracts move: Yarom's factor in percent, its glut and Thornwick's supply counter.
+struct VegetableMarkets {
+  int yarom_vegetable_factor = 150;
+  int yarom_vegetable_glut = 1;
+  int thornwick_vegetable_supply = 1;
+};
+extern VegetableMarkets vegetable_markets;
+
 // The kills inside the Dengin mines that the mining notice and its quests count: one more than the kills, less the
 // kills the bounties took.
 struct DenginKills {

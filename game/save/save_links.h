@@ -1,0 +1,16 @@
+// Values the save file holds that the shell keeps, passed in by the shell so that saving does not include it.
+#pragma once
+
+struct SaveLinks {
+  int* (*new_game_chosen)() = nullptr;  // 0 after "new game", 1 after "load game"
+  int* (*sitting)() = nullptr;          // 2 while the player sits
+  int* (*death_count)() = nullptr;      // respawns from the void
+};
+
+// Filled at start-up (a function-local instance, so the order of start-up files does not matter).
+SaveLinks& save_links();
+
+// Sets links from the shell at start-up: `const SaveLinkSetter set([] { save_links().x = y; });`.
+struct SaveLinkSetter {
+  explicit SaveLinkSetter(void (*set)()) { set(); }
+};

@@ -1,0 +1,149 @@
+// Every block's fields set to values of their own, saved, reset, loaded and compared; twice, so a decoder that leaves a
+// field unchanged cannot pass, and a second save gives the same file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "save/code_tables.h"
+#include "save/location_codes.h"
+#include "save/save_game.h"
+#include "save/save_schema.h"
+#include "save/save_test_files.h"
+#include "tests/harness/game_test.h"
+#include "world/globals.h"
+#include "world/player.h"
+#include "world/reset.h"
+
+namespace {
+
+using save_test::slot_text;
+
+// A line whose value bounds another line's stays positive, so the range it sets is not empty.
+bool is_bound_line(int line) {
+  return std::ranges::any_of(save_schema(), [&](const SaveLine& row) { return row.bound.high_line == line; });
+}
+
+// A value of the row's own, within its bound; `high` is the value of the bound's line when it has one.
+std::int64_t value_for(const SaveLine& row, int seed, std::int64_t high) {
+  const Bound& bound = row.bound;
+  if (bound.any()) {
+    const std::int64_t low = bound.low == Bound{}.low ? 0 : bound.low;
+    const std::int64_t top = bound.high_line ? high : (bound.high == Bound{}.high ? low + 100000 : bound.high);
+    return low + (row.line + seed) % (top - low + 1);
+  }
+  if (row.kind == LineKind::scaled_u64) return (std::int64_t{1} << 32) + row.line * 7 + seed;
+  const std::int64_t value = row.line + seed;
+  return row.kind == LineKind::scaled_unsigned || seed % 2 == 0 || is_bound_line(row.line) ? value : -value;
+}
+
+const CodeTable& table_of(const SaveLine& row) { return *find_code_table(row.kind == LineKind::race_text ? "race" : row.table); }
+
+std::string& decoded(const CodeTable& table) { return table.decoded_field ? table.decoded_field() : table.field(); }
+
+// Sets one row's field to its value for this assignment; lines without a field of their own are left.
+void assign(const SaveLine& row, int seed, const std::vector<SaveLine>& block) {
+  switch (row.kind) {
+    case LineKind::scaled:
+    case LineKind::raw:
+    case LineKind::scaled_unsigned: {
+      std::int64_t high = 0;
+      if (row.bound.high_line) {
+        for (const SaveLine& other : block) {
+          if (other.line == row.bound.high_line) high = other.number(other.index);
+        }
+      }
+      if (row.uint) {
+        row.uint(row.index) = static_cast<unsigned>(value_for(row, seed, high));
+      } else {
+        row.number(row.index) = static_cast<int>(value_for(row, seed, high));
+      }
+      return;
+    }
+    case LineKind::scaled_u64:
+      row.money(row.index) = static_cast<std::uint64_t>(value_for(row, seed, 0));
+      return;
+    case LineKind::code:
+    case LineKind::race_text: {
+      const CodeTable& table = table_of(row);
+      const std::size_t size = table.vocabulary.size();
+      for (std::size_t step = 0; step < size; ++step) {
+        std::string buffer;
+        const std::string* text = entry_text(table.vocabulary[(static_cast<std::size_t>(row.line + seed) + step) % size], buffer);
+        if (!text) continue;
+        const std::string chosen = *text;
+        table.field() = chosen;
+        decoded(table) = chosen;
+        return;
+      }
+      return;
+    }
+    case LineKind::location: {
+      const auto places = location_codes();
+      row.text(row.index) = std::string(places[static_cast<std::size_t>(row.line + seed) % places.size()].text);
+      return;
+    }
+    case LineKind::text:
+      row.text(row.index) = "t" + std::to_string(row.line + seed);
+      return;
+    case LineKind::product:
+    case LineKind::repeated_code2:
+    case LineKind::placeholder:
+    case LineKind::reserved:
+      return;
+  }
+}
+
+// What each row's field holds now, as text.
+std::vector<std::string> snapshot(const std::vector<SaveLine>& block) {
+  std::vector<std::string> values;
+  for (const SaveLine& row : block) {
+    if (row.kind == LineKind::repeated_code2) values.emplace_back();
+    else if (row.uint) values.push_back(std::to_string(row.uint(row.index)));
+    else if (row.number) values.push_back(std::to_string(row.number(row.index)));
+    else if (row.money) values.push_back(std::to_string(row.money(row.index)));
+    else if (row.text) values.push_back(row.text(row.index));
+    else if (row.kind == LineKind::code || row.kind == LineKind::race_text) values.push_back(decoded(table_of(row)));
+    else values.emplace_back();
+  }
+  return values;
+}
+
+class SaveRoundTrip : public harness::GameTest {};
+
+TEST_F(SaveRoundTrip, EveryBlockComesBackFieldByField) {
+  for (const SaveBlock& block : save_blocks()) {
+    SCOPED_TRACE(std::string(block.content));
+    std::vector<SaveLine> rows;
+    for (const SaveLine& row : save_schema()) {
+      if (row.line >= block.first && row.line <= block.last && row.kind != LineKind::product) rows.push_back(row);
+    }
+    for (int seed : {0, 1}) {
+      SCOPED_TRACE("assignment " + std::to_string(seed));
+      reset_world();
+      // A world before creation has no health, which the loader refuses.
+      player.health = player.health_max = 1;
+      for (const SaveLine& row : rows) {
+        if (!row.bound.high_line) assign(row, seed, rows);
+      }
+      for (const SaveLine& row : rows) {
+        if (row.bound.high_line) assign(row, seed, rows);
+      }
+      const std::vector<std::string> expected = snapshot(rows);
+      save_game(1);
+      ASSERT_EQ(screen(), "Game saved.\n");
+      const std::string first = slot_text(1);
+      reset_world();
+      ASSERT_EQ(load_game(1), 0) << screen();
+      const std::vector<std::string> loaded = snapshot(rows);
+      for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(loaded[i], expected[i]) << "line " << rows[i].line;
+      screen();
+      save_game(1);
+      EXPECT_EQ(slot_text(1), first);
+      screen();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Building a block's rows: one appender that numbers the lines in order and checks them against the block's own.
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <tuple>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "save/save_schema.h"
+#include "world/player.h"
+
+// A field through its owner's header; the _AT forms reach a pool record through the row's index `at`.
+#define BRV_INT(expr) [](int) -> int& { return expr; }
+#define BRV_INT_AT(expr) [](int at) -> int& { return expr; }
+#define BRV_UINT(expr) [](int) -> unsigned& { return expr; }
+#define BRV_U64(expr) [](int) -> std::uint64_t& { return expr; }
+#define BRV_TEXT(expr) [](int) -> std::string& { return expr; }
+#define BRV_TEXT_AT(expr) [](int at) -> std::string& { return expr; }
+
+class SchemaRows {
+ public:
+  SchemaRows(std::vector<SaveLine>& out, int first) : out_(out), next_(first) {}
+
+  // A row with its own line number, which must be the next line.
+  SchemaRows& add(const SaveLine& row) {
+    at(row.line);
+    out_.push_back(row);
+    ++next_;
+    return *this;
+  }
+  SchemaRows& scaled(FieldKind kind, IntField field, int index = 0, Bound bound = {}) {
+    return add({next_, LineKind::scaled, kind, field, {}, {}, {}, bound, index});
+  }
+  SchemaRows& count(FieldKind kind, UintField field, int index = 0) {
+    SaveLine row{next_, LineKind::scaled_unsigned, kind};
+    row.uint = field;
+    row.index = index;
+    return add(row);
+  }
+  SchemaRows& raw(IntField field, int index = 0) {
+    return add({next_, LineKind::raw, FieldKind::none, field, {}, {}, {}, {}, index});
+  }
+  SchemaRows& money(FieldKind kind, MoneyField field, Bound bound = {}) {
+    return add({next_, LineKind::scaled_u64, kind, {}, field, {}, {}, bound});
+  }
+  SchemaRows& location(TextField field, int index = 0) {
+    return add({next_, LineKind::location, FieldKind::K07, {}, {}, field, {}, {}, index});
+  }
+  SchemaRows& code(FieldKind kind, std::string_view table) {
+    return add({next_, LineKind::code, kind, {}, {}, {}, table});
+  }
+  SchemaRows& text(TextField field, int index = 0) {
+    return add({next_, LineKind::text, FieldKind::none, {}, {}, field, {}, {}, index});
+  }
+  // A line no variable holds; FieldKind::none makes it a raw line.
+  SchemaRows& reserved(FieldKind kind, int value) {
+    return add({next_, LineKind::reserved, kind, {}, {}, {}, {}, {}, 0, value});
+  }
+  SchemaRows& reserved_run(int count, FieldKind kind, int value) {
+    for (int i = 0; i < count; ++i) reserved(kind, value);
+    return *this;
+  }
+  // Checks that the next row lands on this line.
+  SchemaRows& at(int line) {
+    if (line != next_) {
+      throw std::logic_error("save schema: line " + std::to_string(line) + " where " + std::to_string(next_) +
+                             " comes next");
+    }
+    return *this;
+  }
+  int next() const { return next_; }
+
+ private:
+  std::vector<SaveLine>& out_;
+  int next_;
+};
+
+// The level, progress and learning lines of one skill, the level with its bound.
+void skill_rows(SchemaRows& rows, FieldKind kind, int PlayerRecord::*level, Bound level_bound = {});
+
+// The position of the record with this id in its pool; an id the pool lacks is a fault of the schema.
+template <class Pool>
+int index_in(const Pool& pool, std::string_view id) {
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    if (pool[i].id == id) return static_cast<int>(i);
+  }
+  throw std::logic_error("save schema: no record " + std::string(id));
+}
+
+// Which of a record's three location texts a line holds.
+enum class Place : std::uint8_t { first, second, third };
+
+// One location line of the record `id` of a global pool.
+template <auto& pool>
+SchemaRows& location_of(SchemaRows& rows, std::string_view id, Place place = Place::first) {
+  const int at = index_in(pool, id);
+  switch (place) {
+    case Place::first:
+      return rows.location([](int i) -> std::string& { return pool[static_cast<std::size_t>(i)].location; }, at);
+    case Place::second:
+      return rows.location([](int i) -> std::string& { return pool[static_cast<std::size_t>(i)].second_location; }, at);
+    case Place::third:
+      return rows.location([](int i) -> std::string& { return pool[static_cast<std::size_t>(i)].third_location; }, at);
+  }
+  return rows;
+}
+
+// The three location lines of each record, record by record.
+template <auto& pool>
+SchemaRows& all_locations_of(SchemaRows& rows, std::initializer_list<std::string_view> ids) {
+  for (std::string_view id : ids) {
+    for (Place place : {Place::first, Place::second, Place::third}) location_of<pool>(rows, id, place);
+  }
+  return rows;
+}
+
+// One int field of the record `id` of a global pool, reached through a member pointer.
+template <auto& pool, auto member>
+SchemaRows& field_of(SchemaRows& rows, FieldKind kind, std::string_view id) {
+  return rows.scaled(kind, [](int i) -> int& { return pool[static_cast<std::size_t>(i)].*member; }, index_in(pool, id));
+}
+
+// Every value of an int array member of the record `id`, first to last: index record * size + value.
+template <auto& pool, auto member>
+SchemaRows& array_of(SchemaRows& rows, FieldKind kind, std::string_view id) {
+  using Values = std::remove_cvref_t<decltype(pool[0].*member)>;
+  constexpr int size = static_cast<int>(std::tuple_size_v<Values>);
+  const int at = index_in(pool, id);
+  for (int value = 0; value < size; ++value) {
+    rows.scaled(kind, [](int i) -> int& {
+      return (pool[static_cast<std::size_t>(i / size)].*member)[static_cast<std::size_t>(i % size)];
+    }, at * size + value);
+  }
+  return rows;
+}
