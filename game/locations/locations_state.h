@@ -9,6 +9,7 @@ struct LocationsState {
   int on_space_station = 1;      // 2 while on the station
   int respawn_stable_index = 1;  // 1 docking bay, 2 Thornwick ... 9 Alysi
   int save_allowed = 1;
+  int thornwick_store_visit_mark = 1;  // 0 once the player stood outside the Thornwick general store; nothing reads it
   int map_reset_pending = 0;     // 1: the village square resets the mapper's room file once
   int vast_meadow_waterlogged = 1;  // 2 once the meadow has flooded, until the day changes; not saved
 

@@ -6,6 +6,7 @@
 #include "save/save_blocks.h"
 #include "save/save_state.h"
 #include "save/schema_rows.h"
+#include "trade/bounties.h"
 #include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
@@ -40,8 +41,8 @@ void junk_guild_petting_rows(std::vector<SaveLine>& out) {
   }
   r.scaled(K21, BRV_INT(pet_state.animal_pet_master_flag))
       .count(K21, BRV_UINT(save_spares.petting_spare))
-      .scaled(K21, BRV_INT(elder_bounties.goblin_bounties_completed))
-      .scaled(K21, BRV_INT(elder_bounties.ork_bounties_completed));
+      .scaled(K21, BRV_INT(bounty_state.goblin_clearings))
+      .scaled(K21, BRV_INT(bounty_state.ork_clearings));
   for (int i = 0; i < static_cast<int>(save_spares.bounty_spares.size()); ++i) {
     r.scaled(K21, BRV_INT_AT(save_spares.bounty_spares[static_cast<std::size_t>(at)]), i);
   }

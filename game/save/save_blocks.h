@@ -1,6 +1,7 @@
 // The routines that append each bound block's rows, one data file per block.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "save/save_schema.h"
@@ -39,6 +40,11 @@ void bandage_god_prayer_rows(std::vector<SaveLine>& out);
 void class_rank_resistance_rows(std::vector<SaveLine>& out);
 void tool_market_money_rows(std::vector<SaveLine>& out);
 void caravan_horse_rows(std::vector<SaveLine>& out);
+void reputation_contract_rows(std::vector<SaveLine>& out);
+void town_supply_market_rows(std::vector<SaveLine>& out);
+
+// The index of the trade contract with this id ("esora5"); an id the table lacks is a fault of the schema.
+int trade_contract_at(std::string_view id);
 
 class SchemaRows;
 // The crushed and powdered slots of herbs first to last (herb order, from 0): quality and owned flag, slot by slot.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,16 +20,8 @@ namespace {
 using save_test::file_lines;
 using save_test::slot_text;
 
-// Blocks whose lines are not yet all bound; this list only shrinks.
-const std::set<std::string_view> blocks_still_open = {
-    "reputations and trading contracts",
-    "town trade supplies, stocks and market factors",
-};
-
 // The schema finds records by their ids, which start-up gives them.
 class SaveBlockFile : public harness::GameTest {};
-
-bool block_is_bound(const SaveBlock& block) { return !blocks_still_open.contains(block.content); }
 
 const SaveLine* row_of(int line) {
   const auto schema = save_schema();
@@ -38,13 +29,10 @@ const SaveLine* row_of(int line) {
   return found != schema.end() && found->line == line ? &*found : nullptr;
 }
 
-TEST_F(SaveBlockFile, EveryBoundBlockHasARowOnEachOfItsLines) {
+TEST_F(SaveBlockFile, EveryBlockHasARowOnEachOfItsLines) {
   for (const SaveBlock& block : save_blocks()) {
     SCOPED_TRACE(std::string(block.content));
-    if (!block_is_bound(block)) {
-      EXPECT_EQ(block.rows, nullptr);
-      continue;
-    }
+    EXPECT_NE(block.rows, nullptr);
     for (int line = std::max(block.first, 2); line <= block.last; ++line) EXPECT_NE(row_of(line), nullptr) << line;
   }
 }
@@ -70,14 +58,6 @@ constexpr KindCount kind_counts[] = {
     {K45, 44, 11921, 11964}, {K46, 5, 11965, 11969}, {K47, 30, 11970, 11999},
 };
 
-bool line_is_bound(int line) {
-  for (const SaveBlock& block : save_blocks()) {
-    if (line >= block.first && line <= block.last) return block_is_bound(block);
-  }
-  return false;
-}
-
-// A kind whose lines all lie in bound blocks is counted exactly; the others may not yet exceed their count.
 TEST_F(SaveBlockFile, EachFieldKindHasItsCountOfLines) {
   std::map<FieldKind, std::vector<int>> lines;
   for (const SaveLine& row : save_schema()) {
@@ -89,12 +69,6 @@ TEST_F(SaveBlockFile, EachFieldKindHasItsCountOfLines) {
   for (const KindCount& expected : kind_counts) {
     SCOPED_TRACE("K" + std::to_string(static_cast<int>(expected.kind)));
     const std::vector<int>& found = lines[expected.kind];
-    bool all_bound = true;
-    for (int line = expected.first; line <= expected.last; ++line) all_bound = all_bound && line_is_bound(line);
-    if (!all_bound) {
-      EXPECT_LE(found.size(), static_cast<std::size_t>(expected.count));
-      continue;
-    }
     ASSERT_EQ(found.size(), static_cast<std::size_t>(expected.count));
     EXPECT_EQ(found.front(), expected.first);
     EXPECT_EQ(found.back(), expected.last);
@@ -113,19 +87,15 @@ TEST_F(SaveBlockFile, TheOnlyK07LineThatIsNoPlaceIsTheTravelMode) {
   EXPECT_EQ(plain, std::vector<int>{397});
 }
 
-TEST_F(SaveBlockFile, RawAndTextLinesStayWithinTheirCounts) {
+TEST_F(SaveBlockFile, RawAndTextLinesHaveTheirCounts) {
   int raw = 0, text = 0;
   for (const SaveLine& row : save_schema()) {
     raw += row.kind == LineKind::raw || row.kind == LineKind::product ||
            (row.kind == LineKind::reserved && row.field_kind == none);
     text += row.kind == LineKind::text;
   }
-  EXPECT_LE(raw, 8);
-  EXPECT_LE(text, 61);
-  if (blocks_still_open.empty()) {
-    EXPECT_EQ(raw, 8);
-    EXPECT_EQ(text, 61);
-  }
+  EXPECT_EQ(raw, 8);
+  EXPECT_EQ(text, 61);
 }
 
 // A new game saved at once, line ranges with the value each line holds before scaling.
@@ -152,8 +122,13 @@ constexpr StartValue new_game_lines[] = {
     {2630, 2679, 4}, {2680, 2687, 1}, {2688, 2688, 2}, {2689, 2701, 1},
     {3083, 3175, 1}, {3176, 3176, 2}, {3177, 3177, 3}, {3178, 3178, 4}, {3179, 3198, 1},
     {3199, 3199, 0}, {3200, 3200, 2}, {3201, 3207, 1},
+    // The reputations, the herb contract, each contract's state, days left and spare, the cargo, the working values.
+    {3208, 3216, 0}, {3217, 3218, 1}, {3219, 3384, 1, 3}, {3220, 3385, 0, 3}, {3221, 3386, 1, 3}, {3387, 3394, 1},
+    {3395, 3515, 0}, {3516, 3516, 1}, {3517, 3519, 0}, {3520, 3525, 1},
+    // The towns' supplies and stocks, the route factors, the farmers' modifiers, the counters and the spares.
+    {3526, 3612, 1}, {3613, 3624, 150}, {3625, 3625, 1}, {3626, 3690, 150}, {3691, 3723, 1},
     {4466, 4472, 250, 2}, {4467, 4473, 1, 2}, {4474, 4474, 5}, {4475, 4497, 1}, {4498, 4498, 5000},
-    {4499, 4500, 0}, {4501, 4505, 1}, {4578, 4685, 0},
+    {4499, 4500, 1}, {4501, 4505, 1}, {4578, 4685, 0},
     {4686, 4702, 0, 2}, {4687, 4703, 2, 2}, {4704, 4720, 0, 2}, {4705, 4721, 1, 2}, {4722, 4722, 0},
     {4723, 5953, 1}, {5954, 6111, 1}, {6112, 6112, 2}, {6113, 6113, 1}, {6143, 6149, 1},
     {6154, 6225, 1}, {6230, 6265, 0}, {6267, 6269, 3}, {6270, 6272, 6}, {6273, 6275, 10}, {6281, 6291, 1},

@@ -16,6 +16,7 @@
 #include "save/save_schema.h"
 #include "save/save_test_files.h"
 #include "tests/harness/game_test.h"
+#include "trade/contract_table.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/item_pools.h"
@@ -67,6 +68,17 @@ TEST_F(SaveEdgeRows, EachRunStartsAndEndsOnItsLines) {
       {1998, []() -> int& { return potion_slots[54].value; }},
       {2522, []() -> int& { return spells[25].spell_known; }},
       {2566, []() -> int& { return spells[45].spell_known; }},
+      {3219, []() -> int& { return contract_live(contract_index("thorn1")).state; }},
+      {3385, []() -> int& { return contract_live(contract_index("esu7")).days_left; }},
+      {3395, []() -> int& { return cargo_count(Cargo::oak_logs); }},
+      {3500, []() -> int& { return cargo_count(Cargo::hunting_equipment); }},
+      {3506, []() -> int& { return cargo_count(Cargo::resin); }},
+      {3512, []() -> int& { return cargo_count(Cargo::milk); }},
+      {3527, []() -> int& { return supply(Supply::thornwick_pine_logs); }},
+      {3612, []() -> int& { return trade_market.delivery_tallies[static_cast<std::size_t>(contract_index("orlan7"))]; }},
+      {3626, []() -> int& { return contract_live(contract_index("tenate1")).market_factor; }},
+      {3681, []() -> int& { return contract_live(contract_index("alysi7")).market_factor; }},
+      {3684, []() -> int& { return contract_live(contract_index("yarom1")).market_factor; }},
       {3724, []() -> int& { return forage_items.herbs[16].form(HerbForm::raw).count; }},
       {4299, []() -> int& { return forage_items.herbs[27].powdered_slots[10].owned; }},
       {4784, []() -> int& { return farms.crop_slots[0].spare_1; }},

@@ -6,6 +6,13 @@
 
 inline constexpr int spare_flag_count = 100;
 
+template <std::size_t N>
+constexpr std::array<int, N> filled(int value) {
+  std::array<int, N> values{};
+  values.fill(value);
+  return values;
+}
+
 struct SaveSpares {
   std::string save_constant_text = "418237";  // a fixed text the file carries; nothing compares it
   // The spare values among the guild and petting lines.
@@ -26,6 +33,24 @@ struct SaveSpares {
   int modes_spare = 1;
   std::array<int, 6> alchemist_stock_spares{0, 0, 0, 0, 0, 0};
   std::array<int, 4> rack_spares{1, 1, 1, 1};  // spare values 1 to 3, before the rogue house contracts
+  // The spares among the reputations, contracts and caravan cargo: one per contract, eight after them, and two per
+  // cargo count plus the empty triple's three.
+  int herb_contract_spare = 1;
+  std::array<int, 56> contract_spares = filled<56>(1);
+  std::array<int, 8> contract_board_spares = filled<8>(1);
+  std::array<int, 81> cargo_spares{};
+  // The spares among the towns' supplies, stocks and market values, in file order.
+  std::array<int, 3> town_stock_spares = filled<3>(1);
+  std::array<int, 12> route_factor_spares = filled<12>(150);
+  int route_spare = 1;
+  int route_factor_spare = 150;
+  std::array<int, 9> price_modifier_spares = filled<9>(1);
+  std::array<int, 4> console_counter_spares = filled<4>(1);
+  std::array<int, 15> trade_end_spares = filled<15>(1);
+  // Market values only a daily recovery not yet built would move: Thornwick's and Yarom's extra route factors and the
+  // reserve after the farmers' price modifiers.
+  std::array<int, 2> market_factor_extras = filled<2>(150);
+  int market_factor_reserve = 150;
   // Flags 1 to 100 at index 0 to 99: all 1 but flags 82 to 84.
   std::array<int, spare_flag_count> spare_flags = [] {
     std::array<int, spare_flag_count> flags{};

@@ -16,6 +16,7 @@
 #include "save/schema_rows.h"
 #include "text/prompts.h"
 #include "time/time_state.h"
+#include "trade/contract_table.h"
 #include "trade/shop_state.h"
 #include "world/guild_state.h"
 #include "world/item_pools.h"
@@ -38,10 +39,11 @@ void tool_market_money_rows(std::vector<SaveLine>& out) {
   }
   field_of<weapons, &WeaponRecord::durability>(r, K22, "farming tools 1a");
   all_locations_of<weapons>(r, {"farming tools 1a"});
-  r.scaled(K34, BRV_INT(vegetable_markets.yarom_vegetable_factor))
+  // Esora 5 delivers vegetables to Yarom; Yarom 1's completions count into the Thornwick vegetable supply.
+  r.scaled(K34, [](int at) -> int& { return contract_live(at).market_factor; }, trade_contract_at("esora5"))
       .scaled(K34, BRV_INT(farms.market_price_modifier_vegetables_esora))
       .scaled(K34, BRV_INT(vegetable_markets.yarom_vegetable_glut))
-      .scaled(K34, BRV_INT(vegetable_markets.thornwick_vegetable_supply))
+      .scaled(K34, BRV_INT_AT(trade_market.delivery_tallies[static_cast<std::size_t>(at)]), trade_contract_at("yarom1"))
       .scaled(K34, BRV_INT(farms.yarom_wheat_sales))
       .scaled(K34, BRV_INT(property_ownership.esora_farm_stable_owned))
       .scaled(K34, BRV_INT(property_ownership.yarom_farm_stable_owned))

@@ -3,8 +3,9 @@
 #include "world/state.h"
 
 BRV_STATE(StorageRentals, storage_rentals)
-BRV_STATE(ElderBounties, elder_bounties)
 BRV_STATE(VegetableMarkets, vegetable_markets)
+BRV_STATE(SupplyDrift, supply_drift)
+BRV_STATE(OrlanNailStock, orlan_nail_stock)
 BRV_STATE(HouseRacks, house_racks)
 BRV_STATE(PropertyOwnership, property_ownership)
 BRV_STATE(WorkshopRental, workshop_rental)

@@ -111,20 +111,23 @@ struct TownReputations {
 };
 extern TownReputations town_reputations;
 
-// How often the Thornwick elder's bounties were completed.
-struct ElderBounties {
-  int goblin_bounties_completed = 0;
-  int ork_bounties_completed = 0;
-};
-extern ElderBounties elder_bounties;
-
-// The vegetable markets the contracts move: Yarom's factor in percent, its glut and Thornwick's supply counter.
+// Yarom's vegetable glut, one higher each time its vegetable supply passes 20.
 struct VegetableMarkets {
-  int yarom_vegetable_factor = 150;
   int yarom_vegetable_glut = 1;
-  int thornwick_vegetable_supply = 1;
 };
 extern VegetableMarkets vegetable_markets;
+
+// The last daily pick (0 to 3) of the drift of the Thornwick log supplies.
+struct SupplyDrift {
+  int thornwick_supply_drift_pick = 1;
+};
+extern SupplyDrift supply_drift;
+
+// Orlan's second stock that turning its iron ore into nails also takes; no delivery raises it.
+struct OrlanNailStock {
+  int orlan_nail_input_stock = 1;
+};
+extern OrlanNailStock orlan_nail_stock;
 
 // The kills inside the Dengin mines that the mining notice and its quests count: one more than the kills, less the
 // kills the bounties took.
