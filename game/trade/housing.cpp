@@ -145,62 +145,33 @@ std::string bedroom_title() { return "Bedroom - House of " + player.first_name; 
 std::string farmhouse_main_room_title() { return "Main Room - Farmhouse of " + player.first_name; }
 std::string farmhouse_bedroom_title() { return "Bedroom - Farmhouse of " + player.first_name; }
 
-// The three houses share one furnishing: every main room and bedroom describes it alike.
+// The three houses share one furnishing: every main room and bedroom describes it alike, and each allows saving.
+constexpr RoomRow house_room(std::string_view key, std::string_view zone, std::string_view title, std::string_view flags,
+                             bool main_room, RoomTitle title_for) {
+  return {.key = key,
+          .zone = zone,
+          .title = title,
+          .inside = 2,
+          .flags = flags,
+          .exits = main_room ? "outside, bedroom" : "main room",
+          .describe = main_room ? house_main_room_text : house_bedroom_text,
+          .title_for = title_for,
+          .save_allowed = 2};
+}
+
+constexpr std::string_view thornwick_house = "thornwick village - players house";
+constexpr std::string_view esora_farmhouse = "esora village - players farmhouse";
+constexpr std::string_view yarom_farmhouse = "yarom village - players farmhouse";
+
 constexpr std::array<RoomRow, 6> rows{{
-    {.key = "players house main room",
-     .zone = "thornwick village - players house",
-     .title = "Main Room - House of",
-     .inside = 2,
-     .flags = "ynnn-",
-     .exits = "outside, bedroom",
-     .describe = house_main_room_text,
-     .title_for = main_room_title,
-     .save_allowed = 2},
-    {.key = "players house bedroom",
-     .zone = "thornwick village - players house",
-     .title = "Bedroom - House of",
-     .inside = 2,
-     .flags = "ynnn-",
-     .exits = "main room",
-     .describe = house_bedroom_text,
-     .title_for = bedroom_title,
-     .save_allowed = 2},
-    {.key = "esora farmhouse main room",
-     .zone = "esora village - players farmhouse",
-     .title = "Main Room - House of",
-     .inside = 2,
-     .flags = "ynnn-",
-     .exits = "outside, bedroom",
-     .describe = house_main_room_text,
-     .title_for = main_room_title,
-     .save_allowed = 2},
-    {.key = "esora farmhouse bedroom",
-     .zone = "esora village - players farmhouse",
-     .title = "Bedroom - House of",
-     .inside = 2,
-     .flags = "ynnn-",
-     .exits = "main room",
-     .describe = house_bedroom_text,
-     .title_for = bedroom_title,
-     .save_allowed = 2},
-    {.key = "yarom farmhouse main room",
-     .zone = "yarom village - players farmhouse",
-     .title = "Main Room - Farmhouse of",
-     .inside = 2,
-     .flags = "ynyn-",
-     .exits = "outside, bedroom",
-     .describe = house_main_room_text,
-     .title_for = farmhouse_main_room_title,
-     .save_allowed = 2},
-    {.key = "yarom farmhouse bedroom",
-     .zone = "yarom village - players farmhouse",
-     .title = "Bedroom - Farmhouse of",
-     .inside = 2,
-     .flags = "ynyn-",
-     .exits = "main room",
-     .describe = house_bedroom_text,
-     .title_for = farmhouse_bedroom_title,
-     .save_allowed = 2},
+    house_room("players house main room", thornwick_house, "Main Room - House of", "ynnn-", true, main_room_title),
+    house_room("players house bedroom", thornwick_house, "Bedroom - House of", "ynnn-", false, bedroom_title),
+    house_room("esora farmhouse main room", esora_farmhouse, "Main Room - House of", "ynnn-", true, main_room_title),
+    house_room("esora farmhouse bedroom", esora_farmhouse, "Bedroom - House of", "ynnn-", false, bedroom_title),
+    house_room("yarom farmhouse main room", yarom_farmhouse, "Main Room - Farmhouse of", "ynyn-", true,
+               farmhouse_main_room_title),
+    house_room("yarom farmhouse bedroom", yarom_farmhouse, "Bedroom - Farmhouse of", "ynyn-", false,
+               farmhouse_bedroom_title),
 }};
 
 const RoomRegion region{rows};
