@@ -113,6 +113,7 @@ const workshop = new WorkshopPanel({
   sendRawInput: (text) => session.sendRawInput(text),
   focusTerminal: () => terminal.focusSoon(false),
   redrawColumn: () => columnsRef?.column.refreshBattlePanelView(),
+  exitButtons: (exits) => columnsRef?.column.exitButtons(exits) ?? document.createElement("div"),
   foragingPouchShown: () => state.activeTab === "inventory" && (state.containerInspection.activeContainer ?? "").toLowerCase().includes("foraging pouch"),
   openForagingPouch: () => {
     frame.selectTab("inventory");
@@ -133,6 +134,7 @@ const columns = new TerminalColumns({
   root,
   state,
   gameplayTail: () => session.gameplayOutputBuffer,
+  inSpaceStation,
   acceptKills,
   sendGameCommand: (command) => session.sendGameCommand(command),
   sendRawInput: (text) => session.sendRawInput(text),

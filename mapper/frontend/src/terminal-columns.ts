@@ -13,6 +13,8 @@ export interface TerminalColumnsDeps {
   root: HTMLElement;
   state: MapperAppState;
   gameplayTail(): string;
+  // Whether the map's current room lies in the space station, by its region or name.
+  inSpaceStation(): boolean;
   acceptKills(raw: string): string[];
   sendGameCommand(command: string): void;
   sendRawInput(text: string): void;
@@ -23,8 +25,6 @@ export interface TerminalColumnsDeps {
   workshop?: ThirdColumnDeps["workshop"];
   nowMs(): number;
 }
-
-const spaceStation = (text: string | undefined) => (text ?? "").toLowerCase().includes("space station");
 
 export class TerminalColumns {
   readonly nearby = new NearbyRooms();
@@ -38,11 +38,7 @@ export class TerminalColumns {
     const currentRoom = () => state.map.currentLocation;
     this.encounter = new EncounterWatcher(state, {
       currentRoom,
-      inSpaceStation: () => {
-        const key = state.map.currentLocation;
-        const room = key === null ? undefined : state.map.locations.get(key);
-        return spaceStation(room?.region) || spaceStation(room?.name) || spaceStation(key ?? "");
-      },
+      inSpaceStation: deps.inSpaceStation,
       acceptKills: deps.acceptKills,
       nowMs: deps.nowMs,
     });

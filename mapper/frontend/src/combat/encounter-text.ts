@@ -31,7 +31,9 @@ export function resolveCreature(name: string): CreatureCatalogueEntry | null {
   );
 }
 
-const name = "([a-z][a-z' -]*?)";
+// A creature's name as the fight's sentences write it, lazily up to what follows.
+export const creatureNamePattern = "([a-z][a-z' -]*?)";
+const name = creatureNamePattern;
 const focusSentences = [
   new RegExp(`\\bthe ${name} has focused on you`, "gi"),
   new RegExp(`\\bthe ${name} searches the area`, "gi"),

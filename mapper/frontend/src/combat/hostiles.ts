@@ -4,7 +4,7 @@ import { stripTerminalCodes } from "../terminal-text.ts";
 import { lastEndMarkerAt } from "./battle-state.ts";
 import type { EncounterCard, RoomCounts } from "./encounter-card.ts";
 import { countKey } from "./encounter-card.ts";
-import { detectFocusedEncounter, encounterCreaturesFromAlsoHereLine, resolveCreature } from "./encounter-text.ts";
+import { creatureNamePattern, detectFocusedEncounter, encounterCreaturesFromAlsoHereLine, resolveCreature } from "./encounter-text.ts";
 
 export interface HostileRow {
   label: string;
@@ -49,7 +49,7 @@ function listedHostiles(block: string): string[] {
   return [...encounterCreaturesFromAlsoHereLine(line).map((entry) => entry.name), ...noticed];
 }
 
-const name = "([a-z][a-z' -]*?)";
+const name = creatureNamePattern;
 const fightingSentences = [
   new RegExp(`\\bthe ${name} has focused on you`, "gi"),
   new RegExp(`\\bthe ${name} is a fair distance and moving closer`, "gi"),

@@ -113,6 +113,8 @@ export interface WorkshopDeps {
   redrawColumn(): void;
   foragingPouchShown(): boolean;
   syncPouch(lists: AlchemyLists, potionsOnly: boolean): void;
+  // The Travel panel's exit buttons, which the idle workshop shows too.
+  exitButtons(exits: readonly string[]): HTMLElement;
   openForagingPouch(): void;
   closeForagingPouch(): void;
 }
@@ -286,18 +288,7 @@ export class WorkshopPanel {
         row(this.control("Oven", "use oven"), this.control("Mortar", "use mortar"), this.control("Cauldron", "use cauldron"));
         row(this.control("Appraise Potion", "appraise potion mode"), this.control(this.deps.foragingPouchShown() ? "Close Pouch" : "Open Pouch", "toggle workshop pouch"));
         const exits = parseLatestDisplayedExits(latestRoomOutputBlock(this.deps.terminalOutputBuffer()));
-        if (exits.length > 0) {
-          const exitRow = el("div", { className: "exit-row" });
-          for (const exit of exits) {
-            const control = button(titleCase(exit), titleCase(exit), "exit-button", { "data-command": exit });
-            control.addEventListener("click", () => {
-              this.deps.sendRawInput(`${exit}\r`);
-              this.deps.focusTerminal();
-            });
-            exitRow.appendChild(control);
-          }
-          panel.appendChild(exitRow);
-        }
+        if (exits.length > 0) panel.appendChild(this.deps.exitButtons(exits));
         break;
       }
       case "oven_pick":

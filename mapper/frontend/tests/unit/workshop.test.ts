@@ -21,6 +21,7 @@ function workshop() {
     foragingPouchShown: () => false,
     openForagingPouch: () => undefined,
     closeForagingPouch: () => undefined,
+    exitButtons: () => ({}) as HTMLElement,
     syncPouch: (lists) => synced.push(lists.forage.map((choice) => `${choice.name} x${choice.qty}`)),
   });
   const feed = (chunk: string) => {
