@@ -108,7 +108,7 @@ TEST_F(RoadRooms, EveryRouteRowLeadsToItsRoomByBothWordForms) {
   EXPECT_GT(walked, 1600);
 }
 
-// Rooms that no way of any mover enters: the Parts leave them so.
+// Rooms that no way of any mover enters: they are built, but the map leaves them without a way in.
 const std::set<std::string_view> unreachable{
     "orlan caravan route - sweeping plains",         "orlan caravan route - southeastern expanses",
     "orlan caravan route - eastern expanses",        "orlan caravan route - rolling plains",
