@@ -43,13 +43,7 @@ bool road_room(const RoomRow& row) {
   return std::find(road_zones.begin(), road_zones.end(), row.zone) != road_zones.end();
 }
 
-std::vector<const RoomRow*> road_rooms() {
-  std::vector<const RoomRow*> rooms;
-  for (const auto& region : room_regions())
-    for (const RoomRow& row : region)
-      if (road_room(row)) rooms.push_back(&row);
-  return rooms;
-}
+std::vector<const RoomRow*> road_rooms() { return room_text::rooms_where(road_room); }
 
 std::vector<const ExitRow*> route_rows() {
   std::vector<const ExitRow*> rows;

@@ -36,6 +36,16 @@ inline std::string title_of(const RoomRow& row) { return row.title_for ? row.tit
 inline std::string exits_line(std::string_view names) { return "<Exits: " + std::string(names) + ">\n"; }
 using harness::has;
 
+// Every room of the room tables that the test's region takes, in table order.
+template <class InRegion>
+std::vector<const RoomRow*> rooms_where(InRegion in_region) {
+  std::vector<const RoomRow*> rooms;
+  for (const auto& region : room_regions())
+    for (const RoomRow& row : region)
+      if (in_region(row)) rooms.push_back(&row);
+  return rooms;
+}
+
 // Every room that the rows of these movers lead to from the seeds, the seeds included.
 inline std::set<std::string_view> rooms_reached(std::initializer_list<std::string_view> seeds,
                                                 std::initializer_list<Mover> movers) {
