@@ -8,6 +8,7 @@
 #include "alchemy/alchemy_links.h"
 #include "alchemy/reagents.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/item_pools.h"
 
@@ -43,7 +44,7 @@ class Appraisal : public harness::GameTest {
   AlchemyLinks saved;
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(Appraisal, AReagentsQualityShowsAboveFourTenthsOfIt) {
   ForageItemRecord& slot = herb_set("fetid root").crushed_slots[0];

@@ -8,6 +8,7 @@
 #include "alchemy/alchemy.h"
 #include "alchemy/potion_kinds.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -28,7 +29,7 @@ class Cauldron : public harness::GameTest {
   }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(Cauldron, FiveWaitsOrFiveStirsFromTheReset) {
   struct Case {

@@ -7,6 +7,7 @@
 
 #include "alchemy/alchemy_state.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/player.h"
 
@@ -27,7 +28,7 @@ class Mortar : public harness::GameTest {
   }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(Mortar, ABatchEqualToTheBaseIsKeptOneMoreIsMushed) {
   rolls({7, 1});  // 8 and 2

@@ -7,6 +7,7 @@
 
 #include "alchemy/reagents.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/player.h"
 
@@ -21,7 +22,7 @@ class Oven : public harness::GameTest {
   }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(Oven, HerbsAtTheFirstStageOnlyForTheFirstFifteenHerbs) {
   herb_set("pinewort").form(HerbForm::raw).count = 1;

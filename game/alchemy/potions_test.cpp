@@ -8,6 +8,7 @@
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_links.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/creatures.h"
 #include "world/fight.h"
 #include "world/globals.h"
@@ -45,7 +46,7 @@ class Potions : public harness::GameTest {
   }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(Potions, DrinksAreCappedAndTheLastDrinkFreesTheSlot) {
   PotionRecord& red = own(3, "Red", 2);

@@ -8,6 +8,7 @@
 
 #include "character/training.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/people.h"
@@ -24,7 +25,7 @@ class StudyTest : public harness::GameTest {
   }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST(StudyGrade, EdgesAtOneTwoAndThreeTimesTheDifficulty) {
   struct Case {

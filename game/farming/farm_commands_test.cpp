@@ -9,6 +9,7 @@
 #include "farming/farm_test_support.h"
 #include "farming/farming.h"
 #include "platform/dice.h"
+#include "tests/harness/text_checks.h"
 #include "tests/harness/turn_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -17,6 +18,8 @@
 #include "world/player.h"
 
 namespace {
+
+using harness::has;
 
 class FarmCommands : public harness::GameTest {
  protected:
@@ -38,7 +41,6 @@ class FarmCommands : public harness::GameTest {
     while (console.lines_left() > 0) console.read_line();  // a refusal leaves its answers unread
     return screen();
   }
-  static bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 };
 
 constexpr std::string_view area_question = "You have three crop areas, which area would you like to use?";

@@ -8,6 +8,7 @@
 #include "farming/farmer_trade.h"
 #include "farming/farming.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -15,6 +16,8 @@
 #include "world/player.h"
 
 namespace {
+
+using harness::has;
 
 class FarmerTrade : public harness::GameTest {
  protected:
@@ -32,7 +35,6 @@ class FarmerTrade : public harness::GameTest {
     while (console.lines_left() > 0) console.read_line();
     return screen();
   }
-  static bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 };
 
 TEST_F(FarmerTrade, TheTraderTheWagonAndTheCropsMustBeThere) {

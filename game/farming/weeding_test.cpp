@@ -7,6 +7,7 @@
 #include "character/training.h"
 #include "farming/farm_state.h"
 #include "farming/farming.h"
+#include "tests/harness/text_checks.h"
 #include "tests/harness/turn_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -15,6 +16,8 @@
 #include "world/player.h"
 
 namespace {
+
+using harness::has;
 
 class Weeding : public harness::GameTest {
  protected:
@@ -40,7 +43,6 @@ class Weeding : public harness::GameTest {
     patch.damage = damage;
     return patch;
   }
-  static bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
   WeaponRecord* tools = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "locations/room_model.h"
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -17,6 +18,8 @@
 #include "world/player.h"
 
 namespace {
+
+using harness::has;
 
 class Movement : public harness::GameTest {
  protected:
@@ -33,7 +36,6 @@ class Movement : public harness::GameTest {
     move_player();
     return screen();
   }
-  static bool has(const std::string& shown, std::string_view text) { return shown.find(text) != std::string::npos; }
 };
 
 TEST_F(Movement, TheHallwayTrapHurtsOnEveryWayOutUntilDisarmed) {

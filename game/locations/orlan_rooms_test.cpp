@@ -38,11 +38,7 @@ bool in_orlan(std::string_view key) {
 }
 
 std::vector<const RoomRow*> orlan_rooms() {
-  std::vector<const RoomRow*> rooms;
-  for (const auto& region : room_regions())
-    for (const RoomRow& row : region)
-      if (in_orlan(row.key)) rooms.push_back(&row);
-  return rooms;
+  return room_text::rooms_where([](const RoomRow& row) { return in_orlan(row.key); });
 }
 
 std::vector<const ExitRow*> orlan_rows() {

@@ -43,13 +43,7 @@ bool road_room(const RoomRow& row) {
   return std::find(road_zones.begin(), road_zones.end(), row.zone) != road_zones.end();
 }
 
-std::vector<const RoomRow*> road_rooms() {
-  std::vector<const RoomRow*> rooms;
-  for (const auto& region : room_regions())
-    for (const RoomRow& row : region)
-      if (road_room(row)) rooms.push_back(&row);
-  return rooms;
-}
+std::vector<const RoomRow*> road_rooms() { return room_text::rooms_where(road_room); }
 
 std::vector<const ExitRow*> route_rows() {
   std::vector<const ExitRow*> rows;
@@ -108,7 +102,7 @@ TEST_F(RoadRooms, EveryRouteRowLeadsToItsRoomByBothWordForms) {
   EXPECT_GT(walked, 1600);
 }
 
-// Rooms that no way of any mover enters: the Parts leave them so.
+// Rooms that no way of any mover enters: they are built, but the map leaves them without a way in.
 const std::set<std::string_view> unreachable{
     "orlan caravan route - sweeping plains",         "orlan caravan route - southeastern expanses",
     "orlan caravan route - eastern expanses",        "orlan caravan route - rolling plains",

@@ -12,6 +12,7 @@
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/listing.h"
@@ -33,7 +34,17 @@ inline std::string title_line(std::string_view title) { return "[" + std::string
 // A room's title as shown: some rooms build theirs (the player's first name in the house).
 inline std::string title_of(const RoomRow& row) { return row.title_for ? row.title_for() : std::string(row.title); }
 inline std::string exits_line(std::string_view names) { return "<Exits: " + std::string(names) + ">\n"; }
-inline bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
+
+// Every room of the room tables that the test's region takes, in table order.
+template <class InRegion>
+std::vector<const RoomRow*> rooms_where(InRegion in_region) {
+  std::vector<const RoomRow*> rooms;
+  for (const auto& region : room_regions())
+    for (const RoomRow& row : region)
+      if (in_region(row)) rooms.push_back(&row);
+  return rooms;
+}
 
 // Every room that the rows of these movers lead to from the seeds, the seeds included.
 inline std::set<std::string_view> rooms_reached(std::initializer_list<std::string_view> seeds,

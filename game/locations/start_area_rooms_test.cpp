@@ -1,6 +1,7 @@
 // The start area's rooms beyond the pattern: walk-ins, fixtures by state, registration and the hint lines.
 #include <string>
 
+#include "tests/harness/text_checks.h"
 #include "world/lights.h"
 #include "locations/locations.h"
 #include "mapper_link/mapper_link.h"
@@ -13,9 +14,10 @@
 
 namespace {
 
+using harness::has;
+
 class StartAreaRooms : public harness::GameTest {
  protected:
-  static bool has(const std::string& shown, std::string_view text) { return shown.find(text) != std::string::npos; }
   CreatureRecord& troll(int letter) { return creature_instance(CreatureFamily::troll, 0, letter); }
   std::vector<std::string> exits() { return get_registered_exits(); }
 };

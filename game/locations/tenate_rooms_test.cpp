@@ -33,11 +33,7 @@ constexpr std::string_view no_way = "You can't move in that direction.\n";
 constexpr std::string_view town = "town of tenate - ";
 
 std::vector<const RoomRow*> town_rooms() {
-  std::vector<const RoomRow*> rooms;
-  for (const auto& region : room_regions())
-    for (const RoomRow& row : region)
-      if (row.key.starts_with(town)) rooms.push_back(&row);
-  return rooms;
+  return room_text::rooms_where([](const RoomRow& row) { return row.key.starts_with(town); });
 }
 
 // The rooms whose exits line or registration depend on the rogue's rank, as a rank 12 rogue sees them.

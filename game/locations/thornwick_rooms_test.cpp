@@ -41,13 +41,7 @@ bool in_region(std::string_view key) {
 }
 
 std::vector<const RoomRow*> region_rooms() {
-  std::vector<const RoomRow*> rooms;
-  for (const auto& region : room_regions()) {
-    for (const RoomRow& row : region) {
-      if (in_region(row.key)) rooms.push_back(&row);
-    }
-  }
-  return rooms;
+  return room_text::rooms_where([](const RoomRow& row) { return in_region(row.key); });
 }
 
 std::vector<const ExitRow*> region_ways() {

@@ -46,11 +46,7 @@ bool in_regions(std::string_view key) {
 }
 
 std::vector<const RoomRow*> region_rooms() {
-  std::vector<const RoomRow*> rooms;
-  for (const auto& region : room_regions())
-    for (const RoomRow& row : region)
-      if (in_regions(row.key)) rooms.push_back(&row);
-  return rooms;
+  return room_text::rooms_where([](const RoomRow& row) { return in_regions(row.key); });
 }
 
 std::vector<const ExitRow*> rows_of(std::initializer_list<Mover> movers) {

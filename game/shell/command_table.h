@@ -1,6 +1,7 @@
-// The command chain as one ordered table: each position's words, owning folder, handler name and time cost.
+// The command chain as one ordered table: each position's words, owning folder and time cost.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +27,31 @@ struct Word {
   std::string_view tail = {};
 };
 
+// A word written in a row's own line: a literal, or built_word(text, slot, tail). The letters live in the template
+// argument, so the row's word list is constant data with no array of its own to keep beside it.
+template <std::size_t N, std::size_t M = 1>
+struct WordSpec {
+  char text[N]{};
+  Slot slot = Slot::none;
+  char tail[M]{};
+  constexpr WordSpec(const char (&t)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = t[i];
+  }
+  constexpr WordSpec(const char (&t)[N], Slot s, const char (&u)[M]) : slot(s) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = t[i];
+    for (std::size_t i = 0; i < M; ++i) tail[i] = u[i];
+  }
+  constexpr Word word() const { return {{text, N - 1}, slot, {tail, M - 1}}; }
+};
+
+template <std::size_t N, std::size_t M>
+constexpr WordSpec<N, M> built_word(const char (&text)[N], Slot slot, const char (&tail)[M]) {
+  return {text, slot, tail};
+}
+
+template <WordSpec... W>
+inline constexpr Word command_words[] = {W.word()...};
+
 enum class Unit : std::uint8_t { none, seconds, minutes, hours };
 // first: added before the handler runs; after: once it has run; in_handler: the handler adds it on its own branch.
 enum class Timing : std::uint8_t { none, first, after, in_handler };
@@ -39,8 +65,7 @@ struct Cost {
 struct CommandEntry {
   int position;
   std::string_view id;       // stable key that bind_command uses
-  std::string_view owner;    // folder whose subsystem binds the row
-  std::string_view handler;  // the routine the row runs; empty when the row's effect is inline
+  std::string_view owner;  // folder whose subsystem binds the row
   Form form;
   std::span<const Word> words;
   std::string_view phrase;  // container rows: " from my backpack" ...

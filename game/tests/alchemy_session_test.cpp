@@ -6,6 +6,7 @@
 #include "alchemy/reagents.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -31,7 +32,7 @@ class AlchemySession : public harness::GameTest {
   }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(AlchemySession, AWornPouchForagesVillageHerbsAndTheListingsShowThem) {
   find_by_id(containers, "foraging pouch 1a")->location = "waist";

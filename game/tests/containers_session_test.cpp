@@ -6,6 +6,7 @@
 #include "items/containers.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/gemstones.h"
@@ -14,6 +15,8 @@
 #include "world/player.h"
 
 namespace {
+
+using harness::has;
 
 class ContainerSession : public harness::GameTest {
  protected:
@@ -34,7 +37,6 @@ class ContainerSession : public harness::GameTest {
     player.worn_waist1 = "small pouch";
     player.worn_waist1_used = 1;
   }
-  bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
 };
 
 TEST_F(ContainerSession, AWornSmallPouchLookedIntoStowedIntoAndEmptied) {

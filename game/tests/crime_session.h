@@ -7,6 +7,7 @@
 
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -41,6 +42,6 @@ class CrimeSession : public harness::GameTest {
   }
 };
 
-inline bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 }  // namespace crime_tests

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "farming/farm_state.h"
+#include "tests/harness/text_checks.h"
 #include "tests/harness/turn_test.h"
 #include "time/clock.h"
 #include "world/calendar.h"
@@ -13,6 +14,8 @@
 #include "world/words_of_power.h"
 
 namespace {
+
+using harness::has;
 
 class FarmSession : public harness::TurnTest {
  protected:
@@ -31,7 +34,6 @@ class FarmSession : public harness::TurnTest {
     player.stamina_max = player.stamina = 200;
     calendar.clock_hours = 9;
   }
-  bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 };
 
 TEST_F(FarmSession, CarrotsPlantedTendedHarvestedAWeekLaterAndSoldInEsora) {

@@ -9,6 +9,7 @@
 #include "magic/magic.h"
 #include "shell/command_chain.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -27,7 +28,7 @@ class LookSession : public harness::GameTest {
   int seconds() const { return calendar.clock_seconds + 60 * calendar.clock_minutes + 3600 * calendar.clock_hours; }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(LookSession, EachStepReachesItsOwner) {
   world.location = "docking bay";

@@ -6,6 +6,7 @@
 #include "locations/locations.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -32,7 +33,7 @@ class PeerSession : public harness::GameTest {
   int seconds_now() const { return calendar.clock_seconds + 60 * calendar.clock_minutes + 3600 * calendar.clock_hours; }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 TEST_F(PeerSession, PeerNorthFromTheSquareShowsTheInnFrontAndLeavesThePlayerInTheSquare) {
   ASSERT_EQ(world.location, "village square");

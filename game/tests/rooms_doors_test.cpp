@@ -4,6 +4,7 @@
 #include "locations/locations.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "time/time_state.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr std::string_view no_exit = "You can't move in that direction.\n";
+
+using harness::has;
 
 class RoomsDoors : public harness::GameTest {
  protected:
@@ -32,7 +35,6 @@ class RoomsDoors : public harness::GameTest {
     play_turns({line});
     return screen();
   }
-  static bool has(const std::string& shown, std::string_view text) { return shown.find(text) != std::string::npos; }
 };
 
 TEST_F(RoomsDoors, AShopDoorOpensOnlyInItsHoursAndTheRefusalEndsAsNoExit) {

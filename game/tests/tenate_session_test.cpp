@@ -9,6 +9,7 @@
 #include "locations/room_model.h"
 #include "locations/thornwick_state.h"
 #include "tests/harness/road_session.h"
+#include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 class TenateSession : public harness::RoadSession {
  protected:

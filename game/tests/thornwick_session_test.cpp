@@ -9,6 +9,7 @@
 #include "locations/thornwick_state.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -45,7 +46,7 @@ class ThornwickSession : public harness::GameTest {
   }
 };
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 constexpr std::string_view no_way = "You can't move in that direction.\n";
 

@@ -11,6 +11,7 @@
 #include "locations/room_model.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/road_session.h"
+#include "tests/harness/text_checks.h"
 #include "time/time_state.h"
 #include "trade/field_grants.h"
 #include "world/trade_state.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-bool has(const std::string& text, std::string_view piece) { return text.find(piece) != std::string::npos; }
+using harness::has;
 
 class VillagesSession : public harness::RoadSession {};
 

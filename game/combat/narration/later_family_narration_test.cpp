@@ -249,7 +249,7 @@ TEST(LaterFamilyTables, TheStatedLineEndingsHold) {
       }
 }
 
-// A cell that the Parts say is the very text of another.
+// A cell whose text is meant to be the very text of another.
 struct Repeat {
   const NarrationTable* table;
   int variant, band;
