@@ -4,6 +4,10 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <cstdlib>
 
 #include <atomic>
 #include <condition_variable>
@@ -61,6 +65,39 @@ const Curl* open_curl() {
 // The library's own words for these two, for when it may not be loaded.
 constexpr const char* timeout_words = "Timeout was reached";
 constexpr const char* no_library_words = "libcurl could not be loaded";
+constexpr const char* no_host_words = "Couldn't resolve host name";
+
+// The host of an https address, or empty.
+std::string host_of(const std::string& url) {
+  constexpr std::string_view scheme = "https://";
+  if (!url.starts_with(scheme)) return {};
+  std::string rest = url.substr(scheme.size());
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (auto at = rest.rfind('@'); at != std::string::npos) rest.erase(0, at + 1);
+  if (rest.starts_with('[')) return rest.substr(1, rest.find(']') - 1);
+  return rest.substr(0, rest.find(':'));
+}
+
+bool proxy_set() {
+  for (const char* name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
+
+// Without a network the name lookup fails at once: the library, and the thirty it pulls in, are then
+// never loaded. Through a proxy the name need not resolve here.
+bool host_resolves(const std::string& url) {
+  if (proxy_set()) return true;
+  const std::string host = host_of(url);
+  if (host.empty()) return true;
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), "443", &hints, &found) != 0) return false;
+  freeaddrinfo(found);
+  return true;
+}
 
 struct Outcome {
   std::optional<std::string> page;
@@ -123,6 +160,7 @@ size_t collect(char* data, size_t size, size_t count, void* target) {
 
 // Answers before the clean-up, which waits for the library's own name-lookup thread.
 void curl_fetch(const std::string& url, Pending& pending) {
+  if (!host_resolves(url)) return pending.answer({std::nullopt, no_host_words});
   const Curl* lib = open_curl();
   if (!lib) return pending.answer({std::nullopt, no_library_words});
   CURL* curl = lib->easy_init();

@@ -15,11 +15,15 @@ bool curl_is_mapped() {
   return text.str().find("libcurl") != std::string::npos;
 }
 
-// Start-up must not pay for the network library: only a fetch through the real seam opens it.
+// Start-up must not pay for the network library: only a fetch through the real seam to a host that
+// resolves opens it.
 TEST(Net, TheLibraryIsOpenedByTheFirstRealFetchOnly) {
   EXPECT_FALSE(curl_is_mapped());
   platform::set_fetcher(nullptr, std::chrono::milliseconds(2000));
-  // Nothing listens on port 1: the fetch fails at once, whether or not the library could be opened.
+  // The reserved .invalid names never resolve.
+  EXPECT_EQ(platform::fetch_page("https://brisvane.invalid/version.html"), std::nullopt);
+  EXPECT_FALSE(curl_is_mapped());
+  // Nothing listens on port 1: the fetch fails at once, once the library is open.
   EXPECT_EQ(platform::fetch_page("https://127.0.0.1:1/"), std::nullopt);
   EXPECT_TRUE(curl_is_mapped());
   platform::set_fetcher(nullptr);
