@@ -20,8 +20,7 @@ std::optional<std::string> fetch_page(const std::string& url);
 // Installs a fetcher for tests (an empty one goes back to libcurl), with the time a fetch is waited for.
 void set_fetcher(Fetcher f, std::chrono::milliseconds wait_limit = fetch_time_limit);
 
-// The network library's process-wide set-up and release.
-void net_global_init();
+// Releases the network library at the end, when a fetch opened it and none is still running.
 void net_global_cleanup();
 
 }  // namespace platform

@@ -44,12 +44,10 @@ void preparation_pass() {
 }
 
 // Title menu once, then passes of the outer loop until the quit flag or "end" answered yes.
-void game_main(bool& net_ready) {
+void game_main() {
   platform::console().set_font();
   fill_start_up_tables();
   title_menu();
-  platform::net_global_init();
-  net_ready = true;
   while (world.quit_flag != 2) {
     preparation_pass();
     if (run_turn_loop() == LoopExit::quit) break;
@@ -87,16 +85,15 @@ bool end_game_question() {
 }
 
 int run_game() {
-  bool net_ready = false;
   bool input_closed = false;
   try {
-    game_main(net_ready);
+    game_main();
   } catch (const platform::InputClosed&) {
     // The input is gone: leave as after quitting without saving, with no key left to wait for.
     input_closed = true;
   }
   print(dye_bright_white("Thank you for playing. \nCome back soon!\n"));
-  if (net_ready) platform::net_global_cleanup();
+  platform::net_global_cleanup();
   if (input_closed) return 0;
   try {
     platform::console().wait_key();
