@@ -205,9 +205,7 @@ int load_game(int slot) {
   const std::optional<std::string> file = read_bounded(name);
   Checked checked = file ? check(*file) : Checked{};
   if (checked.verdict != FileVerdict::sound) {
-    print(checked.verdict == FileVerdict::other_version
-              ? "This save game was made by another version of the game and cannot be loaded.\n"
-              : "This save game is damaged and cannot be loaded.\n");
+    print(checked.verdict == FileVerdict::other_version ? other_version_save_text : damaged_save_text);
     return 1;
   }
   reset_for_load();
