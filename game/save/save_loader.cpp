@@ -93,10 +93,8 @@ std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
 bool within_bound(const SaveLine& row, const std::vector<Staged>& staged) {
   const Bound& bound = row.bound;
   if (!bound.any()) return true;
-  const Staged& value = staged[row.line];
-  const std::int64_t high = bound.high_line ? staged[bound.high_line].number : bound.high;
-  if (row.kind == LineKind::scaled_u64) return value.money <= static_cast<std::uint64_t>(high);
-  return value.number >= bound.low && value.number <= high;
+  const std::int64_t value = staged[row.line].number;
+  return value >= bound.low && value <= bound.high;
 }
 
 struct Checked {

@@ -94,7 +94,12 @@ std::optional<std::string> save_file_text() {
 void save_game(int slot) {
   return_lent_dance_points();
   const std::optional<std::string> file = save_file_text();
-  if (!file || !platform::write_file_atomic(save_file_name(slot), *file, platform::Durability::synced)) {
+  // The loader's own checks, so that every save the game writes is one it loads.
+  if (!file || check_save_text(*file) != FileVerdict::sound) {
+    print(unsaveable_state_text);
+    return;
+  }
+  if (!platform::write_file_atomic(save_file_name(slot), *file, platform::Durability::synced)) {
     print("Save failed: the game could not be written.\n");
     return;
   }
