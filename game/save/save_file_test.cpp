@@ -1,7 +1,9 @@
 // The save file: its frame, a round trip through a slot, the refusals that change nothing and the failures that keep
 // the old file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -249,6 +251,37 @@ TEST_F(SaveFile, AMissingSlotSaysSoAndAnOversizedOneIsNotRead) {
   EXPECT_TRUE(save_file_exists(save_file_name(3)));
   EXPECT_EQ(load_game(3), 1);
   EXPECT_EQ(screen(), "This save game is damaged and cannot be loaded.\n");
+}
+
+// A FIFO at a slot's name would hold the load for ever in its open; it and a folder hold no save game.
+TEST_F(SaveFile, AFifoOrAFolderAtASlotsNameIsNoSaveGameAndLoadsAtOnce) {
+  const std::filesystem::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((folder.path() / save_file_name(1)).c_str(), 0644), 0);
+  std::filesystem::create_symlink(pipe, folder.path() / save_file_name(2));
+  std::filesystem::create_directory(folder.path() / save_file_name(3));
+  const std::string before = save_file_text().value();
+  for (int slot : {1, 2, 3}) {
+    SCOPED_TRACE(slot);
+    EXPECT_FALSE(save_file_exists(save_file_name(slot)));
+    EXPECT_EQ(load_game(slot), 1);
+    EXPECT_EQ(screen(), "No save game.\n");
+    EXPECT_EQ(save_file_text().value(), before);
+  }
+}
+
+// A save cut short by a signal leaves its temporary; the next save of any slot clears it and nothing else.
+TEST_F(SaveFile, ASaveSweepsTheTemporariesThatCutShortSavesLeft) {
+  const std::string left = save_file_name(4) + ".tmp0123456789abcdef";
+  const std::string other = "save_game4.sav.txt";
+  for (const std::string& name : {left, other}) {
+    ASSERT_TRUE(platform::write_file_atomic(name, "half"));
+    std::filesystem::last_write_time(folder.path() / name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  save_game(1);
+  EXPECT_EQ(screen(), "Game saved.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / left));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / other));
 }
 
 }  // namespace

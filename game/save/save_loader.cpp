@@ -1,6 +1,4 @@
 // The save loader: the whole file read and checked first, then the world reset and every bound line applied.
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,7 @@ BRV_STATE(LoaderState, loader_state)
 
 namespace {
 
-constexpr std::uintmax_t largest_save_file = 4u << 20;
+constexpr std::size_t largest_save_file = 4u << 20;
 
 // One line's value, checked and ready to apply.
 struct Staged {
@@ -178,19 +176,10 @@ void reset_for_load() {
   text_state.modes = modes;
 }
 
-std::optional<std::string> read_bounded(const std::string& name) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(platform::working_path(name), ec);
-  if (ec || size > largest_save_file) return std::nullopt;
-  return platform::read_file(name);
-}
-
 }  // namespace
 
-bool save_file_exists(std::string_view file_name) {
-  std::ifstream in(platform::working_path(file_name));
-  return in.is_open();
-}
+// A FIFO, a device or a folder at the slot's name holds no save game.
+bool save_file_exists(std::string_view file_name) { return platform::regular_file_exists(file_name); }
 
 FileVerdict check_save_text(std::string_view text) { return check(text).verdict; }
 
@@ -200,7 +189,7 @@ int load_game(int slot) {
     print("No save game.\n");
     return 1;
   }
-  const std::optional<std::string> file = read_bounded(name);
+  const std::optional<std::string> file = platform::read_file(name, largest_save_file);
   Checked checked = file ? check(*file) : Checked{};
   if (checked.verdict != FileVerdict::sound) {
     print(checked.verdict == FileVerdict::other_version ? other_version_save_text : damaged_save_text);
