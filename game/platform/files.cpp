@@ -183,9 +183,10 @@ bool append_file(std::string_view file_name, std::string_view content) {
 }
 
 void sweep_stale_temporaries(std::string_view file_name) {
+  // Stepped with an error code: a folder that cannot be read leaves the temporaries, it does not end the game.
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(working_folder(), ec)) {
-    const std::filesystem::path& path = entry.path();
+  for (std::filesystem::directory_iterator it(working_folder(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
     if (is_temporary_of(path.filename().native(), file_name) && is_stale_plain_file(path)) ::unlink(path.c_str());
   }
 }

@@ -19,9 +19,9 @@ namespace {
 using enum FieldKind;
 using P = PlayerRecord;
 
-// Play holds no other value of this block in a range: a death blow leaves health below 0, drains and spectres take
-// health, stamina and mana past either end, and points, birthdays, drink and lost tattoos or shields move the
-// attributes and armour anywhere. Spent points are never owed.
+// Play holds no other value of this block in a range: a death blow leaves health below 0 in the void, drains and
+// spectres take health, stamina and mana past either end, points, birthdays and drink move the attributes, and a
+// tattoo or an earth shield lost after the armour was stripped takes armour below 0. Spent points are never owed.
 constexpr Bound unspent_points = {.low = 0};
 
 constexpr std::array<int P::*, 10> wielded_values = {
