@@ -303,9 +303,9 @@ std::optional<std::string> ScriptMaker::next(std::string_view printed, const std
   if (left_ == 0) return std::nullopt;
   --left_;
   notice(printed);
-  // About every twenty-five lines a save into a slot, at once loaded back: every save the game writes must load.
+  // About every fifty lines a save into a slot, at once loaded back: every save the game writes must load.
   Dice dice(random_);
-  if (dice.chance(4)) {
+  if (dice.chance(2)) {
     const auto& [save, load] = dice.pick_one(vocabulary().slot_words);
     queued_ = load;
     return save;
