@@ -11,12 +11,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace platform {
 namespace {
+
+constexpr std::string_view temporary_infix = ".tmp";
+constexpr std::size_t suffix_digits = 16;
+constexpr auto stale_after = std::chrono::minutes(1);
 
 std::filesystem::path folder_override;
 long long write_budget = -1;  // bytes a write may still put down before it fails; negative: no limit
@@ -51,9 +53,27 @@ std::string unguessable_suffix() {
     bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
            (static_cast<std::uint64_t>(::getpid()) << 40);
   }
-  char text[17];
+  char text[suffix_digits + 1];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
   return text;
+}
+
+// Exactly the name a write of this file gives its temporary: the infix, then sixteen lowercase hex digits.
+bool is_temporary_of(std::string_view name, std::string_view file_name) {
+  if (!name.starts_with(file_name)) return false;
+  name.remove_prefix(file_name.size());
+  if (!name.starts_with(temporary_infix)) return false;
+  name.remove_prefix(temporary_infix.size());
+  return name.size() == suffix_digits &&
+         std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A plain file, not a link, left alone for a while: a younger one may be another game's write in progress.
+bool is_stale_plain_file(const std::filesystem::path& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
+  return std::chrono::system_clock::now() - modified > stale_after;
 }
 
 }  // namespace
@@ -71,20 +91,61 @@ std::filesystem::path working_path(std::string_view file_name) {
   return working_folder() / std::filesystem::path(file_name).filename();
 }
 
-std::optional<std::string> read_file(std::string_view file_name) {
-  auto path = working_path(file_name);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+namespace {
+
+// The file opened for reading, or -1 when it is missing or not a regular file once open.
+int open_regular(std::string_view file_name) {
+  // Without blocking: a FIFO at the name would hold open() until a writer came, which may be never.
+  const int fd = ::open(working_path(file_name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  // Judged on what was opened, links followed: a check before the open could be answered by another file.
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+bool regular_file_exists(std::string_view file_name) {
+  const int fd = open_regular(file_name);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::optional<std::string> read_file(std::string_view file_name, std::size_t largest) {
+  const int fd = open_regular(file_name);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  bool whole = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      whole = n == 0;
+      break;
+    }
+    // Counted as it is read: a file that grows after it was opened is not read without end.
+    if (content.size() + static_cast<std::size_t>(n) > largest) {
+      whole = false;
+      break;
+    }
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!whole) return std::nullopt;
+  return content;
 }
 
 bool write_file_atomic(std::string_view file_name, std::string_view content, Durability durability) {
   auto path = working_path(file_name);
   for (int attempt = 0; attempt < 8; ++attempt) {
     auto temp = path;
-    temp += ".tmp" + unguessable_suffix();
+    temp += std::string(temporary_infix) + unguessable_suffix();
     // Made anew or not at all: a planted file or link at the temporary name must not take the text.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -119,6 +180,15 @@ bool append_file(std::string_view file_name, std::string_view content) {
   }
   if (::close(fd) != 0) appended = false;
   return appended;
+}
+
+void sweep_stale_temporaries(std::string_view file_name) {
+  // Stepped with an error code: a folder that cannot be read leaves the temporaries, it does not end the game.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(working_folder(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (is_temporary_of(path.filename().native(), file_name) && is_stale_plain_file(path)) ::unlink(path.c_str());
+  }
 }
 
 void fail_writes_after(long long bytes) { write_budget = bytes; }

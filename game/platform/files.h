@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,11 @@ void set_working_folder(const std::filesystem::path& folder);
 // A plain file name (no folders) inside the working folder.
 std::filesystem::path working_path(std::string_view file_name);
 
-// The whole file, or nothing when it is missing or not a regular file.
-std::optional<std::string> read_file(std::string_view file_name);
+// Whether the name opens as a regular file (a link to one counts); never waits on a FIFO or a device.
+bool regular_file_exists(std::string_view file_name);
+// The whole file, or nothing when it is missing, not a regular file, unreadable or larger than `largest` bytes.
+std::optional<std::string> read_file(std::string_view file_name,
+                                     std::size_t largest = std::numeric_limits<std::size_t>::max());
 // synced: the file reaches the disk before the rename and the folder after it, so a crash keeps the old or the new file.
 enum class Durability { plain, synced };
 // Writes to a new temporary file of an unguessable name and renames it over the file, so no reader sees half
@@ -26,6 +30,10 @@ bool write_file_atomic(std::string_view file_name, std::string_view content,
 // Appends to the plain file, creating it when missing; false for a link or anything else, and false with the
 // file back at its old length when the write is cut short.
 bool append_file(std::string_view file_name, std::string_view content);
+
+// Removes what writes of this file cut short by a signal left behind: plain files named exactly as its
+// temporaries are, untouched for a minute. Links and every other name stay.
+void sweep_stale_temporaries(std::string_view file_name);
 
 // For tests: later writes fail once this many more bytes were written; a negative count ends that.
 void fail_writes_after(long long bytes);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,6 +93,63 @@ TEST_F(FilesTest, AnAppendCutShortLeavesTheFileAsItWas) {
   EXPECT_EQ(platform::read_file("brv-map-room.txt").value_or("<missing>"), old_text);
   EXPECT_TRUE(append_under_size_limit("brv-map-room.txt", "x\n", old_text.size() + 5));
   EXPECT_EQ(platform::read_file("brv-map-room.txt").value_or("<missing>"), old_text + "x\n");
+}
+
+// A FIFO or a folder is no file to read: asking never waits for a writer, however the name is reached.
+TEST_F(FilesTest, OnlyARegularFileIsReadAndAFifoNeverBlocks) {
+  ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink(folder.path() / "pipe", folder.path() / "link to pipe");
+  std::filesystem::create_directory(folder.path() / "folder");
+  plant_link("link to victim");
+  for (const char* name : {"pipe", "link to pipe", "folder", "missing"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(platform::regular_file_exists(name));
+    EXPECT_FALSE(platform::read_file(name));
+  }
+  EXPECT_TRUE(platform::regular_file_exists("link to victim"));
+  EXPECT_EQ(platform::read_file("link to victim"), "precious\n");
+  EXPECT_EQ(platform::read_file("victim.txt", 9), "precious\n");
+  EXPECT_FALSE(platform::read_file("victim.txt", 8));
+}
+
+// Only the temporaries a cut-short write of this very file leaves, plain files left for a minute, are swept.
+TEST_F(FilesTest, TheSweepRemovesOnlyStaleTemporariesOfTheFilesOwnName) {
+  const std::string stale_a = "save_game1.sav.tmp0123456789abcdef";
+  const std::string stale_b = "save_game1.sav.tmpfedcba9876543210";
+  const std::vector<std::string> kept_names = {
+      "save_game1.sav",
+      "save_game1.sav.tmp0123456789abcde",    // fifteen digits
+      "save_game1.sav.tmp0123456789abcdef0",  // seventeen
+      "save_game1.sav.tmp0123456789ABCDEF",   // not as the game writes them
+      "save_game1.sav.tmp0123456789abcdeg",
+      "save_game1.sav.tmp0123456789abcdef.bak",
+      "save_game2.sav.tmp0123456789abcdef",   // another file's
+      "xsave_game1.sav.tmp0123456789abcdef",
+      "notes.txt",
+  };
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const std::string& name : kept_names) ASSERT_TRUE(platform::write_file_atomic(name, "keep"));
+  for (const std::string& name : {stale_a, stale_b}) ASSERT_TRUE(platform::write_file_atomic(name, "half a save"));
+  for (const std::string& name : kept_names) std::filesystem::last_write_time(folder.path() / name, old);
+  for (const std::string& name : {stale_a, stale_b}) std::filesystem::last_write_time(folder.path() / name, old);
+  // A fresh temporary may be another game's save in progress; a link or a folder of the name is nobody's temporary.
+  const std::string fresh = "save_game1.sav.tmp00000000000000aa";
+  const std::string link = "save_game1.sav.tmp00000000000000bb";
+  const std::string sub_folder = "save_game1.sav.tmp00000000000000cc";
+  ASSERT_TRUE(platform::write_file_atomic(fresh, "in progress"));
+  plant_link(link);
+  const timespec aged[2] = {{0, UTIME_OMIT}, {1, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (folder.path() / link).c_str(), aged, AT_SYMLINK_NOFOLLOW), 0);
+  std::filesystem::create_directory(folder.path() / sub_folder);
+  std::filesystem::last_write_time(folder.path() / sub_folder, old);
+
+  platform::sweep_stale_temporaries("save_game1.sav");
+
+  std::vector<std::string> expected = kept_names;
+  for (const std::string& name : {fresh, link, sub_folder, std::string("victim.txt")}) expected.push_back(name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(victim(), "precious\n");
 }
 
 }  // namespace

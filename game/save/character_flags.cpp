@@ -78,15 +78,17 @@ void character_flag_rows(std::vector<SaveLine>& out) {
       .scaled(K03, BRV_INT(locations_state.temporal_trap_state))
       .scaled(K03, BRV_INT(search_state.security_trap_found))
       .scaled(K03, BRV_INT(locations_state.security_trap_state));
+  // No skill has a ceiling in play: training reaches three times the value of the creature fought, a prayer adds
+  // on top, and a prayer that ends after a death's loss takes a skill below 0.
   r.at(90);
-  skill_rows(r, K03, &P::skill_one_handed_edged, {.high = 299});
-  skill_rows(r, K03, &P::skill_daggers, {.high = 299});
-  skill_rows(r, K03, &P::skill_blaster, {.high = 50});
-  skill_rows(r, K03, &P::skill_heavy_blaster, {.high = 50});
+  skill_rows(r, K03, &P::skill_one_handed_edged);
+  skill_rows(r, K03, &P::skill_daggers);
+  skill_rows(r, K03, &P::skill_blaster);
+  skill_rows(r, K03, &P::skill_heavy_blaster);
   skill_rows(r, K03, &P::skill_climbing);
-  skill_rows(r, K03, &P::skill_appraisal, {.high = 399});
+  skill_rows(r, K03, &P::skill_appraisal);
   skill_rows(r, K03, &P::skill_disarm);
   skill_rows(r, K03, &P::skill_perception);
-  skill_rows(r, K03, &P::skill_evasion, {0, 299});
+  skill_rows(r, K03, &P::skill_evasion);
   r.at(117).reserved(K03, 0).raw(BRV_INT(*fight_links().mohrt_has_helped())).raw(BRV_INT(character.stat_screen_from_game));
 }

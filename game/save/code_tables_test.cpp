@@ -165,9 +165,6 @@ TEST_F(CodeTables, TheSchemaNamesKnownTablesInLineOrder) {
     previous = row.line;
     const bool coded = row.kind == LineKind::code || row.kind == LineKind::race_text;
     EXPECT_EQ(coded, find_code_table(row.table) != nullptr) << row.line;
-    if (row.bound.high_line) {
-      EXPECT_TRUE(std::ranges::any_of(save_schema(), [&](const SaveLine& r) { return r.line == row.bound.high_line; }));
-    }
   }
 }
 

@@ -19,6 +19,11 @@ namespace {
 using enum FieldKind;
 using P = PlayerRecord;
 
+// Play holds no other value of this block in a range: a death blow leaves health below 0 in the void, drains and
+// spectres take health, stamina and mana past either end, points, birthdays and drink move the attributes, and a
+// tattoo or an earth shield lost after the armour was stripped takes armour below 0. Spent points are never owed.
+constexpr Bound unspent_points = {.low = 0};
+
 constexpr std::array<int P::*, 10> wielded_values = {
     &P::jab_damage,    &P::jab_seconds,    &P::slice_damage,  &P::slice_seconds, &P::chop_damage,
     &P::chop_seconds,  &P::thrust_damage,  &P::thrust_seconds, &P::ranged_damage, &P::ranged_seconds,
@@ -48,21 +53,21 @@ CreatureRecord& start_creature(int at) {
 
 void player_record_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 120);
-  r.scaled(K03, BRV_INT(player.strength), 0, {0, 34})
-      .scaled(K03, BRV_INT(player.dexterity), 0, {0, 34})
-      .scaled(K03, BRV_INT(player.constitution), 0, {0, 34})
-      .scaled(K03, BRV_INT(player.intelligence), 0, {0, 34})
-      .scaled(K03, BRV_INT(player.wisdom), 0, {0, 34})
-      .scaled(K03, BRV_INT(player.charisma), 0, {0, 34})
+  r.scaled(K03, BRV_INT(player.strength))
+      .scaled(K03, BRV_INT(player.dexterity))
+      .scaled(K03, BRV_INT(player.constitution))
+      .scaled(K03, BRV_INT(player.intelligence))
+      .scaled(K03, BRV_INT(player.wisdom))
+      .scaled(K03, BRV_INT(player.charisma))
       .scaled(K03, BRV_INT(player.attack))
       .scaled(K03, BRV_INT(player.evasion))
       .scaled(K03, BRV_INT(player.damage))
       .scaled(K03, BRV_INT(player.carryweight))
-      .scaled(K03, BRV_INT(player.mana), 0, {.low = 0, .high_line = 131})
+      .scaled(K03, BRV_INT(player.mana))
       .scaled(K03, BRV_INT(player.mana_max))
       .scaled(K08, BRV_INT(player.experience))
       .scaled(K08, BRV_INT(player.exp_for_next_level))
-      .scaled(K03, BRV_INT(player.stat_points), 0, {0, 40});
+      .scaled(K03, BRV_INT(player.stat_points), 0, unspent_points);
   for (int i = 0; i < static_cast<int>(wielded_values.size()); ++i) {
     r.scaled(K09, BRV_INT_AT(player.*wielded_values[static_cast<std::size_t>(at)]), i);
   }
@@ -101,14 +106,14 @@ void player_record_rows(std::vector<SaveLine>& out) {
       .code(K02, "gender")
       .scaled(K03, BRV_INT(player.birth_day))
       .scaled(K03, BRV_INT(player.level))
-      .scaled(K03, BRV_INT(player.stat_points), 0, {0, 40})
-      .scaled(K03, BRV_INT(player.armour), 0, {0, 99})
+      .scaled(K03, BRV_INT(player.stat_points), 0, unspent_points)
+      .scaled(K03, BRV_INT(player.armour))
       .scaled(K03, BRV_INT(player.shields))
       .scaled(K03, BRV_INT(player.stamina_max))
-      .scaled(K03, BRV_INT(player.stamina), 0, {.low = 0, .high_line = 211})
+      .scaled(K03, BRV_INT(player.stamina))
       .scaled(K03, BRV_INT(player.stamina_penalty))
       .scaled(K03, BRV_INT(player.health_max))
-      .scaled(K03, BRV_INT(player.health), 0, {.low = 1, .high_line = 214})
+      .scaled(K03, BRV_INT(player.health))
       .scaled(K03, BRV_INT(player.weapon_skill))
       .scaled(K04, BRV_INT(shop_stock.elven_arrow_stock));
   for (std::string_view lantern : {"lantern 1b", "lantern 1c"}) {

@@ -1,7 +1,9 @@
 // The save file: its frame, a round trip through a slot, the refusals that change nothing and the failures that keep
 // the old file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ class SaveFile : public harness::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    sound_world();
+  }
+  // A new world with a player in good health in the medical bay.
+  static void sound_world() {
+    reset_world();
     player.health = 20;
     player.health_max = 40;
     player.stamina = 60;
@@ -125,9 +133,8 @@ TEST_F(SaveFile, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
       {"an unknown place", 81, "0", damaged},
       {"line 43 with a leading zero", 43, "0" + good[43], damaged},
       {"another game version", 45, std::to_string(world.save_marker * 1004), foreign},
-      {"health 0", 215, "0", damaged},
-      {"41 stat points", 134, std::to_string(41 * multiplier(FieldKind::K03)), damaged},
-      {"1,000,001 satoshi", 418, "1000001", damaged},
+      {"stat points below 0", 134, std::to_string(-1 * multiplier(FieldKind::K03)), damaged},
+      {"a mount's retreat bonus of 11", 4506, std::to_string(11 * multiplier(FieldKind::K31)), damaged},
       {"a negative bank balance", 6457, "-1", damaged},
   };
   world.location = "airlock";
@@ -166,14 +173,74 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(files, 1);
 }
 
-TEST_F(SaveFile, AValueTooLargeForItsLineFailsTheSaveInsteadOfWrapping) {
+TEST_F(SaveFile, AStateNoSaveMayHoldIsNotWrittenAndTheOldFileStays) {
   save_game(5);
   screen();
   const std::string old = slot_text(5);
-  player.health = 2000000000;
-  save_game(5);
-  EXPECT_EQ(screen(), "Save failed: the game could not be written.\n");
-  EXPECT_EQ(slot_text(5), old);
+  struct Case {
+    std::string_view what;
+    void (*set)();
+  };
+  const Case cases[] = {
+      {"a value too large for its line", [] { player.health = 2000000000; }},
+      {"stat points below 0", [] { player.stat_points = -1; }},
+      {"a mount's retreat bonus of 11", [] { player.mount_retreat_bonus = 11; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    sound_world();
+    c.set();
+    save_game(5);
+    EXPECT_EQ(screen(), unsaveable_state_text);
+    EXPECT_EQ(slot_text(5), old);
+  }
+}
+
+// Values play reaches past the first bounds a save had: each is saved and loaded back as it was.
+TEST_F(SaveFile, EveryValuePlayReachesSavesAndLoadsBack) {
+  struct Case {
+    std::string_view what;
+    int PlayerRecord::*field;
+    int value;
+  };
+  const Case cases[] = {
+      {"health 0 in the void", &PlayerRecord::health, 0},
+      {"health below 0 after a death blow", &PlayerRecord::health, -35},
+      {"health drained past its maximum", &PlayerRecord::health, 47},
+      {"stamina past its maximum", &PlayerRecord::stamina, 130},
+      {"stamina drained below 0", &PlayerRecord::stamina, -2},
+      {"mana drained past its maximum", &PlayerRecord::mana, 150},
+      {"mana drained below 0", &PlayerRecord::mana, -4},
+      {"armour -1 after a lost tattoo", &PlayerRecord::armour, -1},
+      {"armour past 99", &PlayerRecord::armour, 140},
+      {"evasion -1 after a prayer's end", &PlayerRecord::skill_evasion, -1},
+      {"evasion past 299", &PlayerRecord::skill_evasion, 320},
+      {"daggers past 299", &PlayerRecord::skill_daggers, 310},
+      {"blaster past 50", &PlayerRecord::skill_blaster, 75},
+      {"appraisal past 399", &PlayerRecord::skill_appraisal, 420},
+      {"strength past 34 on a birthday", &PlayerRecord::strength, 41},
+      {"wisdom below 0 when drunk", &PlayerRecord::wisdom, -3},
+      {"stat points past 40", &PlayerRecord::stat_points, 58},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    sound_world();
+    player.*c.field = c.value;
+    save_game(2);
+    ASSERT_EQ(screen(), "Game saved.\n");
+    player.*c.field = 7;
+    ASSERT_EQ(load_game(2), 0) << screen();
+    EXPECT_EQ(player.*c.field, c.value);
+  }
+  player.satoshi = 2000000;
+  bank_accounts.bank_balance_orlan = 1000000000;
+  bank_accounts.bank_balance_tenate = 600000;
+  save_game(2);
+  ASSERT_EQ(screen(), "Game saved.\n");
+  ASSERT_EQ(load_game(2), 0) << screen();
+  EXPECT_EQ(player.satoshi, 2000000u);
+  EXPECT_EQ(bank_accounts.bank_balance_orlan, 1000000000u);
+  EXPECT_EQ(bank_accounts.bank_balance_tenate, 600000u);
 }
 
 TEST_F(SaveFile, AMissingSlotSaysSoAndAnOversizedOneIsNotRead) {
@@ -184,6 +251,37 @@ TEST_F(SaveFile, AMissingSlotSaysSoAndAnOversizedOneIsNotRead) {
   EXPECT_TRUE(save_file_exists(save_file_name(3)));
   EXPECT_EQ(load_game(3), 1);
   EXPECT_EQ(screen(), "This save game is damaged and cannot be loaded.\n");
+}
+
+// A FIFO at a slot's name would hold the load for ever in its open; it and a folder hold no save game.
+TEST_F(SaveFile, AFifoOrAFolderAtASlotsNameIsNoSaveGameAndLoadsAtOnce) {
+  const std::filesystem::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((folder.path() / save_file_name(1)).c_str(), 0644), 0);
+  std::filesystem::create_symlink(pipe, folder.path() / save_file_name(2));
+  std::filesystem::create_directory(folder.path() / save_file_name(3));
+  const std::string before = save_file_text().value();
+  for (int slot : {1, 2, 3}) {
+    SCOPED_TRACE(slot);
+    EXPECT_FALSE(save_file_exists(save_file_name(slot)));
+    EXPECT_EQ(load_game(slot), 1);
+    EXPECT_EQ(screen(), "No save game.\n");
+    EXPECT_EQ(save_file_text().value(), before);
+  }
+}
+
+// A save cut short by a signal leaves its temporary; the next save of any slot clears it and nothing else.
+TEST_F(SaveFile, ASaveSweepsTheTemporariesThatCutShortSavesLeft) {
+  const std::string left = save_file_name(4) + ".tmp0123456789abcdef";
+  const std::string other = "save_game4.sav.txt";
+  for (const std::string& name : {left, other}) {
+    ASSERT_TRUE(platform::write_file_atomic(name, "half"));
+    std::filesystem::last_write_time(folder.path() / name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  save_game(1);
+  EXPECT_EQ(screen(), "Game saved.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / left));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / other));
 }
 
 }  // namespace

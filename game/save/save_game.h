@@ -7,6 +7,13 @@
 
 inline constexpr int save_slot_count = 5;
 
+// What the loader says of a file it refuses, and what the writer says of a state no save may hold.
+inline constexpr std::string_view damaged_save_text = "This save game is damaged and cannot be loaded.\n";
+inline constexpr std::string_view other_version_save_text =
+    "This save game was made by another version of the game and cannot be loaded.\n";
+inline constexpr std::string_view unsaveable_state_text =
+    "Not saved: a value lies outside what a save can hold, so the slot keeps its old save.\n";
+
 // "save_game1.sav" to "save_game5.sav".
 std::string save_file_name(int slot);
 

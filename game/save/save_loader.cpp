@@ -1,6 +1,4 @@
 // The save loader: the whole file read and checked first, then the world reset and every bound line applied.
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,7 @@ BRV_STATE(LoaderState, loader_state)
 
 namespace {
 
-constexpr std::uintmax_t largest_save_file = 4u << 20;
+constexpr std::size_t largest_save_file = 4u << 20;
 
 // One line's value, checked and ready to apply.
 struct Staged {
@@ -93,10 +91,8 @@ std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
 bool within_bound(const SaveLine& row, const std::vector<Staged>& staged) {
   const Bound& bound = row.bound;
   if (!bound.any()) return true;
-  const Staged& value = staged[row.line];
-  const std::int64_t high = bound.high_line ? staged[bound.high_line].number : bound.high;
-  if (row.kind == LineKind::scaled_u64) return value.money <= static_cast<std::uint64_t>(high);
-  return value.number >= bound.low && value.number <= high;
+  const std::int64_t value = staged[row.line].number;
+  return value >= bound.low && value <= bound.high;
 }
 
 struct Checked {
@@ -180,19 +176,10 @@ void reset_for_load() {
   text_state.modes = modes;
 }
 
-std::optional<std::string> read_bounded(const std::string& name) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(platform::working_path(name), ec);
-  if (ec || size > largest_save_file) return std::nullopt;
-  return platform::read_file(name);
-}
-
 }  // namespace
 
-bool save_file_exists(std::string_view file_name) {
-  std::ifstream in(platform::working_path(file_name));
-  return in.is_open();
-}
+// A FIFO, a device or a folder at the slot's name holds no save game.
+bool save_file_exists(std::string_view file_name) { return platform::regular_file_exists(file_name); }
 
 FileVerdict check_save_text(std::string_view text) { return check(text).verdict; }
 
@@ -202,12 +189,10 @@ int load_game(int slot) {
     print("No save game.\n");
     return 1;
   }
-  const std::optional<std::string> file = read_bounded(name);
+  const std::optional<std::string> file = platform::read_file(name, largest_save_file);
   Checked checked = file ? check(*file) : Checked{};
   if (checked.verdict != FileVerdict::sound) {
-    print(checked.verdict == FileVerdict::other_version
-              ? "This save game was made by another version of the game and cannot be loaded.\n"
-              : "This save game is damaged and cannot be loaded.\n");
+    print(checked.verdict == FileVerdict::other_version ? other_version_save_text : damaged_save_text);
     return 1;
   }
   reset_for_load();

@@ -20,22 +20,17 @@ namespace {
 
 using save_test::slot_text;
 
-// A line whose value bounds another line's stays positive, so the range it sets is not empty.
-bool is_bound_line(int line) {
-  return std::ranges::any_of(save_schema(), [&](const SaveLine& row) { return row.bound.high_line == line; });
-}
-
-// A value of the row's own, within its bound; `high` is the value of the bound's line when it has one.
-std::int64_t value_for(const SaveLine& row, int seed, std::int64_t high) {
+// A value of the row's own, within its bound.
+std::int64_t value_for(const SaveLine& row, int seed) {
   const Bound& bound = row.bound;
   if (bound.any()) {
     const std::int64_t low = bound.low == Bound{}.low ? 0 : bound.low;
-    const std::int64_t top = bound.high_line ? high : (bound.high == Bound{}.high ? low + 100000 : bound.high);
+    const std::int64_t top = bound.high == Bound{}.high ? low + 100000 : bound.high;
     return low + (row.line + seed) % (top - low + 1);
   }
   if (row.kind == LineKind::scaled_u64) return (std::int64_t{1} << 32) + row.line * 7 + seed;
   const std::int64_t value = row.line + seed;
-  return row.kind == LineKind::scaled_unsigned || seed % 2 == 0 || is_bound_line(row.line) ? value : -value;
+  return row.kind == LineKind::scaled_unsigned || seed % 2 == 0 ? value : -value;
 }
 
 const CodeTable& table_of(const SaveLine& row) { return *find_code_table(row.kind == LineKind::race_text ? "race" : row.table); }
@@ -43,26 +38,20 @@ const CodeTable& table_of(const SaveLine& row) { return *find_code_table(row.kin
 std::string& decoded(const CodeTable& table) { return table.decoded_field ? table.decoded_field() : table.field(); }
 
 // Sets one row's field to its value for this assignment; lines without a field of their own are left.
-void assign(const SaveLine& row, int seed, const std::vector<SaveLine>& block) {
+void assign(const SaveLine& row, int seed) {
   switch (row.kind) {
     case LineKind::scaled:
     case LineKind::raw:
     case LineKind::scaled_unsigned: {
-      std::int64_t high = 0;
-      if (row.bound.high_line) {
-        for (const SaveLine& other : block) {
-          if (other.line == row.bound.high_line) high = other.number(other.index);
-        }
-      }
       if (row.uint) {
-        row.uint(row.index) = static_cast<unsigned>(value_for(row, seed, high));
+        row.uint(row.index) = static_cast<unsigned>(value_for(row, seed));
       } else {
-        row.number(row.index) = static_cast<int>(value_for(row, seed, high));
+        row.number(row.index) = static_cast<int>(value_for(row, seed));
       }
       return;
     }
     case LineKind::scaled_u64:
-      row.money(row.index) = static_cast<std::uint64_t>(value_for(row, seed, 0));
+      row.money(row.index) = static_cast<std::uint64_t>(value_for(row, seed));
       return;
     case LineKind::code:
     case LineKind::race_text: {
@@ -122,14 +111,7 @@ TEST_F(SaveRoundTrip, EveryBlockComesBackFieldByField) {
     for (int seed : {0, 1}) {
       SCOPED_TRACE("assignment " + std::to_string(seed));
       reset_world();
-      // A world before creation has no health, which the loader refuses.
-      player.health = player.health_max = 1;
-      for (const SaveLine& row : rows) {
-        if (!row.bound.high_line) assign(row, seed, rows);
-      }
-      for (const SaveLine& row : rows) {
-        if (row.bound.high_line) assign(row, seed, rows);
-      }
+      for (const SaveLine& row : rows) assign(row, seed);
       const std::vector<std::string> expected = snapshot(rows);
       save_game(1);
       ASSERT_EQ(screen(), "Game saved.\n");

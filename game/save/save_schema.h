@@ -50,14 +50,13 @@ constexpr int multiplier(FieldKind kind) {
   return values[static_cast<int>(kind)];
 }
 
-// The range a loaded value must lie in; high_line names the line whose value is the upper bound.
+// The range a loaded value must lie in: only where play itself keeps the value in it, so a file edited by hand is
+// refused and no save the game wrote is.
 struct Bound {
   std::int64_t low = std::numeric_limits<std::int64_t>::min();
   std::int64_t high = std::numeric_limits<std::int64_t>::max();
-  int high_line = 0;
   constexpr bool any() const {
-    return low != std::numeric_limits<std::int64_t>::min() || high != std::numeric_limits<std::int64_t>::max() ||
-           high_line != 0;
+    return low != std::numeric_limits<std::int64_t>::min() || high != std::numeric_limits<std::int64_t>::max();
   }
 };
 

@@ -70,6 +70,11 @@ std::optional<std::string> line_text(const SaveLine& row) {
   return std::nullopt;
 }
 
+// A save cut short by a signal leaves its temporary behind; each save clears those of every slot.
+void sweep_slot_temporaries() {
+  for (int slot = 1; slot <= save_slot_count; ++slot) platform::sweep_stale_temporaries(save_file_name(slot));
+}
+
 }  // namespace
 
 std::string save_file_name(int slot) { return "save_game" + std::to_string(slot) + ".sav"; }
@@ -92,9 +97,15 @@ std::optional<std::string> save_file_text() {
 }
 
 void save_game(int slot) {
+  sweep_slot_temporaries();
   return_lent_dance_points();
   const std::optional<std::string> file = save_file_text();
-  if (!file || !platform::write_file_atomic(save_file_name(slot), *file, platform::Durability::synced)) {
+  // The loader's own checks, so that every save the game writes is one it loads.
+  if (!file || check_save_text(*file) != FileVerdict::sound) {
+    print(unsaveable_state_text);
+    return;
+  }
+  if (!platform::write_file_atomic(save_file_name(slot), *file, platform::Durability::synced)) {
     print("Save failed: the game could not be written.\n");
     return;
   }

@@ -42,8 +42,8 @@ class SchemaRows {
   SchemaRows& raw(IntField field, int index = 0) {
     return add({next_, LineKind::raw, FieldKind::none, field, {}, {}, {}, {}, index});
   }
-  SchemaRows& money(FieldKind kind, MoneyField field, Bound bound = {}) {
-    return add({next_, LineKind::scaled_u64, kind, {}, field, {}, {}, bound});
+  SchemaRows& money(FieldKind kind, MoneyField field) {
+    return add({next_, LineKind::scaled_u64, kind, {}, field});
   }
   SchemaRows& location(TextField field, int index = 0) {
     return add({next_, LineKind::location, FieldKind::K07, {}, {}, field, {}, {}, index});

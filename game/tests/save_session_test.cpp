@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "magic/magic.h"
 #include "platform/files.h"
 #include "save/save_game.h"
 #include "save/save_test_files.h"
+#include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
+#include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 #include "world/reset.h"
 
@@ -124,6 +128,36 @@ TEST_F(SaveSession, AGameInThornwickSavedAndLoadedGivesBackTheSameStatusFilesAnd
   EXPECT_EQ(world.location, "village square");
   EXPECT_EQ(slot_text(2), saved);
   EXPECT_EQ(status_files(folder.path()), before);
+}
+
+// A drain bolt takes health past its maximum, which no cap brings back: the save of that game must load.
+TEST_F(SaveSession, HealthDrainedPastTheMaximumSavesAndLoads) {
+  CreatureRecord& rat = creature_instance(CreatureFamily::rat, 1, 0);
+  world.location = "whispering clearing";
+  world.zone = "eastern woods";
+  rat.room = world.location;
+  rat.readiness = 10;
+  rat.distance = 3;
+  player.health = player.health_max = 30;
+  player.stamina = player.stamina_max = 40;
+  player.mana = player.mana_max = 200;
+  player.skill_holy = 200;
+  guilds.mage_rank = 4;
+  magic_words.word_tasin_known = magic_words.word_lardyk_known = 2;
+  type({"inv", "cast spell", "tasin lardyk"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string fight = screen();
+  ASSERT_THAT(fight, HasSubstr("you feel some of their health being drained to you.\n"));
+  const int drained = player.health;
+  ASSERT_GT(drained, player.health_max) << fight;
+
+  type({"6gpez4", "7xdqi8"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string saved = screen();
+  EXPECT_THAT(saved, HasSubstr("Game saved.\n"));
+  EXPECT_THAT(saved, HasSubstr("Game loaded.\n"));
+  EXPECT_THAT(saved, Not(HasSubstr(std::string(damaged_save_text))));
+  EXPECT_EQ(player.health, drained);
 }
 
 }  // namespace

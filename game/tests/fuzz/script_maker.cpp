@@ -33,6 +33,7 @@ struct Vocabulary {
   Words bound;
   std::vector<std::string> rooms;
   std::vector<std::string> nouns;
+  std::vector<Piece> slot_words;  // each slot's hidden save word and its load word
 };
 
 void add_nouns(std::string_view text, std::set<std::string>& nouns) {
@@ -68,6 +69,9 @@ Vocabulary build_vocabulary() {
     for (const Word& w : table[i].words) add_nouns(w.text, nouns);
     add_row(table[i], v.all);
     if (command_handlers(static_cast<int>(i)).action != nullptr) add_row(table[i], v.bound);
+    // The slot rows come in pairs, the save word first.
+    if (table[i].handler == "save_game") v.slot_words.emplace_back(table[i].words[0].text, "");
+    if (table[i].handler == "load_game" && !v.slot_words.empty()) v.slot_words.back().second = table[i].words[0].text;
   }
   for (std::span<const RoomRow> region : room_regions()) {
     for (const RoomRow& row : region) {
@@ -295,9 +299,17 @@ std::optional<std::string> ScriptMaker::reply(std::string_view printed, const st
 }
 
 std::optional<std::string> ScriptMaker::next(std::string_view printed, const std::vector<std::string>& hints) {
+  if (queued_) return std::exchange(queued_, std::nullopt);
   if (left_ == 0) return std::nullopt;
   --left_;
   notice(printed);
+  // About every fifty lines a save into a slot, at once loaded back: every save the game writes must load.
+  Dice dice(random_);
+  if (dice.chance(2)) {
+    const auto& [save, load] = dice.pick_one(vocabulary().slot_words);
+    queued_ = load;
+    return save;
+  }
   if (auto line = reply(printed, hints)) return line;
   return random_line();
 }

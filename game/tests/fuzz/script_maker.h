@@ -31,6 +31,7 @@ class ScriptMaker {
   int left_ = 0;  // random lines still to come
   std::vector<std::string> exits_;   // of the room last shown
   std::vector<std::string> others_;  // the creatures and people last seen beside the player
+  std::optional<std::string> queued_;  // the load word that follows a save word
 };
 
 }  // namespace fuzz

@@ -15,6 +15,7 @@
 
 #include "platform/console.h"
 #include "platform/sleep.h"
+#include "save/save_game.h"
 #include "shell/game.h"
 #include "text/colours.h"
 #include "tests/fuzz/script_maker.h"
@@ -28,6 +29,22 @@ namespace {
 struct Stuck {
   std::string why;
 };
+
+// A save the game refused or a save it wrote and then refused to load; only ever thrown on the run's own thread.
+struct SaveRefused {
+  std::string why;
+};
+
+// Every save the game writes must load, and every state play reaches must save. The developer console can set
+// values no play reaches, so after it a refused save is no fault.
+void check_saves_in(std::string_view printed, bool console_opened) {
+  for (std::string_view refusal : {damaged_save_text, other_version_save_text}) {
+    if (printed.find(refusal) != std::string_view::npos) throw SaveRefused{"the game refused to load its own save"};
+  }
+  if (!console_opened && printed.find(unsaveable_state_text) != std::string_view::npos) {
+    throw SaveRefused{"the game refused to save a state that play reached"};
+  }
+}
 
 // The step count of the line being worked on, shared by the console and the sleeper.
 class Guard {
@@ -81,6 +98,7 @@ class GuardedConsole final : public platform::Console {
       hints_.back().append(bytes);
     }
     hint_open_ = inner_.attribute() == yellow_ && !bytes.empty();
+    if (inner_.attribute() == grey_ && bytes == "returned.\n") console_opened_ = true;
     inner_.write(bytes);
     printed_.append(bytes);
   }
@@ -93,6 +111,7 @@ class GuardedConsole final : public platform::Console {
       throw platform::InputClosed{};
     }
     if (inner_.lines_left() == 0) {
+      check_saves();
       std::optional<std::string> line = source_.next(printed_, hints_);
       printed_.clear();
       hints_.clear();
@@ -119,6 +138,8 @@ class GuardedConsole final : public platform::Console {
   void wake_input() override { inner_.wake_input(); }
 
   std::string transcript() const { return inner_.transcript(); }
+  // What the game printed since the last line was read.
+  void check_saves() const { check_saves_in(printed_, console_opened_); }
 
   bool closed = false;
 
@@ -132,6 +153,8 @@ class GuardedConsole final : public platform::Console {
   std::vector<std::string> hints_;   // the yellow pieces of it
   bool hint_open_ = false;           // the last write was yellow
   const int yellow_ = colour_code_to_attribute("y");
+  const int grey_ = colour_code_to_attribute("grey");
+  bool console_opened_ = false;  // the developer console's "returned." was printed
   long long reads_after_close_ = 0;
 };
 
@@ -183,8 +206,11 @@ Outcome play(LineSource& source, unsigned seed, size_t opening_lines, const Limi
   };
   try {
     if (const int code = run_game(); code != 0) fail("run_game returned " + std::to_string(code));
+    console.check_saves();
   } catch (const Stuck& stuck) {
     fail(stuck.why);
+  } catch (const SaveRefused& refused) {
+    fail(refused.why);
   } catch (const std::exception& e) {
     fail(std::string("the game threw ") + typeid(e).name() + ": " + e.what());
   }
