@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <set>
+#include <stdexcept>
 #include <span>
 #include <utility>
 
@@ -69,9 +70,11 @@ Vocabulary build_vocabulary() {
     for (const Word& w : table[i].words) add_nouns(w.text, nouns);
     add_row(table[i], v.all);
     if (command_handlers(static_cast<int>(i)).action != nullptr) add_row(table[i], v.bound);
-    // The slot rows come in pairs, the save word first.
-    if (table[i].handler == "save_game") v.slot_words.emplace_back(table[i].words[0].text, "");
-    if (table[i].handler == "load_game" && !v.slot_words.empty()) v.slot_words.back().second = table[i].words[0].text;
+    // The save folder's rows are the slots' hidden words, in pairs, the save word first.
+    if (table[i].owner == "save") {
+      if (v.slot_words.empty() || !v.slot_words.back().second.empty()) v.slot_words.emplace_back(table[i].words[0].text, "");
+      else v.slot_words.back().second = table[i].words[0].text;
+    }
   }
   for (std::span<const RoomRow> region : room_regions()) {
     for (const RoomRow& row : region) {
@@ -80,6 +83,9 @@ Vocabulary build_vocabulary() {
     }
   }
   v.nouns.assign(nouns.begin(), nouns.end());
+  // Without its five pairs the fuzzer would stop saving and loading without a word.
+  if (v.slot_words.size() != 5 || v.slot_words.back().second.empty())
+    throw std::logic_error("fuzz vocabulary: the save folder's rows are no longer five save and load pairs");
   return v;
 }
 
