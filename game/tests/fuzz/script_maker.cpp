@@ -70,8 +70,8 @@ Vocabulary build_vocabulary() {
     for (const Word& w : table[i].words) add_nouns(w.text, nouns);
     add_row(table[i], v.all);
     if (command_handlers(static_cast<int>(i)).action != nullptr) add_row(table[i], v.bound);
-    // The save folder's rows are the slots' hidden words, in pairs, the save word first.
-    if (table[i].owner == "save") {
+    // The save folder's rows but its two pages are the slots' hidden words, in pairs, the save word first.
+    if (table[i].owner == "save" && table[i].id != "save" && table[i].id != "load") {
       if (v.slot_words.empty() || !v.slot_words.back().second.empty()) v.slot_words.emplace_back(table[i].words[0].text, "");
       else v.slot_words.back().second = table[i].words[0].text;
     }
