@@ -61,6 +61,8 @@ void death_check(CreatureFamily family);
 void after_kill(CreatureFamily family);
 void combat_reset(CreatureFamily family);
 void combat_over_reset();
+// What every end of a fight puts back, a kill, a death or a retreat alike, so the next fight has its first round.
+void fight_over_reset();
 void release_engaged(CreatureFamily family);
 void enemy_retreat_attempt(CreatureFamily family);
 

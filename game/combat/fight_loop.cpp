@@ -25,12 +25,14 @@ std::string normalised(std::string line) {
   return line;
 }
 
+// Every fight ends here, whatever ended it: a kill, a death, a retreat or the creature's flight.
 void leave_fight() {
   fight_state.combat_round_pending = 1;
   run_link(fight_links().left_combat);
   disengage_all_creatures();
   clear_fight_started_flags();
   run_link(fight_links().deactivate_combat_prayers);
+  fight_over_reset();
 }
 
 // The upkeep of a round; false when the fight is over for the player.

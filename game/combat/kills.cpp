@@ -100,15 +100,19 @@ void combat_reset(CreatureFamily family) {
   disengage_family(family);
 }
 
-void combat_over_reset() {
+void fight_over_reset() {
   run_link(fight_links().clear_last_combat_moves);
   grey_potion_wear_off();
   run_link(fight_links().elent_fades);
   fight_state.attack_made = 1;
   fight_state.in_combat_state = 1;
   fight_state.force_enemy_turns = 1;
-  fight_state.enemy_turns_done = 2;
   fight_state.hidden_aggressor_sensed = 1;
+}
+
+void combat_over_reset() {
+  fight_over_reset();
+  fight_state.enemy_turns_done = 2;
   fight_state.combat_round_pending = 1;
 }
 

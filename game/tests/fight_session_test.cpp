@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include "alchemy/alchemy_state.h"
 #include "combat/fight_state.h"
+#include "magic/casting.h"
 #include "mapper_link/status_files.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
@@ -181,6 +185,83 @@ TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
             std::string::npos);
   EXPECT_EQ(shown.find("You died."), std::string::npos);
   EXPECT_EQ(god_eloj.field_prayer_active, 1);
+}
+
+// However the first fight ends, the next one opens with its first round: the balance it left is set back to 20.
+TEST_F(FightSession, EveryEndOfAFightLeavesTheNextFightBalanced) {
+  struct Ending {
+    std::string_view name;
+    void (*arrange)(CreatureRecord& rat);
+    std::vector<std::string_view> lines;
+    std::string_view shown;
+  };
+  const Ending endings[] = {
+      {"death and respawn",
+       [](CreatureRecord& r) {
+         player.health = 1;
+         r.damage = r.damage_base = 40;
+       },
+       {"jab", "respawn"},
+       "You died."},
+      {"retreat", [](CreatureRecord& r) { r.retreat_skill = -50; },
+       {"retreat", "retreat", "retreat", "retreat", "retreat", "retreat"},
+       "You have successfully disengaged from the forest rat.\n"},
+      {"the creature's flight", [](CreatureRecord& r) { r.level = 0; }, {"dodge", "dodge", "dodge", "dodge", "dodge"},
+       "has successfully disengaged from you.\n"},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    TearDown();
+    SetUp();
+    // A rat too strong to be scared off, and four chops that leave the player extremely unbalanced.
+    rat().distance = 1;
+    rat().armour = 60;
+    rat().damage = rat().damage_base = 0;
+    rat().level = 20;
+    type({"inv", "chop", "chop", "chop", "chop"});
+    run_until_input_ends([] { run_turn_loop(); });
+    ASSERT_NE(screen().find("[You are extremely unbalanced and "), std::string::npos);
+
+    ending.arrange(rat());
+    for (std::string_view line : ending.lines) type(line);
+    run_until_input_ends([] { run_turn_loop(); });
+    std::string shown = screen();
+    ASSERT_NE(shown.find(ending.shown), std::string::npos) << shown;
+
+    CreatureRecord& next = creature_instance(CreatureFamily::rat, 1, 1);
+    next.room = world.location;
+    next.readiness = 10;
+    next.distance = 1;
+    type({"inv"});
+    run_until_input_ends([] { run_turn_loop(); });
+    shown = screen();
+    const auto opened = shown.find("You turn to face the forest rat as it initiated combat.\n");
+    ASSERT_NE(opened, std::string::npos) << shown;
+    const auto first_line = shown.find("[You are ", opened);
+    ASSERT_NE(first_line, std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(first_line, 21), "[You are balanced and") << shown;
+  }
+}
+
+// A fight left by a retreat ends its grey potion and elent might as a kill does: the potion's skills are not kept.
+TEST_F(FightSession, ARetreatEndsTheFightsPotionAndMight) {
+  rat().distance = 1;
+  rat().retreat_skill = -50;
+  rat().level = 20;
+  const int hiding = player.skill_hiding;
+  alchemy_state.grey_potion_active[0] = 2;
+  alchemy_state.grey_added[0] = {5, 0, 0};
+  player.skill_hiding += 5;
+  casting.elent_might_active = 2;
+  type({"inv", "retreat", "retreat", "retreat", "retreat", "retreat", "retreat"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  const auto left = shown.find("You are out of combat.\n");
+  ASSERT_NE(left, std::string::npos) << shown;
+  EXPECT_NE(shown.find("The effects of the grey potion have worn off.\n", left), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Your elent spell of might fades.\n", left), std::string::npos) << shown;
+  EXPECT_EQ(player.skill_hiding, hiding);
+  EXPECT_EQ(casting.elent_might_active, 1);
 }
 
 }  // namespace

@@ -68,14 +68,9 @@ constexpr Paragraph orlan_to_esu[] = {
     {"Wheels clatter onto familiar cobbles. The driver reins in smoothly; the door opens\nto the scent of fresh water and warm stone.\n", 5},
 };
 
-constexpr std::array<CaravanInterior, 3> interiors{{
-    {"inside the thornwick caravan", "thornwick caravan", "Inside Thornwick Passenger Caravan",
-     "The roomy interior rocks gently as you sit down, relaxing, within the caravan. Lanterns swing from hooks,\ncasting warm, dancing light over scarred wooden benches and faded wool cushions. Travelers' packs are\nwedged tight beneath seats or lashed to the walls. The air smells of leather, sweat, and road dust,\nmingled with the sharp tang of horses drifting in through the canvas flaps. Muffled voices of the driver\nand the steady clop of hooves as they ready themselves remind you that the journey is far from over.\n"},
-    {"inside the tenate caravan", "tenate caravan", "Inside Tenate Passenger Caravan",
-     "The sturdy cedar-paneled interior glides along with barely a jolt. Polished iron lanterns sway gently,\ncasting steady amber light across deep green cushioned benches and clean wool blankets folded neatly.\nLuggage rests in oiled canvas racks overhead. The air carries fresh pine resin, quality leather,\nand a hint of spiced tea from a small warming brazier. Through small glass windows the landscape flows\nby, accompanied by the calm cadence of the driver's voice and the crisp rhythm of well-shod horses.\n"},
-    {"inside the orlan caravan", "orlan caravan", "Inside Orlan Passenger Caravan",
-     "The polished oak interior sways smoothly as the well-sprung caravan rolls onward. Brass lanterns hang \nsteady,their glass chimneys gleaming, bathing plush velvet cushions and spotless benches in soft golden\nfine leather, light. Travelers' belongings are neatly stowed in lacquered compartments, and a faint \nscent of beeswax, and subtle lavender sachets lingers in the warm air. Through curtained windows, the\ncountryside glides past while the muffled commands of the driver and the rhythmic trot of matched\n horses promise a swift, comfortable journey.\n"},
-}};
+constexpr std::string_view thornwick_interior = "inside the thornwick caravan";
+constexpr std::string_view tenate_interior = "inside the tenate caravan";
+constexpr std::string_view orlan_interior = "inside the orlan caravan";
 
 // The ride's refreshment: the long rides between Thornwick and Esu, the short ones from Esu to Tenate and Orlan.
 constexpr RideGains long_ride{7, 45, 30, 3, 40};
@@ -83,30 +78,18 @@ constexpr RideGains short_ride{3, 30, 20, 1, 20};
 
 const std::array<PassengerStop, 6> stops{{
     {"eastern woods edge", "This caravans destination is outside the west gate of the Esu Trading Post", 9,
-     "(3 minutes and 55 seconds)", &interiors[0], thornwick_to_esu, long_ride, "thornwick caravan route - esu west gate"},
+     "(3 minutes and 55 seconds)", thornwick_interior, thornwick_to_esu, long_ride, "thornwick caravan route - esu west gate"},
     {"thornwick caravan route - esu west gate", "This caravans destination is to the eastern edge of Thornwick village", 9,
-     "(3 minutes and 55 seconds)", &interiors[0], esu_to_thornwick, long_ride, "eastern woods edge"},
+     "(3 minutes and 55 seconds)", thornwick_interior, esu_to_thornwick, long_ride, "eastern woods edge"},
     {"tenate caravan route - esu north gate", "This caravans destination is to the south gate of the Town of Tenate", 4,
-     "(1 minute and 40 seconds)", &interiors[1], esu_to_tenate, short_ride, "town of tenate - south gate"},
+     "(1 minute and 40 seconds)", tenate_interior, esu_to_tenate, short_ride, "town of tenate - south gate"},
     {"town of tenate - south gate", "This caravans destination is to Esu Trading Post", 4, "(1 minute and 40 seconds)",
-     &interiors[1], tenate_to_esu, short_ride, "esu trading post - northern wall"},
+     tenate_interior, tenate_to_esu, short_ride, "esu trading post - northern wall"},
     {"orlan caravan route - esu south gate", "This caravans destination is to the north gate of the Town of Orlan", 4,
-     "(1 minute and 40 seconds)", &interiors[2], esu_to_orlan, short_ride, "town of orlan - north gate"},
+     "(1 minute and 40 seconds)", orlan_interior, esu_to_orlan, short_ride, "town of orlan - north gate"},
     {"town of orlan - north gate", "This caravans destination is to Esu Trading Post", 4, "(1 minute and 40 seconds)",
-     &interiors[2], orlan_to_esu, short_ride, "esu trading post - southern wall"},
+     orlan_interior, orlan_to_esu, short_ride, "esu trading post - southern wall"},
 }};
-
-void show_interior(const CaravanInterior& room) {
-  world.zone = std::string(room.zone);
-  world.location = std::string(room.key);
-  world.rest_allowed = "no";
-  world.dark_room = "no";
-  world.hide_allowed = "no";
-  world.forage_allowed = "no";
-  print_room_title(room.title);
-  print(room.description);
-  print_exits_line("caravan door");
-}
 
 void refresh_after(const RideGains& gains) {
   player.stamina = player.stamina_max;
@@ -127,7 +110,7 @@ const PassengerStop* passenger_stop(std::string_view room) {
 }
 
 void ride_passenger_caravan(const PassengerStop& stop) {
-  show_interior(*stop.interior);
+  run_room(stop.interior);
   for (const Paragraph& p : stop.paragraphs) {
     print(dye_grey(p.text));
     timed_pause(p.pause_seconds);

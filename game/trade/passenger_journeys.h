@@ -9,13 +9,6 @@ struct Paragraph {
   int pause_seconds;
 };
 
-struct CaravanInterior {
-  std::string_view key;
-  std::string_view zone;
-  std::string_view title;
-  std::string_view description;
-};
-
 struct RideGains {
   int hours;
   int health;
@@ -29,7 +22,7 @@ struct PassengerStop {
   std::string_view destination_answer;
   int announced_hours;
   std::string_view real_time;
-  const CaravanInterior* interior;
+  std::string_view interior;  // the room key of the caravan ridden
   std::span<const Paragraph> paragraphs;
   RideGains gains;
   std::string_view arrival;
