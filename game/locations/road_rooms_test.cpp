@@ -220,16 +220,16 @@ TEST_F(RoadRooms, TheGateIsPassedAtMidnightAndFromSixButNotBetween) {
     EXPECT_EQ(locations_state.failed_move, 1);
   }
   route_passes.esu_route_pass = 1;
-  EXPECT_TRUE(has(move(gate, "gate"), "this passage needs their daily pass"));
+  EXPECT_TRUE(has(move(gate, "gate"), "without paying the guards fee"));
   EXPECT_TRUE(has(move(gate, "e"), no_way));
 }
 
 TEST_F(RoadRooms, TheTowerNeedsThePassBothWays) {
   route_passes.thornwick_route_pass = 1;
   std::string text = move("guard tower thornwick side", "e");
-  EXPECT_TRUE(has(text, "The guards stop you: this passage needs their daily pass")) << text;
+  EXPECT_TRUE(has(text, "You can not pass this way without paying the guards fee. \nType ")) << text;
   EXPECT_TRUE(has(text, no_way));
-  EXPECT_TRUE(has(move("near guard tower", "west"), "The guards stop you"));
+  EXPECT_TRUE(has(move("near guard tower", "west"), "You can not pass this way without paying the guards fee."));
   route_passes.thornwick_route_pass = 2;
   text = move("guard tower thornwick side", "east");
   EXPECT_EQ(world.location, "near guard tower");

@@ -1,5 +1,6 @@
 // The guard posts' daily passes in whole turns: refused without one, paid once a day, through the tower with one.
 #include <string>
+#include <vector>
 
 #include "tests/harness/turn_test.h"
 #include "time/daily_refresh.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view thornwick_pass_line =
     "You can pass through now traveller, keep in mind this is a daily pass, you can come and \ngo until midnight "
     "passes, after which you will have to pay again.\n";
+constexpr std::string_view fee_notice = "You can not pass this way without paying the guards fee. \nType ";
 constexpr std::string_view already_paid = "You have already paid for today, no need to pay again.\n";
 
 class RoutePassSession : public harness::TurnTest {
@@ -29,7 +31,7 @@ TEST_F(RoutePassSession, TheTowerGuardsTakeTheFeeOnceAndLetThePlayerEast) {
   calendar.clock_hours = 3;  // the tower has no closing time
   std::string text = play_turns({"e"});
   EXPECT_EQ(world.location, "guard tower thornwick side");
-  EXPECT_NE(text.find("Type talk to guards.\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string(fee_notice) + "talk to guards.\n"), std::string::npos) << text;
 
   text = play_turns({"pay guards", "pay guards"});
   EXPECT_EQ(count(text, thornwick_pass_line), 1u) << text;
@@ -42,6 +44,20 @@ TEST_F(RoutePassSession, TheTowerGuardsTakeTheFeeOnceAndLetThePlayerEast) {
   EXPECT_EQ(world.location, "near guard tower");
   play_turns({"w"});
   EXPECT_EQ(world.location, "guard tower thornwick side");
+}
+
+TEST_F(RoutePassSession, TheRefusalIsGreyWithTheCommandInYellow) {
+  world.location = "tenate caravan route - outside tenate south gate";
+  play_turns({"gate"});
+  EXPECT_EQ(world.location, "tenate caravan route - outside tenate south gate");
+  const std::vector<harness::Segment> runs = console.runs();
+  std::size_t at = 0;
+  while (at < runs.size() && runs[at].text.find(fee_notice) == std::string::npos) ++at;
+  ASSERT_LT(at + 2, runs.size()) << console.transcript();
+  EXPECT_EQ(runs[at], (harness::Segment{std::string(fee_notice), 8}));
+  EXPECT_EQ(runs[at + 1], (harness::Segment{"talk to guards", 6}));
+  EXPECT_EQ(runs[at + 2].attribute, 8);
+  EXPECT_EQ(runs[at + 2].text.substr(0, 2), ".\n");
 }
 
 TEST_F(RoutePassSession, TheDayChangeEndsThePassAndTheGuardsGrantAgain) {

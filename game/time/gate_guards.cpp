@@ -186,7 +186,7 @@ void guard_chatter() {
 }
 
 void guards_fee_notice() {
-  print(dye_grey("The guards stop you: this passage needs their daily pass, paid for the day.\nType "),
+  print(dye_grey("You can not pass this way without paying the guards fee. \nType "),
         dye_yellow("talk to guards"), dye_grey(".\n"));
 }
 

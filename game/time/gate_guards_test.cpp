@@ -17,7 +17,7 @@ TEST_F(GuardTest, ThePassageOpensOnlyWithThePass) {
   EXPECT_EQ(tower->to, "near guard tower");
   calendar.clock_hours = 3;
   EXPECT_EQ(check_gate_passage(*tower), GateVerdict::refused);
-  EXPECT_EQ(screen(), "The guards stop you: this passage needs their daily pass, paid for the day.\nType talk to guards.\n");
+  EXPECT_EQ(screen(), "You can not pass this way without paying the guards fee. \nType talk to guards.\n");
   route_passes.thornwick_route_pass = 2;
   EXPECT_EQ(check_gate_passage(*tower), GateVerdict::open);
   EXPECT_EQ(check_gate_passage(*find_gate_passage("near guard tower", "w")), GateVerdict::open);

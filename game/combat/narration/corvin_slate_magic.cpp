@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array<Variant, 5> corvin_slate_fire_magic_cells{{
     {{
-        {", flames graze Corvin's hair, singeing the short strands with a sharp hiss.\nSmoke curls up, the reek of burnt strands spreading.\nHe grimaces, shaking off the sparks in rage.\n"},
+        {", flames graze Corvin's hair, singeing the short strands with a crackle.\nSmoke curls up, the reek of burnt strands spreading.\nHe grimaces, shaking off the sparks in rage.\n"},
         {", flames sear Corvin's arm, the heat scorching his exposed skin.\nBlisters swell, the acrid reek thick in the air.\nHe screams, reeling from the searing heat.\n"},
         {", flames strike Corvin's chest, the blaze charring his wiry frame.\nSkin blackens, the heat wracking his wiry body.\nHe staggers, cursing in fiery desperation.\n"},
         {", flames engulf Corvin's legs, the fire eating into his flesh.\nFlesh blackens, the burns crippling his legs.\nHe collapses, twitching in desperate, burning shock.\n"},

@@ -42,8 +42,7 @@ constexpr std::array<Variant, 8> cells{{
        "It collapses, clutching the shaft.\n"
        "It crawls on, still chanting.\n"},
       {" through the throat, the shaft tears through bone and flesh!\n"
-       "Blood sprays in a final crimson gush.\n"
-       "It dies smiling!\n"},
+       "Blood sprays in a final crimson gush as it dies smiling!\n"},
       {" through the heart, the shaft buries itself to the fletching!\n"
        "The body hits the ground with a wet thud.\n"
        "Its mask cracks as it strikes the ground.\n"},
@@ -100,7 +99,8 @@ constexpr std::array<Variant, 8> cells{{
       {" deep into the gut, the arrow drives in to the fletching!\n"
        "It collapses, clutching the shaft.\n"
        "It prays in broken gasps.\n"},
-      {" through the eye, the shaft tears through bone and flesh!\n"},
+      {" through the eye, the shaft tears through bone and flesh!\n"
+       "It dies at once, its lips still shaping a prayer.\n"},
       {" through the forehead, the shaft buries itself to the fletching!\n"
        "The body hits the ground with a wet thud.\n"
        "Its mask cracks as it strikes the ground.\n"},
@@ -139,8 +139,7 @@ constexpr std::array<Variant, 8> cells{{
        "It staggers, coughing glowing embers.\n"
        "It prays in broken gasps.\n"},
       {" through the face, the arrowhead bursts out the other side!\n"
-       "Bone and blood spatter the ground.\n"
-       "It dies choking on its final prayer.\n"},
+       "Bone and blood spatter the ground as it dies choking on its final prayer.\n"},
       {" dead-center through the chest, the arrow strikes home with a final crunch!\n"
        "It falls forward, whispering a prayer as life fades.\n"},
     }},

@@ -103,7 +103,7 @@ constexpr std::array<Variant, 8> cells{{
        "It collapses, screaming in rapture.\n"
        "It prays in broken gasps.\n"},
       {" through the mouth, the quarrel tears through flesh and bone!\n"
-       "It thrashes blindly, screaming.\n"},
+       "It dies thrashing blindly.\n"},
       {" through the forehead, the quarrel bursts out its back!\n"
        "Only a twitching corpse remains.\n"
        "Blood leaks from its mask.\n"},
@@ -126,7 +126,7 @@ constexpr std::array<Variant, 8> cells{{
        "It collapses, screaming in rapture.\n"},
       {" through the throat, steel punches straight through its skull!\n"
        "Blood sprays in a crimson mist.\n"
-       "It dies instantly.\n"},
+       "It freezes mid-scream, then drops dead.\n"},
       {" in the skull, the quarrel punches through bone and brain!\n"
        "It drops instantly drops dead.\n"
        "Blood leaks from nose and ears.\n"},

@@ -80,7 +80,7 @@ constexpr std::array<Variant, 8> cells{{
       {", shadow tendrils stitch its skin, the wounds vanish beneath the darkness!\n"},
       variant_4_band_3,
       variant_2_band_4,
-      {", shadow essence fills its dying heart, its heart beats strong again!\n"},
+      {", shadow essence fills its dying heart, it laughs as death is denied!\n"},
       variant_2_band_6,
     }},
     {{

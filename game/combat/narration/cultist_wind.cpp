@@ -21,7 +21,7 @@ constexpr Cell variant_2_band_5{", wind blades decapitate it, the head rolls, st
 
 constexpr Cell variant_2_band_6{", the cultist is torn apart, scattering robe and flesh across the ground!\n"};
 
-constexpr Cell variant_3_band_5{", a tornado of air rips its head, the head rolls, still smiling!\n"};
+constexpr Cell variant_3_band_5{", a cyclone rips its head clean off, the head rolls, still smiling!\n"};
 
 constexpr Cell variant_3_band_6{", the wind scatters the cultist, only its mask remains, spinning in the gale!\n"};
 
@@ -100,7 +100,7 @@ constexpr std::array<Variant, 8> cells{{
       {", wind blades slice its face, blood whips away on the wind!\n"},
       {", the wind carves its chest, flesh is flayed from the bone!\n"},
       {", the wind tears its legs off, it crashes down in a spray of blood!\n"},
-      {", a tornado of air rips its face, blood sprays in wild arcs!\n"},
+      {", a final blast rips its face, blood sprays in wild arcs!\n"},
       variant_3_band_6,
     }},
 }};

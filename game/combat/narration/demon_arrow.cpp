@@ -70,7 +70,7 @@ constexpr std::array<Variant, 9> cells{{
       {" arrow pierces the heart,\n", "the demon detonates in a burst of infernal flame and scattering embers,\n", "only charred bones and drifting embers are left behind.\n"},
     }},
     {{
-      {" arrow grazes the chest,\n", "steel bites shallowly, a bead of ichor hissing on its skin,\n", "and it snarls and swats at the shallow wound.\n"},
+      {" arrow grazes the chest, steel nicks obsidian hide with a faint sizzle,\n", "a bead of black ichor hissing where it bit,\n", "and it snarls and swats at the shallow wound.\n"},
       {" arrow bites into the chest,\n", "steel bites deep, the hide splitting with a crack,\n", "and it staggers half a step, growling in irritation.\n"},
       {" arrow drives into the chest,\n", "steel cracks bone beneath the hide, ichor gushing out,\n", "and it roars, staggering sideways as ichor steams.\n"},
       {" arrow tears through the chest,\n", "steel rips flesh apart, black blood boiling out,\n", "and it howls, staggering heavily under the wound.\n"},

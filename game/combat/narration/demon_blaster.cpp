@@ -23,7 +23,7 @@ constexpr std::array<Variant, 9> cells{{
        "Flesh and bone scatter in burning chunks as it collapses into molten slag.\n"},
     }},
     {{
-      {" in the arm, the blast severs the limb clean at the joint!\n"
+      {" in the arm, plasma severs the limb clean at the shoulder!\n"
        "Black ichor sizzles on the ground.\n"},
       {" across the throat, plasma chars black flesh to glowing cinders!\n"
        "Molten shards scatter in the air.\n"

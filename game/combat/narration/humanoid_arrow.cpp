@@ -26,7 +26,7 @@ constexpr std::array<Variant, 8> cells{{
        "The twitching corpse lies still at last.\n"},
     }},
     {{
-      {", arrow grazes shoulder – steel bites through clothing and skin!\n"
+      {", arrow grazes shoulder – flesh tears open with a spray of warm blood!\n"
        "Warm blood runs down beneath the armour.\n"
        "It staggers backwards snarling, clutching the arrow.\n"},
       {", shaft embeds firmly in upper arm – blood spurts around the quivering shaft!\n"

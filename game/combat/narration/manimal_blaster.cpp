@@ -96,7 +96,7 @@ constexpr std::array<Variant, 8> cells{{
        "Boiling blood pours from the smoking wound.\n"
        "It screams, thrashing in the smoke.\n"
        "The stench of cooked meat hangs thick.\n"},
-      {" bursts organs outward steaming ropes, plasma exploding organs burst steaming vapor.\n"
+      {" bursts organs outward in steaming ropes, plasma exploding organs burst steaming vapor.\n"
        "Blood boils hisses ground.\n"
        "It collapses heavily, clawing smoking hole.\n"
        "Wound glows white-hot.\n"},
@@ -104,13 +104,13 @@ constexpr std::array<Variant, 8> cells{{
        "Smoke pours eyes ears.\n"
        "It drops dead instantly to ground.\n"
        "Smell scorched brain hangs air.\n"},
-      {" erupts beast massive plasma explosion, detonating beast blinding plasma fireball.\n"
+      {" erupts beast in massive plasma explosion, detonating beast blinding plasma fireball.\n"
        "Burning fur flesh rain across ground.\n"
        "Only charred bones glowing embers remain.\n"
        "Embers drift over scorched ground.\n"},
     }},
     {{
-      {" carves canyon through chest hide muscle, superheated plasma searing through thick hide burst smoking fur.\n"
+      {" carves canyon through chest hide and muscle, superheated plasma searing through thick hide burst smoking fur.\n"
        "Fur ignites around smoking crater.\n"
        "Beast roars pain, staggering sideways.\n"
        "Smoke curls seared wound.\n"},
@@ -118,7 +118,7 @@ constexpr std::array<Variant, 8> cells{{
        "Molten bone boiling blood spray across ground.\n"
        "Beast reels, roaring fury.\n"
        "Heat shimmers above ruined flesh.\n"},
-      {" vaporises half muzzle blinding flash, plasma carving smoking hole through hide muscle.\n"
+      {" vaporises half muzzle in blinding flash, plasma carving smoking hole through hide muscle.\n"
        "Charred flesh sloughs off glowing crater.\n"
        "It drops to knees, clawing crater.\n"
        "Smoke rises cauterised ruin.\n"},
@@ -136,7 +136,7 @@ constexpr std::array<Variant, 8> cells{{
        "Air shimmers residual heat.\n"},
     }},
     {{
-      {" burns haunch superheated plasma burying deep, bolt burying deep smouldering wound.\n"
+      {" burns into haunch superheated plasma burying deep, bolt burying deep smouldering wound.\n"
        "Blood flash-boils around wound, steaming air.\n"
        "It snarls shakes smoking hide.\n"
        "Stench burnt fur fills air.\n"},

@@ -174,7 +174,7 @@ constexpr std::array<Variant, 8> cells{{
        "It screams as the blaze consumes its hide.\n"
        "Glowing red tissue shows beneath the char.\n"
        "Its strength begins to fail.\n"},
-      {", fire punches deep abdominal organs, flesh charring to bone fire eats deeper.\n"
+      {", fire punches deep into abdominal organs, flesh charring to bone fire eats deeper.\n"
        "It collapses heavily, screeching torment.\n"
        "Joints seize flesh turns to smoking ruin.\n"
        "It claws weakly earth, unable to rise.\n"},

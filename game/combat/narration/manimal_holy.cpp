@@ -100,7 +100,7 @@ constexpr std::array<Variant, 8> cells{{
        "It howls in deepest agony.\n"},
       {", holy light overwhelms face fully, sacred fire bursts from its eyes!\n"
        "It thrashes in absolute terror.\n"},
-      {", incinerated fully to rigid ash statue, only sanctified bones remain!\n"
+      {", incinerated fully to rigid ash statue frozen mid-pose, only sanctified bones remain!\n"
        "Only glowing dust remains.\n"},
     }},
     {{

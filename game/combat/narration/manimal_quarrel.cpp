@@ -162,11 +162,11 @@ constexpr std::array<Variant, 8> cells{{
        "The fight is ended.\n"},
     }},
     {{
-      {" grazes side hide, quarrel burying deep thick muscle.\n"
+      {" grazes side hide, embedding shallowly with tip just breaking outer layer.\n"
        "Blood wells around quivering shaft.\n"
        "Beast snarls ferociously, shaking massive frame.\n"
        "Fresh blood wells around wound.\n"},
-      {" bites deeply hind leg, quarrel tearing deep trench through hide muscle.\n"
+      {" bites deeply into hind leg, quarrel tearing deep trench through hide muscle.\n"
        "Flesh splits open blood pours down side thick streams.\n"
        "It snarls, still dangerously aggressive.\n"
        "Quarrel stays lodged firmly wound.\n"},
@@ -174,7 +174,7 @@ constexpr std::array<Variant, 8> cells{{
        "Blood bubbles every desperate breath.\n"
        "It wheezes horribly, coughing up blood.\n"
        "Each gasp brings fresh agony.\n"},
-      {" punches deep abdominal organs causing bleeding, quarrel rupturing organs gruesome burst.\n"
+      {" punches deep into abdominal organs causing bleeding, quarrel rupturing organs gruesome burst.\n"
        "Steaming entrails spill outward onto ground.\n"
        "It howls mortal agony.\n"
        "Quarrel is buried to fletching.\n"},
@@ -196,15 +196,15 @@ constexpr std::array<Variant, 8> cells{{
        "Blood spatters ground every step.\n"
        "Beast roars pain, limping heavily now.\n"
        "Blood drips heavily shaft.\n"},
-      {" severs important tendons foreleg, quarrel ripping through flesh wet crunch.\n"
+      {" severs important tendons in foreleg, quarrel ripping through flesh wet crunch.\n"
        "Bright blood foams wound snarling maw.\n"
        "It staggers, pain contorting features.\n"
        "Quarrel protrudes proudly chest.\n"},
-      {" shatters bone completely shoulder joint, quarrel rupturing organs gruesome burst.\n"
+      {" shatters bone completely in shoulder joint, quarrel rupturing organs gruesome burst.\n"
        "Blood bile flood ground beneath.\n"
        "Beast collapses to knees thud.\n"
        "Strength ebbs rapidly.\n"},
-      {" pierces directly one eye, quarrel burying itself deep wound.\n"
+      {" pierces directly into one eye, quarrel burying itself deep wound.\n"
        "Socket bursts spray blood bone.\n"
        "It thrashes blindly, barely alive.\n"
        "Quarrel stands embedded ruined skull.\n"},

@@ -100,7 +100,7 @@ constexpr std::array<Variant, 8> cells{{
        "It snarls in defiance, barely standing.\n"},
       {", darkness overwhelms face completely, flesh crumbles to black dust!\n"
        "It thrashes wildly in final terror.\n"},
-      {", dissolves fully to rigid shadow husk, only dark dust remains!\n"
+      {", dissolves fully to rigid shadow husk frozen mid-pose, only dark dust remains!\n"
        "Nothing of the beast remains but dust.\n"},
     }},
     {{

@@ -77,7 +77,7 @@ constexpr std::array<Variant, 8> cells{{
        "It roars, smoke pouring from its wounds.\n"},
       {", fire ravages its wings – membrane crumbles to ash!\n"
        "It collapses, screeching as fire eats deeper.\n"},
-      {", the inferno ravages its skull – horns glow and crack in the heat!\n"},
+      {", the inferno consumes its skull – horns glow and crack in the heat!\n"},
       {", the beast is incinerated – only blackened bones remain!\n"},
     }},
     {{

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Cell variant_0_band_6{", the magical beast is purged utterly – flesh sloughs off in sanctified ash!\n"};
 
-constexpr Cell variant_1_band_2{", holy radiance sears its shoulder – its dark blessings burn away!\n"
+constexpr Cell variant_1_band_2{", holy radiance sears its face – its dark blessings burn away!\n"
     "It howls in terror!\n"};
 
 constexpr Cell variant_1_band_3{", light floods its eyes – they burst in holy fire!\n"

@@ -7,10 +7,10 @@ namespace {
 constexpr Cell variant_1_band_1{", darkness seeps into its flesh – its cuts close in black threads!\n"
     "It whispers thanks to the dark.\n"};
 
-constexpr Cell variant_1_band_3{", void essence floods its body – its runes pulse with dark light!\n"
+constexpr Cell variant_1_band_3{", void essence floods its veins – its runes pulse with dark light!\n"
     "It smiles wider.\n"};
 
-constexpr Cell variant_1_band_4{", darkness rebuilds its broken limbs – torn flesh knits back together!\n"};
+constexpr Cell variant_1_band_4{", darkness rebuilds its broken bones – torn flesh knits back together!\n"};
 
 constexpr Cell variant_1_band_5{", shadow essence fills its dying heart – it laughs as life returns!\n"};
 
@@ -42,8 +42,8 @@ constexpr Variant variant_3{{
     {", darkness pours into its cuts – its tattoos drink the shadow!\n"
      "It laughs as its wounds vanish.\n"},
     variant_1_band_3,
-    {", void essence fills its broken body – bones snap back into place with wet cracks!\n"},
-    {", pure darkness floods its dying form – it laughs as life returns!\n"},
+    {", shadow rebuilds its broken bones – they snap back into place with wet cracks!\n"},
+    {", darkness fills its dying heart – it laughs as death is denied!\n"},
     variant_1_band_6,
   }};
 
@@ -74,7 +74,7 @@ constexpr std::array<Variant, 8> cells{{
     {{
       variant_1_band_1,
       {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"},
-      {", void essence floods its body – its runes pulse with dark light!\n"},
+      {", void essence floods its veins – its runes pulse with dark light!\n"},
       variant_1_band_4,
       variant_1_band_5,
       variant_2_band_6,

@@ -13,7 +13,7 @@ constexpr Cell variant_1_band_5{", wind blades decapitate it – blood sprays in
 
 constexpr Cell variant_1_band_6{", the beast is shredded into bloody mist by the storm!\n"};
 
-constexpr Cell variant_2_band_4{", a tornado lifts it – limbs twist and break!\n"};
+constexpr Cell variant_2_band_4{", the wind rips it aloft – limbs twist and break!\n"};
 
 constexpr Cell variant_2_band_5{", wind blades decapitate it – the head rolls, still smiling!\n"};
 
@@ -89,7 +89,7 @@ constexpr std::array<Variant, 8> cells{{
       {", wind blades slice its face – blood whips away on the wind!\n"},
       {", the wind carves its chest – flesh is flayed from the bone!\n"},
       {", the wind tears its legs off – it crashes down in a spray of blood!\n"},
-      {", a tornado of air rips its face – blood sprays in wild arcs!\n"},
+      {", a final blast rips its face – blood sprays in wild arcs!\n"},
       variant_1_band_6,
     }},
 }};

@@ -237,7 +237,7 @@ constexpr std::array<Variant, 8> rat_shadow_magic_cells{{
         {", a veil grips the rat's flank, the cold withering its thin hide.\nSkin darkens, pain twisting its scrawny form in torment.\nThe rat stumbles, squealing in shadowy despair.\n"},
         {", a veil binds the rat's back, the shadow draining its feeble sinews.\nFlesh fades, the shadow draining its will.\nThe rat collapses, twitching in desperate, icy shock.\n"},
         {", a veil ravages the rat's chest, the chill rotting it from within.\nSkin greys, each squeal a cry of icy agony.\nThe rat twitches, teetering on the edge of the dark.\n"},
-        {", a veil consumes the rat wholly, its body fading to withered dust.\nAshen dust falls, the shadow thick in the air.\nThe rat vanishes, a withered husk claimed by death.\n"},
+        {", a veil consumes the rat to dust, its body fading to a grey husk.\nAshen dust falls, the shadow thick in the air.\nThe rat vanishes, a withered husk claimed by death.\n"},
     }},
     {{
         {", a wisp nicks the rat's snout, chilling the matted fur with gloom.\nA faint shadow clings, the icy chill creeping softly.\nThe rat squeals, shaking off the creeping gloom.\n"},
