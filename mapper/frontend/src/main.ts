@@ -15,6 +15,7 @@ import { SkyController } from "./map/sky-view.ts";
 import { registerKillWatcher } from "./panels/kill-watcher.ts";
 import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
+import { trackPageVisibility } from "./page-visibility.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
 import { browserSoundFacility, CombatSfx } from "./sound/combat-sfx.ts";
@@ -28,6 +29,7 @@ import { WindowFrame } from "./window-frame.ts";
 const root = document.getElementById("app");
 if (!root) throw new Error("Missing app root");
 
+trackPageVisibility();
 const store = browserStore();
 const state = createAppState(store);
 repairStoredMap(state.map, store);

@@ -36,6 +36,8 @@ export const sideColumnsMinimumWidth = 320;
 // The fit add-on keeps room for the scroll bar, and the container has its padding.
 const scrollbarAllowance = 14;
 const containerPadding = 14;
+// As in the desktop's own text fields, the cursor stops blinking once nothing has happened for this long.
+export const cursorBlinkRestMs = 10_000;
 const fontFamily = 'Consolas, "Lucida Console", "DejaVu Sans Mono", "Courier New", monospace';
 
 export class TerminalPanel implements GameTerminal {
@@ -46,6 +48,7 @@ export class TerminalPanel implements GameTerminal {
   private resizeTellsGame = false;
   // The font size the widget last drew with; its cell width is trusted only for that size.
   private measuredFontSize = 0;
+  private blinkTimer: ReturnType<typeof setTimeout> | undefined;
   refocusRequested = false;
   fontSize = terminalFontBounds.start;
 
@@ -69,6 +72,16 @@ export class TerminalPanel implements GameTerminal {
       theme: terminalTheme,
     });
     this.terminal.loadAddon(this.fit);
+    this.terminal.onData(() => this.keepBlinking());
+    this.keepBlinking();
+  }
+
+  private keepBlinking(): void {
+    if (!this.terminal.options.cursorBlink) this.terminal.options.cursorBlink = true;
+    clearTimeout(this.blinkTimer);
+    this.blinkTimer = setTimeout(() => {
+      this.terminal.options.cursorBlink = false;
+    }, cursorBlinkRestMs);
   }
 
   get cols(): number {
@@ -81,6 +94,7 @@ export class TerminalPanel implements GameTerminal {
 
   write(text: string): void {
     this.terminal.write(text);
+    this.keepBlinking();
   }
 
   reset(): void {
