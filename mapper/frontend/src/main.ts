@@ -207,6 +207,19 @@ function pollOnce(): Promise<void> {
   });
 }
 
+// The game's first screen on the page: sound starts after it, and scripts/mapper-launch-time.sh reads its time.
+function awaitFirstScreen(): void {
+  const stop = listen("game-output", () => {
+    stop();
+    terminal.terminal.write("", () =>
+      requestAnimationFrame(() => {
+        console.info(`brv-mapper: the game's first screen is drawn at ${Date.now()}`);
+        music.startAudio();
+      }),
+    );
+  });
+}
+
 async function wireGameEvents(): Promise<void> {
   session.wireEvents();
   terminal.terminal.onData((text) => session.handleTerminalInput(text));
@@ -217,6 +230,7 @@ async function wireGameEvents(): Promise<void> {
     terminal.scheduleResize(true);
   });
   terminal.mount(false);
+  awaitFirstScreen();
   await session.startGameSession();
 }
 
@@ -224,6 +238,7 @@ async function startMapperApp(): Promise<void> {
   await hydrateAppDataStore(state, safeInvoke, store);
   frame.render();
   await wireGameEvents();
+  if (!state.gameRunning) music.startAudio();
   await pollOnce();
   setInterval(() => void pollOnce(), pollIntervalMs);
 }

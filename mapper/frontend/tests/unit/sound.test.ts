@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { CombatSfx, sfxEngineRestMs, type SoundFacility } from "../../src/sound/combat-sfx.ts";
 import { recipeSeconds } from "../../src/sound/effect-recipes.ts";
-import { readAudioPreferences } from "../../src/sound/music.ts";
+import { MusicPlayer, readAudioPreferences } from "../../src/sound/music.ts";
 import { MemoryStore } from "./fakes.ts";
 
 class Recorder extends CombatSfx {
@@ -161,6 +161,45 @@ test("the sound engine starts with the first sound and sleeps a few seconds afte
   await sfx.play("dodge");
   assert.deepEqual(contexts[0].calls, ["suspend", "resume"]);
   assert.equal(contexts.length, 1, "one engine for the whole run");
+});
+
+test("the music loops are made when sound starts, after the game's first screen, and only the one that plays", () => {
+  const made: Array<{ src: string; plays: number; paused: boolean }> = [];
+  class FakeAudio {
+    readonly record: { src: string; plays: number; paused: boolean };
+    loop = false;
+    preload = "";
+    volume = 1;
+    currentTime = 0;
+    constructor(src: string) {
+      this.record = { src, plays: 0, paused: true };
+      made.push(this.record);
+    }
+    get paused() {
+      return this.record.paused;
+    }
+    async play() {
+      this.record.plays += 1;
+      this.record.paused = false;
+    }
+    pause() {
+      this.record.paused = true;
+    }
+    addEventListener() {}
+  }
+  const host = globalThis as unknown as { Audio?: unknown };
+  host.Audio = FakeAudio;
+  try {
+    const sfx = new CombatSfx(facility().facility);
+    const music = new MusicPlayer({ store: new MemoryStore(), sfx, root: {} as HTMLElement, inSpaceStation: () => false });
+    music.mapRefreshed();
+    assert.deepEqual(made, [], "nothing before sound starts");
+    music.startAudio();
+    music.mapRefreshed();
+    assert.deepEqual(made, [{ src: "/media/theme.wav", plays: 1, paused: false }]);
+  } finally {
+    delete host.Audio;
+  }
 });
 
 test("stored audio settings: defaults, clamping and unreadable numbers", () => {
