@@ -16,6 +16,7 @@ import { registerKillWatcher } from "./panels/kill-watcher.ts";
 import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
 import { trackPageVisibility } from "./page-visibility.ts";
+import { installHints } from "./tooltips.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
 import { browserSoundFacility, CombatSfx } from "./sound/combat-sfx.ts";
@@ -30,6 +31,7 @@ const root = document.getElementById("app");
 if (!root) throw new Error("Missing app root");
 
 trackPageVisibility();
+installHints();
 const store = browserStore();
 const state = createAppState(store);
 repairStoredMap(state.map, store);
