@@ -151,6 +151,7 @@ const columns = new TerminalColumns({
   clearOtherRoomHighlight: () => map.clearOtherRoomHighlight(),
   refreshMapView: () => map.refreshMapView(),
   workshop: { shown: () => workshop.shown(), render: () => workshop.renderAlchemyWorkshopPanelContent() },
+  layoutChanged: () => terminal.scheduleResize(true),
   nowMs: () => Date.now(),
 });
 columnsRef = columns;
