@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "encrypted_file.h"
@@ -287,7 +288,7 @@ bool stop_session(GameSessionState& state) {
 }
 
 Outcome start_game(const AppPaths& paths, GameSessionState& state, const EventSink& emit, const StartRequest& request) {
-  // Everything that can be checked is checked before the running game is stopped for the new one.
+  // The running game is stopped only once the new one runs: the exec reports its own failure through a pipe.
   if (request.path && !game_program_file(paths, *request.path)) return refused_path(*request.path);
   const auto program = find_game_program(paths, request.path);
   if (!program) {
@@ -295,7 +296,6 @@ Outcome start_game(const AppPaths& paths, GameSessionState& state, const EventSi
   }
   const std::string path_text = program->string();
   if (auto refusal = launch_refusal(*program)) return Outcome::failure("Failed to launch " + path_text + ": " + *refusal);
-  stop_session(state);
   Launched launched = launch(*program, request.cols.value_or(default_cols), request.rows.value_or(default_rows));
   if (launched.pid < 0) return Outcome::failure("Failed to launch " + path_text + ": " + launched.error);
   const int reader_fd = ::fcntl(launched.master, F_DUPFD_CLOEXEC, 0);
@@ -313,7 +313,8 @@ Outcome start_game(const AppPaths& paths, GameSessionState& state, const EventSi
       close_session(session);
       return Outcome::failure(std::string(lock_poisoned));
     }
-    state.session = std::move(session);
+    std::optional<GameSession> old = std::exchange(state.session, std::move(session));
+    if (old) close_session(*old);
   }
   std::thread(game_output_reader, emit, reader_fd, path_text, child).detach();
   if (!emit("game-status", serialize_game_status(true, "Connected to " + path_text, path_text))) {

@@ -152,6 +152,9 @@ TEST_F(GameSessionTest, AStartThatCannotRunLeavesTheRunningGameAlone) {
   fs::remove(mapper_folder.path() / "brv");
   testing::put_file(mapper_folder.path() / "brv", "not a program");
   EXPECT_EQ(start().error(), "Failed to launch " + (mapper_folder.path() / "brv").string() + ": Permission denied");
+  // Executable by its mode bits, so only the exec itself can tell that it does not run.
+  fs::permissions(mapper_folder.path() / "brv", fs::perms::owner_all);
+  EXPECT_EQ(start().error(), "Failed to launch " + (mapper_folder.path() / "brv").string() + ": Exec format error");
   fs::remove(mapper_folder.path() / "brv");
   fs::remove(game);
   EXPECT_EQ(start().error(), "Could not find brv, beside the mapper or in the working folder.");

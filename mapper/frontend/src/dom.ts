@@ -20,7 +20,7 @@ export function el<K extends keyof HTMLElementTagNameMap>(tag: K, options: Eleme
 }
 
 export function button(label: string, text: string, className: string, attrs: Record<string, string> = {}): HTMLButtonElement {
-  return el("button", { className, text, attrs: { type: "button", "aria-label": label, title: label, ...attrs } });
+  return el("button", { className, text, attrs: { type: "button", "aria-label": label, "data-tip": label, ...attrs } });
 }
 
 // Leaves the parent with exactly these children in this order; those already in place stay, so they are not styled afresh.

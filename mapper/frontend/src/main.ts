@@ -15,6 +15,8 @@ import { SkyController } from "./map/sky-view.ts";
 import { registerKillWatcher } from "./panels/kill-watcher.ts";
 import { SidePanels } from "./panels/side-panels.ts";
 import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
+import { trackPageVisibility } from "./page-visibility.ts";
+import { installHints } from "./tooltips.ts";
 import { GameSessionControl } from "./session.ts";
 import { browserStore } from "./storage.ts";
 import { browserSoundFacility, CombatSfx } from "./sound/combat-sfx.ts";
@@ -28,6 +30,8 @@ import { WindowFrame } from "./window-frame.ts";
 const root = document.getElementById("app");
 if (!root) throw new Error("Missing app root");
 
+trackPageVisibility();
+installHints();
 const store = browserStore();
 const state = createAppState(store);
 repairStoredMap(state.map, store);
@@ -147,6 +151,7 @@ const columns = new TerminalColumns({
   clearOtherRoomHighlight: () => map.clearOtherRoomHighlight(),
   refreshMapView: () => map.refreshMapView(),
   workshop: { shown: () => workshop.shown(), render: () => workshop.renderAlchemyWorkshopPanelContent() },
+  layoutChanged: () => terminal.scheduleResize(true),
   nowMs: () => Date.now(),
 });
 columnsRef = columns;
@@ -205,6 +210,19 @@ function pollOnce(): Promise<void> {
   });
 }
 
+// The game's first screen on the page: sound starts after it, and scripts/mapper-launch-time.sh reads its time.
+function awaitFirstScreen(): void {
+  const stop = listen("game-output", () => {
+    stop();
+    terminal.terminal.write("", () =>
+      requestAnimationFrame(() => {
+        console.info(`brv-mapper: the game's first screen is drawn at ${Date.now()}`);
+        music.startAudio();
+      }),
+    );
+  });
+}
+
 async function wireGameEvents(): Promise<void> {
   session.wireEvents();
   terminal.terminal.onData((text) => session.handleTerminalInput(text));
@@ -215,6 +233,7 @@ async function wireGameEvents(): Promise<void> {
     terminal.scheduleResize(true);
   });
   terminal.mount(false);
+  awaitFirstScreen();
   await session.startGameSession();
 }
 
@@ -222,6 +241,7 @@ async function startMapperApp(): Promise<void> {
   await hydrateAppDataStore(state, safeInvoke, store);
   frame.render();
   await wireGameEvents();
+  if (!state.gameRunning) music.startAudio();
   await pollOnce();
   setInterval(() => void pollOnce(), pollIntervalMs);
 }

@@ -23,6 +23,8 @@ export interface TerminalColumnsDeps {
   clearOtherRoomHighlight(): void;
   refreshMapView(): void;
   workshop?: ThirdColumnDeps["workshop"];
+  // The encounter column folded or opened: the terminal beside it has a new width.
+  layoutChanged?(): void;
   nowMs(): number;
 }
 
@@ -92,7 +94,14 @@ export class TerminalColumns {
 
   drawEncounterPanel(): void {
     const panel = this.deps.root.querySelector<HTMLElement>(".encounter-panel");
-    if (panel) renderEncounterPanel(panel, this.deps.state.encounterCard);
+    if (!panel) return;
+    renderEncounterPanel(panel, this.deps.state.encounterCard);
+    const shell = panel.closest(".terminal-shell");
+    const idle = this.deps.state.encounterCard.mode === "idle";
+    if (shell && shell.classList.contains("encounter-idle") !== idle) {
+      shell.classList.toggle("encounter-idle", idle);
+      this.deps.layoutChanged?.();
+    }
   }
 
   // After the window is rebuilt both columns are empty elements again.

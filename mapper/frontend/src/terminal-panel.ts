@@ -4,6 +4,7 @@ import { type ITheme, Terminal } from "@xterm/xterm";
 import { clamp } from "./storage.ts";
 import { terminalFontBounds } from "./app-state.ts";
 import type { GameTerminal } from "./session.ts";
+import { WordWrap } from "./terminal-wrap.ts";
 
 export const terminalTheme: ITheme = {
   background: "rgba(11, 9, 7, 0.8)",
@@ -32,10 +33,13 @@ export const terminalTheme: ITheme = {
 export const terminalContainerId = "game-terminal";
 // The game lays its text out for 90 columns; the terminal body asks for that much width when the window allows.
 export const gameTextColumns = 90;
-export const sideColumnsMinimumWidth = 320;
+// What the Travel column beside the terminal needs for its compass; the encounter column is folded away outside fights.
+export const travelColumnMinimumWidth = 160;
 // The fit add-on keeps room for the scroll bar, and the container has its padding.
 const scrollbarAllowance = 14;
 const containerPadding = 14;
+// As in the desktop's own text fields, the cursor stops blinking once nothing has happened for this long.
+export const cursorBlinkRestMs = 10_000;
 const fontFamily = 'Consolas, "Lucida Console", "DejaVu Sans Mono", "Courier New", monospace';
 
 export class TerminalPanel implements GameTerminal {
@@ -46,8 +50,13 @@ export class TerminalPanel implements GameTerminal {
   private resizeTellsGame = false;
   // The font size the widget last drew with; its cell width is trusted only for that size.
   private measuredFontSize = 0;
+  private blinkTimer: ReturnType<typeof setTimeout> | undefined;
+  private readonly wrap = new WordWrap(() => this.terminal.cols);
   refocusRequested = false;
+  // The size the player chose, and the size drawn: smaller where the window cannot hold 90 columns of the chosen one.
+  chosenFontSize = terminalFontBounds.start;
   fontSize = terminalFontBounds.start;
+  fontSizeShown: (size: number) => void = () => undefined;
 
   constructor(
     private readonly sendSize: (cols: number, rows: number) => void,
@@ -69,6 +78,16 @@ export class TerminalPanel implements GameTerminal {
       theme: terminalTheme,
     });
     this.terminal.loadAddon(this.fit);
+    this.terminal.onData(() => this.keepBlinking());
+    this.keepBlinking();
+  }
+
+  private keepBlinking(): void {
+    if (!this.terminal.options.cursorBlink) this.terminal.options.cursorBlink = true;
+    clearTimeout(this.blinkTimer);
+    this.blinkTimer = setTimeout(() => {
+      this.terminal.options.cursorBlink = false;
+    }, cursorBlinkRestMs);
   }
 
   get cols(): number {
@@ -80,11 +99,13 @@ export class TerminalPanel implements GameTerminal {
   }
 
   write(text: string): void {
-    this.terminal.write(text);
+    this.terminal.write(this.wrap.feed(text));
+    this.keepBlinking();
   }
 
   reset(): void {
     this.terminal.reset();
+    this.wrap.reset();
   }
 
   scrollToBottom(): void {
@@ -126,9 +147,12 @@ export class TerminalPanel implements GameTerminal {
     if (!this.opened) {
       this.opened = true;
       this.terminal.open(container);
+      // Fitted at once, so that the game starts at the width it is shown at and its first lines break for it.
+      this.applyWidthFloor();
+      this.resizeNow(false);
       setTimeout(() => this.focus(), 120);
       const buffered = this.bufferedOutput();
-      if (buffered !== "") this.terminal.write(buffered, () => this.terminal.scrollToBottom());
+      if (buffered !== "") this.terminal.write(this.wrap.feed(buffered), () => this.terminal.scrollToBottom());
     } else if (this.terminal.element && this.terminal.element.parentElement !== container) {
       container.appendChild(this.terminal.element);
       if (hadFocus || this.refocusRequested) {
@@ -148,44 +172,71 @@ export class TerminalPanel implements GameTerminal {
     this.resizeTellsGame = tellGame;
     this.resizeFrame = requestAnimationFrame(() => {
       this.resizeFrame = 0;
-      const element = this.terminal.element;
-      if (!element || !element.isConnected) return;
-      try {
-        this.fit.fit();
-      } catch {
-        return;
-      }
-      if (this.measuredFontSize !== this.fontSize) {
-        this.measuredFontSize = this.fontSize;
-        this.applyWidthFloor();
-        this.fit.fit();
-      }
-      if (tellGame) this.sendSize(Math.max(1, this.terminal.cols), Math.max(1, this.terminal.rows));
+      this.resizeNow(tellGame);
     });
   }
 
-  // The widget's own cell width once it has drawn, else the font's measured advance.
-  private cellWidth(): number {
+  private resizeNow(tellGame: boolean): void {
+    const element = this.terminal.element;
+    if (!element || !element.isConnected) return;
+    this.fitFontToWidth(element);
+    try {
+      this.fit.fit();
+    } catch {
+      return;
+    }
+    if (this.measuredFontSize !== this.fontSize) {
+      this.measuredFontSize = this.fontSize;
+      this.applyWidthFloor();
+      this.fit.fit();
+    }
+    if (tellGame) this.sendSize(Math.max(1, this.terminal.cols), Math.max(1, this.terminal.rows));
+  }
+
+  // The widget's own cell width once it has drawn at this size, else the font's measured advance.
+  private cellWidth(size = this.fontSize): number {
     const core = (this.terminal as unknown as { _core?: { _renderService?: { dimensions?: { css: { cell: { width: number } } } } } })._core;
     const drawn = core?._renderService?.dimensions?.css.cell.width ?? 0;
-    if (drawn > 0 && this.measuredFontSize === this.fontSize) return drawn;
+    if (drawn > 0 && size === this.fontSize && this.measuredFontSize === this.fontSize) return drawn;
     const context = document.createElement("canvas").getContext("2d");
-    if (!context) return this.fontSize * 0.6;
-    context.font = `400 ${this.fontSize}px ${fontFamily}`;
+    if (!context) return size * 0.6;
+    context.font = `400 ${size}px ${fontFamily}`;
     return context.measureText("W").width;
   }
 
-  // The widths the window frame's grid reserves for the terminal body and, with the encounter panel, the map column.
-  applyWidthFloor(): void {
-    const body = Math.ceil(gameTextColumns * this.cellWidth() + scrollbarAllowance + containerPadding + 2);
+  private bodyWidth(size = this.fontSize): number {
+    return Math.ceil(gameTextColumns * this.cellWidth(size) + scrollbarAllowance + containerPadding + 2);
+  }
+
+  // The widths the window frame's grid reserves for the terminal body and, beside it, the map column.
+  applyWidthFloor(body = this.bodyWidth()): void {
     const root = document.documentElement.style;
     root.setProperty("--terminal-body-min", `${body}px`);
-    root.setProperty("--map-column-min", `${body + sideColumnsMinimumWidth}px`);
+    root.setProperty("--map-column-min", `${body + travelColumnMinimumWidth}px`);
+  }
+
+  // The largest size up to the chosen one whose 90 columns fit beside the Travel column; a fight's card may narrow it later.
+  private fitFontToWidth(element: HTMLElement): void {
+    const shell = element.closest<HTMLElement>(".terminal-shell");
+    if (!shell) return;
+    // The grid first offers the width the chosen size asks for, so that a wider window gives the size back.
+    this.applyWidthFloor(this.bodyWidth(this.chosenFontSize));
+    const room = shell.clientWidth - travelColumnMinimumWidth;
+    let size = this.chosenFontSize;
+    while (size > terminalFontBounds.min && this.bodyWidth(size) > room) size -= 1;
+    const changed = size !== this.fontSize;
+    this.fontSize = size;
+    this.terminal.options.fontSize = size;
+    this.applyWidthFloor();
+    if (changed) this.fontSizeShown(size);
   }
 
   setFontSize(size: number): number {
-    this.fontSize = clamp(size, terminalFontBounds.min, terminalFontBounds.max);
+    this.chosenFontSize = clamp(size, terminalFontBounds.min, terminalFontBounds.max);
+    this.fontSize = this.chosenFontSize;
     this.terminal.options.fontSize = this.fontSize;
+    const element = this.terminal.element;
+    if (element?.isConnected) this.fitFontToWidth(element);
     this.applyWidthFloor();
     this.scheduleResize(true);
     this.focusSoon(true);

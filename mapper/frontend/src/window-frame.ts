@@ -147,6 +147,9 @@ export class WindowFrame {
       this.state.terminalFontSize = this.terminal.setFontSize(next);
       size.textContent = `${this.state.terminalFontSize}px`;
     };
+    this.terminal.fontSizeShown = (shown) => {
+      size.textContent = `${shown}px`;
+    };
     smaller.addEventListener("click", () => setSize(this.terminal.fontSize - 1));
     bigger.addEventListener("click", () => setSize(this.terminal.fontSize + 1));
     const shell = el("section", { className: "terminal-shell", style: { height: `${this.state.terminalHeight}px` } }, [

@@ -3,41 +3,13 @@
 # Usage: xvfb_check.sh standin|frontend MAPPER BRV OUTDIR [FRONTEND_DIST]. Exits 77 (skipped) without Xvfb.
 set -uo pipefail
 mode="$1" mapper="$2" game="$3" out="$4" dist="${5:-}"
-for tool in Xvfb openbox xdotool import convert pgrep; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$out" && mkdir -p "$out/work" "$out/home"
-ln -s "$game" "$out/work/brv"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
 fail() { echo "FAILED: $*"; echo "--- mapper log"; tail -n 40 "$out/mapper.log"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+xvfb_tools_present import convert pgrep || exit 77
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$out/display")"
-openbox >"$out/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
-
-export HOME="$out/home" XDG_DATA_HOME="$out/home/data" XDG_CACHE_HOME="$out/home/cache" XDG_CONFIG_HOME="$out/home/config"
-export LIBGL_ALWAYS_SOFTWARE=1 WEBKIT_DISABLE_DMABUF_RENDERER=1 NO_AT_BRIDGE=1
-(cd "$out/work" && exec "$mapper") >"$out/mapper.log" 2>&1 &
-mapper_pid=$!
-pids=("$mapper_pid" "${pids[@]}")
-
-title="The Brisvane - Adventure Mapper"
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name "$title" 2>/dev/null | head -n1)"
-  [ -n "$window" ] && break
-  kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window titled '$title'"
+xvfb_session_start "$out" "$game"
+xvfb_mapper_start "$mapper"
+xvfb_wait_for_window
 echo "window $window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
 
 if [ "$mode" = standin ]; then

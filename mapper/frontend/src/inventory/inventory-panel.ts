@@ -42,7 +42,7 @@ function actionButton(button: ItemButton, onClick: () => void): HTMLButtonElemen
   const control = el("button", { className: "item-action", text: button.label, attrs: { type: "button", "data-command": button.commands.join("\n") } });
   if (button.disabledHint) {
     control.disabled = true;
-    control.title = button.disabledHint;
+    control.dataset.tip = button.disabledHint;
   }
   control.addEventListener("click", onClick);
   return control;

@@ -63,7 +63,7 @@ export class CalendarPanel {
       ...calendarWeekdayNames.map((name) => el("span", { className: "calendar-weekday", text: name.slice(0, 3) })),
       ...view.days.map((day) => {
         const classes = ["calendar-day", day.today && "today", day.hasNote && "has-note", day.selected && "selected"].filter(Boolean).join(" ");
-        const control = el("button", { className: classes, text: String(day.day), attrs: { type: "button", title: day.weekday } });
+        const control = el("button", { className: classes, text: String(day.day), attrs: { type: "button", "data-tip": day.weekday } });
         control.addEventListener("click", () => this.select(day.key));
         return control;
       }),

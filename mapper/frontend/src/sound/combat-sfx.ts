@@ -1,8 +1,10 @@
 // Combat sound effects: a recorded sample when one loads, else the synthesised recipe; the horse loop; and the output cues.
 import { type Bounds, clamp } from "../storage.ts";
-import { type EffectName, playRecipe } from "./effect-recipes.ts";
+import { type EffectName, playRecipe, recipeSeconds } from "./effect-recipes.ts";
 
 export const sfxVolumeBounds: Bounds = { fallback: 0.45, min: 0, max: 1 };
+// The engine's threads run while it is awake: it wakes for a sound and sleeps this long after the last one ends.
+export const sfxEngineRestMs = 4_000;
 
 const sampleOf: Record<EffectName, readonly string[]> = {
   advance: ["/media/sfx/advance.weba"],
@@ -77,8 +79,10 @@ export class CombatSfx {
   private context: AudioContext | null = null;
   private master: GainNode | null = null;
   private readonly samples = new Map<string, AudioBuffer | "missing">();
+  private readonly sampleBytes = new Map<string, Promise<ArrayBuffer | null>>();
   private horseWanted = false;
   private horseTimer: number | null = null;
+  private restTimer: number | null = null;
 
   constructor(private readonly facility: SoundFacility) {}
 
@@ -93,15 +97,25 @@ export class CombatSfx {
     return this.master ? { context: this.context, master: this.master } : null;
   }
 
-  private async sample(path: string): Promise<AudioBuffer | null> {
+  private bytesOf(path: string): Promise<ArrayBuffer | null> {
+    let bytes = this.sampleBytes.get(path);
+    if (!bytes) {
+      bytes = this.facility.fetchBytes(path).catch(() => null);
+      this.sampleBytes.set(path, bytes);
+    }
+    return bytes;
+  }
+
+  // Decoded with the first play: fetching ahead needs no engine.
+  private async sample(path: string, context: AudioContext): Promise<AudioBuffer | null> {
     const cached = this.samples.get(path);
     if (cached !== undefined) return cached === "missing" ? null : cached;
-    const engine = this.engine();
-    const bytes = await this.facility.fetchBytes(path);
+    const bytes = await this.bytesOf(path);
+    this.sampleBytes.delete(path);
     let decoded: AudioBuffer | null = null;
-    if (bytes && engine) {
+    if (bytes) {
       try {
-        decoded = await engine.context.decodeAudioData(bytes);
+        decoded = await context.decodeAudioData(bytes);
       } catch {
         decoded = null;
       }
@@ -110,31 +124,47 @@ export class CombatSfx {
     return decoded;
   }
 
+  private async wake(context: AudioContext): Promise<void> {
+    if (context.state === "suspended") await context.resume().catch(() => undefined);
+  }
+
+  private restAfter(context: AudioContext, seconds: number): void {
+    if (this.restTimer !== null) this.facility.clearTimer(this.restTimer);
+    this.restTimer = this.facility.setTimer(() => {
+      this.restTimer = null;
+      void context.suspend().catch(() => undefined);
+    }, Math.ceil(seconds * 1_000) + sfxEngineRestMs);
+  }
+
   // Never fails: a missing sound facility or an unloadable sample gives silence or the made sound.
   async play(name: EffectName): Promise<void> {
     try {
       const engine = this.engine();
       if (!engine) return;
+      const { context } = engine;
+      await this.wake(context);
       const paths = name === "parry" ? shuffled(sampleOf.parry, this.facility.random) : sampleOf[name];
       for (const path of paths) {
-        const buffer = await this.sample(path);
+        const buffer = await this.sample(path, context);
         if (!buffer) continue;
-        const source = engine.context.createBufferSource();
-        const gain = engine.context.createGain();
+        const source = context.createBufferSource();
+        const gain = context.createGain();
         gain.gain.value = 0.9;
         source.buffer = buffer;
         source.connect(gain).connect(engine.master);
         source.start();
+        this.restAfter(context, buffer.duration);
         return;
       }
-      playRecipe(engine.context, engine.master, name, engine.context.currentTime);
+      playRecipe(context, engine.master, name, context.currentTime);
+      this.restAfter(context, recipeSeconds(name));
     } catch {
       // Sound is a nicety; nothing about it is ever shown.
     }
   }
 
   preloadSamples(): void {
-    for (const path of new Set(Object.values(sampleOf).flat())) void this.sample(path).catch(() => undefined);
+    for (const path of new Set(Object.values(sampleOf).flat())) void this.bytesOf(path);
     this.facility.horseElement()?.load();
   }
 

@@ -45,8 +45,9 @@ export class MusicPlayer {
   readonly prefs: AudioPreferences;
   audioPanelOpen = false;
   musicStartupHydrated = false;
-  private readonly world = musicElement(musicPaths.world);
-  private readonly station = musicElement(musicPaths.station);
+  // Made when first wanted: each loop is a media pipeline in the web process.
+  private readonly loops: Partial<Record<keyof typeof musicPaths, HTMLAudioElement | null>> = {};
+  private audioStarted = false;
   private readonly fading = new Set<HTMLAudioElement>();
   private fadeListeners = false;
   private documentListener: ((event: Event) => void) | null = null;
@@ -57,9 +58,22 @@ export class MusicPlayer {
     deps.sfx.setGameSfxSettings(this.prefs.sfxVolume, this.prefs.sfxMuted);
   }
 
-  private elements(): { active: HTMLAudioElement | null; other: HTMLAudioElement | null } {
-    const station = this.deps.inSpaceStation();
-    return { active: station ? this.station : this.world, other: station ? this.world : this.station };
+  private loop(kind: keyof typeof musicPaths): HTMLAudioElement | null {
+    if (this.loops[kind] === undefined) {
+      const element = musicElement(musicPaths[kind]);
+      this.loops[kind] = element;
+      if (element && this.fadeListeners) element.addEventListener("timeupdate", () => this.maybeApplyBackgroundLoopFade(element));
+    }
+    return this.loops[kind] ?? null;
+  }
+
+  private madeLoops(): HTMLAudioElement[] {
+    return Object.values(this.loops).filter((element): element is HTMLAudioElement => !!element);
+  }
+
+  private elements(make: boolean): { active: HTMLAudioElement | null; other: HTMLAudioElement | null } {
+    const [active, other] = this.deps.inSpaceStation() ? (["station", "world"] as const) : (["world", "station"] as const);
+    return { active: make ? this.loop(active) : (this.loops[active] ?? null), other: this.loops[other] ?? null };
   }
 
   private targetVolume(): number {
@@ -67,7 +81,7 @@ export class MusicPlayer {
   }
 
   private applyVolumes(): void {
-    for (const element of [this.world, this.station]) if (element && !this.fading.has(element)) element.volume = this.targetVolume();
+    for (const element of this.madeLoops()) if (!this.fading.has(element)) element.volume = this.targetVolume();
   }
 
   private shouldSound(): boolean {
@@ -75,24 +89,25 @@ export class MusicPlayer {
   }
 
   syncLocationAudioPlayback(allowStart: boolean): void {
-    const { active, other } = this.elements();
+    const start = this.shouldSound() && allowStart;
+    const { active, other } = this.elements(start);
     this.applyVolumes();
     if (other && !other.paused) other.pause();
     if (other) other.currentTime = 0;
     if (!active) return;
-    if (this.shouldSound() && allowStart && active.paused) void active.play().catch(() => undefined);
+    if (start && active.paused) void active.play().catch(() => undefined);
     else if (!this.prefs.musicShouldPlay && !active.paused) active.pause();
   }
 
   // Called with every map refresh once the controls have been wired.
   mapRefreshed(): void {
-    this.syncLocationAudioPlayback(this.musicStartupHydrated && this.prefs.musicShouldPlay);
+    if (this.audioStarted) this.syncLocationAudioPlayback(this.musicStartupHydrated && this.prefs.musicShouldPlay);
   }
 
   private attachFadeListeners(): void {
     if (this.fadeListeners) return;
     this.fadeListeners = true;
-    for (const element of [this.world, this.station]) element?.addEventListener("timeupdate", () => this.maybeApplyBackgroundLoopFade(element));
+    for (const element of this.madeLoops()) element.addEventListener("timeupdate", () => this.maybeApplyBackgroundLoopFade(element));
   }
 
   private ramp(element: HTMLAudioElement, from: number, to: number, ms: number): Promise<void> {
@@ -121,7 +136,7 @@ export class MusicPlayer {
   }
 
   private startActive(): void {
-    const { active, other } = this.elements();
+    const { active, other } = this.elements(true);
     if (other) {
       other.pause();
       other.currentTime = 0;
@@ -161,7 +176,7 @@ export class MusicPlayer {
       writeFlag(deps.store, storageKeys.musicPlayPref, prefs.musicShouldPlay);
       writeFlag(deps.store, storageKeys.themeMuted, checked);
       this.applyVolumes();
-      if (checked) for (const element of [this.world, this.station]) element?.pause();
+      if (checked) for (const element of this.madeLoops()) element.pause();
       else this.startActive();
     });
     const saveSfx = () => {
@@ -211,6 +226,12 @@ export class MusicPlayer {
       document.addEventListener("keydown", this.keyListener);
       host.replaceChildren(toggle, panel);
     }
+    if (this.audioStarted) this.startAudio();
+  }
+
+  // Sound begins once the game's first screen is up: the engine and the loops would hold up the start otherwise.
+  startAudio(): void {
+    this.audioStarted = true;
     this.applyVolumes();
     this.deps.sfx.setGameSfxSettings(this.prefs.sfxVolume, this.prefs.sfxMuted);
     this.deps.sfx.preloadSamples();

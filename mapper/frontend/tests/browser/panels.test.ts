@@ -112,7 +112,7 @@ test("the inventory tab: full hands, a holder's dagger, a carried pouch opened, 
     assert.deepEqual(await buttons("main hand"), ["Sheath", "Drop"]);
     assert.deepEqual(await buttons("off hand"), ["Wear", "Drop"]);
     assert.equal(await page.locator('.slot-card[data-slot="head"] .item-action').first().isDisabled(), true, "hands are full");
-    assert.equal(await page.locator('.slot-card[data-slot="head"] .item-action').first().getAttribute("title"), "Both hands are full.");
+    assert.equal(await page.locator('.slot-card[data-slot="head"] .item-action').first().getAttribute("data-tip"), "Both hands are full.");
     assert.equal(await page.locator(".inventory-hands > .item-action").innerText(), "Swap");
     assert.equal(await page.locator('.slot-card[data-slot="waist"] .holder-row span').innerText(), "Contains dagger");
 
@@ -122,7 +122,7 @@ test("the inventory tab: full hands, a holder's dagger, a carried pouch opened, 
     await page.waitForFunction(() => document.querySelector(".container-view .slot-item-name")?.textContent === "a lantern");
     assert.equal(await page.locator(".container-button", { hasText: "small pouch" }).innerText(), "Close small pouch");
     const sell = page.locator(".container-view .item-action", { hasText: "Sell" });
-    assert.equal(await sell.getAttribute("title"), "Both hands are full.");
+    assert.equal(await sell.getAttribute("data-tip"), "Both hands are full.");
 
     await page.locator(".safe-sale").click();
     assert.equal((await typed()).at(-1), "safe sale on\r");

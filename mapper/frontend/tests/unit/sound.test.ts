@@ -1,9 +1,9 @@
 // The sound cues: which command or line plays what, the horse loop's timer, the stored volumes, and the recipes' lengths.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { CombatSfx, type SoundFacility } from "../../src/sound/combat-sfx.ts";
+import { CombatSfx, sfxEngineRestMs, type SoundFacility } from "../../src/sound/combat-sfx.ts";
 import { recipeSeconds } from "../../src/sound/effect-recipes.ts";
-import { readAudioPreferences } from "../../src/sound/music.ts";
+import { MusicPlayer, readAudioPreferences } from "../../src/sound/music.ts";
 import { MemoryStore } from "./fakes.ts";
 
 class Recorder extends CombatSfx {
@@ -97,6 +97,109 @@ test("the horse loop: riding lines, motion that stops by itself, and mute", () =
   assert.equal(horse.paused, true, "muted effects keep the loop silent");
   sfx.processPotionAndSpellSfxFromOutput("You dismount your horse.\n");
   assert.equal(sfx.ridingSoundActive, false);
+});
+
+// Enough of an audio context for the made sounds: every node it makes takes any call and any setting.
+class FakeContext {
+  state: AudioContextState = "running";
+  readonly sampleRate = 8_000;
+  readonly currentTime = 0;
+  readonly destination = {};
+  readonly calls: string[] = [];
+  private node(): unknown {
+    const node: unknown = new Proxy(() => node, { get: (_target, key) => (key === "then" ? undefined : node), apply: () => node, set: () => true });
+    return node;
+  }
+  createGain = () => this.node();
+  createBiquadFilter = () => this.node();
+  createOscillator = () => this.node();
+  createBufferSource = () => this.node();
+  createBuffer = (_channels: number, length: number) => ({ getChannelData: () => new Float32Array(length) });
+  decodeAudioData = async () => {
+    throw new Error("no samples here");
+  };
+  async suspend(): Promise<void> {
+    this.calls.push("suspend");
+    this.state = "suspended";
+  }
+  async resume(): Promise<void> {
+    this.calls.push("resume");
+    this.state = "running";
+  }
+}
+
+test("the sound engine starts with the first sound and sleeps a few seconds after the last one", async () => {
+  const { facility: fake, timers } = facility();
+  const contexts: FakeContext[] = [];
+  const fetched: string[] = [];
+  fake.createContext = () => {
+    contexts.push(new FakeContext());
+    return contexts.at(-1) as unknown as AudioContext;
+  };
+  fake.fetchBytes = async (path) => {
+    fetched.push(path);
+    return new ArrayBuffer(4);
+  };
+  const sfx = new CombatSfx(fake);
+  sfx.preloadSamples();
+  sfx.setGameSfxSettings(0.5, false);
+  assert.equal(contexts.length, 0, "fetching ahead starts no engine");
+  const preloaded = fetched.length;
+  assert.ok(preloaded > 10);
+
+  await sfx.play("jab");
+  assert.equal(contexts.length, 1);
+  assert.equal(fetched.length, preloaded, "a sample fetched ahead is not fetched again");
+  const resting = () => timers.filter((timer) => !timer.cleared && timer.ms >= sfxEngineRestMs);
+  assert.equal(resting().length, 1);
+  await sfx.play("chop");
+  assert.equal(resting().length, 1, "a later sound moves the rest on");
+  assert.equal(resting()[0].ms, Math.ceil(recipeSeconds("chop") * 1_000) + sfxEngineRestMs);
+  resting()[0].run();
+  assert.equal(contexts[0].state, "suspended");
+
+  await sfx.play("dodge");
+  assert.deepEqual(contexts[0].calls, ["suspend", "resume"]);
+  assert.equal(contexts.length, 1, "one engine for the whole run");
+});
+
+test("the music loops are made when sound starts, after the game's first screen, and only the one that plays", () => {
+  const made: Array<{ src: string; plays: number; paused: boolean }> = [];
+  class FakeAudio {
+    readonly record: { src: string; plays: number; paused: boolean };
+    loop = false;
+    preload = "";
+    volume = 1;
+    currentTime = 0;
+    constructor(src: string) {
+      this.record = { src, plays: 0, paused: true };
+      made.push(this.record);
+    }
+    get paused() {
+      return this.record.paused;
+    }
+    async play() {
+      this.record.plays += 1;
+      this.record.paused = false;
+    }
+    pause() {
+      this.record.paused = true;
+    }
+    addEventListener() {}
+  }
+  const host = globalThis as unknown as { Audio?: unknown };
+  host.Audio = FakeAudio;
+  try {
+    const sfx = new CombatSfx(facility().facility);
+    const music = new MusicPlayer({ store: new MemoryStore(), sfx, root: {} as HTMLElement, inSpaceStation: () => false });
+    music.mapRefreshed();
+    assert.deepEqual(made, [], "nothing before sound starts");
+    music.startAudio();
+    music.mapRefreshed();
+    assert.deepEqual(made, [{ src: "/media/theme.wav", plays: 1, paused: false }]);
+  } finally {
+    delete host.Audio;
+  }
 });
 
 test("stored audio settings: defaults, clamping and unreadable numbers", () => {

@@ -1,0 +1,75 @@
+// The page at rest in headless Chromium: no sound engine before a sound, and no endless animation that cannot be seen.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import type { Page } from "playwright-core";
+import { skip, withPage } from "./page.ts";
+
+const writeFile = (page: Page, file: string, text: string) =>
+  page.evaluate(([name, body]) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile(name, body), [file, text]);
+
+// The names of the endless animations running now, but for the terminal's cursor, which is always in sight.
+const endless = (page: Page) =>
+  page.evaluate(() =>
+    document
+      .getAnimations()
+      .filter((animation) => animation.playState === "running" && animation.effect?.getTiming().iterations === Infinity)
+      .filter((animation) => !(animation.effect as KeyframeEffect).target?.closest(".xterm"))
+      .map((animation) => (animation as CSSAnimation).animationName)
+      .sort(),
+  );
+
+const countAudioContextsOnAClock = async (page: Page) => {
+  await page.clock.install();
+  await page.addInitScript(() => {
+    const host = window as unknown as { AudioContext: typeof AudioContext; __audioContexts: number };
+    const Real = host.AudioContext;
+    host.__audioContexts = 0;
+    host.AudioContext = class extends Real {
+      constructor(options?: AudioContextOptions) {
+        super(options);
+        host.__audioContexts += 1;
+      }
+    };
+  });
+};
+
+test("at rest the page starts no sound engine and runs only the animations that show", { skip }, () =>
+  withPage(
+    async (page) => {
+      await page.waitForSelector(".xterm");
+      await writeFile(page, "brv-map-room.txt", "[thornwick village - village square]\n(no description captured)\n<Exits: east>\n\n");
+      await page.waitForFunction(() => document.querySelector(".map-title h2")?.textContent === "Village Square");
+      await page.waitForSelector(".map-stage.sky-visible .sky-layer");
+      await page.waitForTimeout(300);
+      assert.deepEqual(await endless(page), [], "a clear sky has no rain to fall and no storm to flash");
+      assert.equal(await page.evaluate(() => (window as unknown as { __audioContexts: number }).__audioContexts), 0, "no sound, no engine");
+
+      await writeFile(page, "brv-map-profile.txt", "Time: 6 to 8\nSky info: a fierce storm with rain falling\nYou see Aric.\n");
+      await page.waitForSelector(".map-stage.weather-stormy");
+      await page.waitForFunction(() => document.getAnimations().length > 0);
+      assert.deepEqual(await endless(page), ["sky-rain-fall", "sky-storm-flash"]);
+
+      await page.evaluate(() => {
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      assert.deepEqual(await endless(page), [], "a hidden window animates nothing");
+      await page.evaluate(() => {
+        Object.defineProperty(document, "visibilityState", { value: "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      assert.deepEqual(await endless(page), ["sky-rain-fall", "sky-storm-flash"], "and takes up the sky again when shown");
+
+      const cursorBlinks = () => page.evaluate(() => document.getAnimations().some((animation) => !!(animation.effect as KeyframeEffect).target?.closest(".xterm")));
+      await page.locator(".xterm").click();
+      assert.equal(await cursorBlinks(), true);
+      await page.clock.fastForward(11_000);
+      await page.clock.runFor(500);
+      assert.equal(await cursorBlinks(), false, "the cursor rests when nothing happens");
+      await page.keyboard.type("l");
+      await page.waitForFunction(() => document.getAnimations().some((animation) => !!(animation.effect as KeyframeEffect).target?.closest(".xterm")));
+    },
+    undefined,
+    countAudioContextsOnAClock,
+  ),
+);

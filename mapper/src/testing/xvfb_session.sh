@@ -1,0 +1,49 @@
+# The mapper under Xvfb and openbox in a folder of its own; sourced by the Xvfb check and the measuring scripts.
+# xvfb_tools_present; xvfb_session_start OUTDIR GAME [SCREEN]; xvfb_mapper_start MAPPER; xvfb_wait_for_window.
+# They set: out, pids, mapper_pid, window. fail() may be defined by the caller before sourcing.
+mapper_window_title="The Brisvane - Adventure Mapper"
+declare -F fail >/dev/null || fail() { echo "FAILED: $*"; exit 1; }
+
+xvfb_tools_present() {
+  for tool in Xvfb openbox xdotool "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; return 1; }
+  done
+}
+
+xvfb_cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+
+xvfb_session_start() {
+  out="$1"
+  local game="$2" screen="${3:-1600x1000x24}"
+  pids=()
+  trap xvfb_cleanup EXIT
+  rm -rf "$out" && mkdir -p "$out/work" "$out/home"
+  ln -s "$game" "$out/work/brv"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
+  [ -s "$out/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$out/display")"
+  openbox >"$out/openbox.log" 2>&1 &
+  pids+=($!)
+  sleep 1
+  export HOME="$out/home" XDG_DATA_HOME="$out/home/data" XDG_CACHE_HOME="$out/home/cache" XDG_CONFIG_HOME="$out/home/config"
+  export LIBGL_ALWAYS_SOFTWARE=1 WEBKIT_DISABLE_DMABUF_RENDERER=1 NO_AT_BRIDGE=1
+}
+
+xvfb_mapper_start() {
+  (cd "$out/work" && exec "$1") >"$out/mapper.log" 2>&1 &
+  mapper_pid=$!
+  pids=("$mapper_pid" "${pids[@]}")
+}
+
+xvfb_wait_for_window() {
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --name "$mapper_window_title" 2>/dev/null | head -n1)"
+    [ -n "$window" ] && return 0
+    kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited"
+    sleep 0.2
+  done
+  fail "no window titled '$mapper_window_title'"
+}
