@@ -1,6 +1,7 @@
 // The chain: the first bound row whose words take the line and whose conditions hold runs and ends the turn.
 #include "shell/command_chain.h"
 
+#include "shell/chain_index.h"
 #include "shell/command_registry.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -46,7 +47,9 @@ bool container_matches(const CommandEntry& row, std::string_view line, std::stri
   return true;
 }
 
-bool take(const CommandEntry& row, std::string_view line, ChainMatch& match) {
+}  // namespace
+
+bool row_takes_line(const CommandEntry& row, std::string_view line, ChainMatch& match) {
   switch (row.form) {
     case Form::words:
       for (const Word& w : row.words)
@@ -65,6 +68,8 @@ bool take(const CommandEntry& row, std::string_view line, ChainMatch& match) {
   return false;
 }
 
+namespace {
+
 int movement_index() {
   static const int index = [] {
     auto rows = command_table();
@@ -80,12 +85,13 @@ int movement_index() {
 TurnOutcome run_command_chain() {
   const std::string line = world.command_line;
   auto rows = command_table();
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    const CommandHandlers& h = command_handlers(i);
+  ChainCandidates candidates(line);
+  for (ChainCandidate c; candidates.next(c);) {
+    const CommandHandlers& h = command_handlers(c.index);
     if (!h.action) continue;
-    const CommandEntry& row = rows[i];
+    const CommandEntry& row = rows[c.index];
     ChainMatch match{&row, {}};
-    if (!take(row, line, match)) continue;
+    if (!c.known && !row_takes_line(row, line, match)) continue;
     if (h.refuses && h.refuses()) return TurnOutcome::next_turn;
     if (h.accepts && !h.accepts()) continue;
     if (row.cost.timing == Timing::first) add_command_cost(row.cost);
@@ -94,7 +100,7 @@ TurnOutcome run_command_chain() {
         // A line passed on is as if the words had not matched: a cost taken first goes back.
         if (row.cost.timing == Timing::first) add_command_cost({-row.cost.amount, row.cost.unit, row.cost.timing});
         continue;
-      case RowResult::skip_to_move: i = movement_index() - 1; continue;
+      case RowResult::skip_to_move: candidates.seek(movement_index()); continue;
       case RowResult::reload: return TurnOutcome::reload;
       case RowResult::quit: return TurnOutcome::quit;
       case RowResult::done: break;
