@@ -1,14 +1,24 @@
 // Line-level rules of the save file: bounded texts and the lenient number parse within a line's width.
 #include "save/save_lines.h"
 
+#include <algorithm>
 #include <limits>
 
+namespace {
+
+bool is_control(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+}  // namespace
+
 std::string bounded_text(std::string_view text) {
+  // Nearly every line is already a plain text within the limit: one copy, no byte-by-byte rebuild.
+  if (text.size() <= save_line_limit && std::none_of(text.begin(), text.end(), is_control)) return std::string(text);
   std::string out;
   for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) continue;
-    out.push_back(c);
+    if (!is_control(c)) out.push_back(c);
   }
   if (out.size() > save_line_limit) {
     std::size_t cut = save_line_limit;

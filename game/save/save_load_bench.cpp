@@ -3,6 +3,7 @@
 
 #include "locations/locations.h"
 #include "save/save_game.h"
+#include "save/save_schema.h"
 #include "tests/harness/bench_game.h"
 
 namespace {
@@ -22,7 +23,13 @@ void load_a_game(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(load_game(1));
 }
 
+// What the first load of a run pays before it reads a line.
+void build_the_save_schema(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(build_save_schema());
+}
+
 BENCHMARK(save_a_game);
 BENCHMARK(load_a_game);
+BENCHMARK(build_the_save_schema);
 
 }  // namespace

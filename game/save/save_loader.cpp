@@ -32,6 +32,7 @@ struct Staged {
 // Lines 1 to 11999 (index 0 unused), the line end and the carriage return before it removed, each cut to the limit.
 std::optional<std::vector<std::string>> split_lines(std::string_view file) {
   std::vector<std::string> lines(1);
+  lines.reserve(save_file_lines + 1);
   while (static_cast<int>(lines.size()) <= save_file_lines) {
     const std::size_t end = file.find('\n');
     std::string_view line = file.substr(0, end);
@@ -121,7 +122,10 @@ Checked check(std::string_view file) {
     if (!within_bound(row, result.staged)) return result;
   }
   result.verdict = FileVerdict::sound;
-  for (std::string& line : *lines) line = bounded_text(line);
+  for (std::string& line : *lines) {
+    std::string bounded = bounded_text(line);
+    if (bounded.size() != line.size()) line = std::move(bounded);
+  }
   result.lines = std::move(*lines);
   return result;
 }

@@ -53,9 +53,12 @@ const SaveBlock blocks[] = {
     {"words of power, spells, rogue house contracts and the end of the file", 11901, 11999, word_spell_contract_rows},
 };
 
+}  // namespace
+
 // Each bound block from its file; a block still to be bound has no rows yet. The blocks must tile the file.
-std::vector<SaveLine> build_schema() {
+std::vector<SaveLine> build_save_schema() {
   std::vector<SaveLine> rows;
+  rows.reserve(save_file_lines);
   int expected_first = 1;
   for (const SaveBlock& block : blocks) {
     if (block.first != expected_first) throw std::logic_error("save schema: the blocks leave a gap");
@@ -70,12 +73,10 @@ std::vector<SaveLine> build_schema() {
   return rows;
 }
 
-}  // namespace
-
 std::span<const SaveBlock> save_blocks() { return blocks; }
 
 // Built once from constant tables on first use; it holds no game state.
 std::span<const SaveLine> save_schema() {
-  static const std::vector<SaveLine> schema = build_schema();
+  static const std::vector<SaveLine> schema = build_save_schema();
   return schema;
 }

@@ -91,3 +91,5 @@ std::span<const SaveBlock> save_blocks();
 
 // The bound lines in file order; a line of a block still to be bound is written "0" and dropped on reading.
 std::span<const SaveLine> save_schema();
+// The rows built afresh from the blocks, as the first save_schema() does; for the benchmarks.
+std::vector<SaveLine> build_save_schema();
