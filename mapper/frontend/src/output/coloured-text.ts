@@ -1,4 +1,5 @@
 // Reading the console text by colour, and finding the current room's output and its "Also here is" listing.
+import { isRoomTitleLine } from "../room-title.ts";
 import { stripTerminalCodes } from "../terminal-text.ts";
 
 export type TextColour = "yellow" | "green" | "blue" | "dark";
@@ -94,11 +95,17 @@ export function extractCurrentRoomOutput(stripped: string): string {
   return found ? stripped.slice(found.index) : stripped;
 }
 
+// From the latest room title on, raw.
 export function extractCurrentRoomRawOutput(raw: string): string {
   const lines = raw.split("\n");
-  for (let i = lines.length - 1; i >= 0; i--) if (headerLine.test(stripTerminalCodes(lines[i]).trim())) return lines.slice(i).join("\n");
+  for (let i = lines.length - 1; i >= 0; i--) {
+    if (isRoomTitleLine(lines[i], headerLine)) return lines.slice(i).join("\n");
+  }
   return raw;
 }
+
+// The same from the raw text, stripped: the colours tell a title without a " - " from other bracketed lines.
+export const currentRoomOutputFromRaw = (raw: string) => stripTerminalCodes(extractCurrentRoomRawOutput(raw));
 
 export function extractAlsoHereLine(text: string): string {
   const lines = stripTerminalCodes(text).split("\n");
