@@ -75,9 +75,7 @@ export function resolveLinkDirection(map: MapState, fromName: string, toName: st
 }
 
 export function unlinkTo(map: MapState, room: MapLocation, target: string, keep: string | null = null): void {
-  room.links.forEach((goal, exit) => {
-    if (goal === target && exit !== keep) deleteLink(map, room, exit);
-  });
+  for (const exit of room.links.keys()) if (room.links.get(exit) === target && exit !== keep) deleteLink(map, room, exit);
 }
 
 export function linkRooms(map: MapState, fromName: string, toName: string, direction: string): void {

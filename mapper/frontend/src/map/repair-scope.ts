@@ -132,6 +132,7 @@ export function roomsBeforePass(map: MapState, pass: RepairPass): Array<[string,
   const tracking = trackings.get(map);
   if (!tracking) return [...map.locations];
   const touched = tracking.touched[pass];
+  if (touched.size === 0) return [];
   const keys = [...touched].filter((key) => tracking.order.has(key));
   touched.clear();
   keys.sort((a, b) => tracking.order.get(a)! - tracking.order.get(b)!);
