@@ -54,18 +54,22 @@ interface Move {
   value: string;
 }
 
-// The moves typed between the header before and this one: the headers and the moves are both in file order,
-// so one cursor walks the moves once for the whole file.
+const hasLetter = /[a-z]/i;
+
+// The moves typed between the header before and this one: the last is the way taken, and any of them may
+// break the path. The headers and the moves are both in file order, so one cursor walks the moves once.
 class MoveCursor {
   private next = 0;
   constructor(private readonly moves: readonly Move[]) {}
 
-  takeBetween(after: number, before: number): string[] {
+  takeBetween(after: number, before: number): { direction: string | null; breaksPath: boolean } {
     while (this.next < this.moves.length && this.moves[this.next].start < after) this.next += 1;
-    const taken: string[] = [];
+    const taken = { direction: null as string | null, breaksPath: false };
     for (; this.next < this.moves.length && this.moves[this.next].start < before; this.next += 1) {
       const { value } = this.moves[this.next];
-      if (/[a-z]/i.test(value)) taken.push(value);
+      if (!hasLetter.test(value)) continue;
+      taken.direction = value;
+      taken.breaksPath ||= isPathBreaker(value);
     }
     return taken;
   }
@@ -111,16 +115,10 @@ function readRoomBlocks(raw: string): ReadBlocks {
     const header = headers[index];
     const bodyEnd = index + 1 < headers.length ? headers[index + 1].start : text.length;
     const tag = exitsTag.exec(text.slice(header.end, bodyEnd));
-    const ownMoves = moves.takeBetween(index > 0 ? headers[index - 1].end : 0, header.start);
+    const { direction, breaksPath } = moves.takeBetween(index > 0 ? headers[index - 1].end : 0, header.start);
     if (!tag) continue;
     const { region, location } = splitHeader(header.parts);
-    read.blocks.push({
-      region,
-      location,
-      exits: [...exitList(tag[1])],
-      direction: ownMoves.length > 0 ? ownMoves[ownMoves.length - 1] : null,
-      breaksPath: ownMoves.some(isPathBreaker),
-    });
+    read.blocks.push({ region, location, exits: [...exitList(tag[1])], direction, breaksPath });
     read.headerIndices.push(index);
   }
   return read;
