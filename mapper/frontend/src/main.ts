@@ -156,6 +156,7 @@ const columns = new TerminalColumns({
 });
 columnsRef = columns;
 columns.registerWatchers(session.hooks);
+map.redraw.roomChanged.push(() => columns.column.refreshBattlePanelView());
 map.redraw.sceneLayer = () => sky.sceneLayer();
 map.redraw.afterDraw = () => sky.updateRenderedMapSky();
 const inventory = new InventoryTab({

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the whole mapper under Xvfb and openbox against the real game, then takes a screenshot.
-# Usage: xvfb_check.sh standin|frontend MAPPER BRV OUTDIR [FRONTEND_DIST]. Exits 77 (skipped) without Xvfb.
+# Usage: xvfb_check.sh standin|frontend|station MAPPER BRV OUTDIR [FRONTEND_DIST]. Exits 77 (skipped) without Xvfb.
 set -uo pipefail
 mode="$1" mapper="$2" game="$3" out="$4" dist="${5:-}"
 fail() { echo "FAILED: $*"; echo "--- mapper log"; tail -n 40 "$out/mapper.log"; exit 1; }
@@ -88,5 +88,35 @@ if [ "$mode" = frontend ]; then
   kill -0 "$mapper_pid" 2>/dev/null && { import -window root "$out/after-quit.png"; fail "ending the game did not close the window"; }
   kill -0 "$started" 2>/dev/null && fail "the game outlived the mapper"
   echo "ending the game closed the window"
+fi
+if [ "$mode" = station ]; then
+  # Up the space station's lift to its first floor, whose title has no " - ": the Travel panel must show
+  # that floor's exits as soon as the room file has caught up, the same as after a look redraws it, and
+  # not the floor below's. The panel is the column between the terminal and the side panel.
+  geometry="$(xdotool getwindowgeometry "$window")"
+  width="$(sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p' <<<"$geometry")"
+  height="$(sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p' <<<"$geometry")"
+  panel="$(( width * 11 / 100 ))x$(( height * 40 / 100 ))+$(( width * 56 / 100 ))+$(( height * 48 / 100 ))"
+  travel_panel() { import -window "$window" -crop "$panel" +repage "$1" || fail "no picture of the Travel panel"; }
+  play() { xdotool type --delay 40 "$1"; xdotool key Return; sleep "$2"; }
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  play vtrax7 3
+  play wz63 1
+  play gmlift 3
+  play up 6
+  travel_panel "$out/travel-2nd-floor.png"
+  play up 6
+  tail -n 4 "$out/work/brv-map-room.txt" | grep -q "lift nexus 1st floor" || fail "the lift did not reach the first floor"
+  travel_panel "$out/travel-1st-floor.png"
+  play look 3
+  travel_panel "$out/travel-1st-floor-look.png"
+  import -window root "$out/station.png"
+  floors="$(compare -metric AE "$out/travel-2nd-floor.png" "$out/travel-1st-floor.png" null: 2>&1 | cut -d' ' -f1)"
+  looked="$(compare -metric AE "$out/travel-1st-floor.png" "$out/travel-1st-floor-look.png" null: 2>&1 | cut -d' ' -f1)"
+  echo "the Travel panel changed $floors pixels between the floors and $looked after a look"
+  awk -v n="$floors" 'BEGIN { exit !(n > 200) }' || fail "the Travel panel did not change between the floors"
+  awk -v n="$looked" 'BEGIN { exit !(n < 50) }' || fail "the Travel panel on the first floor showed other exits until a look"
+  play end 0.5
+  play yes 0.5
 fi
 echo "passed"

@@ -1,6 +1,6 @@
 // The encounter card the left column shows, decided after every chunk of output from the text alone.
 import type { CreatureCatalogueEntry } from "../output/creature-catalogue.ts";
-import { extractAlsoHereLine, extractColouredText, extractCurrentRoomOutput } from "../output/coloured-text.ts";
+import { currentRoomOutputFromRaw, extractAlsoHereLine, extractColouredText } from "../output/coloured-text.ts";
 import { stripTerminalCodes, stripTerminalCodesMapped } from "../terminal-text.ts";
 import { holdsCombatPromptForm, holdsEndMarker } from "./battle-state.ts";
 import {
@@ -177,8 +177,8 @@ export class EncounterWatcher {
     const buffer = stripTerminalCodes(state.terminalOutputBuffer);
     const recentLines = buffer.split("\n").slice(-160);
     const green = extractColouredText(raw, "green");
-    const chunkLine = extractAlsoHereLine(extractCurrentRoomOutput(chunk));
-    const bufferLine = extractAlsoHereLine(extractCurrentRoomOutput(buffer));
+    const chunkLine = extractAlsoHereLine(currentRoomOutputFromRaw(raw));
+    const bufferLine = extractAlsoHereLine(currentRoomOutputFromRaw(state.terminalOutputBuffer));
     const lineUsed = chunkLine !== "" ? chunkLine : bufferLine;
     const chunkNotices = extractCombatNoticeEventsWithOffset(chunk);
     const newNotices = chunkNotices.length > 0 ? this.bufferNotices().filter((event) => event.offset >= this.lastProcessedNoticeOffset) : [];

@@ -1,4 +1,5 @@
 // The direction vocabulary of the room file: compass order, aliases, opposites and the two token normalisers.
+import { remembered } from "./remembered.ts";
 
 export const compassDirections = ["north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest", "up", "down"] as const;
 const compassSet: ReadonlySet<string> = new Set(compassDirections);
@@ -58,10 +59,10 @@ export function isPathBreaker(direction: string): boolean {
 const bracketChars = /[<>()[\]{}]/g;
 const trailingPunctuation = /[!?.,;:]+$/;
 
-export function normalizeDirectionToken(text: string): string {
+export const normalizeDirectionToken = remembered((text: string): string => {
   const token = text.trim().toLowerCase().replace(bracketChars, "").replace(trailingPunctuation, "");
   return aliases.get(token) ?? token;
-}
+});
 
 // The exit as a command types it: no aliases, so "n" stays "n".
 export function normalizeExitCommandToken(text: string): string {

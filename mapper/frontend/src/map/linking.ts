@@ -1,6 +1,7 @@
 // Which exit of the room left leads to the room entered, and linking the two rooms both ways.
-import { isCompass, normalizeDirectionToken, oppositeOf } from "./directions.ts";
-import { type MapLocation, type MapState, setExits } from "./map-state.ts";
+import { isCompass, normalizeDirectionToken, oppositeOf, sortExits } from "./directions.ts";
+import type { MapLocation, MapState } from "./map-state.ts";
+import { deleteLink, setLink, setRoomExits } from "./repair-scope.ts";
 
 const lists = (room: MapLocation, exit: string) => room.exits.includes(exit);
 const notAmong = (words: readonly string[]) => (exit: string) => !isCompass(exit) && !words.includes(exit);
@@ -73,8 +74,8 @@ export function resolveLinkDirection(map: MapState, fromName: string, toName: st
   return pairedDoorway(from, to) ?? direction;
 }
 
-export function unlinkTo(room: MapLocation, target: string, keep: string | null = null): void {
-  for (const [exit, goal] of [...room.links]) if (goal === target && exit !== keep) room.links.delete(exit);
+export function unlinkTo(map: MapState, room: MapLocation, target: string, keep: string | null = null): void {
+  for (const exit of room.links.keys()) if (room.links.get(exit) === target && exit !== keep) deleteLink(map, room, exit);
 }
 
 export function linkRooms(map: MapState, fromName: string, toName: string, direction: string): void {
@@ -84,30 +85,30 @@ export function linkRooms(map: MapState, fromName: string, toName: string, direc
   const reverse = reverseExitFor(from, to, direction);
   const before = from.links.get(direction);
   const earlier = before === undefined ? undefined : map.locations.get(before);
-  if (earlier && before !== toName && reverse !== null) unlinkTo(earlier, fromName);
+  if (earlier && before !== toName && reverse !== null) unlinkTo(map, earlier, fromName);
   const across = reverse === null ? undefined : to.links.get(reverse);
   const crossed = across === undefined ? undefined : map.locations.get(across);
-  if (crossed && across !== fromName) unlinkTo(crossed, toName);
-  unlinkTo(from, toName, direction);
-  from.links.set(direction, toName);
-  if (!lists(from, direction)) setExits(from, [...from.exits, direction]);
+  if (crossed && across !== fromName) unlinkTo(map, crossed, toName);
+  unlinkTo(map, from, toName, direction);
+  setLink(map, from, direction, toName);
+  if (!lists(from, direction)) setRoomExits(map, from, sortExits([...from.exits, direction]));
   if (reverse === null || !lists(to, reverse)) return;
   const back = to.links.get(reverse);
   if (back !== undefined && back !== fromName) return;
-  unlinkTo(to, fromName, reverse);
-  to.links.set(reverse, fromName);
+  unlinkTo(map, to, fromName, reverse);
+  setLink(map, to, reverse, fromName);
 }
 
 const entranceExits = ["door", "enter", "inside", "in"];
 
 // A door that leads where a named entrance already leads is the same way in twice.
-export function dropDuplicateEntranceExit(room: MapLocation): void {
+export function dropDuplicateEntranceExit(map: MapState, room: MapLocation): void {
   for (const entrance of entranceExits) {
     const target = room.links.get(entrance);
     if (target === undefined) continue;
     const twin = [...room.links].some(([exit, goal]) => exit !== entrance && goal === target && notAmong(["path", ...ways])(exit));
     if (!twin) continue;
-    room.links.delete(entrance);
-    room.exits = room.exits.filter((exit) => exit !== entrance);
+    deleteLink(map, room, entrance);
+    setRoomExits(map, room, room.exits.filter((exit) => exit !== entrance));
   }
 }

@@ -29,6 +29,8 @@ export interface MapControllerDeps {
 // What other panels hook into the map's redraw: the atlas follows the player, the sky follows the clock.
 export interface MapRedrawHooks {
   afterRefresh: Array<() => void>;
+  // The room file has moved the map to another room: panels that fell back on the map's room draw again.
+  roomChanged: Array<() => void>;
   sceneLayer: (() => HTMLElement | null) | null;
   afterDraw: (() => void) | null;
   collapseAtlasRow: (room: string) => void;
@@ -39,7 +41,7 @@ export class MapController {
   readonly travel: AutoTravel;
   readonly view: MapView;
   readonly poller: RoomFilePoller<MapState, RoomBlock>;
-  readonly redraw: MapRedrawHooks = { afterRefresh: [], sceneLayer: null, afterDraw: null, collapseAtlasRow: () => undefined };
+  readonly redraw: MapRedrawHooks = { afterRefresh: [], roomChanged: [], sceneLayer: null, afterDraw: null, collapseAtlasRow: () => undefined };
   private readonly autoReset: AutoMapReset;
 
   constructor(private readonly deps: MapControllerDeps) {
@@ -65,7 +67,9 @@ export class MapController {
       continueAutoTravel: () => this.travel.continueAutoTravel(),
       stopAutoTravel: () => this.travel.stopAutoTravel(),
       relocationEnded: () => endRelocation(state),
-      currentRoomChanged: () => undefined,
+      currentRoomChanged: () => {
+        for (const hook of this.redraw.roomChanged) hook();
+      },
       closeRoomPinEditor: () => {
         this.pins.selectedRoom = null;
         this.pins.draft = "";

@@ -2,55 +2,62 @@
 import { isCompass, oppositeOf, sortExits } from "./directions.ts";
 import { reverseExitFor } from "./linking.ts";
 import type { MapLocation, MapState } from "./map-state.ts";
+import { remembered } from "./remembered.ts";
+import { addLocation, deleteLink, forRoomsToRepair, removeLocation, roomsBeforePass, roomsLinkingTo, setLink, setRoomExits } from "./repair-scope.ts";
 import { wordsPattern } from "./room-blocks.ts";
+
+function hasInvalidLink(room: MapLocation): boolean {
+  for (const exit of room.links.keys()) if (!room.exits.includes(exit)) return true;
+  return false;
+}
 
 export function repairInvalidExitLinks(map: MapState): boolean {
   let changed = false;
-  for (const [name, room] of map.locations) {
-    if (room.exits.length === 0) continue;
+  forRoomsToRepair(map, "invalid", (name, room) => {
+    if (room.exits.length === 0 || !hasInvalidLink(room)) return;
     for (const [exit, target] of [...room.links]) {
       if (room.exits.includes(exit)) continue;
-      room.links.delete(exit);
+      deleteLink(map, room, exit);
       changed = true;
       const opposite = oppositeOf(exit);
       const other = map.locations.get(target);
-      if (opposite !== null && other?.links.get(opposite) === name) other.links.delete(opposite);
+      if (opposite !== null && other?.links.get(opposite) === name) deleteLink(map, other, opposite);
     }
-  }
+  });
   return changed;
 }
 
 export function repairMissingReverseLinks(map: MapState): boolean {
   let changed = false;
-  for (const [name, room] of map.locations) {
+  forRoomsToRepair(map, "reverse", (name, room) => {
     for (const [exit, target] of [...room.links]) {
       const other = map.locations.get(target);
       if (!other) continue;
       const reverse = reverseExitFor(room, other, exit);
       if (reverse === null || !other.exits.includes(reverse) || other.links.has(reverse)) continue;
-      other.links.set(reverse, name);
+      setLink(map, other, reverse, name);
       changed = true;
     }
-  }
+  });
   return changed;
 }
 
 // A compass link between a room with an "outside" and a room with a "door" is really that doorway.
-function replaceCompassDoorways(map: MapState, ownExit: string, otherExit: string, dropReverse: boolean): boolean {
+function replaceCompassDoorways(map: MapState, ownExit: "outside" | "door", otherExit: string, dropReverse: boolean): boolean {
   let changed = false;
-  for (const [name, room] of map.locations) {
-    if (!room.exits.includes(ownExit)) continue;
+  forRoomsToRepair(map, ownExit, (name, room) => {
+    if (!room.exits.includes(ownExit)) return;
     for (const [exit, target] of [...room.links]) {
       const other = map.locations.get(target);
       if (!isCompass(exit) || !other?.exits.includes(otherExit)) continue;
-      room.links.delete(exit);
-      room.links.set(ownExit, target);
+      deleteLink(map, room, exit);
+      setLink(map, room, ownExit, target);
       const opposite = oppositeOf(exit);
-      if (dropReverse && opposite !== null && other.links.get(opposite) === name) other.links.delete(opposite);
-      other.links.set(otherExit, name);
+      if (dropReverse && opposite !== null && other.links.get(opposite) === name) deleteLink(map, other, opposite);
+      setLink(map, other, otherExit, name);
       changed = true;
     }
-  }
+  });
   return changed;
 }
 
@@ -85,21 +92,21 @@ const aliasRules: readonly NameRule[] = [
   { test: contains("bridge", "approach"), canonical: "Bridge Approach" },
 ];
 
-export function canonicalRoomName(name: string): string | null {
+export const canonicalRoomName = remembered((name: string): string | null => {
   const simple = simplifiedName(name);
   return aliasRules.find((rule) => rule.test(simple))?.canonical ?? null;
-}
+});
 
 function renameEverywhere(map: MapState, from: string, to: string): void {
-  for (const room of map.locations.values()) for (const [exit, target] of room.links) if (target === from) room.links.set(exit, to);
+  for (const room of roomsLinkingTo(map, from)) for (const [exit, target] of room.links) if (target === from) setLink(map, room, exit, to);
   if (map.currentLocation === from) map.currentLocation = to;
   if (map.previousLocation === from) map.previousLocation = to;
   map.recentPath = map.recentPath.map((name) => (name === from ? to : name));
 }
 
-function foldInto(target: MapLocation, alias: MapLocation): void {
-  target.exits = sortExits([...target.exits, ...alias.exits]);
-  for (const [exit, goal] of alias.links) if (!target.links.has(exit)) target.links.set(exit, goal);
+function foldInto(map: MapState, target: MapLocation, alias: MapLocation): void {
+  setRoomExits(map, target, sortExits([...target.exits, ...alias.exits]));
+  for (const [exit, goal] of alias.links) if (!target.links.has(exit)) setLink(map, target, exit, goal);
   target.visitCount = Math.max(target.visitCount, alias.visitCount);
   target.lastVisitedStep = Math.max(target.lastVisitedStep, alias.lastVisitedStep);
   target.firstDiscoveredStep = Math.min(target.firstDiscoveredStep, alias.firstDiscoveredStep);
@@ -107,13 +114,13 @@ function foldInto(target: MapLocation, alias: MapLocation): void {
 
 export function mergeAliasedRooms(map: MapState): boolean {
   let changed = false;
-  for (const [key, room] of [...map.locations]) {
+  for (const [key, room] of roomsBeforePass(map, "alias")) {
     const canonical = canonicalRoomName(room.name || key);
     if (canonical === null || canonical === key) continue;
     const target = map.locations.get(canonical);
-    map.locations.delete(key);
-    if (target) foldInto(target, room);
-    else map.locations.set(canonical, { ...room, name: canonical });
+    removeLocation(map, key);
+    if (target) foldInto(map, target, room);
+    else addLocation(map, canonical, { ...room, name: canonical });
     renameEverywhere(map, key, canonical);
     changed = true;
   }

@@ -1,6 +1,7 @@
 // Reading the game's room file into room blocks, and the exits the game last showed on screen.
 import { stripTerminalCodes } from "../terminal-text.ts";
 import { isPathBreaker, normalizeDirectionToken, normalizeExitCommandToken, sortExits } from "./directions.ts";
+import { remembered } from "./remembered.ts";
 
 export interface RoomBlock {
   region: string;
@@ -48,37 +49,105 @@ function splitExits(list: string, normalise: (piece: string) => string): string[
     .filter((piece) => piece !== "");
 }
 
-interface Mark {
+interface Move {
+  start: number;
+  value: string;
+}
+
+const hasLetter = /[a-z]/i;
+
+// The moves typed between the header before and this one: the last is the way taken, and any of them may
+// break the path. The headers and the moves are both in file order, so one cursor walks the moves once.
+class MoveCursor {
+  private next = 0;
+  constructor(private readonly moves: readonly Move[]) {}
+
+  takeBetween(after: number, before: number): { direction: string | null; breaksPath: boolean } {
+    while (this.next < this.moves.length && this.moves[this.next].start < after) this.next += 1;
+    const taken = { direction: null as string | null, breaksPath: false };
+    for (; this.next < this.moves.length && this.moves[this.next].start < before; this.next += 1) {
+      const { value } = this.moves[this.next];
+      if (!hasLetter.test(value)) continue;
+      taken.direction = value;
+      taken.breaksPath ||= isPathBreaker(value);
+    }
+    return taken;
+  }
+}
+
+interface ReadBlocks {
+  blocks: RoomBlock[];
+  // The index among the text's headers of the header each block comes from.
+  headerIndices: number[];
+}
+
+// Keyed by the header's two parts with a line break between, which neither part can hold.
+const splitHeader = remembered((parts: string) => {
+  const [first, second] = parts.split("\n");
+  return splitRoomHeader(first, second);
+});
+const exitList = remembered((list: string) => sortExits(splitExits(list, normalizeDirectionToken)));
+
+interface Header {
   start: number;
   end: number;
+  parts: string;
+}
+
+interface Lines {
+  headers: Header[];
+  moves: Move[];
+}
+
+function findLines(text: string): Lines {
+  return {
+    headers: [...text.matchAll(headerLine)].map((match) => ({ start: match.index, end: match.index + match[0].length, parts: `${match[1]}\n${match[2]}` })),
+    moves: [...text.matchAll(moveLine)].map((match) => ({ start: match.index, value: normalizeDirectionToken(match[1]) })),
+  };
+}
+
+function readRoomBlocks(raw: string): ReadBlocks {
+  const text = stripTerminalCodes(raw);
+  const { headers, moves: moveList } = findLines(text);
+  const moves = new MoveCursor(moveList);
+  const read: ReadBlocks = { blocks: [], headerIndices: [] };
+  for (let index = 0; index < headers.length; index++) {
+    const header = headers[index];
+    const bodyEnd = index + 1 < headers.length ? headers[index + 1].start : text.length;
+    const tag = exitsTag.exec(text.slice(header.end, bodyEnd));
+    const { direction, breaksPath } = moves.takeBetween(index > 0 ? headers[index - 1].end : 0, header.start);
+    if (!tag) continue;
+    const { region, location } = splitHeader(header.parts);
+    read.blocks.push({ region, location, exits: [...exitList(tag[1])], direction, breaksPath });
+    read.headerIndices.push(index);
+  }
+  return read;
 }
 
 export function parseRoomBlocks(raw: string): RoomBlock[] {
-  const text = stripTerminalCodes(raw);
-  const headers = [...text.matchAll(headerLine)].map((match) => ({ start: match.index, end: match.index + match[0].length, first: match[1], second: match[2] }));
-  const moves = [...text.matchAll(moveLine)].map((match) => ({ start: match.index, value: normalizeDirectionToken(match[1]) }));
-  const blocks: RoomBlock[] = [];
-  let previous: Mark | null = null;
-  headers.forEach((header, index) => {
-    const bodyEnd = index + 1 < headers.length ? headers[index + 1].start : text.length;
-    const tag = exitsTag.exec(text.slice(header.end, bodyEnd));
-    const after = previous ? previous.end : 0;
-    const ownMoves = moves.filter((move) => move.start >= after && move.start < header.start && /[a-z]/i.test(move.value)).map((move) => move.value);
-    previous = header;
-    if (!tag) return;
-    blocks.push({
-      ...splitRoomHeader(header.first, header.second),
-      exits: sortExits(splitExits(tag[1], normalizeDirectionToken)),
-      direction: ownMoves.length > 0 ? ownMoves[ownMoves.length - 1] : null,
-      breaksPath: ownMoves.some(isPathBreaker),
-    });
-  });
-  return blocks;
+  return readRoomBlocks(raw).blocks;
 }
 
+const firstLatestSpan = 4_096;
+
+// The text from the line that starts at or after this offset; the whole text from offset 0.
+function fromLineAt(text: string, offset: number): { from: number; whole: boolean } {
+  if (offset <= 0) return { from: 0, whole: true };
+  const newline = text.indexOf("\n", offset - 1);
+  return newline < 0 ? { from: text.length, whole: false } : { from: newline + 1, whole: false };
+}
+
+// Only the end of the text decides the latest block: headers, moves and exits lines are each one line, so the
+// text from any line start reads the same there. The stretch read doubles until a header stands before the
+// latest block's own (its moves start after that header) or the whole text is read.
 export function parseLatestRoomBlock(text: string): RoomBlock | null {
-  const blocks = parseRoomBlocks(text);
-  return blocks.length > 0 ? blocks[blocks.length - 1] : null;
+  for (let span = firstLatestSpan; ; span *= 2) {
+    const { from, whole } = fromLineAt(text, text.length - span);
+    const read = readRoomBlocks(text.slice(from));
+    const last = read.blocks.length - 1;
+    if (whole) return last >= 0 ? read.blocks[last] : null;
+    if (last >= 0 && read.headerIndices[last] > 0) return read.blocks[last];
+  }
 }
 
 const darknessWords = new Set(["can", "cannot", "cant", "only", "really", "dark", "area", "thing", "see"]);

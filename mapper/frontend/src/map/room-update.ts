@@ -3,14 +3,20 @@ import { isPathBreaker } from "./directions.ts";
 import { dropDuplicateEntranceExit, linkRooms, resolveLinkDirection } from "./linking.ts";
 import { emptyMapState, type MapState, newLocation, recentPathLength } from "./map-state.ts";
 import { canonicalRoomName, mergeAliasedRooms, repairInteriorExteriorLinks, repairInvalidExitLinks, repairMissingReverseLinks } from "./repairs.ts";
+import { remembered } from "./remembered.ts";
+import { addLocation, setRoomExits, stopTrackingRepairs, trackRepairs } from "./repair-scope.ts";
 import { parseRoomBlocks, type RoomBlock } from "./room-blocks.ts";
 
 // The inside of a passenger caravan is no room of the map: the ride ends somewhere else.
-export function isCaravanInterior(block: RoomBlock): boolean {
-  if (block.exits.length === 1 && block.exits[0].toLowerCase() === "caravan door") return true;
-  const location = block.location.toLowerCase();
+const caravanInteriorName = remembered((name: string): boolean => {
+  const location = name.toLowerCase();
   if (/\binside\s+(?:thornwick|tenate|orlan)\s+passenger\s+caravan\b/.test(location)) return true;
   return /\binside\b/.test(location) && /\bcaravan\b/.test(location);
+});
+
+export function isCaravanInterior(block: RoomBlock): boolean {
+  if (block.exits.length === 1 && block.exits[0].toLowerCase() === "caravan door") return true;
+  return caravanInteriorName(block.location);
 }
 
 export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
@@ -30,10 +36,10 @@ export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
   let room = map.locations.get(name);
   if (!room) {
     room = newLocation(name, block.region, map.step);
-    map.locations.set(name, room);
+    addLocation(map, name, room);
   }
   room.region = block.region;
-  if (block.exits.length > 0) room.exits = [...block.exits];
+  if (block.exits.length > 0) setRoomExits(map, room, [...block.exits]);
   repairInvalidExitLinks(map);
   room.visitCount += 1;
   room.lastVisitedStep = map.step;
@@ -51,17 +57,21 @@ export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
 function linkAndRepair(map: MapState, left: string, entered: string, direction: string): void {
   linkRooms(map, left, entered, direction);
   const leftRoom = map.locations.get(left);
-  if (leftRoom) dropDuplicateEntranceExit(leftRoom);
+  if (leftRoom) dropDuplicateEntranceExit(map, leftRoom);
   repairInvalidExitLinks(map);
   repairMissingReverseLinks(map);
   repairInteriorExteriorLinks(map);
   mergeAliasedRooms(map);
 }
 
+// The whole file at once: the repairs look only at the rooms each record touched, so the cost grows with the
+// file, not with the file times the map.
 export function buildMapFromRoomText(text: string): { map: MapState; latest: RoomBlock } | null {
   const map = emptyMapState();
   const blocks = parseRoomBlocks(text);
   let applied = false;
+  trackRepairs(map);
   for (const block of blocks) if (applyRoomUpdate(map, block)) applied = true;
+  stopTrackingRepairs(map);
   return applied ? { map, latest: blocks[blocks.length - 1] } : null;
 }

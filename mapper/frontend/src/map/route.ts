@@ -1,4 +1,5 @@
 // Shortest routes over the map's links, and auto travel: one step typed at a time, each confirmed by the room file.
+import { isRoomTitleLine } from "../room-title.ts";
 import { stripTerminalCodes } from "../terminal-text.ts";
 import { isCompass, normalizeExitCommandToken } from "./directions.ts";
 import type { MapState } from "./map-state.ts";
@@ -43,11 +44,14 @@ function rebuild(reachedBy: ReadonlyMap<string, RouteStep>, from: string, to: st
 const roomOutputTail = 20_000;
 const headerLine = /^\[[^\]\n]*-[^\]\n]*\]$/;
 
+// From the latest room title on, stripped.
 export function latestRoomOutputBlock(terminalOutputBuffer: string): string {
-  const text = stripTerminalCodes(terminalOutputBuffer.slice(-roomOutputTail));
-  const lines = text.split("\n");
-  for (let index = lines.length - 1; index >= 0; index--) if (headerLine.test(lines[index].trim())) return lines.slice(index).join("\n");
-  return text;
+  const rawLines = terminalOutputBuffer.slice(-roomOutputTail).split(/\r\n?|\n/);
+  const lines = rawLines.map(stripTerminalCodes);
+  for (let index = lines.length - 1; index >= 0; index--) {
+    if (isRoomTitleLine(rawLines[index], headerLine)) return lines.slice(index).join("\n");
+  }
+  return lines.join("\n");
 }
 
 // The exit to type, checked against the exits the game shows; the map's name for it may differ.

@@ -1,4 +1,5 @@
 // Reading the console text by colour, and finding the current room's output and its "Also here is" listing.
+import { isRoomTitleLine } from "../room-title.ts";
 import { stripTerminalCodes } from "../terminal-text.ts";
 
 export type TextColour = "yellow" | "green" | "blue" | "dark";
@@ -53,21 +54,25 @@ function sgrNames(numbers: readonly number[], row: ColourRow): boolean | null {
 const sgrPattern = /\x1b\[([0-9;]*)m/g;
 
 // The runs of text in the wanted colour, one per line at most, that pass the test; joined with line breaks.
+// The game colours each word of a name apart: the blanks between two words in the colour stay in the run.
 export function extractColouredText(raw: string, colour: TextColour, keep: (run: string) => boolean = () => true, strip: (text: string) => string = stripTerminalCodes): string {
   const row = colourRows[colour];
   const runs: string[] = [];
   let on = false;
   let run = "";
+  let gap = "";
   const endRun = () => {
     const text = strip(run).trim();
     if (text !== "" && keep(text)) runs.push(text);
     run = "";
+    gap = "";
   };
   const addPlain = (plain: string) => {
     const lines = plain.split("\n");
     lines.forEach((line, index) => {
       if (index > 0) endRun();
       if (on) run += line;
+      else if (run !== "") gap += line;
     });
   };
   let last = 0;
@@ -76,6 +81,8 @@ export function extractColouredText(raw: string, colour: TextColour, keep: (run:
     last = match.index + match[0].length;
     const numbers = match[1] === "" ? [] : match[1].split(";").filter((part) => part !== "").map(Number);
     const named = sgrNames(numbers, row);
+    if (named === true && !on && /^[ \t]+$/.test(strip(gap))) run += strip(gap);
+    if (named === true) gap = "";
     if (named !== null) on = named;
   }
   addPlain(raw.slice(last));
@@ -94,11 +101,17 @@ export function extractCurrentRoomOutput(stripped: string): string {
   return found ? stripped.slice(found.index) : stripped;
 }
 
+// From the latest room title on, raw.
 export function extractCurrentRoomRawOutput(raw: string): string {
   const lines = raw.split("\n");
-  for (let i = lines.length - 1; i >= 0; i--) if (headerLine.test(stripTerminalCodes(lines[i]).trim())) return lines.slice(i).join("\n");
+  for (let i = lines.length - 1; i >= 0; i--) {
+    if (isRoomTitleLine(lines[i], headerLine)) return lines.slice(i).join("\n");
+  }
   return raw;
 }
+
+// The same from the raw text, stripped: the colours tell a title without a " - " from other bracketed lines.
+export const currentRoomOutputFromRaw = (raw: string) => stripTerminalCodes(extractCurrentRoomRawOutput(raw));
 
 export function extractAlsoHereLine(text: string): string {
   const lines = stripTerminalCodes(text).split("\n");

@@ -1,6 +1,6 @@
 // The output watcher that keeps each room's nearby items and the saddlebag listing in step with the game's lines.
 import { containerCommandItemName } from "../output/item-names.ts";
-import { extractAlsoHereLine, extractCurrentRoomOutput, extractCurrentRoomRawOutput } from "../output/coloured-text.ts";
+import { currentRoomOutputFromRaw, extractAlsoHereLine, extractCurrentRoomRawOutput } from "../output/coloured-text.ts";
 import { parseAlsoHereItemsFromLatestBlock } from "../output/nearby-items.ts";
 import type { NearbyRooms } from "../output/nearby-rooms.ts";
 import { stripTerminalCodes } from "../terminal-text.ts";
@@ -60,7 +60,7 @@ export function maybeSyncNearbyItemsFromOutput(deps: NearbyWatcherDeps, stripped
       if (room !== null) {
         nearby.forgetAdjustments(room);
         const items = parseAlsoHereItemsFromLatestBlock(extractCurrentRoomRawOutput(buffer));
-        const listing = extractAlsoHereLine(extractCurrentRoomOutput(stripTerminalCodes(buffer))).replace(/\s+/g, " ").toLowerCase();
+        const listing = extractAlsoHereLine(currentRoomOutputFromRaw(buffer)).replace(/\s+/g, " ").toLowerCase();
         nearby.storeListing(room, items, listing !== "" ? listing : line);
       }
       nearby.pendingNearbyStowPickups.clear();
@@ -112,7 +112,7 @@ export function maybeSyncNearbyItemsFromOutput(deps: NearbyWatcherDeps, stripped
   }
   if (!pickupSeen && !listingSeen && room !== null) {
     const echoed = /^\s*>/m.test(text);
-    const hasListing = nearby.nearbyItemsLastAlsoHereLine.has(room) || (echoed && extractAlsoHereLine(extractCurrentRoomOutput(stripTerminalCodes(buffer))) !== "");
+    const hasListing = nearby.nearbyItemsLastAlsoHereLine.has(room) || (echoed && extractAlsoHereLine(currentRoomOutputFromRaw(buffer)) !== "");
     if (hasListing) {
       const before = nearby.nearbyItemsVisibleByRoom.get(room) ?? [];
       const items = parseAlsoHereItemsFromLatestBlock(extractCurrentRoomRawOutput(buffer));
