@@ -193,10 +193,10 @@ TEST_F(RoadRooms, GatesShowTheirPassageAndPlaceTheGuardByTheHour) {
       {tenate_south, 21, true, "merchants shout greetings, and guards \nwave familiar traders"},
       {tenate_south, 22, false, "The gate is barred for the night, portcullis lowered"},
       {"tenate caravan route - esu north gate", 22, true, "stand by the main\nwooden gate waving people through.\n"},
-      {"tenate-esora caravan route - outside tenate east gate", 23, true, "stands sentinel. A stone guardhouse with"},
-      {"orlan caravan route - outside orlan north gate", 6, false, "coastal traders. A stone guardhouse is built"},
+      {"tenate-esora caravan route - outside tenate east gate", 23, true, "stands\nsentinel. A stone guardhouse with"},
+      {"orlan caravan route - outside orlan north gate", 6, false, "coastal traders.\nA stone guardhouse is built"},
       {"orlan caravan route - outside orlan north gate", 7, true, "outside it.There are also two guards by the"},
-      {"orlan-yarom caravan route - outside orlan east gate", 6, false, "are visible through the gate's bars. A stone"},
+      {"orlan-yarom caravan route - outside orlan east gate", 6, false, "are visible through the gate's bars.\nA stone"},
   };
   for (const GateCase& c : cases) {
     locations_state.guard_post_room = "somewhere";
@@ -360,7 +360,7 @@ TEST_F(RoadRooms, RoomsThatSetFewFlagsKeepTheOthers) {
 TEST_F(RoadRooms, TheLighthouseIsLitByNight) {
   for (int hour : {8, 21, 0}) {
     EXPECT_TRUE(has(show("orlan-yarom caravan route - orlan coastal edge", hour),
-                    "along the shore. To the southeast, over the darkness of\nthe sea you the bright light"))
+                    "shore. To the southeast, over the darkness of\nthe sea you the bright light"))
         << hour;
   }
   for (int hour : {9, 20}) {
@@ -419,7 +419,7 @@ TEST_F(RoadRooms, TheVastMeadowFloodsOnARollOfNoughtAndDriesWithTheDay) {
   rolls({0, 6});
   text = show(meadow, 23);
   EXPECT_EQ(text.find("[Thornwick Caravan Route - Waterlogged Vast Meadow]\n"), 0u);
-  EXPECT_TRUE(has(text, "The meadow is waterlogged, you will have to swim to continue to the southeast.\n"));
+  EXPECT_TRUE(has(text, "\nThe meadow is waterlogged, you will have to swim to continue to the southeast."));
   EXPECT_EQ(locations_state.vast_meadow_waterlogged, 2);
   EXPECT_EQ(world.rolln, 6);
   EXPECT_EQ(world.location, meadow);
