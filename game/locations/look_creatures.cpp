@@ -77,8 +77,7 @@ void look_huge_red_dragon() {
   print("A massive red dragon towers before you, its scales shimmering like molten metal.\n"
         "Its eyes glow like embers in a dying fire, and they are fixed upon you.\n"
         "Great wings fold along its back and its long tail sweeps the ground, scattering stones.\n"
-        "Heat rolls off its body in waves, and the air around it smells of smoke and scorched\n"
-        "earth.\n");
+        "Heat rolls off its body in waves, and the air around it smells of smoke and scorched earth.\n");
 }
 
 constexpr CreatureFamily families[] = {CreatureFamily::rat,     CreatureFamily::goblin,   CreatureFamily::ork,

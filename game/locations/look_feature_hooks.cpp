@@ -39,10 +39,10 @@ constexpr FurnitureLook storage_chest_look{
     "put <item> in storage chest"};
 
 constexpr FurnitureLook weapon_rack_look{
-    "The weapon rack is made of sturdy oak wood, its surface polished to a smooth finish. Pegs\n"
-    "and brackets of dark iron line its front, each shaped to cradle a blade, a haft or a bow.\n"
-    "A few old notches in the wood tell of weapons that rested here long before yours. It\n"
-    "stands steady against the wall, ready to hold whatever you bring home.\n",
+    "The weapon rack is made of sturdy oak wood, its surface polished to a smooth finish.\n"
+    "Pegs and brackets of dark iron line its front, each shaped to cradle a blade, a haft or a bow.\n"
+    "A few old notches in the wood tell of weapons that rested here long before yours.\n"
+    "It stands steady against the wall, ready to hold whatever you bring home.\n",
     "To get a weapon type ", "get <weapon>", "To put a weapon on the rack type ", "put <weapon> on weapon rack",
     "The weapon needs to be in your main hand to put it on the rack.\n"};
 

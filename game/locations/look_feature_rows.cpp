@@ -79,9 +79,9 @@ constexpr auto feature_rows = std::to_array<FeatureRow>({
      "here to preserve.\n",
      "There is no screen here.\n"},
     {"viewers", "corridor of time",
-     "The viewers show the notorious criminal Corvin Slate and his slate time core mercenary\n"
-     "trolls, all in the service of a still more secret gang and its overlord, dominant in every\n"
-     "scene shown. Yet in your true reality the criminal was a failure, mocked and outcast.\n"
+     "The viewers show the notorious criminal Corvin Slate and his slate time core mercenary trolls,\n"
+     "all in the service of a still more secret gang and its overlord, dominant in every scene shown.\n"
+     "Yet in your true reality the criminal was a failure, mocked and outcast.\n"
      "Something, somewhere, has been changed.\n",
      "There are no viewers here.\n"},
     {"images", {}, {}, {}, look_images},
@@ -148,9 +148,9 @@ constexpr auto feature_rows = std::to_array<FeatureRow>({
      "A heavy ring of keys hangs at her belt and jingles as she moves.\n",
      "There is no innkeeper here.\n"},
     {"elder thane", "elders cottage interior",
-     "Elder Thane is a tall, lean man with a stern face etched with deep lines of worry. His\n"
-     "grey hair is cut short and his beard is neatly kept, as befits the head of the village. He\n"
-     "wears a long brown coat, patched at the elbows, over a plain linen shirt.\n"
+     "Elder Thane is a tall, lean man with a stern face etched with deep lines of worry.\n"
+     "His grey hair is cut short and his beard is neatly kept, as befits the head of the village.\n"
+     "He wears a long brown coat, patched at the elbows, over a plain linen shirt.\n"
      "His eyes are sharp and watchful, and they rest on you a moment longer than is comfortable.\n"
      "A carved walking staff leans beside his chair, though he hardly seems to need it.\n"
      "He carries the weight of the village on his shoulders, and it shows.\n",
@@ -169,9 +169,9 @@ constexpr std::string_view mayor_text =
     "Before you stands a short, stout creature, no taller than a child, with a weathered\n"
     "face as brown and creased as old bark. Two bright eyes peer out from beneath bushy brows,\n"
     "missing nothing of you, your boots or your purse.\n"
-    "He wears a fine green waistcoat, a little too tight, with a chain of office across his\n"
-    "chest. His hands are never still, turning a small silver coin over and over between his\n"
-    "fingers. Behind him on the wall hang maps of the village fields and the roads beyond.\n"
+    "He wears a fine green waistcoat, a little too tight, with a chain of office across his chest.\n"
+    "His hands are never still, turning a small silver coin over and over between his fingers.\n"
+    "Behind him on the wall hang maps of the village fields and the roads beyond.\n"
     "He clears his throat as though a speech were always waiting to be given.\n"
     "For all his size he carries himself like a man who is used to being listened to.\n";
 
