@@ -21,7 +21,8 @@ constexpr std::array<RoomRow, 19> rows{{
          "The caravan road ends at the north gate of Orlan, a wooden gate banded with iron set into\n"
          "the town walls. The road turns to cobbles before it, and fishnets hang drying on poles by\n"
          "the wall. Roads follow the walls to the east and west, and the road north leads back up\n"
-         "the coast, busy with fishermen and coastal traders.\n",
+         "the coast, busy with fishermen and\n"
+         "coastal traders. ",
      .describe = gate_room_passage},
     {.key = "orlan caravan route - orlan town rim",
      .zone = "orlan caravan route",
@@ -126,8 +127,8 @@ constexpr std::array<RoomRow, 19> rows{{
          "south. A wooden signpost leans beside the road where it forks, one arm pointing north\n"
          "along the walls and one southwest along the coast toward Dengin. Carts have worn deep ruts\n"
          "into the ground here, and travellers often rest by the signpost before they go on. The\n"
-         "road is busy with people coming and going, and many stop outside the gate where it\n"
-         "branches to the north and west. ",
+         "road is busy with people coming and going, and many stop\n"
+         "outside the gate where it branches to the north and west. ",
      .describe = gate_room_passage},
     {.key = "orlan caravan route - orlan eastern outskirts",
      .zone = "orlan caravan route",
@@ -233,7 +234,8 @@ constexpr std::array<RoomRow, 19> rows{{
          "waves breaking white around its base. The road runs east along the coast toward Yarom, and\n"
          "a path follows the walls to the northwest. The smell of salt and fish hangs in the air,\n"
          "and beyond the walls the rooftops of the town rise toward the church steeple. Close to the\n"
-         "gate the cobbled street and the houses of the town are visible through the gate's bars.\n",
+         "gate the cobbled street and the houses of the town\n"
+         "are visible through the gate's bars. ",
      .describe = gate_room_passage},
 }};
 

@@ -193,10 +193,10 @@ TEST_F(RoadRooms, GatesShowTheirPassageAndPlaceTheGuardByTheHour) {
       {tenate_south, 21, true, "merchants shout greetings, and guards \nwave familiar traders"},
       {tenate_south, 22, false, "The gate is barred for the night, portcullis lowered"},
       {"tenate caravan route - esu north gate", 22, true, "stand by the main\nwooden gate waving people through.\n"},
-      {"tenate-esora caravan route - outside tenate east gate", 23, true, "stands\nsentinel. A stone guardhouse with"},
-      {"orlan caravan route - outside orlan north gate", 6, false, "coastal traders.\nA stone guardhouse is built"},
+      {"tenate-esora caravan route - outside tenate east gate", 23, true, "stands sentinel. A stone guardhouse with"},
+      {"orlan caravan route - outside orlan north gate", 6, false, "coastal traders. A stone guardhouse is built"},
       {"orlan caravan route - outside orlan north gate", 7, true, "outside it.There are also two guards by the"},
-      {"orlan-yarom caravan route - outside orlan east gate", 6, false, "are visible through the gate's bars.\nA stone"},
+      {"orlan-yarom caravan route - outside orlan east gate", 6, false, "are visible through the gate's bars. A stone"},
   };
   for (const GateCase& c : cases) {
     locations_state.guard_post_room = "somewhere";

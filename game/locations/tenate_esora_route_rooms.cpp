@@ -23,8 +23,8 @@ constexpr std::array<RoomRow, 37> rows{{
          "trees dot the land to the southeast. Now and then the shouts of the guards carry from the\n"
          "gate as carts roll in and out. An earthen path leads east toward Esora, and another runs\n"
          "south along the walls. The road is well trodden here, and the grass beside it is flattened\n"
-         "where travellers wait. Beside the road a weathered stone pillar stands\n"
-         "sentinel. ",
+         "where travellers wait. Beside the road a weathered stone pillar\n"
+         "stands sentinel. ",
      .describe = gate_room_passage},
     {.key = "tenate-esora caravan route - eastern plains",
      .zone = "tenate-esora caravan route",
