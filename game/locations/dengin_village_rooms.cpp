@@ -15,15 +15,14 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "southwest, northwest, east",
      .description =
-         "The eastern path descends into a rugged village at the foot of the mountain. A knee-high dwarven\n"
-         "wall, crumbling in places, rings the houses, and the sea roars against the cliffs below. ",
+         "The eastern path descends into a rugged village at the foot of the mountain. A knee-high\n"
+         "dwarven wall, crumbling in places, rings the houses, and the sea roars against the cliffs\n"
+         "below. ",
      .day = {9, 20},
      .day_text =
-         "Dwarves and\n"
-         "humans pass beneath a broken stone arch.\n",
+         "Dwarves and humans pass beneath a broken stone arch.\n",
      .night_text =
-         "Lanterns\n"
-         "glow in deep-set windows, and a cold wind blows down from the peaks.\n"},
+         "Lanterns glow in deep-set windows, and a cold wind blows down from the peaks.\n"},
     {.key = "dengin village - cliff edge path",
      .zone = "dengin village",
      .title = "Dengin Village - Cliff Edge Path",
@@ -31,7 +30,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "northeast, southwest",
      .description =
-         "A windswept path runs along the southern cliff above the sea, lined with worn dwarven guard stones.\n",
+         "A windswept path runs along the southern cliff above the sea, lined with worn dwarven\n"
+         "guard stones.\n",
      .day = {9, 20},
      .day_text =
          "A villager stands by a guard stone, watching the gulls ride the wind.\n",
@@ -44,11 +44,12 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "west, southeast, inn",
      .description =
-         "A broad, low inn of stone, with brass lanterns by the door and a lintel carved with the words \"Rest\n"
-         "Deep, Drink Deeper.\" ",
+         "A broad, low inn of stone, with brass lanterns by the door and a lintel carved with the\n"
+         "words \"Rest Deep, Drink Deeper.\" ",
      .day = {9, 20},
      .day_text =
-         "The doors stand open, and travellers and dwarves pass in and out.\n",
+         "The doors stand open, and travellers and dwarves pass in\n"
+         "and out.\n",
      .night_text =
          "The doors are barred, and the windows are shuttered.\n",
      .save_allowed = 1},
@@ -59,14 +60,15 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "outside, upstairs",
      .description =
-         "A vast hall with a low, beamed ceiling, built around a central hearth and filled with trestle\n"
-         "tables. ",
+         "A vast hall with a low, beamed ceiling, built around a central hearth and filled with\n"
+         "trestle tables. ",
      .hints_always = "{e:Try }{y:rent a room}{e:.}\n",
      .day = {9, 20},
      .day_text =
-         "The tables are filling, and songs and stories ring out across the hall. ",
+         "The tables are filling, and songs and stories ring out across the hall.\n",
      .night_text =
-         "The hall is hushed; a few late drinkers linger while the innkeeper sweeps the floor.\n",
+         "The hall is hushed; a few late drinkers linger while the innkeeper sweeps\n"
+         "the floor.\n",
      .fixtures = {mention_clock},
      .save_allowed = 2},
     {.key = "dengin village - inside inn upstairs",
@@ -76,14 +78,12 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "downstairs, upstairs, door",
      .description =
-         "A low corridor carved from the mountain rock, with iron-banded doors on either side. ",
+         "A low corridor carved from the mountain rock, with iron-banded doors on either side.\n",
      .day = {9, 20},
      .day_text =
-         "Miners and\n"
-         "travellers move between the rooms.\n",
+         "Miners and travellers move between the rooms.\n",
      .night_text =
-         "The corridor is\n"
-         "silent, and the doors are barred.\n"},
+         "The corridor is silent, and the doors are barred.\n"},
     {.key = "dengin village - inside inn room",
      .zone = "dengin village",
      .title = "Dengin Village - Inside Inn Room",
@@ -91,8 +91,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "door",
      .description =
-         "A stone chamber with a wide oak bed heaped with furs, a small table, a slit of a window and a locked\n"
-         "chest. ",
+         "A stone chamber with a wide oak bed heaped with furs, a small table, a slit of a window\n"
+         "and a locked chest. ",
      .day = {9, 20},
      .day_text =
          "Pale daylight comes in through the window.\n",
@@ -105,14 +105,13 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "downstairs",
      .description =
-         "A dusty attic under the slate roof, crowded with boxes, barrels, coils of rope and old mining gear. ",
+         "A dusty attic under the slate roof, crowded with boxes, barrels, coils of rope and old\n"
+         "mining gear. ",
      .day = {9, 20},
      .day_text =
-         "A\n"
-         "weak beam of light falls through a gap in the slates.\n",
+         "A weak beam of light falls through a gap in the slates.\n",
      .night_text =
-         "It\n"
-         "is nearly dark up here.\n"},
+         "It is nearly dark up here.\n"},
     {.key = "dengin village - tattooist",
      .zone = "dengin village",
      .title = "Dengin Village - Tattooist",
@@ -120,14 +119,13 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "west, northeast, tattooist",
      .description =
-         "A squat stone hut hung with clan banners. Through the windows a dwarf can be seen etching runes. ",
+         "A squat stone hut hung with clan banners. Through the windows a dwarf can be seen etching\n"
+         "runes. ",
      .day = {9, 20},
      .day_text =
-         "Miners\n"
-         "stand at the window, looking at the drawings on display.\n",
+         "Miners stand at the window, looking at the drawings on display.\n",
      .night_text =
-         "The\n"
-         "door is barred for the night.\n"},
+         "The door is barred for the night.\n"},
     {.key = "dengin village - inside tattooist",
      .zone = "dengin village",
      .title = "Dengin Village - Inside Tattooist",
@@ -135,11 +133,12 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description =
-         "A lantern-lit chamber with an oak chair fitted with straps and a workbench of inks and needles. A\n"
-         "dwarf {lb:tattooist} works here. ",
+         "A lantern-lit chamber with an oak chair fitted with straps and a workbench of inks and\n"
+         "needles. A dwarf {lb:tattooist} works here. ",
      .day = {9, 20},
      .day_text =
-         "Villagers wait their turn to have runes etched into their skin.\n",
+         "Villagers wait their turn to have runes etched into\n"
+         "their skin.\n",
      .night_text =
          "The lanterns are dimmed, and the room is quiet.\n"},
     {.key = "dengin village - traders post",
@@ -149,14 +148,13 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "west, east, traders",
      .description =
-         "A fortified stone warehouse marked with guild sigils, with goods stacked high outside its doors. ",
+         "A fortified stone warehouse marked with guild sigils, with goods stacked high outside its\n"
+         "doors. ",
      .day = {9, 20},
      .day_text =
-         "Traders\n"
-         "and caravans move in and out.\n",
+         "Traders and caravans move in and out.\n",
      .night_text =
-         "The\n"
-         "doors are barred, and guards wait in the shadows.\n"},
+         "The doors are barred, and guards wait in the shadows.\n"},
     {.key = "dengin village - inside traders post",
      .zone = "dengin village",
      .title = "Dengin Village - Inside Traders Post",
@@ -167,11 +165,11 @@ constexpr std::array<RoomRow, 26> rows{{
          "A vast warehouse of shelves, racks and counters. ",
      .day = {9, 20},
      .day_text =
-         "Caravans are being unloaded, a human {a:clerk} pores\n"
-         "over ledgers at a counter, and a dwarf haggles over a pouch of gems.\n",
+         "Caravans are being unloaded, a human\n"
+         "{a:clerk} pores over ledgers at a counter, and a dwarf haggles over a pouch of gems.\n",
      .night_text =
-         "The warehouse is dark, and guards patrol between\n"
-         "the shelves.\n",
+         "The warehouse is dark, and guards patrol\n"
+         "between the shelves.\n",
      .by_day = {Person::trader_clerk}},
     {.key = "dengin village - traders contracts office",
      .zone = "dengin village",
@@ -180,14 +178,13 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "door",
      .description =
-         "A small office at the back of the warehouse, with ledgers, charters and maps of the mountain passes. ",
+         "A small office at the back of the warehouse, with ledgers, charters and maps of the\n"
+         "mountain passes. ",
      .day = {9, 20},
      .day_text =
-         "A {lb:clerk\n"
-         "}works at his desk, sorting contracts.\n",
+         "A {lb:clerk }works at his desk, sorting contracts.\n",
      .night_text =
-         "The\n"
-         "office is dark and empty.\n"},
+         "The office is dark and empty.\n"},
     {.key = "dengin village - mining consortium",
      .zone = "dengin village",
      .title = "Dengin Village - Mining Consortium",
@@ -195,14 +192,13 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "west, east, south, consortium",
      .description =
-         "A grand hall of black granite stands here, where foremen and investors argue over the mines. ",
+         "A grand hall of black granite stands here, where foremen and investors argue over the\n"
+         "mines. ",
      .day = {9, 20},
      .day_text =
-         "The\n"
-         "hall buzzes with voices.\n",
+         "The hall buzzes with voices.\n",
      .night_text =
-         "The\n"
-         "hall is closed and locked.\n"},
+         "The hall is closed and locked.\n"},
     {.key = "dengin village - inside mining consortium",
      .zone = "dengin village",
      .title = "Dengin Village - Inside Mining Consortium",
@@ -210,8 +206,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description =
-         "A vaulted hall with maps of the ore veins on the walls, a long oak table and a {b:notice} detailing the\n"
-         "available monster quests. ",
+         "A vaulted hall with maps of the ore veins on the walls, a long oak table and a {b:notice}\n"
+         "detailing the available monster quests. ",
      .day = {9, 20},
      .day_text =
          "The hall is crowded with dwarves and investors.\n"
@@ -226,14 +222,13 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "north, east, south, smiths",
      .description =
-         "A massive forge carved into the mountainside, with racks of newly made weapons by its doors. ",
+         "A massive forge carved into the mountainside, with racks of newly made weapons by its\n"
+         "doors. ",
      .day = {9, 20},
      .day_text =
-         "The\n"
-         "smith works at the anvil without pause.\n",
+         "The smith works at the anvil without pause.\n",
      .night_text =
-         "The\n"
-         "forge is dark and silent.\n"},
+         "The forge is dark and silent.\n"},
     {.key = "dengin village - inside dwarven smiths",
      .zone = "dengin village",
      .title = "Dengin Village - Inside Dwarven Smiths",
@@ -241,8 +236,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "outside, workshop",
      .description =
-         "A vast forge hall with a white-hot hearth and racks of weapons and shields. A dwarf sits at a desk,\n"
-         "perhaps the shop {lb:clerk}. ",
+         "A vast forge hall with a white-hot hearth and racks of weapons and shields. A dwarf sits\n"
+         "at a desk, perhaps the shop {lb:clerk}. ",
      .day = {9, 20},
      .day_text =
          "Smiths hammer away at their work.\n",
@@ -258,11 +253,11 @@ constexpr std::array<RoomRow, 26> rows{{
          "A side chamber for fine work, where a dwarf master engraves runes into steel. ",
      .day = {9, 20},
      .day_text =
-         "The master craftsman\n"
-         "bends over his work.\n",
+         "The master\n"
+         "craftsman bends over his work.\n",
      .night_text =
-         "The chamber is dark\n"
-         "and still.\n",
+         "The chamber\n"
+         "is dark and still.\n",
      .by_day = {Person::blacksmith},
      .fixtures = {repair_help_by_day}},
     {.key = "dengin village - cemetery",
@@ -272,8 +267,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "west",
      .description =
-         "A windswept terrace of granite tombstones carved with runes and human names. Goats wander among the\n"
-         "graves.\n",
+         "A windswept terrace of granite tombstones carved with runes and human names. Goats wander\n"
+         "among the graves.\n",
      .day = {9, 20},
      .day_text =
          "A widow lays flowers on a grave, and a dwarf carves a new name into a stone.\n",
@@ -299,8 +294,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "north, east, south, stables",
      .description =
-         "Stables built into a natural alcove in the rock, holding sturdy ponies and mules. A farrier works at\n"
-         "the side. ",
+         "Stables built into a natural alcove in the rock, holding sturdy ponies and mules. A\n"
+         "farrier works at the side. ",
      .day = {9, 20},
      .day_text =
          "Grooms prepare mounts for the next traveller.\n",
@@ -313,14 +308,12 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description =
-         "A barn of stone and timber with stalls, packsaddles on pegs and a farrier's corner. ",
+         "A barn of stone and timber with stalls, packsaddles on pegs and a farrier's corner.\n",
      .day = {9, 20},
      .day_text =
-         "The beasts are\n"
-         "being readied for the road.\n",
+         "The beasts are being readied for the road.\n",
      .night_text =
-         "It is quiet in\n"
-         "the barn.\n",
+         "It is quiet in the barn.\n",
      .fixtures = {mention_stable_map, mention_stable_notice},
      .fixtures_before_hours = true},
     {.key = "dengin village - tavern",
@@ -344,7 +337,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description =
-         "A low, smoky hall with a roaring peat hearth, long tables and a bard. A door leads outside.\n",
+         "A low, smoky hall with a roaring peat hearth, long tables and a bard. A door leads\n"
+         "outside.\n",
      .day = {9, 20},
      .day_text =
          "The hall is packed shoulder to shoulder.\n",
@@ -357,8 +351,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynyn-",
      .exits = "east",
      .description =
-         "An old dwarven tower on a rocky spur, overlooking the Mountains of Gox to the north and the sea to\n"
-         "the south. ",
+         "An old dwarven tower on a rocky spur, overlooking the Mountains of Gox to the north and\n"
+         "the sea to the south. ",
      .day = {9, 20},
      .day_text =
          "A lookout scans the horizon from the top.\n",
@@ -372,8 +366,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .exits = "northwest, east, store",
      .registered = "northwest, east, west",
      .description =
-         "A clear spring feeds a rune-carved trough and a small shrine of pebbles. To the west stands a\n"
-         "general store under a sign that reads 'Only Short People'.\n",
+         "A clear spring feeds a rune-carved trough and a small shrine of pebbles. To the west\n"
+         "stands a general store under a sign that reads 'Only Short People'.\n",
      .day = {9, 20},
      .day_text =
          "Miners fill their flasks here on their way northwest.\n",
@@ -387,8 +381,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .exits = "outside",
      .registered = "east",
      .description =
-         "A snug shop carved into the rock. A squat dwarf proprietor stands behind an oak counter, surrounded\n"
-         "by wares for miners and traders.\n",
+         "A snug shop carved into the rock. A squat dwarf proprietor stands behind an oak counter,\n"
+         "surrounded by wares for miners and traders.\n",
      .hints_always = "{e:You can }{y:buy items}{e:\n}",
      .always = {Person::general_store_assistant}},
 }};

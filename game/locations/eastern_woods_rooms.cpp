@@ -24,8 +24,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "northeast, northwest",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::none, 0, nullptr, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_goblin_archer, goblin_archer_arrives, 0, nullptr}}},
      .description =
-         "Thick green moss covers the dark, damp earth along the river. The water flows past and the leaves\n"
-         "rustle overhead; the place is serene, and yet strangely eerie.\n"},
+         "Thick green moss covers the dark, damp earth along the river. The water flows past and the\n"
+         "leaves rustle overhead; the place is serene, and yet strangely eerie.\n"},
     {.key = "rocky riverbank",
      .zone = "eastern woods",
      .title = "Eastern Woods - Rocky Riverbank",
@@ -33,8 +33,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "east, southwest",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::none, 0, nullptr, goblin_archer_arrives, 0, nullptr}}},
      .description =
-         "Jagged rocks slick with moss are strewn along the bank. The rushing water echoes beneath the swaying\n"
-         "trees.\n"},
+         "Jagged rocks slick with moss are strewn along the bank. The rushing water echoes beneath\n"
+         "the swaying trees.\n"},
     {.key = "shaded riverbend",
      .zone = "eastern woods",
      .title = "Eastern Woods - Shaded Riverbend",
@@ -50,8 +50,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "northeast, southwest",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
      .description =
-         "A lone standing stone rises here, weathered and cracked and grown over with moss and lichen. The woods\n"
-         "close in around it.\n"},
+         "A lone standing stone rises here, weathered and cracked and grown over with moss and\n"
+         "lichen. The woods close in around it.\n"},
     {.key = "low stone ruins",
      .zone = "eastern woods",
      .title = "Eastern Woods - Low Stone Ruins",
@@ -67,8 +67,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "northeast, west",
      .arrivals = {{{SpawnFamily::rats, 2, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "Roots and vines twist the path into a maze beneath a dense canopy. The undergrowth rustles around\n"
-         "you.\n"},
+         "Roots and vines twist the path into a maze beneath a dense canopy. The undergrowth rustles\n"
+         "around you.\n"},
     {.key = "whispering clearing",
      .zone = "eastern woods",
      .title = "Eastern Woods - Whispering Clearing",
@@ -76,8 +76,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "north, east, southwest",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, ready_forest_rat_here}}},
      .description =
-         "A rare clearing opens here, ringed by towering oaks whose leaves whisper in the breeze. The floor is\n"
-         "soft with moss.\n"},
+         "A rare clearing opens here, ringed by towering oaks whose leaves whisper in the breeze.\n"
+         "The floor is soft with moss.\n"},
     {.key = "eastern hollow",
      .zone = "eastern woods",
      .title = "Eastern Woods - Eastern Hollow",
@@ -85,8 +85,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "east, west",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 4, ready_forest_goblin_here}, {SpawnFamily::goblins, 3, spawn_goblin_archer, goblin_archer_arrives, 0, nullptr}}},
      .description =
-         "A shallow hollow of crowded trees hung with moss and vines. A mist lies on the ground and muffles\n"
-         "every sound.\n"},
+         "A shallow hollow of crowded trees hung with moss and vines. A mist lies on the ground and\n"
+         "muffles every sound.\n"},
     {.key = "gloomshade path",
      .zone = "eastern woods",
      .title = "Eastern Woods - Gloomshade Path",
@@ -94,8 +94,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "east, west",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_goblin_archer, goblin_archer_arrives, 4, ready_goblin_archer_here}}},
      .description =
-         "A narrow path runs in dim light beneath a thick canopy, east towards a grove and west back to the\n"
-         "hollow.\n"},
+         "A narrow path runs in dim light beneath a thick canopy, east towards a grove and west back\n"
+         "to the hollow.\n"},
     {.key = "northern branch",
      .zone = "eastern woods",
      .title = "Eastern Woods - Northern Branch",
@@ -119,8 +119,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "north, south",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::none, 0, nullptr, goblin_archer_arrives, 0, nullptr}}},
      .description =
-         "The stream widens beneath leaning trees. The moss is soft underfoot and the water ripples quietly\n"
-         "past.\n"},
+         "The stream widens beneath leaning trees. The moss is soft underfoot and the water ripples\n"
+         "quietly past.\n"},
     {.key = "northern river crossing",
      .zone = "eastern woods",
      .title = "Eastern Woods - Northern River Crossing",
@@ -136,8 +136,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "northwest, north, east, south",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}}},
      .description =
-         "The trees grow so close together here that the canopy swallows nearly all of the light. Leaves\n"
-         "crunch underfoot as you follow a faint trail.\n",
+         "The trees grow so close together here that the canopy swallows nearly all of the light.\n"
+         "Leaves crunch underfoot as you follow a faint trail.\n",
      .dark_registers_exits = true},
     {.key = "northern loop start",
      .zone = "eastern woods",
@@ -154,7 +154,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "south, west",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 4, ready_forest_goblin_here}}},
      .description =
-         "The loop turns south through a wall of thorny branches and vines, in a faint and flickering haze.\n"},
+         "The loop turns south through a wall of thorny branches and vines, in a faint and\n"
+         "flickering haze.\n"},
     {.key = "southern loop bend",
      .zone = "eastern woods",
      .title = "Eastern Woods - Southern Loop Bend",
@@ -162,7 +163,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "west, north",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 4, spawn_goblin_archer, goblin_archer_arrives, 2, ready_goblin_archer_here}}},
      .description =
-         "The loop bends west beneath low, dripping branches, among ferns and vines beside a gurgling stream.\n"},
+         "The loop bends west beneath low, dripping branches, among ferns and vines beside a\n"
+         "gurgling stream.\n"},
     {.key = "western loop end",
      .zone = "eastern woods",
      .title = "Eastern Woods - Western Loop End",
@@ -170,7 +172,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "north, east",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 2, spawn_goblin_archer, goblin_archer_arrives, 3, ready_goblin_archer_here}}},
      .description =
-         "The loop ends in a small, mossy clearing that invites you to rest. Paths lead north and east.\n"},
+         "The loop ends in a small, mossy clearing that invites you to rest. Paths lead north and\n"
+         "east.\n"},
     {.key = "southern trail start",
      .zone = "eastern woods",
      .title = "Eastern Woods - Southern Trail Start",
@@ -178,7 +181,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "southeast, northwest",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 3, ready_ork_thug_here}}},
      .description =
-         "A new trail leaves the ford and heads south-east into deep shadow. The air is humid and still.\n"},
+         "A new trail leaves the ford and heads south-east into deep shadow. The air is humid and\n"
+         "still.\n"},
     {.key = "shadowed slope",
      .zone = "eastern woods",
      .title = "Eastern Woods - Shadowed Slope",
@@ -186,7 +190,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "southeast, northwest",
      .arrivals = {{{SpawnFamily::rats, 2, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
      .description =
-         "The trail slopes down into a misty hollow. Vines snag at you, and a hidden stream murmurs nearby.\n"},
+         "The trail slopes down into a misty hollow. Vines snag at you, and a hidden stream murmurs\n"
+         "nearby.\n"},
     {.key = "mossy ravine",
      .zone = "eastern woods",
      .title = "Eastern Woods - Mossy Ravine",
@@ -194,8 +199,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "south, northwest",
      .arrivals = {{{SpawnFamily::rats, 4, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
      .description =
-         "The path drops into a steep ravine of dripping moss, with roots dangling over its edge. The air is\n"
-         "chill.\n"},
+         "The path drops into a steep ravine of dripping moss, with roots dangling over its edge.\n"
+         "The air is chill.\n"},
     {.key = "twisted grove",
      .zone = "eastern woods",
      .title = "Eastern Woods - Twisted Grove",
@@ -227,16 +232,17 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "northeast, south",
      .arrivals = {{{SpawnFamily::rats, 4, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_forest_goblin, nullptr, 0, nullptr}}},
      .description =
-         "A sunken hollow walled in by thorny brambles. The ground is soft, uneven and strewn with leaves.\n"},
+         "A sunken hollow walled in by thorny brambles. The ground is soft, uneven and strewn with\n"
+         "leaves.\n"},
     {.key = "rose grove",
      .zone = "eastern woods",
      .title = "Eastern Woods - Rose Grove",
      .flags = "yn---",
      .exits = "north",
      .description =
-         "Wild roses with crimson blooms tangle across a grove of gnarled branches. Thorns catch at your\n"
-         "clothes, a sweet scent hangs in the air, and fallen petals cover the ground. A narrow path leads\n"
-         "north.\n"},
+         "Wild roses with crimson blooms tangle across a grove of gnarled branches. Thorns catch at\n"
+         "your clothes, a sweet scent hangs in the air, and fallen petals cover the ground. A narrow\n"
+         "path leads north.\n"},
     {.key = "old mill path",
      .zone = "eastern woods",
      .title = "Eastern Woods - Old Mill Path",
@@ -245,8 +251,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .registered = "southeast, northwest, east",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, ready_feral_rat_here}}},
      .description =
-         "The trail widens towards an old mill, half hidden by vines. The rush of water fills the air, and a\n"
-         "door beckons you to enter the mill.\n"},
+         "The trail widens towards an old mill, half hidden by vines. The rush of water fills the\n"
+         "air, and a door beckons you to enter the mill.\n"},
     {.key = "mill riverbank",
      .zone = "eastern woods",
      .title = "Eastern Woods - Mill Riverbank",
@@ -254,7 +260,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "southeast, northwest",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 2, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::none, 0, nullptr, feral_rat_arrives, 0, ready_feral_rat_here}}},
      .description =
-         "The bank broadens near the mill, and the water rushes past a muddy shore. It is a calm spot.\n"},
+         "The bank broadens near the mill, and the water rushes past a muddy shore. It is a calm\n"
+         "spot.\n"},
     {.key = "southeastern clearing",
      .zone = "eastern woods",
      .title = "Eastern Woods - Southeastern Clearing",
@@ -270,7 +277,8 @@ constexpr std::array<RoomRow, 35> rows{{
      .exits = "southeast, northwest",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
      .description =
-         "The trail follows the fork where the river splits around a rocky bend. Thorny bushes snag at you.\n"},
+         "The trail follows the fork where the river splits around a rocky bend. Thorny bushes snag\n"
+         "at you.\n"},
     {.key = "deepwood rise",
      .zone = "eastern woods",
      .title = "Eastern Woods - Deepwood Rise",
@@ -295,8 +303,9 @@ constexpr std::array<RoomRow, 35> rows{{
      .registered = "northwest, east",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 4, ready_forest_rat_here}}},
      .description =
-         "The trail reaches an old wooden bridge over the river. It looks rickety, but it is sturdy enough to\n"
-         "carry you and any caravans or horses. The trees are dense on this side and thin out beyond.\n",
+         "The trail reaches an old wooden bridge over the river. It looks rickety, but it is sturdy\n"
+         "enough to carry you and any caravans or horses. The trees are dense on this side and thin\n"
+         "out beyond.\n",
      .special = bridge_approach_scout},
     {.key = "thornwick bridge",
      .zone = "eastern woods",
@@ -304,8 +313,9 @@ constexpr std::array<RoomRow, 35> rows{{
      .flags = "yn---",
      .exits = "west, east",
      .description =
-         "The bridge is about fifty feet long and twenty feet wide, spanning a rushing river. Its weathered\n"
-         "planks creak under your weight, some of them deeply cracked. On the eastern side the trees thin out.\n"},
+         "The bridge is about fifty feet long and twenty feet wide, spanning a rushing river. Its\n"
+         "weathered planks creak under your weight, some of them deeply cracked. On the eastern side\n"
+         "the trees thin out.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -15,9 +15,9 @@ constexpr std::array<RoomRow, 30> rows{{
      .flags = "ynyy-",
      .exits = "northwest, southeast, southwest",
      .description =
-         "A narrow corridor runs between towering rock formations, with gravel and moss underfoot. To the\n"
-         "north you can glimpse the main road. Two paths part here and lead south: one southeast to a slope\n"
-         "into the hills, the other southwest towards a copse.\n"},
+         "A narrow corridor runs between towering rock formations, with gravel and moss underfoot.\n"
+         "To the north you can glimpse the main road. Two paths part here and lead south: one\n"
+         "southeast to a slope into the hills, the other southwest towards a copse.\n"},
     {.key = "erstu hills - erich passage southeast",
      .zone = "erstu hills",
      .title = "Erstu Hills - Erich Passage Southeast",
@@ -25,8 +25,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, climb trees",
      .registered = "northwest, southeast",
      .description =
-         "A gentle slope leads up into the hills, but the way south is blocked by fallen tree trunks lying\n"
-         "across the path, one piled on another.\n"},
+         "A gentle slope leads up into the hills, but the way south is blocked by fallen tree trunks\n"
+         "lying across the path, one piled on another.\n"},
     {.key = "erstu hills - erich passage southwest",
      .zone = "erstu hills",
      .title = "Erstu Hills - Erich Passage Southwest",
@@ -34,8 +34,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northeast, climb trees",
      .registered = "northeast, southwest",
      .description =
-         "The copse grows denser here, and leaves and twigs crackle underfoot. Fallen tree trunks lie across\n"
-         "the path and block the way south.\n"},
+         "The copse grows denser here, and leaves and twigs crackle underfoot. Fallen tree trunks\n"
+         "lie across the path and block the way south.\n"},
     {.key = "erstu hills - slope up",
      .zone = "erstu hills",
      .title = "Erstu Hills - Slope Up",
@@ -43,16 +43,16 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "south, climb trees",
      .registered = "south, northwest",
      .description =
-         "A steep slope of loose soil and rocks climbs into the hills. Fallen trees block the way back down to\n"
-         "the passage, and the ground rises to the south.\n"},
+         "A steep slope of loose soil and rocks climbs into the hills. Fallen trees block the way\n"
+         "back down to the passage, and the ground rises to the south.\n"},
     {.key = "erstu hills - valley",
      .zone = "erstu hills",
      .title = "Erstu Hills - Valley",
      .flags = "ynyy-",
      .exits = "north, southeast",
      .description =
-         "A serene valley of soft grass and wildflowers. The slope lies to the north, and the hills rise again\n"
-         "to the south.\n"},
+         "A serene valley of soft grass and wildflowers. The slope lies to the north, and the hills\n"
+         "rise again to the south.\n"},
     {.key = "erstu hills - hilltop",
      .zone = "erstu hills",
      .title = "Erstu Hills - Hilltop",
@@ -60,8 +60,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, southwest, swim pond, climb hillside",
      .registered = "northwest, southwest, east, climb hillside",
      .description =
-         "A hilltop of rocky outcrops and wind-bent grass. Below in the valley lies a serene pond, and beyond\n"
-         "it a path climbs on uphill and out of sight.\n",
+         "A hilltop of rocky outcrops and wind-bent grass. Below in the valley lies a serene pond,\n"
+         "and beyond it a path climbs on uphill and out of sight.\n",
      .state = out_of_pond},
     {.key = "erstu hills - wildflower patch",
      .zone = "erstu hills",
@@ -70,8 +70,9 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northeast",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_angry_boar, angry_boar_arrives, 0, nullptr}}},
      .description =
-         "A small grove of trees and wildflowers on the southwestern edge of the hilltop. The ground falls\n"
-         "away steeply on every side but the way back northeast. It is a quiet place, good for a rest.\n"},
+         "A small grove of trees and wildflowers on the southwestern edge of the hilltop. The ground\n"
+         "falls away steeply on every side but the way back northeast. It is a quiet place, good for\n"
+         "a rest.\n"},
     {.key = "erstu hills - pond",
      .zone = "erstu hills",
      .title = "Erstu Hills - Pond",
@@ -80,8 +81,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .registered = "west, southeast",
      .arrivals = {{{SpawnFamily::none, 0, nullptr, angry_boar_arrives, 0, nullptr}}},
      .description =
-         "You swim in the cool water of the pond. Its western edge leads back to the hilltop, and on the far\n"
-         "side a path winds away to the southeast.\n",
+         "You swim in the cool water of the pond. Its western edge leads back to the hilltop, and on\n"
+         "the far side a path winds away to the southeast.\n",
      .state = into_pond},
     {.key = "erstu hills - pond southeast",
      .zone = "erstu hills",
@@ -90,8 +91,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "swim northwest, swim east",
      .registered = "northwest, east",
      .description =
-         "You swim in the southeastern part of the pond. The edge back towards the hilltop lies to the\n"
-         "northwest, and a path leads away to the east.\n",
+         "You swim in the southeastern part of the pond. The edge back towards the hilltop lies to\n"
+         "the northwest, and a path leads away to the east.\n",
      .state = into_pond},
     {.key = "erstu hills - pond east",
      .zone = "erstu hills",
@@ -100,8 +101,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "swim west, swim east",
      .registered = "west, east",
      .description =
-         "You swim in the eastern part of the pond. Reeds brush against you. The edge back towards the hilltop\n"
-         "lies to the west, and a path leads on to the east.\n",
+         "You swim in the eastern part of the pond. Reeds brush against you. The edge back towards\n"
+         "the hilltop lies to the west, and a path leads on to the east.\n",
      .state = into_pond},
     {.key = "erstu hills - serene pond",
      .zone = "erstu hills",
@@ -110,8 +111,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "swim pond, east",
      .registered = "west, east",
      .description =
-         "The eastern bank of the pond, seldom visited by travellers. A path leads east towards a copse, and\n"
-         "all about the ground is churned by boar tracks and trampled plants.\n",
+         "The eastern bank of the pond, seldom visited by travellers. A path leads east towards a\n"
+         "copse, and all about the ground is churned by boar tracks and trampled plants.\n",
      .state = out_of_pond},
     {.key = "erstu hills - copse of trees",
      .zone = "erstu hills",
@@ -120,8 +121,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northeast, west, southeast",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_angry_boar, angry_boar_arrives, 0, nullptr}}},
      .description =
-         "A dense copse of oak and birch. A path leads west to the pond, and two more climb northeast and\n"
-         "southeast through the trees.\n",
+         "A dense copse of oak and birch. A path leads west to the pond, and two more climb\n"
+         "northeast and southeast through the trees.\n",
      .state = out_of_pond},
     {.key = "erstu hills - copse of trees southeast",
      .zone = "erstu hills",
@@ -130,8 +131,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, southeast",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_angry_boar, angry_boar_arrives, 0, nullptr}, {SpawnFamily::beasts, 6, spawn_raging_bear, raging_bear_arrives, 0, ready_raging_bear_here}, {SpawnFamily::none, 0, nullptr, drop_bear_arrives, 0, ready_drop_bear_here}}},
      .description =
-         "The southeastern part of the copse. The path leads back northwest to the heart of the copse and\n"
-         "climbs on uphill to the southeast.\n"},
+         "The southeastern part of the copse. The path leads back northwest to the heart of the\n"
+         "copse and climbs on uphill to the southeast.\n"},
     {.key = "erstu hills - copse of trees southeast end",
      .zone = "erstu hills",
      .title = "Erstu Hills - Copse of Trees Southeast End",
@@ -139,8 +140,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, climb hillside",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_angry_boar, angry_boar_arrives, 0, nullptr}, {SpawnFamily::beasts, 6, spawn_raging_bear, raging_bear_arrives, 0, ready_raging_bear_here}, {SpawnFamily::beasts, 7, spawn_drop_bear, drop_bear_arrives, 0, ready_drop_bear_here}}},
      .description =
-         "The trees thin out at the end of the copse, revealing a steep hillside of loose earth ahead. The\n"
-         "path leads back to the northwest.\n"},
+         "The trees thin out at the end of the copse, revealing a steep hillside of loose earth\n"
+         "ahead. The path leads back to the northwest.\n"},
     {.key = "erstu hills - copse of trees northeast",
      .zone = "erstu hills",
      .title = "Erstu Hills - Copse of Trees Northeast",
@@ -148,8 +149,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "southwest, northeast",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_angry_boar, angry_boar_arrives, 0, nullptr}, {SpawnFamily::beasts, 6, spawn_raging_bear, raging_bear_arrives, 0, ready_raging_bear_here}, {SpawnFamily::beasts, 7, spawn_drop_bear, drop_bear_arrives, 0, ready_drop_bear_here}}},
      .description =
-         "The northeastern part of the copse, where the trunks stand close and moss covers the roots. The path\n"
-         "runs back southwest and climbs on to the northeast.\n"},
+         "The northeastern part of the copse, where the trunks stand close and moss covers the\n"
+         "roots. The path runs back southwest and climbs on to the northeast.\n"},
     {.key = "erstu hills - copse of trees northeast end",
      .zone = "erstu hills",
      .title = "Erstu Hills - Copse of Trees Northeast End",
@@ -157,8 +158,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "southwest, north, northeast",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_angry_boar, angry_boar_arrives, 0, nullptr}, {SpawnFamily::beasts, 6, spawn_raging_bear, raging_bear_arrives, 0, ready_raging_bear_here}, {SpawnFamily::none, 0, nullptr, drop_bear_arrives, 0, ready_drop_bear_here}}},
      .description =
-         "The end of the northeastern copse. A path leads back southwest, another climbs north, and a third\n"
-         "heads northeast up a steeper slope.\n"},
+         "The end of the northeastern copse. A path leads back southwest, another climbs north, and\n"
+         "a third heads northeast up a steeper slope.\n"},
     {.key = "erstu hills - copse of trees north",
      .zone = "erstu hills",
      .title = "Erstu Hills - Copse of Trees North",
@@ -166,8 +167,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "south, north",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_angry_boar, angry_boar_arrives, 0, nullptr}, {SpawnFamily::beasts, 6, spawn_raging_bear, raging_bear_arrives, 0, ready_raging_bear_here}, {SpawnFamily::none, 0, nullptr, drop_bear_arrives, 0, ready_drop_bear_here}}},
      .description =
-         "The northern part of the copse, where the trees grow on a rising slope. The path leads back south\n"
-         "and on uphill to the north.\n"},
+         "The northern part of the copse, where the trees grow on a rising slope. The path leads\n"
+         "back south and on uphill to the north.\n"},
     {.key = "erstu hills - copse of trees hilltop",
      .zone = "erstu hills",
      .title = "Erstu Hills - Copse of Trees Hilltop",
@@ -175,8 +176,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, southeast, south",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_angry_boar, angry_boar_arrives, 0, nullptr}, {SpawnFamily::beasts, 6, spawn_drop_bear, drop_bear_arrives, 0, ready_drop_bear_here}}},
      .description =
-         "The wooded crest of a hill. Paths lead back south, down to the southeast and away to the northwest.\n"
-         "There are no animal tracks on the ground, but one can never be sure.\n"},
+         "The wooded crest of a hill. Paths lead back south, down to the southeast and away to the\n"
+         "northwest. There are no animal tracks on the ground, but one can never be sure.\n"},
     {.key = "erstu hills - hilltop cave entrance",
      .zone = "erstu hills",
      .title = "Erstu Hills - Hilltop Cave Entrance",
@@ -185,8 +186,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .registered = "southeast, west",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_angry_boar, angry_boar_arrives, 0, nullptr}}},
      .description =
-         "The mouth of a small cave opens at the wooded crest, big enough for a few people. It would be a good\n"
-         "place to hide out or to rest.\n"},
+         "The mouth of a small cave opens at the wooded crest, big enough for a few people. It would\n"
+         "be a good place to hide out or to rest.\n"},
     {.key = "erstu hills - hilltop cave",
      .zone = "erstu hills",
      .title = "Erstu Hills - Hilltop Cave",
@@ -194,8 +195,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "exit cave",
      .registered = "east",
      .description =
-         "The inside of the small cave is cool and cosy, the floor dry and sandy. The only way out is back to\n"
-         "the hilltop.\n"},
+         "The inside of the small cave is cool and cosy, the floor dry and sandy. The only way out\n"
+         "is back to the hilltop.\n"},
     {.key = "erstu hills - steep hill",
      .zone = "erstu hills",
      .title = "Erstu Hills - Steep Hill",
@@ -203,8 +204,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, east, west, southeast",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_angry_boar, angry_boar_arrives, 0, nullptr}}},
      .description =
-         "A rugged ascent of loose soil and rocks. The way back northwest leads to the wooded hilltop, and the\n"
-         "ground rises further to the southeast.\n"},
+         "A rugged ascent of loose soil and rocks. The way back northwest leads to the wooded\n"
+         "hilltop, and the ground rises further to the southeast.\n"},
     {.key = "erstu hills - cave entrance",
      .zone = "erstu hills",
      .title = "Erstu Hills - Cave Entrance",
@@ -213,8 +214,9 @@ constexpr std::array<RoomRow, 30> rows{{
      .registered = "west, east",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_angry_boar, angry_boar_arrives, 0, nullptr}, {SpawnFamily::monsters, 6, spawn_hill_giant, hill_giant_arrives, 0, nullptr}}},
      .description =
-         "A dark cave mouth opens in the side of the steep hill, with sheer drops all around it. Giant-sized\n"
-         "footprints and crushed bushes show that something large passed this way not long ago.\n"},
+         "A dark cave mouth opens in the side of the steep hill, with sheer drops all around it.\n"
+         "Giant-sized footprints and crushed bushes show that something large passed this way not\n"
+         "long ago.\n"},
     {.key = "erstu hills - cave hill giant lair",
      .zone = "erstu hills",
      .title = "Erstu Hills - Cave Hill Giant Lair",
@@ -223,8 +225,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .registered = "west",
      .arrivals = {{{SpawnFamily::monsters, 2, spawn_hill_giant, hill_giant_arrives, 0, ready_hill_giant_here}}},
      .description =
-         "Deep in the cave lies the lair of a hill giant. Flickering torches light walls streaked with soot,\n"
-         "and large bones and the remains of meals are strewn across the floor.\n"},
+         "Deep in the cave lies the lair of a hill giant. Flickering torches light walls streaked\n"
+         "with soot, and large bones and the remains of meals are strewn across the floor.\n"},
     {.key = "erstu hills - ogans hill",
      .zone = "erstu hills",
      .title = "Erstu Hills - Ogan's Hill",
@@ -232,8 +234,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, east",
      .arrivals = {{{SpawnFamily::monsters, 5, spawn_hill_giant, hill_giant_arrives, 0, ready_hill_giant_here}}},
      .description =
-         "A steep and rugged ascent. The way back leads to the cave entrance, and the ground rises further to\n"
-         "the east.\n"},
+         "A steep and rugged ascent. The way back leads to the cave entrance, and the ground rises\n"
+         "further to the east.\n"},
     {.key = "erstu hills - ogans hilltop",
      .zone = "erstu hills",
      .title = "Erstu Hills - Ogan's Hilltop",
@@ -241,8 +243,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "west, east, ruins",
      .arrivals = {{{SpawnFamily::monsters, 4, spawn_hill_giant, hill_giant_arrives, 0, ready_hill_giant_here}}},
      .description =
-         "The summit of Ogan's hill. To the east rise the crumbling, overgrown walls of an old fortification,\n"
-         "and the views reach far across the hills.\n"},
+         "The summit of Ogan's hill. To the east rise the crumbling, overgrown walls of an old\n"
+         "fortification, and the views reach far across the hills.\n"},
     {.key = "erstu hills - erichs hillside",
      .zone = "erstu hills",
      .title = "Erstu Hills - Erichs Hillside",
@@ -259,8 +261,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "northwest, southwest",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_angry_boar, angry_boar_arrives, 0, nullptr}}},
      .description =
-         "A vantage point on the hillside with a panoramic view of rolling hills and forests. Deer graze in a\n"
-         "clearing far below.\n"},
+         "A vantage point on the hillside with a panoramic view of rolling hills and forests. Deer\n"
+         "graze in a clearing far below.\n"},
     {.key = "erstu hills - erichs reach",
      .zone = "erstu hills",
      .title = "Erstu Hills - Erich's Reach",
@@ -277,8 +279,9 @@ constexpr std::array<RoomRow, 30> rows{{
      .registered = "northwest, northeast, south",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_angry_boar, angry_boar_arrives, 0, nullptr}}},
      .description =
-         "A makeshift camp with a well-trodden campfire and shelters of branches and leaves. The ashes are\n"
-         "still warm; someone was here recently. It is a good place to rest, and the peak rises beyond.\n"},
+         "A makeshift camp with a well-trodden campfire and shelters of branches and leaves. The\n"
+         "ashes are still warm; someone was here recently. It is a good place to rest, and the peak\n"
+         "rises beyond.\n"},
     {.key = "erstu hills - erichs peak",
      .zone = "erstu hills",
      .title = "Erstu Hills - Erich's Peak",
@@ -286,8 +289,8 @@ constexpr std::array<RoomRow, 30> rows{{
      .exits = "climb hill",
      .registered = "north",
      .description =
-         "The highest point of the hills. To the west stand snow-capped mountains, and to the east the hills\n"
-         "roll away into the distance.\n"},
+         "The highest point of the hills. To the west stand snow-capped mountains, and to the east\n"
+         "the hills roll away into the distance.\n"},
 }};
 
 const RoomRegion region{rows};

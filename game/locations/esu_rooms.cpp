@@ -17,9 +17,10 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "southeast, mausoleum",
      .registered = "southeast, northwest",
      .description =
-         "A quiet cemetery lies just outside the walls of Esu, its grass kept short and its headstones upright\n"
-         "and clean. Fresh flowers rest on a few of the graves. A dirt path winds southeast towards the walls\n"
-         "of the trading post, and a smaller path leads to a squat stone mausoleum at the cemetery's edge.\n"},
+         "A quiet cemetery lies just outside the walls of Esu, its grass kept short and its\n"
+         "headstones upright and clean. Fresh flowers rest on a few of the graves. A dirt path winds\n"
+         "southeast towards the walls of the trading post, and a smaller path leads to a squat stone\n"
+         "mausoleum at the cemetery's edge.\n"},
     {.key = "esu trading post - inside mausoleum",
      .zone = "esu trading post - inside mausoleum",
      .title = "Esu Trading Post - Inside Mausoleum",
@@ -27,9 +28,10 @@ constexpr std::array<RoomRow, 22> rows{{
      .flags = "yynn-",
      .exits = "outside",
      .description =
-         "A dim stone chamber, cool and still. Faded carvings of robed figures run along the walls, and a\n"
-         "single narrow window high up lets in a thin shaft of grey light. In the centre of the floor stands a\n"
-         "heavy stone sarcophagus, its lid carved with the likeness of a sleeping knight.\n",
+         "A dim stone chamber, cool and still. Faded carvings of robed figures run along the walls,\n"
+         "and a single narrow window high up lets in a thin shaft of grey light. In the centre of\n"
+         "the floor stands a heavy stone sarcophagus, its lid carved with the likeness of a sleeping\n"
+         "knight.\n",
      .describe = sarcophagus_line,
      .dark_form = DarkForm::no_light_test,
      .exits_for = mausoleum_exits},
@@ -39,19 +41,19 @@ constexpr std::array<RoomRow, 22> rows{{
      .flags = "ynnn-",
      .exits = "northeast, southwest, northwest",
      .description =
-         "Rugged land stretches out beyond the walls of Esu, rough with stones and tufts of hardy grass. The\n"
-         "ring of a hammer on an anvil carries over the wall from the blacksmith's forge. Paths run east\n"
-         "towards the north gate and southwest towards the west gate, and a travellers' cart creaks along one\n"
-         "of them.\n"},
+         "Rugged land stretches out beyond the walls of Esu, rough with stones and tufts of hardy\n"
+         "grass. The ring of a hammer on an anvil carries over the wall from the blacksmith's forge.\n"
+         "Paths run east towards the north gate and southwest towards the west gate, and a\n"
+         "travellers' cart creaks along one of them.\n"},
     {.key = "esu trading post - southwest outside esu",
      .zone = "esu trading post - outskirts",
      .title = "Esu Trading Post - Southwest Outside Esu",
      .flags = "ynnn-",
      .exits = "southeast, northwest",
      .description =
-         "Packed dirt and patchy grass run along the foot of the wall here. The ashes of old campfires mark\n"
-         "where travellers have spent the night before the gates opened. A trail leads east to the south gate,\n"
-         "and another northwest to the west gate.\n"},
+         "Packed dirt and patchy grass run along the foot of the wall here. The ashes of old\n"
+         "campfires mark where travellers have spent the night before the gates opened. A trail\n"
+         "leads east to the south gate, and another northwest to the west gate.\n"},
     {.key = "esu trading post - western wall",
      .zone = "esu trading post",
      .title = "Esu Trading Post - Western Wall",
@@ -61,10 +63,10 @@ constexpr std::array<RoomRow, 22> rows{{
      .registered = "east, blacksmiths, west",
      .arrivals = {{forced_out_step}},
      .description =
-         "Just inside the west gate of Esu, the stone wall rises high behind you. A small blacksmith's shop\n"
-         "stands against the wall to the west, the glow of its forge showing through the open door. In the\n"
-         "middle of the post the great stone tower rises above every roof. A few benches line the wall by the\n"
-         "gate, and a sign points east to the courtyard.\n",
+         "Just inside the west gate of Esu, the stone wall rises high behind you. A small\n"
+         "blacksmith's shop stands against the wall to the west, the glow of its forge showing\n"
+         "through the open door. In the middle of the post the great stone tower rises above every\n"
+         "roof. A few benches line the wall by the gate, and a sign points east to the courtyard.\n",
      .always = {Person::blacksmith},
      .save_allowed = 1},
     {.key = "esu trading post - inside blacksmiths",
@@ -75,9 +77,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "door, outside",
      .registered = "east, outside",
      .description =
-         "The forge room is hot and smoky, lit red by the coals. A burly {y:blacksmith} hammers at a glowing\n"
-         "blade, sending sparks across the stone floor. Tongs, hammers and half-finished blades hang on the\n"
-         "walls, and a sturdy wooden door at the back leads to a crafting room.\n",
+         "The forge room is hot and smoky, lit red by the coals. A burly {y:blacksmith} hammers at a\n"
+         "glowing blade, sending sparks across the stone floor. Tongs, hammers and half-finished\n"
+         "blades hang on the walls, and a sturdy wooden door at the back leads to a crafting room.\n",
      .hints_always = "{e:Try }{y:talk to blacksmith}{e: or }{y:buy items}{e:.}\n",
      .always = {Person::blacksmith}},
     {.key = "esu trading post - blacksmiths workshop",
@@ -88,9 +90,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "door",
      .registered = "west",
      .description =
-         "A quieter room behind the forge, smelling of oil and iron. Workbenches are crowded with tools,\n"
-         "bundles of leather and bars of metal, and a heavy anvil stands in the middle. A door leads back to\n"
-         "the forge room.\n"},
+         "A quieter room behind the forge, smelling of oil and iron. Workbenches are crowded with\n"
+         "tools, bundles of leather and bars of metal, and a heavy anvil stands in the middle. A\n"
+         "door leads back to the forge room.\n"},
     {.key = "esu trading post - northern wall",
      .zone = "esu trading post",
      .title = "Esu Trading Post - Northern Wall",
@@ -100,9 +102,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .registered = "south, inn, north",
      .arrivals = {{forced_out_step}},
      .description =
-         "Just inside the north gate, a large three-storey inn stands against the wall, its painted sign\n"
-         "swinging and creaking in the wind. A few trees grow in front of it, shading a pair of wooden tables.\n"
-         "To the south the stone tower rises over the courtyard.\n",
+         "Just inside the north gate, a large three-storey inn stands against the wall, its painted\n"
+         "sign swinging and creaking in the wind. A few trees grow in front of it, shading a pair of\n"
+         "wooden tables. To the south the stone tower rises over the courtyard.\n",
      .save_allowed = 1},
     {.key = "esu trading post - inside inn",
      .zone = "esu trading post - inside inn",
@@ -112,9 +114,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "outside, stairs up",
      .registered = "outside, northwest",
      .description =
-         "A large common room full of oak tables and the smell of ale and roasting meat. A long bar runs along\n"
-         "the north end, where a middle-aged {y:barman} serves drinks. On the east side wide stairs lead up beside\n"
-         "a desk, and a {y:young woman} behind it keeps the guest book.\n",
+         "A large common room full of oak tables and the smell of ale and roasting meat. A long bar\n"
+         "runs along the north end, where a middle-aged {y:barman} serves drinks. On the east side wide\n"
+         "stairs lead up beside a desk, and a {y:young woman} behind it keeps the guest book.\n",
      .hints_always = "{e:Try }{y:buy items}{e: or }{y:rent a room}{e:.}\n",
      .save_allowed = 2},
     {.key = "esu trading post - inn first floor",
@@ -125,8 +127,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "stairs down, stairs up, door",
      .registered = "southeast, north, east",
      .description =
-         "A hallway with a worn runner on the floor and plain doors to the guest rooms on either side. Stairs\n"
-         "lead down on the south side, and another flight climbs between the doors to the floor above.\n"},
+         "A hallway with a worn runner on the floor and plain doors to the guest rooms on either\n"
+         "side. Stairs lead down on the south side, and another flight climbs between the doors to\n"
+         "the floor above.\n"},
     {.key = "esu trading post - inn second floor",
      .zone = "esu trading post - inside inn",
      .title = "Esu Trading Post - Inn Second Floor",
@@ -135,8 +138,8 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "stairs down, door",
      .registered = "south, east",
      .description =
-         "The hallway of the top floor is better kept than the one below. The bedroom doors are sturdier, set\n"
-         "further apart, and the floorboards are polished. ",
+         "The hallway of the top floor is better kept than the one below. The bedroom doors are\n"
+         "sturdier, set further apart, and the floorboards are polished.\n",
      .fixtures = {mention_clock}},
     {.key = "esu trading post - inn poor room",
      .zone = "esu trading post - inside inn",
@@ -146,8 +149,8 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "door",
      .registered = "west",
      .description =
-         "A small, sparse bedroom with a narrow bed of straw and a thin blanket. A chipped jug stands on the\n"
-         "floor beneath a small window.\n"},
+         "A small, sparse bedroom with a narrow bed of straw and a thin blanket. A chipped jug\n"
+         "stands on the floor beneath a small window.\n"},
     {.key = "esu trading post - inn normal room",
      .zone = "esu trading post - inside inn",
      .title = "Esu Trading Post - Inn Normal Room",
@@ -156,8 +159,8 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "door",
      .registered = "west",
      .description =
-         "A spacious, comfortable bedroom with a soft bed, a washstand and a chest at its foot. Warm rugs\n"
-         "cover the floor and the window looks out over the courtyard.\n"},
+         "A spacious, comfortable bedroom with a soft bed, a washstand and a chest at its foot. Warm\n"
+         "rugs cover the floor and the window looks out over the courtyard.\n"},
     {.key = "esu trading post - southern wall",
      .zone = "esu trading post",
      .title = "Esu Trading Post - Southern Wall",
@@ -167,9 +170,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .registered = "north, store, traders, south",
      .arrivals = {{forced_out_step}},
      .description =
-         "Just inside the south gate, the three-storey traders guild stands tall against the southern wall. A\n"
-         "small one-storey general store leans on its side, its shutters propped open. Guards watch the gate,\n"
-         "and to the north the tower rises over the rooftops.\n"},
+         "Just inside the south gate, the three-storey traders guild stands tall against the\n"
+         "southern wall. A small one-storey general store leans on its side, its shutters propped\n"
+         "open. Guards watch the gate, and to the north the tower rises over the rooftops.\n"},
     {.key = "esu trading post - inside traders guild",
      .zone = "esu trading post - inside traders",
      .title = "Esu Trading Post - Traders Guild",
@@ -178,9 +181,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "outside, stairs up, door",
      .registered = "outside, northeast, east",
      .description =
-         "A busy hall with shelves of goods in crates and sacks. Clerks work behind a large counter, weighing\n"
-         "and writing. A wooden door leads outside, a brass-banded door leads deeper into the guild, and a\n"
-         "staircase climbs to the floor above.\n"},
+         "A busy hall with shelves of goods in crates and sacks. Clerks work behind a large counter,\n"
+         "weighing and writing. A wooden door leads outside, a brass-banded door leads deeper into\n"
+         "the guild, and a staircase climbs to the floor above.\n"},
     {.key = "esu trading post - traders guild storage room",
      .zone = "esu trading post - inside traders",
      .title = "Esu Trading Post - Traders Guild Storage Room",
@@ -189,8 +192,8 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "door",
      .registered = "west",
      .description =
-         "Boxes, barrels and sacks are stacked high on shelves and on the floor, each marked with a trader's\n"
-         "sign. The door you came in by is the only way out.\n"},
+         "Boxes, barrels and sacks are stacked high on shelves and on the floor, each marked with a\n"
+         "trader's sign. The door you came in by is the only way out.\n"},
     {.key = "esu trading post - traders guild 1st floor",
      .zone = "esu trading post - inside traders",
      .title = "Esu Trading Post - Traders Guild First Floor",
@@ -199,8 +202,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "stairs down, door",
      .registered = "southwest, east",
      .description =
-         "A hall of desks covered in ledgers and maps. Framed contracts hang on the walls beside the names of\n"
-         "the guild's best traders. A door leads to a private office, and the stairs lead back down.\n"},
+         "A hall of desks covered in ledgers and maps. Framed contracts hang on the walls beside the\n"
+         "names of the guild's best traders. A door leads to a private office, and the stairs lead\n"
+         "back down.\n"},
     {.key = "esu trading post - traders guild office",
      .zone = "esu trading post - inside traders",
      .title = "Esu Trading Post - Traders Guild Office",
@@ -209,9 +213,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "door",
      .registered = "west",
      .description =
-         "A large oak desk fills much of the office, and a bookshelf behind it is packed with trade records.\n"
-         "On the wall hangs a {b:map} of the region's trade routes. A senior office {a:clerk} sits at the desk,\n"
-         "handing out contracts to traders.\n",
+         "A large oak desk fills much of the office, and a bookshelf behind it is packed with trade\n"
+         "records. On the wall hangs a {b:map} of the region's trade routes. A senior office {a:clerk} sits\n"
+         "at the desk, handing out contracts to traders.\n",
      .hints_always = "{e:Try }{y:talk to clerk}{e:.}\n",
      .always = {Person::trader_clerk}},
     {.key = "esu trading post - inside general store",
@@ -221,8 +225,8 @@ constexpr std::array<RoomRow, 22> rows{{
      .flags = "ynnn-",
      .exits = "outside",
      .description =
-         "A cosy, well-stocked shop with shelves of rope, lamps, sacks and tools. A friendly {a:shopkeeper} waits\n"
-         "behind the counter.\n",
+         "A cosy, well-stocked shop with shelves of rope, lamps, sacks and tools. A friendly\n"
+         "{a:shopkeeper} waits behind the counter.\n",
      .hints_always = "{e:Try }{y:buy items}{e:.}\n",
      .always = {Person::general_store_assistant}},
     {.key = "esu trading post - east gate",
@@ -233,15 +237,16 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "west, stables, gate",
      .registered = "west, stables, east",
      .description =
-         "Large stables stand against the wall by the east gate, and the smell of hay and horses fills the\n"
-         "air. The gate itself is barred with thick steel beams and looks locked. To the west the tower rises\n"
-         "over the courtyard. ",
+         "Large stables stand against the wall by the east gate, and the smell of hay and horses\n"
+         "fills the air. The gate itself is barred with thick steel beams and looks locked. To the\n"
+         "west the tower rises over the courtyard. ",
      .day = {7, 23},
      .day_text =
-         "Beyond the gate you can hear the saws and shouts of a lumber mill at work.\n",
+         "Beyond the gate you can hear the saws and shouts\n"
+         "of a lumber mill at work.\n",
      .night_text =
-         "An owl calls from somewhere beyond the wall, and the guards' lanterns glow by\n"
-         "the closed gate.\n"},
+         "An owl calls from somewhere beyond the wall, and\n"
+         "the guards' lanterns glow by the closed gate.\n"},
     {.key = "esu trading post - inside stables",
      .zone = "esu trading post",
      .title = "Esu Trading Post - Inside Stables",
@@ -249,8 +254,8 @@ constexpr std::array<RoomRow, 22> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description =
-         "A long aisle runs between rows of stalls, where horses shift and snort. Stablehands carry buckets\n"
-         "and forks of hay, and a water trough stands by the door. ",
+         "A long aisle runs between rows of stalls, where horses shift and snort. Stablehands carry\n"
+         "buckets and forks of hay, and a water trough stands by the door.\n",
      .fixtures = {mention_stable_map, mention_stable_notice}},
     {.key = "esu trading post - central courtyard",
      .zone = "esu trading post",
@@ -259,9 +264,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .flags = "ynyn-",
      .exits = "north, east, south, west",
      .description =
-         "The heart of the trading post: a wide paved courtyard around the four-storey stone tower. Paths lead\n"
-         "to all four gates, and a small well stands near the tower's foot, its rope worn smooth by many\n"
-         "hands.\n"},
+         "The heart of the trading post: a wide paved courtyard around the four-storey stone tower.\n"
+         "Paths lead to all four gates, and a small well stands near the tower's foot, its rope worn\n"
+         "smooth by many hands.\n"},
 }};
 
 const RoomRegion region{rows};

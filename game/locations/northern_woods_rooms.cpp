@@ -15,9 +15,10 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "south, northeast, northwest",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}}},
      .description =
-         "The woods thicken into tangled roots and underbrush. A faint hum hangs in the air, said to echo from\n"
-         "the Night of Brisvanes, angular marks are cut into the trees, and a blue glimmer moves in the\n"
-         "shadows. South leads back to the edge of the village, and faint trails wind northeast and northwest.\n"},
+         "The woods thicken into tangled roots and underbrush. A faint hum hangs in the air, said to\n"
+         "echo from the Night of Brisvanes, angular marks are cut into the trees, and a blue glimmer\n"
+         "moves in the shadows. South leads back to the edge of the village, and faint trails wind\n"
+         "northeast and northwest.\n"},
     {.key = "mossy clearing",
      .zone = "northern woods",
      .title = "Northern Woods - Mossy Clearing",
@@ -25,9 +26,10 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, northeast",
      .arrivals = {{{SpawnFamily::rats, 4, spawn_forest_rat, forest_rat_arrives, 4, ready_forest_rat_here}, {SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
      .description =
-         "A small clearing carpeted with faintly glowing moss lies under dappled sunlight. The branches around\n"
-         "it are twisted as if by the Night of Brisvanes, and at its centre stands a pile of stones, stacked\n"
-         "in a way no hand of nature would. The glade lies back to the southwest, and a path leads northeast.\n"},
+         "A small clearing carpeted with faintly glowing moss lies under dappled sunlight. The\n"
+         "branches around it are twisted as if by the Night of Brisvanes, and at its centre stands a\n"
+         "pile of stones, stacked in a way no hand of nature would. The glade lies back to the\n"
+         "southwest, and a path leads northeast.\n"},
     {.key = "warped grove",
      .zone = "northern woods",
      .title = "Northern Woods - Warped Grove",
@@ -35,19 +37,19 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, northeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_goblin_archer, goblin_archer_arrives, 0, nullptr}}},
      .description =
-         "A maze of trees bent at unnatural angles, frozen as if in mid-scream since the Night of Brisvanes.\n"
-         "Vines hang like nooses and a blue mist clings to the ground. The clearing lies back to the\n"
-         "southwest, and a trail leads northeast.\n"},
+         "A maze of trees bent at unnatural angles, frozen as if in mid-scream since the Night of\n"
+         "Brisvanes. Vines hang like nooses and a blue mist clings to the ground. The clearing lies\n"
+         "back to the southwest, and a trail leads northeast.\n"},
     {.key = "rune circle",
      .zone = "northern woods",
      .title = "Northern Woods - Rune Circle",
      .flags = "yn---",
      .exits = "southwest, north, east",
      .description =
-         "A wide circle of weathered stones, carved with runes that pulse with a faint glow. The grass inside\n"
-         "the circle is untouched, and at its edge a crumbling gravestone tilts, its inscriptions long faded.\n"
-         "A cold breeze carries a low hum. Paths lead southwest to a grove, north into tangled woods and east\n"
-         "towards a shadowed trail.\n"},
+         "A wide circle of weathered stones, carved with runes that pulse with a faint glow. The\n"
+         "grass inside the circle is untouched, and at its edge a crumbling gravestone tilts, its\n"
+         "inscriptions long faded. A cold breeze carries a low hum. Paths lead southwest to a grove,\n"
+         "north into tangled woods and east towards a shadowed trail.\n"},
     {.key = "mistveil path",
      .zone = "northern woods",
      .title = "Northern Woods - Mistveil Path",
@@ -55,8 +57,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "west, northeast",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}, {SpawnFamily::goblins, 3, spawn_goblin_archer, goblin_archer_arrives, 0, nullptr}}},
      .description =
-         "A narrow trail where silvery mist swirls around your feet and bare branches are etched with angular\n"
-         "scratches. The trees seem to lean closer. West lies a stone circle, and a path leads northeast.\n"},
+         "A narrow trail where silvery mist swirls around your feet and bare branches are etched\n"
+         "with angular scratches. The trees seem to lean closer. West lies a stone circle, and a\n"
+         "path leads northeast.\n"},
     {.key = "gloomhollow",
      .zone = "northern woods",
      .title = "Northern Woods - Gloomhollow",
@@ -64,9 +67,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, southeast, northeast",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}, {SpawnFamily::none, 0, nullptr, goblin_archer_arrives, 0, nullptr}}},
      .description =
-         "A sunken hollow of thorny vines that seem to writhe faintly, with a blue glow between the leaning\n"
-         "trees and stones etched with strange marks. Paths lead southwest to a misty trail, southeast to a\n"
-         "shadowed glade and northeast to a dark rise.\n"},
+         "A sunken hollow of thorny vines that seem to writhe faintly, with a blue glow between the\n"
+         "leaning trees and stones etched with strange marks. Paths lead southwest to a misty trail,\n"
+         "southeast to a shadowed glade and northeast to a dark rise.\n"},
     {.key = "shadebarrow",
      .zone = "northern woods",
      .title = "Northern Woods - Shadebarrow",
@@ -74,9 +77,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northwest, south",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}, {SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}}},
      .description =
-         "A low earthen mound of unnaturally cold soil, set with jagged stones and a half-buried ancient\n"
-         "gravestone whose carvings can no longer be read. A hollow lies to the northwest, and a path leads\n"
-         "south.\n"},
+         "A low earthen mound of unnaturally cold soil, set with jagged stones and a half-buried\n"
+         "ancient gravestone whose carvings can no longer be read. A hollow lies to the northwest,\n"
+         "and a path leads south.\n"},
     {.key = "eboncrag",
      .zone = "northern woods",
      .title = "Northern Woods - Eboncrag",
@@ -84,9 +87,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "north",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 3, ready_ork_thug_here}}},
      .description =
-         "A stark outcrop of black, moss-slick stone, scored with precise angular etchings. The air feels\n"
-         "charged, the ground trembles and a blue haze hangs over everything. North leads back to a shadowed\n"
-         "mound; there is no other path.\n"},
+         "A stark outcrop of black, moss-slick stone, scored with precise angular etchings. The air\n"
+         "feels charged, the ground trembles and a blue haze hangs over everything. North leads back\n"
+         "to a shadowed mound; there is no other path.\n"},
     {.key = "duskglade",
      .zone = "northern woods",
      .title = "Northern Woods - Duskglade",
@@ -94,9 +97,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, north, east",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 3, ready_ork_thug_here}}},
      .description =
-         "An open glade held in a strange twilight. Blue wisps drift like ghostly threads, roots are woven\n"
-         "into patterns and the bark of the trees is scarred. A hollow lies to the southwest, and paths lead\n"
-         "north and east.\n"},
+         "An open glade held in a strange twilight. Blue wisps drift like ghostly threads, roots are\n"
+         "woven into patterns and the bark of the trees is scarred. A hollow lies to the southwest,\n"
+         "and paths lead north and east.\n"},
     {.key = "thornweave",
      .zone = "northern woods",
      .title = "Northern Woods - Thornweave",
@@ -104,9 +107,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "west, northeast",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}}},
      .description =
-         "A near-impenetrable maze of brambles, whose thorns gleam unnaturally; crystalline shards glitter on\n"
-         "the ground, and the brambles seem to shift when you look away. West lies a twilit glade, and a path\n"
-         "leads northeast.\n"},
+         "A near-impenetrable maze of brambles, whose thorns gleam unnaturally; crystalline shards\n"
+         "glitter on the ground, and the brambles seem to shift when you look away. West lies a\n"
+         "twilit glade, and a path leads northeast.\n"},
     {.key = "ghostfen",
      .zone = "northern woods",
      .title = "Northern Woods - Ghostfen",
@@ -114,9 +117,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, southeast, northwest",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}, {SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}}},
      .description =
-         "A marshy fen of dark water that glows a faint blue, with willows swaying though there is no wind. An\n"
-         "ancient gravestone juts from the mud, cracked and unreadable. Paths lead southwest, southeast and\n"
-         "northwest.\n"},
+         "A marshy fen of dark water that glows a faint blue, with willows swaying though there is\n"
+         "no wind. An ancient gravestone juts from the mud, cracked and unreadable. Paths lead\n"
+         "southwest, southeast and northwest.\n"},
     {.key = "wraithhollow",
      .zone = "northern woods",
      .title = "Northern Woods - Wraithhollow",
@@ -124,8 +127,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northwest, southeast",
      .arrivals = {{{SpawnFamily::undead, 3, spawn_shadow, nullptr, 0, ready_shadow_here}}},
      .description =
-         "A silent, deep hollow where overhanging branches reach out like long, clawed arms and a cold mist\n"
-         "creeps over roots and stones. A fen lies to the northwest, and a faint trail leads southeast.\n"},
+         "A silent, deep hollow where overhanging branches reach out like long, clawed arms and a\n"
+         "cold mist creeps over roots and stones. A fen lies to the northwest, and a faint trail\n"
+         "leads southeast.\n"},
     {.key = "palescar",
      .zone = "northern woods",
      .title = "Northern Woods - Palescar",
@@ -133,9 +137,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southeast, southwest, east",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 3, ready_ork_thug_here}, {SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 4, ready_forest_goblin_here}}},
      .description =
-         "A barren clearing of pale, cracked earth. Angular stones stand in a rough circle around a tilted,\n"
-         "eroded gravestone, and a blue pulse throbs in the air. A fen lies to the southeast, and other paths\n"
-         "lead southwest and east.\n"},
+         "A barren clearing of pale, cracked earth. Angular stones stand in a rough circle around a\n"
+         "tilted, eroded gravestone, and a blue pulse throbs in the air. A fen lies to the\n"
+         "southeast, and other paths lead southwest and east.\n"},
     {.key = "shiverglade",
      .zone = "northern woods",
      .title = "Northern Woods - Shiverglade",
@@ -143,8 +147,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northeast, south",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
      .description =
-         "A glade gripped by an unnatural frost. Blue wisps drift between the trees and the ground crunches\n"
-         "underfoot. A barren clearing lies to the northeast and a twilit glade to the south.\n"},
+         "A glade gripped by an unnatural frost. Blue wisps drift between the trees and the ground\n"
+         "crunches underfoot. A barren clearing lies to the northeast and a twilit glade to the\n"
+         "south.\n"},
     {.key = "greyveil",
      .zone = "northern woods",
      .title = "Northern Woods - Greyveil",
@@ -152,8 +157,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "west, northeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}}},
      .description =
-         "Curtains of grey moss sway from scarred, ancient trees in a breeze you cannot feel, and the ground is\n"
-         "soft and unsteady. A barren clearing lies to the west, and a path leads northeast.\n"},
+         "Curtains of grey moss sway from scarred, ancient trees in a breeze you cannot feel, and\n"
+         "the ground is soft and unsteady. A barren clearing lies to the west, and a path leads\n"
+         "northeast.\n"},
     {.key = "direcrag",
      .zone = "northern woods",
      .title = "Northern Woods - Direcrag",
@@ -161,9 +167,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, northeast",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_forest_rat, forest_rat_arrives, 0, nullptr}}},
      .description =
-         "A jagged crag of dark stones carved with runes that pulse with a faint glow. An electric charge\n"
-         "hangs in the air and crystalline shards crunch underfoot. A moss-draped grove lies to the southwest,\n"
-         "and a faint trail leads northeast.\n"},
+         "A jagged crag of dark stones carved with runes that pulse with a faint glow. An electric\n"
+         "charge hangs in the air and crystalline shards crunch underfoot. A moss-draped grove lies\n"
+         "to the southwest, and a faint trail leads northeast.\n"},
     {.key = "veilpath",
      .zone = "northern woods",
      .title = "Northern Woods - Veilpath",
@@ -171,8 +177,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "south, west",
      .arrivals = {{{SpawnFamily::rats, 4, spawn_forest_rat, forest_rat_arrives, 0, nullptr}}},
      .description =
-         "A winding path where pale mist curls around gnarled roots, past etched trees and shadows that shift\n"
-         "just out of sight. South lies a circle of runes, and a trail leads west.\n"},
+         "A winding path where pale mist curls around gnarled roots, past etched trees and shadows\n"
+         "that shift just out of sight. South lies a circle of runes, and a trail leads west.\n"},
     {.key = "shadowmere",
      .zone = "northern woods",
      .title = "Northern Woods - Shadowmere",
@@ -180,8 +186,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "east, west",
      .arrivals = {{{SpawnFamily::rats, 4, spawn_forest_rat, forest_rat_arrives, 0, nullptr}}},
      .description =
-         "A low, marshy clearing of shallow pools that reflect a faint blue glow beneath scarred, arching\n"
-         "branches. A misty path leads east, and a trail leads west.\n"},
+         "A low, marshy clearing of shallow pools that reflect a faint blue glow beneath scarred,\n"
+         "arching branches. A misty path leads east, and a trail leads west.\n"},
     {.key = "duskweave",
      .zone = "northern woods",
      .title = "Northern Woods - Duskweave",
@@ -189,9 +195,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northeast, west, east",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 3, ready_ork_thug_here}}},
      .description =
-         "A low canopy of tangled branches keeps this place in a perpetual twilight. The trunks are etched and\n"
-         "crystalline shards glint on the ground. A shadowed glade lies to the northeast, and a path leads\n"
-         "west.\n"},
+         "A low canopy of tangled branches keeps this place in a perpetual twilight. The trunks are\n"
+         "etched and crystalline shards glint on the ground. A shadowed glade lies to the northeast,\n"
+         "and a path leads west.\n"},
     {.key = "gloomridge",
      .zone = "northern woods",
      .title = "Northern Woods - Gloomridge",
@@ -199,9 +205,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "east, north, southwest",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_scout, ork_scout_arrives, 3, ready_ork_scout_here}, {SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}}},
      .description =
-         "A rocky ridge of moss-slick stones etched with sharp marks, under a blue haze and a crackling hum.\n"
-         "The trees seem to watch you from the shadows. A twilit thicket lies to the east, and a path leads\n"
-         "north.\n"},
+         "A rocky ridge of moss-slick stones etched with sharp marks, under a blue haze and a\n"
+         "crackling hum. The trees seem to watch you from the shadows. A twilit thicket lies to the\n"
+         "east, and a path leads north.\n"},
     {.key = "mistmoor",
      .zone = "northern woods",
      .title = "Northern Woods - Mistmoor",
@@ -209,8 +215,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "north, northeast, south",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}}},
      .description =
-         "A foggy expanse where pale mist swirls over uneven ground and bare trees loom like spectres. A\n"
-         "fog-choked trail leads north, a rocky ridge lies to the northeast and a shadowed hollow to the south.\n"},
+         "A foggy expanse where pale mist swirls over uneven ground and bare trees loom like\n"
+         "spectres. A fog-choked trail leads north, a rocky ridge lies to the northeast and a\n"
+         "shadowed hollow to the south.\n"},
     {.key = "ebonhollow",
      .zone = "northern woods",
      .title = "Northern Woods - Ebonhollow",
@@ -218,8 +225,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "north, northwest, east",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 3, ready_ork_thug_here}}},
      .description =
-         "A deep hollow carpeted with dark moss that swallows the light, and with twisted roots. The hum is\n"
-         "stronger here. A misty moor lies to the northwest, and a shadowed fen to the east.\n"},
+         "A deep hollow carpeted with dark moss that swallows the light, and with twisted roots. The\n"
+         "hum is stronger here. A misty moor lies to the northwest, and a shadowed fen to the east.\n"},
     {.key = "hollowfen",
      .zone = "northern woods",
      .title = "Northern Woods - Hollowfen",
@@ -227,9 +234,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "west, northeast, southwest",
      .arrivals = {{{SpawnFamily::undead, 5, spawn_zombie, nullptr, 0, ready_zombie_here}}},
      .description =
-         "A sodden fen of shallow pools glowing blue, with a cracked gravestone jutting from the mire beneath\n"
-         "low willows. A rocky ridge lies to the west, a pale glade to the northeast and a deep glade to the\n"
-         "southwest.\n"},
+         "A sodden fen of shallow pools glowing blue, with a cracked gravestone jutting from the\n"
+         "mire beneath low willows. A rocky ridge lies to the west, a pale glade to the northeast\n"
+         "and a deep glade to the southwest.\n"},
     {.key = "gloomglade",
      .zone = "northern woods",
      .title = "Northern Woods - Gloomglade",
@@ -237,8 +244,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northeast, southeast",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, nullptr}}},
      .description =
-         "A shadowy glade where blue mist clings to the ground among etched trees that stand like sentinels. A\n"
-         "shadowed fen lies to the northeast, and the familiar deep glade to the southeast.\n"},
+         "A shadowy glade where blue mist clings to the ground among etched trees that stand like\n"
+         "sentinels. A shadowed fen lies to the northeast, and the familiar deep glade to the\n"
+         "southeast.\n"},
     {.key = "paleglade",
      .zone = "northern woods",
      .title = "Northern Woods - Paleglade",
@@ -246,8 +254,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 4, ready_ork_thug_here}}},
      .description =
-         "An unnaturally quiet glade of grass frosted blue, where angular stones lie in a rough pattern. Low\n"
-         "branches and heavy leaves hide much of the sky.\n"},
+         "An unnaturally quiet glade of grass frosted blue, where angular stones lie in a rough\n"
+         "pattern. Low branches and heavy leaves hide much of the sky.\n"},
     {.key = "direglade",
      .zone = "northern woods",
      .title = "Northern Woods - Direglade",
@@ -255,8 +263,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, north",
      .arrivals = {{{SpawnFamily::goblins, 4, spawn_forest_goblin, forest_goblin_arrives, 4, ready_forest_goblin_here}, {SpawnFamily::none, 0, nullptr, ork_thug_arrives, 0, nullptr}}},
      .description =
-         "A shadowed glade heavy with blue mist, among etched and twisted trees. A twilit thicket lies to the\n"
-         "southwest, and a misty ridge to the north.\n"},
+         "A shadowed glade heavy with blue mist, among etched and twisted trees. A twilit thicket\n"
+         "lies to the southwest, and a misty ridge to the north.\n"},
     {.key = "mistridge",
      .zone = "northern woods",
      .title = "Northern Woods - Mistridge",
@@ -264,17 +272,18 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "south, east",
      .arrivals = {{{SpawnFamily::goblins, 4, spawn_forest_goblin, forest_goblin_arrives, 4, ready_forest_goblin_here}, {SpawnFamily::orks, 4, spawn_ork_thug, ork_thug_arrives, 4, ready_ork_thug_here}}},
      .description =
-         "A low ridge of mist-slick, etched stones, with a blue glow seeping between the rocks. The ground\n"
-         "feels as if something stirs beneath it. A shadowed glade lies to the south, and the ruined tower\n"
-         "to the east.\n"},
+         "A low ridge of mist-slick, etched stones, with a blue glow seeping between the rocks. The\n"
+         "ground feels as if something stirs beneath it. A shadowed glade lies to the south, and the\n"
+         "ruined tower to the east.\n"},
     {.key = "frostglade",
      .zone = "northern woods",
      .title = "Northern Woods - Frostglade",
      .flags = "yn---",
      .exits = "northwest",
      .description =
-         "A glade under an unnatural frost with a blue sheen. The trees are scarred and an eerie stillness\n"
-         "hangs over everything, as if time itself hesitates here. The ruined tower lies to the northwest.\n"},
+         "A glade under an unnatural frost with a blue sheen. The trees are scarred and an eerie\n"
+         "stillness hangs over everything, as if time itself hesitates here. The ruined tower lies\n"
+         "to the northwest.\n"},
     {.key = "ancient gravestone",
      .zone = "northern woods",
      .title = "Northern Woods - Ashen Vault",
@@ -282,9 +291,10 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest",
      .arrivals = {{{SpawnFamily::undead, 5, spawn_zombie, nullptr, 0, ready_zombie_here}}},
      .description =
-         "A sunken chamber of cracked stone, half buried under ash and twisted vines. Blue light seeps from\n"
-         "angular etchings on its walls, and in its centre stands a tilted, moss-covered ancient gravestone\n"
-         "whose inscriptions have been lost to time. A single path leads southwest back to the ruined tower.\n"},
+         "A sunken chamber of cracked stone, half buried under ash and twisted vines. Blue light\n"
+         "seeps from angular etchings on its walls, and in its centre stands a tilted, moss-covered\n"
+         "ancient gravestone whose inscriptions have been lost to time. A single path leads\n"
+         "southwest back to the ruined tower.\n"},
     {.key = "mistcrag",
      .zone = "northern woods",
      .title = "Northern Woods - Mistcrag",
@@ -292,8 +302,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "south, northeast",
      .arrivals = {{{SpawnFamily::orks, 4, spawn_ork_thug, ork_thug_arrives, 4, ready_ork_thug_here}, {SpawnFamily::orks, 5, spawn_ork_scout, ork_scout_arrives, 5, ready_ork_scout_here}}},
      .description =
-         "A jagged crag draped in mist, with glowing runes and a cracked, weathered gravestone at its base. A\n"
-         "rocky ridge lies to the south, and a shadowed vale to the northeast.\n"},
+         "A jagged crag draped in mist, with glowing runes and a cracked, weathered gravestone at\n"
+         "its base. A rocky ridge lies to the south, and a shadowed vale to the northeast.\n"},
     {.key = "shadowvale",
      .zone = "northern woods",
      .title = "Northern Woods - Shadowvale",
@@ -301,8 +311,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northwest, southwest",
      .arrivals = {{{SpawnFamily::orks, 4, spawn_ork_thug, ork_thug_arrives, 4, ready_ork_thug_here}, {SpawnFamily::orks, 3, spawn_ork_scout, ork_scout_arrives, 5, ready_ork_scout_here}}},
      .description =
-         "A narrow vale under a blue mist, among scarred, ancient trees; you feel watched. A misty crag lies\n"
-         "to the northwest, and to the southwest the vale winds back on itself.\n"},
+         "A narrow vale under a blue mist, among scarred, ancient trees; you feel watched. A misty\n"
+         "crag lies to the northwest, and to the southwest the vale winds back on itself.\n"},
     {.key = "ghostrise",
      .zone = "northern woods",
      .title = "Northern Woods - Ghostrise",
@@ -310,17 +320,17 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southeast",
      .arrivals = {{{SpawnFamily::undead, 3, spawn_spectre, spectre_arrives, 0, ready_spectre_here}}},
      .description =
-         "A low rise of mist-slick, dark stone etched with faint runes, under a pulsing blue glow. A shadowed\n"
-         "vale lies to the southeast.\n"},
+         "A low rise of mist-slick, dark stone etched with faint runes, under a pulsing blue glow. A\n"
+         "shadowed vale lies to the southeast.\n"},
     {.key = "thornhollow",
      .zone = "northern woods",
      .title = "Northern Woods - Thornhollow",
      .flags = "yn---",
      .exits = "southeast, southwest",
      .description =
-         "A jagged hollow choked with brambles that seem to writhe, and with roots that pulse faintly. A\n"
-         "metallic scent hangs in the air and distant whispers reach you. A shadowed hollow lies to the\n"
-         "southeast, and a misty moor to the southwest.\n"},
+         "A jagged hollow choked with brambles that seem to writhe, and with roots that pulse\n"
+         "faintly. A metallic scent hangs in the air and distant whispers reach you. A shadowed\n"
+         "hollow lies to the southeast, and a misty moor to the southwest.\n"},
     {.key = "wraithglade",
      .zone = "northern woods",
      .title = "Northern Woods - Wraithglade",
@@ -328,9 +338,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northeast, northwest",
      .arrivals = {{{SpawnFamily::undead, 4, spawn_shadow, shadow_arrives, 4, ready_shadow_here}}},
      .description =
-         "A spectral glade with a biting chill. Pale, skeletal trees stand here, their runes glowing under the\n"
-         "moonlight, and a low wail of restless spirits drifts through the air. A thorny hollow lies to the\n"
-         "northeast, and a ridge to the northwest.\n"},
+         "A spectral glade with a biting chill. Pale, skeletal trees stand here, their runes glowing\n"
+         "under the moonlight, and a low wail of restless spirits drifts through the air. A thorny\n"
+         "hollow lies to the northeast, and a ridge to the northwest.\n"},
     {.key = "bleakfen",
      .zone = "northern woods",
      .title = "Northern Woods - Bleakfen",
@@ -338,9 +348,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "south, northwest",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 0, ready_ork_thug_here}}},
      .description =
-         "A treacherous fen of black water, where luminous bubbles burst with a sour stench and the willows\n"
-         "are carved with symbols. The ground quakes beneath you. A misty moor lies to the south, and a glade\n"
-         "to the northwest.\n"},
+         "A treacherous fen of black water, where luminous bubbles burst with a sour stench and the\n"
+         "willows are carved with symbols. The ground quakes beneath you. A misty moor lies to the\n"
+         "south, and a glade to the northwest.\n"},
     {.key = "dreadhaven",
      .zone = "northern woods",
      .title = "Northern Woods - Dreadhaven",
@@ -348,9 +358,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southeast, west",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 4, ready_ork_thug_here}}},
      .description =
-         "A desolate clearing under blackened oaks whose branches end in claws. Crimson embers pulse in the\n"
-         "soil, and a thud like a heartbeat rises from the earth. A bleak fen lies to the southeast, and a\n"
-         "veiled thicket to the northwest.\n"},
+         "A desolate clearing under blackened oaks whose branches end in claws. Crimson embers pulse\n"
+         "in the soil, and a thud like a heartbeat rises from the earth. A bleak fen lies to the\n"
+         "southeast, and a veiled thicket to the northwest.\n"},
     {.key = "wispveil",
      .zone = "northern woods",
      .title = "Northern Woods - Wispveil",
@@ -358,9 +368,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "east, north, southwest, southeast",
      .arrivals = {{{SpawnFamily::orks, 3, spawn_ork_thug, ork_thug_arrives, 4, ready_ork_thug_here}}},
      .description =
-         "A tangled thicket where ghostly orbs drift like fireflies. Static prickles in the air, the trees are\n"
-         "clawed by unseen hands and a keening comes and goes. A misty glade lies to the southeast, a frosted\n"
-         "ridge to the north and a dark hollow to the southwest.\n"},
+         "A tangled thicket where ghostly orbs drift like fireflies. Static prickles in the air, the\n"
+         "trees are clawed by unseen hands and a keening comes and goes. A misty glade lies to the\n"
+         "southeast, a frosted ridge to the north and a dark hollow to the southwest.\n"},
     {.key = "mistglade",
      .zone = "northern woods",
      .title = "Northern Woods - Mistglade",
@@ -368,8 +378,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northwest",
      .arrivals = {{{SpawnFamily::undead, 4, spawn_shadow, shadow_arrives, 4, ready_shadow_here}}},
      .description =
-         "A serene glade that glows softly, where silvery motes drift like snowflakes. Glyph-carved trees sway\n"
-         "without any wind, and a faint chime rings out. A veiled thicket lies to the northwest.\n"},
+         "A serene glade that glows softly, where silvery motes drift like snowflakes. Glyph-carved\n"
+         "trees sway without any wind, and a faint chime rings out. A veiled thicket lies to the\n"
+         "northwest.\n"},
     {.key = "frostweave",
      .zone = "northern woods",
      .title = "Northern Woods - Frostweave",
@@ -377,8 +388,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "south",
      .arrivals = {{{SpawnFamily::undead, 3, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "A frosted ridge of stones with a blue sheen, where a weathered gravestone stands among the rocks.\n"
-         "The ground is cold and unsteady. A veiled thicket lies to the south.\n"},
+         "A frosted ridge of stones with a blue sheen, where a weathered gravestone stands among the\n"
+         "rocks. The ground is cold and unsteady. A veiled thicket lies to the south.\n"},
     {.key = "direhollow",
      .zone = "northern woods",
      .title = "Northern Woods - Direhollow",
@@ -386,8 +397,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northeast, west, south",
      .arrivals = {{{SpawnFamily::undead, 3, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "A deep hollow of shifting, thorny vines under a blue mist, with marked trees leaning over it. A\n"
-         "ghostly glade lies to the south, and a shadowed ridge to the west.\n"},
+         "A deep hollow of shifting, thorny vines under a blue mist, with marked trees leaning over\n"
+         "it. A ghostly glade lies to the south, and a shadowed ridge to the west.\n"},
     {.key = "ghostglade",
      .zone = "northern woods",
      .title = "Northern Woods - Ghostglade",
@@ -404,8 +415,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "east, southwest",
      .arrivals = {{{SpawnFamily::undead, 3, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "A jagged crag slick with frost, with glowing runes under a blue haze. A dark hollow lies to the east,\n"
-         "and a misty ridge to the southwest.\n"},
+         "A jagged crag slick with frost, with glowing runes under a blue haze. A dark hollow lies\n"
+         "to the east, and a misty ridge to the southwest.\n"},
     {.key = "mistriven",
      .zone = "northern woods",
      .title = "Northern Woods - Mistriven",
@@ -413,8 +424,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "east, southwest",
      .arrivals = {{{SpawnFamily::undead, 4, spawn_shadow, shadow_arrives, 4, ready_shadow_here}, {SpawnFamily::undead, 3, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "A narrow, mossy ravine with angular etchings in its walls and blue wisps drifting along it. East\n"
-         "leads deeper into the northern woods, and southwest into the western woods.\n"},
+         "A narrow, mossy ravine with angular etchings in its walls and blue wisps drifting along\n"
+         "it. East leads deeper into the northern woods, and southwest into the western woods.\n"},
     {.key = "silent hollow",
      .zone = "northern woods",
      .title = "Northern Woods - Silent Hollow",
@@ -422,8 +433,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northeast, west",
      .arrivals = {{{SpawnFamily::none, 0, nullptr, shadow_arrives, 0, nullptr}, {SpawnFamily::undead, 3, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "A deep hollow under a heavy silence that swallows every sound, among claw-branched trees and blue\n"
-         "mist, broken only by the rustle of unseen creatures. Shadows flicker to the northeast and west.\n"},
+         "A deep hollow under a heavy silence that swallows every sound, among claw-branched trees\n"
+         "and blue mist, broken only by the rustle of unseen creatures. Shadows flicker to the\n"
+         "northeast and west.\n"},
     {.key = "misty hollow",
      .zone = "northern woods",
      .title = "Northern Woods - Misty Hollow",
@@ -431,8 +443,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "southwest, southeast",
      .arrivals = {{{SpawnFamily::undead, 3, spawn_shadow, shadow_arrives, 4, ready_shadow_here}, {SpawnFamily::none, 0, nullptr, zombie_arrives, 0, nullptr}}},
      .description =
-         "A hollow filled with thick, swirling fog that glows a faint blue beneath claw-branched trees. A\n"
-         "sense of unease settles over you. Shadows shift to the southwest and southeast.\n"},
+         "A hollow filled with thick, swirling fog that glows a faint blue beneath claw-branched\n"
+         "trees. A sense of unease settles over you. Shadows shift to the southwest and southeast.\n"},
     {.key = "ashen thicket",
      .zone = "northern woods",
      .title = "Northern Woods - Ashen Thicket",
@@ -440,8 +452,9 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northwest, east",
      .arrivals = {{{SpawnFamily::undead, 4, spawn_shadow, shadow_arrives, 4, ready_shadow_here}, {SpawnFamily::undead, 3, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "A thicket of charred, blackened trees over a floor of ash. An acrid smell hangs in the air, and you\n"
-         "cannot shake the oppressive feeling of being watched. Shadows shift to the northwest and east.\n"},
+         "A thicket of charred, blackened trees over a floor of ash. An acrid smell hangs in the\n"
+         "air, and you cannot shake the oppressive feeling of being watched. Shadows shift to the\n"
+         "northwest and east.\n"},
     {.key = "shadow thicket",
      .zone = "northern woods",
      .title = "Northern Woods - Shadow Thicket",
@@ -449,8 +462,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "east, west",
      .arrivals = {{{SpawnFamily::undead, 4, spawn_shadow, shadow_arrives, 4, ready_shadow_here}, {SpawnFamily::undead, 4, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "Twisted trees interlace into a canopy that shuts out most of the light. A blue mist lies over soft,\n"
-         "uneven ground, and unseen eyes follow you. Shadows shift to the east and west.\n"},
+         "Twisted trees interlace into a canopy that shuts out most of the light. A blue mist lies\n"
+         "over soft, uneven ground, and unseen eyes follow you. Shadows shift to the east and west.\n"},
     {.key = "shadow mists",
      .zone = "northern woods",
      .title = "Northern Woods - Shadow Mists",
@@ -458,8 +471,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "east, west",
      .arrivals = {{{SpawnFamily::none, 0, nullptr, shadow_arrives, 0, nullptr}, {SpawnFamily::undead, 4, spawn_shadow, shadow_arrives, 4, ready_shadow_here}}},
      .description =
-         "A dense mist swirls around gnarled trees over damp ground, glowing a faint blue. Faint sounds reach\n"
-         "you, but you cannot tell from which direction.\n"},
+         "A dense mist swirls around gnarled trees over damp ground, glowing a faint blue. Faint\n"
+         "sounds reach you, but you cannot tell from which direction.\n"},
     {.key = "frostvein",
      .zone = "northern woods",
      .title = "Northern Woods - Frostvein",
@@ -467,8 +480,8 @@ constexpr std::array<RoomRow, 49> rows{{
      .exits = "northeast, west",
      .arrivals = {{{SpawnFamily::none, 0, nullptr, shadow_arrives, 0, nullptr}, {SpawnFamily::undead, 3, spawn_zombie, zombie_arrives, 4, ready_zombie_here}}},
      .description =
-         "A narrow ravine whose frost-coated walls glow a faint blue. The air is cold and still, and a hum\n"
-         "rises from its depths. Shadows flicker to the northeast and west.\n"},
+         "A narrow ravine whose frost-coated walls glow a faint blue. The air is cold and still, and\n"
+         "a hum rises from its depths. Shadows flicker to the northeast and west.\n"},
 }};
 
 const RoomRegion region{rows};

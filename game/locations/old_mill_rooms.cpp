@@ -17,8 +17,9 @@ constexpr std::array<RoomRow, 4> rows{{
      .registered = "east, west",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
      .description =
-         "A crumbling mill stands by the river, its weathered wheel creaking in the current and its sagging\n"
-         "walls overgrown with vines and moss. A door leads inside, and a path leads back into the woods.\n"},
+         "A crumbling mill stands by the river, its weathered wheel creaking in the current and its\n"
+         "sagging walls overgrown with vines and moss. A door leads inside, and a path leads back\n"
+         "into the woods.\n"},
     {.key = "mill interior",
      .zone = "eastern woods - inside mill",
      .title = "Eastern Woods - Mill Interior",
@@ -27,8 +28,8 @@ constexpr std::array<RoomRow, 4> rows{{
      .exits = "down, outside",
      .registered = "east, west",
      .description =
-         "A shadowed ruin of sagging, mossy beams that creak with the rumble of the river. The air is musty and\n"
-         "damp. A trapdoor leads down, and an exit leads back out.\n",
+         "A shadowed ruin of sagging, mossy beams that creak with the rumble of the river. The air\n"
+         "is musty and damp. A trapdoor leads down, and an exit leads back out.\n",
      .dark_registers_exits = true},
     {.key = "mill cellar",
      .zone = "eastern woods - inside mill",
@@ -39,8 +40,8 @@ constexpr std::array<RoomRow, 4> rows{{
      .registered = "west, east",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 3, ready_forest_goblin_here}}},
      .description =
-         "A damp stone cellar whose walls are slick with moss and mildew. Old barrels rot in the corners, a\n"
-         "passage leads deeper under the mill, and stairs climb back up.\n",
+         "A damp stone cellar whose walls are slick with moss and mildew. Old barrels rot in the\n"
+         "corners, a passage leads deeper under the mill, and stairs climb back up.\n",
      .dark_registers_exits = true},
     {.key = "under mill passage",
      .zone = "eastern woods - inside mill",
@@ -51,8 +52,8 @@ constexpr std::array<RoomRow, 4> rows{{
      .registered = "west",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_undead_goblin, undead_goblin_arrives, 0, ready_undead_goblin_here}}},
      .description =
-         "A cramped tunnel under the mill. Water drips from its walls onto a muddy floor, and the roar of the\n"
-         "river shakes the stone. The only way out leads up.\n",
+         "A cramped tunnel under the mill. Water drips from its walls onto a muddy floor, and the\n"
+         "roar of the river shakes the stone. The only way out leads up.\n",
      .dark_registers_exits = true},
 }};
 

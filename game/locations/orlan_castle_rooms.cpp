@@ -14,9 +14,9 @@ constexpr std::array<RoomRow, 14> rows{{
      .flags = "ynyn-",
      .exits = "northwest, northeast, southeast, southwest, castle gate",
      .description =
-         "A grand cobbled space with statues and fountains before the imposing castle. Paths lead off to the\n"
-         "northwest, northeast, southeast and southwest, and the main gate to the south is watched by\n"
-         "sentinels.\n"},
+         "A grand cobbled space with statues and fountains before the imposing castle. Paths lead\n"
+         "off to the northwest, northeast, southeast and southwest, and the main gate to the south\n"
+         "is watched by sentinels.\n"},
     {.key = "town of orlan - castle entrance hall",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Entrance Hall",
@@ -25,10 +25,10 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "forecourt, left door, right door, great stairs",
      .registered = "south, west, east, north",
      .description =
-         "A grand hall hung with tapestries, its polished stone walls lit by chandeliers and torches, and\n"
-         "patrolled by guards in gleaming armour. The way back to the forecourt lies at the front, large doors\n"
-         "lead off to either side, and at the back a grand staircase rises to the private quarters and offices\n"
-         "above.\n"},
+         "A grand hall hung with tapestries, its polished stone walls lit by chandeliers and\n"
+         "torches, and patrolled by guards in gleaming armour. The way back to the forecourt lies at\n"
+         "the front, large doors lead off to either side, and at the back a grand staircase rises to\n"
+         "the private quarters and offices above.\n"},
     {.key = "town of orlan - castle left hallway",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Left Hallway",
@@ -37,8 +37,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "entrance hall, armoury, barracks, downstairs",
      .registered = "east, west, southwest, northwest",
      .description =
-         "A quiet, torch-lit passage. A sturdy door leads to the armoury on the left and another to the\n"
-         "barracks on the right, and at its end a staircase leads down to the dungeons.\n"},
+         "A quiet, torch-lit passage. A sturdy door leads to the armoury on the left and another to\n"
+         "the barracks on the right, and at its end a staircase leads down to the dungeons.\n"},
     {.key = "town of orlan - castle right hallway",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Right Hallway",
@@ -47,8 +47,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "entrance hall, great hall, kitchens",
      .registered = "west, east, southeast",
      .description =
-         "A torch-lit passage. A grand door leads to the great hall on the left, and a door to the kitchens on\n"
-         "the right.\n"},
+         "A torch-lit passage. A grand door leads to the great hall on the left, and a door to the\n"
+         "kitchens on the right.\n"},
     {.key = "town of orlan - castle armoury",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Armoury",
@@ -57,8 +57,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "northeast",
      .description =
-         "A fortified chamber of racks of swords, spears and shields and suits of armour, smelling of oiled\n"
-         "metal and leather.\n"},
+         "A fortified chamber of racks of swords, spears and shields and suits of armour, smelling\n"
+         "of oiled metal and leather.\n"},
     {.key = "town of orlan - castle barracks",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Barracks",
@@ -76,7 +76,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "upstairs",
      .registered = "southeast",
      .description =
-         "A dark, damp prison with rows of iron-barred cells holding their inmates, patrolled by guards.\n"},
+         "A dark, damp prison with rows of iron-barred cells holding their inmates, patrolled by\n"
+         "guards.\n"},
     {.key = "town of orlan - castle dungeon cell",
      .zone = "town of orlan - dungeons",
      .title = "Town of Orlan - Castle Dungeon Cell",
@@ -85,7 +86,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "dungeons",
      .registered = "south",
      .description =
-         "A small, cold stone cell with a heavy iron door, a narrow barred window, a cot and a bucket.\n",
+         "A small, cold stone cell with a heavy iron door, a narrow barred window, a cot and a\n"
+         "bucket.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - castle kitchens",
      .zone = "town of orlan - inside castle",
@@ -95,8 +97,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "northwest",
      .description =
-         "A busy kitchen of pots, pans and cooks, fragrant with herbs and spices, with long laden tables,\n"
-         "hearths and ovens.\n"},
+         "A busy kitchen of pots, pans and cooks, fragrant with herbs and spices, with long laden\n"
+         "tables, hearths and ovens.\n"},
     {.key = "town of orlan - castle great hall",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Great Hall",
@@ -105,8 +107,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway, gardens",
      .registered = "west, north",
      .description =
-         "An opulent hall hung with tapestries and lit by chandeliers. Nobles and guests sit at long tables\n"
-         "laden with roast meats and fresh bread.\n"},
+         "An opulent hall hung with tapestries and lit by chandeliers. Nobles and guests sit at long\n"
+         "tables laden with roast meats and fresh bread.\n"},
     {.key = "town of orlan - castle gardens",
      .zone = "town of orlan - inside castle",
      .title = "Town of Orlan - Castle Gardens",
@@ -124,9 +126,9 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "entrance hall, lords quarters, ladys chambers",
      .registered = "south, northeast, northwest",
      .description =
-         "An upper passage. A grand door leads to the lord's quarters on the left and a door to the lady's\n"
-         "chambers on the right. Guards at the top of the stairs let only those with permission pass, and more\n"
-         "doors lie at either end.\n"},
+         "An upper passage. A grand door leads to the lord's quarters on the left and a door to the\n"
+         "lady's chambers on the right. Guards at the top of the stairs let only those with\n"
+         "permission pass, and more doors lie at either end.\n"},
     {.key = "town of orlan - castle lords quarters",
      .zone = "town of orlan - castle room",
      .title = "Town of Orlan - Castle Lords Quarters",
@@ -135,8 +137,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .exits = "hallway",
      .registered = "southwest",
      .description =
-         "The lord's elegant chamber, with a four-poster bed, a large window over the town, a writing desk and\n"
-         "seats.\n",
+         "The lord's elegant chamber, with a four-poster bed, a large window over the town, a\n"
+         "writing desk and seats.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - castle ladys chambers",
      .zone = "town of orlan - castle room",

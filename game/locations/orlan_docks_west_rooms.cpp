@@ -14,10 +14,10 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "east, northwest, west",
      .description =
-         "The busy central area of the docks. The air smells of salt water and fish, gulls cry and moored\n"
-         "ships creak, while fishermen and sailors unload their cargo among a maze of piers and walkways. A\n"
-         "tavern lies to the northwest and a large warehouse to the east, and the sound of the waves is never\n"
-         "far away.\n"},
+         "The busy central area of the docks. The air smells of salt water and fish, gulls cry and\n"
+         "moored ships creak, while fishermen and sailors unload their cargo among a maze of piers\n"
+         "and walkways. A tavern lies to the northwest and a large warehouse to the east, and the\n"
+         "sound of the waves is never far away.\n"},
     {.key = "town of orlan - docks view point",
      .zone = "town of orlan",
      .title = "Town of Orlan - Docks View Point",
@@ -25,9 +25,9 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "east, southwest",
      .description =
-         "A scenic point on the docks with the open sea to the south. A lighthouse to the southeast guides the\n"
-         "ships with its beacon. A tavern lies to the northeast, and warehouses stand to the east and to the\n"
-         "west.\n"},
+         "A scenic point on the docks with the open sea to the south. A lighthouse to the southeast\n"
+         "guides the ships with its beacon. A tavern lies to the northeast, and warehouses stand to\n"
+         "the east and to the west.\n"},
     {.key = "town of orlan - docks west end",
      .zone = "town of orlan",
      .title = "Town of Orlan - Docks West End",
@@ -35,9 +35,9 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "north, northeast, west, south",
      .description =
-         "The western end of the docks, where a small pier juts into the open sea. A few boats are tied up and\n"
-         "their crews prepare to sail. A large warehouse stands to the northeast, and sailors talk of distant\n"
-         "shores.\n"},
+         "The western end of the docks, where a small pier juts into the open sea. A few boats are\n"
+         "tied up and their crews prepare to sail. A large warehouse stands to the northeast, and\n"
+         "sailors talk of distant shores.\n"},
     {.key = "town of orlan - mysti pier",
      .zone = "town of orlan",
      .title = "Town of Orlan - Mysti Pier",
@@ -45,9 +45,9 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "north",
      .description =
-         "A small wooden pier reaching into the open sea from the western end of the docks. Boats lie\n"
-         "alongside and waves lap at the supports. It is calm here, but for the occasional sailor boarding or\n"
-         "leaving a boat.\n"},
+         "A small wooden pier reaching into the open sea from the western end of the docks. Boats\n"
+         "lie alongside and waves lap at the supports. It is calm here, but for the occasional\n"
+         "sailor boarding or leaving a boat.\n"},
     {.key = "town of orlan - haven warehouse",
      .zone = "town of orlan",
      .title = "Town of Orlan - Haven Warehouse",
@@ -55,9 +55,10 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "south, southwest, warehouse",
      .description =
-         "The weathered outside of a large storage and trading warehouse, smelling of salt, old wood, spices\n"
-         "and cloth. Workers load and unload goods while merchants haggle. Large crates stacked haphazardly\n"
-         "against one wall block half of the warehouse and look as if they could be climbed.\n",
+         "The weathered outside of a large storage and trading warehouse, smelling of salt, old\n"
+         "wood, spices and cloth. Workers load and unload goods while merchants haggle. Large crates\n"
+         "stacked haphazardly against one wall block half of the warehouse and look as if they could\n"
+         "be climbed.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - haven warehouse inside",
      .zone = "town of orlan",
@@ -66,8 +67,9 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "door",
      .description =
-         "The dim interior of the warehouse is lit by small windows high up. Rows of shelves are laden with\n"
-         "crates and barrels of goods from distant lands, and workers and merchants haggle between them.\n"},
+         "The dim interior of the warehouse is lit by small windows high up. Rows of shelves are\n"
+         "laden with crates and barrels of goods from distant lands, and workers and merchants\n"
+         "haggle between them.\n"},
     {.key = "town of orlan - docks west viewpoint",
      .zone = "town of orlan",
      .title = "Town of Orlan - Docks West Viewpoint",
@@ -75,9 +77,9 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "east, west, northeast",
      .description =
-         "A viewpoint on the western stretch of the docks, with the open sea to the south and piers and\n"
-         "walkways all around. A tavern lies to the northwest, a large warehouse to the northeast and another\n"
-         "to the east.\n"},
+         "A viewpoint on the western stretch of the docks, with the open sea to the south and piers\n"
+         "and walkways all around. A tavern lies to the northwest, a large warehouse to the\n"
+         "northeast and another to the east.\n"},
     {.key = "town of orlan - docks westerly stretch",
      .zone = "town of orlan",
      .title = "Town of Orlan - Docks Westerly Stretch",
@@ -85,8 +87,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "east, west",
      .description =
-         "The westerly stretch of the docks, where fishermen and sailors are at work and piers lead out to\n"
-         "ships and boats. Waves break in the distance.\n"},
+         "The westerly stretch of the docks, where fishermen and sailors are at work and piers lead\n"
+         "out to ships and boats. Waves break in the distance.\n"},
     {.key = "town of orlan - docks west entrance",
      .zone = "town of orlan",
      .title = "Town of Orlan - Docks West Entrance",
@@ -94,8 +96,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynyn-",
      .exits = "north, east",
      .description =
-         "The western entrance of the docks, with the same busy harbour scene spread out before you. Waves\n"
-         "break in the distance.\n"},
+         "The western entrance of the docks, with the same busy harbour scene spread out before you.\n"
+         "Waves break in the distance.\n"},
 }};
 
 const RoomRegion region{rows};

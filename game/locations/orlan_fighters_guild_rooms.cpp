@@ -14,9 +14,10 @@ constexpr std::array<RoomRow, 11> rows{{
      .flags = "ynyn-",
      .exits = "northeast, west, south",
      .description =
-         "A busy crossing that serves craftsmen and warriors alike, ringing with hammered metal and clanging\n"
-         "swords while gulls call from the docks. Ophia street southwest lies to the northeast, the\n"
-         "blacksmith's forge glows to the west, and the fighters guild lies to the south.\n"},
+         "A busy crossing that serves craftsmen and warriors alike, ringing with hammered metal and\n"
+         "clanging swords while gulls call from the docks. Ophia street southwest lies to the\n"
+         "northeast, the blacksmith's forge glows to the west, and the fighters guild lies to the\n"
+         "south.\n"},
     {.key = "town of orlan - blacksmiths",
      .zone = "town of orlan",
      .title = "Town of Orlan - Blacksmiths",
@@ -24,10 +25,10 @@ constexpr std::array<RoomRow, 11> rows{{
      .flags = "ynyn-",
      .exits = "blacksmiths, east",
      .description =
-         "You stand outside the blacksmith's forge, a sturdy building of stone and timber. The smell of\n"
-         "burning coal and hot metal hangs in the air and hammering rings from within. The large wooden doors\n"
-         "stand open, and a sign with a hammer and anvil hangs above the entrance. Smiths junction lies to the\n"
-         "east.\n",
+         "You stand outside the blacksmith's forge, a sturdy building of stone and timber. The smell\n"
+         "of burning coal and hot metal hangs in the air and hammering rings from within. The large\n"
+         "wooden doors stand open, and a sign with a hammer and anvil hangs above the entrance.\n"
+         "Smiths junction lies to the east.\n",
      .fixtures = {street_alleyway_roll}},
     {.key = "town of orlan - blacksmith interior",
      .zone = "town of orlan",
@@ -36,9 +37,9 @@ constexpr std::array<RoomRow, 11> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description =
-         "Inside the forge, lit by its fiery glow, anvils and workbenches stand where the blacksmith shapes\n"
-         "weapons, armour and tools, and shelves hold his materials. It is warm and busy, and the forge's\n"
-         "large wooden doors stand open.\n",
+         "Inside the forge, lit by its fiery glow, anvils and workbenches stand where the blacksmith\n"
+         "shapes weapons, armour and tools, and shelves hold his materials. It is warm and busy, and\n"
+         "the forge's large wooden doors stand open.\n",
      .hints_always = "{e:You can only }{y:repair <item>}{e: here.\n}",
      .special = blacksmith_here},
     {.key = "town of orlan - shield square",
@@ -48,9 +49,10 @@ constexpr std::array<RoomRow, 11> rows{{
      .flags = "ynyn-",
      .exits = "north, guild",
      .description =
-         "An open plaza before the fighters guild, ringing with the sounds of warriors training and sparring.\n"
-         "At its centre stands a large statue of a warrior holding a shield and a sword aloft. Smiths junction\n"
-         "lies to the north, and the guild's large wooden doors stand before you.\n"},
+         "An open plaza before the fighters guild, ringing with the sounds of warriors training and\n"
+         "sparring. At its centre stands a large statue of a warrior holding a shield and a sword\n"
+         "aloft. Smiths junction lies to the north, and the guild's large wooden doors stand before\n"
+         "you.\n"},
     {.key = "town of orlan - fighters guild welcome room",
      .zone = "town of orlan - inside fighters guild",
      .title = "Town of Orlan - Fighters Guild Welcome Room",
@@ -59,9 +61,10 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "outside, upstairs, training area",
      .registered = "outside, north, west",
      .description =
-         "A spacious chamber smelling of leather and polished wood, lit by candles and a large chandelier,\n"
-         "with training equipment all around. A grand staircase leads to the upper floors and an archway at\n"
-         "the back to further training areas. The air is focused and disciplined.\n",
+         "A spacious chamber smelling of leather and polished wood, lit by candles and a large\n"
+         "chandelier, with training equipment all around. A grand staircase leads to the upper\n"
+         "floors and an archway at the back to further training areas. The air is focused and\n"
+         "disciplined.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - fighters guild training area",
      .zone = "town of orlan - inside fighters guild",
@@ -71,8 +74,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "welcome room, equipment room, door",
      .registered = "east, northwest, southwest",
      .description =
-         "A spacious chamber lit by candles and a large window, full of training equipment, with shelves of\n"
-         "the weapons and armour used in training.\n",
+         "A spacious chamber lit by candles and a large window, full of training equipment, with\n"
+         "shelves of the weapons and armour used in training.\n",
      .state = guild_quarters_off,
      .fixtures = {leave_hiding_in_crowd},
      .save_allowed = 1},
@@ -84,8 +87,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "training area",
      .registered = "southeast",
      .description =
-         "A spacious chamber lit by candles and a large window. Sturdy shelves hold weapons and armour for the\n"
-         "members' use, all organised and in good order.\n",
+         "A spacious chamber lit by candles and a large window. Sturdy shelves hold weapons and\n"
+         "armour for the members' use, all organised and in good order.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - fighters guild bunks",
      .zone = "town of orlan - inside fighters guild",
@@ -95,8 +98,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "door",
      .registered = "northeast",
      .description =
-         "A cosy chamber smelling of wood and fabric, lit by candles and a large window. Rows of sturdy beds\n"
-         "stand where members rest after training and combat, and it is peaceful here.\n",
+         "A cosy chamber smelling of wood and fabric, lit by candles and a large window. Rows of\n"
+         "sturdy beds stand where members rest after training and combat, and it is peaceful here.\n",
      .hints_always = "{e:Its a rough sleep, but you can }{y:sleep}{e: or }{y:save}{e: here.\n}",
      .state = guild_quarters_on,
      .save_allowed = 2},
@@ -108,8 +111,9 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "downstairs, strategy room, guildmaster office",
      .registered = "south, west, east",
      .description =
-         "A long, narrow corridor lined with doors to the guild's rooms. Framed maps and charts of battle\n"
-         "strategies and training regimens hang on the walls, and it is quiet and disciplined here.\n",
+         "A long, narrow corridor lined with doors to the guild's rooms. Framed maps and charts of\n"
+         "battle strategies and training regimens hang on the walls, and it is quiet and disciplined\n"
+         "here.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - fighters guild strategy room",
      .zone = "town of orlan - inside fighters guild",
@@ -119,8 +123,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "hallway",
      .registered = "east",
      .description =
-         "A spacious chamber with a large table covered in maps, charts and battle plans, and shelves of tomes\n"
-         "on tactics and training.\n",
+         "A spacious chamber with a large table covered in maps, charts and battle plans, and\n"
+         "shelves of tomes on tactics and training.\n",
      .fixtures = {leave_hiding_in_crowd}},
     {.key = "town of orlan - fighters guild guildmasters office",
      .zone = "town of orlan - inside fighters guild",
@@ -130,13 +134,18 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "hallway",
      .registered = "west",
      .description =
-         "A spacious, well-appointed office with a large window, a polished wooden floor and stone walls. A\n"
-         "grand oak desk is cluttered with ledgers, quills and battle plans, a tall bookshelf holds tomes on\n"
-         "combat, and a chair waits for visitors. ",
+         "A spacious, well-appointed office with a large window, a polished wooden floor and stone\n"
+         "walls. A grand oak desk is cluttered with ledgers, quills and battle plans, a tall\n"
+         "bookshelf holds tomes on combat, and a chair waits for visitors. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
-     .day_text = "{a:Sandus}, the fighters guildmaster of Orlan, stands behind\nhis grand oak desk leaning on both hands. He glances at you and goes back to reading his reports.\n",
-     .night_text = "The room is empty at this time. The guildmaster may be back\nin the morning.\n",
+     .day_text =
+         "{a:Sandus}, the fighters\n"
+         "guildmaster of Orlan, stands behind his grand oak desk leaning on both hands. He glances\n"
+         "at you and goes back to reading his reports.\n",
+     .night_text =
+         "The room is empty at this\n"
+         "time. The guildmaster may be back in the morning.\n",
      .fixtures = {leave_hiding_in_crowd}},
 }};
 

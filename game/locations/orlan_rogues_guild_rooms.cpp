@@ -15,9 +15,9 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "door, downstairs",
      .registered = "south, north",
      .description =
-         "A clandestine, torch-lit room hidden from the townsfolk, smelling of smoke, aged wood, leather and\n"
-         "metal. A sturdy table with chairs is strewn with maps, ledgers and trinkets, and a staircase leads\n"
-         "down deeper into the hideout.\n"},
+         "A clandestine, torch-lit room hidden from the townsfolk, smelling of smoke, aged wood,\n"
+         "leather and metal. A sturdy table with chairs is strewn with maps, ledgers and trinkets,\n"
+         "and a staircase leads down deeper into the hideout.\n"},
     {.key = "town of orlan - rogues guild hallway",
      .zone = "town of orlan - inside rogues guild",
      .title = "Town of Orlan - Rogues Guild Hallway",
@@ -26,9 +26,9 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "training room, common room, jobs room, guildmaster quarters, upstairs",
      .registered = "southeast, southwest, northeast, northwest, south",
      .description =
-         "A dim corridor lined with sturdy wooden doors. To the left lies the training room and to the right\n"
-         "the common room; further down are the jobs room and the guildmaster's quarters. A staircase leads\n"
-         "back up to the hideout.\n",
+         "A dim corridor lined with sturdy wooden doors. To the left lies the training room and to\n"
+         "the right the common room; further down are the jobs room and the guildmaster's quarters.\n"
+         "A staircase leads back up to the hideout.\n",
      .state = guild_quarters_off,
      .save_allowed = 1},
     {.key = "town of orlan - rogues guild common room",
@@ -39,8 +39,8 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "hallway",
      .registered = "northwest",
      .description =
-         "A torch-lit room with comfortable chairs and tables, a small bar serving drinks and a crackling\n"
-         "fireplace. Members of the guild swap stories of their exploits.\n",
+         "A torch-lit room with comfortable chairs and tables, a small bar serving drinks and a\n"
+         "crackling fireplace. Members of the guild swap stories of their exploits.\n",
      .hints_always = "{e:Note: This is a safe area where you can rest and }{y:save}{e: your progress.\n}{e:Its rough, but you can }{y:sleep}{e: here.\n}",
      .state = guild_quarters_on,
      .save_allowed = 2},
@@ -52,9 +52,9 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "hallway, door",
      .registered = "northeast, west",
      .description =
-         "Training dummies and targets for stealth, agility and combat fill the room, and members of the guild\n"
-         "practise their skills. A blackened door on the far wall leads to the guild's alchemy lab.\n"
-         "An {a:alchemist} assistant stands outside the door.\n",
+         "Training dummies and targets for stealth, agility and combat fill the room, and members of\n"
+         "the guild practise their skills. A blackened door on the far wall leads to the guild's\n"
+         "alchemy lab. An {a:alchemist} assistant stands outside the door.\n",
      .hints_always = "{e:Try the command }{y:talk to alchemist}{e: to interact with the assistant.\n}",
      .state = alchemy_next_door,
      .special = alchemist_here},
@@ -66,9 +66,9 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "training room",
      .registered = "east",
      .description =
-         "The lab smells of herbs and chemicals, and smoke curls from a small brazier. Shelves are stocked\n"
-         "with ingredients, potions and alchemical tools, a table is covered with concoctions, and members\n"
-         "measure and mix with care.\n",
+         "The lab smells of herbs and chemicals, and smoke curls from a small brazier. Shelves are\n"
+         "stocked with ingredients, potions and alchemical tools, a table is covered with\n"
+         "concoctions, and members measure and mix with care.\n",
      .hints_always = "{e:Try the command }{y:use oven}{e:, or }{y:use mortar}{e:, or }{y:use cauldron}{e:.\n}",
      .state = alchemy_station_18},
     {.key = "town of orlan - rogues guild jobs room",
@@ -79,8 +79,8 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "hallway",
      .registered = "southwest",
      .description =
-         "A large bulletin board covered with job postings and contracts fills one wall, and members of the\n"
-         "guild review them and make their plans.\n"},
+         "A large bulletin board covered with job postings and contracts fills one wall, and members\n"
+         "of the guild review them and make their plans.\n"},
     {.key = "town of orlan - rogues guild guildmaster room",
      .zone = "town of orlan - inside rogues guild",
      .title = "Town of Orlan - Rogues Guild Guildmaster Room",
@@ -89,9 +89,9 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "hallway, meeting room",
      .registered = "southeast, west",
      .description =
-         "The guildmaster's quarters. A large desk covered with documents, maps and trinkets stands here with\n"
-         "a chair behind it, and a polished, carved chest sits in a corner. A door behind the desk leads to a\n"
-         "private meeting room. ",
+         "The guildmaster's quarters. A large desk covered with documents, maps and trinkets stands\n"
+         "here with a chair behind it, and a polished, carved chest sits in a corner. A door behind\n"
+         "the desk leads to a private meeting room. ",
      .special = guildmaster_by_the_hour,
      .day = {9, 21},
      .day_text = "{lb:Galak} the guildmaster \nis sitting at his desk, reviewing documents and planning the guild's next moves.\n",
@@ -104,8 +104,8 @@ constexpr std::array<RoomRow, 8> rows{{
      .exits = "guildmaster room",
      .registered = "east",
      .description =
-         "A private room with a large table and comfortable chairs, where members discuss important matters\n"
-         "under the guildmaster's guidance.\n"},
+         "A private room with a large table and comfortable chairs, where members discuss important\n"
+         "matters under the guildmaster's guidance.\n"},
 }};
 
 const RoomRegion region{rows};

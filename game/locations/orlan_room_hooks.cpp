@@ -114,8 +114,8 @@ bool armour_assistant_here() { return place_keeper(); }
 bool weapons_assistant_here() { return place_keeper(); }
 
 constexpr std::string_view dark_corridor_lit =
-    "A narrow, damp passage lined with tombs stretches away into the gloom. The air is cold and smells of old\n"
-    "stone, and at the end of the passage stands a heavy, weathered iron door.\n";
+    "A narrow, damp passage lined with tombs stretches away into the gloom. The air is cold and\n"
+    "smells of old stone, and at the end of the passage stands a heavy, weathered iron door.\n";
 
 void dark_corridor_view() {
   if (world.light == "none") {

@@ -327,8 +327,8 @@ TEST_F(OrlanRooms, TheCratesTakeAClimbingRollAndAFailureStays) {
 }
 
 TEST_F(OrlanRooms, TheNorthGateTurnsItsHourLineAtNineAndTwentyOne) {
-  const std::string night = "a few lanterns cast their light";
-  const std::string day = "setting up their stalls";
+  const std::string night = "a few lanterns cast\ntheir light";
+  const std::string day = "setting up their\nstalls";
   for (auto [hour, is_day] : {std::pair{8, false}, {9, true}, {20, true}, {21, false}}) {
     const std::string text = show("town of orlan - north gate", hour);
     EXPECT_EQ(has(text, day), is_day) << hour;

@@ -32,34 +32,36 @@ constexpr RoomRow sewer(std::string_view key, std::string_view title, std::strin
 
 constexpr std::array<RoomRow, 10> rows{{
     sewer("sewers of orlan - entrance", "Sewers of Orlan - Entrance", "up, northeast, southeast",
-          "A grim gateway to the labyrinth beneath the town, thick with the stench of waste and decay. Above\n"
-          "you light shines through the iron bars of a grate, water drips and unseen creatures scurry in the\n"
-          "dark. Tunnels lead northeast and southeast, and a ladder leads up to the street.\n",
+          "A grim gateway to the labyrinth beneath the town, thick with the stench of waste and\n"
+          "decay. Above you light shines through the iron bars of a grate, water drips and unseen\n"
+          "creatures scurry in the dark. Tunnels lead northeast and southeast, and a ladder leads up\n"
+          "to the street.\n",
           Crocodiles::none),
     sewer("sewers of orlan - brown corner", "Sewers of Orlan - Brown Corner", "southwest, northeast, southeast",
-          "A junction in waist-deep murky water, with debris floating by and something scurrying below the\n"
-          "surface. The walls are coated in grime and moss and lit by glowing fungi. A tunnel leads back\n"
-          "southwest to the entrance, and others lead northeast and southeast.\n",
+          "A junction in waist-deep murky water, with debris floating by and something scurrying\n"
+          "below the surface. The walls are coated in grime and moss and lit by glowing fungi. A\n"
+          "tunnel leads back southwest to the entrance, and others lead northeast and southeast.\n",
           Crocodiles::come),
     sewer("sewers of orlan - deadend", "Sewers of Orlan - Deadend", "southwest",
-          "The tunnel ends here in the same waist-deep water, among moss and glowing fungi. The only way out is\n"
-          "back southwest to the brown corner.\n",
+          "The tunnel ends here in the same waist-deep water, among moss and glowing fungi. The only\n"
+          "way out is back southwest to the brown corner.\n",
           Crocodiles::come),
     sewer("sewers of orlan - funky water", "Sewers of Orlan - Funky Water", "northwest, northeast",
-          "A junction in waist-deep murky water, the walls thick with grime, moss and glowing fungi. The way\n"
-          "back to the entrance lies to the northwest, and the tunnel goes deeper to the northeast.\n",
+          "A junction in waist-deep murky water, the walls thick with grime, moss and glowing fungi.\n"
+          "The way back to the entrance lies to the northwest, and the tunnel goes deeper to the\n"
+          "northeast.\n",
           Crocodiles::come),
     sewer("sewers of orlan - even funkier water", "Sewers of Orlan - Even Funkier Water", "northwest, east, southwest, southeast",
-          "A messier junction with a deeper stench, where something, alive or dead, floats just under the murky\n"
-          "surface.\n",
+          "A messier junction with a deeper stench, where something, alive or dead, floats just under\n"
+          "the murky surface.\n",
           Crocodiles::ready),
     sewer("sewers of orlan - super funky water", "Sewers of Orlan - Super Funky Water", "northwest, east",
-          "The same murky junction of grime and glowing fungi. The way back to even funkier water lies to the\n"
-          "northwest, and tunnels lead off to the east.\n",
+          "The same murky junction of grime and glowing fungi. The way back to even funkier water\n"
+          "lies to the northwest, and tunnels lead off to the east.\n",
           Crocodiles::ready),
     sewer("sewers of orlan - mega funky water", "Sewers of Orlan - Mega Funky Water", "west, northeast",
-          "The same murky water, grime and glowing fungi. Super funky water lies to the west, and a tunnel\n"
-          "leads northeast to other parts of the sewers.\n",
+          "The same murky water, grime and glowing fungi. Super funky water lies to the west, and a\n"
+          "tunnel leads northeast to other parts of the sewers.\n",
           Crocodiles::ready),
     sewer("sewers of orlan - ultra funky water", "Sewers of Orlan - Ultra Funky Water", "southwest, west",
           "The same murky water, grime and glowing fungi, and something brown and lumpy floats by.\n",

@@ -17,8 +17,9 @@ constexpr std::array<RoomRow, 7> rows{{
      .registered = "north, south",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "The hole from rat hollow drops into a cramped tunnel whose walls are scratched by claws. Your light\n"
-         "falls dimly on dangling roots, and something skitters away ahead. You could climb back up the hole.\n",
+         "The hole from rat hollow drops into a cramped tunnel whose walls are scratched by claws.\n"
+         "Your light falls dimly on dangling roots, and something skitters away ahead. You could\n"
+         "climb back up the hole.\n",
      .dark_registers_exits = true},
     {.key = "rat den tunnel",
      .zone = "rat den",
@@ -28,8 +29,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .exits = "north, south",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "A narrow tunnel runs north. Claw marks cover the walls, tiny bones crunch under your feet, and the\n"
-         "musky scent of rats grows stronger. Squeaks echo from somewhere ahead.\n",
+         "A narrow tunnel runs north. Claw marks cover the walls, tiny bones crunch under your feet,\n"
+         "and the musky scent of rats grows stronger. Squeaks echo from somewhere ahead.\n",
      .dark_registers_exits = true},
     {.key = "rat den bend",
      .zone = "rat den",
@@ -38,8 +39,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .exits = "south, west",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "The tunnel bends sharply here. Piles of gnawed twigs and feathers line the walls, and unseen eyes\n"
-         "watch you while something chitters in the dark.\n",
+         "The tunnel bends sharply here. Piles of gnawed twigs and feathers line the walls, and\n"
+         "unseen eyes watch you while something chitters in the dark.\n",
      .dark_registers_exits = true},
     {.key = "rat den nest",
      .zone = "rat den",
@@ -48,8 +49,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .exits = "east, west",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "The tunnel widens into a nest of matted fur and shredded leaves. Deep scratches left by many rats\n"
-         "cover the walls, and squeaks come from the west.\n",
+         "The tunnel widens into a nest of matted fur and shredded leaves. Deep scratches left by\n"
+         "many rats cover the walls, and squeaks come from the west.\n",
      .dark_registers_exits = true},
     {.key = "rat den drop",
      .zone = "rat den",
@@ -58,7 +59,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .exits = "east, west",
      .arrivals = {{{SpawnFamily::rats, 3, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "The tunnel dips steeply to the west over slick mud. Claw scratches lead on towards something big.\n",
+         "The tunnel dips steeply to the west over slick mud. Claw scratches lead on towards\n"
+         "something big.\n",
      .dark_registers_exits = true},
     {.key = "rat den chamber",
      .zone = "rat den",
@@ -67,8 +69,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .exits = "east, northwest",
      .arrivals = {{{SpawnFamily::none, 0, spawn_feral_rat, nullptr, 0, nullptr}, {SpawnFamily::none, 0, nullptr, feral_rat_arrives, 0, nullptr}}},
      .description =
-         "A wider chamber, fetid and littered with gnawed bones and torn cloth. The chittering here is loud and\n"
-         "very close.\n",
+         "A wider chamber, fetid and littered with gnawed bones and torn cloth. The chittering here\n"
+         "is loud and very close.\n",
      .dark_registers_exits = true},
     {.key = "rat boss lair",
      .zone = "rat den",
@@ -76,8 +78,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .flags = "yy---",
      .exits = "southeast",
      .description =
-         "The tunnel ends in a foul cavern heaped with bones, rotting meat and filth. A deep, guttural squeak\n"
-         "rises from the shadows.\n",
+         "The tunnel ends in a foul cavern heaped with bones, rotting meat and filth. A deep,\n"
+         "guttural squeak rises from the shadows.\n",
      .strong_light_only = true,
      .special = rat_boss_lair_boss,
      .dark_registers_exits = true},

@@ -131,20 +131,21 @@ std::string vast_meadow_title() {
 
 void vast_meadow_text() {
   if (locations_state.vast_meadow_waterlogged == 2) {
-    print("The road presses on southeast through the endless grassland, but here the land lies low and wet.\n"
-          "To the north the gentle river has overflown its banks, and its water has spread across the meadow\n"
-          "in a wide, still sheet that mirrors the sky. The grass stands half drowned, and the summer scents\n"
-          "are heavy with mud. The meadow is waterlogged, you will have to swim to continue to the southeast.\n"
-          "Beneath the water you can still make out old hoofprints and the ruts of wagon wheels, running on\n"
-          "to the southeast where the road rises out of the flood. The way back northwest is dry.\n");
+    print("The road presses on southeast through the endless grassland, but here the land lies low\n"
+          "and wet. To the north the gentle river has overflown its banks, and its water has spread\n"
+          "across the meadow in a wide, still sheet that mirrors the sky. The grass stands half\n"
+          "drowned, and the summer scents are heavy with mud.\n"
+          "The meadow is waterlogged, you will have to swim to continue to the southeast. Beneath the\n"
+          "water you can still make out old hoofprints and the ruts of wagon wheels, running on to\n"
+          "the southeast where the road rises out of the flood. The way back northwest is dry.\n");
     return;
   }
-  print("The road presses on southeast through endless grassland that rolls away under a wide sky. To the\n"
-        "north a gentle river winds from east to west, its water glinting between the reeds on its banks.\n"
-        "The air is full of the scents of summer: warm grass, clover and wildflowers, and the hum of bees.\n"
-        "Old hoofprints are pressed into the ground beside the road, and the ruts of countless wagon wheels\n"
-        "run deep along it, worn by the caravans that have passed this way for many years. The road leads\n"
-        "back northwest and on to the southeast.\n");
+  print("The road presses on southeast through endless grassland that rolls away under a wide sky.\n"
+        "To the north a gentle river winds from east to west, its water glinting between the reeds\n"
+        "on its banks. The air is full of the scents of summer: warm grass, clover and wildflowers,\n"
+        "and the hum of bees. Old hoofprints are pressed into the ground beside the road, and the\n"
+        "ruts of countless wagon wheels run deep along it, worn by the caravans that have passed\n"
+        "this way for many years. The road leads back northwest and on to the southeast.\n");
 }
 
 void reset_vast_meadow() { locations_state.vast_meadow_waterlogged = 1; }

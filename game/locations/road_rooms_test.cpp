@@ -354,7 +354,7 @@ TEST_F(RoadRooms, RoomsThatSetFewFlagsKeepTheOthers) {
 TEST_F(RoadRooms, TheLighthouseIsLitByNight) {
   for (int hour : {8, 21, 0}) {
     EXPECT_TRUE(has(show("orlan-yarom caravan route - orlan coastal edge", hour),
-                    "along the shore. To the southeast, over the darkness of\nthe sea you the bright light"))
+                    "shore. To the southeast, over the darkness of\nthe sea you the bright light"))
         << hour;
   }
   for (int hour : {9, 20}) {
@@ -413,7 +413,7 @@ TEST_F(RoadRooms, TheVastMeadowFloodsOnARollOfNoughtAndDriesWithTheDay) {
   rolls({0, 6});
   text = show(meadow, 23);
   EXPECT_EQ(text.find("[Thornwick Caravan Route - Waterlogged Vast Meadow]\n"), 0u);
-  EXPECT_TRUE(has(text, "The meadow is waterlogged, you will have to swim to continue to the southeast.\n"));
+  EXPECT_TRUE(has(text, "\nThe meadow is waterlogged, you will have to swim to continue to the southeast."));
   EXPECT_EQ(locations_state.vast_meadow_waterlogged, 2);
   EXPECT_EQ(world.rolln, 6);
   EXPECT_EQ(world.location, meadow);

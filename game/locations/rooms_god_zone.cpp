@@ -46,7 +46,7 @@ bool room4_walk_ins() {
 
 void room4_lantern() {
   print("Northwest corner room. Beside the mist waits ", dye_light_aqua("a gem merchant"),
-        ", his wares spread out on a cloth.\n");
+        ", his wares spread out on a\ncloth.\n");
   for (LightSourceRecord& lantern : light_sources) {
     if (lantern.id != "lantern 1a") continue;
     if (lantern.second_location == "nowhere") {
@@ -74,18 +74,18 @@ constexpr std::array<RoomRow, 10> rows{{
      .flags = "yn---",
      .exits = "respawn, end",
      .description =
-         "Swirling mists surround you. You see almost nothing and feel almost nothing, only a faint pull and\n"
-         "push from every direction at once. Slowly a shimmer of light grows into a vortex of colours and\n"
-         "shapes, and two paths open before you: one leads back to respawn in the world of the living, the\n"
-         "other ends your journey here.\n"},
+         "Swirling mists surround you. You see almost nothing and feel almost nothing, only a faint\n"
+         "pull and push from every direction at once. Slowly a shimmer of light grows into a vortex\n"
+         "of colours and shapes, and two paths open before you: one leads back to respawn in the\n"
+         "world of the living, the other ends your journey here.\n"},
     {.key = "room1",
      .zone = god_zone,
      .title = "God Room Areas - Room One",
      .flags = "yn---",
      .registered = "east, north, northwest",
      .description =
-         "This is the first of four rooms created for testing. The developer commands are available from\n"
-         "these rooms.\n",
+         "This is the first of four rooms created for testing. The developer commands are available\n"
+         "from these rooms.\n",
      .exits_sentence = "Exits: east or north or northwest."},
     {.key = "arena of doom",
      .zone = god_zone,
@@ -93,17 +93,18 @@ constexpr std::array<RoomRow, 10> rows{{
      .flags = "yny--",
      .exits = "southeast",
      .description =
-         "A vast arena opens around you. Its walls are carved with monsters and mythical creatures in a dark\n"
-         "material that bends the light, and the smooth black floor swallows every sound. In the centre stands\n"
-         "a dark pedestal, faint runes glowing on its sides. Here warriors are tested beyond their limits.\n"},
+         "A vast arena opens around you. Its walls are carved with monsters and mythical creatures\n"
+         "in a dark material that bends the light, and the smooth black floor swallows every sound.\n"
+         "In the centre stands a dark pedestal, faint runes glowing on its sides. Here warriors are\n"
+         "tested beyond their limits.\n"},
     {.key = "room2",
      .zone = god_zone,
      .title = "God Room Box Area - Room Two",
      .flags = "yn---",
      .registered = "west, north",
      .description =
-         "Walls of mist recede as you approach them. Alone in the centre of the room stands a {a: box } that\n"
-         "looks as though it could be climbed.\n",
+         "Walls of mist recede as you approach them. Alone in the centre of the room stands a {a: box }\n"
+         "that looks as though it could be climbed.\n",
      .exits_sentence = "Exits: west or north.",
      .special = room2_walk_ins},
     {.key = "room3",
@@ -112,7 +113,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .flags = "yy---",
      .exits = "west, south",
      .description =
-         "This is the northeast corner, where a ferry, or something else using the timer function, belongs.\n",
+         "This is the northeast corner, where a ferry, or something else using the timer function,\n"
+         "belongs.\n",
      .strong_light_only = true,
      .special = room3_walk_ins},
     {.key = "room4",
@@ -128,8 +130,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .flags = "nn---",
      .registered = "-",
      .description =
-         "Numbers in every colour flicker in the air around you. Here you can choose your stats and make your\n"
-         "character your own by typing {y:char}. You could also type reset.\n",
+         "Numbers in every colour flicker in the air around you. Here you can choose your stats and\n"
+         "make your character your own by typing {y:char}. You could also type reset.\n",
      .no_exits_line = true},
     {.key = "god shoreline",
      .zone = god_zone,
@@ -137,8 +139,9 @@ constexpr std::array<RoomRow, 10> rows{{
      .flags = "yn---",
      .exits = "ferry, portal",
      .description =
-         "A beach of fine golden sand glitters in the bright sunlight. To the north a sea of mist rolls\n"
-         "against the shore, where a ferry waits at the waterline; in the opposite direction a portal glows.\n"},
+         "A beach of fine golden sand glitters in the bright sunlight. To the north a sea of mist\n"
+         "rolls against the shore, where a ferry waits at the waterline; in the opposite direction a\n"
+         "portal glows.\n"},
     {.key = "mystical ferry",
      .zone = god_zone,
      .title = "God Zone - Mystical Ferry",

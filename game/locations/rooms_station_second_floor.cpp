@@ -24,8 +24,9 @@ constexpr ArrivalStep space_rats(int sides) {
 constexpr ArrivalStep space_rat_follows{SpawnFamily::none, 0, nullptr, space_rat_arrives, 0, nullptr};
 
 constexpr std::string_view lift_car_description =
-    "You stand inside the lift car. Its control panel shows working floor indicators, but the interface\n"
-    "for travelling through time is dark: the lift can now only carry you between the floors.\n";
+    "You stand inside the lift car. Its control panel shows working floor indicators, but the\n"
+    "interface for travelling through time is dark: the lift can now only carry you between the\n"
+    "floors.\n";
 
 void on_station() { locations_state.on_space_station = 2; }
 
@@ -109,8 +110,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, lift",
      .registered = "-",
      .description =
-         "A dimly lit corridor stretches away from the lift nexus. It is a place of passing through, where the\n"
-         "faint whisper of the lift is the only sound.",
+         "A dimly lit corridor stretches away from the lift nexus. It is a place of passing through,\n"
+         "where the faint whisper of the lift is the only sound.",
      .describe = landing_mohrt,
      .special = landing_arrivals},
     {.key = "flickering hallway",
@@ -120,8 +121,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, south",
      .arrivals = {space_orks(3), space_rat_follows},
      .description =
-         "The lights of this corridor north of the lift nexus flicker on and off at random, and the walls are\n"
-         "scored with the scratches of tools. The passage south leads back to the lifts.\n"},
+         "The lights of this corridor north of the lift nexus flicker on and off at random, and the\n"
+         "walls are scored with the scratches of tools. The passage south leads back to the lifts.\n"},
     {.key = "hallway to junction of directions",
      .zone = second_floor,
      .title = "Hallway to Junction of Directions",
@@ -129,8 +130,9 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, south",
      .arrivals = {space_orks(3), space_rat_follows},
      .description =
-         "A narrow, dim hallway hung with old, faded posters and signs. It runs between the flickering hallway\n"
-         "and the junction beyond, and you cannot shake the feeling of being watched.\n"},
+         "A narrow, dim hallway hung with old, faded posters and signs. It runs between the\n"
+         "flickering hallway and the junction beyond, and you cannot shake the feeling of being\n"
+         "watched.\n"},
     {.key = "junction of directions",
      .zone = second_floor,
      .title = "Junction of Directions",
@@ -138,8 +140,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "east, south, west",
      .arrivals = {space_orks(2)},
      .description =
-         "A dusty, abandoned junction under erratic lights. Signs point south to the lift, west to the habitat\n"
-         "areas and east to the temporal observation corridor.\n"},
+         "A dusty, abandoned junction under erratic lights. Signs point south to the lift, west to\n"
+         "the habitat areas and east to the temporal observation corridor.\n"},
     {.key = "first hallway",
      .zone = second_floor,
      .title = "First Hallway",
@@ -147,7 +149,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, east",
      .arrivals = {space_orks(3)},
      .description =
-         "A silent hallway runs past a row of sealed doors. To the east the passage opens into the junction.\n"},
+         "A silent hallway runs past a row of sealed doors. To the east the passage opens into the\n"
+         "junction.\n"},
     {.key = "second hallway",
      .zone = second_floor,
      .title = "Second Hallway",
@@ -155,8 +158,9 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, east, south",
      .arrivals = {space_orks(2)},
      .description =
-         "The walls here are torn open and debris is strewn across the floor, the work of rampaging space orks.\n"
-         "A smell of burnt metal lingers. The eastern passage leads towards the crew chambers.\n"},
+         "The walls here are torn open and debris is strewn across the floor, the work of rampaging\n"
+         "space orks. A smell of burnt metal lingers. The eastern passage leads towards the crew\n"
+         "chambers.\n"},
     {.key = "third hallway",
      .zone = second_floor,
      .title = "Third Hallway",
@@ -164,8 +168,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "east, south, west",
      .arrivals = {space_orks(3)},
      .description =
-         "The lights burn steadier in this hallway. Rooms open to the west, where the kitchens lie, and to the\n"
-         "east, towards the communal rooms.\n"},
+         "The lights burn steadier in this hallway. Rooms open to the west, where the kitchens lie,\n"
+         "and to the east, towards the communal rooms.\n"},
     {.key = "habitat area",
      .zone = second_floor,
      .title = "Habitat Area",
@@ -174,8 +178,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .registered = "west, northeast",
      .arrivals = {space_orks(3), space_rats(2)},
      .description =
-         "A silent living area of crew bedrooms, their doors sealed long ago. Only one {b:door} still stands\n"
-         "open.\n"},
+         "A silent living area of crew bedrooms, their doors sealed long ago. Only one {b:door} still\n"
+         "stands open.\n"},
     {.key = "crew members room",
      .zone = second_floor,
      .title = "Crew Members Room ",
@@ -183,8 +187,9 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "door",
      .registered = "southwest",
      .description =
-         "An abandoned crew cabin under a film of dust. A stiff smart bunk stands against one wall beneath a\n"
-         "personal screen that has long gone dark.",
+         "An abandoned crew cabin under a film of dust. A stiff smart bunk stands against one wall\n"
+         "beneath a personal screen that has long gone\n"
+         "dark.",
      .describe = crew_room_blaster},
     {.key = "communal area",
      .zone = second_floor,
@@ -193,8 +198,9 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "west",
      .arrivals = {space_orks(3)},
      .description =
-         "A high-tech rest area east of the third hallway. Holographic {b:displays} glow above furniture that\n"
-         "still adjusts itself to absent bodies, and interactive tables wait silently for a crew that is gone.\n"},
+         "A high-tech rest area east of the third hallway. Holographic {b:displays} glow above furniture\n"
+         "that still adjusts itself to absent bodies, and interactive tables wait silently for a\n"
+         "crew that is gone.\n"},
     {.key = "canteen area",
      .zone = second_floor,
      .title = "Canteen Area",
@@ -202,8 +208,9 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "east",
      .arrivals = {space_orks(3)},
      .description =
-         "Tables lie scattered about this canteen west of the third hallway, meals left unfinished on them. On\n"
-         "one table a small black box projects a {b:hologram} of a warrior moving back and forth, sword in hand.\n"},
+         "Tables lie scattered about this canteen west of the third hallway, meals left unfinished\n"
+         "on them. On one table a small black box projects a {b:hologram} of a warrior moving back and\n"
+         "forth, sword in hand.\n"},
     {.key = "entrance to observation",
      .zone = second_floor,
      .title = "Entrance to Observation",
@@ -211,8 +218,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "west, northeast",
      .arrivals = {space_orks(2)},
      .description =
-         "The entrance to the temporal observation corridor. A few screens still flicker with {b:images} of\n"
-         "other timelines.\n"},
+         "The entrance to the temporal observation corridor. A few screens still flicker with {b:images}\n"
+         "of other timelines.\n"},
     {.key = "corridor of time",
      .zone = second_floor,
      .title = "Corridor of Time",
@@ -229,8 +236,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "northwest, south",
      .arrivals = {space_orks(3)},
      .description =
-         "Advanced observation equipment fills the nexus, most of it damaged beyond repair. One holographic\n"
-         "{b:screen} still works.\n",
+         "Advanced observation equipment fills the nexus, most of it damaged beyond repair. One\n"
+         "holographic {b:screen} still works.\n",
      .special = nexus_reseed},
     {.key = "end of the line",
      .zone = second_floor,
@@ -239,8 +246,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "west, southeast",
      .arrivals = {space_orks(2)},
      .description =
-         "The observation corridor ends here among its most sophisticated tools, nearly all of them broken. A\n"
-         "few monitors still show fleeting images of temporal {b:phenomena}.\n"},
+         "The observation corridor ends here among its most sophisticated tools, nearly all of them\n"
+         "broken. A few monitors still show fleeting images of temporal {b:phenomena}.\n"},
     {.key = "paradox junction",
      .zone = second_floor,
      .title = "Paradox Junction",
@@ -248,8 +255,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, east, west",
      .arrivals = {space_orks(3)},
      .description =
-         "An abandoned junction. East lies the observation corridor, west the research chamber and north the\n"
-         "paradox management chamber.\n"},
+         "An abandoned junction. East lies the observation corridor, west the research chamber and\n"
+         "north the paradox management chamber.\n"},
     {.key = "paradox management chamber",
      .zone = second_floor,
      .title = "Paradox Management Chamber",
@@ -257,9 +264,9 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "south",
      .arrivals = {space_orks(4)},
      .description =
-         "This chamber has been wrecked with purpose: consoles smashed, walls scorched, screens and data stores\n"
-         "destroyed as if to hide what they held. The smell of burnt circuitry hangs in the air. The passage\n"
-         "south is the only way out.\n"},
+         "This chamber has been wrecked with purpose: consoles smashed, walls scorched, screens and\n"
+         "data stores destroyed as if to hide what they held. The smell of burnt circuitry hangs in\n"
+         "the air. The passage south is the only way out.\n"},
     {.key = "dimension research chamber",
      .zone = second_floor,
      .title = "Dimension Research Chamber",
@@ -267,8 +274,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "east",
      .registered = "east, north",
      .description =
-         "Dormant interdimensional machinery sleeps under a thick layer of dust. A pile of {e:boxes} leans\n"
-         "against the wall, reaching up to an open cupboard; you could {e:climb} them.\n"},
+         "Dormant interdimensional machinery sleeps under a thick layer of dust. A pile of {e:boxes}\n"
+         "leans against the wall, reaching up to an open cupboard; you could {e:climb} them.\n"},
     {.key = "dimension research cupboard",
      .zone = second_floor,
      .title = "Dimension Research Cupboard",
@@ -276,8 +283,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "climb boxes",
      .registered = "south",
      .description =
-         "You have climbed into a large, quiet cupboard. It is a safe corner where a short or long {y:rest}\n"
-         "would restore your stamina.\n",
+         "You have climbed into a large, quiet cupboard. It is a safe corner where a short or long\n"
+         "{y:rest} would restore your stamina.\n",
      .describe = cupboard_longsword},
 }};
 

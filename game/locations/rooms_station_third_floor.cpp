@@ -91,8 +91,8 @@ constexpr std::array<RoomRow, 13> rows{{
      .exits = "exit, up",
      .registered = "north, up",
      .description =
-         "Inside the lift car the floor indicators still glow, but the time-travel interface is dead; the lift\n"
-         "now only travels up and down.\n",
+         "Inside the lift car the floor indicators still glow, but the time-travel interface is\n"
+         "dead; the lift now only travels up and down.\n",
      .special = lift_car_readiness},
     {.key = "outside lift nexus 3rd floor",
      .zone = third_floor,
@@ -101,8 +101,8 @@ constexpr std::array<RoomRow, 13> rows{{
      .exits = "north, lift",
      .registered = "north, south",
      .description =
-         "The lift's landing lies among broken temporal flux regulators and scorched, dark panels. Only the\n"
-         "glow of the orb lights the way; a barely visible path leads north.\n",
+         "The lift's landing lies among broken temporal flux regulators and scorched, dark panels.\n"
+         "Only the glow of the orb lights the way; a barely visible path leads north.\n",
      .state = landing_troll_readiness,
      .special = landing_ork_readiness},
     {.key = "temporal corridor",
@@ -112,15 +112,17 @@ constexpr std::array<RoomRow, 13> rows{{
      .exits = "north, south",
      .arrivals = {space_orks(4)},
      .description =
-         "A corridor leads north from the lift into parts unexplored. Dead temporal stabilisers line the walls,\n"
-         "monitoring screens lie smashed, and loose cables spark above the steady hum of the orb.\n"},
+         "A corridor leads north from the lift into parts unexplored. Dead temporal stabilisers line\n"
+         "the walls, monitoring screens lie smashed, and loose cables spark above the steady hum of\n"
+         "the orb.\n"},
     {.key = "intersection of time",
      .zone = third_floor,
      .title = "Intersection of Time",
      .flags = "yy--y",
      .exits = "northeast, south",
      .description =
-         "A junction strewn with temporal phase shifters. A few dead control panels still blink weakly.\n",
+         "A junction strewn with temporal phase shifters. A few dead control panels still blink\n"
+         "weakly.\n",
      .special = intersection_walk_in},
     {.key = "temporal control room entry",
      .zone = third_floor,
@@ -128,8 +130,8 @@ constexpr std::array<RoomRow, 13> rows{{
      .flags = "yy--y",
      .exits = "north, southwest",
      .description =
-         "Control interfaces lie smashed among residues of temporal energy. Debris, crude markings and the\n"
-         "discarded weapons of BTC trolls are everywhere.\n",
+         "Control interfaces lie smashed among residues of temporal energy. Debris, crude markings\n"
+         "and the discarded weapons of BTC trolls are everywhere.\n",
      .special = control_room_entry_walk_in},
     {.key = "temporal control heart",
      .zone = third_floor,
@@ -137,8 +139,8 @@ constexpr std::array<RoomRow, 13> rows{{
      .flags = "yy--y",
      .exits = "northwest, west, south",
      .description =
-         "The central console lies wrecked, its wires sparking. Timeline screens are smashed, and troll\n"
-         "graffiti and scorch marks cover what is left.\n",
+         "The central console lies wrecked, its wires sparking. Timeline screens are smashed, and\n"
+         "troll graffiti and scorch marks cover what is left.\n",
      .special = control_heart_walk_in},
     {.key = "time dilation chambers",
      .zone = third_floor,
@@ -146,16 +148,17 @@ constexpr std::array<RoomRow, 13> rows{{
      .flags = "yy--y",
      .exits = "southeast",
      .description =
-         "The chambers have been broken open and chaotic temporal fields ripple through them. Debris half\n"
-         "blocks the way southeast; troll footprints and a forgotten troll gadget lie in the dust.\n"},
+         "The chambers have been broken open and chaotic temporal fields ripple through them. Debris\n"
+         "half blocks the way southeast; troll footprints and a forgotten troll gadget lie in the\n"
+         "dust.\n"},
     {.key = "chronal containment entry",
      .zone = third_floor,
      .title = "Chronal Containment Entry",
      .flags = "yy--y",
      .exits = "east, west",
      .description =
-         "The aftermath of a battle: containment units broken open, troll-sized footprints everywhere and the\n"
-         "safety protocols disabled.\n",
+         "The aftermath of a battle: containment units broken open, troll-sized footprints\n"
+         "everywhere and the safety protocols disabled.\n",
      .special = containment_entry_walk_in},
     {.key = "chronal safety depths",
      .zone = third_floor,
@@ -163,39 +166,41 @@ constexpr std::array<RoomRow, 13> rows{{
      .flags = "yy--y",
      .exits = "east, southwest",
      .description =
-         "The safety systems here have been destroyed, and the remains of troll tools lie among the wreckage.\n"},
+         "The safety systems here have been destroyed, and the remains of troll tools lie among the\n"
+         "wreckage.\n"},
     {.key = "security junction",
      .zone = third_floor,
      .title = "Security Junction",
      .flags = "yy--y",
      .exits = "east, northeast",
      .description =
-         "A partly damaged junction under emergency lighting. A tampered but intact security door leads east,\n"
-         "and beyond a protection screen to the south lies the dark time portal room.\n"},
+         "A partly damaged junction under emergency lighting. A tampered but intact security door\n"
+         "leads east, and beyond a protection screen to the south lies the dark time portal room.\n"},
     {.key = "portal preparation chamber",
      .zone = third_floor,
      .title = "Portal Preparation Chamber",
      .flags = "yy--y",
      .exits = "east, west, southwest",
      .description =
-         "Idle consoles for calibrating time jumps line the walls. A broken forcefield that once barred the way\n"
-         "east flickers feebly, a warning sign about temporal hazards blinks beside it, and the air smells of\n"
-         "ozone.\n"},
+         "Idle consoles for calibrating time jumps line the walls. A broken forcefield that once\n"
+         "barred the way east flickers feebly, a warning sign about temporal hazards blinks beside\n"
+         "it, and the air smells of ozone.\n"},
     {.key = "time portal room",
      .zone = third_floor,
      .title = "Time Portal Room",
      .flags = "yy--y",
      .exits = "northeast",
      .description =
-         "Dark, dead portals stand here, largely intact among knocked-over consoles and troll graffiti.\n"},
+         "Dark, dead portals stand here, largely intact among knocked-over consoles and troll\n"
+         "graffiti.\n"},
     {.key = "dimensional time portal room",
      .zone = third_floor,
      .title = "Dimensional Time Portal Room",
      .flags = "yy--y",
      .exits = "west, portal",
      .description =
-         "Untouched by the trolls, the dimensional time-travelling {lp:portal} still flickers in the middle of\n"
-         "the room, its power wavering as it struggles to hold its shape.\n"
+         "Untouched by the trolls, the dimensional time-travelling {lp:portal} still flickers in the\n"
+         "middle of the room, its power wavering as it struggles to hold its shape.\n"
          "If only the power could stabilize.",
      .describe = corvin_slate_notice},
 }};

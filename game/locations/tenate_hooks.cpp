@@ -54,7 +54,8 @@ constexpr std::array<GuildOffice, 5> offices{{
     {"town of tenate - fighters guild captain's office", []() -> NpcRecord& { return esmerelda; },
      []() -> NpcRecord& { return fighter_trainer; }, {8, 22},
      "The office buzzes with activity.\n"
-     "{a:Esmerelda}, the guild captain and guildmaster, pores over maps and gives orders to her aides.\n",
+     "{a:Esmerelda}, the guild captain and guildmaster, pores over maps and gives orders to her\n"
+     "aides.\n",
      "The office is dimly lit by a single lantern, and the captain is absent.\n", "Fighter", "join fighters guild",
      true, false},
     {"town of tenate - traders guild guildmaster office", []() -> NpcRecord& { return yort; },
@@ -150,7 +151,8 @@ void tenate_cemetery_night_rolls() {
 void fighters_hall_hour() {
   three_texts("The hall is dim and mostly deserted; night sentries sit by the dying hearth.\n",
               "The hall is quiet but not empty: early risers and late returners sit with mugs of ale.\n",
-              "The hall throngs with fighters reporting for duty, collecting their pay and arguing over contracts.\n");
+              "The hall throngs with fighters reporting for duty, collecting their pay and arguing over\n"
+              "contracts.\n");
 }
 
 void fighters_barracks_hour() {
@@ -207,15 +209,16 @@ void residence_line() {
     print("Your own grand residence stands proudly here among the other homes of the quarter.\n");
     return;
   }
-  print("A grand residence stands here, its fine architecture, tended gardens and luxurious furnishings a\n"
-        "clear sign of its owner's success.\n");
+  print("A grand residence stands here, its fine architecture, tended gardens and luxurious\n"
+        "furnishings a clear sign of its owner's success.\n");
 }
 
 void amber_lane_rogue_notice() {
   if (player.class_name != "Rogue") return;
   print("As a " + player.class_name +
         ", you notice the narrow alleyways and hidden paths that branch off Amber Lane:\n"
-        "shortcuts and secret routes through the neighbourhood. One alleyway in particular catches your eye.\n");
+        "shortcuts and secret routes through the neighbourhood. One alleyway in particular catches\n"
+        "your eye.\n");
 }
 
 void alchemist_shop_state() {
@@ -242,11 +245,12 @@ void training_room_state() {
 
 void training_room_doors() {
   if (seasoned_rogue()) {
-    print("In a far corner stands a blackened, scorched door. It leads to a hidden area reserved for the guild's\n"
-          "most trusted operatives.\n");
+    print("In a far corner stands a blackened, scorched door. It leads to a hidden area reserved for\n"
+          "the guild's most trusted operatives.\n");
   }
   if (!master_rogue()) return;
-  print("Beside the racks a hidden door stands half concealed; behind it lies the lab of the rogue alchemist.\n");
+  print("Beside the racks a hidden door stands half concealed; behind it lies the lab of the rogue\n"
+        "alchemist.\n");
   print("An ", dye_aqua("alchemist"), " assistant stands outside the door.\n");
 }
 

@@ -39,10 +39,10 @@ void village_square_text() {
   const bool day = hours_between(8, 21);
   print(day ? "Warm sunlight" : "Pale moonlight");
   print_marked_up(
-      " falls on a small green of short-cut grass, ringed by weathered homes. In its centre\n"
-      "stands an old, worn stone statue of a tall adventurer, one hand raised to the stars; the hand has only\n"
-      "three fingers. Beside it a stone well creaks as its bucket sways in the breeze, and on the statue's\n"
-      "other side stands an old, worn stone {b:sundial}.\n");
+      " falls on a small green of short-cut grass, ringed by weathered homes. In\n"
+      "its centre stands an old, worn stone statue of a tall adventurer, one hand raised to the\n"
+      "stars; the hand has only three fingers. Beside it a stone well creaks as its bucket sways\n"
+      "in the breeze, and on the statue's other side stands an old, worn stone {b:sundial}.\n");
   print(day ? "Faint voices and footsteps drift to you on the wind.\n"
             : "The smell of woodsmoke from indoor fireplaces hangs in the cool night air.\n");
 }
@@ -64,7 +64,8 @@ void inn_front_text() {
   if (hours_between(7, 21)) {
     print("Warm laughter and the murmur of people talking echo out from within, a welcome sound.\n");
   } else {
-    print("The light from within is dimmed at this time of the night; perhaps in the morning it will be livelier.\n");
+    print("The light from within is dimmed at this time of the night; perhaps in the morning it will\n"
+          "be livelier.\n");
   }
 }
 
@@ -79,8 +80,8 @@ bool thornwick_inn_people() {
 
 void outside_blacksmith_text() {
   if (hours_between(10, 18)) {
-    print("Warm light and the steady rhythm of hammer on steel spill out through the half-open doors; a good\n"
-          "place to have your gear mended or to look for a new blade.\n");
+    print("Warm light and the steady rhythm of hammer on steel spill out through the half-open doors;\n"
+          "a good place to have your gear mended or to look for a new blade.\n");
   } else {
     print("The forge is quiet and dark, and the smith has retired for the night.\n");
   }
@@ -123,8 +124,8 @@ void outside_house_text() {
 
 void outside_general_store_text() {
   if (hours_between(9, 18)) {
-    print("Light shines from the ground-floor windows, and from an upper window someone could overlook the\n"
-          "whole village.\n");
+    print("Light shines from the ground-floor windows, and from an upper window someone could\n"
+          "overlook the whole village.\n");
   } else {
     print("Only a dim light shows in a lone upper window against the night sky.\n");
   }
@@ -134,8 +135,8 @@ void general_store_text() {
   const bool open = hours_between(9, 18);
   if (open) {
     print_marked_up(
-        "Behind a sturdy counter the {a:storekeeper}, a wiry man, tallies goods on a ledger and gives you a nod.\n"
-        "A trader {a:clerk} lounges behind a small desk in the corner.\n");
+        "Behind a sturdy counter the {a:storekeeper}, a wiry man, tallies goods on a ledger and gives\n"
+        "you a nod. A trader {a:clerk} lounges behind a small desk in the corner.\n");
   } else {
     print("The night sky shines through the windows, the store is quiet, no one is here.\n");
   }

@@ -29,8 +29,8 @@ void hidden_glade_text() {
   } else {
     print("In the small hours before dawn it is far too dark to make out a shadow on the dial.\n");
   }
-  print("No goblin or rat seems to come here; it is a small haven in the woods. To the west the ground falls\n"
-        "away in a steep decline that could be climbed.\n");
+  print("No goblin or rat seems to come here; it is a small haven in the woods. To the west the\n"
+        "ground falls away in a steep decline that could be climbed.\n");
 }
 
 void goblin_ravine_readiness() {
@@ -54,7 +54,8 @@ bool rat_boss_lair_boss() {
 void eastern_trail_start_text() {
   const bool night = calendar.clock_hours >= 22 || calendar.clock_hours <= 5;
   print("the ", night ? "moonlight" : "daylight",
-        " to a faint, eerie glow. Vines brush past you and the air smells of damp earth.\n");
+        " to a faint, eerie glow. Vines brush past you and the air smells of\n"
+        "damp earth.\n");
 }
 
 bool bridge_approach_scout() {

@@ -47,20 +47,20 @@ struct Farmhouse {
 
 constexpr std::array<Farmhouse, 2> farmhouses{{
     {"esora outskirts - farmhouse", &PropertyOwnership::esora_farmhouse_owned,
-     "A thatched farmhouse of stone stands here, long abandoned. Its door hangs crooked, weeds grow through\n"
-     "the yard and the shutters have fallen from the windows. ",
-     "Your farmhouse of thatch and stone stands here, well kept, with a swept yard and smoke curling from the\n"
-     "chimney. ",
+     "A thatched farmhouse of stone stands here, long abandoned. Its door hangs crooked, weeds\n"
+     "grow through the yard and the shutters have fallen from the windows.\n",
+     "Your farmhouse of thatch and stone stands here, well kept, with a swept yard and smoke\n"
+     "curling from the chimney.\n",
      "A warm breeze blows across the yard, and birds sing in the thatch.\n",
      "A cool wind blows at the dark, empty windows.\n",
      "The farmhouse looks warm and comfortable in the sun.\n",
      "The farmhouse is a welcoming sight in the dark, a lamp glowing at its window.\n"},
     {"yarom outskirts - farmhouse", &PropertyOwnership::yarom_farmhouse_owned,
-     "You stand on top of a small rise before a farmhouse of stone and timber. It has been abandoned: cobwebs\n"
-     "hang in the windows, empty barrels and rotting vegetables lie about the yard, and rusted tools lean\n"
-     "against the wall. ",
-     "You stand on top of a small rise before your own farmhouse of stone and timber. The yard is tended and\n"
-     "swept, and an empty flower bed waits beneath the window. ",
+     "You stand on top of a small rise before a farmhouse of stone and timber. It has been\n"
+     "abandoned: cobwebs hang in the windows, empty barrels and rotting vegetables lie about the\n"
+     "yard, and rusted tools lean against the wall.\n",
+     "You stand on top of a small rise before your own farmhouse of stone and timber. The yard\n"
+     "is tended and swept, and an empty flower bed waits beneath the window.\n",
      "A warm breeze stirs the grass, and birds sing in the hedges.\n",
      "A cold night wind moans against the dark windows.\n",
      "The farmhouse stands warm in the sunlight.\n",

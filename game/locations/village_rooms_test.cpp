@@ -148,10 +148,10 @@ TEST_F(VillageRooms, EachDayWindowTurnsAtItsBounds) {
       {"esora village - west entrance", 24, "Villagers pass"},
       {"esora village - stables", 22, "Stablehands lead"},
       {"esora village - stables", 23, "The gate is barred"},
-      {"esora village - farmers guild", 19, "Farmers gather"},
-      {"esora village - farmers guild", 20, "The door is locked"},
+      {"esora village - farmers guild", 19, "gather by the door"},
+      {"esora village - farmers guild", 20, "The door\nis locked"},
       {"esora village - hairdressers", 17, "snips away"},
-      {"esora village - hairdressers", 18, "The shop is locked"},
+      {"esora village - hairdressers", 18, "The shop is\nlocked"},
       {"alysi village - chapel", 8, "locked for the night"},
       {"alysi village - chapel", 9, "gather inside for prayer"},
       {"alysi village - chapel", 20, "gather inside for prayer"},
@@ -384,7 +384,7 @@ TEST_F(VillageRooms, TheWestOfTheMayorsHouseAndTheSoutheastOfTheOakWatchAreUnpri
 TEST_F(VillageRooms, TheYaromFarmhouseShowsWhoseItIs) {
   property_ownership.yarom_farmhouse_owned = 1;
   std::string text = show("yarom outskirts - farmhouse", 22);
-  EXPECT_TRUE(has(text, "It has been abandoned"));
+  EXPECT_TRUE(has(text, "It has been\nabandoned"));
   EXPECT_TRUE(has(text, "A cold night wind moans against the dark windows.\n"));
   property_ownership.yarom_farmhouse_owned = 2;
   text = show("yarom outskirts - farmhouse", 7);

@@ -15,10 +15,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, southeast",
      .arrivals = {{night_step}},
      .description =
-         "You see the road past a crumbling ruined outpost, ruins to the south and a hawk. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead northwest and southeast.\n"},
+         "You see the road past a crumbling ruined outpost, ruins to the south and a hawk.\n"
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in\n"
+         "the ground show where the caravans have passed for years. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. Ways lead northwest and southeast.\n"},
     {.key = "yarom caravan route - southeastern vista",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Vista",
@@ -26,10 +26,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see an open vista, wildflower hills to the east and a tattered leather strap. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead northwest and east.\n"},
+         "You see an open vista, wildflower hills to the east and a tattered leather strap. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show\n"
+         "where the caravans have passed for years. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern lowlands",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Lowlands",
@@ -37,10 +37,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "An owl hoots. You see mossy lowlands, heather and a rusted horseshoe. Old ruts in the ground show\n"
-         "where the caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
-         "of a bird. The grass moves in long waves under the wind, and the sky is wide above it. Ways lead\n"
-         "west and southeast.\n"},
+         "An owl hoots. You see mossy lowlands, heather and a rusted horseshoe. Old ruts in the\n"
+         "ground show where the caravans have passed for years. A light breeze carries the scent of\n"
+         "grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
+         "sky is wide above it. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern flats",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Flats",
@@ -49,10 +49,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see flats with clover, a broken wagon wheel and a starlings overhead. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead northwest and east.\n"},
+         "You see flats with clover, a broken wagon wheel and a starlings overhead. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern plains",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Plains",
@@ -60,10 +60,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast, east",
      .description =
-         "A lark sings. You see the plains with wild mint and a canvas scrap. A light breeze carries the scent\n"
-         "of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is\n"
-         "wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead west, southeast and east.\n"},
+         "A lark sings. You see the plains with wild mint and a canvas scrap. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the\n"
+         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead west, southeast and east.\n"},
     {.key = "yarom caravan route - grassy hill",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - grassy hill",
@@ -71,10 +71,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "A side path leads onto a low grassy hill. You see a rusted buckle. A wolf howls. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. The only way on leads west.\n"},
+         "A side path leads onto a low grassy hill. You see a rusted buckle. A wolf howls. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show\n"
+         "where the caravans have passed for years. The only way on leads west.\n"},
     {.key = "yarom caravan route - southeastern marshes",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Marshes",
@@ -83,10 +83,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "You see marshes smelling of thyme, a weathered rope coil and finches. The grass moves in long waves\n"
-         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
-         "rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead northwest and east.\n"},
+         "You see marshes smelling of thyme, a weathered rope coil and finches. The grass moves in\n"
+         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
+         "wheels and hooves of many caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern knolls",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Knolls",
@@ -94,10 +94,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "An eagle cries. You see knolls with clover and a broken lantern. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. A light breeze carries the scent of grass and the far call of a bird. Ways lead west and\n"
-         "southeast.\n"},
+         "An eagle cries. You see knolls with clover and a broken lantern. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. A light breeze carries the scent of grass and the far call\n"
+         "of a bird. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - eastern moor",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Moor",
@@ -106,10 +106,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east, southeast",
      .arrivals = {{night_step}},
      .description =
-         "Here the road bends southeast across the moor. You see a cloth scrap and a lark. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead northwest, east and southeast.\n"},
+         "Here the road bends southeast across the moor. You see a cloth scrap and a lark. Insects\n"
+         "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Ways lead northwest, east and southeast.\n"},
     {.key = "yarom caravan route - southeastern ridge",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Ridge",
@@ -117,10 +117,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "A side ridge leaves the road here. You see sage, a rusted horseshoe and sparrows. A light breeze\n"
-         "carries the scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
-         "and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is\n"
-         "gone. The only way on leads northwest.\n"},
+         "A side ridge leaves the road here. You see sage, a rusted horseshoe and sparrows. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
+         "then a bird rises from it and is gone. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - eastern fields",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Fields",
@@ -128,10 +128,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, east",
      .description =
-         "You see the fields with lavender, a pottery shard and a hawk overhead. A light breeze carries the\n"
-         "scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the sky\n"
-         "is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways\n"
-         "lead west and east.\n"},
+         "You see the fields with lavender, a pottery shard and a hawk overhead. A light breeze\n"
+         "carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
+         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead west and east.\n"},
     {.key = "yarom caravan route - eastern steppe",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Steppe",
@@ -139,10 +139,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see a steppe, wildflower hills to the east, a worn leather strap and a hawk. Old ruts in the\n"
-         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead west and southeast.\n"},
+         "You see a steppe, wildflower hills to the east, a worn leather strap and a hawk. Old ruts\n"
+         "in the ground show where the caravans have passed for years. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern vales",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Vales",
@@ -151,10 +151,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{bandit_step}},
      .description =
-         "An owl hoots. You see vales, heather and a rusted horseshoe. The grass moves in long waves under the\n"
-         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
-         "northwest and east.\n"},
+         "An owl hoots. You see vales, heather and a rusted horseshoe. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - southeastern meadows",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Meadows",
@@ -162,10 +162,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast, east",
      .description =
-         "You see meadows with clover, a broken wagon wheel and starlings. A light breeze carries the scent of\n"
-         "grass and the far call of a bird. The grass moves in long waves under the wind, and the sky is wide\n"
-         "above it. Insects hum in the grass, and now and then a bird rises from it and is gone. Ways lead\n"
-         "west, southeast and east.\n"},
+         "You see meadows with clover, a broken wagon wheel and starlings. A light breeze carries\n"
+         "the scent of grass and the far call of a bird. The grass moves in long waves under the\n"
+         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird\n"
+         "rises from it and is gone. Ways lead west, southeast and east.\n"},
     {.key = "yarom caravan route - southeastern slopes",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Slopes",
@@ -173,10 +173,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "Side slopes leave the road here. You see wild mint and a canvas scrap. A lark sings. The grass moves\n"
-         "in long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. The only way on leads northwest.\n"},
+         "Side slopes leave the road here. You see wild mint and a canvas scrap. A lark sings. The\n"
+         "grass moves in long waves under the wind, and the sky is wide above it. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - baelogs trap",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Baelogs Trap",
@@ -184,11 +184,11 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "south, northwest",
      .description =
-         "This stretch of the road is scarred by an old battle. The grass is trampled flat and torn, and the\n"
-         "air still carries the faint scent of blood. Broken weapons lie half sunk in the earth, a notched\n"
-         "blade here and a splintered spear there, left where they fell. A raven watches from a broken shaft\n"
-         "and croaks once as you pass. Locals call this place Baelogs Trap, and few linger here. The road goes\n"
-         "on to the south, and a way leads back northwest.\n"},
+         "This stretch of the road is scarred by an old battle. The grass is trampled flat and torn,\n"
+         "and the air still carries the faint scent of blood. Broken weapons lie half sunk in the\n"
+         "earth, a notched blade here and a splintered spear there, left where they fell. A raven\n"
+         "watches from a broken shaft and croaks once as you pass. Locals call this place Baelogs\n"
+         "Trap, and few linger here. The road goes on to the south, and a way leads back northwest.\n"},
     {.key = "yarom caravan route - arkadians hunt",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Arkadian's Hunt",
@@ -196,11 +196,11 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "south, north",
      .description =
-         "This stretch of the road is scarred by an old battle. The grass is trampled flat and torn, and the\n"
-         "air still carries the faint scent of blood. Broken weapons lie half sunk in the earth, a notched\n"
-         "blade here and a splintered spear there, left where they fell. A raven watches from a broken shaft\n"
-         "and croaks once as you pass. Locals call this place Arkadian's Hunt, and few linger here. The road\n"
-         "goes on to the south, and a way leads back north.\n"},
+         "This stretch of the road is scarred by an old battle. The grass is trampled flat and torn,\n"
+         "and the air still carries the faint scent of blood. Broken weapons lie half sunk in the\n"
+         "earth, a notched blade here and a splintered spear there, left where they fell. A raven\n"
+         "watches from a broken shaft and croaks once as you pass. Locals call this place Arkadian's\n"
+         "Hunt, and few linger here. The road goes on to the south, and a way leads back north.\n"},
     {.key = "yarom caravan route - fields of the fallen",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Fields of the Fallen",
@@ -208,10 +208,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "southwest, north",
      .description =
-         "You see a somber crimson-tinged field strewn with broken weapons and armour. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead southwest and north.\n"},
+         "You see a somber crimson-tinged field strewn with broken weapons and armour. The grass\n"
+         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Ways lead southwest and north.\n"},
     {.key = "yarom caravan route - dragons old shrine",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Dragon's Old Shrine",
@@ -219,10 +219,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "south, northeast",
      .description =
-         "You see a weathered old shrine to a dragon and a waterfall heard to the east. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead south and northeast.\n"},
+         "You see a weathered old shrine to a dragon and a waterfall heard to the east. The ground\n"
+         "is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the\n"
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
+         "the caravans have passed for years. Ways lead south and northeast.\n"},
     {.key = "yarom caravan route - dragons ancient statue",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Dragon's Ancient Statue",
@@ -230,10 +230,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "south, north",
      .description =
-         "You see an ancient weathered statue of a dragon and a distant waterfall. Wildflowers dot the grass\n"
-         "here and there, and the air smells of warm earth. Old ruts in the ground show where the caravans\n"
-         "have passed for years. A light breeze carries the scent of grass and the far call of a bird. Ways\n"
-         "lead south and north.\n"},
+         "You see an ancient weathered statue of a dragon and a distant waterfall. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show\n"
+         "where the caravans have passed for years. A light breeze carries the scent of grass and\n"
+         "the far call of a bird. Ways lead south and north.\n"},
     {.key = "yarom caravan route - fates view",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Fates View",
@@ -241,10 +241,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "southeast, north",
      .description =
-         "You see a vantage point over the land and a distant waterfall. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways lead\n"
-         "southeast and north.\n"},
+         "You see a vantage point over the land and a distant waterfall. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead southeast and north.\n"},
     {.key = "yarom caravan route - eastern tract",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Tract",
@@ -252,10 +252,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, west, east",
      .description =
-         "Here the road bends southeast across the tract. You see lavender and a rusted buckle. The ground is\n"
-         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead northwest, west and east.\n"},
+         "Here the road bends southeast across the tract. You see lavender and a rusted buckle. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show\n"
+         "where the caravans have passed for years. Ways lead northwest, west and east.\n"},
     {.key = "yarom caravan route - eastern flats",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Flats",
@@ -264,10 +264,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "west, southeast",
      .arrivals = {{night_step}},
      .description =
-         "You see flats, wild thyme, a weathered rope coil and finches. Insects hum in the grass, and now and\n"
-         "then a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves\n"
-         "of many caravans. Wildflowers dot the grass here and there, and the air smells of warm earth. Ways\n"
-         "lead west and southeast.\n"},
+         "You see flats, wild thyme, a weathered rope coil and finches. Insects hum in the grass,\n"
+         "and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
+         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the\n"
+         "air smells of warm earth. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - eastern ridge",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Ridge",
@@ -276,10 +276,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east, southeast",
      .arrivals = {{night_step}},
      .description =
-         "Here the road bends southeast across the ridge. You see clover and a broken lantern. Insects hum in\n"
-         "the grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by\n"
-         "the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells\n"
-         "of warm earth. Ways lead northwest, east and southeast.\n"},
+         "Here the road bends southeast across the ridge. You see clover and a broken lantern.\n"
+         "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is\n"
+         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass\n"
+         "here and there, and the air smells of warm earth. Ways lead northwest, east and southeast.\n"},
     {.key = "yarom caravan route - southeastern knolls",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Knolls",
@@ -287,10 +287,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest",
      .description =
-         "Side knolls leave the road here. You see sage, a rusted horseshoe and sparrows. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. The only way on leads northwest.\n"},
+         "Side knolls leave the road here. You see sage, a rusted horseshoe and sparrows. The ground\n"
+         "is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the\n"
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
+         "the caravans have passed for years. The only way on leads northwest.\n"},
     {.key = "yarom caravan route - eastern plateau",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Plateau",
@@ -298,10 +298,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see a plateau, lavender, a pottery shard and a hawk. The grass moves in long waves under the\n"
-         "wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from it\n"
-         "and is gone. The ground is firm underfoot, worn by the wheels and hooves of many caravans. Ways lead\n"
-         "west and southeast.\n"},
+         "You see a plateau, lavender, a pottery shard and a hawk. The grass moves in long waves\n"
+         "under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
+         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and\n"
+         "hooves of many caravans. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern drift",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Drift",
@@ -310,10 +310,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .exits = "northwest, east",
      .arrivals = {{night_step}},
      .description =
-         "Here the road bends southeast across the drift. You see a cloth scrap and a lark. The grass moves in\n"
-         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then\n"
-         "a bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of\n"
-         "many caravans. Ways lead northwest and east.\n"},
+         "Here the road bends southeast across the drift. You see a cloth scrap and a lark. The\n"
+         "grass moves in long waves under the wind, and the sky is wide above it. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern meadow",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Meadow",
@@ -321,10 +321,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see the meadow, faint woods beyond the eastern hills and a leather strap. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. Old ruts in the ground show where the caravans have passed for\n"
-         "years. Ways lead west and southeast.\n"},
+         "You see the meadow, faint woods beyond the eastern hills and a leather strap. The ground\n"
+         "is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the\n"
+         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where\n"
+         "the caravans have passed for years. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern ravine",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Ravine",
@@ -332,10 +332,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see a ravine, the woods beyond the hills, a rusted horseshoe and an owl. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead northwest and east.\n"},
+         "You see a ravine, the woods beyond the hills, a rusted horseshoe and an owl. Insects hum\n"
+         "in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern clearing",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Clearing",
@@ -343,10 +343,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, east, southeast",
      .description =
-         "You see a clearing, the woods emerging beyond the hills and a broken wagon wheel. Insects hum in the\n"
-         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot, worn by the\n"
-         "wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air smells of\n"
-         "warm earth. Ways lead west, east and southeast.\n"},
+         "You see a clearing, the woods emerging beyond the hills and a broken wagon wheel. Insects\n"
+         "hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Ways lead west, east and southeast.\n"},
     {.key = "yarom caravan route - eastern glade",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Glade",
@@ -354,10 +354,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west",
      .description =
-         "A side glade leaves the road here. You see the woods faint in the distance and a canvas scrap.\n"
-         "Insects hum in the grass, and now and then a bird rises from it and is gone. The ground is firm\n"
-         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and there,\n"
-         "and the air smells of warm earth. The only way on leads west.\n"},
+         "A side glade leaves the road here. You see the woods faint in the distance and a canvas\n"
+         "scrap. Insects hum in the grass, and now and then a bird rises from it and is gone. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. The only way on leads west.\n"},
     {.key = "yarom caravan route - distant farms",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Distant Farms",
@@ -365,10 +365,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see farm outlines faint to the southeast and to the south and a rusted buckle. The ground is\n"
-         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead northwest and east.\n"},
+         "You see farm outlines faint to the southeast and to the south and a rusted buckle. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show\n"
+         "where the caravans have passed for years. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern expanses",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Expanses",
@@ -376,10 +376,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see the sea first glimpsed to the south and salt in the air. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead west and southeast.\n"},
+         "You see the sea first glimpsed to the south and salt in the air. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern tract",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Tract",
@@ -387,10 +387,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east, southwest",
      .description =
-         "You see a louder sea to the south and Yarom's buildings faint to the southeast. Old ruts in the\n"
-         "ground show where the caravans have passed for years. A light breeze carries the scent of grass and\n"
-         "the far call of a bird. The grass moves in long waves under the wind, and the sky is wide above it.\n"
-         "Ways lead northwest, east and southwest.\n"},
+         "You see a louder sea to the south and Yarom's buildings faint to the southeast. Old ruts\n"
+         "in the ground show where the caravans have passed for years. A light breeze carries the\n"
+         "scent of grass and the far call of a bird. The grass moves in long waves under the wind,\n"
+         "and the sky is wide above it. Ways lead northwest, east and southwest.\n"},
     {.key = "yarom caravan route - eastern foothills",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Foothills",
@@ -398,10 +398,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see the sea shimmering to the south and Yarom's buildings sharper to the southeast. A light\n"
-         "breeze carries the scent of grass and the far call of a bird. The grass moves in long waves under\n"
-         "the wind, and the sky is wide above it. Insects hum in the grass, and now and then a bird rises from\n"
-         "it and is gone. Ways lead west and southeast.\n"},
+         "You see the sea shimmering to the south and Yarom's buildings sharper to the southeast. A\n"
+         "light breeze carries the scent of grass and the far call of a bird. The grass moves in\n"
+         "long waves under the wind, and the sky is wide above it. Insects hum in the grass, and now\n"
+         "and then a bird rises from it and is gone. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - southeastern lowlands",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Southeastern Lowlands",
@@ -409,10 +409,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northwest, east",
      .description =
-         "You see a loud sea to the south and Yarom's thatched roofs to the southeast. The grass moves in long\n"
-         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and then a\n"
-         "bird rises from it and is gone. The ground is firm underfoot, worn by the wheels and hooves of many\n"
-         "caravans. Ways lead northwest and east.\n"},
+         "You see a loud sea to the south and Yarom's thatched roofs to the southeast. The grass\n"
+         "moves in long waves under the wind, and the sky is wide above it. Insects hum in the\n"
+         "grass, and now and then a bird rises from it and is gone. The ground is firm underfoot,\n"
+         "worn by the wheels and hooves of many caravans. Ways lead northwest and east.\n"},
     {.key = "yarom caravan route - eastern vales",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Eastern Vales",
@@ -420,10 +420,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "west, southeast",
      .description =
-         "You see a vivid sea to the south and Yarom's smoking hearths to the southeast. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead west and southeast.\n"},
+         "You see a vivid sea to the south and Yarom's smoking hearths to the southeast. Wildflowers\n"
+         "dot the grass here and there, and the air smells of warm earth. Old ruts in the ground\n"
+         "show where the caravans have passed for years. A light breeze carries the scent of grass\n"
+         "and the far call of a bird. Ways lead west and southeast.\n"},
     {.key = "yarom caravan route - muddy trail",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Trail",
@@ -431,10 +431,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast, southwest",
      .description =
-         "You see a muddy rutted trail to the southwest and a farm faint to the southwest. Wildflowers dot the\n"
-         "grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. Ways lead northeast and southwest.\n"},
+         "You see a muddy rutted trail to the southwest and a farm faint to the southwest.\n"
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in\n"
+         "the ground show where the caravans have passed for years. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. Ways lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy acres",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Acres",
@@ -442,10 +442,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast, southwest",
      .description =
-         "You see a slick trail to the southwest and the farm's barns faintly visible. A light breeze carries\n"
-         "the scent of grass and the far call of a bird. The grass moves in long waves under the wind, and the\n"
-         "sky is wide above it. Insects hum in the grass, and now and then a bird rises from it and is gone.\n"
-         "Ways lead northeast and southwest.\n"},
+         "You see a slick trail to the southwest and the farm's barns faintly visible. A light\n"
+         "breeze carries the scent of grass and the far call of a bird. The grass moves in long\n"
+         "waves under the wind, and the sky is wide above it. Insects hum in the grass, and now and\n"
+         "then a bird rises from it and is gone. Ways lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy pasture",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Pasture",
@@ -453,10 +453,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast, southwest",
      .description =
-         "You see deep wagon ruts and the farm's barns and fences clearer. The ground is firm underfoot, worn\n"
-         "by the wheels and hooves of many caravans. Wildflowers dot the grass here and there, and the air\n"
-         "smells of warm earth. Old ruts in the ground show where the caravans have passed for years. Ways\n"
-         "lead northeast and southwest.\n"},
+         "You see deep wagon ruts and the farm's barns and fences clearer. The ground is firm\n"
+         "underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here\n"
+         "and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
+         "caravans have passed for years. Ways lead northeast and southwest.\n"},
     {.key = "yarom caravan route - muddy farmstead",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Muddy Farmstead",
@@ -464,10 +464,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .unread = 'y',
      .exits = "northeast",
      .description =
-         "This is the end of the muddy trail. You see barns and crops plain to the southwest. Wildflowers dot\n"
-         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show where the\n"
-         "caravans have passed for years. A light breeze carries the scent of grass and the far call of a\n"
-         "bird. The only way on leads northeast.\n"},
+         "This is the end of the muddy trail. You see barns and crops plain to the southwest.\n"
+         "Wildflowers dot the grass here and there, and the air smells of warm earth. Old ruts in\n"
+         "the ground show where the caravans have passed for years. A light breeze carries the scent\n"
+         "of grass and the far call of a bird. The only way on leads northeast.\n"},
     {.key = "yarom caravan route - yarom north entrance",
      .zone = "yarom caravan route",
      .title = "Yarom Caravan Route - Yarom North Entrance",
@@ -476,10 +476,10 @@ constexpr std::array<RoomRow, 42> rows{{
      .respawn_index = 6,
      .exits = "south, northeast, west",
      .description =
-         "The cobbled road ends at Yarom's north entrance. You see the sea just to the south. The ground is\n"
-         "firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot the grass here and\n"
-         "there, and the air smells of warm earth. Old ruts in the ground show where the caravans have passed\n"
-         "for years. Ways lead south, northeast and west.\n"},
+         "The cobbled road ends at Yarom's north entrance. You see the sea just to the south. The\n"
+         "ground is firm underfoot, worn by the wheels and hooves of many caravans. Wildflowers dot\n"
+         "the grass here and there, and the air smells of warm earth. Old ruts in the ground show\n"
+         "where the caravans have passed for years. Ways lead south, northeast and west.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -15,10 +15,10 @@ constexpr std::array<RoomRow, 24> rows{{
      .flags = "ynyy-",
      .exits = "northeast, south, west",
      .description =
-         "The land sinks here into the edge of the swamp: thick mud, stagnant water and dense growth as far as\n"
-         "you can see. The air smells of decay and buzzes with insects, and the ground is uneven and slippery.\n"
-         "Venomous snakes, huge spiders, giant frogs and pits of quicksand are said to lurk within. An old\n"
-         "signpost at the edge warns travellers away.\n",
+         "The land sinks here into the edge of the swamp: thick mud, stagnant water and dense growth\n"
+         "as far as you can see. The air smells of decay and buzzes with insects, and the ground is\n"
+         "uneven and slippery. Venomous snakes, huge spiders, giant frogs and pits of quicksand are\n"
+         "said to lurk within. An old signpost at the edge warns travellers away.\n",
      .describe = swamp_warning},
     {.key = "yekom swamp - murky depths",
      .zone = "yekom swamp",
@@ -27,9 +27,10 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "southwest, east",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "The dark water here is waist deep, and you can barely see a hand's width below its surface. Tree\n"
-         "roots catch at your legs among algae, lily pads, reeds and cattails, and ripples spread from\n"
-         "creatures you cannot see. The water grows deeper to the southwest and shallower to the east.\n"},
+         "The dark water here is waist deep, and you can barely see a hand's width below its\n"
+         "surface. Tree roots catch at your legs among algae, lily pads, reeds and cattails, and\n"
+         "ripples spread from creatures you cannot see. The water grows deeper to the southwest and\n"
+         "shallower to the east.\n"},
     {.key = "yekom swamp - rotting grove",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Rotting Grove",
@@ -37,9 +38,10 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "north, southeast",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "Gnarled trees stand half sunk in the water, hung with moss, fungi and vines. Rotting logs lie in the\n"
-         "pools of the waterlogged ground, and gnats dance in the filtered light. Croaks and splashes sound\n"
-         "all around. The growth thins to the north and thickens to the southeast.\n"},
+         "Gnarled trees stand half sunk in the water, hung with moss, fungi and vines. Rotting logs\n"
+         "lie in the pools of the waterlogged ground, and gnats dance in the filtered light. Croaks\n"
+         "and splashes sound all around. The growth thins to the north and thickens to the\n"
+         "southeast.\n"},
     {.key = "yekom swamp - stagnant pool",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Stagnant Pool",
@@ -47,10 +49,10 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northwest, south",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "A large pool covered in green scum spreads out here, dead branches reaching out of it like fingers.\n"
-         "Bubbles of gas rise through the slick mud at its edge, where the bones of small animals lie among\n"
-         "croaking frogs and whining mosquitoes. Firmer ground lies to the northwest, and the pool runs on to\n"
-         "the south.\n"},
+         "A large pool covered in green scum spreads out here, dead branches reaching out of it like\n"
+         "fingers. Bubbles of gas rise through the slick mud at its edge, where the bones of small\n"
+         "animals lie among croaking frogs and whining mosquitoes. Firmer ground lies to the\n"
+         "northwest, and the pool runs on to the south.\n"},
     {.key = "yekom swamp - tangled marsh",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Tangled Marsh",
@@ -58,9 +60,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "west, north",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "Thorny brambles and vines tangle among spiky plants, and sinkholes hide between the tussocks. Webs\n"
-         "heavy with dew hang everywhere, biting flies swarm about you, and the mud is marked with the tracks\n"
-         "of predators.\n"},
+         "Thorny brambles and vines tangle among spiky plants, and sinkholes hide between the\n"
+         "tussocks. Webs heavy with dew hang everywhere, biting flies swarm about you, and the mud\n"
+         "is marked with the tracks of predators.\n"},
     {.key = "yekom swamp - bog of eternal smells",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Bog of Eternal Smells",
@@ -69,9 +71,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .registered = "northwest, west, east",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "An overpowering stench of rot, mud and stagnant water rises from beneath a skin of slimy algae.\n"
-         "Giant leeches move in the shallows, and mosquitoes and flies swarm thickly. The smell thins to the\n"
-         "northwest and grows fouler to the west.\n"},
+         "An overpowering stench of rot, mud and stagnant water rises from beneath a skin of slimy\n"
+         "algae. Giant leeches move in the shallows, and mosquitoes and flies swarm thickly. The\n"
+         "smell thins to the northwest and grows fouler to the west.\n"},
     {.key = "yekom swamp - boggy lowland",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Boggy Lowland",
@@ -79,9 +81,10 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "north, east, west",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "A sunken lowland of spongy peat moss that sighs out swamp gas with every step. Pitcher plants and\n"
-         "sundews grow among the moss, water lies just under the surface, and mist drifts between glowing\n"
-         "fungi while bullfrogs boom. The land rises to the north, and more bog lies to the east.\n"},
+         "A sunken lowland of spongy peat moss that sighs out swamp gas with every step. Pitcher\n"
+         "plants and sundews grow among the moss, water lies just under the surface, and mist drifts\n"
+         "between glowing fungi while bullfrogs boom. The land rises to the north, and more bog lies\n"
+         "to the east.\n"},
     {.key = "yekom swamp - reed thicket",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Reed Thicket",
@@ -89,9 +92,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northwest, south, southeast",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}, {SpawnFamily::trolls, 7, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "Reeds taller than a man rattle in the breeze, cut by channels choked with duckweed. Water striders\n"
-         "skate between them, dragonflies hover and birds nest in the stems. You can hardly see ahead, and the\n"
-         "ground sinks beneath your feet.\n"},
+         "Reeds taller than a man rattle in the breeze, cut by channels choked with duckweed. Water\n"
+         "striders skate between them, dragonflies hover and birds nest in the stems. You can hardly\n"
+         "see ahead, and the ground sinks beneath your feet.\n"},
     {.key = "yekom swamp - mire crossing",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Mire Crossing",
@@ -99,9 +102,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northeast, west, south, southeast",
      .arrivals = {{{SpawnFamily::beasts, 9, spawn_giant_toad, giant_toad_arrives, 0, nullptr}, {SpawnFamily::none, 0, nullptr, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "Slick, uneven stepping stones cross deep black water, and the bones of those who slipped lie among\n"
-         "them. Arching roots offer handholds, and the air smells of sulphur. At night small glowing things\n"
-         "drift in the water. Several paths meet here.\n"},
+         "Slick, uneven stepping stones cross deep black water, and the bones of those who slipped\n"
+         "lie among them. Arching roots offer handholds, and the air smells of sulphur. At night\n"
+         "small glowing things drift in the water. Several paths meet here.\n"},
     {.key = "yekom swamp - poisonous fen",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Poisonous Fen",
@@ -109,9 +112,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "north, south",
      .arrivals = {{{SpawnFamily::beasts, 7, spawn_venom_serpent, venom_serpent_arrives, 0, nullptr}, {SpawnFamily::none, 0, nullptr, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "Yellowish pools bubble and give off stinging fumes. The plants around them are sickly and withered,\n"
-         "rings of purple-capped mushrooms grow on the banks, and crusts of minerals cover the stones. The fen\n"
-         "grows worse to the south.\n"},
+         "Yellowish pools bubble and give off stinging fumes. The plants around them are sickly and\n"
+         "withered, rings of purple-capped mushrooms grow on the banks, and crusts of minerals cover\n"
+         "the stones. The fen grows worse to the south.\n"},
     {.key = "yekom swamp - cypress hollow",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Cypress Hollow",
@@ -119,9 +122,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "north, east, west",
      .arrivals = {{{SpawnFamily::trolls, 5, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "Huge buttressed cypresses stand with their knees in the water, hung with curtains of grey moss. The\n"
-         "water is clear and dark as tea, small fish and water snakes dart through it, and a woodpecker knocks\n"
-         "somewhere in the shafts of light.\n"},
+         "Huge buttressed cypresses stand with their knees in the water, hung with curtains of grey\n"
+         "moss. The water is clear and dark as tea, small fish and water snakes dart through it, and\n"
+         "a woodpecker knocks somewhere in the shafts of light.\n"},
     {.key = "yekom swamp - quicksand basin",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Quicksand Basin",
@@ -129,9 +132,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "west, southwest, east",
      .arrivals = {{{SpawnFamily::trolls, 5, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "The ground here looks solid, but pockets of quicksand lie beneath it, betrayed only by a faint\n"
-         "sheen. Packs and gear of earlier victims lie half swallowed, the trees lean, and flies hum. A safer\n"
-         "ridge runs to the east.\n"},
+         "The ground here looks solid, but pockets of quicksand lie beneath it, betrayed only by a\n"
+         "faint sheen. Packs and gear of earlier victims lie half swallowed, the trees lean, and\n"
+         "flies hum. A safer ridge runs to the east.\n"},
     {.key = "yekom swamp - leech pool",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Leech Pool",
@@ -139,9 +142,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northwest, northeast",
      .arrivals = {{{SpawnFamily::trolls, 5, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "A dark pool writhes with leeches. Shed skins litter the shore, bloated specimens cling to the logs,\n"
-         "and the water has a reddish tinge. No birds sing here. The pool runs into shadowy depths to the\n"
-         "northeast.\n"},
+         "A dark pool writhes with leeches. Shed skins litter the shore, bloated specimens cling to\n"
+         "the logs, and the water has a reddish tinge. No birds sing here. The pool runs into\n"
+         "shadowy depths to the northeast.\n"},
     {.key = "yekom swamp - floating islands",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Floating Islands",
@@ -149,9 +152,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "east, west, southeast, southwest",
      .arrivals = {{{SpawnFamily::trolls, 5, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "Mats of roots and soil drift on the water, carrying plants and saplings. Some are firm, others tilt\n"
-         "under your weight. Turtles sun themselves on them, herons and egrets wade between, and no landmark\n"
-         "stays in place for long.\n"},
+         "Mats of roots and soil drift on the water, carrying plants and saplings. Some are firm,\n"
+         "others tilt under your weight. Turtles sun themselves on them, herons and egrets wade\n"
+         "between, and no landmark stays in place for long.\n"},
     {.key = "yekom swamp - serpent slide",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Serpent Slide",
@@ -159,9 +162,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "north, east, west",
      .arrivals = {{{SpawnFamily::beasts, 3, spawn_venom_serpent, venom_serpent_arrives, 0, ready_venom_serpent_here}, {SpawnFamily::beasts, 4, spawn_venom_serpent, venom_serpent_arrives, 0, ready_venom_serpent_here}}},
      .description =
-         "Smooth, muddy channels wind through the swamp here, full of snakes. Shed skins hang from the\n"
-         "branches, constrictors and vipers guard clusters of eggs, and a musky reptile smell hangs in the\n"
-         "air.\n"},
+         "Smooth, muddy channels wind through the swamp here, full of snakes. Shed skins hang from\n"
+         "the branches, constrictors and vipers guard clusters of eggs, and a musky reptile smell\n"
+         "hangs in the air.\n"},
     {.key = "yekom swamp - willow weep",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Willow Weep",
@@ -169,8 +172,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "southwest, east",
      .arrivals = {{{SpawnFamily::trolls, 5, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "Weeping willows divide this place into green chambers. Water drips constantly from their leaves into\n"
-         "pools among hummocks of ferns and wildflowers, and birds sing. It is almost peaceful.\n"},
+         "Weeping willows divide this place into green chambers. Water drips constantly from their\n"
+         "leaves into pools among hummocks of ferns and wildflowers, and birds sing. It is almost\n"
+         "peaceful.\n"},
     {.key = "yekom swamp - dead water",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Dead Water",
@@ -178,9 +182,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "west, northeast, south",
      .arrivals = {{{SpawnFamily::trolls, 5, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "The black water here is unnaturally still. Nothing lives in it: no insects, no birds, not even a\n"
-         "breath of wind. Pale, leafless trees stand around it, an oily rainbow film covers the surface, and\n"
-         "the plants have lost their colour.\n"},
+         "The black water here is unnaturally still. Nothing lives in it: no insects, no birds, not\n"
+         "even a breath of wind. Pale, leafless trees stand around it, an oily rainbow film covers\n"
+         "the surface, and the plants have lost their colour.\n"},
     {.key = "yekom swamp - moss stones",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Moss Stones",
@@ -188,8 +192,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "west, east, southwest",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}, {SpawnFamily::trolls, 5, spawn_swamp_troll, swamp_troll_arrives, 0, ready_swamp_troll_here}}},
      .description =
-         "A raised bank of deep moss in every shade of green muffles each step. Ancient stones rise from it,\n"
-         "small springs trickle down in cascades among tiny flowers, and the air feels fresh.\n"},
+         "A raised bank of deep moss in every shade of green muffles each step. Ancient stones rise\n"
+         "from it, small springs trickle down in cascades among tiny flowers, and the air feels\n"
+         "fresh.\n"},
     {.key = "yekom swamp - heron shallows",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Heron Shallows",
@@ -197,9 +202,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northeast, east, west, south",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}}},
      .description =
-         "The water is ankle to knee deep here, and herons and egrets hunt minnows and larger fish among the\n"
-         "reeds. Feathers float on the surface, and nesting platforms of sticks sit in the branches. Deeper\n"
-         "water lies to the south.\n"},
+         "The water is ankle to knee deep here, and herons and egrets hunt minnows and larger fish\n"
+         "among the reeds. Feathers float on the surface, and nesting platforms of sticks sit in the\n"
+         "branches. Deeper water lies to the south.\n"},
     {.key = "yekom swamp - amber bog",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Amber Bog",
@@ -207,9 +212,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "north, northwest, northeast",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}, {SpawnFamily::beasts, 5, spawn_venom_serpent, venom_serpent_arrives, 0, nullptr}}},
      .description =
-         "The water here is clear amber, and it preserves whatever falls into it: leaves, branches, bones.\n"
-         "Stumps centuries old stand in it, the air tastes bitter, and now and then an old artefact rises to\n"
-         "the surface.\n"},
+         "The water here is clear amber, and it preserves whatever falls into it: leaves, branches,\n"
+         "bones. Stumps centuries old stand in it, the air tastes bitter, and now and then an old\n"
+         "artefact rises to the surface.\n"},
     {.key = "yekom swamp - crocodile run",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Crocodile Run",
@@ -217,9 +222,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northeast, east, southeast, southwest",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}, {SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, ready_ael_crocodile_here}, {SpawnFamily::beasts, 5, spawn_venom_serpent, venom_serpent_arrives, 0, nullptr}}},
      .description =
-         "A channel worn by large reptiles runs through the swamp, marked with drag marks and claw gouges. The\n"
-         "water is deeper and sluggish, logs turn out to be crocodiles, bellows echo, and bones and turtle\n"
-         "shells litter the banks.\n"},
+         "A channel worn by large reptiles runs through the swamp, marked with drag marks and claw\n"
+         "gouges. The water is deeper and sluggish, logs turn out to be crocodiles, bellows echo,\n"
+         "and bones and turtle shells litter the banks.\n"},
     {.key = "yekom swamp - fog hollow",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Fog Hollow",
@@ -227,8 +232,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "east, southwest",
      .arrivals = {{{SpawnFamily::beasts, 5, spawn_ael_crocodile, ael_crocodile_arrives, 0, nullptr}, {SpawnFamily::beasts, 5, spawn_venom_serpent, venom_serpent_arrives, 0, ready_venom_serpent_here}}},
      .description =
-         "A thick fog never lifts from this hollow. Shapes loom up without warning, moisture drips everywhere,\n"
-         "sounds are muffled and misleading, and the air is cooler. A compass would help here.\n"},
+         "A thick fog never lifts from this hollow. Shapes loom up without warning, moisture drips\n"
+         "everywhere, sounds are muffled and misleading, and the air is cooler. A compass would help\n"
+         "here.\n"},
     {.key = "yekom swamp - webbed grove",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Webbed Grove",
@@ -236,9 +242,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northeast, southwest",
      .arrivals = {{{SpawnFamily::beasts, 8, spawn_huge_spider, huge_spider_arrives, 0, ready_huge_spider_here}}},
      .description =
-         "Massive cobwebs stretch between gnarled trees, and sticky silk clings to everything. Spiders skitter\n"
-         "in the shadows among empty exoskeletons and trapped animals. The grove is more open to the\n"
-         "northeast, and the webs grow thicker to the southwest.\n"},
+         "Massive cobwebs stretch between gnarled trees, and sticky silk clings to everything.\n"
+         "Spiders skitter in the shadows among empty exoskeletons and trapped animals. The grove is\n"
+         "more open to the northeast, and the webs grow thicker to the southwest.\n"},
     {.key = "yekom swamp - spider den",
      .zone = "yekom swamp",
      .title = "Yekom Swamp - Spider Den",
@@ -246,9 +252,9 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "northeast",
      .arrivals = {{{SpawnFamily::beasts, 4, spawn_huge_spider, huge_spider_arrives, 0, ready_huge_spider_here}}},
      .description =
-         "A dead end of overwhelming webs. Trees stand shrouded in silk, preserved remains hang in cocoons,\n"
-         "and the spiders here are larger and fiercer. Eyes watch you from every side, and the way back\n"
-         "northeast to the webbed grove is guarded.\n"},
+         "A dead end of overwhelming webs. Trees stand shrouded in silk, preserved remains hang in\n"
+         "cocoons, and the spiders here are larger and fiercer. Eyes watch you from every side, and\n"
+         "the way back northeast to the webbed grove is guarded.\n"},
 }};
 
 const RoomRegion region{rows};

@@ -113,7 +113,7 @@ TEST_F(OrlanSession, TheNorthGateShowsTheNightAtEightFiftyNineAndTheDayAtNine) {
   move_player();
   std::string text = screen();
   EXPECT_NE(text.find("[Town of Orlan - North Gate]\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("a few lanterns cast their light"), std::string::npos) << text;
+  EXPECT_NE(text.find("a few lanterns cast\ntheir light"), std::string::npos) << text;
   EXPECT_EQ(locations_state.respawn_stable_index, 5);
   EXPECT_EQ(world.jurisdiction, "town of orlan");
   calendar.clock_hours = 9;
@@ -121,7 +121,7 @@ TEST_F(OrlanSession, TheNorthGateShowsTheNightAtEightFiftyNineAndTheDayAtNine) {
   world.hidden = 2;
   show_current_room();
   text = screen();
-  EXPECT_NE(text.find("setting up their stalls"), std::string::npos) << text;
+  EXPECT_NE(text.find("setting up their\nstalls"), std::string::npos) << text;
   EXPECT_NE(text.find("The area is too well-lit and guarded for you to remain hidden. You come out of hiding.\n"),
             std::string::npos);
   EXPECT_EQ(world.hidden, 1);

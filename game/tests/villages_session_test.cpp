@@ -106,7 +106,7 @@ TEST_F(VillagesSession, RespawnWakesThePlayerInTheRoomOfTheHomeTown) {
   // Twelve hours on, the hour reads 26 until the clock turns: the Yarom chapel shows its night.
   stand_at("the void", 14);
   locations_state.respawn_stable_index = 6;
-  EXPECT_TRUE(has(play_turns({"respawn"}), "Moonlight falls through the windows"));
+  EXPECT_TRUE(has(play_turns({"respawn"}), "Moonlight falls through the\nwindows"));
   EXPECT_EQ(world.holy_place, 2);
 }
 

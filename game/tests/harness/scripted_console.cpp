@@ -49,10 +49,15 @@ std::string ScriptedConsole::transcript() const {
   return all;
 }
 
+// Reads on from where the last call stopped, so that a long sweep of many small takes stays linear.
 std::string ScriptedConsole::take_new() {
-  std::string all = transcript();
-  std::string fresh = all.substr(std::min(taken_, all.size()));
-  taken_ = all.size();
+  std::string fresh;
+  for (size_t i = taken_write_; i < writes_.size(); ++i)
+    fresh.append(writes_[i].text, i == taken_write_ ? taken_offset_ : 0);
+  if (!writes_.empty()) {
+    taken_write_ = writes_.size() - 1;
+    taken_offset_ = writes_.back().text.size();
+  }
   return fresh;
 }
 

@@ -58,7 +58,8 @@ class ScriptedConsole final : public platform::Console {
   std::vector<Segment> writes_;
   int attribute_ = 7;
   bool woken_ = false;
-  size_t taken_ = 0;
+  size_t taken_write_ = 0;   // the write that the last take_new stopped in
+  size_t taken_offset_ = 0;  // and how far into it
 };
 
 // Waits nothing and adds up what the game would have waited.
