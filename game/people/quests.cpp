@@ -6,7 +6,7 @@
 #include "alchemy/alchemy.h"
 #include "people/people.h"
 #include "people/quest_start.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/trade_state.h"
 #include "world/globals.h"

@@ -1,7 +1,7 @@
 // The chain: the first bound row whose words take the line and whose conditions hold runs and ends the turn.
 #include "shell/command_chain.h"
 
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "world/globals.h"
 #include "world/player.h"
 

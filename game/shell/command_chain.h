@@ -1,7 +1,7 @@
 // The walk of the command chain over the normalised command_line of a turn.
 #pragma once
 
-#include "shell/command_table.h"
+#include "commands/command_table.h"
 
 enum class TurnOutcome { next_turn, reload, quit, unmatched };
 

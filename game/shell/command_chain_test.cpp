@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "locations/locations.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
