@@ -28,5 +28,6 @@ struct CharacterState {
   int wisdom_change_mark = 0;
   int charisma_change_mark = 0;
   int stat_screen_from_game = 0;
+  int in_hairdresser_chair = 1;  // 2 while sitting in the chair; the hairdresser cuts only then
 };
 extern CharacterState character;
