@@ -46,5 +46,8 @@ struct LocationsState {
   int medical_bay_search_state = 1;
   int corridor_medipack_pending = 2;
   int research_chamber_blessing = 0;  // 1 while the research chamber's strength blessing is held; the portal ends it
+  // The Esu mausoleum door: 2 open; the hourly upkeep closes it after two hours.
+  int mausoleum_door_open = 1;
+  int mausoleum_close_countdown = 2;
 };
 extern LocationsState locations_state;

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "commands/command_registry.h"
+#include "locations/gate_guards.h"
 #include "time/time.h"
 #include "world/globals.h"
 #include "world/people.h"

@@ -5,7 +5,6 @@
 #include "time/clock.h"
 #include "time/collapse.h"
 #include "time/daily_refresh.h"
-#include "time/gate_guards.h"
 #include "time/rest.h"
 #include "time/signposts.h"
 #include "time/sleepiness.h"
