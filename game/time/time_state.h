@@ -42,7 +42,6 @@ struct TimeState {
   int stamina_line_standalone = 0;
   int moves_without_stamina = 0;
   int paid_room = 1;
-  int camping_supplies_count = 1;
 
   // Bleeding.
   int moved_this_turn = 1;
