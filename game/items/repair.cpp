@@ -11,7 +11,7 @@
 #include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"

@@ -11,7 +11,7 @@
 #include "shell/console_forms.h"
 #include "shell/gm_console.h"
 #include "text/coloured_text.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/sleepiness.h"
 #include "character/character_state.h"
 #include "trade/contract_table.h"

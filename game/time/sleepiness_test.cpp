@@ -4,7 +4,7 @@
 #include "character/character_state.h"
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/player.h"

@@ -12,7 +12,7 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/answer_line.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/rest.h"
 #include "time/sleep_lines.h"
 #include "time/sleepiness.h"

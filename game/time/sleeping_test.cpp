@@ -4,7 +4,7 @@
 #include "items/items_state.h"
 #include "tests/harness/game_test.h"
 #include "locations/locations.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"

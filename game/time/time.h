@@ -2,7 +2,7 @@
 #pragma once
 
 #include "time/bleeding.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/collapse.h"
 #include "time/daily_refresh.h"
 #include "time/rest.h"

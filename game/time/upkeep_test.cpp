@@ -6,7 +6,7 @@
 #include "world/guild_state.h"
 #include "magic/religion.h"
 #include "tests/harness/game_test.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"

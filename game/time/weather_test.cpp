@@ -10,7 +10,7 @@
 
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/sky_lines.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
