@@ -24,10 +24,6 @@ struct LocationsState {
   int mana_regen_countdown = 8;
   int health_regen_countdown = 12;
 
-  // The room contents listing's open line and the turn flags it closes.
-  int listing_line_open = 1;
-  int left_combat_line_state = 1;
-
   // The start area.
   int hallway_trap_state = 1;  // 1 armed, 2 disarmed
   int temporal_trap_state = 1;

@@ -28,9 +28,7 @@ constexpr auto known_up_links = std::to_array<UpLink>({
     {"locations", "time"},
     {"text", "locations"},
     {"text", "world"},
-    {"world", "locations"},
     {"world", "people"},
-    {"world", "time"},
 });
 
 // The fight's chain and links: every folder binds its routines through them, while the fight sits high in the game.

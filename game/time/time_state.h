@@ -36,7 +36,6 @@ struct TimeState {
   int day_msg = 1;
   int sky_text_code = 1;
   int sky_announced = 1;
-  int weather_line_printed = 1;
 
   // Stamina, rest and sleep.
   int stamina_line_standalone = 0;
