@@ -9,7 +9,7 @@
 #include "alchemy/listings.h"
 #include "alchemy/mortar.h"
 #include "alchemy/oven.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "world/state.h"
 
 BRV_STATE(AlchemyState, alchemy_state)

@@ -28,5 +28,7 @@ struct CharacterState {
   int wisdom_change_mark = 0;
   int charisma_change_mark = 0;
   int stat_screen_from_game = 0;
+  int in_hairdresser_chair = 1;
+  int drunk_threshold = 0;  // the drink level the last sobering step left, 0 sober  // 2 while sitting in the chair; the hairdresser cuts only then
 };
 extern CharacterState character;

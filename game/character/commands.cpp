@@ -4,7 +4,7 @@
 #include "character/character.h"
 #include "character/screen_snapshots.h"
 #include "locations/locations.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 

@@ -5,7 +5,7 @@
 #include "character/guild_talks.h"
 #include "character/roars.h"
 #include "character/soul_powers.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

@@ -7,7 +7,7 @@
 #include "people/speech.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "character/appearance.h"
+#include "character/character_state.h"
 #include "character/narration.h"
 #include "people/speech.h"
 #include "platform/dice.h"
-#include "shell/shell_state.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -50,7 +50,7 @@ bool is_male() { return player.gender == "male"; }
 
 bool seated(std::string_view command) {
   // The chair is the shell's posture: "sit on chair" in a salon sets it.
-  if (shell_state.in_hairdresser_chair != 1) return true;
+  if (character.in_hairdresser_chair != 1) return true;
   print("The hairdresser smiles at you: ", dye_aqua("Please take a seat on the chair and I will be right with you.\n"), "Use the command ",
         dye_yellow("sit on chair"), " then ", dye_yellow(command), ".\n");
   return false;

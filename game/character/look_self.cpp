@@ -9,7 +9,7 @@
 #include "character/screens.h"
 #include "character/tattoo.h"
 #include "text/coloured_text.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"

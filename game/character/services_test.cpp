@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "character/character.h"
-#include "shell/shell_state.h"
+#include "character/character_state.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -31,7 +31,7 @@ TEST_F(ServicesTest, HairdresserWantsYouSeated) {
 }
 
 TEST_F(ServicesTest, BeardBlocksFollowGrowth) {
-  shell_state.in_hairdresser_chair = 2;
+  character.in_hairdresser_chair = 2;
   looks.beard_growth = 20;
   type("back");
   new_hairstyle_command();
@@ -48,7 +48,7 @@ TEST_F(ServicesTest, BeardBlocksFollowGrowth) {
 }
 
 TEST_F(ServicesTest, StylingTakesMoneyTimeAndMayNick) {
-  shell_state.in_hairdresser_chair = 2;
+  character.in_hairdresser_chair = 2;
   player.satoshi = 100;
   rolls({1});
   type("15");
@@ -74,7 +74,7 @@ TEST_F(ServicesTest, StylingTakesMoneyTimeAndMayNick) {
 }
 
 TEST_F(ServicesTest, BeardStylesAndTheCleanShave) {
-  shell_state.in_hairdresser_chair = 2;
+  character.in_hairdresser_chair = 2;
   player.satoshi = 300;
   looks.goaty_hair = 15;
   rolls({0, 0, 0});
@@ -97,7 +97,7 @@ TEST_F(ServicesTest, BeardStylesAndTheCleanShave) {
 }
 
 TEST_F(ServicesTest, DyeingHair) {
-  shell_state.in_hairdresser_chair = 2;
+  character.in_hairdresser_chair = 2;
   player.satoshi = 150;
   type({"13", "15"});
   dye_hair_command();

@@ -10,7 +10,6 @@
 #include "crime/crime.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -41,7 +40,7 @@ struct SoulPowerRow {
   int S::*used_today;
   int S::*power;
   int S::*learned;
-  int TimeState::*countdown;
+  int SoulState::*countdown;
   int (*counter_at)(int rank);
   int (*power_at)(int rank);
   std::array<Boost, 8> boosts;
@@ -73,26 +72,26 @@ int combat_counter(int rank) { return 5 + rank / 4; }
 // In the order the wear-offs, "?soul" and end_all_soul_buffs walk them.
 constexpr std::array<SoulPowerRow, 11> soul_rows{{
     {"silence", "Soul Silence", "Soul Silence", 3, &S::soul_silence_active, &S::soul_silence_used_today, &S::soul_silence_power,
-     &S::soul_silence_learned, &TimeState::soul_silence_countdown, fixed<4>, rank_itself,
+     &S::soul_silence_learned, &SoulState::soul_silence_countdown, fixed<4>, rank_itself,
      {{{&P::skill_hiding, power_plus<6>, true}, {&P::skill_sneak, power_plus<6>, true}}}, hiding_focus, Limit::daily},
     {"tinkerer", "Soul Tinkerer", "Soul Tinkerer", 5, &S::soul_tinkerer_active, &S::soul_tinkerer_used_today, &S::soul_tinkerer_power,
-     &S::soul_tinkerer_learned, &TimeState::soul_tinkerer_countdown, fixed<3>, rank_itself,
+     &S::soul_tinkerer_learned, &SoulState::soul_tinkerer_countdown, fixed<3>, rank_itself,
      {{{&P::skill_lockpick, power_plus<6>, true}, {&P::skill_disarm, power_plus<6>, true}}},
      "You focus your soul energy into improving your lockpick and disarm skills.", Limit::daily},
     {"alchemy", "Soul Alchemy", "Soul Alchemy", 10, &S::soul_alchemy_active, &S::soul_alchemy_used_today, &S::soul_alchemy_power,
-     &S::soul_alchemy_learned, &TimeState::soul_alchemy_countdown, fixed<5>, rank_itself, {{{&P::skill_alchemy, power_plus<10>, true}}},
+     &S::soul_alchemy_learned, &SoulState::soul_alchemy_countdown, fixed<5>, rank_itself, {{{&P::skill_alchemy, power_plus<10>, true}}},
      hiding_focus, Limit::daily},
     {"thief", "Soul Thief", "Soul Thief", 14, &S::soul_thief_active, &S::soul_thief_used_today, &S::soul_thief_power,
-     &S::soul_thief_learned, &TimeState::soul_thief_countdown, thief_counter, rank_itself,
+     &S::soul_thief_learned, &SoulState::soul_thief_countdown, thief_counter, rank_itself,
      {{{&P::skill_stealing, power_plus<6>, true}, {&P::skill_sneak, half_plus_one, true}, {&P::skill_hiding, half_plus_one, true}}},
      hiding_focus, Limit::daily},
     {"stabber", "Soul Stabber", "Soul Stabber", 16, &S::soul_stabber_active, &S::soul_stabber_used_today, &S::soul_stabber_power,
-     &S::soul_stabber_learned, &TimeState::soul_stabber_countdown, fixed<5>, half_rank, {{{&P::skill_backstab, power_plus<8>, true}}},
+     &S::soul_stabber_learned, &SoulState::soul_stabber_countdown, fixed<5>, half_rank, {{{&P::skill_backstab, power_plus<8>, true}}},
      "You focus your soul energy into improving your backstab skills.", Limit::charges},
     {"chef", "Soul Alchemist", "Soul Chef", 0, &S::soul_chef_active, &S::soul_chef_used_today, &S::soul_chef_power, &S::soul_chef_learned,
-     &TimeState::soul_chef_countdown, fixed<1>, rank_itself, {{{&P::skill_alchemy, power_plus<4>, true}}}, "", Limit::none},
+     &SoulState::soul_chef_countdown, fixed<1>, rank_itself, {{{&P::skill_alchemy, power_plus<4>, true}}}, "", Limit::none},
     {"combat", "Soul Combat", "Soul Combat", 20, &S::soul_combat_active, &S::soul_combat_used_today, &S::soul_combat_power,
-     &S::soul_combat_learned, &TimeState::soul_combat_countdown, combat_counter, rank_itself,
+     &S::soul_combat_learned, &SoulState::soul_combat_countdown, combat_counter, rank_itself,
      {{{&P::skill_evasion, power_plus<4>, true},
        {&P::skill_daggers, power_plus<2>, true},
        {&P::skill_one_handed_edged, power_plus<2>, true},
@@ -103,15 +102,15 @@ constexpr std::array<SoulPowerRow, 11> soul_rows{{
        {&P::skill_longbow, power_plus<2>, true}}},
      "You focus your soul energy into improving your combat skills.", Limit::daily},
     {"eyes", "Soul Eyes", "Soul Eyes", 11, &S::soul_eyes_active, &S::soul_eyes_used_today, &S::soul_eyes_power, &S::soul_eyes_learned,
-     &TimeState::soul_eyes_countdown, fixed<20>, rank_itself, {{{&P::skill_perception, power_plus<5>, true}}},
+     &SoulState::soul_eyes_countdown, fixed<20>, rank_itself, {{{&P::skill_perception, power_plus<5>, true}}},
      "You focus your soul energy into improving your perception.", Limit::daily},
     {"shadow", "Soul Shadow", "Soul Shadow", 17, &S::soul_shadow_active, &S::soul_shadow_used_today, &S::soul_shadow_power,
-     &S::soul_shadow_learned, &TimeState::soul_shadow_countdown, shadow_counter, half_rank, {{{&P::skill_shadow, power_plus<3>, true}}},
+     &S::soul_shadow_learned, &SoulState::soul_shadow_countdown, shadow_counter, half_rank, {{{&P::skill_shadow, power_plus<3>, true}}},
      hiding_focus, Limit::daily},
     {"disguise", "Soul Disguise", "Soul Disguise", 9, &S::soul_disguise_active, &S::soul_disguise_used_today, &S::soul_disguise_power,
-     &S::soul_disguise_learned, &TimeState::soul_disguise_countdown, disguise_counter, rank_itself, {}, hiding_focus, Limit::daily},
+     &S::soul_disguise_learned, &SoulState::soul_disguise_countdown, disguise_counter, rank_itself, {}, hiding_focus, Limit::daily},
     {"resist", "Soul Resist", "Soul Resist", 12, &S::soul_resist_active, &S::soul_resist_used_today, &S::soul_resist_power,
-     &S::soul_resist_learned, &TimeState::soul_resist_countdown, resist_counter, resist_power,
+     &S::soul_resist_learned, &SoulState::soul_resist_countdown, resist_counter, resist_power,
      {{{&P::lightning_resistance, same, false},
        {&P::shadow_resistance, same, false},
        {&P::poison_resistance, same, false},
@@ -183,7 +182,7 @@ void use_power(std::string_view word) {
   print(dye_light_yellow(row.focus));
   soul_power_pause();
   souls.*row.active = 2;
-  time_state.*row.countdown = row.counter_at(rank);
+  souls.*row.countdown = row.counter_at(rank);
   if (row.limit == Limit::charges) {
     souls.soul_stabber_charges -= 1;
   } else {

@@ -52,6 +52,18 @@ struct SoulState {
   int soul_resist_learned = 1;
   int soul_stabber_charges = 1;
   int disguise_level = 1;
+  // Hours (minutes for the stabber, combat, eyes and resist) until a buff in use wears off; 1 when none runs.
+  int soul_tinkerer_countdown = 1;
+  int soul_silence_countdown = 1;
+  int soul_alchemy_countdown = 1;
+  int soul_thief_countdown = 1;
+  int soul_chef_countdown = 1;
+  int soul_shadow_countdown = 1;
+  int soul_disguise_countdown = 1;
+  int soul_stabber_countdown = 1;
+  int soul_combat_countdown = 1;
+  int soul_eyes_countdown = 1;
+  int soul_resist_countdown = 1;
 };
 extern SoulState souls;
 

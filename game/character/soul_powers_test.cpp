@@ -7,7 +7,7 @@
 #include "crime/crime.h"
 #include "tests/harness/game_test.h"
 #include "time/time.h"
-#include "time/time_state.h"
+#include "character/soul_powers.h"
 #include "time/upkeep.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -82,7 +82,7 @@ struct PowerCase {
   void (*use)();
   unsigned rank;
   int SoulState::*learned;
-  int TimeState::*countdown;
+  int SoulState::*countdown;
   int counter;
   int PlayerRecord::*field;
   int gain;
@@ -90,13 +90,13 @@ struct PowerCase {
 
 TEST_F(SoulPowers, CountersAndBonusesByRank) {
   const PowerCase cases[] = {
-      {use_soul_shadow, 20, &SoulState::soul_shadow_learned, &TimeState::soul_shadow_countdown, 4, &PlayerRecord::skill_shadow, 13},
-      {use_soul_stabber, 20, &SoulState::soul_stabber_learned, &TimeState::soul_stabber_countdown, 5, &PlayerRecord::skill_backstab, 18},
-      {use_soul_thief, 14, &SoulState::soul_thief_learned, &TimeState::soul_thief_countdown, 4, &PlayerRecord::skill_stealing, 20},
-      {use_soul_thief, 14, &SoulState::soul_thief_learned, &TimeState::soul_thief_countdown, 4, &PlayerRecord::skill_sneak, 8},
-      {use_soul_resist, 12, &SoulState::soul_resist_learned, &TimeState::soul_resist_countdown, 9, &PlayerRecord::poison_resistance, 1},
-      {use_soul_resist, 18, &SoulState::soul_resist_learned, &TimeState::soul_resist_countdown, 16, &PlayerRecord::spirit_resistance, 2},
-      {use_soul_eyes, 11, &SoulState::soul_eyes_learned, &TimeState::soul_eyes_countdown, 20, &PlayerRecord::skill_perception, 16},
+      {use_soul_shadow, 20, &SoulState::soul_shadow_learned, &SoulState::soul_shadow_countdown, 4, &PlayerRecord::skill_shadow, 13},
+      {use_soul_stabber, 20, &SoulState::soul_stabber_learned, &SoulState::soul_stabber_countdown, 5, &PlayerRecord::skill_backstab, 18},
+      {use_soul_thief, 14, &SoulState::soul_thief_learned, &SoulState::soul_thief_countdown, 4, &PlayerRecord::skill_stealing, 20},
+      {use_soul_thief, 14, &SoulState::soul_thief_learned, &SoulState::soul_thief_countdown, 4, &PlayerRecord::skill_sneak, 8},
+      {use_soul_resist, 12, &SoulState::soul_resist_learned, &SoulState::soul_resist_countdown, 9, &PlayerRecord::poison_resistance, 1},
+      {use_soul_resist, 18, &SoulState::soul_resist_learned, &SoulState::soul_resist_countdown, 16, &PlayerRecord::spirit_resistance, 2},
+      {use_soul_eyes, 11, &SoulState::soul_eyes_learned, &SoulState::soul_eyes_countdown, 20, &PlayerRecord::skill_perception, 16},
   };
   for (const PowerCase& c : cases) {
     reset_world();
@@ -107,12 +107,12 @@ TEST_F(SoulPowers, CountersAndBonusesByRank) {
     souls.*c.learned = 2;
     const int before = player.*c.field;
     c.use();
-    EXPECT_EQ(time_state.*c.countdown, c.counter) << c.rank;
+    EXPECT_EQ(souls.*c.countdown, c.counter) << c.rank;
     EXPECT_EQ(player.*c.field, before + c.gain) << c.rank;
     end_all_soul_buffs();
     EXPECT_EQ(player.*c.field, before) << c.rank;
   }
-  EXPECT_EQ(time_state.soul_combat_countdown, 1) << "soul eyes leaves soul combat's counter alone";
+  EXPECT_EQ(souls.soul_combat_countdown, 1) << "soul eyes leaves soul combat's counter alone";
 }
 
 TEST_F(SoulPowers, DisguiseRaisesTheDisguiseLevel) {

@@ -9,7 +9,7 @@
 #include "world/fight.h"
 #include "world/words_of_power.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
+#include "character/character_state.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -93,9 +93,9 @@ constexpr std::array<DanceRow, sword_dance_count> dance_rows{{
      [] { breathing(15); }, Announce::common, bang, "", 0, 0, 0, nullptr, nullptr},
     {"light whip", {"parry", "parry", "dodge", "jab"}, always, "", [] { balance() += 1; }, Announce::common,
      ".\n Your weapon darts out towards your foe!\n", "", 1, 1, 1, nullptr, nullptr},
-    {"drunken charge", {"slice", "dodge", "chop", "thrust"}, [] { return time_state.drunk_threshold >= 5; }, "", [] { balance() -= 2; },
+    {"drunken charge", {"slice", "dodge", "chop", "thrust"}, [] { return character.drunk_threshold >= 5; }, "", [] { balance() -= 2; },
      Announce::common, ". \nYou stagger forward with a wild, unsteady motion!\n", "", 2, 3, 0, nullptr, nullptr},
-    {"drunken rage", {"chop", "parry", "thrust", "chop"}, [] { return time_state.drunk_threshold >= 10; }, "", [] { balance() -= 2; },
+    {"drunken rage", {"chop", "parry", "thrust", "chop"}, [] { return character.drunk_threshold >= 10; }, "", [] { balance() -= 2; },
      Announce::common, bang, "", 3, 7, 0, nullptr, nullptr},
     {"lightning of three prongs", {"parry", "jab", "slice", "chop"}, always, "", [] { balance() += 1; }, Announce::common, bang, "", 2, 2,
      0, nullptr, nullptr},

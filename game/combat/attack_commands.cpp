@@ -7,7 +7,7 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"

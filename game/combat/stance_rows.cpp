@@ -1,6 +1,6 @@
 // The main prompt's combat words outside a fight: the parry and dodge stances and the ammunition menu.
 #include "combat/combat_actions.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 

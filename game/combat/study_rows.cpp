@@ -1,6 +1,6 @@
 // The command chain's study rows: "study help" and "?study", and the "study " prefix.
 #include "combat/study.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 
 namespace {
 

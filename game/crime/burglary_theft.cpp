@@ -8,7 +8,7 @@
 #include "crime/stealth.h"
 #include "crime/waits.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"

@@ -10,7 +10,7 @@
 #include "crime/waits.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/creatures.h"

@@ -7,7 +7,7 @@
 #include "crime/crime_links.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"

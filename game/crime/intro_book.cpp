@@ -5,7 +5,7 @@
 
 #include "crime/crime_links.h"
 #include "platform/console.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"

@@ -13,7 +13,7 @@
 #include "crime/lockpicking.h"
 #include "crime/search.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"

@@ -6,7 +6,7 @@
 #include "crime/crime.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"

@@ -10,7 +10,7 @@
 #include "crime/stalking.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/guards.h"
 #include "text/prompts.h"

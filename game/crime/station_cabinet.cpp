@@ -3,7 +3,7 @@
 
 #include "crime/crime_links.h"
 #include "crime/station_cabinet.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"

@@ -5,7 +5,7 @@
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/townsfolk_kinds.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/guild_state.h"

@@ -1,6 +1,6 @@
 // The farm rows of the command chain: seeds, planting, tending, weeding, harvesting, the wagon and the stall.
 #include "farming/farming.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/guards.h"
 
 namespace {

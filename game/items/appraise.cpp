@@ -6,7 +6,7 @@
 #include "alchemy/appraisal_roll.h"
 #include "items/appraise.h"
 #include "character/training.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/gemstones.h"
 #include "world/globals.h"

@@ -6,7 +6,7 @@
 #include "items/container_lists.h"
 #include "items/containers.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
+#include "items/items_state.h"
 #include "world/globals.h"
 #include "world/listing.h"
 
@@ -121,7 +121,7 @@ void list_container_contents() {
     });
   }
   if (is_backpack_1a_to_1c(world.listed_container)) {
-    const std::string_view lead_in = camping_lead_in(time_state.camping_supplies_count);
+    const std::string_view lead_in = camping_lead_in(items_state.camping_supplies_count);
     if (!lead_in.empty()) add_sentence(listing, lead_in, "camping supplies");
   }
   print_listing(listing);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "items/containers.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/guards.h"
 #include "world/trade_state.h"

@@ -10,7 +10,7 @@
 #include "items/containers.h"
 #include "items/items.h"
 #include "tests/harness/game_test.h"
-#include "time/time_state.h"
+#include "items/items_state.h"
 #include "world/trade_state.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
@@ -319,13 +319,13 @@ TEST_F(ContainersTest, TheListingFollowsTheTableOrderAndWrapsAtColumnNinety) {
 
 TEST_F(ContainersTest, BackpacksNameTheCampingSuppliesInLots) {
   world.listed_container = "backpack 1b";
-  time_state.camping_supplies_count = 4;
+  items_state.camping_supplies_count = 4;
   list_container_contents();
   EXPECT_EQ(screen(), "Three lots of camping supplies. \n");
-  time_state.camping_supplies_count = 1;
+  items_state.camping_supplies_count = 1;
   list_container_contents();
   EXPECT_EQ(screen(), "\n");
-  time_state.camping_supplies_count = 2;
+  items_state.camping_supplies_count = 2;
   world.listed_container = "small pouch 1a";
   list_container_contents();
   EXPECT_EQ(screen(), "\n");

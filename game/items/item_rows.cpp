@@ -4,7 +4,7 @@
 #include "items/floor.h"
 #include "items/item_instances.h"
 #include "items/things.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/wielded_weapon.h"

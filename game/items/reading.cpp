@@ -4,7 +4,7 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "world/calendar.h"
 #include "world/player.h"
 #include "world/state.h"

@@ -7,7 +7,7 @@
 #include "items/retrieval/get_my.h"
 #include "items/swap_hands.h"
 #include "items/wearing.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/guards.h"
 #include "world/globals.h"
 #include "world/wielded_weapon.h"

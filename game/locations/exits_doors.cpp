@@ -9,7 +9,6 @@
 #include "locations/exits.h"
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 
@@ -172,7 +171,7 @@ ExitOutcome hidden_stairs(const ExitRow&) {
 }
 
 ExitOutcome mausoleum_lock(const ExitRow&) {
-  if (time_state.mausoleum_door_open == 1) {
+  if (locations_state.mausoleum_door_open == 1) {
     print("The mausoleum is locked shut, you need to find a way to unlock it.\n", dye_grey("Try "),
           dye_yellow("pick mausoleum"), dye_grey(".\n"));
     return {ExitResult::refuse};

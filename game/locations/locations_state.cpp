@@ -2,12 +2,13 @@
 #include "locations/locations_state.h"
 
 #include "locations/locations.h"
+#include "world/listing_state.h"
 #include "world/state.h"
 
 BRV_STATE(LocationsState, locations_state)
 
 bool player_is_indoors() { return locations_state.inside_building == 2; }
-bool room_listing_line_open() { return locations_state.listing_line_open == 2; }
+bool room_listing_line_open() { return listing_state.listing_line_open == 2; }
 
 bool take_failed_move() {
   const bool failed = locations_state.failed_move == 2;

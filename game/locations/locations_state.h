@@ -24,10 +24,6 @@ struct LocationsState {
   int mana_regen_countdown = 8;
   int health_regen_countdown = 12;
 
-  // The room contents listing's open line and the turn flags it closes.
-  int listing_line_open = 1;
-  int left_combat_line_state = 1;
-
   // The start area.
   int hallway_trap_state = 1;  // 1 armed, 2 disarmed
   int temporal_trap_state = 1;
@@ -46,5 +42,8 @@ struct LocationsState {
   int medical_bay_search_state = 1;
   int corridor_medipack_pending = 2;
   int research_chamber_blessing = 0;  // 1 while the research chamber's strength blessing is held; the portal ends it
+  // The Esu mausoleum door: 2 open; the hourly upkeep closes it after two hours.
+  int mausoleum_door_open = 1;
+  int mausoleum_close_countdown = 2;
 };
 extern LocationsState locations_state;

@@ -8,7 +8,6 @@
 #include "locations/look_at.h"
 #include "world/words_of_power.h"
 #include "text/coloured_text.h"
-#include "time/clock.h"
 #include "time/weather.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"

@@ -11,7 +11,7 @@
 #include "locations/locations.h"
 #include "text/coloured_text.h"
 #include "text/guards.h"
-#include "time/gate_guards.h"
+#include "locations/gate_guards.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"

@@ -8,7 +8,7 @@
 #include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "text/coloured_text.h"
-#include "time/gate_guards.h"
+#include "locations/gate_guards.h"
 #include "world/globals.h"
 
 namespace {

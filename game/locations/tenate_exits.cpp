@@ -9,7 +9,7 @@
 #include "locations/exits.h"
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
-#include "time/gate_guards.h"
+#include "locations/gate_guards.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"

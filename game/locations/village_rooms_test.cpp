@@ -17,7 +17,6 @@
 #include "locations/room_test_support.h"
 #include "mapper_link/mapper_link.h"
 #include "time/daily_refresh.h"
-#include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -71,7 +70,7 @@ class VillageRooms : public room_text::RoomTest {
     world.light = "normal";
     search_state.mausoleum_lever_found = 2;
     search_state.rubble_gap_found = 2;
-    time_state.mausoleum_door_open = 2;
+    locations_state.mausoleum_door_open = 2;
     PropertyOwnership& own = property_ownership;
     own.esora_farmhouse_owned = own.yarom_farmhouse_owned = own.esora_farm_stable_owned = 2;
     own.yarom_farm_stable_owned = own.old_oak_farm_owned = own.seaview_farm_owned = 2;

@@ -2,7 +2,7 @@
 #include "magic/casting.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"

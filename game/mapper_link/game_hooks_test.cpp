@@ -6,7 +6,7 @@
 #include "mapper_link/skills_file.h"
 #include "mapper_link/status_files.h"
 #include "platform/files.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "tests/harness/game_test.h"
 #include "world/room_exits.h"
 

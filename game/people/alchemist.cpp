@@ -1,6 +1,6 @@
 // The alchemist, wherever she keeps shop: her lessons on herbs, drying, the mortar and the cauldron, and the workshop.
 #include "people/dialogue.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"

@@ -1,7 +1,7 @@
 // The blacksmiths: Mara in Thornwick, who wants her grandfathers hammer back, and the smith of the trading post.
 #include "people/dialogue.h"
 #include "people/people.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

@@ -1,7 +1,7 @@
 // Corvin Slate, the villain of the station: his six questions, his plan and the question that angers him.
 #include "people/dialogue.h"
 #include "people/dialogues.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 

@@ -3,7 +3,7 @@
 #include "people/dialogues.h"
 #include "locations/locations_state.h"
 #include "people/people.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 #include "world/globals.h"

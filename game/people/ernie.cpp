@@ -6,7 +6,7 @@
 #include "people/speech.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"

@@ -1,7 +1,7 @@
 // Toggle, the mayor of Esora: who he is, his village, and the request that the quest log's mayor quest completes.
 #include "people/dialogue.h"
 #include "people/people.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "people/dialogue.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

@@ -5,7 +5,7 @@
 #include "people/dialogue.h"
 #include "people/dialogues.h"
 #include "people/inn_menus.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

@@ -5,7 +5,7 @@
 #include "locations/locations_state.h"
 #include "people/dialogue.h"
 #include "people/people.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"

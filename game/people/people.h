@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "people/quest_start.h"
-
 // Before the room listing: townsfolk and the woods' animals come and go.
 void ambient_townsfolk_trigger();
 // At most one townsperson or animal here walks off; then each arrival group may bring one in.

@@ -6,7 +6,7 @@
 #include "people/people.h"
 #include "people/pet_lines.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"

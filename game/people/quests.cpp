@@ -5,8 +5,7 @@
 
 #include "alchemy/alchemy.h"
 #include "people/people.h"
-#include "people/quest_start.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/trade_state.h"
 #include "world/globals.h"
@@ -176,9 +175,3 @@ const CommandBinding bind_runes("read_runes", run<read_runes>, in_rune_circle);
 const CommandBinding bind_mayor("you_have_no_power_over_me", run<esora_mayor_quest>, in_mayors_house);
 
 }  // namespace
-
-void set_quest_item_look() {
-  quest_item.quest_item_place = "hidden in mill cellar";
-  quest_item.quest_item_look =
-      "An old blacksmiths hammer, its handle worn smooth by years of use and its head dark with soot.\n";
-}

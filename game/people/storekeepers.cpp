@@ -3,7 +3,7 @@
 
 #include "people/dialogue.h"
 #include "people/dialogues.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

@@ -4,7 +4,7 @@
 #include "people/dialogue.h"
 #include "people/dialogues.h"
 #include "platform/console.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "items/containers.h"
+#include "items/items_state.h"
 #include "items/wearing.h"
 #include "locations/locations_state.h"
 #include "save/save_blocks.h"
@@ -55,7 +56,7 @@ void armour_set_house_rows(std::vector<SaveLine>& out) {
       .scaled(K29, BRV_INT(locations_state.house_for_sale))
       .scaled(K29, BRV_INT(time_state.four_days_of_doom_unlocked))
       .scaled(K29, BRV_INT(property_ownership.thornwick_house_bought))
-      .scaled(K30, BRV_INT(time_state.camping_supplies_count), 0, {.high = 15})
+      .scaled(K30, BRV_INT(items_state.camping_supplies_count), 0, {.high = 15})
       .scaled(K30, BRV_INT(route_passes.thornwick_route_pass))
       .scaled(K30, BRV_INT(route_passes.esu_route_pass))
       .scaled(K30, BRV_INT(route_passes.tenate_route_pass))

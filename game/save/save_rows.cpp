@@ -4,7 +4,7 @@
 #include "locations/locations_state.h"
 #include "save/save_game.h"
 #include "save/slot_pages.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

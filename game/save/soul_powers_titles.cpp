@@ -4,9 +4,9 @@
 
 #include "character/soul_powers.h"
 #include "crime/search.h"
+#include "locations/locations_state.h"
 #include "save/save_blocks.h"
 #include "save/schema_rows.h"
-#include "time/time_state.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 
@@ -14,36 +14,35 @@ namespace {
 
 using enum FieldKind;
 using S = SoulState;
-using T = TimeState;
 
 // One power's learned flag, duration, used-today flag, active flag and bonus.
 struct SoulLines {
   int S::*learned;
-  int T::*duration;
+  int S::*duration;
   int S::*used_today;
   int S::*active;
   int S::*bonus;
 };
 constexpr std::array<SoulLines, 10> soul_lines = {{
-    {&S::soul_tinkerer_learned, &T::soul_tinkerer_countdown, &S::soul_tinkerer_used_today, &S::soul_tinkerer_active,
+    {&S::soul_tinkerer_learned, &S::soul_tinkerer_countdown, &S::soul_tinkerer_used_today, &S::soul_tinkerer_active,
      &S::soul_tinkerer_power},
-    {&S::soul_thief_learned, &T::soul_thief_countdown, &S::soul_thief_used_today, &S::soul_thief_active,
+    {&S::soul_thief_learned, &S::soul_thief_countdown, &S::soul_thief_used_today, &S::soul_thief_active,
      &S::soul_thief_power},
-    {&S::soul_alchemy_learned, &T::soul_alchemy_countdown, &S::soul_alchemy_used_today, &S::soul_alchemy_active,
+    {&S::soul_alchemy_learned, &S::soul_alchemy_countdown, &S::soul_alchemy_used_today, &S::soul_alchemy_active,
      &S::soul_alchemy_power},
-    {&S::soul_stabber_learned, &T::soul_stabber_countdown, &S::soul_stabber_used_today, &S::soul_stabber_active,
+    {&S::soul_stabber_learned, &S::soul_stabber_countdown, &S::soul_stabber_used_today, &S::soul_stabber_active,
      &S::soul_stabber_power},
-    {&S::soul_chef_learned, &T::soul_chef_countdown, &S::soul_chef_used_today, &S::soul_chef_active,
+    {&S::soul_chef_learned, &S::soul_chef_countdown, &S::soul_chef_used_today, &S::soul_chef_active,
      &S::soul_chef_power},
-    {&S::soul_combat_learned, &T::soul_combat_countdown, &S::soul_combat_used_today, &S::soul_combat_active,
+    {&S::soul_combat_learned, &S::soul_combat_countdown, &S::soul_combat_used_today, &S::soul_combat_active,
      &S::soul_combat_power},
-    {&S::soul_eyes_learned, &T::soul_eyes_countdown, &S::soul_eyes_used_today, &S::soul_eyes_active,
+    {&S::soul_eyes_learned, &S::soul_eyes_countdown, &S::soul_eyes_used_today, &S::soul_eyes_active,
      &S::soul_eyes_power},
-    {&S::soul_shadow_learned, &T::soul_shadow_countdown, &S::soul_shadow_used_today, &S::soul_shadow_active,
+    {&S::soul_shadow_learned, &S::soul_shadow_countdown, &S::soul_shadow_used_today, &S::soul_shadow_active,
      &S::soul_shadow_power},
-    {&S::soul_disguise_learned, &T::soul_disguise_countdown, &S::soul_disguise_used_today, &S::soul_disguise_active,
+    {&S::soul_disguise_learned, &S::soul_disguise_countdown, &S::soul_disguise_used_today, &S::soul_disguise_active,
      &S::soul_disguise_power},
-    {&S::soul_resist_learned, &T::soul_resist_countdown, &S::soul_resist_used_today, &S::soul_resist_active,
+    {&S::soul_resist_learned, &S::soul_resist_countdown, &S::soul_resist_used_today, &S::soul_resist_active,
      &S::soul_resist_power},
 }};
 
@@ -54,13 +53,13 @@ const SoulLines& soul(int at) { return soul_lines[static_cast<std::size_t>(at)];
 void soul_power_title_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 8191);
   r.scaled(K42, BRV_INT(world.shield_class))
-      .scaled(K42, BRV_INT(time_state.mausoleum_door_open))
+      .scaled(K42, BRV_INT(locations_state.mausoleum_door_open))
       .scaled(K42, BRV_INT(search_state.mausoleum_lever_found))
       .scaled(K42, BRV_INT(souls.soul_silence_power))
-      .scaled(K42, BRV_INT(time_state.soul_silence_countdown));
+      .scaled(K42, BRV_INT(souls.soul_silence_countdown));
   for (int i = 0; i < static_cast<int>(soul_lines.size()); ++i) {
     r.scaled(K42, [](int at) -> int& { return souls.*soul(at).learned; }, i)
-        .scaled(K42, [](int at) -> int& { return time_state.*soul(at).duration; }, i)
+        .scaled(K42, [](int at) -> int& { return souls.*soul(at).duration; }, i)
         .scaled(K42, [](int at) -> int& { return souls.*soul(at).used_today; }, i)
         .scaled(K42, [](int at) -> int& { return souls.*soul(at).active; }, i)
         .scaled(K42, [](int at) -> int& { return souls.*soul(at).bonus; }, i);

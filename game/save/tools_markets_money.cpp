@@ -15,7 +15,6 @@
 #include "save/save_state.h"
 #include "save/schema_rows.h"
 #include "text/prompts.h"
-#include "time/time_state.h"
 #include "trade/contract_table.h"
 #include "trade/shop_state.h"
 #include "world/guild_state.h"
@@ -75,7 +74,7 @@ void tool_market_money_rows(std::vector<SaveLine>& out) {
       .scaled(K37, BRV_INT(save_spares.rank_spare))
       .scaled(K37, BRV_INT(wanted_levels.magistrate_flag))
       .scaled(K37, BRV_INT(souls.soul_disguise_active))
-      .scaled(K37, BRV_INT(time_state.soul_disguise_countdown))
+      .scaled(K37, BRV_INT(souls.soul_disguise_countdown))
       .scaled(K37, BRV_INT(souls.disguise_level))
       .money(K38, BRV_U64(bank_accounts.bank_balance_orlan))
       .money(K38, BRV_U64(bank_accounts.bank_balance_tenate))

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/command_table.h"
+#include "commands/command_table.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/command_chain.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"

@@ -1,8 +1,8 @@
 // The chain: the first bound row whose words take the line and whose conditions hold runs and ends the turn.
 #include "shell/command_chain.h"
 
+#include "commands/command_registry.h"
 #include "shell/chain_index.h"
-#include "shell/command_registry.h"
 #include "world/globals.h"
 #include "world/player.h"
 

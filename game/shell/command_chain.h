@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "shell/command_registry.h"
-#include "shell/command_table.h"
+#include "commands/command_registry.h"
+#include "commands/command_table.h"
 
 enum class TurnOutcome { next_turn, reload, quit, unmatched };
 

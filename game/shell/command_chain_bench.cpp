@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/command_chain.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "world/globals.h"
 #include "world/reset.h"
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_registry.h"
+#include "character/character_state.h"
+#include "commands/command_registry.h"
 #include "locations/locations.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
@@ -225,7 +226,7 @@ TEST_F(CommandChain, PosturesAndTheirCosts) {
   world.location = "thornwick inn";
   run("sit on chair");
   EXPECT_EQ(shell_state.sitting, 2);
-  EXPECT_EQ(shell_state.in_hairdresser_chair, 1);
+  EXPECT_EQ(character.in_hairdresser_chair, 1);
 }
 
 TEST_F(CommandChain, CreatureTalkCostsTimeWhetherOrNotTheCreatureIsThere) {
@@ -299,13 +300,13 @@ TEST_F(CommandChain, SittingAndKneelingUndoEachOtherAndStandingLeavesTheHairdres
   run("stand");
   world.location = "town of orlan - inside hair salon";
   EXPECT_EQ(run("sit on chair"), TurnOutcome::next_turn);
-  EXPECT_EQ(shell_state.in_hairdresser_chair, 2);
+  EXPECT_EQ(character.in_hairdresser_chair, 2);
   run("stand");
   EXPECT_EQ(screen(),
             "You kneel down, showing respect or submission.\nYou sit on the ground.\nYou stand back up.\n"
             "You take a seat on one of the hairdressers chairs.\nYou stand back up.\n");
   EXPECT_EQ(shell_state.sitting, 1);
-  EXPECT_EQ(shell_state.in_hairdresser_chair, 1);
+  EXPECT_EQ(character.in_hairdresser_chair, 1);
   EXPECT_EQ(calendar.clock_seconds, 4 + 5 + 3 + 10 + 3);
 }
 

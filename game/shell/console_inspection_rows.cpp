@@ -9,7 +9,7 @@
 #include "shell/console_forms.h"
 #include "shell/gm_console.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
+#include "character/character_state.h"
 #include "trade/contract_table.h"
 #include "trade/shop_state.h"
 #include "trade/stables_state.h"
@@ -98,7 +98,7 @@ constexpr ConsoleRow rows[] = {
     {"?dmg", G, "", [] { print("player dmg = ", player.damage, "\n"); }},
     {"xtest", G, "", [] { print("cons is = ", player.con_bonus, "\n"); }},
     {"ztest", G, "", [] { print("counter is = ", player.drunk_counter, "\n"); }},
-    {"dtest", G, "", [] { print("threshold is = ", time_state.drunk_threshold, "\n"); }},
+    {"dtest", G, "", [] { print("threshold is = ", character.drunk_threshold, "\n"); }},
     {"age stat", G, "", [] { print("age status = ", player.age_band, "\n"); }},
     {"show tat", G, "", [] { print("tattoo = ", player.tattoo, "\n"); }},
     {"num tat", G, "", [] { print("tattoo number = ", looks.tattoo_code, "\n"); }},

@@ -11,9 +11,9 @@
 #include "shell/console_forms.h"
 #include "shell/gm_console.h"
 #include "text/coloured_text.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/sleepiness.h"
-#include "time/time_state.h"
+#include "character/character_state.h"
 #include "trade/contract_table.h"
 #include "trade/shop_state.h"
 #include "world/calendar.h"
@@ -39,7 +39,7 @@ void drink() {
   ++player.drunk_counter;
   print("drunk counter = ", player.drunk_counter, "\n");
   drink_effects();
-  print("drunk threshold = ", time_state.drunk_threshold, "\n");
+  print("drunk threshold = ", character.drunk_threshold, "\n");
 }
 void sober() {
   player.drunk_counter = 0;

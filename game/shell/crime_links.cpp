@@ -15,7 +15,6 @@
 #include "people/people.h"
 #include "people/speech.h"
 #include "time/bleeding.h"
-#include "time/time_state.h"
 #include "time/weather.h"
 #include "world/globals.h"
 #include "locations/locations_state.h"
@@ -34,7 +33,7 @@ struct RoomFlagRow {
 int* room_flag(std::string_view name) {
   const std::array<RoomFlagRow, 11> rows{{
       {"cellar_hatch_unlocked", &thornwick_state.cellar_hatch_picked},
-      {"mausoleum_door_open", &time_state.mausoleum_door_open},
+      {"mausoleum_door_open", &locations_state.mausoleum_door_open},
       {"shadow_helper_charges", &casting.shadow_helper_charges},
       {"station_cabinet_closed", &locations_state.station_cabinet_closed},
       {"old_cellar_found", &thornwick_state.old_cellar_found},

@@ -16,6 +16,7 @@
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
 #include "time/time.h"
+#include "world/clock.h"
 #include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/reset.h"
@@ -85,6 +86,7 @@ bool end_game_question() {
 }
 
 int run_game() {
+  require_clock_upkeep();
   bool input_closed = false;
   try {
     game_main();

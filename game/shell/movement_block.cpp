@@ -22,7 +22,7 @@ void movement_block() {
   mark_possible_followers();
   world.previous_room = world.location;
   move_player();
-  burn_light_sources();
+  burn_light_sources(locations_state.failed_move == 1);
   charge_travel_time();
   expire_prayers();
   timed_pause_ms(500);

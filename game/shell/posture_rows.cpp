@@ -1,6 +1,7 @@
 // Sitting, standing and kneeling: on the ground, on a chair, on the rug at home and on the two benches.
 #include "locations/locations.h"
 #include "shell/shell_row_binding.h"
+#include "character/character_state.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
@@ -28,7 +29,7 @@ RowResult sit_on_chair(const ChainMatch&) {
   else if (player_at("players house main room")) print("You sit down on the pine chair next to the table.\n");
   else {
     print("You take a seat on one of the hairdressers chairs.\n");
-    shell_state.in_hairdresser_chair = 2;
+    character.in_hairdresser_chair = 2;
   }
   shell_state.sitting = 2;
   return R::done;
@@ -77,7 +78,7 @@ RowResult stand(const ChainMatch& m) {
   print("You stand back up.\n");
   shell_state.sitting = 1;
   world.kneeling = 1;
-  shell_state.in_hairdresser_chair = 1;
+  character.in_hairdresser_chair = 1;
   return R::done;
 }
 RowResult kneel(const ChainMatch& m) {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "world/globals.h"
 
 struct ShellRow {

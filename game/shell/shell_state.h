@@ -6,7 +6,6 @@
 struct ShellState {
   // Postures (1 no, 2 yes); moving refuses while sitting or kneeling (`world.kneeling`).
   int sitting = 1;
-  int in_hairdresser_chair = 1;
   int house_chair_owned = 1;
 
   int new_game_chosen = 1;  // 0 after "new game", 1 after "load game"

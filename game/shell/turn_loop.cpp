@@ -11,6 +11,7 @@
 #include "combat/fight_state.h"
 #include "crime/crime.h"
 #include "items/items.h"
+#include "locations/gate_guards.h"
 #include "locations/locations.h"
 #include "mapper_link/mapper_link.h"
 #include "platform/console.h"

@@ -4,7 +4,7 @@
 #include "farming/farm_state.h"
 #include "tests/harness/text_checks.h"
 #include "tests/harness/turn_test.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"

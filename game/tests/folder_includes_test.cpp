@@ -24,22 +24,16 @@ struct UpLink {
 // Includes that still go up and close a circle, each to be cut by moving data down or passing a function in.
 // Only ever remove rows: the test fails on a new circle, and on a row whose include is gone.
 constexpr auto known_up_links = std::to_array<UpLink>({
-    {"character", "shell"},
-    {"character", "time"},
-    {"items", "time"},
     {"locations", "character"},
     {"locations", "time"},
     {"text", "locations"},
     {"text", "world"},
-    {"world", "locations"},
     {"world", "people"},
-    {"world", "time"},
 });
 
-// The command registry and the fight's chain and links: every folder binds its rows and routines through them, while the shell's turn loop is the top of the game.
-// Including it is how a subsystem plugs in, not a call up.
-constexpr std::string_view binding_seams[] = {"shell/command_registry.h", "shell/command_table.h", "combat/fight_chain.h",
-                                              "combat/fight_links.h"};
+// The fight's chain and links: every folder binds its routines through them, while the fight sits high in the game.
+// Including them is how a subsystem plugs in, not a call up.
+constexpr std::string_view binding_seams[] = {"combat/fight_chain.h", "combat/fight_links.h"};
 
 bool is_binding_seam(std::string_view header) {
   for (std::string_view seam : binding_seams)

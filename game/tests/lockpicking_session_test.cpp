@@ -8,7 +8,6 @@
 #include "locations/thornwick_state.h"
 #include "magic/casting.h"
 #include "tests/crime_session.h"
-#include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -90,7 +89,7 @@ TEST_F(Lockpicking, ARogueCountsHisFullArmourAtTheMausoleum) {
   player.skill_lockpick = 12;
   text = play_in("esu trading post - esu cemetry", {0, 9, 0, 0}, {"pick mausoleum"});
   EXPECT_TRUE(has(text, "Click! You manage to unlock the mausoleom door.\n")) << text;
-  EXPECT_EQ(time_state.mausoleum_door_open, 2);
+  EXPECT_EQ(locations_state.mausoleum_door_open, 2);
 }
 
 TEST_F(Lockpicking, ARoomTrapIsDisarmedOnlyOnceFound) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "people/people.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "tests/people_session.h"
 #include "world/people.h"
 

@@ -5,7 +5,6 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
-#include "time/time_state.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -87,7 +86,7 @@ TEST_F(RoomsDoors, LockedPlacesNameTheirWayIn) {
                   "The pet store is currently closed down, maybe in the future it will reopen.\n"));
   const std::string locked = try_door("esu trading post - esu cemetry", "mausoleum", 12);
   EXPECT_TRUE(has(locked, "The mausoleum is locked shut, you need to find a way to unlock it.\nTry pick mausoleum.\n"));
-  time_state.mausoleum_door_open = 2;
+  locations_state.mausoleum_door_open = 2;
   EXPECT_FALSE(has(try_door("esu trading post - esu cemetry", "mausoleum", 12), no_exit));
   EXPECT_TRUE(has(try_door("esu trading post - inside mausoleum", "stairs down", 12), "Stairs? What stairs?\n"));
 }

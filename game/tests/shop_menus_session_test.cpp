@@ -7,7 +7,7 @@
 #include "world/guild_state.h"
 #include "farming/farm_state.h"
 #include "tests/shop_session.h"
-#include "time/time_state.h"
+#include "items/items_state.h"
 #include "trade/shop_menus.h"
 #include "trade/shop_state.h"
 #include "world/globals.h"
@@ -177,11 +177,11 @@ TEST_F(ShopMenusSession, TheEsuStoreSellsTheChestAndCampingSuppliesNeedABackpack
   EXPECT_EQ(storage_rentals.storage_chest_owned, 2);
   EXPECT_EQ(storage_rentals.storage_chest_placed, 2);
   player.worn_back = "backpack";
-  time_state.camping_supplies_count = 4;
+  items_state.camping_supplies_count = 4;
   text = shop_at("esu trading post - inside general store", "esu trading post", {"buy items", "7", "yes", "7", "back"});
   EXPECT_THAT(text, HasSubstr("The storekeeper passes you some camping supplies, you place them in your backpack.\n"));
   EXPECT_THAT(text, HasSubstr(">You say: 7\nYou can't hold anymore of these.\n"));
-  EXPECT_EQ(time_state.camping_supplies_count, 5);
+  EXPECT_EQ(items_state.camping_supplies_count, 5);
 }
 
 TEST_F(ShopMenusSession, FullPlateIsListedFromTwoInStockAndOnlyANoKeepsTheShopOpen) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/harness/game_test.h"
+#include "items/items_state.h"
 #include "time/sky_lines.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -26,7 +27,7 @@ class TimeSession : public harness::GameTest {
 TEST_F(TimeSession, ANightInCampIsWaitedNotSleptAndEndsOnTheNextDay) {
   calendar.clock_hours = 20;
   calendar.awake_for = 14;
-  time_state.camping_supplies_count = 2;
+  items_state.camping_supplies_count = 2;
   route_passes.tenate_route_pass = 2;
   auto game = play({"vtrax7", "camp", "maybe", " Yes ", "end", "yes"});
   const std::string& t = game.transcript;
@@ -43,7 +44,7 @@ TEST_F(TimeSession, ANightInCampIsWaitedNotSleptAndEndsOnTheNextDay) {
   EXPECT_EQ(calendar.clock_minutes, 40);
   EXPECT_EQ(calendar.awake_for, 0);
   EXPECT_EQ(player.stamina, player.stamina_max);
-  EXPECT_EQ(time_state.camping_supplies_count, 1);
+  EXPECT_EQ(items_state.camping_supplies_count, 1);
   EXPECT_EQ(route_passes.tenate_route_pass, 1) << "the day change clears the passes";
 }
 

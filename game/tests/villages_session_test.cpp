@@ -12,7 +12,6 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/road_session.h"
 #include "tests/harness/text_checks.h"
-#include "time/time_state.h"
 #include "trade/field_grants.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
@@ -51,7 +50,7 @@ TEST_F(VillagesSession, EsuKeepsItsHoursItsGuardsAndItsMausoleum) {
   text = play_turns({"gate", "ne", "nw", "mausoleum"});
   EXPECT_EQ(world.location, "esu trading post - esu cemetry") << text;
   EXPECT_TRUE(has(text, "The mausoleum is locked shut, you need to find a way to unlock it.\nTry pick mausoleum.\n"));
-  time_state.mausoleum_door_open = 2;
+  locations_state.mausoleum_door_open = 2;
   text = play_turns({"go mausoleum"});
   EXPECT_TRUE(has(text, "<Exits: outside>\n")) << text;
   search_state.mausoleum_lever_found = 2;

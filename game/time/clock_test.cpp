@@ -1,5 +1,5 @@
 // The clock's carries at every boundary, the calendar names, the birthday raise, a night's jump and the printed time.
-#include "time/clock.h"
+#include "world/clock.h"
 
 #include "character/character_state.h"
 #include "magic/magic.h"

@@ -7,7 +7,7 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/rest.h"
 #include "time/sleep_lines.h"
 #include "time/sleepiness.h"

@@ -1,7 +1,8 @@
 // The time subsystem's rows of the command chain: rests, sleeping, camping, tending, waiting, guards and signs.
 #include <string_view>
 
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
+#include "locations/gate_guards.h"
 #include "time/time.h"
 #include "world/globals.h"
 #include "world/people.h"

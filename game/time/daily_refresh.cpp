@@ -17,7 +17,6 @@
 #include "magic/religion.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
 #include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/mounts.h"
@@ -200,7 +199,7 @@ void lapse_passes() {
 
 void close_found_places() {
   reset_crime_finds_daily();
-  time_state.mausoleum_door_open = 1;
+  locations_state.mausoleum_door_open = 1;
 }
 
 }  // namespace

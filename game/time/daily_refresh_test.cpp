@@ -3,7 +3,6 @@
 
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "time/time_state.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/people.h"
@@ -89,7 +88,7 @@ TEST_F(DailyRefreshTest, TheOrderOfTheDay) {
   world.gm_mode = 1;
   route_passes.thornwick_route_pass = 2;
   route_passes.orlan_route_pass = 2;
-  time_state.mausoleum_door_open = 2;
+  locations_state.mausoleum_door_open = 2;
   god_ele.skill_boost_active = 2;
   god_ele.skill_boost_amount = 7;
   player.skill_hiding = 10;
@@ -109,7 +108,7 @@ TEST_F(DailyRefreshTest, TheOrderOfTheDay) {
   EXPECT_EQ(prayer_destroy_undead.prayer_uses, 2);
   EXPECT_EQ(route_passes.thornwick_route_pass, 1);
   EXPECT_EQ(route_passes.orlan_route_pass, 1);
-  EXPECT_EQ(time_state.mausoleum_door_open, 1);
+  EXPECT_EQ(locations_state.mausoleum_door_open, 1);
   EXPECT_EQ(dragon.npc_room, "nowhere");
 }
 

@@ -1,6 +1,6 @@
 // Passes the clock and the stamina phrase into the fight loop: a round's seconds, their carry and the balance line's end.
 #include "combat/fight_links.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/rest.h"
 #include "world/calendar.h"
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "character/character_state.h"
 #include "locations/locations.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -140,9 +141,9 @@ void drink_effects() {
     platform::srand_from_time();
     time_state.drink_seeded = true;
   }
-  time_state.drunk_threshold = drunk_level_of(player.drunk_counter);
+  character.drunk_threshold = drunk_level_of(player.drunk_counter);
   const int roll = platform::rand() % 3;
-  const DrinkLevel* level = drink_level(time_state.drunk_threshold);
+  const DrinkLevel* level = drink_level(character.drunk_threshold);
   if (level == nullptr) return;
   print(level->lines[static_cast<std::size_t>(roll)]);
   apply_loss(level->loss, -1);
@@ -153,13 +154,13 @@ void sober_up() {
   const DrinkLoss taken = time_state.drink_taken;
   apply_loss(taken, +1);
   player.drunk_counter = 0;
-  time_state.drunk_threshold = 0;
+  character.drunk_threshold = 0;
 }
 
 void derive_drunk_state() {
-  time_state.drunk_threshold = drunk_level_of(player.drunk_counter);
+  character.drunk_threshold = drunk_level_of(player.drunk_counter);
   time_state.drink_taken = {};
-  for (int level = first_drink_level; level <= std::min(time_state.drunk_threshold, 12); ++level) {
+  for (int level = first_drink_level; level <= std::min(character.drunk_threshold, 12); ++level) {
     const DrinkLoss& loss = drink_level(level)->loss;
     DrinkLoss& taken = time_state.drink_taken;
     taken.strength += loss.strength;

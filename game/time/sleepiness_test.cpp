@@ -1,9 +1,10 @@
 // Tiredness by hours awake, the collapse at 78 hours, and drinking and sobering up.
 #include "time/sleepiness.h"
 
+#include "character/character_state.h"
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/player.h"
@@ -136,7 +137,7 @@ TEST_F(DrinkTest, SleepingGivesBackExactlyWhatTheDrinksTook) {
   for (int value : {player.strength, player.dexterity, player.wisdom, player.intelligence, player.charisma})
     EXPECT_EQ(value, 20);
   EXPECT_EQ(player.drunk_counter, 0);
-  EXPECT_EQ(time_state.drunk_threshold, 0);
+  EXPECT_EQ(character.drunk_threshold, 0);
 }
 
 TEST_F(DrinkTest, LevelTwelveTakesOneStrengthAndGivesOneBack) {
@@ -151,10 +152,10 @@ TEST_F(DrinkTest, LevelTwelveTakesOneStrengthAndGivesOneBack) {
 TEST_F(DrinkTest, ALoadedGameWorksOutTheLevelFromTheCounter) {
   for (int i = 0; i < 6; ++i) drink();
   const int wisdom_drunk = player.wisdom;
-  time_state.drunk_threshold = 0;
+  character.drunk_threshold = 0;
   time_state.drink_taken = {};
   derive_drunk_state();
-  EXPECT_EQ(time_state.drunk_threshold, 6);
+  EXPECT_EQ(character.drunk_threshold, 6);
   sober_up();
   EXPECT_EQ(player.wisdom, wisdom_drunk + 1);
   EXPECT_EQ(player.dexterity, 20);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "items/items_state.h"
 #include "locations/locations.h"
 #include "people/speech.h"
 #include "platform/console.h"
@@ -11,7 +12,7 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/answer_line.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/rest.h"
 #include "time/sleep_lines.h"
 #include "time/sleepiness.h"
@@ -319,7 +320,7 @@ void refuse_lounge_sleep() {
 }
 
 void camp_command() {
-  if (time_state.camping_supplies_count <= 1) {
+  if (items_state.camping_supplies_count <= 1) {
     print("You have no camping supplies.\n");
     return;
   }
@@ -337,6 +338,6 @@ void camp_command() {
   }
   print("You find a nice area to place your camping gear and setup camp.\n");
   platform::console().wait_key();
-  time_state.camping_supplies_count -= 1;
+  items_state.camping_supplies_count -= 1;
   sleep_at_camp();
 }

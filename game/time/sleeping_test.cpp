@@ -1,9 +1,10 @@
 // Every way of sleeping: the sleep pattern's waits and restoration, inn rooms, guild quarters and camping.
 #include "time/sleeping.h"
 
+#include "items/items_state.h"
 #include "tests/harness/game_test.h"
 #include "locations/locations.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -127,27 +128,27 @@ TEST_F(SleepTest, GuildQuartersAreForTheirOwnClassOnly) {
 TEST_F(SleepTest, CampingRefusesThenAsksUntilYesOrNo) {
   camp_command();
   EXPECT_EQ(screen(), "You have no camping supplies.\n");
-  time_state.camping_supplies_count = 2;
+  items_state.camping_supplies_count = 2;
   world.bleeding_level = 5;
   camp_command();
   EXPECT_EQ(screen(), "You can't camp whilst bleeding this much, tend to your wounds first.\n");
   world.bleeding_level = 7;
   type({"maybe", "no"});
   camp_command();
-  EXPECT_EQ(time_state.camping_supplies_count, 2);
+  EXPECT_EQ(items_state.camping_supplies_count, 2);
   type({"  YES "});
   camp_command();
   const std::string text = screen();
   EXPECT_NE(text.find("You find a nice area to place your camping gear and setup camp.\n"), std::string::npos);
-  EXPECT_EQ(time_state.camping_supplies_count, 1);
+  EXPECT_EQ(items_state.camping_supplies_count, 1);
   EXPECT_EQ(waited_ms(), 210000);
   EXPECT_EQ(calendar.clock_minutes, 40);
 }
 
 TEST_F(SleepTest, TheCampQuestionEndsCleanlyOnEndOfInput) {
-  time_state.camping_supplies_count = 3;
+  items_state.camping_supplies_count = 3;
   EXPECT_TRUE(run_until_input_ends([] { camp_command(); }));
-  EXPECT_EQ(time_state.camping_supplies_count, 3);
+  EXPECT_EQ(items_state.camping_supplies_count, 3);
   EXPECT_EQ(calendar.clock_hours, 22);
 }
 
@@ -194,11 +195,11 @@ TEST_F(SleepTest, RentingTakesTheExactAnswerAndThePriceThenTheComfyBedIsSleptIn)
 }
 
 TEST_F(SleepTest, NoCampWhileMounted) {
-  time_state.camping_supplies_count = 2;
+  items_state.camping_supplies_count = 2;
   set_movement_speed(3);
   camp_command();
   EXPECT_EQ(screen(), "You can not camp whilst mounted, dismount first.\n");
-  EXPECT_EQ(time_state.camping_supplies_count, 2);
+  EXPECT_EQ(items_state.camping_supplies_count, 2);
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "time/bleeding.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/collapse.h"
 #include "time/daily_refresh.h"
-#include "time/gate_guards.h"
 #include "time/rest.h"
 #include "time/signposts.h"
 #include "time/sleepiness.h"

@@ -24,25 +24,11 @@ struct TimeState {
 
   // Hourly and per-minute upkeep.
   int cooldown_step = 0;
-  int soul_tinkerer_countdown = 1;
-  int soul_silence_countdown = 1;
-  int soul_alchemy_countdown = 1;
-  int soul_thief_countdown = 1;
-  int soul_chef_countdown = 1;
-  int soul_shadow_countdown = 1;
-  int soul_disguise_countdown = 1;
-  int soul_stabber_countdown = 1;
-  int soul_combat_countdown = 1;
-  int soul_eyes_countdown = 1;
-  int soul_resist_countdown = 1;
-  int mausoleum_door_open = 1;
-  int mausoleum_close_countdown = 2;
 
   // Sleepiness and drink.
   int sleep_message_countdown = 12;
   int collapse_pending = 1;
   int four_days_of_doom_unlocked = 1;
-  int drunk_threshold = 0;
   DrinkLoss drink_taken;
   bool drink_seeded = false;
 
@@ -50,13 +36,11 @@ struct TimeState {
   int day_msg = 1;
   int sky_text_code = 1;
   int sky_announced = 1;
-  int weather_line_printed = 1;
 
   // Stamina, rest and sleep.
   int stamina_line_standalone = 0;
   int moves_without_stamina = 0;
   int paid_room = 1;
-  int camping_supplies_count = 1;
 
   // Bleeding.
   int moved_this_turn = 1;

@@ -6,6 +6,7 @@
 #include "character/soul_powers.h"
 #include "world/guild_state.h"
 #include "character/skill_table.h"
+#include "locations/locations_state.h"
 #include "magic/religion.h"
 #include "text/coloured_text.h"
 #include "time/time_state.h"
@@ -16,28 +17,28 @@
 namespace {
 
 struct SoulBuff {
-  int TimeState::*countdown;
+  int SoulState::*countdown;
   void (*wears_off)();
 };
 
-constexpr SoulBuff tinkerer{&TimeState::soul_tinkerer_countdown, soul_tinkerer_wears_off};
-constexpr SoulBuff silence{&TimeState::soul_silence_countdown, soul_silence_wears_off};
-constexpr SoulBuff alchemy{&TimeState::soul_alchemy_countdown, soul_alchemy_wears_off};
-constexpr SoulBuff thief{&TimeState::soul_thief_countdown, soul_thief_wears_off};
-constexpr SoulBuff chef{&TimeState::soul_chef_countdown, soul_chef_wears_off};
-constexpr SoulBuff shadow{&TimeState::soul_shadow_countdown, soul_shadow_wears_off};
-constexpr SoulBuff disguise{&TimeState::soul_disguise_countdown, soul_disguise_wears_off};
-constexpr SoulBuff stabber{&TimeState::soul_stabber_countdown, soul_stabber_wears_off};
-constexpr SoulBuff combat{&TimeState::soul_combat_countdown, soul_combat_wears_off};
-constexpr SoulBuff eyes{&TimeState::soul_eyes_countdown, soul_eyes_wears_off};
-constexpr SoulBuff resist{&TimeState::soul_resist_countdown, soul_resist_wears_off};
+constexpr SoulBuff tinkerer{&SoulState::soul_tinkerer_countdown, soul_tinkerer_wears_off};
+constexpr SoulBuff silence{&SoulState::soul_silence_countdown, soul_silence_wears_off};
+constexpr SoulBuff alchemy{&SoulState::soul_alchemy_countdown, soul_alchemy_wears_off};
+constexpr SoulBuff thief{&SoulState::soul_thief_countdown, soul_thief_wears_off};
+constexpr SoulBuff chef{&SoulState::soul_chef_countdown, soul_chef_wears_off};
+constexpr SoulBuff shadow{&SoulState::soul_shadow_countdown, soul_shadow_wears_off};
+constexpr SoulBuff disguise{&SoulState::soul_disguise_countdown, soul_disguise_wears_off};
+constexpr SoulBuff stabber{&SoulState::soul_stabber_countdown, soul_stabber_wears_off};
+constexpr SoulBuff combat{&SoulState::soul_combat_countdown, soul_combat_wears_off};
+constexpr SoulBuff eyes{&SoulState::soul_eyes_countdown, soul_eyes_wears_off};
+constexpr SoulBuff resist{&SoulState::soul_resist_countdown, soul_resist_wears_off};
 
 constexpr std::array<SoulBuff, 7> hourly_buffs{tinkerer, silence, alchemy, thief, chef, shadow, disguise};
 // The stabber runs down twice in every minute.
 constexpr std::array<SoulBuff, 5> minute_buffs{stabber, combat, stabber, eyes, resist};
 
 void count_down(const SoulBuff& buff) {
-  int& countdown = time_state.*buff.countdown;
+  int& countdown = souls.*buff.countdown;
   if (countdown <= 1) return;
   countdown -= 1;
   if (countdown > 1) return;
@@ -86,10 +87,10 @@ void expire_prayers() {
 }
 
 void close_mausoleum_door() {
-  if (time_state.mausoleum_door_open == 2) time_state.mausoleum_close_countdown -= 1;
-  if (time_state.mausoleum_close_countdown > 0) return;
-  time_state.mausoleum_door_open = 1;
-  time_state.mausoleum_close_countdown = 2;
+  if (locations_state.mausoleum_door_open == 2) locations_state.mausoleum_close_countdown -= 1;
+  if (locations_state.mausoleum_close_countdown > 0) return;
+  locations_state.mausoleum_door_open = 1;
+  locations_state.mausoleum_close_countdown = 2;
   if (world.location == "esu trading post - esu cemetry")
     print(dye_grey("\nThe mausoleum door creaks closed and you hear an low click from it.\n"));
 }

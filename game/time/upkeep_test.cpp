@@ -1,10 +1,12 @@
 // The learning-load drain, the soul-buff and prayer countdowns, and the mausoleum door's closing.
 #include "time/upkeep.h"
 
+#include "character/soul_powers.h"
+#include "locations/locations_state.h"
 #include "world/guild_state.h"
 #include "magic/religion.h"
 #include "tests/harness/game_test.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -33,21 +35,21 @@ TEST_F(UpkeepTest, LearningLoadsDrainToZeroButFishingIsLeft) {
 }
 
 TEST_F(UpkeepTest, SoulBuffsRunDownAtTheirOwnPace) {
-  time_state.soul_combat_countdown = 5;
-  time_state.soul_stabber_countdown = 5;
-  time_state.soul_eyes_countdown = 1;
+  souls.soul_combat_countdown = 5;
+  souls.soul_stabber_countdown = 5;
+  souls.soul_eyes_countdown = 1;
   minute_carry();
-  EXPECT_EQ(time_state.soul_stabber_countdown, 3);
-  EXPECT_EQ(time_state.soul_combat_countdown, 4);
+  EXPECT_EQ(souls.soul_stabber_countdown, 3);
+  EXPECT_EQ(souls.soul_combat_countdown, 4);
   minute_carry();
-  EXPECT_EQ(time_state.soul_stabber_countdown, 1);
+  EXPECT_EQ(souls.soul_stabber_countdown, 1);
   minute_carry();
   minute_carry();
-  EXPECT_EQ(time_state.soul_combat_countdown, 1);
-  EXPECT_EQ(time_state.soul_eyes_countdown, 1);
-  time_state.soul_thief_countdown = 2;
+  EXPECT_EQ(souls.soul_combat_countdown, 1);
+  EXPECT_EQ(souls.soul_eyes_countdown, 1);
+  souls.soul_thief_countdown = 2;
   expire_soul_buffs();
-  EXPECT_EQ(time_state.soul_thief_countdown, 1);
+  EXPECT_EQ(souls.soul_thief_countdown, 1);
 }
 
 TEST_F(UpkeepTest, TheOpulentusPrayerEndsAtItsSecondTick) {
@@ -81,18 +83,18 @@ TEST_F(UpkeepTest, TheEliyentPrayerTakesBackByTheRankAtItsEnd) {
 TEST_F(UpkeepTest, TheMausoleumDoorClosesAtTheSecondHourAfterOpening) {
   calendar.clock_hours = 10;
   calendar.clock_minutes = 20;
-  time_state.mausoleum_door_open = 2;
+  locations_state.mausoleum_door_open = 2;
   world.location = "esu trading post - esu cemetry";
   calendar.clock_minutes = 60;
   advance_clock();
-  EXPECT_EQ(time_state.mausoleum_door_open, 2);
+  EXPECT_EQ(locations_state.mausoleum_door_open, 2);
   screen();
   calendar.clock_minutes = 60;
   advance_clock();
   EXPECT_EQ(calendar.clock_hours, 12);
-  EXPECT_EQ(time_state.mausoleum_door_open, 1);
+  EXPECT_EQ(locations_state.mausoleum_door_open, 1);
   EXPECT_NE(screen().find("\nThe mausoleum door creaks closed and you hear an low click from it.\n"), std::string::npos);
-  EXPECT_EQ(time_state.mausoleum_close_countdown, 2);
+  EXPECT_EQ(locations_state.mausoleum_close_countdown, 2);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/answer_line.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/upkeep.h"
 #include "world/calendar.h"
 #include "world/globals.h"

@@ -1,6 +1,7 @@
 // Waiting: the refusal while bleeding, the answers taken, the hour blocks and their real-time waits.
 #include "time/waiting.h"
 
+#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -55,7 +56,7 @@ TEST_F(WaitTest, EightHoursAtEightInTheEveningEndAtFourNextDayAndClearThePasses)
   calendar.clock_hours = 20;
   calendar.awake_for = 2;
   route_passes.orlan_route_pass = 2;
-  time_state.mausoleum_door_open = 2;
+  locations_state.mausoleum_door_open = 2;
   type("8");
   wait_command();
   const std::string text = screen();
@@ -68,19 +69,19 @@ TEST_F(WaitTest, EightHoursAtEightInTheEveningEndAtFourNextDayAndClearThePasses)
   EXPECT_EQ(calendar.day_of_month, 2);
   EXPECT_EQ(calendar.awake_for, 10);
   EXPECT_EQ(route_passes.orlan_route_pass, 1);
-  EXPECT_EQ(time_state.mausoleum_door_open, 1);
+  EXPECT_EQ(locations_state.mausoleum_door_open, 1);
 }
 
 TEST_F(WaitTest, TheMausoleumStepsRunForAtMostThreeHours) {
-  time_state.mausoleum_door_open = 2;
+  locations_state.mausoleum_door_open = 2;
   type("1");
   wait_command();
-  EXPECT_EQ(time_state.mausoleum_close_countdown, 1);
-  EXPECT_EQ(time_state.mausoleum_door_open, 2);
+  EXPECT_EQ(locations_state.mausoleum_close_countdown, 1);
+  EXPECT_EQ(locations_state.mausoleum_door_open, 2);
   world.location = "esu trading post - esu cemetry";
   type("8");
   wait_command();
-  EXPECT_EQ(time_state.mausoleum_door_open, 1);
+  EXPECT_EQ(locations_state.mausoleum_door_open, 1);
   EXPECT_NE(screen().find("\nThe mausoleum door creaks closed and you hear an low click from it.\n"), std::string::npos);
 }
 

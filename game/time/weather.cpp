@@ -10,6 +10,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/listing_state.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void announce_sky(int weather) {
     if (room_listing_line_open()) print("\n");
     world.sky_text = std::string(line->text);
     print_coloured(out, dye_grey_string(world.sky_text));
-    time_state.weather_line_printed = 2;
+    listing_state.weather_line_printed = 2;
   }
   time_state.sky_announced = 2;
 }
@@ -86,7 +87,7 @@ void show_weather_of_day() {
 
 void break_weather_line() {
   if (room_listing_line_open()) print("\n");
-  time_state.weather_line_printed = 2;
+  listing_state.weather_line_printed = 2;
 }
 
 void restore_sky_text() {

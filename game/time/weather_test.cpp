@@ -10,11 +10,12 @@
 
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "time/clock.h"
+#include "world/clock.h"
 #include "time/sky_lines.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/listing_state.h"
 #include "world/reset.h"
 
 namespace {
@@ -185,10 +186,10 @@ TEST_F(WeatherTest, AnOpenListingLineIsEndedBeforeTheSkyLine) {
   time_state.day_msg = 3;
   calendar.clock_hours = 9;
   calendar.clock_minutes = 60;
-  locations_state.listing_line_open = 2;
+  listing_state.listing_line_open = 2;
   advance_clock();
   EXPECT_EQ(screen(), "\n\n" + std::string(sky_line_for(3, 10)->text));
-  EXPECT_EQ(time_state.weather_line_printed, 2);
+  EXPECT_EQ(listing_state.weather_line_printed, 2);
 }
 
 TEST_F(WeatherTest, IndoorsNothingIsStoredOrAnnounced) {

@@ -11,7 +11,7 @@
 #include "character/training.h"
 #include "items/things.h"
 #include "locations/room_model.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "people/speech.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"

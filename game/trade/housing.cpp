@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "locations/room_model.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "trade/housing.h"
 #include "trade/rack_ids.h"

@@ -8,7 +8,7 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "time/sleepiness.h"
-#include "time/time_state.h"
+#include "character/character_state.h"
 #include "trade/prices.h"
 #include "trade/purchases.h"
 #include "world/globals.h"
@@ -64,7 +64,7 @@ void drink_at_the_table() {
   print("You find an unoccupied table nearby and sit down to enjoy your ale.\n", "Drinking..");
   dots(3, ".");
   for (int above : {2, 3, 4, 5}) {
-    if (time_state.drunk_threshold <= above) continue;
+    if (character.drunk_threshold <= above) continue;
     timed_pause(1);
     print(".");
   }

@@ -6,7 +6,7 @@
 #include "people/speech.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
+#include "items/items_state.h"
 #include "trade/housing_grants.h"
 #include "trade/prices.h"
 #include "trade/purchases.h"
@@ -111,7 +111,7 @@ void buy_thornwick_spellbook(std::string_view) {
 }
 
 void buy_camping_supplies(std::string_view) {
-  if (time_state.camping_supplies_count >= 5) {
+  if (items_state.camping_supplies_count >= 5) {
     print("You can't hold anymore of these.\n");
     return;
   }
@@ -126,7 +126,7 @@ void buy_camping_supplies(std::string_view) {
   if (!offer_taken(storekeeper)) return;
   pay_store_price();
   print(dye_light_aqua("The storekeeper passes you some camping supplies, you place them in your backpack.\n"));
-  ++time_state.camping_supplies_count;
+  ++items_state.camping_supplies_count;
   train_trading_on_buy(shop_prices.current_price);
 }
 

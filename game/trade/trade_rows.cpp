@@ -1,5 +1,5 @@
 // The trade rows of the command chain: buying, selling, the banks, the farmers guilds and the workshop rent.
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "trade/bank.h"
 #include "trade/bounties.h"
 #include "trade/contract_commands.h"

@@ -8,7 +8,7 @@
 #include "locations/locations_state.h"
 #include "people/speech.h"
 #include "platform/dice.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"

@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "locations/locations_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -23,8 +22,8 @@ LightSourceRecord& glow_orb() {
 
 int& glow_orb_lit() { return glow_orb().lit; }
 
-void burn_light_sources() {
-  if (locations_state.failed_move != 1) return;
+void burn_light_sources(bool moved) {
+  if (!moved) return;
   for (int i = 0; i < lantern_count; ++i) {
     LightSourceRecord& lantern = light_sources[i];
     if (lantern.lit != 2) continue;

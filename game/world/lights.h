@@ -13,7 +13,7 @@ struct LightSourceRecord;
 LightSourceRecord& glow_orb();
 int& glow_orb_lit();
 
-// Runs after every movement command; nothing burns when the move failed.
-void burn_light_sources();
+// Runs after every movement command; nothing burns unless the move happened.
+void burn_light_sources(bool moved);
 // Puts out the lantern `light_source1` points to.
 void put_out_lantern();

@@ -1,7 +1,6 @@
 // Light burn-down after moves: lantern oil, silent lanterns elsewhere, magical light, failed moves.
 #include <gtest/gtest.h>
 
-#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -24,13 +23,11 @@ TEST_F(LightsTest, ALanternRunsDryAfterAMoveButNotAfterAFailedOne) {
   world.location = "western woods";
   world.light = "normal";
   LightSourceRecord& held = lantern("lantern 1b", "in main hand", 1);
-  locations_state.failed_move = 2;
-  burn_light_sources();
+  burn_light_sources(false);
   EXPECT_EQ(held.oil, 1);
   EXPECT_EQ(held.lit, 2);
   EXPECT_EQ(screen(), "");
-  locations_state.failed_move = 1;
-  burn_light_sources();
+  burn_light_sources(true);
   EXPECT_EQ(held.oil, 0);
   EXPECT_EQ(held.lit, 1);
   EXPECT_EQ(world.light, "none");
@@ -45,7 +42,7 @@ TEST_F(LightsTest, TwoLanternsBurnAndOneElsewhereGoesOutSilently) {
   LightSourceRecord& here = lantern("lantern 1a", "western woods", 1);
   LightSourceRecord& away = lantern("lantern 1c", "eastern woods", 1);
   LightSourceRecord& full = lantern("lantern 1b", "in off hand", 50);
-  burn_light_sources();
+  burn_light_sources(true);
   EXPECT_EQ(screen(), "Your lantern sputters and goes out.\n");
   EXPECT_EQ(here.lit, 1);
   EXPECT_EQ(away.lit, 1);
@@ -57,20 +54,20 @@ TEST_F(LightsTest, TwoLanternsBurnAndOneElsewhereGoesOutSilently) {
 TEST_F(LightsTest, MagicalLightCountsDownAndGoesOut) {
   world.light = "magical";
   magic_light_moves = 2;
-  burn_light_sources();
+  burn_light_sources(true);
   EXPECT_EQ(magic_light_moves, 1);
   EXPECT_EQ(world.light, "magical");
-  burn_light_sources();
+  burn_light_sources(true);
   EXPECT_EQ(screen(), "Your magical light goes out.\n");
   EXPECT_EQ(magic_light_moves, 0);
   EXPECT_EQ(world.light, "none");
-  burn_light_sources();
+  burn_light_sources(true);
   EXPECT_EQ(screen(), "");
   EXPECT_EQ(magic_light_moves, 0);
   // Glow orbs have no oil to burn.
   LightSourceRecord& orb = *find_by_id(light_sources, "glow orb 1a");
   orb.lit = 2;
-  burn_light_sources();
+  burn_light_sources(true);
   EXPECT_EQ(orb.lit, 2);
   EXPECT_EQ(orb.oil, 0);
 }

@@ -3,16 +3,15 @@
 
 #include <string>
 
-#include "locations/locations_state.h"
 #include "people/people.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
 #include "world/creatures.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
+#include "world/listing_state.h"
 #include "world/listing_tests.h"
 #include "world/mounts.h"
 #include "world/people.h"
@@ -93,7 +92,7 @@ void list_mount(Listing& listing, const Pool& pool, std::string_view name, std::
     used = used || in_use(mount);
   }
   if (!here) return;
-  locations_state.listing_line_open = 2;
+  listing_state.listing_line_open = 2;
   add_plain_listing_entry(listing, ", a ");
   add_coloured_listing_entry(listing, std::string(name), "a");
   if (used) add_plain_listing_entry(listing, std::string(suffix));
@@ -118,7 +117,7 @@ void run_test(Listing& listing, const ListingTest& test) {
     const Listed found = find_listed(test, test.first + letter);
     if (!found.where || *found.where != world.location) continue;
     if (test.hidden_test && found.hidden) continue;
-    locations_state.listing_line_open = 2;
+    listing_state.listing_line_open = 2;
     add_plain_listing_entry(listing, std::string(test.separator));
     const std::string name = test.own_name && found.name ? *found.name : std::string(test.name);
     add_coloured_listing_entry(listing, name, test.colour);
@@ -172,7 +171,7 @@ void list_room_contents() {
   }
   Listing listing;
   for (const ListingTest& test : listing_tests()) run_test(listing, test);
-  if (locations_state.listing_line_open == 2) {
+  if (listing_state.listing_line_open == 2) {
     print_listing_entries(listing);
     print(".");
   } else {
@@ -181,12 +180,12 @@ void list_room_contents() {
 }
 
 void finish_listing_line() {
-  if (locations_state.listing_line_open == 2) print("\n");
-  if (locations_state.left_combat_line_state == 2 && locations_state.listing_line_open == 1 &&
-      time_state.weather_line_printed == 1) {
+  if (listing_state.listing_line_open == 2) print("\n");
+  if (listing_state.left_combat_line_state == 2 && listing_state.listing_line_open == 1 &&
+      listing_state.weather_line_printed == 1) {
     print("\n");
   }
-  time_state.weather_line_printed = 1;
-  locations_state.listing_line_open = 1;
-  locations_state.left_combat_line_state = 1;
+  listing_state.weather_line_printed = 1;
+  listing_state.listing_line_open = 1;
+  listing_state.left_combat_line_state = 1;
 }

@@ -1,32 +1,31 @@
 // The listing printer's word wrap and the turn-start routine that closes the open line.
 #include <string>
 
-#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "time/time_state.h"
 #include "world/listing.h"
+#include "world/listing_state.h"
 
 namespace {
 
 class ListingLine : public harness::GameTest {};
 
 TEST_F(ListingLine, TheTurnStartEndsAnOpenLineOrTheLineAfterAFight) {
-  locations_state.listing_line_open = 2;
-  locations_state.left_combat_line_state = 2;
+  listing_state.listing_line_open = 2;
+  listing_state.left_combat_line_state = 2;
   finish_listing_line();
   EXPECT_EQ(screen(), "\n");
-  EXPECT_EQ(locations_state.listing_line_open, 1);
-  EXPECT_EQ(locations_state.left_combat_line_state, 1);
+  EXPECT_EQ(listing_state.listing_line_open, 1);
+  EXPECT_EQ(listing_state.left_combat_line_state, 1);
 
-  locations_state.left_combat_line_state = 2;
+  listing_state.left_combat_line_state = 2;
   finish_listing_line();
   EXPECT_EQ(screen(), "\n");
 
-  locations_state.left_combat_line_state = 2;
-  time_state.weather_line_printed = 2;
+  listing_state.left_combat_line_state = 2;
+  listing_state.weather_line_printed = 2;
   finish_listing_line();
   EXPECT_EQ(screen(), "");
-  EXPECT_EQ(time_state.weather_line_printed, 1);
+  EXPECT_EQ(listing_state.weather_line_printed, 1);
 }
 
 TEST_F(ListingLine, WordsWrapAtNinetyColumnsAndLeadingBlanksAreWords) {

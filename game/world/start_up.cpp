@@ -1,10 +1,10 @@
 // The start-up tables, filled in their fixed order at every start.
-#include "people/quest_start.h"
 #include "world/armour_catalogue.h"
 #include "world/creature_families.h"
 #include "world/gear_catalogue.h"
 #include "world/gemstones.h"
 #include "world/people.h"
+#include "world/quest_start.h"
 #include "world/reset.h"
 #include "world/wearables_catalogue.h"
 #include "world/weapon_catalogue.h"

@@ -11,8 +11,8 @@
 
 #include "character/creation_tables.h"
 #include "locations/room_model.h"
-#include "shell/command_registry.h"
-#include "shell/command_table.h"
+#include "commands/command_registry.h"
+#include "commands/command_table.h"
 
 namespace fuzz {
 namespace {

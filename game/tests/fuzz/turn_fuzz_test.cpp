@@ -9,7 +9,7 @@
 
 #include "character/character_state.h"
 #include "platform/console.h"
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 #include "world/globals.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/command_table.h"
+#include "commands/command_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 
 namespace {
 

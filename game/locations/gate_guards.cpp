@@ -1,12 +1,11 @@
 // The four guard posts, their passes and answers, the guards' chatter and the guarded passages as one table each.
-#include "time/gate_guards.h"
+#include "locations/gate_guards.h"
 
 #include <array>
 #include <string_view>
 
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"

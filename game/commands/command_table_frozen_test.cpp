@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/command_table.h"
+#include "commands/command_table.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The handler of each chain row, filled by the owners' static registrations.
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 
 #include <array>
 

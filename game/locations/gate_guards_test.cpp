@@ -1,8 +1,7 @@
 // The guard posts: talking and paying by the hour, the passes, the guarded passages and the chatter.
-#include "time/gate_guards.h"
+#include "locations/gate_guards.h"
 
 #include "tests/harness/game_test.h"
-#include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/trade_state.h"

@@ -1,21 +1,21 @@
-// The clock step: one carry of each unit per step, the calendar names and the birthday raise.
-#include "time/clock.h"
-
+// The time subsystem's upkeep at each carry of the clock: buffs, prayers, the hour's weather, the new day and the
+// birthday raise.
 #include <array>
 #include <string_view>
 
+#include "character/character_state.h"
+#include "locations/locations.h"
 #include "magic/magic.h"
+#include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "time/daily_refresh.h"
 #include "time/sleepiness.h"
 #include "time/time_state.h"
 #include "time/upkeep.h"
 #include "time/weather.h"
-#include "character/character_state.h"
-#include "locations/locations.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/player.h"
-#include "platform/dice.h"
 
 namespace {
 
@@ -36,24 +36,6 @@ constexpr std::array<BirthdayRaise, 6> birthday_raises{{
     {&PlayerRecord::charisma, &TimeState::birthday_bonus_charisma, "Your charm feel extraordinary this day.\n"},
 }};
 
-void carry_day_into_month() {
-  if (calendar.day_of_month > 28) {
-    calendar.month_number += 1;
-    calendar.day_of_month -= 28;
-  }
-  if (calendar.day_of_month >= 1 && calendar.day_of_month <= 28)
-    calendar.weekday_name = calendar.weekday_names[static_cast<std::size_t>((calendar.day_of_month - 1) % 7)];
-}
-
-void carry_month_into_year() {
-  if (calendar.month_number > 10) {
-    calendar.year_number += 1;
-    calendar.month_number -= 10;
-  }
-  if (calendar.month_number >= 1 && calendar.month_number <= 10)
-    calendar.month_name = calendar.month_names[static_cast<std::size_t>(calendar.month_number - 1)];
-}
-
 // The spell sets the end hour to the casting hour plus 1 without wrapping; an end hour of 24 or more moves into
 // the new day when the day turns, so a shield cast in hour 23 ends at midnight instead of lasting for ever.
 void wear_off_earth_shield(bool day_turned) {
@@ -63,60 +45,6 @@ void wear_off_earth_shield(bool day_turned) {
   print(dye_light_red("\nYour earth shield buff has worn off.\n"));
   player.armour -= earth_shield.earth_shield_amount;
   earth_shield.earth_shield_active = 1;
-}
-
-}  // namespace
-
-void carry_seconds() {
-  if (calendar.clock_seconds < 60) return;
-  calendar.clock_seconds -= 60;
-  calendar.clock_minutes += 1;
-  time_state.minute_passed = 2;
-  expire_minute_buffs();
-  expire_prayers();
-}
-
-void carry_minutes() {
-  if (calendar.clock_minutes < 60) return;
-  time_state.sky_announced = 1;
-  calendar.clock_minutes -= 60;
-  calendar.clock_hours += 1;
-  calendar.awake_for += 1;
-  time_state.cooldown_step = 3;
-  tick_cooldowns();
-  expire_soul_buffs();
-  close_mausoleum_door();
-  show_weather_of_day();
-}
-
-void carry_hours() {
-  bool day_turned = false;
-  if (calendar.clock_hours > 23) {
-    calendar.clock_hours -= 24;
-    calendar.day_of_month += 1;
-    time_state.daily_refresh = 1;
-    do_daily_refresh();
-    time_state.sweep_day_counter += 1;
-    day_turned = true;
-  }
-  wear_off_earth_shield(day_turned);
-}
-
-void advance_calendar() {
-  carry_day_into_month();
-  advance_month();
-  birthday_check();
-}
-
-void advance_month() {
-  carry_month_into_year();
-  birthday_check();
-}
-
-void normalise_calendar() {
-  carry_day_into_month();
-  carry_month_into_year();
-  birthday_check();
 }
 
 void birthday_check() {
@@ -140,18 +68,43 @@ void birthday_check() {
   }
 }
 
-void advance_clock() {
-  carry_seconds();
-  carry_minutes();
-  carry_hours();
-  advance_calendar();
+void minute_carried() {
+  time_state.minute_passed = 2;
+  expire_minute_buffs();
+  expire_prayers();
+}
+
+void hour_carried() {
+  time_state.sky_announced = 1;
+  time_state.cooldown_step = 3;
+  tick_cooldowns();
+  expire_soul_buffs();
+  close_mausoleum_door();
+  show_weather_of_day();
+}
+
+void hours_carried(bool day_turned) {
+  if (day_turned) {
+    time_state.daily_refresh = 1;
+    do_daily_refresh();
+    time_state.sweep_day_counter += 1;
+  }
+  wear_off_earth_shield(day_turned);
+}
+
+void step_done() {
   if (!take_failed_move()) update_sleepiness();
   if (player.stamina <= 0) player.stamina = 0;
   update_sky();
 }
 
-void sleep_eight_hours() {
-  player.meals_since_sleep = 0;
-  calendar.awake_for = 0;
-  calendar.clock_hours += 8;
-}
+const bool upkeep_set = [] {
+  clock_upkeep() = {.minute_carried = minute_carried,
+                    .hour_carried = hour_carried,
+                    .hours_carried = hours_carried,
+                    .date_carried = birthday_check,
+                    .step_done = step_done};
+  return true;
+}();
+
+}  // namespace

@@ -1,5 +1,5 @@
 // The command chain as data: all 548 positions in order, each with its words, owning folder and time cost.
-#include "shell/command_table.h"
+#include "commands/command_table.h"
 
 #include "world/globals.h"
 

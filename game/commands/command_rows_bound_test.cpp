@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/command_registry.h"
+#include "commands/command_registry.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/command_table.h"
+#include "commands/command_table.h"
 
 enum class RowResult {
   done,          // the row ran; the turn ends
