@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/net.h"
 #include "save/slot_pages.h"
+#include "shell/links_check.h"
 #include "shell/title_menu.h"
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
@@ -85,6 +86,7 @@ bool end_game_question() {
 }
 
 int run_game() {
+  check_links();
   bool input_closed = false;
   try {
     game_main();

@@ -36,10 +36,9 @@ constexpr auto known_up_links = std::to_array<UpLink>({
     {"world", "time"},
 });
 
-// The command registry and the fight's chain and links: every folder binds its rows and routines through them, while the shell's turn loop is the top of the game.
+// The command registry: every folder binds its rows through it, while the shell's turn loop is the top of the game.
 // Including it is how a subsystem plugs in, not a call up.
-constexpr std::string_view binding_seams[] = {"shell/command_registry.h", "shell/command_table.h", "combat/fight_chain.h",
-                                              "combat/fight_links.h"};
+constexpr std::string_view binding_seams[] = {"shell/command_registry.h", "shell/command_table.h"};
 
 bool is_binding_seam(std::string_view header) {
   for (std::string_view seam : binding_seams)

@@ -1,0 +1,18 @@
+// Gathers every group of run-time links and stops the start-up on an unset one.
+#include "shell/links_check.h"
+
+#include "combat/fight_links.h"
+
+UnsetLinks unset_links() {
+  UnsetLinks unset;
+  for (void (*note)(UnsetLinks&) : {note_unset_fight_links}) note(unset);
+  return unset;
+}
+
+void check_links() {
+  const UnsetLinks unset = unset_links();
+  if (unset.empty()) return;
+  std::string names;
+  for (const std::string& name : unset) names += (names.empty() ? "" : ", ") + name;
+  throw UnsetLinksError("brv: no routine was passed in for " + names);
+}
