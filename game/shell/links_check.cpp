@@ -2,10 +2,11 @@
 #include "shell/links_check.h"
 
 #include "combat/fight_links.h"
+#include "crime/crime_links.h"
 
 UnsetLinks unset_links() {
   UnsetLinks unset;
-  for (void (*note)(UnsetLinks&) : {note_unset_fight_links}) note(unset);
+  for (void (*note)(UnsetLinks&) : {note_unset_fight_links, note_unset_crime_links}) note(unset);
   return unset;
 }
 
