@@ -1,12 +1,13 @@
 // Gathers every group of run-time links and stops the start-up on an unset one.
 #include "shell/links_check.h"
 
+#include "alchemy/alchemy_links.h"
 #include "combat/fight_links.h"
 #include "crime/crime_links.h"
 
 UnsetLinks unset_links() {
   UnsetLinks unset;
-  for (void (*note)(UnsetLinks&) : {note_unset_fight_links, note_unset_crime_links}) note(unset);
+  for (void (*note)(UnsetLinks&) : {note_unset_alchemy_links, note_unset_fight_links, note_unset_crime_links}) note(unset);
   return unset;
 }
 
