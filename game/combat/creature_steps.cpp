@@ -302,13 +302,3 @@ bool engaged_hidden_in(CreatureFamily family) {
 
 void hidden_target_blocks_advance() { hidden_engaged_blocks("You can not advance on what you can not see.\n"); }
 void hidden_target_blocks_attack() { hidden_engaged_blocks("You can not attack what you can not see.\n"); }
-
-namespace {
-
-const bool creature_picks_wired = [] {
-  pick_engaged_creature_hook = pick_engaged_creature;
-  pick_acting_creature_hook = pick_acting_creature;
-  return true;
-}();
-
-}  // namespace

@@ -6,26 +6,39 @@
 #include <string>
 
 #include "combat/fight_links.h"
+#include "world/room_exits.h"
 
 namespace {
 
+std::string check_message() {
+  try {
+    check_links();
+  } catch (const UnsetLinksError& error) {
+    return error.what();
+  }
+  return "";
+}
+
 TEST(LinksCheck, EveryLinkIsSetAfterStartUp) {
   EXPECT_EQ(unset_links(), UnsetLinks{});
-  EXPECT_NO_THROW(check_links());
+  EXPECT_EQ(check_message(), "");
 }
 
 TEST(LinksCheck, AnUnsetLinkStopsTheStartUpWithItsName) {
   const FightLinks saved = fight_links();
   fight_links().stamina_status = nullptr;
   fight_links().weapon_wear = nullptr;
-  std::string message;
-  try {
-    check_links();
-  } catch (const UnsetLinksError& error) {
-    message = error.what();
-  }
+  const std::string message = check_message();
   fight_links() = saved;
   EXPECT_EQ(message, "brv: no routine was passed in for fight_links.stamina_status, fight_links.weapon_wear");
+}
+
+TEST(LinksCheck, AnUnsetHookIsNamedToo) {
+  void (*const saved)() = reset_map_hook;
+  reset_map_hook = nullptr;
+  const std::string message = check_message();
+  reset_map_hook = saved;
+  EXPECT_EQ(message, "brv: no routine was passed in for hooks.reset_map_hook");
 }
 
 }  // namespace
