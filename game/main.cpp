@@ -1,4 +1,14 @@
 // brv: the console game.
+#include <cstdio>
+
+#include "platform/links.h"
 #include "shell/game.h"
 
-int main() { return run_game(); }
+int main() {
+  try {
+    return run_game();
+  } catch (const UnsetLinksError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 70;
+  }
+}

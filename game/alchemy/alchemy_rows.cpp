@@ -1,7 +1,6 @@
 // The alchemy subsystem's state instances and the command rows it binds: foraging, the listings, the oven, the
 // mortar, the cauldron, appraisal and the potion command.
 #include "alchemy/alchemy.h"
-#include "alchemy/alchemy_links.h"
 #include "alchemy/alchemy_state.h"
 #include "alchemy/appraisal.h"
 #include "alchemy/cauldron.h"
@@ -14,11 +13,6 @@
 
 BRV_STATE(AlchemyState, alchemy_state)
 BRV_STATE(AlchemyStationState, alchemy_station)
-
-AlchemyLinks& alchemy_links() {
-  static AlchemyLinks links;
-  return links;
-}
 
 namespace {
 

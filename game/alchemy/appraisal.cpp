@@ -6,6 +6,7 @@
 
 #include "alchemy/alchemy_links.h"
 #include "alchemy/alchemy_state.h"
+#include "alchemy/appraisal_roll.h"
 #include "alchemy/listings.h"
 #include "alchemy/reagents.h"
 #include "platform/console.h"
@@ -16,16 +17,18 @@
 
 namespace {
 
-int roll() { return alchemy_links().appraisal_roll ? alchemy_links().appraisal_roll(true) : 0; }
+// The shared appraisal roll with the alchemy terms.
+int roll() {
+  appraisal.alchemy_appraisal = 2;
+  appraisal_roll_calc();
+  return appraisal.appraisal_roll;
+}
 void timing(int tier) {
-  if (alchemy_links().appraisal_timing) alchemy_links().appraisal_timing(tier);
+  appraisal.appraisal_tier = tier;
+  appraisal_timing();
 }
-void failed() {
-  if (alchemy_links().appraisal_failed) alchemy_links().appraisal_failed();
-}
-void train(int reference) {
-  if (alchemy_links().train_appraisal) alchemy_links().train_appraisal(reference);
-}
+void failed() { appraisal_failed(); }
+void train(int reference) { alchemy_links().train_appraisal(reference); }
 
 ForageItemRecord* slot_by_full_name(const std::string& line) {
   for (HerbMortarSet& set : forage_items.herbs)

@@ -4,39 +4,41 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "alchemy/alchemy_links.h"
+#include "alchemy/appraisal_roll.h"
 #include "alchemy/reagents.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
 #include "world/calendar.h"
 #include "world/item_pools.h"
+#include "world/player.h"
 
 namespace {
 
-int fixed_roll = 0;
 int trained_against = -1;
-int timed_tier = 0;
-bool failed_once = false;
+constexpr std::string_view failure_text = "You examine the item but can't determine anything about it.\n";
 
 class Appraisal : public harness::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     saved = alchemy_links();
-    alchemy_links().appraisal_roll = [](bool) { return fixed_roll; };
-    alchemy_links().appraisal_timing = [](int tier) { timed_tier = tier; };
-    alchemy_links().appraisal_failed = [] { failed_once = true; };
     alchemy_links().train_appraisal = [](int reference) { trained_against = reference; };
     trained_against = -1;
-    timed_tier = 0;
-    failed_once = false;
   }
   void TearDown() override {
     alchemy_links() = saved;
     GameTest::TearDown();
   }
+  // The appraisal roll comes out at `roll`: the die shows 0 and the wisdom bonus carries the rest.
+  void fix_roll(int roll) {
+    player.wis_bonus = roll;
+    rolls({0});
+  }
   std::string run(void (*command)(), std::initializer_list<std::string_view> lines) {
+    appraisal.appraisal_tier = 0;
     type(lines);
     run_until_input_ends(command);
     return screen();
@@ -51,15 +53,15 @@ TEST_F(Appraisal, AReagentsQualityShowsAboveFourTenthsOfIt) {
   slot.owned = 2;
   slot.location = "nowhere";
   slot.quality = 47;
-  fixed_roll = 18;
-  run(appraise_herbs, {"crushed fetid root 1"});
-  EXPECT_TRUE(failed_once);
+  fix_roll(18);
+  EXPECT_TRUE(has(run(appraise_herbs, {"crushed fetid root 1"}), failure_text));
   EXPECT_EQ(slot.location, "in satchel");
-  fixed_roll = 19;
+  fix_roll(19);
   const std::string text = run(appraise_herbs, {"crushed fetid root 1"});
   EXPECT_TRUE(has(text, "You appraise the item and discover the following;\nQuality = 47\n")) << text;
   EXPECT_EQ(trained_against, 9);
-  EXPECT_EQ(timed_tier, 2);
+  EXPECT_FALSE(has(text, failure_text)) << text;
+  EXPECT_EQ(appraisal.appraisal_tier, 2);
 }
 
 TEST_F(Appraisal, UnknownNamesGiveTheMinuteBackAndEmptySlotsRefuse) {
@@ -82,17 +84,16 @@ TEST_F(Appraisal, PotionTiersByShareOfTheValue) {
   };
   const Case cases[] = {{7, 1, 4}, {10, 1, 4}, {11, 2, 5}, {15, 3, 7}, {19, 4, 7}};
   for (const Case& c : cases) {
-    fixed_roll = c.roll;
+    fix_roll(c.roll);
     const std::string text = run(appraise_potion, {"Oil"});
-    EXPECT_EQ(timed_tier, c.tier) << c.roll;
+    EXPECT_EQ(appraisal.appraisal_tier, c.tier) << c.roll;
     EXPECT_EQ(trained_against, c.training) << c.roll;
     EXPECT_EQ(has(text, "\nHoly Oil Damage = 4\n"), c.tier >= 2) << text;
     EXPECT_EQ(has(text, "\nValue = 200"), c.tier >= 3) << text;
     EXPECT_EQ(has(text, "wait for a future expansion.\n"), c.tier == 4) << text;
   }
-  fixed_roll = 6;
-  run(appraise_potion, {"Oil"});
-  EXPECT_TRUE(failed_once);
+  fix_roll(6);
+  EXPECT_TRUE(has(run(appraise_potion, {"Oil"}), failure_text));
 }
 
 TEST_F(Appraisal, PotionNamesFirstSlotDecidesAndCancelEnds) {

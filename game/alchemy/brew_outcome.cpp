@@ -61,7 +61,7 @@ void cauldron_recipes() {
     print("You get a glass phial from nearby and gather up the viable liquid from the cauldron.\n");
     row.extra();
     potion_kind_free_slot(row.kind);
-    if (alchemy_links().train_alchemy) alchemy_links().train_alchemy();
+    alchemy_links().train_alchemy();
     return;
   }
   print(dye_light_red("You made a mess, no potion can be made from this recipe.\n"));

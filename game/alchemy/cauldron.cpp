@@ -25,7 +25,7 @@ constexpr std::string_view stage_texts[] = {
 };
 
 void train() {
-  if (alchemy_links().train_alchemy) alchemy_links().train_alchemy();
+  alchemy_links().train_alchemy();
 }
 
 // The 8 s between stages, on a worker thread joined at once.

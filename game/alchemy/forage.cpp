@@ -130,6 +130,6 @@ int forage() {
     if (ForageAreaRecord* own = find_forage_area(row.counter)) --own->forage_left;
     run_finds(row);
   }
-  if (alchemy_links().train_forage) alchemy_links().train_forage(alchemy_state.forage_chance_failure);
+  alchemy_links().train_forage(alchemy_state.forage_chance_failure);
   return 2;
 }

@@ -154,7 +154,7 @@ void crush_quality_step_apply(HerbMortarSet& set) {
       alchemy_state.herbs_mushed = 2;
     }
   }
-  if (alchemy_state.herbs_mushed != 2 && alchemy_links().train_alchemy) alchemy_links().train_alchemy();
+  if (alchemy_state.herbs_mushed != 2) alchemy_links().train_alchemy();
 }
 
 void crush_success(HerbMortarSet& set) {

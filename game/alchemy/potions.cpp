@@ -90,7 +90,7 @@ void boost_from_grey(const PotionRecord& p, int slot) {
   for (int i = 0; i < 3; ++i) alchemy_state.grey_added[g][i] += boosts[i];
 }
 
-bool in_combat() { return alchemy_links().in_combat && alchemy_links().in_combat(); }
+bool in_combat() { return alchemy_links().in_combat(); }
 
 // The 20 kinds a coating can go on, in the order the on-hit checks run; the electrified longsword only as 1a.
 constexpr std::array<std::string_view, 20> coatable_kinds{

@@ -1,4 +1,4 @@
-// Passes the fighters' rank and start balance, the mages' shield, roars and dances, the level check and the training
+// Passes the fighters' start balance, the mages' shield, roars and dances, the level check and the training
 // of a hit or a hiding into the fight loop.
 #include "character/experience.h"
 #include "character/roars.h"
@@ -7,12 +7,10 @@
 #include "character/training.h"
 #include "combat/fight_links.h"
 #include "world/fight.h"
-#include "world/guild_state.h"
 
 namespace {
 const FightLinkSetter set([] {
   FightLinks& links = fight_links();
-  links.fighter_rank = [] { return guilds.fighter_rank; };
   links.balance_roar_wears_off = balance_roar_wears_off;
   links.defence_roar_reduction = defence_roar_wears_off;
   links.fighter_balance_bonus = [] { fighter_balance_bonus(combat_rolls.balance); };

@@ -8,6 +8,7 @@
 #include "character/mind.h"
 #include "character/skill_table.h"
 #include "character/training_rule.h"
+#include "combat/creature_picks.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -145,14 +146,14 @@ void train_trading_on_buy(std::int64_t price) { run_trading_on_price(price >= 10
 void train_trading_on_sell(std::int64_t price) { run_trading_on_price(price >= 1000); }
 
 void weapon_training_value_transfer() {
-  pick_engaged_creature_hook();
+  pick_engaged_creature();
   if (current_creature == nullptr) return;
   training.weapon_training_value = current_creature->level;
   if (world.gm_mode == 1) print(dye_red("weapon_training_value transfer done\n"));
 }
 
 void armour_training_value_transfer() {
-  pick_acting_creature_hook();
+  pick_acting_creature();
   if (current_creature == nullptr) return;
   training.armour_training_value = current_creature->level;
   if (world.gm_mode == 1) print(dye_red("armour_training_value transfer done\n"));

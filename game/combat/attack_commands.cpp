@@ -157,7 +157,7 @@ void attack_corvin_slate_command() {
 namespace {
 
 bool sitting() {
-  if (!fight_links().sitting_or_kneeling || !fight_links().sitting_or_kneeling()) return false;
+  if (!fight_links().sitting_or_kneeling()) return false;
   print("You can't do that while sitting or kneeling.\n");
   return true;
 }

@@ -97,8 +97,8 @@ void feint_move_message() { say(player.main_hand_used == 0 ? MoveLines::feint_un
 
 void note_move(std::string_view word) {
   world.current_move = std::string(word);
-  run_link(fight_links().check_sword_dances);
-  run_link(fight_links().record_combat_move);
+  fight_links().check_sword_dances();
+  fight_links().record_combat_move();
 }
 
 void history_line() {

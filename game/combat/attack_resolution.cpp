@@ -1,4 +1,5 @@
 // The player's attack on the engaged family: the spell or weapon roll, the damage pipeline and the miss.
+#include "alchemy/alchemy.h"
 #include "combat/attack.h"
 #include "combat/combat_actions.h"
 #include "combat/creature_picks.h"
@@ -16,11 +17,11 @@
 
 namespace {
 
-int magic_state() { return fight_links().magic_attack ? fight_links().magic_attack() : 1; }
+int magic_state() { return fight_links().magic_attack(); }
 void set_magic_state(int value) {
-  if (fight_links().set_magic_attack) fight_links().set_magic_attack(value);
+  fight_links().set_magic_attack(value);
 }
-bool elent_might() { return fight_links().elent_might_active && fight_links().elent_might_active(); }
+bool elent_might() { return fight_links().elent_might_active(); }
 
 // The elent might's share of a roll or a hit: 2, half the intelligence bonus and the capped earth bonus.
 int elent_might_share() {
@@ -82,15 +83,15 @@ void earth_magic_buff() {
 void damage_additions() {
   int& damage = combat_rolls.damage_dealt;
   const bool spell = magic_state() == 2;
-  if (spell) run_link(fight_links().magic_damage);
+  if (spell) fight_links().magic_damage();
   earth_magic_buff();
-  run_link(fight_links().combat_prayer_damage);
-  run_link(fight_links().magic_resistances);
+  fight_links().combat_prayer_damage();
+  fight_links().magic_resistances();
   update_strength_bonus();
   if (!holds_crossbow()) damage += player.str_bonus;
   ranged_damage_additions();
   fight_state.attack_made = 1;
-  if (elent_might() && !spell) damage += fight_links().elent_might_damage ? fight_links().elent_might_damage() : 0;
+  if (elent_might() && !spell) damage += fight_links().elent_might_damage();
   mummy_curse_damage_reduction();
   if (fight_state.snipe_shot == 2) damage += guilds.rogue_rank >= 20 ? 3 : 2;
   if (damage < 0) damage = 0;
@@ -112,23 +113,23 @@ void backstab_damage_multiplier() {
     world.attack_from_hiding = "no";
   }
   if (world.backstab_attack == "yes" && rogue) {
-    run_link(fight_links().train_backstab);
+    fight_links().train_backstab();
     world.backstab_attack = "no";
   }
 }
 
 int no_damage_message() {
-  run_link(fight_links().train_wielded_weapon_skill);
+  fight_links().train_wielded_weapon_skill();
   if (combat_rolls.damage_dealt > 0) return 0;
   print(dye_blue("You hit it, but you did no damage.\n"));
   balance_description();
-  run_link(fight_links().clear_magic_attack);
+  fight_links().clear_magic_attack();
   return 1;
 }
 
 void after_hit_balance() {
   balance_description();
-  run_link(fight_links().clear_magic_attack);
+  fight_links().clear_magic_attack();
 }
 
 void player_attack_missed() {
@@ -176,14 +177,14 @@ void weapon_attack(CreatureFamily family) {
     return;
   }
   attack_stamina_loss();
-  run_link(fight_links().weapon_wear);
+  fight_links().weapon_wear();
   fight_state.player_rng_damage = platform::rand() % 3;
   weapon_damage_roll();
   combat_rolls.damage_dealt -= enemy_record(family).armour;
   backstab_damage_multiplier();
   if (player.distance == 1 && world.ranged_weapon_wielded == "yes") combat_rolls.damage_dealt -= row.ranged_close_penalty;
-  run_link(fight_links().sword_dance_damage_bonus);
-  run_link(fight_links().weapon_coating_on_hit);
+  fight_links().sword_dance_damage_bonus();
+  weapon_coating_on_hit();
   apply_damage(family);
 }
 
@@ -192,7 +193,7 @@ void attack_resolution(CreatureFamily family) {
   transfer_defense_and_armour(family);
   const int magic = magic_state();
   if (magic == 2) {
-    const int roll = fight_links().magic_attack_roll ? fight_links().magic_attack_roll() : 0;
+    const int roll = fight_links().magic_attack_roll();
     evasion_roll_lines(family, "Your spell casting roll was ", roll);
     if (combat_rolls.evasion_roll < roll) apply_damage(family);
     else player_attack_missed();
@@ -210,6 +211,6 @@ void attack_resolution(CreatureFamily family) {
     return;
   }
   melee_attack_roll();
-  run_link(fight_links().sword_dance_hit_bonus);
+  fight_links().sword_dance_hit_bonus();
   weapon_attack(family);
 }

@@ -45,6 +45,5 @@ void balance_description() {
   if (balance < 0) balance = 0;
   if (balance > balance_cap) balance = balance_cap;
   print("[", dye_grey(band_of(balance).text));
-  if (fight_links().stamina_status) fight_links().stamina_status();
-  else print("]\n");
+  fight_links().stamina_status();
 }

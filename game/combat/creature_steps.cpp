@@ -89,7 +89,7 @@ int fear_retreat_test() {
   if (aura_of_fear_on()) {
     me().turn_state = 3;
     world.rolln = platform::rand() % 8;
-    const int power = fight_links().aura_of_fear_power ? fight_links().aura_of_fear_power() : 0;
+    const int power = fight_links().aura_of_fear_power();
     if (me().health + world.rolln < power) {
       print(dye_light_yellow("The wave of terror from your aura of fear washes over your foe.\n"));
       me().fleeing = 2;
@@ -242,7 +242,7 @@ void monster_damage_additions() {
   if (world.gm_mode == 1) print("monster buff damage = ", fight_state.monster_buff_damage, "\n");
   taken -= player.armour;
   fenimyr_blessing_reduction();
-  run_link(fight_links().defence_roar_reduction);
+  fight_links().defence_roar_reduction();
 }
 
 void fenimyr_blessing_reduction() {
@@ -302,13 +302,3 @@ bool engaged_hidden_in(CreatureFamily family) {
 
 void hidden_target_blocks_advance() { hidden_engaged_blocks("You can not advance on what you can not see.\n"); }
 void hidden_target_blocks_attack() { hidden_engaged_blocks("You can not attack what you can not see.\n"); }
-
-namespace {
-
-const bool creature_picks_wired = [] {
-  pick_engaged_creature_hook = pick_engaged_creature;
-  pick_acting_creature_hook = pick_acting_creature;
-  return true;
-}();
-
-}  // namespace

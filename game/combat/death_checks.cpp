@@ -20,8 +20,8 @@ void three_dots() {
 bool mohrt_may_help() {
   const double health = player.health;
   const double most = player.health_max;
-  int* helped = fight_links().mohrt_has_helped ? fight_links().mohrt_has_helped() : nullptr;
-  return health < 0.5 * most && health > 0.1 * most && helped && *helped == 0 && mohrt.reputation >= 30 &&
+  const int helped = *fight_links().mohrt_has_helped();
+  return health < 0.5 * most && health > 0.1 * most && helped == 0 && mohrt.reputation >= 30 &&
          enemy_record(CreatureFamily::corvin_slate).engaged == "yes";
 }
 

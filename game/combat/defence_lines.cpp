@@ -39,7 +39,7 @@ void dodge_messages() {
   });
   world.dodge_stance = "no";
   balance_description();
-  run_link(fight_links().train_evasion);
+  fight_links().train_evasion();
   fight_state.enemy_turns_done = 1;
   debug_balance(true);
 }
@@ -50,10 +50,10 @@ void parry_messages() {
                                                             : "You parried the attack from the ";
     print(dye_aqua(lead), acting_name(family), ".\n");
   });
-  run_link(fight_links().weapon_wear);
+  fight_links().weapon_wear();
   world.parry_stance = "no";
   balance_description();
-  run_link(fight_links().train_parry);
+  fight_links().train_parry();
   fight_state.enemy_turns_done = 1;
   debug_balance(false);
 }

@@ -39,7 +39,7 @@ bool search_fails(const CreatureRecord& x) {
   if (fight_state.stealth_roll < x.perception) return false;
   current_creature->turn_state = 3;
   ++fight_state.hidden_turns;
-  run_link(fight_links().train_hiding);
+  fight_links().train_hiding();
   return true;
 }
 
@@ -174,7 +174,7 @@ void enemy_attack_turn(CreatureFamily family) {
   enemy_attack_transfer();
   enemy_attack_and_evasion_rolls();
   balance_dodge();
-  run_link(fight_links().sword_dance_enemy_penalty);
+  fight_links().sword_dance_enemy_penalty();
   enemy_spells();
   hidden_attacker_roll_bonus();
   class_evasion_penalty();
@@ -261,7 +261,7 @@ int stalking_act(CreatureFamily family) {
   if (fight_state.stealth_roll >= x.perception) {
     x.turn_state = 3;
     ++fight_state.hidden_turns;
-    run_link(fight_links().train_hiding);
+    fight_links().train_hiding();
     return 2;
   }
   if (x.distance < 2) {

@@ -202,7 +202,7 @@ void room_creatures_ready_up() {
   for (CreatureFamily f : monster_order())
     for (CreatureRecord& r : family_records(f).instances())
       if (r.room == world.location) ++r.readiness;
-  run_link(fight_links().opulentus_coin_blessing);
+  fight_links().opulentus_coin_blessing();
   if (villain().room == world.location) ++villain().readiness;
 }
 

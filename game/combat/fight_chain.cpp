@@ -5,7 +5,8 @@
 #include <string>
 
 #include "combat/fight.h"
-#include "combat/fight_links.h"
+#include "world/calendar.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ FightEnd run_fight_chain(std::string_view line) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     std::string_view rest;
     if (!handlers()[i] || !matches(rows[i], line, rest)) continue;
-    if (rows[i].seconds && fight_links().add_seconds) fight_links().add_seconds(rows[i].seconds);
+    calendar.clock_seconds += rows[i].seconds;
     const FightEnd end = handlers()[i](rest);
     if (end != FightEnd::pass_on) return end;
   }
@@ -206,7 +207,7 @@ FightEnd take_turn(void (*action)(), bool re_derive) {
   const FamilyTraits* family = engaged_family();
   if (!family) return FightEnd::pass_on;
   action();
-  if (re_derive) run_link(fight_links().evaluate_weapon);
+  if (re_derive) evaluate_wielded_weapon();
   round_end(family->family);
   return FightEnd::turn;
 }

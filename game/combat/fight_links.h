@@ -1,17 +1,16 @@
 // The routines of higher folders that the fight runs, passed in by their owners so that combat never includes them.
 #pragma once
 
+#include "platform/links.h"
+
 struct FightLinks {
   void (*before_prompt)() = nullptr;          // the mapper's status files
   void (*held_weapon_class)() = nullptr;      // the wielded weapon's class word
-  void (*evaluate_weapon)() = nullptr;        // the wielded weapon's values into the player record
   int (*movement_speed)() = nullptr;          // 1 on foot, 2 driving, 3 riding
-  unsigned (*fighter_rank)() = nullptr;
   bool (*sitting_or_kneeling)() = nullptr;
   void (*stand_up)() = nullptr;               // "You stand back up." with its seconds
   void (*dismount)() = nullptr;
   void (*advance_clock)() = nullptr;          // after the round's seconds
-  void (*add_seconds)(int) = nullptr;
   void (*stamina_status)() = nullptr;         // the stamina phrase that ends the balance line
   void (*bridge_scout_killed)() = nullptr;    // the bridge approach no longer places the scout
   int* (*mohrt_has_helped)() = nullptr;       // 0 until Mohrt stepped in once, then 1 (saved with the game)
@@ -60,15 +59,12 @@ struct FightLinks {
   void (*train_sneak)() = nullptr;
   void (*train_armour)(int armour_type) = nullptr;  // one step of the worn body armour's skill
   void (*weapon_wear)() = nullptr;
-  void (*weapon_coating_on_hit)() = nullptr;
 };
 
 FightLinks& fight_links();
 
-// Runs a passed-in routine when its owner has passed one.
-inline void run_link(void (*routine)()) {
-  if (routine) routine();
-}
+// Appends the name of each link no owner has passed in; start-up stops on any.
+void note_unset_fight_links(UnsetLinks& unset);
 
 // Sets links from the owner's folder at start-up: `const FightLinkSetter set([] { fight_links().x = y; });`.
 struct FightLinkSetter {

@@ -7,6 +7,7 @@
 #include "combat/fight_state.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
+#include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
 
@@ -28,10 +29,10 @@ std::string normalised(std::string line) {
 // Every fight ends here, whatever ended it: a kill, a death, a retreat or the creature's flight.
 void leave_fight() {
   fight_state.combat_round_pending = 1;
-  run_link(fight_links().left_combat);
+  fight_links().left_combat();
   disengage_all_creatures();
   clear_fight_started_flags();
-  run_link(fight_links().deactivate_combat_prayers);
+  fight_links().deactivate_combat_prayers();
   fight_over_reset();
 }
 
@@ -41,15 +42,15 @@ enum class Upkeep { prompt, new_round, leave };
 Upkeep round_upkeep() {
   if (world.gm_mode == 1) print(dye_blue("uni com start\n"));
   fight_state.melee_notice_given = 1;
-  run_link(fight_links().round_line_spacing);
+  fight_links().round_line_spacing();
   if (fight_state.held_turns > 0) --fight_state.held_turns;
   player_poison_tick();
-  run_link(fight_links().balance_roar_wears_off);
-  run_link(fight_links().combat_prayer_charging);
+  fight_links().balance_roar_wears_off();
+  fight_links().combat_prayer_charging();
   fight_state.enemy_turns_done = 1;
   fight_state.spell_damage = combat_rolls.damage_dealt = fight_state.player_rng_damage = fight_state.move_damage = 0;
   fight_state.snipe_shot = 1;
-  if (fight_links().undead_destroyed && fight_links().undead_destroyed()) {
+  if (fight_links().undead_destroyed()) {
     round_end(CreatureFamily::undead);
     return Upkeep::new_round;
   }
@@ -65,22 +66,22 @@ Upkeep round_upkeep() {
   }
   chainmail_worn_check();
   if (world.hidden == 1 && fight_state.hidden_turns > 0) fight_state.hidden_turns = 0;
-  if (fight_links().movement_speed && fight_links().movement_speed() == 2) print_mounted_notice();
+  if (fight_links().movement_speed() == 2) print_mounted_notice();
   player_distance_transfer();
-  run_link(fight_links().end_active_sword_dances);
+  fight_links().end_active_sword_dances();
   combat_turn_prompt();
   notice_hidden_creatures();
   readiness_tick_all();
-  if (fight_links().add_seconds) fight_links().add_seconds(6);
-  run_link(fight_links().advance_clock);
+  calendar.clock_seconds += 6;
+  fight_links().advance_clock();
   return Upkeep::prompt;
 }
 
 std::string read_fight_line() {
-  run_link(fight_links().held_weapon_class);
-  run_link(fight_links().before_prompt);
+  fight_links().held_weapon_class();
+  fight_links().before_prompt();
   world.engaged_globally = "yes";
-  run_link(fight_links().held_weapon_class);
+  fight_links().held_weapon_class();
   print(dye_purple(">"));
   world.combat_input_line = normalised(platform::console().read_line());
   return world.combat_input_line;

@@ -11,6 +11,7 @@
 #include "crime/crime.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using F = CreatureFamily;
 
 bool held() { return fight_state.player_held == 2 && fight_state.held_turns > 0; }
-bool driving() { return fight_links().movement_speed && fight_links().movement_speed() == 2; }
+bool driving() { return fight_links().movement_speed() == 2; }
 bool unseen(void (*check)()) {
   check();
   if (fight_state.unseen_target_refused != 2) return false;
@@ -85,13 +86,12 @@ FightEnd attack_row(std::string_view rest) {
 }
 
 FightEnd posture_row(std::string_view) {
-  if (!fight_links().sitting_or_kneeling || !fight_links().sitting_or_kneeling()) return FightEnd::pass_on;
+  if (!fight_links().sitting_or_kneeling()) return FightEnd::pass_on;
   print("You can't do that while sitting or kneeling.\n");
   return FightEnd::prompt;
 }
 
 FightEnd stand_row(std::string_view) {
-  if (!fight_links().stand_up) return FightEnd::pass_on;
   fight_links().stand_up();
   return FightEnd::prompt;
 }
@@ -104,7 +104,7 @@ FightEnd driving_retreat_row(std::string_view) {
 }
 
 FightEnd dismount_row(std::string_view) {
-  run_link(fight_links().dismount);
+  fight_links().dismount();
   return FightEnd::prompt;
 }
 
@@ -141,7 +141,7 @@ FightEnd charge_row(std::string_view) {
     return FightEnd::prompt;
   }
   if (unseen(hidden_target_blocks_advance)) return FightEnd::prompt;
-  const unsigned rank = fight_links().fighter_rank ? fight_links().fighter_rank() : 0;
+  const unsigned rank = guilds.fighter_rank;
   if (rank < 6) {
     print("You must be a higher ranked fighter to use the charge command.\n");
     return FightEnd::prompt;
@@ -258,7 +258,7 @@ FightEnd steal_row(std::string_view) {
 }
 
 FightEnd hide_row(std::string_view) {
-  if (fight_links().movement_speed && fight_links().movement_speed() > 1) {
+  if (fight_links().movement_speed() > 1) {
     print("You can't hide whilst mounted on something.\n");
     return FightEnd::prompt;
   }

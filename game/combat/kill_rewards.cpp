@@ -97,10 +97,10 @@ void family_killed_reward(const DropLine& line) {
   CreatureRecord* instance = nullptr;
   const RewardRow* row = killed_kind(family, instance);
   if (row) {
-    run_link(row->before_experience);
+    if (row->before_experience) row->before_experience();
     player.experience += row->experience;
     fight.loot_satoshi = platform::rand() % row->drop_die + row->drop_base;
-    run_link(row->before_take_out);
+    if (row->before_take_out) row->before_take_out();
     take_out(*row, *instance);
   }
   reset_to_blank(enemy_record(family), family_records(family).blank);
@@ -112,7 +112,7 @@ void family_killed_reward(const DropLine& line) {
     if (row) print(dye_grey("Don't ask how a rat has money, it just does."), "\n");
     return;
   }
-  run_link(fight_links().clear_last_combat_moves);
+  fight_links().clear_last_combat_moves();
 }
 
 void corvin_slate_killed_reward(const DropLine& line) {
@@ -126,7 +126,7 @@ void corvin_slate_killed_reward(const DropLine& line) {
   corvin.health = 50;
   end_engagement(F::corvin_slate);
   credit_drop(line);
-  run_link(fight_links().clear_last_combat_moves);
+  fight_links().clear_last_combat_moves();
 }
 
 bool in_dengin_mines() { return world.zone == "inside dengin mines"; }
@@ -168,7 +168,7 @@ void ork_scout_note() {
   if (world.location != "bridge approach") return;
   print("As the scout falls to the ground, you notice a small piece of paper fall from his pocket. It reads 'The bridge "
         "is clear, no sign of the guards'.\n");
-  run_link(fight_links().bridge_scout_killed);
+  fight_links().bridge_scout_killed();
 }
 
 void boss_rat_vengeance() {

@@ -84,7 +84,7 @@ void after_kill(CreatureFamily family) {
   kill_dispatch();
   kill_debug_line(row, 0);
   kill_loot(family);
-  run_link(fight_links().check_level_up);
+  fight_links().check_level_up();
   kill_debug_line(row, 1);
   auto_face_next_target();
   killed_flag(family) = 1;
@@ -101,9 +101,9 @@ void combat_reset(CreatureFamily family) {
 }
 
 void fight_over_reset() {
-  run_link(fight_links().clear_last_combat_moves);
+  fight_links().clear_last_combat_moves();
   grey_potion_wear_off();
-  run_link(fight_links().elent_fades);
+  fight_links().elent_fades();
   fight_state.attack_made = 1;
   fight_state.in_combat_state = 1;
   fight_state.force_enemy_turns = 1;

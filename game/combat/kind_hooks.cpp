@@ -29,7 +29,7 @@ bool own_search(CreatureFamily family, CreatureRecord& x, const ColouredText& na
   if (fight_state.stealth_roll >= fight_state.enemy_perception) {
     x.turn_state = 3;
     ++fight_state.hidden_turns;
-    run_link(fight_links().train_hiding);
+    fight_links().train_hiding();
     return true;
   }
   if (x.distance < 2) return false;

@@ -12,7 +12,7 @@
 
 namespace {
 
-int mount_speed() { return fight_links().movement_speed ? fight_links().movement_speed() : 1; }
+int mount_speed() { return fight_links().movement_speed(); }
 
 // A horse's bonus, fresh and tired.
 struct HorseBonus {

@@ -19,8 +19,8 @@ void combat_round(CreatureFamily family) {
   if (fight_state.in_combat_state == 1) {
     world.move_1_turn_before = "nothing";
     combat_rolls.balance = 20;
-    run_link(fight_links().fighter_balance_bonus);
-    run_link(fight_links().mage_shield_bonus);
+    fight_links().fighter_balance_bonus();
+    fight_links().mage_shield_bonus();
     combat_engagement_init();
   }
   if (family == CreatureFamily::troll) mark_engaged_type(family);

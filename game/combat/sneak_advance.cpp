@@ -64,7 +64,7 @@ void sneak_towards_creature() {
   fight_state.enemy_perception = (current_creature ? current_creature->perception : 0) + 2 * player.armour;
   if (roll >= fight_state.enemy_perception) {
     advance_all_families();
-    run_link(fight_links().train_sneak);
+    fight_links().train_sneak();
     print("You sneak towards the ");
     engaged_creature_name();
     return;

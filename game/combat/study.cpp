@@ -171,13 +171,13 @@ void study_creature(const CreatureStudyRow& row) {
 
 LoreTrainingPlug::LoreTrainingPlug(LoreTraining training) { lore_training = training; }
 
-void set_lore_reference(LoreSkill skill, int difficulty) {
-  if (lore_training.set_reference) lore_training.set_reference(skill, difficulty);
+void note_unset_lore_plug(UnsetLinks& unset) {
+  note_unset("lore_training", {BRV_LINK(lore_training, set_reference), BRV_LINK(lore_training, train)}, unset);
 }
 
-void train_lore(LoreSkill skill) {
-  if (lore_training.train) lore_training.train(skill);
-}
+void set_lore_reference(LoreSkill skill, int difficulty) { lore_training.set_reference(skill, difficulty); }
+
+void train_lore(LoreSkill skill) { lore_training.train(skill); }
 
 void clear_assessment_flags() { study_state = StudyState{}; }
 

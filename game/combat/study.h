@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/links.h"
+
 // The last study's grades, one per assessment in the verdict (0 not assessed, else 1 to 6), and its depth 0 to 3.
 struct StudyState {
   int speed_grade = 0;
@@ -24,6 +26,8 @@ struct LoreTraining {
 struct LoreTrainingPlug {
   explicit LoreTrainingPlug(LoreTraining training);
 };
+// Appends the name of each training step the character folder has not plugged in; start-up stops on any.
+void note_unset_lore_plug(UnsetLinks& unset);
 void set_lore_reference(LoreSkill skill, int difficulty);
 void train_lore(LoreSkill skill);
 

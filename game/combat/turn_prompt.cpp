@@ -8,7 +8,9 @@
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ std::string_view firing_word() {
 }
 
 bool hidden_rogue() { return world.hidden == 2 && player.class_name == "Rogue"; }
-unsigned fighter_rank() { return fight_links().fighter_rank ? fight_links().fighter_rank() : 0; }
+unsigned fighter_rank() { return guilds.fighter_rank; }
 bool can_charge() { return fighter_rank() >= 6 && (player.distance == 2 || player.distance == 3); }
 
 // The optional snipe and firing words, in the place the lists give them.
@@ -97,8 +99,8 @@ void help_lists() {
 }  // namespace
 
 void combat_turn_prompt() {
-  run_link(fight_links().evaluate_weapon);
-  run_link(fight_links().held_weapon_class);
+  evaluate_wielded_weapon();
+  fight_links().held_weapon_class();
   fight_state.enemy_turns_done = 1;
   if (world.help_text == 2) help_lists();
   else print(dye_aqua("It is your turn, what will you do?\n"));

@@ -17,7 +17,7 @@ namespace {
 int roll(int n) { return platform::rand() % n; }
 
 void set_climbing_reference(int value) {
-  if (int* v = crime_links().training_value ? crime_links().training_value("climbing") : nullptr) *v = value;
+  if (int* v = crime_links().training_value("climbing")) *v = value;
 }
 
 void climb_delay() {
@@ -45,10 +45,10 @@ bool climb_check(int difficulty) {
 void climbed(std::string_view debug_label, ColouredText (*dye)(std::string_view), int difficulty,
              std::string_view room) {
   if (world.gm_mode == 1) print(dye(std::string(debug_label) + std::to_string(difficulty)), "\n");
-  if (crime_links().train_climbing) crime_links().train_climbing();
+  crime_links().train_climbing();
   set_climbing_reference(1);
-  if (crime_links().enter_room) crime_links().enter_room(room);
-  if (crime_links().update_mapper_room) crime_links().update_mapper_room();
+  crime_links().enter_room(room);
+  crime_links().update_mapper_room();
 }
 
 struct FallRow {
@@ -97,7 +97,7 @@ void climb_up_alley(const NamedVariant& feature) {
 
 void burglary_climb_command(std::string_view name) {
   if (hands_full_text() == 2) return;
-  if (crime_links().movement_speed && crime_links().movement_speed() >= 2) {
+  if (crime_links().movement_speed() >= 2) {
     print("You can't climb whilst mounted on something\n");
     return;
   }

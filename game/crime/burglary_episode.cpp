@@ -46,7 +46,7 @@ void show_alleyway(const AlleyWord& row, std::string_view shown) {
 }
 
 void show_room_by_key(std::string_view key) {
-  if (crime_links().enter_room) crime_links().enter_room(key);
+  crime_links().enter_room(key);
 }
 
 int entry_of(std::string_view name) {
@@ -206,7 +206,7 @@ void leave_burglary() {
   world.location = burglary.burglary_entry_room;
   calendar.clock_minutes += 10;
   burglary_reset_all();
-  if (crime_links().show_current_room) crime_links().show_current_room();
+  crime_links().show_current_room();
 }
 
 void burglary_reset_all() {

@@ -20,12 +20,8 @@ namespace {
 
 int roll(int n) { return platform::rand() % n; }
 
-void train(void (*step)()) {
-  if (step) step();
-}
-
 void set_search_reference(int value) {
-  if (crime_links().set_perception_reference) crime_links().set_perception_reference(value);
+  crime_links().set_perception_reference(value);
 }
 
 struct FurnitureRow {
@@ -57,7 +53,7 @@ void take_the_item(const FurnitureRow& row, HouseFurniture& piece) {
     print(dye_green("Success! "), "You successfully steal the item from the ", row.piece, ".\n");
     if (world.gm_mode == 1 && row.repeats_difficulty) print_difficulty(difficulty);
     stealth.enemy_perception = difficulty;
-    train(crime_links().train_stealing);
+    crime_links().train_stealing();
     stealth.enemy_perception = 0;
     run_burglary_loot(row.table);
     piece.stolen = 2;
@@ -80,7 +76,7 @@ void steal_from(const FurnitureRow& row, HouseFurniture& piece) {
   dots(4);
   if (search_difficulty < piece.search_roll) {
     print(dye_green("Success! "), "You search the ", row.piece, " and find something of interest.\n");
-    if (piece.found != 2) train(crime_links().train_perception);
+    if (piece.found != 2) crime_links().train_perception();
     piece.found = 2;
     set_search_reference(0);
     take_the_item(row, piece);
@@ -105,7 +101,7 @@ void run_away() {
   world.location = burglary.burglary_entry_room;
   calendar.clock_minutes += 15;
   burglary_reset_all();
-  if (crime_links().show_current_room) crime_links().show_current_room();
+  crime_links().show_current_room();
 }
 
 constexpr std::array<std::string_view, 36> watcher_kinds{
@@ -150,7 +146,7 @@ void steal_chest() {
     steal_chest_into_hand();
     burglary.house_chest = 1;
     stealth.enemy_perception = difficulty;
-    train(crime_links().train_stealing);
+    crime_links().train_stealing();
     stealth.enemy_perception = 1;
     burglary_alarm();
   } else if (score >= difficulty / 2) {

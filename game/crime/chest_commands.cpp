@@ -69,12 +69,7 @@ bool too_dark() {
   return true;
 }
 
-void run_link(void (*link)()) {
-  if (link) link();
-}
-
 void set_training(std::string_view skill, int value) {
-  if (!crime_links().training_value) return;
   if (int* v = crime_links().training_value(skill)) *v = value;
 }
 
@@ -102,8 +97,8 @@ void search_chest_for_traps() {
   }
   print(chest_trap_found_text(c.trap_kind));
   c.trap_search_roll = chest_state.trap_search_roll;
-  if (crime_links().set_perception_reference) crime_links().set_perception_reference(c.trap_difficulty - 2);
-  run_link(crime_links().train_perception);
+  crime_links().set_perception_reference(c.trap_difficulty - 2);
+  crime_links().train_perception();
   c.trap_found = 2;
 }
 
@@ -126,7 +121,7 @@ void disarm_chest() {
   if (c.trap_difficulty < r) {
     print("Well done you disarmed the trap.\n");
     set_training("disarm", c.trap_kind);
-    run_link(crime_links().train_disarm);
+    crime_links().train_disarm();
     c.trap_kind = 1;
     return;
   }
@@ -205,7 +200,7 @@ int ernie_price() {
   }
   ernie_says("That will cost you " + std::to_string(world.money_to_pay) + " satoshi for me ta sort it out.\n");
   print(dye_grey("You can reply "), dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"), dye_grey(".\n"));
-  if (crime_links().player_said) crime_links().player_said();
+  crime_links().player_said();
   return world.player_said_text == "yes" ? 2 : 1;
 }
 

@@ -21,12 +21,12 @@ namespace {
 int roll(int n) { return platform::rand() % n; }
 
 void set_climbing_reference(int value) {
-  if (int* v = crime_links().training_value ? crime_links().training_value("climbing") : nullptr) *v = value;
+  if (int* v = crime_links().training_value("climbing")) *v = value;
 }
 void train_climbing() {
-  if (crime_links().train_climbing) crime_links().train_climbing();
+  crime_links().train_climbing();
 }
-int speed() { return crime_links().movement_speed ? crime_links().movement_speed() : 1; }
+int speed() { return crime_links().movement_speed(); }
 
 // The movement climbs' difficulty by the room they start from; the exits hold the words and the ways.
 struct MoveClimbRow {
@@ -111,7 +111,7 @@ int move_climb_difficulty() {
 bool exhausted(double share) { return player.stamina_max * share >= player.stamina; }
 
 void climb_to_destination(std::string_view room) {
-  if (crime_links().enter_room) crime_links().enter_room(room);
+  crime_links().enter_room(room);
   list_room_contents();
 }
 
@@ -132,7 +132,7 @@ constexpr Refusal move_climb_refusals[] = {
 };
 
 constexpr Refusal place_climb_refusals[] = {
-    {[] { return crime_links().sitting_or_kneeling && crime_links().sitting_or_kneeling(); },
+    {[] { return crime_links().sitting_or_kneeling(); },
      "You can't do that while sitting or kneeling.\n"},
     {[] { return world.hidden == 2; }, "You can't climb whilst hidden.\n"},
     {[] { return speed() >= 2; }, "You can not climb whilst riding or driving.\n"},

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/links.h"
+
 struct CrimeLinks {
   int (*movement_speed)() = nullptr;   // 1 on foot, 2 driving, 3 riding
   int (*inside_building)() = nullptr;  // 1 outdoors, 2 indoors
@@ -43,10 +45,10 @@ struct CrimeLinks {
   void (*show_current_room)() = nullptr;
   // Shows a room by its key; false when no such room is built.
   bool (*enter_room)(std::string_view key) = nullptr;
-  // One more of a raw forage herb in the pouch ("pinewort", "fetid root").
-  void (*add_forage_herb)(std::string_view herb) = nullptr;
 };
 CrimeLinks& crime_links();
+// Appends the name of each link no owner has passed in; start-up stops on any.
+void note_unset_crime_links(UnsetLinks& unset);
 
 // Sets links from the owner's folder at start-up: `const CrimeLinkSetter set([] { crime_links().x = y; });`.
 struct CrimeLinkSetter {

@@ -42,12 +42,7 @@ int set_trap_kind() {
   return -1;
 }
 
-void train(void (*step)()) {
-  if (step) step();
-}
-
 void set_training(std::string_view skill, int value) {
-  if (!crime_links().training_value) return;
   if (int* reference = crime_links().training_value(skill)) *reference = value;
 }
 
@@ -130,7 +125,7 @@ void trap_goes_off(int kind) {
       print("Oh no, a net falls on your head from somewhere! You are caught in a net trap!\n");
       const int n = 6 + roll(6);
       burglary.net_turns_left = n;
-      if (crime_links().set_held_turns) crime_links().set_held_turns(n);
+      crime_links().set_held_turns(n);
       break;
     }
     case alarm:
@@ -212,8 +207,8 @@ void search_garden_trap() {
     print("You find a trap!\n");
     burglary.trap_found_in_garden = 2;
     if (const int kind = set_trap_kind(); kind >= 0) print(trap_name_lines[kind]);
-    if (crime_links().set_perception_reference) crime_links().set_perception_reference(e->trap_difficulty / 2);
-    train(crime_links().train_perception);
+    crime_links().set_perception_reference(e->trap_difficulty / 2);
+    crime_links().train_perception();
   } else {
     print("You search the area but find nothing of interest.\n");
   }
@@ -234,7 +229,7 @@ void disarm_garden_trap() {
   if (r > d) {
     print(dye_green("Success! "), "You successfully disarm the trap.\n");
     set_training("disarm", d);
-    train(crime_links().train_disarm);
+    crime_links().train_disarm();
     e->trap_difficulty = 1;
     e->trap_armed = 0;
     set_training("disarm", 1);
@@ -252,7 +247,7 @@ void pick_entry_command(std::string_view name) {
     print("You have no lockpick.\n");
     return;
   }
-  if (crime_links().movement_speed && crime_links().movement_speed() >= 2) {
+  if (crime_links().movement_speed() >= 2) {
     print("You can't pick anything whilst mounted on something\n");
     return;
   }
@@ -282,7 +277,7 @@ void pick_entry_command(std::string_view name) {
     print("Click! You successfully pick the lock on the ", name, ".\n");
     current->locked = 1;
     set_training("lockpick", current->lock_difficulty);
-    train(crime_links().train_lockpick);
+    crime_links().train_lockpick();
   } else {
     print("You fail to pick the lock on the ", name, ".\n");
   }
@@ -292,7 +287,7 @@ bool garden_net_holds() { return burglary.net_turns_left > 0; }
 
 void escape_net() {
   print("You wriggle to move, but can't escape.\n");
-  if (crime_links().set_held_turns) crime_links().set_held_turns(burglary.net_turns_left - 1);
+  crime_links().set_held_turns(burglary.net_turns_left - 1);
   burglary.net_turns_left -= 1;
   calendar.clock_minutes += 2;
   garden_creature_triggered();

@@ -21,11 +21,6 @@ namespace {
 
 int roll(int n) { return platform::rand() % n; }
 
-int link_or(int (*link)(), int fallback) { return link ? link() : fallback; }
-void run_link(void (*link)()) {
-  if (link) link();
-}
-
 bool townsperson_here(std::string_view kind) {
   for (const TownsfolkRecord& t : townsfolk)
     if (t.townsfolk_kind == kind && t.townsfolk_room == world.location) return true;
@@ -78,7 +73,7 @@ int armour_skill_bonus() {
 // Hours of darkness help: more outdoors than inside.
 int night_bonus() {
   const int h = calendar.clock_hours;
-  if (link_or(crime_links().inside_building, 1) == 2) return (h >= 22) + (h < 4) + (h < 6);
+  if (crime_links().inside_building() == 2) return (h >= 22) + (h < 4) + (h < 6);
   return 3 * (h >= 22) + 2 * (h < 2) + (h < 4) + (h < 6);
 }
 
@@ -142,7 +137,7 @@ void sneak_rolls() {
 }
 
 RowResult hide_row(const ChainMatch& m) {
-  if (link_or(crime_links().movement_speed, 1) >= 2) {
+  if (crime_links().movement_speed() >= 2) {
     print("You can't hide whilst mounted on something.\n");
     return RowResult::done;
   }
@@ -187,7 +182,7 @@ void hide_command() {
   }
   print("You successfully blend into the shadows.\n");
   world.hidden = 2;
-  run_link(crime_links().train_hiding);
+  crime_links().train_hiding();
   stealth.hide_fail_total = 0;
 }
 
@@ -207,14 +202,14 @@ void sneak_move_check() {
     print("You can't sneak when you have a light source active.\n");
     return;
   }
-  if (link_or(crime_links().movement_speed, 1) >= 2) {
+  if (crime_links().movement_speed() >= 2) {
     print("You need to dismount to sneak.\n");
     return;
   }
   sneak_rolls();
   if (stealth.sneak_roll >= stealth.sneak_difficulty) {
     print("You sneak along quietly.\n");
-    run_link(crime_links().train_sneak);
+    crime_links().train_sneak();
     stealth.sneak_difficulty = 0;
     return;
   }

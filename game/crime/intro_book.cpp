@@ -46,7 +46,7 @@ void read_book() {
   platform::console().wait_key();
   // The book ends by showing the room it was read in: the airlock, or the Dengin tattooist's copy stays where it is.
   const std::string here = world.location;
-  if (crime_links().enter_room) crime_links().enter_room(here);
+  crime_links().enter_room(here);
   list_room_contents();
 }
 

@@ -54,7 +54,7 @@ void guard_roll(int alarm_bonus) {
 }
 
 std::uint64_t* bank(std::string_view town) {
-  return crime_links().bank_balance ? crime_links().bank_balance(town) : nullptr;
+  return crime_links().bank_balance(town);
 }
 
 void taken_line(std::string_view from, std::uint64_t amount) {
@@ -170,7 +170,7 @@ void move_to_dungeon_cell() {
                             {"town of orlan", "town of orlan - castle dungeon cell", "town of orlan - dungeons"}};
   for (const Cell& c : cells) {
     if (world.zone != c.town) continue;
-    if (crime_links().enter_room && crime_links().enter_room(c.room)) return;
+    if (crime_links().enter_room(c.room)) return;
     world.location = std::string(c.room);
     world.zone = std::string(c.zone);
     return;

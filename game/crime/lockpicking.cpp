@@ -28,19 +28,15 @@ namespace {
 int roll(int n) { return platform::rand() % n; }
 
 int* linked_value(std::string_view name) {
-  return crime_links().room_flag ? crime_links().room_flag(name) : nullptr;
+  return crime_links().room_flag(name);
 }
 int shadow_charges() {
   const int* c = linked_value("shadow_helper_charges");
   return c ? *c : 0;
 }
 void set_training_value(std::string_view skill, int value) {
-  if (int* v = crime_links().training_value ? crime_links().training_value(skill) : nullptr) *v = value;
+  if (int* v = crime_links().training_value(skill)) *v = value;
 }
-void run_link(void (*link)()) {
-  if (link) link();
-}
-
 bool held(const LockpickRecord& l) { return l.location == "in main hand" || l.location == "in off hand"; }
 
 LockpickRecord* held_lockpick() {
@@ -117,7 +113,7 @@ bool pick_roll(const LockRow& lock, int difficulty, bool sitting) {
   if (opened) {
     print(lock.success);
     set_training_value("lockpick", difficulty);
-    run_link(crime_links().train_lockpick);
+    crime_links().train_lockpick();
   } else {
     print(lock.failure);
   }
@@ -130,7 +126,7 @@ bool pick_roll(const LockRow& lock, int difficulty, bool sitting) {
   return opened;
 }
 
-bool sitting_now() { return crime_links().sitting_or_kneeling && crime_links().sitting_or_kneeling(); }
+bool sitting_now() { return crime_links().sitting_or_kneeling(); }
 
 void pick_station_cabinet() {
   if (lockpick_available() == 1) {
@@ -318,5 +314,5 @@ void disarm_room_trap() {
   }
   print(row->success);
   if (int* disarmed = search_flag(row->disarmed_flag)) *disarmed = 2;
-  run_link(crime_links().train_disarm);
+  crime_links().train_disarm();
 }

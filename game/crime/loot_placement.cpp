@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "crime/crime_links.h"
+#include "alchemy/alchemy.h"
 #include "crime/loot.h"
 #include "crime/loot_pools.h"
 #include "crime/stalking.h"
@@ -276,7 +276,7 @@ bool pouch_at_waist(int letter) {
 }
 
 void add_herb(std::string_view herb) {
-  if (crime_links().add_forage_herb) crime_links().add_forage_herb(herb);
+  add_forage_herb(herb);
 }
 
 // Only the first foraging pouch catches a kill's herbs; the roll is drawn either way.

@@ -43,7 +43,7 @@ bool in_a_town() { return world.zone == "town of tenate" || world.zone == "town 
 
 int hour_bonus() {
   const int h = calendar.clock_hours;
-  const bool outdoors = !crime_links().inside_building || crime_links().inside_building() == 1;
+  const bool outdoors = crime_links().inside_building() == 1;
   int bonus = 0;
   if (outdoors) {
     if (h >= 22) bonus += 3;
@@ -64,10 +64,6 @@ int guard_penalty(int town_guard, int night_watchman, int castle_guard) {
 
 void debug(ColouredText (*dye)(std::string_view), std::string_view label, int value) {
   if (world.gm_mode == 1) print(dye(std::string(label) + std::to_string(value) + "\n"));
-}
-
-void run_link(void (*link)()) {
-  if (link) link();
 }
 
 bool extremely_alert(TownsfolkRecord& t) {
@@ -126,7 +122,7 @@ void stalk_chance(TownsfolkRecord& t) {
   if (r >= 12) {
     stealth.enemy_perception = perception(t);
     town_perception_bonus();
-    run_link(crime_links().train_sneak);
+    crime_links().train_sneak();
     grey("You silently move close to the " + t.townsfolk_kind + ".\n");
     drop_current_stalk();
     t.stalked = 2;
@@ -161,7 +157,7 @@ void pickpocket_satoshi(const TownsfolkRecord& t) {
   amount += perception(t) / 4;
   player.satoshi += static_cast<std::uint64_t>(amount);
   player.experience += static_cast<int>(amount * 1.5);
-  run_link(crime_links().check_level_up);
+  crime_links().check_level_up();
   world.rolln = amount;
 }
 
@@ -226,7 +222,7 @@ void steal_chance(TownsfolkRecord& t) {
     print(dye_grey("You successfully steal "), world.rolln, dye_grey(" satoshi.\n"));
     stealth.enemy_perception = t.alertness + perception(t);
     town_perception_bonus();
-    run_link(crime_links().train_stealing);
+    crime_links().train_stealing();
     t.alertness += 2;
     return;
   }

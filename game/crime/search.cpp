@@ -22,11 +22,11 @@ namespace {
 int roll(int n) { return platform::rand() % n; }
 
 void set_reference(int value) {
-  if (crime_links().set_perception_reference) crime_links().set_perception_reference(value);
+  crime_links().set_perception_reference(value);
 }
-int reference() { return crime_links().perception_reference ? crime_links().perception_reference() : 0; }
+int reference() { return crime_links().perception_reference(); }
 void train() {
-  if (crime_links().train_perception) crime_links().train_perception();
+  crime_links().train_perception();
 }
 
 // The kinds that can lie hidden, tested in this order.
@@ -181,7 +181,7 @@ void search_find_pause() {
   set_reference(player.skill_perception + 4);
   int r = roll(7) + player.skill_perception + player.wis_bonus / 2 - search_state.satoshi_finds;
   const auto wealthy = [](std::string_view town) {
-    const std::uint64_t* balance = crime_links().bank_balance ? crime_links().bank_balance(town) : nullptr;
+    const std::uint64_t* balance = crime_links().bank_balance(town);
     return balance && *balance >= 1000;
   };
   if (player.satoshi >= 1000) r -= 2;

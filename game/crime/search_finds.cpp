@@ -17,7 +17,7 @@
 namespace {
 
 void train() {
-  if (crime_links().train_perception) crime_links().train_perception();
+  crime_links().train_perception();
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void find_ghostfen_chest() {
 
 void search_giant_lair() {
   if (world.location != "erstu hills - cave hill giant lair" || search_state.giant_lair_searched != 1) return;
-  if (crime_links().set_perception_reference) crime_links().set_perception_reference(7);
+  crime_links().set_perception_reference(7);
   search_state.perception_roll = platform::rand() % 6 + player.skill_perception + player.wis_bonus;
   if (world.gm_mode == 1) print("roll check was = ", search_state.perception_roll, "\n");
   if (search_state.perception_roll < 7) return;

@@ -40,7 +40,7 @@ constexpr auto flag_rows = std::to_array<FlagRow>({
 int* search_flag(std::string_view name) {
   for (const FlagRow& row : flag_rows)
     if (row.name == name) return &(search_state.*row.flag);
-  return crime_links().room_flag ? crime_links().room_flag(name) : nullptr;
+  return crime_links().room_flag(name);
 }
 
 // The lever must be found again each day, the rubble gap too; finds grow likelier again.

@@ -133,13 +133,13 @@ void sneak_forward_command() {
       grey("You are now close to the " + c.name + ".\n");
     }
     stealth.sneak_difficulty = c.perception;
-    if (crime_links().train_sneak) crime_links().train_sneak();
+    crime_links().train_sneak();
     return;
   }
   grey("You fail to get closer to the " + c.name + " without being noticed.\nYou come out of the shadows as the " +
        c.name + " sees you.\n");
   world.hidden = 1;
-  if (crime_links().set_stealth_roll) crime_links().set_stealth_roll(1);
+  crime_links().set_stealth_roll(1);
   c.readiness += 7;
   c.stalk_state = 1;
   stalk_state.stalking_creature = 1;
@@ -177,7 +177,7 @@ void stalked_monster_attacks(CreatureRecord& c) {
   c.readiness += 25;
   c.present = 1;
   c.engaged = "yes";
-  if (crime_links().start_fight) crime_links().start_fight();
+  crime_links().start_fight();
   player.engaged_with = c.family;
 }
 
@@ -213,7 +213,7 @@ void steal_from_creature() {
     c.readiness += 3;
     steal_satoshi_from_monster(c);
     stealth.enemy_perception = p;
-    if (crime_links().train_stealing) crime_links().train_stealing();
+    crime_links().train_stealing();
   } else if (stalk_state.creature_steal_roll > p / 2) {
     grey("You fail to steal from the " + c.name + " without being noticed, but it does not see you.\n");
     c.readiness += 6;
@@ -221,7 +221,7 @@ void steal_from_creature() {
     grey("You fail to steal from the " + c.name + " without being noticed.\nYou come out of the shadows as the " +
          c.name + " sees you.\n");
     world.hidden = 1;
-    if (crime_links().set_stealth_roll) crime_links().set_stealth_roll(1);
+    crime_links().set_stealth_roll(1);
     c.stalk_state = 1;
     stalk_state.stalking_creature = 1;
     stalked_monster_attacks(c);

@@ -17,7 +17,7 @@ constexpr std::string_view cabinet_room = "corridor of secrets";
 
 // 2 closed, 1 open; the rooms keep it.
 int* cabinet_flag() {
-  return crime_links().room_flag ? crime_links().room_flag("station_cabinet_closed") : nullptr;
+  return crime_links().room_flag("station_cabinet_closed");
 }
 bool cabinet_closed() {
   const int* flag = cabinet_flag();

@@ -20,13 +20,9 @@ BRV_STATE(SwimState, swim_state)
 namespace {
 
 int roll(int n) { return platform::rand() % n; }
-int speed() { return crime_links().movement_speed ? crime_links().movement_speed() : 1; }
-void run_link(void (*link)()) {
-  if (link) link();
-}
-
+int speed() { return crime_links().movement_speed(); }
 int& swimming_training_value() {
-  int* v = crime_links().training_value ? crime_links().training_value("swimming") : nullptr;
+  int* v = crime_links().training_value("swimming");
   return v ? *v : swim_state.swim_difficulty;
 }
 
@@ -56,7 +52,7 @@ void swim_attempt() {
   if (r >= swimming_training_value()) {
     print(dye_light_blue("You manage to swim forward.\n"));
     swim_state.swim_result = 2;
-    run_link(crime_links().train_swimming);
+    crime_links().train_swimming();
     return;
   }
   print(dye_light_red("You struggle to swim forward, but it is too difficult, you go back to where you started.\n"));
@@ -97,7 +93,7 @@ void swim_debug_line(ColouredText (*dye)(std::string_view)) {
 }
 
 RowResult swim_row(const ChainMatch& m) {
-  if (crime_links().sitting_or_kneeling && crime_links().sitting_or_kneeling()) {
+  if (crime_links().sitting_or_kneeling()) {
     print("You can't do that while sitting or kneeling.\n");
     return RowResult::done;
   }
@@ -112,10 +108,10 @@ RowResult swim_row(const ChainMatch& m) {
   world.previous_room = world.location;
   swim_command();
   add_command_cost(m.row->cost);
-  run_link(crime_links().update_bleeding);
+  crime_links().update_bleeding();
   stop_stalk_command();
-  run_link(crime_links().update_mapper_room);
-  run_link(crime_links().update_weather);
+  crime_links().update_mapper_room();
+  crime_links().update_weather();
   return RowResult::done;
 }
 
@@ -165,7 +161,7 @@ void swim_waterlogged_route() {
     swim_state.swim_result = 2;
   }
   player.stamina -= 3;
-  run_link(crime_links().train_swimming);
+  crime_links().train_swimming();
 }
 
 void swim_stamina_cost() {

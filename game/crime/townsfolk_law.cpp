@@ -31,7 +31,7 @@ void guildmaster_checks_notes() {
 }
 
 void clear_wanted_command() {
-  if (!crime_links().rogue_guildmaster_here || !crime_links().rogue_guildmaster_here()) {
+  if (!crime_links().rogue_guildmaster_here()) {
     print("No Rogue Guildmaster is here to clear your wanted level.\n");
     return;
   }
@@ -54,7 +54,7 @@ void clear_wanted_command() {
     return;
   }
   print("Do you want to pay ? (yes / no)\n");
-  if (crime_links().player_said) crime_links().player_said();
+  crime_links().player_said();
   if (world.player_said_text != "yes") {
     print("You decide not to pay the rogue guildmaster.\n");
     return;

@@ -1,6 +1,8 @@
 // The routines of higher folders that the farms run, passed in by their owners so that farming never includes them.
 #pragma once
 
+#include "platform/links.h"
+
 struct FarmLinks {
   // One use of wear on the farming tools in the main hand.
   void (*tools_wear)() = nullptr;
@@ -10,6 +12,8 @@ struct FarmLinks {
   int* (*spell_roll)() = nullptr;
 };
 FarmLinks& farm_links();
+// Appends the name of each link no owner has passed in; start-up stops on any.
+void note_unset_farm_links(UnsetLinks& unset);
 
 // Sets links from the owner's folder at start-up: `const FarmLinkSetter set([] { farm_links().x = y; });`.
 struct FarmLinkSetter {

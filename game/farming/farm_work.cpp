@@ -46,7 +46,7 @@ void train_farming_against(int difficulty) {
 }
 
 void wear_farming_tools() {
-  if (farm_links().tools_wear) farm_links().tools_wear();
+  farm_links().tools_wear();
 }
 
 bool wagon_refused(std::string_view not_owned_line, std::string_view elsewhere_line) {

@@ -53,7 +53,7 @@ void crop_sale_payout(Village village, const CropRow& row) {
   CropStock& stock = stock_of(row.crop);
   add_satoshi(quoted_sum(village, row));
   training.trading_training_value = stock.wagon_count / 20;
-  if (farm_links().sale_trading_gain) farm_links().sale_trading_gain();
+  farm_links().sale_trading_gain();
   player.experience += stock.wagon_count / 2;
   check_level_up();
   stock.wagon_count = 0;

@@ -48,18 +48,25 @@ bool run_word(std::span<const WordRoutine> rows, std::string_view word) {
 bool pets_take(std::string_view word) {
   for (const PetWord& pet : pet_words) {
     if (pet.word != word) continue;
-    if (void (*look)() = pet_looks.*pet.look) look();
+    (pet_looks.*pet.look)();
     return true;
   }
   return false;
 }
 
-bool items_take(ItemLookStep step, std::string_view word) { return item_look && item_look(step, word); }
+bool items_take(ItemLookStep step, std::string_view word) { return item_look(step, word); }
 
 }  // namespace
 
 ItemLookPlug::ItemLookPlug(ItemLook look) { item_look = look; }
 PetLookPlug::PetLookPlug(PetLooks looks) { pet_looks = looks; }
+
+void note_unset_look_plugs(UnsetLinks& unset) {
+  note_unset("look_plugs", {{"item_look", item_look != nullptr}}, unset);
+  note_unset("pet_looks", {BRV_LINK(pet_looks, small_dog), BRV_LINK(pet_looks, kitten), BRV_LINK(pet_looks, rabbit),
+                           BRV_LINK(pet_looks, squirrel), BRV_LINK(pet_looks, chicken), BRV_LINK(pet_looks, owl)},
+             unset);
+}
 
 void look_at_thing(std::string_view word) {
   if (look_at_feature(word)) return;

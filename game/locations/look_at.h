@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/links.h"
+
 // The items folder sits above the rooms and plugs its looks in: true when it took the word.
 enum class ItemLookStep { own_text, armour_or_weapon, any_item };
 using ItemLook = bool (*)(ItemLookStep step, std::string_view word);
@@ -22,6 +24,10 @@ struct PetLooks {
 struct PetLookPlug {
   explicit PetLookPlug(PetLooks looks);
 };
+static_assert(sizeof(PetLooks) == 6 * sizeof(void (*)()), "every pet's look is checked at start-up");
+
+// Appends the name of each look no folder has plugged in; start-up stops on any.
+void note_unset_look_plugs(UnsetLinks& unset);
 
 // The word after "look at ", "look my ", "look " or "l ", compared whole in the fixed order of the steps.
 void look_at_thing(std::string_view word);

@@ -99,11 +99,6 @@ void three_texts(std::string_view deep_night, std::string_view quiet, std::strin
 
 void room_town_of_tenate_cemetery() { run_room(cemetery_key); }
 
-TownLinks& town_links() {
-  static TownLinks links;
-  return links;
-}
-
 void hatch_notice() {
   if (!seasoned_rogue()) return;
   print(dye_light_green(
@@ -134,7 +129,7 @@ void armour_assistant_by_day() {
 }
 
 void armour_shop_street_state() {
-  if (town_links().armour_offers_withdrawn) town_links().armour_offers_withdrawn();
+  town_links().armour_offers_withdrawn();
 }
 
 void tenate_cemetery_night_rolls() {

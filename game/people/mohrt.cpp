@@ -208,7 +208,7 @@ RowResult repair_row(const ChainMatch& m) {
   const std::string_view id = m.row->id;
   const bool medibot_words = id == "medibot_repair" || id == "fix_medibot";
   const bool asking = id == "medibot_repair" || id == "armoury_repair_bot";
-  if (repair_bot(medibot_words ? medibot : armoury_bot, asking) == 2 && show_small_pouch) show_small_pouch();
+  if (repair_bot(medibot_words ? medibot : armoury_bot, asking) == 2) show_small_pouch();
   return RowResult::done;
 }
 

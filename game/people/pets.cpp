@@ -88,7 +88,7 @@ void say_line(std::span<const std::string_view> table, std::string_view name) {
 }
 
 void train(Animal a) {
-  if (train_animal_lore_hook) train_animal_lore_hook(row_of(a).record->skittishness);
+  train_animal_lore_hook(row_of(a).record->skittishness);
 }
 
 // True when the animal stays calm.

@@ -40,7 +40,7 @@ RowResult save_page(const ChainMatch&) {
 
 // The load page during play skips the outer loop, so what the outer loop derives is derived here.
 RowResult load_page(const ChainMatch&) {
-  if (load_menu() && derive_after_load_in_play) derive_after_load_in_play();
+  if (load_menu()) derive_after_load_in_play();
   return RowResult::done;
 }
 

@@ -2,7 +2,6 @@
 #include <array>
 #include <string_view>
 
-#include "alchemy/alchemy.h"
 #include "character/training.h"
 #include "combat/fight_state.h"
 #include "crime/crime_links.h"
@@ -88,7 +87,6 @@ const CrimeLinkSetter set([] {
   crime_links().set_held_turns = [](int turns) { fight_state.held_turns = turns; };
   crime_links().show_current_room = show_current_room;
   crime_links().enter_room = run_room;
-  crime_links().add_forage_herb = add_forage_herb;
 });
 
 }  // namespace

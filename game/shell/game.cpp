@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/net.h"
 #include "save/slot_pages.h"
+#include "shell/links_check.h"
 #include "shell/title_menu.h"
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
@@ -86,6 +87,7 @@ bool end_game_question() {
 }
 
 int run_game() {
+  check_links();
   require_clock_upkeep();
   bool input_closed = false;
   try {

@@ -31,16 +31,6 @@ constexpr auto known_up_links = std::to_array<UpLink>({
     {"world", "people"},
 });
 
-// The fight's chain and links: every folder binds its routines through them, while the fight sits high in the game.
-// Including them is how a subsystem plugs in, not a call up.
-constexpr std::string_view binding_seams[] = {"combat/fight_chain.h", "combat/fight_links.h"};
-
-bool is_binding_seam(std::string_view header) {
-  for (std::string_view seam : binding_seams)
-    if (header == seam) return true;
-  return false;
-}
-
 // Folder -> folder it includes -> one file that does it.
 using Graph = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -64,7 +54,7 @@ Graph folder_graph(const fs::path& game) {
       std::string line;
       std::smatch m;
       while (std::getline(in, line)) {
-        if (!std::regex_search(line, m, include_line) || is_binding_seam(m.str(1))) continue;
+        if (!std::regex_search(line, m, include_line)) continue;
         const std::string to = m[2];
         if (to != folder && folders.contains(to)) graph[folder].emplace(to, fs::relative(entry.path(), game).string());
       }

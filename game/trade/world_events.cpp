@@ -99,7 +99,7 @@ RowResult run(const ChainMatch&) {
 }
 
 bool sitting_or_kneeling_refused() {
-  if (!fight_links().sitting_or_kneeling || !fight_links().sitting_or_kneeling()) return false;
+  if (!fight_links().sitting_or_kneeling()) return false;
   print("You can't do that while sitting or kneeling.\n");
   return true;
 }

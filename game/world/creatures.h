@@ -113,8 +113,3 @@ void construct_creature(CreatureRecord& r);
 
 // Copies the stats, level, family and name of `creature_template` into `current_creature`.
 void copy_creature_template();
-
-// Set `current_creature` to the first engaged instance, or to the first whose turn is under way (none when none);
-// the fight wires them in at start-up, for the folders below it that train on the creature faced.
-inline void (*pick_engaged_creature_hook)() = [] { current_creature = nullptr; };
-inline void (*pick_acting_creature_hook)() = [] { current_creature = nullptr; };

@@ -17,5 +17,5 @@ const std::vector<std::string>& get_registered_exits() { return mapper_link.regi
 void (*reset_map_hook)() = nullptr;
 
 void reset_map() {
-  if (reset_map_hook) reset_map_hook();
+  reset_map_hook();
 }

@@ -207,5 +207,5 @@ void (*refresh_after_hands_change)() = nullptr;
 
 void standard3() {
   evaluate_wielded_weapon();
-  if (refresh_after_hands_change != nullptr) refresh_after_hands_change();
+  refresh_after_hands_change();
 }

@@ -121,4 +121,4 @@ struct SpellStudyState {
 extern SpellStudyState spell_study;
 
 // Ends every active preaching skill boost; magic wires it in, for the clerics' rank enquiry.
-inline void (*end_preaching_boosts_hook)() = [] {};
+inline void (*end_preaching_boosts_hook)() = nullptr;

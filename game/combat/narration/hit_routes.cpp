@@ -52,7 +52,7 @@ void (*routine_of(const HitRoutes& routes, HitRoute route))() {
 }  // namespace
 
 HitRoute hit_route(ShotRule rule) {
-  const bool spell = fight_links().magic_attack && fight_links().magic_attack() == 2;
+  const bool spell = fight_links().magic_attack() == 2;
   for (const SchoolRoute& row : school_routes)
     if (spell && world.school_of_magic == row.school) return row.route;
   if (!shot_fired(rule)) return HitRoute::melee;
