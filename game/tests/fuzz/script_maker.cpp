@@ -69,9 +69,14 @@ Vocabulary build_vocabulary() {
     for (const Word& w : table[i].words) add_nouns(w.text, nouns);
     add_row(table[i], v.all);
     if (command_handlers(static_cast<int>(i)).action != nullptr) add_row(table[i], v.bound);
-    // The slot rows come in pairs, the save word first.
-    if (table[i].handler == "save_game") v.slot_words.emplace_back(table[i].words[0].text, "");
-    if (table[i].handler == "load_game" && !v.slot_words.empty()) v.slot_words.back().second = table[i].words[0].text;
+    // The slot rows come in pairs, the save word first; the two menu rows are the plain words.
+    const std::string_view word = table[i].words.empty() ? std::string_view{} : table[i].words[0].text;
+    if (table[i].owner != "save" || word.empty() || word == "save" || word == "load") continue;
+    if (v.slot_words.empty() || !v.slot_words.back().second.empty()) {
+      v.slot_words.emplace_back(word, "");
+    } else {
+      v.slot_words.back().second = word;
+    }
   }
   for (std::span<const RoomRow> region : room_regions()) {
     for (const RoomRow& row : region) {
