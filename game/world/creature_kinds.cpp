@@ -1,6 +1,7 @@
 // The creature kinds table: names and start values of the 82 kinds of the ten monster families.
 #include "world/creature_kinds.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -101,8 +102,56 @@ constexpr bool kinds_in_family_order() {
 }
 static_assert(kinds_in_family_order(), "creature kinds must be grouped by family in pool order");
 
+// Each family's rows as [first, end) in the kinds table, so a family's kinds are found without a scan.
+struct RowRange {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+constexpr std::array<RowRange, creature_family_count> family_rows = [] {
+  std::array<RowRange, creature_family_count> ranges{};
+  for (std::size_t i = kind_rows.size(); i-- > 0;) {
+    RowRange& r = ranges[static_cast<int>(kind_rows[i].family)];
+    if (r.end == 0) r.end = i + 1;
+    r.first = i;
+  }
+  return ranges;
+}();
+
+// The rows sorted by name, for a binary search from a kind's name to its row.
+struct NamedRow {
+  std::string_view name;
+  std::size_t row;
+};
+constexpr std::array<NamedRow, creature_kind_count> rows_by_name = [] {
+  std::array<NamedRow, creature_kind_count> named{};
+  for (std::size_t i = 0; i < kind_rows.size(); ++i) named[i] = {kind_rows[i].name, i};
+  std::sort(named.begin(), named.end(), [](const NamedRow& a, const NamedRow& b) { return a.name < b.name; });
+  return named;
+}();
+
+constexpr bool kind_names_unique() {
+  for (std::size_t i = 1; i < rows_by_name.size(); ++i) {
+    if (rows_by_name[i].name == rows_by_name[i - 1].name) return false;
+  }
+  return true;
+}
+static_assert(kind_names_unique(), "a creature kind's name is its key");
+
 }  // namespace
 
 std::span<const CreatureKindRow> creature_kinds() { return kind_rows; }
 
 std::string_view creature_family_word(CreatureFamily family) { return family_words[static_cast<int>(family)]; }
+
+std::span<const CreatureKindRow> family_kinds(CreatureFamily family) {
+  const RowRange r = family_rows[static_cast<int>(family)];
+  return std::span<const CreatureKindRow>(kind_rows).subspan(r.first, r.end - r.first);
+}
+
+std::optional<CreatureKindPlace> creature_kind_place(std::string_view name) {
+  const auto at = std::lower_bound(rows_by_name.begin(), rows_by_name.end(), name,
+                                   [](const NamedRow& row, std::string_view n) { return row.name < n; });
+  if (at == rows_by_name.end() || at->name != name) return std::nullopt;
+  const CreatureFamily family = kind_rows[at->row].family;
+  return CreatureKindPlace{family, static_cast<int>(at->row - family_rows[static_cast<int>(family)].first)};
+}

@@ -1,6 +1,7 @@
 // The creature kinds: each kind's start values, in family and kind order.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,3 +32,14 @@ std::span<const CreatureKindRow> creature_kinds();
 
 // The family word written into every instance ("rat", "mbeast"); the villain's family keeps "monster".
 std::string_view creature_family_word(CreatureFamily family);
+
+// The kinds of one family in kind order; none for the villain's family.
+std::span<const CreatureKindRow> family_kinds(CreatureFamily family);
+
+// Where a kind's instances sit: its family's pool and its place among that family's kinds.
+struct CreatureKindPlace {
+  CreatureFamily family;
+  int kind;
+};
+// The place of the kind with this name, or none.
+std::optional<CreatureKindPlace> creature_kind_place(std::string_view name);

@@ -9,12 +9,6 @@
 
 namespace {
 
-int kinds_of(CreatureFamily family) {
-  int n = 0;
-  for (const CreatureKindRow& row : creature_kinds()) n += row.family == family ? 1 : 0;
-  return n;
-}
-
 void build_creatures(CreatureState& state) {
   state = CreatureState{};
   for (int f = 0; f < creature_family_count; ++f) {
@@ -26,21 +20,11 @@ void build_creatures(CreatureState& state) {
       family.engaged[0] = "";
       continue;
     }
-    family.kind_count = kinds_of(which);
+    family.kind_count = static_cast<int>(family_kinds(which).size());
     family.instance_count = family.kind_count * instances_per_kind;
     if (which == CreatureFamily::rat) family.instance_count -= instances_per_kind - 1;  // the boss rat is 1a only
     for (int k = 0; k < family.kind_count; ++k) family.engaged[k] = "no";
   }
-}
-
-// The kind names of one family in kind order, as rows of the kinds table.
-std::span<const CreatureKindRow> family_kinds(CreatureFamily family) {
-  const auto all = creature_kinds();
-  std::size_t first = 0;
-  while (first < all.size() && all[first].family != family) ++first;
-  std::size_t end = first;
-  while (end < all.size() && all[end].family == family) ++end;
-  return all.subspan(first, end - first);
 }
 
 }  // namespace
@@ -74,28 +58,18 @@ CreatureRecord* find_creature(std::string_view id) {
 }
 
 std::span<CreatureRecord> kind_instances(std::string_view kind) {
-  for (int f = 0; f < creature_family_count; ++f) {
-    const auto kinds = family_kinds(static_cast<CreatureFamily>(f));
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-      if (kinds[k].name != kind) continue;
-      auto all = creatures.families[f].instances();
-      const std::size_t first = k * instances_per_kind;
-      if (first >= all.size()) return {};
-      return all.subspan(first, std::min<std::size_t>(instances_per_kind, all.size() - first));
-    }
-  }
-  return {};
+  const auto place = creature_kind_place(kind);
+  if (!place) return {};
+  auto all = family_records(place->family).instances();
+  const std::size_t first = static_cast<std::size_t>(place->kind) * instances_per_kind;
+  if (first >= all.size()) return {};
+  return all.subspan(first, std::min<std::size_t>(instances_per_kind, all.size() - first));
 }
 
 std::string* kind_engaged(std::string_view kind_name) {
   if (kind_name == "corvin slate") return &corvin_slate_engaged;
-  for (int f = 0; f < creature_family_count; ++f) {
-    const auto kinds = family_kinds(static_cast<CreatureFamily>(f));
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-      if (kinds[k].name == kind_name) return &creatures.families[f].engaged[k];
-    }
-  }
-  return nullptr;
+  const auto place = creature_kind_place(kind_name);
+  return place ? &family_records(place->family).engaged[place->kind] : nullptr;
 }
 
 void construct_creature(CreatureRecord& r) { r = CreatureRecord{}; }

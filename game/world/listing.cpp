@@ -1,16 +1,21 @@
 // The "Also here is" line: its frame, the entry tests run over the records, the 90-column printer.
 #include "world/listing.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "people/people.h"
 #include "text/coloured_text.h"
+#include "world/creature_kinds.h"
 #include "world/creatures.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
-#include "world/kind_instances.h"
 #include "world/listing_state.h"
 #include "world/listing_tests.h"
 #include "world/mounts.h"
@@ -20,67 +25,114 @@ namespace {
 
 constexpr int wrap_column = 90;
 
-// The record a test looks at: where it lies and, for the crafted weapons, its name.
-struct Listed {
-  const std::string* where = nullptr;
-  const std::string* name = nullptr;
+// A keyed slot whose record lies in the player's room, with that record's name (none for townsfolk).
+struct Seen {
+  bool here = false;
   bool hidden = false;
+  const std::string* name = nullptr;
+};
+using SeenSlots = std::array<Seen, listing_slot_count>;
+
+// What a record is known by in its tests: an item id split into its kind and letter, or a townsperson's kind.
+struct RecordKey {
+  std::string_view key;
+  int letter = 0;
 };
 
-std::string instance_id(const ListingTest& test, int letter) {
-  return kind_instance_id(test.id_base.empty() ? test.name : test.id_base, letter);
+const std::string& where(const TownsfolkRecord& t) { return t.townsfolk_room; }
+template <class Record>
+const std::string& where(const Record& r) {
+  return r.location;
 }
 
+const std::string& key_text(const TownsfolkRecord& t) { return t.townsfolk_kind; }
+template <class Record>
+const std::string& key_text(const Record& r) {
+  return r.id;
+}
+
+const std::string* own_name(const TownsfolkRecord&) { return nullptr; }
+template <class Record>
+const std::string* own_name(const Record& r) {
+  return &r.name;
+}
+
+// "longsword 1b" is the longsword's letter 1; an id without a letter answers to no test.
+std::optional<RecordKey> record_key(const TownsfolkRecord& t) { return RecordKey{t.townsfolk_kind, 0}; }
+template <class Record>
+std::optional<RecordKey> record_key(const Record& r) {
+  const std::string_view id = r.id;
+  if (id.size() < 3 || id.substr(id.size() - 3, 2) != " 1") return std::nullopt;
+  return RecordKey{id.substr(0, id.size() - 3), id.back() - 'a'};
+}
+
+void mark_slots(SeenSlots& seen, std::span<const ListingKey> tests, int letter, const Seen& record) {
+  for (const ListingKey& test : tests) {
+    const int offset = letter - test.first;
+    if (offset >= 0 && offset < test.count) seen[static_cast<std::size_t>(test.slot + offset)] = record;
+  }
+}
+
+// One pass over a pool: each record here marks the slots of the tests that look for it. A test looks at the
+// first record with its key only, so a later record with the same key marks nothing.
 template <class Pool>
-Listed find_item(Pool& pool, const std::string& id) {
-  for (auto& record : pool) {
-    if (record.id == id) return {&record.location, &record.name};
+void mark_seen(SeenSlots& seen, ListedPool which, const Pool& pool) {
+  for (auto record = pool.begin(); record != pool.end(); ++record) {
+    if (where(*record) != world.location) continue;
+    const auto key = record_key(*record);
+    if (!key) continue;
+    const auto tests = listing_keys(which, key->key);
+    if (tests.empty()) continue;
+    const auto same_key = [&](const auto& other) { return key_text(other) == key_text(*record); };
+    if (std::any_of(pool.begin(), record, same_key)) continue;
+    mark_slots(seen, tests, key->letter, {true, false, own_name(*record)});
   }
-  return {};
 }
 
-Listed find_townsperson(std::string_view kind) {
-  for (TownsfolkRecord& t : townsfolk) {
-    if (t.townsfolk_kind == kind) return {&t.townsfolk_room};
+// A creature answers to its kind's test by its place: kind k's instances are records 5k to 5k+4 of the pool.
+void mark_creatures_seen(SeenSlots& seen) {
+  for (int f = 0; f < creature_family_count; ++f) {
+    const auto kinds = family_kinds(static_cast<CreatureFamily>(f));
+    const auto all = creatures.families[static_cast<std::size_t>(f)].instances();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const CreatureRecord& c = all[i];
+      const std::size_t kind = i / instances_per_kind;
+      if (c.room != world.location || kind >= kinds.size()) continue;
+      const int letter = static_cast<int>(i % instances_per_kind);
+      const Seen creature{true, c.hide_state != 1, &c.name};
+      mark_slots(seen, listing_keys(ListedPool::creature, kinds[kind].name), letter, creature);
+    }
   }
-  return {};
 }
 
-Listed find_creature_instance(std::string_view kind, int letter) {
-  auto instances = kind_instances(kind);
-  if (letter >= static_cast<int>(instances.size())) return {};
-  CreatureRecord& c = instances[static_cast<std::size_t>(letter)];
-  return {&c.room, &c.name, c.hide_state != 1};
+void mark_all_seen(SeenSlots& seen) {
+  mark_seen(seen, ListedPool::weapon, weapons);
+  mark_seen(seen, ListedPool::armour, armour_pieces);
+  mark_seen(seen, ListedPool::shield, shields);
+  mark_seen(seen, ListedPool::clothes, clothes);
+  mark_seen(seen, ListedPool::jewellery, jewellery);
+  mark_seen(seen, ListedPool::gem, gemstones);
+  mark_seen(seen, ListedPool::container, containers);
+  mark_seen(seen, ListedPool::weapon_container, weapon_containers);
+  mark_seen(seen, ListedPool::light, light_sources);
+  mark_seen(seen, ListedPool::lockpick, lockpicks);
+  mark_seen(seen, ListedPool::healing, healing_items);
+  mark_seen(seen, ListedPool::junk, junk_items);
+  mark_seen(seen, ListedPool::recipe, recipes);
+  mark_seen(seen, ListedPool::chest, chests);
+  mark_seen(seen, ListedPool::townsfolk, townsfolk);
+  mark_creatures_seen(seen);
 }
 
-Listed find_listed(const ListingTest& test, int letter) {
-  const std::string id = instance_id(test, letter);
-  switch (test.pool) {
-    case ListedPool::weapon: return find_item(weapons, id);
-    case ListedPool::armour: return find_item(armour_pieces, id);
-    case ListedPool::shield: return find_item(shields, id);
-    case ListedPool::clothes: return find_item(clothes, id);
-    case ListedPool::jewellery: return find_item(jewellery, id);
-    case ListedPool::gem: return find_item(gemstones, id);
-    case ListedPool::container: return find_item(containers, id);
-    case ListedPool::weapon_container: return find_item(weapon_containers, id);
-    case ListedPool::light: return find_item(light_sources, id);
-    case ListedPool::lockpick: return find_item(lockpicks, id);
-    case ListedPool::healing: return find_item(healing_items, id);
-    case ListedPool::junk: return find_item(junk_items, id);
-    case ListedPool::recipe: return find_item(recipes, id);
-    case ListedPool::chest: return find_item(chests, id);
-    case ListedPool::quest_item: return {&quest_item.quest_item_place};
-    case ListedPool::townsfolk: return find_townsperson(test.name);
-    case ListedPool::farmer_trader: return {&farmer_trader.npc_room};
-    case ListedPool::dragon: return {&dragon.npc_room};
-    case ListedPool::creature: return find_creature_instance(test.name, letter);
-    case ListedPool::villain: return {&corvin_slate_records.pool[0].room};
-    case ListedPool::horse:
-    case ListedPool::caravan:
-    case ListedPool::wagon: break;
+// Where the one record of a test that names a single figure or thing lies.
+const std::string* place_of(ListedPool pool) {
+  switch (pool) {
+    case ListedPool::quest_item: return &quest_item.quest_item_place;
+    case ListedPool::farmer_trader: return &farmer_trader.npc_room;
+    case ListedPool::dragon: return &dragon.npc_room;
+    case ListedPool::villain: return &corvin_slate_records.pool[0].room;
+    default: return nullptr;
   }
-  return {};
 }
 
 template <class Pool, class InUse>
@@ -98,29 +150,39 @@ void list_mount(Listing& listing, const Pool& pool, std::string_view name, std::
   if (used) add_plain_listing_entry(listing, std::string(suffix));
 }
 
-void run_test(Listing& listing, const ListingTest& test) {
+bool list_mounts(Listing& listing, const ListingTest& test) {
   switch (test.pool) {
     case ListedPool::horse:
       list_mount(listing, horses, "horse", " which you are riding", [](const HorseRecord& h) { return h.ridden == 2; });
-      return;
+      return true;
     case ListedPool::caravan:
       list_mount(listing, trader_caravans, "caravan", " which you are driving",
                  [](const TraderCaravanRecord& c) { return c.driven == 2; });
-      return;
+      return true;
     case ListedPool::wagon:
       list_mount(listing, farmer_wagons, "wagon", " which you are driving",
                  [](const FarmerWagonRecord& w) { return w.driven == 2; });
-      return;
-    default: break;
+      return true;
+    default: return false;
   }
+}
+
+void add_entry(Listing& listing, const ListingTest& test, const std::string* name) {
+  listing_state.listing_line_open = 2;
+  add_plain_listing_entry(listing, std::string(test.separator));
+  add_coloured_listing_entry(listing, test.own_name && name ? *name : std::string(test.name), test.colour);
+}
+
+void run_test(Listing& listing, const ListingTest& test, int first_slot, const SeenSlots& seen) {
+  if (list_mounts(listing, test)) return;
+  const std::string* place = listed_by_key(test.pool) ? nullptr : place_of(test.pool);
   for (int letter = 0; letter < test.count; ++letter) {
-    const Listed found = find_listed(test, test.first + letter);
-    if (!found.where || *found.where != world.location) continue;
-    if (test.hidden_test && found.hidden) continue;
-    listing_state.listing_line_open = 2;
-    add_plain_listing_entry(listing, std::string(test.separator));
-    const std::string name = test.own_name && found.name ? *found.name : std::string(test.name);
-    add_coloured_listing_entry(listing, name, test.colour);
+    if (place) {
+      if (*place == world.location) add_entry(listing, test, nullptr);
+      continue;
+    }
+    const Seen& s = seen[static_cast<std::size_t>(first_slot + letter)];
+    if (s.here && !(test.hidden_test && s.hidden)) add_entry(listing, test, s.name);
   }
 }
 
@@ -169,8 +231,11 @@ void list_room_contents() {
     print(" nothing.\n");
     return;
   }
+  SeenSlots seen{};
+  mark_all_seen(seen);
   Listing listing;
-  for (const ListingTest& test : listing_tests()) run_test(listing, test);
+  const auto tests = listing_tests();
+  for (std::size_t i = 0; i < tests.size(); ++i) run_test(listing, tests[i], listing_first_slot(i), seen);
   if (listing_state.listing_line_open == 2) {
     print_listing_entries(listing);
     print(".");

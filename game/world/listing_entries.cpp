@@ -1,4 +1,5 @@
 // The listing's entry tests in their printed order: mounts, items class by class, people, then creatures.
+#include <algorithm>
 #include <array>
 
 #include "world/listing_tests.h"
@@ -348,9 +349,49 @@ constexpr int single_record_tests() {
   for (const ListingTest& t : tests) n += t.count;
   return n;
 }
-static_assert(single_record_tests() == 1023, "the listing makes 1023 tests");
+static_assert(single_record_tests() == listing_slot_count, "the listing makes 1023 tests");
+
+constexpr std::array<int, tests.size()> first_slots = [] {
+  std::array<int, tests.size()> firsts{};
+  int slot = 0;
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    firsts[i] = slot;
+    slot += tests[i].count;
+  }
+  return firsts;
+}();
+
+constexpr std::size_t keyed_test_count = static_cast<std::size_t>(
+    std::count_if(tests.begin(), tests.end(), [](const ListingTest& t) { return listed_by_key(t.pool); }));
+
+constexpr bool key_before(const ListingKey& a, const ListingKey& b) {
+  return a.pool != b.pool ? a.pool < b.pool : a.key < b.key;
+}
+
+// The keyed tests sorted by pool and key; tests that share a key stay in table order.
+constexpr std::array<ListingKey, keyed_test_count> keys = [] {
+  std::array<ListingKey, keyed_test_count> sorted{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    const ListingTest& t = tests[i];
+    if (!listed_by_key(t.pool)) continue;
+    const std::string_view key = t.id_base.empty() ? t.name : t.id_base;
+    sorted[n++] = {t.pool, key, t.first, t.count, first_slots[i]};
+  }
+  std::sort(sorted.begin(), sorted.end(), [](const ListingKey& a, const ListingKey& b) {
+    return key_before(a, b) || (!key_before(b, a) && a.slot < b.slot);
+  });
+  return sorted;
+}();
 
 }  // namespace
 
 std::span<const ListingTest> listing_tests() { return tests; }
 int listing_test_count() { return single_record_tests(); }
+int listing_first_slot(std::size_t test) { return first_slots[test]; }
+
+std::span<const ListingKey> listing_keys(ListedPool pool, std::string_view key) {
+  const ListingKey probe{pool, key, 0, 0, 0};
+  const auto [from, to] = std::equal_range(keys.begin(), keys.end(), probe, key_before);
+  return {from, to};
+}
