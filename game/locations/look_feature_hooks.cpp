@@ -39,16 +39,16 @@ constexpr FurnitureLook storage_chest_look{
 
 constexpr FurnitureLook weapon_rack_look{
     "The weapon rack is made of sturdy oak wood, its surface polished to a smooth finish.\n"
-    "Pegs and brackets of dark iron line its front, each shaped to cradle a blade, a haft or a bow.\n"
-    "A few old notches in the wood tell of weapons that rested here long before yours.\n"
+    "Pegs and brackets of dark iron line its front, each shaped to cradle a blade, a haft or a\n"
+    "bow. A few old notches in the wood tell of weapons that rested here long before yours.\n"
     "It stands steady against the wall, ready to hold whatever you bring home.\n",
     "To get a weapon type ", "get <weapon>", "To put a weapon on the rack type ", "put <weapon> on weapon rack",
     "The weapon needs to be in your main hand to put it on the rack.\n"};
 
 constexpr FurnitureLook farming_rack_look{
     "The farmer's rack is a simple wooden structure, designed to hold various farming tools and equipment.\n"
-    "Its hooks are worn smooth from years of use, and a little dried soil still clings to the lowest shelf.\n"
-    "It smells faintly of earth and cut straw.\n",
+    "Its hooks are worn smooth from years of use, and a little dried soil still clings to the\n"
+    "lowest shelf. It smells faintly of earth and cut straw.\n",
     "To get your farming tools type ", "get farming tools", "To put your farming tools back type ",
     "put farming tools on farming rack", "The farming tools need to be in your main hand to put them on the rack.\n"};
 
@@ -91,12 +91,12 @@ void look_artifact() {
     return;
   }
   print("You look at the artifact, it seems to be a small, intricate statue, created with a mixture of\n"
-        "dark stone and a metal you do not know. It shows a robed figure, one hand raised towards the sky,\n"
-        "the other pressed flat against its chest. Tiny symbols run in spirals around its base, and when\n"
-        "you tilt your head they seem to shift and settle into new shapes. It is warm to the touch, warmer\n"
-        "than it should be, as if something inside it were still burning after all this time.\n"
-        "As you trace the spirals with your eyes one symbol keeps returning, again and again,\n"
-        "until you find yourself mouthing its sound without meaning to.\n");
+        "dark stone and a metal you do not know. It shows a robed figure, one hand raised towards\n"
+        "the sky, the other pressed flat against its chest. Tiny symbols run in spirals around its\n"
+        "base, and when you tilt your head they seem to shift and settle into new shapes. It is\n"
+        "warm to the touch, warmer than it should be, as if something inside it were still burning\n"
+        "after all this time. As you trace the spirals with your eyes one symbol keeps returning,\n"
+        "again and again, until you find yourself mouthing its sound without meaning to.\n");
   if (magic_words.word_ator_known == 2) return;
   print(dye_light_aqua("The power word "), dye_light_yellow("ator"), dye_light_aqua(" has been etched into\n"),
         dye_light_aqua("your mind, well done on learning a new power word.\n"));
@@ -124,8 +124,8 @@ void look_phenomena() {
     return;
   }
   print("The scene looks on what appears to be a dragon, or dragons, their wings catching the wind, rising out of\n"
-        "a sea of cloud. One of them, a green dragon at the edge of the flight, turns its head towards you and\n"
-        "its roar carries a single word that lingers, echoing long after the scene has faded from your\n",
+        "a sea of cloud. One of them, a green dragon at the edge of the flight, turns to you and\n"
+        "its roar carries a single word that lingers, echoing after the scene has faded from your\n",
         "mind. You have learned the power word '", dye_yellow("elent"), "'.\n");
   magic_words.word_elent_known = 2;
 }

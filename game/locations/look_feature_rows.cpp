@@ -42,8 +42,8 @@ constexpr auto feature_rows = std::to_array<FeatureRow>({
      "There are no signs here.\n"},
     {"schematics", "temporal history corridor early",
      "Looking closer at the schematics you notice a repeating pattern, that of a mandala network overlaying\n"
-     "every map, ring within ring, each joined to its neighbours by fine lines of light. At its centre sits\n"
-     "a single circle labelled 'New Tiamat'.\n",
+     "every map, ring within ring, each joined to its neighbours by fine lines of light. At its\n"
+     "centre sits a single circle labelled 'New Tiamat'.\n",
      "There are no schematics here.\n"},
     {"temporal stabilisers", "temporal history corridor middle",
      "The early stabilisers prevented travellers from going to the wrong time when making jumps.\n"
@@ -51,7 +51,7 @@ constexpr auto feature_rows = std::to_array<FeatureRow>({
      "There are no temporal stabilisers here.\n"},
     {"wormhole generators", "temporal history corridor middle",
      "The wormhole generators were used to punch open the portals. Much to researchers surprise, early travels\n"
-     "through them worked better than anyone had dared to hope, if not always where they were aimed.\n",
+     "through them worked better than anyone dared hope, if not always where they were aimed.\n",
      "There are no wormhole generators here.\n"},
     {"walls", "temporal history corridor later",
      "Holographic images jump to life as you look at the walls, telling what seems to be multiple stories at once,\n"
@@ -75,13 +75,13 @@ constexpr auto feature_rows = std::to_array<FeatureRow>({
      "There are no displays here.\n"},
     {"screen", "temporal nexus",
      "You look at some of the working screens and images of the reality you know flicker before you. Of the world "
-     "computer that\nkeeps every ledger honest, of cities and worlds you remember, the very reality you were sent\n"
-     "here to preserve.\n",
+     "computer that\nkeeps every ledger honest, of cities and worlds you remember, the very\n"
+     "reality you were sent here to preserve.\n",
      "There is no screen here.\n"},
     {"viewers", "corridor of time",
-     "The viewers show the notorious criminal Corvin Slate and his slate time core mercenary trolls,\n"
-     "all in the service of a still more secret gang and its overlord, dominant in every scene shown.\n"
-     "Yet in your true reality the criminal was a failure, mocked and outcast.\n"
+     "The viewers show the notorious criminal Corvin Slate and his slate time core mercenary\n"
+     "trolls, all in the service of a still more secret gang and its overlord, dominant in every\n"
+     "scene shown. Yet in your true reality the criminal was a failure, mocked and outcast.\n"
      "Something, somewhere, has been changed.\n",
      "There are no viewers here.\n"},
     {"images", {}, {}, {}, look_images},
@@ -149,8 +149,8 @@ constexpr auto feature_rows = std::to_array<FeatureRow>({
      "There is no innkeeper here.\n"},
     {"elder thane", "elders cottage interior",
      "Elder Thane is a tall, lean man with a stern face etched with deep lines of worry.\n"
-     "His grey hair is cut short and his beard is neatly kept, as befits the head of the village.\n"
-     "He wears a long brown coat, patched at the elbows, over a plain linen shirt.\n"
+     "His grey hair is cut short and his beard is neatly kept, as befits the head of the\n"
+     "village. He wears a long brown coat, patched at the elbows, over a plain linen shirt.\n"
      "His eyes are sharp and watchful, and they rest on you a moment longer than is comfortable.\n"
      "A carved walking staff leans beside his chair, though he hardly seems to need it.\n"
      "He carries the weight of the village on his shoulders, and it shows.\n",
@@ -169,9 +169,9 @@ constexpr std::string_view mayor_text =
     "Before you stands a short, stout creature, no taller than a child, with a weathered\n"
     "face as brown and creased as old bark. Two bright eyes peer out from beneath bushy brows,\n"
     "missing nothing of you, your boots or your purse.\n"
-    "He wears a fine green waistcoat, a little too tight, with a chain of office across his chest.\n"
-    "His hands are never still, turning a small silver coin over and over between his fingers.\n"
-    "Behind him on the wall hang maps of the village fields and the roads beyond.\n"
+    "He wears a fine green waistcoat, a little too tight, with a chain of office across his\n"
+    "chest. His hands are never still, turning a small silver coin over and over between his\n"
+    "fingers. Behind him on the wall hang maps of the village fields and the roads beyond.\n"
     "He clears his throat as though a speech were always waiting to be given.\n"
     "For all his size he carries himself like a man who is used to being listened to.\n";
 

@@ -13,38 +13,39 @@ constexpr Piece misheard[] = {{"la", "The alchemist cackles at you"}, {"", ": St
 constexpr Piece a1[] = {
     {"la", "The alchemist leans on the table before her, her voice low"},
     {"", ": Alchemy is a core crafting skill. It's the brewing of\n"
-         "potions, poisons and oils, for healing or for destruction, and of reagents and components for\n"
-         "other crafts.\n"}};
+         "potions, poisons and oils, for healing or for destruction, and of reagents and components\n"
+         "for other crafts.\n"}};
 constexpr Piece a2[] = {
     {"la", "The alchemist pulls a twig from her hair and says"},
     {"", ": Some herbs you can buy. Others you must "},
     {"y", "forage"},
     {"", " from the area you\n"
-         "are in, at the right place and time. The farmers to the east grow herbs too. Each area only has\n"
-         "so many herbs a day, then it needs a day or more to grow again.\n"}};
+         "are in, at the right place and time. The farmers to the east grow herbs too. Each area\n"
+         "only has so many herbs a day, then it needs a day or more to grow again.\n"}};
 constexpr Piece a3[] = {
     {"la", "The alchemist gestures broadly"},
     {"", ": Most herbs can be dried lightly, medium or heavily. The more a herb is\n"
-         "dried, the more it can be crushed in a mortar, and that raises its quality. Drying is up to you,\n"
-         "unless a recipe demands it.\n"}};
+         "dried, the more it can be crushed in a mortar, and that raises its quality. Drying is up\n"
+         "to you, unless a recipe demands it.\n"}};
 constexpr Piece a4[] = {
     {"la", "The alchemist nods at you as she makes a fist with her hand"},
     {"", ": The mortar crushes fresh or dried herbs. More\n"
-         "crushing gives higher quality, too much and you've useless mush. Each herb resists differently, by\n"
-         "how far it's been dried. A novice should crush once. You can hold at most eleven crushed or\n"
-         "powdered of any one variant.\n"}};
+         "crushing gives higher quality, too much and you've useless mush. Each herb resists\n"
+         "differently, by how far it's been dried. A novice should crush once. You can hold at most\n"
+         "eleven crushed or powdered of any one variant.\n"}};
 constexpr Piece a5[] = {
     {"la", "The alchemist smiles and picks up a large ladle"},
     {"", ": Brewing runs in five steps. At each you may wait, stir, add a\n"
-         "herb or stop. Stop at step one and you get nothing. The colour of the result hints at what you\n"
-         "made. Its strength is its quality, its duration, its charges and its poison or holy damage, and\n"
-         "you can appraise all of them.\n"}};
+         "herb or stop. Stop at step one and you get nothing. The colour of the result hints at what\n"
+         "you made. Its strength is its quality, its duration, its charges and its poison or holy\n"
+         "damage, and you can appraise all of them.\n"}};
 constexpr Piece a6[] = {
     {"la", "The Alchemist nods at you in a knowing fashion"},
     {"", ": Waiting lowers the difficulty and the quality and adds a\n"
-         "charge. Stirring raises the difficulty and the quality and takes a charge away. Each step raises\n"
-         "the difficulty a little. Whether you succeed when you stop weighs your alchemy skill and the\n"
-         "workshop's quality against the difficulty, and the right herbs must go in at the right steps.\n"}};
+         "charge. Stirring raises the difficulty and the quality and takes a charge away. Each step\n"
+         "raises the difficulty a little. Whether you succeed when you stop weighs your alchemy\n"
+         "skill and the workshop's quality against the difficulty, and the right herbs must go in at\n"
+         "the right steps.\n"}};
 constexpr Piece a7[] = {
     {"la", "The alchemist rolls out a scroll with pictures of potions in front of you"},
     {"", ": The commonest restore health, stamina or\n"

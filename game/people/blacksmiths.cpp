@@ -17,8 +17,9 @@ constexpr Piece a1[] = {
 constexpr Piece a2[] = {
     {"la", "Mara's eyes narrow, her tone sharp"},
     {"", ": The old mill east in the woods is an abandoned husk, full of odd goods.\n"
-         "My grandfather lost his finest hammer there. It's priceless to me, and I'll reward whoever finds\n"
-         "it among the junk. Rats and worse have haunted the place since the Night of Brisvanes.\n"}};
+         "My grandfather lost his finest hammer there. It's priceless to me, and I'll reward whoever\n"
+         "finds it among the junk. Rats and worse have haunted the place since the Night of\n"
+         "Brisvanes.\n"}};
 constexpr Piece a3[] = {
     {"la", "Mara sets down her hammer, her voice low"},
     {"", ": I was young. The clocks broke, my master's forge went cold and a hole ripped\n"
@@ -30,8 +31,8 @@ constexpr Piece a4[] = {
 constexpr Piece a5[] = {
     {"la", "Mara leans against her anvil, thoughtful"},
     {"", ": The towns to the east, and the grand city further east, have guilds of\n"
-         "their own. Here I stand for the fighters guild, the general storekeeper for the mages guild and\n"
-         "old Ernie for the rogues guild.\n"},
+         "their own. Here I stand for the fighters guild, the general storekeeper for the mages\n"
+         "guild and old Ernie for the rogues guild.\n"},
     {"e", "You will need to either "},
     {"y", "join rogues guild"},
     {"e", ", or, "},
@@ -49,12 +50,13 @@ constexpr Piece a6[] = {
 constexpr Piece a7[] = {
     {"la", "Mara's grip tightens on her tongs"},
     {"", ": The Deep Western Woods are haunted, strange lights and time all warped by\n"
-         "the ruined castle. Goblins in the Eastern Woods, ogres in the Mountains of Gox, and they say the\n"
-         "orks are back in the northern woods.\n"}};
+         "the ruined castle. Goblins in the Eastern Woods, ogres in the Mountains of Gox, and they\n"
+         "say the orks are back in the northern woods.\n"}};
 constexpr Piece work_wanted[] = {
     {"la", "Mara sizes you up, her eyes keen"},
     {"", ": Might do. My grandfathers hammer has been\n"
-         "lost for a long while. It was last seen when the old mill in the eastern woods was still running.\n"
+         "lost for a long while. It was last seen when the old mill in the eastern woods was still\n"
+         "running.\n"
          "If you happen to pass by there and can find it I'll pay hamdsomely for its return.\n"}};
 constexpr Piece work_done[] = {
     {"la", "Mara sizes you up, her eyes keen"},

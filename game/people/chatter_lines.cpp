@@ -25,11 +25,11 @@ constexpr std::array<Z, 7> towns_and_villages{"town of tenate", "town of orlan",
 
 constexpr std::array<L, 10> old_man_thornwick{
     "*leans on his stick* Mind the western woods, lad. Nowt good comes out o' there after dark.\n",
-    "Me father built half the cottages in this village, and not one of 'em leaks. *taps his nose*\n",
+    "Me father built half the cottages here, and not one of 'em leaks. *taps his nose*\n",
     "*squints at you* Yer not from round here, are yer? Folk from away always walk too quick.\n",
     "Fifty years since the Night o' Brisvanes. Me joints creak like the old mill now.\n",
     "The clock tower's not moved a hair since that night. I wind me own watch by the sun.\n",
-    "*lowers voice* Old Mara's grandfather lost summat at the mill. She's never stopped grievin' it.\n",
+    "*lowers voice* Old Mara's grandad lost summat at the mill. She's not stopped grievin' it.\n",
     "Ale at the inn's gone up a copper. In my day yer got a pint and a pie for that.\n",
     "*spits* Rats the size o' dogs in them woods. Boss of 'em's bigger than a pig, they say.\n",
     "Elder Thane's a good sort. Stern, mind. Don't go wastin' his time with nonsense.\n",
@@ -145,7 +145,7 @@ constexpr std::array<L, 10> old_man_yarom{
     "*coughs* Me knees say rain's comin'. They're never wrong, me knees.\n",
 };
 constexpr std::array<L, 10> old_man_alysi{
-    "*leans on his stick* Mind the swamp to the south west, lad. Nowt good comes from there after dark.\n",
+    "*leans on his stick* Mind the south west swamp, lad. Nowt good comes o' there at night.\n",
     "I've lived in Alysi all me life, and me father before me. *taps his nose*\n",
     "*squints at you* Yer a stranger to Alysi, I can tell. Yer walk too quick.\n",
     "Fifty years since the Night o' Brisvanes, and I still get the shivers by the old mill.\n",
@@ -157,11 +157,11 @@ constexpr std::array<L, 10> old_man_alysi{
     "*coughs* Me knees say rain's comin'. They're never wrong, me knees.\n",
 };
 constexpr std::array<L, 10> old_man_dengin{
-    "*leans on his stick* Mind the old dwarven workings, lad. Nowt good comes from there after dark.\n",
+    "*leans on his stick* Mind the old dwarf workings, lad. Nowt good comes o' there at night.\n",
     "I've lived in Dengin all me life, and me father before me. *taps his nose*\n",
     "*squints at you* Yer a stranger to Dengin, I can tell. Yer walk too quick.\n",
     "Fifty years since the Night o' Brisvanes, and I still get the shivers by the main shaft.\n",
-    "Best mushroom bread in the land, right here in Dengin. Don't let nobody tell yer different.\n",
+    "Best mushroom bread in the land, right here in Dengin. Don't let nobody tell yer else.\n",
     "*lowers voice* Saw lights over the mountain streams last week. Told nobody but you.\n",
     "In my day we worked the mines from dawn to dusk, and we were glad of it.\n",
     "*spits* Prices at the smithies have gone daft. A copper don't buy nowt these days.\n",
@@ -169,10 +169,10 @@ constexpr std::array<L, 10> old_man_dengin{
     "*coughs* Me knees say rain's comin'. They're never wrong, me knees.\n",
 };
 constexpr std::array<L, 10> old_man_esora{
-    "*leans on his stick* Mind the marshes to the south, lad. Nowt good comes from there after dark.\n",
+    "*leans on his stick* Mind the southern marshes, lad. Nowt good comes o' there at night.\n",
     "I've lived in Esora all me life, and me father before me. *taps his nose*\n",
     "*squints at you* Yer a stranger to Esora, I can tell. Yer walk too quick.\n",
-    "Fifty years since the Night o' Brisvanes, and I still get the shivers by the weavers' hall.\n",
+    "Fifty years since the Night o' Brisvanes, and I still get shivers by the weavers' hall.\n",
     "Best baked apples in the land, right here in Esora. Don't let nobody tell yer different.\n",
     "*lowers voice* Saw lights over the lake last week. Told nobody but you.\n",
     "In my day we worked the orchards from dawn to dusk, and we were glad of it.\n",
@@ -209,7 +209,7 @@ constexpr std::array<L, 10> old_man_esu{
     "I've lived in Esu all me life, and me father before me. *taps his nose*\n",
     "*squints at you* Yer a stranger to Esu, I can tell. Yer walk too quick.\n",
     "Fifty years since the Night o' Brisvanes, and I still get the shivers by the watchtower.\n",
-    "Best travellers' bread in the land, right here in Esu. Don't let nobody tell yer different.\n",
+    "Best travellers' bread in the land, right here in Esu. Don't let nobody tell yer else.\n",
     "*lowers voice* Saw lights over the crossroads last week. Told nobody but you.\n",
     "In my day we worked the caravans from dawn to dusk, and we were glad of it.\n",
     "*spits* Prices at the trading post have gone daft. A copper don't buy nowt these days.\n",
@@ -232,7 +232,7 @@ constexpr std::array<L, 10> old_woman_rest_alysi{
     "*adjusts her shawl* Come to Alysi for the cured fish, have yer? Everyone does.\n",
     "*pats your arm* Yer look half starved, dear. Go and find yerself some cured fish.\n",
     "Me late husband worked the reed beds for forty years. Never missed a day, bless him.\n",
-    "*tuts* Young ones go pokin' about the swamp to the south west. No good'll come of it, mark me.\n",
+    "*tuts* Young ones go pokin' about the swamp to the south west. No good'll come of it.\n",
     "I remember the market square when it were busy as a hive. Fair takes me back.\n",
     "*lowers voice* They say the village elder has been up half the night. Worryin', I expect.\n",
     "Don't yer go near the lake after dark, dear. It's cold as a grave down there.\n",
@@ -244,7 +244,7 @@ constexpr std::array<L, 10> old_woman_rest_dengin{
     "*adjusts her shawl* Come to Dengin for the mushroom bread, have yer? Everyone does.\n",
     "*pats your arm* Yer look half starved, dear. Go and find yerself some mushroom bread.\n",
     "Me late husband worked the mines for forty years. Never missed a day, bless him.\n",
-    "*tuts* Young ones go pokin' about the old dwarven workings. No good'll come of it, mark me.\n",
+    "*tuts* Young ones go pokin' about the old dwarven workings. No good'll come of it.\n",
     "I remember the smithies when it were busy as a hive. Fair takes me back.\n",
     "*lowers voice* They say the Foreman has been up half the night. Worryin', I expect.\n",
     "Don't yer go near the mountain streams after dark, dear. It's cold as a grave down there.\n",
@@ -256,7 +256,7 @@ constexpr std::array<L, 10> old_woman_rest_esora{
     "*adjusts her shawl* Come to Esora for the baked apples, have yer? Everyone does.\n",
     "*pats your arm* Yer look half starved, dear. Go and find yerself some baked apples.\n",
     "Me late husband worked the orchards for forty years. Never missed a day, bless him.\n",
-    "*tuts* Young ones go pokin' about the marshes to the south. No good'll come of it, mark me.\n",
+    "*tuts* Young ones go pokin' about the marshes to the south. No good'll come of it.\n",
     "I remember the market square when it were busy as a hive. Fair takes me back.\n",
     "*lowers voice* They say Mayor Toggle has been up half the night. Worryin', I expect.\n",
     "Don't yer go near the lake after dark, dear. It's cold as a grave down there.\n",
@@ -306,7 +306,7 @@ constexpr std::array<L, 10> teen_boy_rest_yarom{
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the sea. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the quay. Fastest runner in Yarom, me. *puffs out his chest*\n",
+    "I know every hiding spot round the quay. Fastest runner in Yarom, me. *puffs up*\n",
     "*yawns* I've been hauling for the nets all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the cliffs. I'm going to find it. *taps his nose*\n",
     "The salted fish here's alright, but I'd sooner have sweets. Got any?\n",
@@ -314,12 +314,12 @@ constexpr std::array<L, 10> teen_boy_rest_yarom{
 };
 constexpr std::array<L, 10> teen_boy_rest_alysi{
     "*kicks a stone* Nothin' ever happens in Alysi. I'm leavin' one day, you'll see.\n",
-    "I dared my mate to go near the swamp to the south west. He came back white as milk. *grins*\n",
+    "I dared my mate to go near the swamp south west. He came back white as milk. *grins*\n",
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the lake. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the market square. Fastest runner in Alysi, me. *puffs out his chest*\n",
-    "*yawns* I've been hauling for the reed beds all day. You don't need anything hauled, do you?\n",
+    "I know every hiding spot round the market square. Fastest runner in Alysi, me. *puffs up*\n",
+    "*yawns* I've been hauling for the reed beds all day. You don't need owt hauled, do you?\n",
     "They say there's treasure under the old mill. I'm going to find it. *taps his nose*\n",
     "The cured fish here's alright, but I'd sooner have sweets. Got any?\n",
     "*points* Got chased off by the village elder twice this week. Wasn't even my fault.\n",
@@ -330,7 +330,7 @@ constexpr std::array<L, 10> teen_boy_rest_dengin{
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the mountain streams. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the smithies. Fastest runner in Dengin, me. *puffs out his chest*\n",
+    "I know every hiding spot round the smithies. Fastest runner in Dengin, me. *puffs up*\n",
     "*yawns* I've been hauling for the mines all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the main shaft. I'm going to find it. *taps his nose*\n",
     "The mushroom bread here's alright, but I'd sooner have sweets. Got any?\n",
@@ -342,8 +342,8 @@ constexpr std::array<L, 10> teen_boy_rest_esora{
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the lake. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the market square. Fastest runner in Esora, me. *puffs out his chest*\n",
-    "*yawns* I've been hauling for the orchards all day. You don't need anything hauled, do you?\n",
+    "I know every hiding spot round the market square. Fastest runner in Esora, me. *puffs up*\n",
+    "*yawns* I've been hauling for the orchards all day. You don't need owt hauled, do you?\n",
     "They say there's treasure under the weavers' hall. I'm going to find it. *taps his nose*\n",
     "The baked apples here's alright, but I'd sooner have sweets. Got any?\n",
     "*points* Got chased off by Mayor Toggle twice this week. Wasn't even my fault.\n",
@@ -354,8 +354,8 @@ constexpr std::array<L, 10> teen_boy_rest_tenate{
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the river. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the market square. Fastest runner in Tenate, me. *puffs out his chest*\n",
-    "*yawns* I've been hauling for the workshops all day. You don't need anything hauled, do you?\n",
+    "I know every hiding spot round the market square. Fastest runner in Tenate, me. *puffs up*\n",
+    "*yawns* I've been hauling for the workshops all day. You don't need owt hauled, do you?\n",
     "They say there's treasure under the castle. I'm going to find it. *taps his nose*\n",
     "The roast mutton here's alright, but I'd sooner have sweets. Got any?\n",
     "*points* Got chased off by the town council twice this week. Wasn't even my fault.\n",
@@ -366,7 +366,7 @@ constexpr std::array<L, 10> teen_boy_rest_orlan{
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the harbour. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the fish market. Fastest runner in Orlan, me. *puffs out his chest*\n",
+    "I know every hiding spot round the fish market. Fastest runner in Orlan, me. *puffs up*\n",
     "*yawns* I've been hauling for the docks all day. You don't need anything hauled, do you?\n",
     "They say there's treasure under the castle. I'm going to find it. *taps his nose*\n",
     "The fried fish here's alright, but I'd sooner have sweets. Got any?\n",
@@ -378,8 +378,8 @@ constexpr std::array<L, 10> teen_boy_rest_esu{
     "Have you got a sword? Can I hold it? *eyes your belt*\n",
     "*whispers* I seen something big moving down by the crossroads. Honest.\n",
     "Ma says I'm not to talk to strangers. *shrugs* You don't look so strange.\n",
-    "I know every hiding spot round the trading post. Fastest runner in Esu, me. *puffs out his chest*\n",
-    "*yawns* I've been hauling for the caravans all day. You don't need anything hauled, do you?\n",
+    "I know every hiding spot round the trading post. Fastest runner in Esu, me. *puffs up*\n",
+    "*yawns* I've been hauling for the caravans all day. You don't need owt hauled, do you?\n",
     "They say there's treasure under the watchtower. I'm going to find it. *taps his nose*\n",
     "The travellers' bread here's alright, but I'd sooner have sweets. Got any?\n",
     "*points* Got chased off by the post master twice this week. Wasn't even my fault.\n",
@@ -397,7 +397,7 @@ constexpr std::array<L, 8> young_man_yarom{
 constexpr std::array<L, 8> young_man_alysi{
     "*wipes his brow* Long day at the reed beds. Still, the work pays, more or less.\n",
     "Looking for work in Alysi? *laughs* So is everyone.\n",
-    "*lowers voice* I wouldn't go near the swamp to the south west if I were you. A friend of mine did.\n",
+    "*lowers voice* I'd not go near the south west swamp if I were you. A friend of mine did.\n",
     "I'm saving up to leave Alysi. One more season and I'm gone. *nods firmly*\n",
     "*stretches* Nothing beats cured fish after a hard shift.\n",
     "Have you seen the lass who sells at the market square? *grins* Don't tell her I asked.\n",
@@ -407,7 +407,7 @@ constexpr std::array<L, 8> young_man_alysi{
 constexpr std::array<L, 8> young_man_dengin{
     "*wipes his brow* Long day at the mines. Still, the work pays, more or less.\n",
     "Looking for work in Dengin? *laughs* So is everyone.\n",
-    "*lowers voice* I wouldn't go near the old dwarven workings if I were you. A friend of mine did.\n",
+    "*lowers voice* I'd not go near the old dwarf workings if I were you. A friend of mine did.\n",
     "I'm saving up to leave Dengin. One more season and I'm gone. *nods firmly*\n",
     "*stretches* Nothing beats mushroom bread after a hard shift.\n",
     "Have you seen the lass who sells at the smithies? *grins* Don't tell her I asked.\n",
@@ -417,7 +417,7 @@ constexpr std::array<L, 8> young_man_dengin{
 constexpr std::array<L, 8> young_man_esora{
     "*wipes his brow* Long day at the orchards. Still, the work pays, more or less.\n",
     "Looking for work in Esora? *laughs* So is everyone.\n",
-    "*lowers voice* I wouldn't go near the marshes to the south if I were you. A friend of mine did.\n",
+    "*lowers voice* I'd not go near the southern marshes if I were you. A friend of mine did.\n",
     "I'm saving up to leave Esora. One more season and I'm gone. *nods firmly*\n",
     "*stretches* Nothing beats baked apples after a hard shift.\n",
     "Have you seen the lass who sells at the market square? *grins* Don't tell her I asked.\n",
@@ -462,7 +462,7 @@ constexpr std::array<L, 8> young_woman_yarom{
     "*laughs* Every lad in Yarom thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the sea caves. Folk go there and don't come back.\n",
-    "The quaymaster sent word for more hands at the nets. There's always more work. *rolls her eyes*\n",
+    "The quaymaster sent word for more hands at the nets. Always more work. *rolls eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_alysi{
     "*shifts her basket* Market day at the market square is the only fun we get in Alysi.\n",
@@ -472,7 +472,7 @@ constexpr std::array<L, 8> young_woman_alysi{
     "*laughs* Every lad in Alysi thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the swamp to the south west. Folk go there and don't come back.\n",
-    "The village elder sent word for more hands at the reed beds. There's always more work. *rolls her eyes*\n",
+    "The elder sent word for more hands at the reed beds. Always more work. *rolls eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_dengin{
     "*shifts her basket* Market day at the smithies is the only fun we get in Dengin.\n",
@@ -482,7 +482,7 @@ constexpr std::array<L, 8> young_woman_dengin{
     "*laughs* Every lad in Dengin thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the old dwarven workings. Folk go there and don't come back.\n",
-    "The Foreman sent word for more hands at the mines. There's always more work. *rolls her eyes*\n",
+    "The Foreman sent word for more hands at the mines. Always more work. *rolls eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_esora{
     "*shifts her basket* Market day at the market square is the only fun we get in Esora.\n",
@@ -492,7 +492,7 @@ constexpr std::array<L, 8> young_woman_esora{
     "*laughs* Every lad in Esora thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the marshes to the south. Folk go there and don't come back.\n",
-    "Mayor Toggle sent word for more hands at the orchards. There's always more work. *rolls her eyes*\n",
+    "Mayor Toggle sent word for more hands at the orchards. Always more work. *rolls eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_tenate{
     "*shifts her basket* Market day at the market square is the only fun we get in Tenate.\n",
@@ -502,7 +502,7 @@ constexpr std::array<L, 8> young_woman_tenate{
     "*laughs* Every lad in Tenate thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the southern road. Folk go there and don't come back.\n",
-    "The town council sent word for more hands at the workshops. There's always more work. *rolls her eyes*\n",
+    "The town council sent word for more hands at the workshops. Always more work. *rolls eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_orlan{
     "*shifts her basket* Market day at the fish market is the only fun we get in Orlan.\n",
@@ -512,7 +512,7 @@ constexpr std::array<L, 8> young_woman_orlan{
     "*laughs* Every lad in Orlan thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the catacombs. Folk go there and don't come back.\n",
-    "The merchant guild sent word for more hands at the docks. There's always more work. *rolls her eyes*\n",
+    "The merchant guild sent word for more hands at the docks. Always more work. *rolls eyes*\n",
 };
 constexpr std::array<L, 8> young_woman_esu{
     "*shifts her basket* Market day at the trading post is the only fun we get in Esu.\n",
@@ -522,7 +522,7 @@ constexpr std::array<L, 8> young_woman_esu{
     "*laughs* Every lad in Esu thinks he's a hero. Are you one too?\n",
     "I'd love to travel, but someone has to mind the house. *sighs*\n",
     "*frowns* Stay away from the woods. Folk go there and don't come back.\n",
-    "The post master sent word for more hands at the caravans. There's always more work. *rolls her eyes*\n",
+    "The post master sent word for more hands at the caravans. Always more work. *rolls eyes*\n",
 };
 constexpr std::array<L, 8> nobleman_yarom{
     "*adjusts his cuffs* One does tire of Yarom, though the salted fish is passable.\n",
@@ -537,7 +537,7 @@ constexpr std::array<L, 8> nobleman_yarom{
 constexpr std::array<L, 8> nobleman_alysi{
     "*adjusts his cuffs* One does tire of Alysi, though the cured fish is passable.\n",
     "*sniffs* The common folk crowd the market square so. One can hardly move.\n",
-    "I am told the swamp to the south west harbours brigands. The guard ought to be doing something about it.\n",
+    "I am told the south west swamp harbours brigands. The guard ought to see to it.\n",
     "*smooths his doublet* My family has held land near the lake for six generations, you know.\n",
     "One must keep up appearances, even in Alysi. *glances at your boots*\n",
     "The village elder seeks my counsel often. A great burden, but I bear it.\n",
@@ -547,8 +547,8 @@ constexpr std::array<L, 8> nobleman_alysi{
 constexpr std::array<L, 8> nobleman_dengin{
     "*adjusts his cuffs* One does tire of Dengin, though the mushroom bread is passable.\n",
     "*sniffs* The common folk crowd the smithies so. One can hardly move.\n",
-    "I am told the old dwarven workings harbours brigands. The guard ought to be doing something about it.\n",
-    "*smooths his doublet* My family has held land near the mountain streams for six generations, you know.\n",
+    "I am told the old dwarven workings harbours brigands. The guard ought to see to it.\n",
+    "*smooths his doublet* My family has held land by the mountain streams for six generations.\n",
     "One must keep up appearances, even in Dengin. *glances at your boots*\n",
     "The Foreman seeks my counsel often. A great burden, but I bear it.\n",
     "*lowers his voice* Invest in the mines, my friend. Shrewd men always do.\n",
@@ -557,7 +557,7 @@ constexpr std::array<L, 8> nobleman_dengin{
 constexpr std::array<L, 8> nobleman_esora{
     "*adjusts his cuffs* One does tire of Esora, though the baked apples is passable.\n",
     "*sniffs* The common folk crowd the market square so. One can hardly move.\n",
-    "I am told the marshes to the south harbours brigands. The guard ought to be doing something about it.\n",
+    "I am told the marshes to the south harbours brigands. The guard ought to see to it.\n",
     "*smooths his doublet* My family has held land near the lake for six generations, you know.\n",
     "One must keep up appearances, even in Esora. *glances at your boots*\n",
     "Mayor Toggle seeks my counsel often. A great burden, but I bear it.\n",
@@ -567,8 +567,8 @@ constexpr std::array<L, 8> nobleman_esora{
 constexpr std::array<L, 8> nobleman_tenate{
     "*adjusts his cuffs* One does tire of Tenate, though the roast mutton is passable.\n",
     "*sniffs* The common folk crowd the market square so. One can hardly move.\n",
-    "I am told the southern road harbours brigands. The guard ought to be doing something about it.\n",
-    "*smooths his doublet* My family has held land near the river for six generations, you know.\n",
+    "I am told the southern road harbours brigands. The guard ought to see to it.\n",
+    "*smooths his doublet* My family has held land by the river for six generations.\n",
     "One must keep up appearances, even in Tenate. *glances at your boots*\n",
     "The town council seeks my counsel often. A great burden, but I bear it.\n",
     "*lowers his voice* Invest in the workshops, my friend. Shrewd men always do.\n",
@@ -578,7 +578,7 @@ constexpr std::array<L, 8> nobleman_orlan{
     "*adjusts his cuffs* One does tire of Orlan, though the fried fish is passable.\n",
     "*sniffs* The common folk crowd the fish market so. One can hardly move.\n",
     "I am told the catacombs harbours brigands. The guard ought to be doing something about it.\n",
-    "*smooths his doublet* My family has held land near the harbour for six generations, you know.\n",
+    "*smooths his doublet* My family has held land by the harbour for six generations.\n",
     "One must keep up appearances, even in Orlan. *glances at your boots*\n",
     "The merchant guild seeks my counsel often. A great burden, but I bear it.\n",
     "*lowers his voice* Invest in the docks, my friend. Shrewd men always do.\n",
@@ -588,7 +588,7 @@ constexpr std::array<L, 8> nobleman_esu{
     "*adjusts his cuffs* One does tire of Esu, though the travellers' bread is passable.\n",
     "*sniffs* The common folk crowd the trading post so. One can hardly move.\n",
     "I am told the woods harbours brigands. The guard ought to be doing something about it.\n",
-    "*smooths his doublet* My family has held land near the crossroads for six generations, you know.\n",
+    "*smooths his doublet* My family has held land by the crossroads for six generations.\n",
     "One must keep up appearances, even in Esu. *glances at your boots*\n",
     "The post master seeks my counsel often. A great burden, but I bear it.\n",
     "*lowers his voice* Invest in the caravans, my friend. Shrewd men always do.\n",
@@ -665,7 +665,7 @@ constexpr std::array<L, 8> noblewoman_esu{
     "Travelling, are you? How brave. Or how foolish. *laughs lightly*\n",
 };
 constexpr std::array<L, 10> spotty_farmer_thornwick{
-    "He scratches a spot on his chin and says, \"Rain's late this year. the fields are bone dry.\"\n",
+    "He scratches his chin and says, \"Rain's late this year. the fields are bone dry.\"\n",
     "\"Crows got half me seed again,\" he grumbles, leaning on his hoe.\n",
     "He grins and says, \"Ma says I'll be the best farmer in Thornwick one day.\"\n",
     "\"Don't go near the western woods. Lost a goat out that way,\" he warns.\n",
@@ -689,7 +689,7 @@ constexpr std::array<L, 10> spotty_farmer_yarom{
     "\"I sell at the quay when there's enough to sell,\" he says with a shrug.\n",
 };
 constexpr std::array<L, 10> spotty_farmer_alysi{
-    "He scratches a spot on his chin and says, \"Rain's late this year. the reed beds are bone dry.\"\n",
+    "He scratches his chin and says, \"Rain's late this year. the reed beds are bone dry.\"\n",
     "\"Crows got half me seed again,\" he grumbles, leaning on his hoe.\n",
     "He grins and says, \"Ma says I'll be the best farmer in Alysi one day.\"\n",
     "\"Don't go near the swamp to the south west. Lost a goat out that way,\" he warns.\n",
@@ -709,11 +709,11 @@ constexpr std::array<L, 10> spotty_farmer_dengin{
     "He wipes his nose and says, \"Harvest festival's coming. Best time of year.\"\n",
     "\"Ever tried pulling turnips all day? Don't,\" he laughs.\n",
     "\"Rats in the barn again. Big ones,\" he mutters with a shudder.\n",
-    "He points towards the mountain streams and says, \"Good soil down there, if you can keep it dry.\"\n",
+    "He points to the mountain streams and says, \"Good soil there, if you can keep it dry.\"\n",
     "\"I sell at the smithies when there's enough to sell,\" he says with a shrug.\n",
 };
 constexpr std::array<L, 10> spotty_farmer_esora{
-    "He scratches a spot on his chin and says, \"Rain's late this year. the orchards are bone dry.\"\n",
+    "He scratches his chin and says, \"Rain's late this year. the orchards are bone dry.\"\n",
     "\"Crows got half me seed again,\" he grumbles, leaning on his hoe.\n",
     "He grins and says, \"Ma says I'll be the best farmer in Esora one day.\"\n",
     "\"Don't go near the marshes to the south. Lost a goat out that way,\" he warns.\n",
@@ -948,7 +948,7 @@ constexpr std::array<L, 10> young_merchant_tenate{
     "\"The old merchants think they know everything,\" he scoffs.\n",
     "\"One good caravan run and I'll be set,\" he says hopefully.\n",
     "\"Have you been to Orlan? Or Tenate? Which pays better?\" he asks eagerly.\n",
-    "He nods towards the market square and says, \"Best spot's by the fountain. I'll get it one day.\"\n",
+    "He nods at the market square and says, \"Best spot's by the fountain. I'll get it one day.\"\n",
     "\"Contracts from the board pay well, if you can deliver,\" he advises.\n",
     "\"Don't tell anyone, but I'm a bit lost with these ledgers,\" he admits.\n",
 };
@@ -960,7 +960,7 @@ constexpr std::array<L, 10> young_merchant_orlan{
     "\"The old merchants think they know everything,\" he scoffs.\n",
     "\"One good caravan run and I'll be set,\" he says hopefully.\n",
     "\"Have you been to Orlan? Or Tenate? Which pays better?\" he asks eagerly.\n",
-    "He nods towards the fish market and says, \"Best spot's by the fountain. I'll get it one day.\"\n",
+    "He nods at the fish market and says, \"Best spot's by the fountain. I'll get it one day.\"\n",
     "\"Contracts from the board pay well, if you can deliver,\" he advises.\n",
     "\"Don't tell anyone, but I'm a bit lost with these ledgers,\" he admits.\n",
 };

@@ -31,8 +31,9 @@ constexpr Piece a6[] = {{"la", "Corvin eyes you as he speaks"},
                         {"", ": I had only just got the forcefield down when you came along with your\n"
                              "irritating questions.\n"}};
 constexpr Piece plan[] = {
-    {"", "I will go back to the past and steal the currency, then fool the masses by taking its ticker name.\n"
-         "Hardly anyone understands the technology, they will never know the difference.\n"}};
+    {"", "I will go back to the past and steal the currency, then fool the masses by taking its\n"
+         "ticker name. Hardly anyone understands the technology, they will never know the\n"
+         "difference.\n"}};
 
 void forcefield() {
   say_pieces(a6);

@@ -15,16 +15,17 @@ constexpr Piece a1[] = {
     {"", ": The harvest festival is coming! There'll be games, food, and a market\n"
          "where you can sell your crops.\n"}};
 constexpr Piece a2[] = {
-    {"la", "The farmer's guild supports farming in the region. We offer resources and education, hold events,\n"
-           "workshops and markets, and we teach farming that keeps the land good for years to come.\n"}};
+    {"la", "The farmer's guild supports farming in the region. We offer resources and education, hold\n"
+           "events, workshops and markets, and we teach farming that keeps the land good for years to\n"
+           "come.\n"}};
 constexpr Piece a3[] = {
-    {"la", "Folk farm to feed themselves and their neighbours. Farming keeps the local economy going, looks\n"
-           "after the land and the creatures on it, and puts coin in the farmer's purse.\n"},
+    {"la", "Folk farm to feed themselves and their neighbours. Farming keeps the local economy going,\n"
+           "looks after the land and the creatures on it, and puts coin in the farmer's purse.\n"},
     {"e", "You will earn money and experience by selling your crops at the local market.\n"}};
 constexpr Piece a4[] = {
     {"la", "You need to "}, {"y", "plant seeds"}, {"la", " and then "}, {"y", "tend crops"},
-    {"la", ".\nCrops need sunlight and care. Keep the pests and weeds away from them, and watch them grow day by\n"
-           "day. When your crops are ready, you can "},
+    {"la", ".\nCrops need sunlight and care. Keep the pests and weeds away from them, and watch them\n"
+           "grow day by day. When your crops are ready, you can "},
     {"y", "harvest crop"},
     {"la", " and sell\nthem at the local market where there is a farmer trader you can "},
     {"y", "sell harvest"},
@@ -35,8 +36,8 @@ constexpr Piece a4[] = {
     {"y", "?harvest"},
     {"la", " to see your harvest.\n"}};
 constexpr Piece a5[] = {
-    {"la", "Weeds compete with your crops for sunlight, water and nutrients, and they lower your yield.\n"
-           "They grow fast and spread faster. If left untended they can\n"
+    {"la", "Weeds compete with your crops for sunlight, water and nutrients, and they lower your\n"
+           "yield. They grow fast and spread faster. If left untended they can\n"
            "destroy your crops and take over your field. To manage weeds, you can "},
     {"y", "weed field"},
     {"la", " regularly to\nremove them by hand or with tools. You can also "},

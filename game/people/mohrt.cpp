@@ -49,17 +49,17 @@ void talk_mohrt() {
 constexpr Piece station[] = {
     {"la", "Mohrt replies: "},
     {"lb", "The station is, or was, a time travel research and practical application space station.\n"
-           "I don't know why it's derelict. It was supposed to be in use, with a crew aboard to help with\n"
-           "our mission.\n"}};
+           "I don't know why it's derelict. It was supposed to be in use, with a crew aboard to help\n"
+           "with our mission.\n"}};
 constexpr Piece time_travel[] = {
     {"la", "Mohrt replies: "},
     {"lb", "Oi, listen up! Time travel, right? It's like messin' with the universe's biggest clock.\n"
-           "One wrong move and you cause a paradox, or trap yourself in a time loop. But when it works you\n"
-           "jump from age to age. Mad science, but it's the future.\n"}};
+           "One wrong move and you cause a paradox, or trap yourself in a time loop. But when it works\n"
+           "you jump from age to age. Mad science, but it's the future.\n"}};
 constexpr Piece his_job[] = {
     {"la", "Mohrt replies: "},
-    {"lb", "I was sent with you to fix the tech, the time machinery most of all, so nobody ends up in the\n"
-           "wrong century. Temporal drives, jury-rigged power, one repair at a time.\n"}};
+    {"lb", "I was sent with you to fix the tech, the time machinery most of all, so nobody ends up in\n"
+           "the wrong century. Temporal drives, jury-rigged power, one repair at a time.\n"}};
 constexpr Piece selling[] = {
     {"la", "Mohrt replies: "},
     {"lb", "Yes you can sell items to me, most things, not everything. I will give you satoshi and you\n"

@@ -28,12 +28,13 @@ constexpr Piece drogan_misheard[] = {
 constexpr Piece drogan_1[] = {
     {"la", "The storekeeper brandishes a big smile at you"},
     {"", ": Drogan Thistlebow at your service, I run the general store. Some of my\n"
-         "wares are restocked every day, others are unique and rare. Have a browse, and ask if you need anything.\n"}};
+         "wares are restocked every day, others are unique and rare. Have a browse, and ask if you\n"
+         "need anything.\n"}};
 constexpr Piece drogan_2[] = {
     {"la", "The storekeeper eyes you, his voice low"},
     {"", ": The northern woods are very old. Long ago there was a large cemetery up\n"
-         "there that served Thornwick when it was a bigger town. A tower watched over it from its centre.\n"
-         "That tower lies in ruins now.\n"}};
+         "there that served Thornwick when it was a bigger town. A tower watched over it from its\n"
+         "centre. That tower lies in ruins now.\n"}};
 constexpr Piece drogan_3[] = {
     {"la", "The storekeeper nods at you"},
     {"", ": Magic lives in words of power. One word alone can do wonders, and the\n"
@@ -42,8 +43,8 @@ constexpr Piece drogan_3[] = {
 constexpr Piece drogan_4[] = {
     {"la", "Drogan gestures south and he nods towards you"},
     {"", ": The mountains to the south are hard to reach. You can go through the\n"
-         "deep woods to the west, or take the longer way east of the woods and then south. Either way\n"
-         "you'll need climbing gear and supplies.\n"}};
+         "deep woods to the west, or take the longer way east of the woods and then south. Either\n"
+         "way you'll need climbing gear and supplies.\n"}};
 constexpr Piece drogan_5[] = {
     {"la", "Drogan leans on the table before him, contemplating"},
     {"", ": There's few guilds in the village. Mara the blacksmith signs up the\n"
@@ -101,8 +102,8 @@ constexpr DialogueMenu drogan_menu{.heading = heading,
 constexpr Piece esu_1[] = {
     {"la", "The storekeeper rubs his hands together"},
     {"", ": Trading is on the rise. Trader caravans arrive and leave Esu every day, and the\n"
-         "profit is good as long as a market isn't flooded. A wise merchant trades where and when the\n"
-         "buying and selling are best, and Esu sits right at the heart of it.\n"}};
+         "profit is good as long as a market isn't flooded. A wise merchant trades where and when\n"
+         "the buying and selling are best, and Esu sits right at the heart of it.\n"}};
 constexpr Question esu_questions[] = {
     {.number = 1, .shown = "Anything interesting going on around Esu?", .reply = esu_1},
     {.number = 2, .shown = "Can you tell me anything about the local land?", .after = After::leaves},
@@ -134,7 +135,7 @@ constexpr Question esora_questions[] = {
 constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled, "esora_store_menu");
 
 constexpr Piece alysi_1[] = {{"la", "The storekeeper smiles: "}, {"lb", "Quiet farming life, mostly. A good catch this week. Some travellers saw a strange\nglow out on the lake at night.\n"}};
-constexpr Piece alysi_2[] = {{"la", "The storekeeper replies: "}, {"lb", "A large freshwater lake, fertile fields, farms and orchards. There's a dangerous\nswamp to the south west that few have explored. The lake to the west gives us fish and reeds.\n"}};
+constexpr Piece alysi_2[] = {{"la", "The storekeeper replies: "}, {"lb", "A large freshwater lake, fertile fields, farms and orchards. There's a dangerous\nswamp to the south west that few have explored. The lake to the west gives us fish and\nreeds.\n"}};
 constexpr Piece alysi_3[] = {{"la", "The storekeeper shrugs: "}, {"lb", "Words of power are rare here. You'll find proper instruction in a mages' hall in\nTenate or Orlan.\n"}};
 constexpr Piece alysi_4[] = {{"la", "The storekeeper shakes his head: "}, {"lb", "It's peaceful here, odd jobs only. Formal contracts and monster bounties come\nfrom the village elder, or from Tenate, where the guild notices go up.\n"}};
 constexpr Piece alysi_5[] = {{"la", "The storekeeper says: "}, {"lb", "No guild halls here. The nearest are in Tenate to the east, fighters, traders and\nmages.\n"}};

@@ -48,7 +48,7 @@ constexpr Question esu_questions[] = {
 };
 
 constexpr Piece esora_1[] = {{"la", "The innkeeper leans on the bar, his voice warm: "}, {"lb", "Esora's a small village, and a fertile one, sat by a broad freshwater lake.\nWe farm, we fish and we weave. Come market day the boats are out and the square is full.\n"}};
-constexpr Piece esora_2[] = {{"la", "The innkeeper strokes his chin: "}, {"lb", "It started as farmsteads and fishing huts that grew together round the quay.\nWe've had floods, old raids and hard winters, and festivals by the shore to make up for them.\n"}};
+constexpr Piece esora_2[] = {{"la", "The innkeeper strokes his chin: "}, {"lb", "It started as farmsteads and fishing huts that grew together round the quay.\nWe've had floods, old raids and hard winters, and festivals by the shore to make up for\nthem.\n"}};
 constexpr Piece esora_3[] = {{"la", "The innkeeper gestures about the street: "}, {"lb", "Steep roofed timber houses, smokehouses and boat sheds on the quay, a market\nsquare and a weavers' hall. The inn and the general store are busiest on market day.\n"}};
 constexpr Piece esora_4[] = {{"la", "The innkeeper's voice grows soft: "}, {"lb", "The cemetery sits on a rise above the lake. The boatmen's graves are marked with\nbraided reeds and little wooden fish. Some say a bell rings out there on foggy nights.\n"}};
 constexpr Piece esora_5[] = {{"la", "The innkeeper frowns: "}, {"lb", "Tales of it reached the lake. Odd freight on the boats, watches that stopped dead.\nFolk here prefer not to dwell on it.\n"}};
@@ -89,8 +89,8 @@ constexpr Question alysi_questions[] = {
 };
 constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled, "alysi_store_menu");
 
-constexpr Piece yarom_1[] = {{"la", "The innkeeper smiles and gestures to the shore: "}, {"lb", "Yarom is a small coastal village. We live by fishing and the seaweed\nharvest. Watch the quay at dawn, it's a sight. We have inns, fishmongers and traders enough.\n"}};
-constexpr Piece yarom_2[] = {{"la", "The innkeeper strokes their chin: "}, {"lb", "Fisher huts at first, and it grew as the caravans took to the coast road. Storms\nand pirates we've had, and a merchant sloop that vanished, if you believe the lighthouse keeper.\n"}};
+constexpr Piece yarom_1[] = {{"la", "The innkeeper smiles and gestures to the shore: "}, {"lb", "Yarom is a small coastal village. We live by fishing and the seaweed\nharvest. Watch the quay at dawn, it's a sight. We have inns, fishmongers and traders\nenough.\n"}};
+constexpr Piece yarom_2[] = {{"la", "The innkeeper strokes their chin: "}, {"lb", "Fisher huts at first, and it grew as the caravans took to the coast road. Storms\nand pirates we've had, and a merchant sloop that vanished, if you believe the lighthouse\nkeeper.\n"}};
 constexpr Piece yarom_3[] = {{"la", "The innkeeper gestures about the village: "}, {"lb", "Timber houses, cold store huts for the fish, a shipwright's yard, a watchtower\nby the quay, and a market when it's market day.\n"}};
 constexpr Piece yarom_4[] = {{"la", "The innkeeper's voice softens: "}, {"lb", "The cemetery is up on the cliffs. Folk leave trinkets for lost kin. There's a ghostly\nbell in the fog, and a captain who never made port, so they say.\n"}};
 constexpr Piece yarom_5[] = {{"la", "The innkeeper frowns: "}, {"lb", "Clocks broke and the tides went strange. Time shifted at sea, and odd freight washed\nashore for weeks after.\n"}};

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr Piece village[] = {
-    {"lb", "Thornwick is a small, quiet village inside the old thornwick woods, with a few shops and an inn.\n"
-           "The villagers are friendly, if a bit superstitious.\n"}};
+    {"lb", "Thornwick is a small, quiet village inside the old thornwick woods, with a few shops and\n"
+           "an inn. The villagers are friendly, if a bit superstitious.\n"}};
 constexpr Piece chapel[] = {
     {"lb", "The chapel is a place of worship and healing. I hold my services here and offer healing to\n"
            "those in need. Anyone seeking solace or guidance is welcome.\n"}};
@@ -45,14 +45,16 @@ constexpr Piece preaching[] = {
           "preach. Preaching gives a boost to your devotion and a small buff for the day depending on the god "
           "you preached to.\n"}};
 constexpr Piece blessing[] = {
-    {"lb", "Blessings are gifts the gods bestow. They can raise your stats, give you resistance to some kinds\n"
-           "of damage, or even make you invincible for a short while. To receive a blessing, just type "},
+    {"lb", "Blessings are gifts the gods bestow. They can raise your stats, give you resistance to\n"
+           "some kinds of damage, or even make you invincible for a short while.\n"
+           "To receive a blessing, just type "},
     {"y", "pray"},
     {"lb", " when you are in a holy location such as a chapel or church.\n"},
     {"e", "Blessings can only be gained once per day.\n"}};
 constexpr Piece curses[] = {
-    {"lb", "Curses are the opposite of blessings. They can lower your stats, leave you open to some kinds of\n"
-           "damage, or even blind you for a short while. I can cure curses for a small fee, just type "},
+    {"lb", "Curses are the opposite of blessings. They can lower your stats, leave you open to some\n"
+           "kinds of damage, or even blind you for a short while.\n"
+           "I can cure curses for a small fee, just type "},
     {"y", "remove curse"},
     {"lb", ".\n"}};
 constexpr Piece devotion[] = {
@@ -66,8 +68,9 @@ constexpr Piece god_power[] = {
            "You should also be aware that a gods power is localized. So whereas a god might be powerful in the "
            "thornwick area, somewhere else another god might be more favoured.\n"}};
 constexpr Piece clerics[] = {
-    {"lb", "Being a cleric is a noble profession. We serve the gods and help those in need, with healing and\n"
-           "support, and we are not without strength in a fight. If you wish to become one, I will guide you.\n"}};
+    {"lb", "Being a cleric is a noble profession. We serve the gods and help those in need, with\n"
+           "healing and support, and we are not without strength in a fight. If you wish to become\n"
+           "one, I will guide you.\n"}};
 
 struct Topic {
   std::string_view number;

@@ -3,14 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "crime/burglary.h"
 #include "locations/room_model.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/line_widths.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -18,8 +17,6 @@
 #include "world/trade_state.h"
 
 namespace {
-
-constexpr size_t max_columns = 90;
 
 // Lines the game prints exactly as they were given to it, though wider than the listing; matched whole.
 constexpr std::string_view given_wide_lines[] = {
@@ -179,55 +176,12 @@ constexpr std::string_view given_wide_lines[] = {
     "you can see more cottages and trees. A fireplace is nestled in the middle of the east wall, ",
 };
 
-// Display columns: one a code point, colour escapes not counted.
-size_t columns(std::string_view line) {
-  size_t count = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\x1b') {
-      while (i < line.size() && line[i] != 'm') ++i;
-      continue;
-    }
-    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
 // The title and exits lines stay whole: the mapper reads them as they are.
 bool frame_line(std::string_view line) {
   return (line.starts_with("[") && line.ends_with("]")) || (line.starts_with("<") && line.ends_with(">"));
 }
 
-// What a sweep found: the wide lines that are not given, each once, and the given lines it met.
-struct Sweep {
-  std::vector<std::string> faults;
-  std::set<std::string_view> given_seen;
-};
-
-bool given(std::string_view line, Sweep& sweep) {
-  const auto* at = std::find(std::begin(given_wide_lines), std::end(given_wide_lines), line);
-  if (at == std::end(given_wide_lines)) return false;
-  sweep.given_seen.insert(*at);
-  return true;
-}
-
-void collect_wide(std::string_view text, std::string_view where, Sweep& sweep) {
-  while (!text.empty()) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view line = text.substr(0, end);
-    if (columns(line) > max_columns && !frame_line(line) && !given(line, sweep)) {
-      const std::string fault = std::string(where) + ": " + std::string(line);
-      if (std::find(sweep.faults.begin(), sweep.faults.end(), fault) == sweep.faults.end())
-        sweep.faults.push_back(fault);
-    }
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
-}
-
-std::string report(const std::vector<std::string>& faults) {
-  std::string all;
-  for (const std::string& fault : faults) all += fault + "\n";
-  return all;
-}
+harness::WidthSweep room_sweep() { return harness::WidthSweep(given_wide_lines, frame_line); }
 
 class RoomTextWidths : public harness::GameTest {
  protected:
@@ -248,19 +202,19 @@ class RoomTextWidths : public harness::GameTest {
 
 // The rows' own texts, each hour's text after the description it continues.
 TEST_F(RoomTextWidths, EveryRowTextFits) {
-  Sweep sweep;
+  harness::WidthSweep sweep = room_sweep();
   int rows = 0;
   for (const auto& region : room_regions())
     for (const RoomRow& row : region) {
       ++rows;
       std::string description(row.description);
       for (std::string_view hour_text : {row.day_text, row.night_text})
-        collect_wide(printed(description + std::string(hour_text)), row.key, sweep);
+        sweep.collect(printed(description + std::string(hour_text)), row.key);
       for (std::string_view text : {row.hints, row.hints_always, row.dark_text})
-        collect_wide(printed(text), row.key, sweep);
+        sweep.collect(printed(text), row.key);
     }
   EXPECT_GT(rows, 600);
-  EXPECT_TRUE(sweep.faults.empty()) << report(sweep.faults);
+  EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
 }
 
 constexpr std::array<std::string_view, 4> classes{"Fighter", "Mage", "Rogue", "Cleric"};
@@ -287,21 +241,21 @@ void set_branch(int branch) {
 // Every room as shown: each hour lit with the help texts on, the dark by day and night, and the branches. The
 // given lines are all met on the way, so that none stays listed once its text is gone.
 TEST_F(RoomTextWidths, EveryRoomShownFits) {
-  Sweep sweep;
+  harness::WidthSweep sweep = room_sweep();
   for (const auto& region : room_regions())
     for (const RoomRow& row : region) {
       reset_world();
       world.help_text = 2;
-      for (int hour = 0; hour < 24; ++hour) collect_wide(shown(row, hour, "normal"), row.key, sweep);
-      for (int hour : {0, 12}) collect_wide(shown(row, hour, "none"), row.key, sweep);
+      for (int hour = 0; hour < 24; ++hour) sweep.collect(shown(row, hour, "normal"), row.key);
+      for (int hour : {0, 12}) sweep.collect(shown(row, hour, "none"), row.key);
       for (int branch = 0; branch < 8; ++branch) {
         set_branch(branch);
-        collect_wide(shown(row, branch % 2 == 0 ? 0 : 12, "normal"), row.key, sweep);
+        sweep.collect(shown(row, branch % 2 == 0 ? 0 : 12, "normal"), row.key);
       }
     }
-  EXPECT_TRUE(sweep.faults.empty()) << report(sweep.faults);
+  EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
   for (std::string_view line : given_wide_lines)
-    EXPECT_TRUE(sweep.given_seen.contains(line)) << "no room prints this given line any more: " << line;
+    EXPECT_TRUE(sweep.seen(line)) << "no room prints this given line any more: " << line;
 }
 
 }  // namespace

@@ -6,5 +6,6 @@
 void set_quest_item_look() {
   quest_item.quest_item_place = "hidden in mill cellar";
   quest_item.quest_item_look =
-      "An old blacksmiths hammer, its handle worn smooth by years of use and its head dark with soot.\n";
+      "An old blacksmiths hammer, its handle worn smooth by years of use and its head dark with\n"
+      "soot.\n";
 }
