@@ -72,8 +72,10 @@ void readiness_tick() {
 void readiness_tick_family(CreatureFamily family) {
   const auto names = family_kind_names(family);
   for (std::size_t k = 0; k < names.size(); ++k) {
+    // Presence first: most kinds have nobody here, and the gain is looked up by name.
+    if (!any_in_room(family, static_cast<int>(k))) continue;
     const GainRow* row = gain_of(names[k]);
-    if (!row || !any_in_room(family, static_cast<int>(k))) continue;
+    if (!row) continue;
     fight_state.readiness_gain = row->base + (row->die > 1 ? d(row->die) : 0);
     if (in_a_fight()) fight_state.readiness_gain += row->fight_base + d(row->fight_die);
     for (CreatureRecord& r : kind_pool(family, static_cast<int>(k))) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "crime/crime.h"
@@ -92,28 +93,53 @@ bool row_accepts(const ExitRow& row, std::string_view line) {
   return false;
 }
 
+namespace {
+
+// A table's rows by room, in the table's order: a move tests only the rows of the room it starts in.
+struct RoomIndex {
+  std::size_t tables_seen = 0;
+  std::unordered_map<std::string_view, std::vector<const ExitRow*>> rows_by_room;
+};
+
+// Constant data like the tables, made again only when a region adds a table.
+const std::vector<const ExitRow*>& rows_in_room(Mover mover, std::string_view room) {
+  static std::array<RoomIndex, 6> indexes;
+  RoomIndex& index = indexes[static_cast<std::size_t>(mover)];
+  const auto all = exit_tables(mover);
+  if (index.tables_seen != all.size()) {
+    index.rows_by_room.clear();
+    for (const auto& rows : all)
+      for (const ExitRow& row : rows) index.rows_by_room[row.room].push_back(&row);
+    index.tables_seen = all.size();
+  }
+  static const std::vector<const ExitRow*> none;
+  auto found = index.rows_by_room.find(room);
+  return found == index.rows_by_room.end() ? none : found->second;
+}
+
+}  // namespace
+
 ExitTableResult run_exit_table(Mover mover) {
-  for (const auto& rows : exit_tables(mover)) {
-    for (const ExitRow& row : rows) {
-      if (row.room != world.location || !row_accepts(row, world.command_line)) continue;
-      const ExitOutcome outcome = mover == Mover::routes ? route_row_outcome(row)
-                                  : row.check               ? row.check(row)
-                                                            : ExitOutcome{};
-      const std::string_view destination = outcome.destination.empty() ? row.destination : outcome.destination;
-      switch (outcome.result) {
-        case ExitResult::move:
-        case ExitResult::move_unsneaked:
-          move_step(mover, row, outcome, destination, outcome.result == ExitResult::move);
-          mark_done(mover);
-          return ExitTableResult::tail;
-        case ExitResult::handled:
-          mark_done(mover);
-          return ExitTableResult::tail;
-        case ExitResult::end:
-          return ExitTableResult::no_tail;
-        case ExitResult::refuse:
-          return ExitTableResult::refused;
-      }
+  for (const ExitRow* in_room : rows_in_room(mover, world.location)) {
+    const ExitRow& row = *in_room;
+    if (!row_accepts(row, world.command_line)) continue;
+    const ExitOutcome outcome = mover == Mover::routes ? route_row_outcome(row)
+                                : row.check               ? row.check(row)
+                                                          : ExitOutcome{};
+    const std::string_view destination = outcome.destination.empty() ? row.destination : outcome.destination;
+    switch (outcome.result) {
+      case ExitResult::move:
+      case ExitResult::move_unsneaked:
+        move_step(mover, row, outcome, destination, outcome.result == ExitResult::move);
+        mark_done(mover);
+        return ExitTableResult::tail;
+      case ExitResult::handled:
+        mark_done(mover);
+        return ExitTableResult::tail;
+      case ExitResult::end:
+        return ExitTableResult::no_tail;
+      case ExitResult::refuse:
+        return ExitTableResult::refused;
     }
   }
   return ExitTableResult::no_match;

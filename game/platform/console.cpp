@@ -1,4 +1,4 @@
-// The terminal console: ANSI colours on a terminal, plain text elsewhere, a self-pipe for wake-up.
+// The terminal console: ANSI colours on a terminal, plain text elsewhere, buffered output, a self-pipe for wake-up.
 #include "platform/console.h"
 
 #include <fcntl.h>
@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iostream>
 #include <mutex>
+#include <streambuf>
+#include <thread>
 
 #include "platform/terminal_mode.h"
 
@@ -28,15 +31,54 @@ void write_all(int fd, std::string_view bytes) {
   }
 }
 
+// Flushes the console whenever a stream tied to it is about to write.
+class FlushingBuf final : public std::streambuf {
+ public:
+  explicit FlushingBuf(Console& console) : console_(console) {}
+
+ protected:
+  int sync() override {
+    console_.flush();
+    return 0;
+  }
+
+ private:
+  Console& console_;
+};
+
+// Past this many bytes the buffer goes out even in the middle of a turn.
+constexpr size_t flush_threshold = 16 * 1024;
+
 class TerminalConsole final : public Console {
  public:
   TerminalConsole() {
     fill_closed_standard_descriptors();
     coloured_ = ::isatty(STDOUT_FILENO) == 1;
     open_wake_pipe();
+    // Error lines share the screen (and the mapper's terminal) with ours: what came first shows first.
+    previous_tie_ = std::cerr.tie(&flushing_stream_);
   }
 
-  void write(std::string_view bytes) override { write_all(STDOUT_FILENO, bytes); }
+  ~TerminalConsole() override {
+    std::cerr.tie(previous_tie_);
+    flush();
+  }
+
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // A turn's many coloured pieces leave in one system call. Another thread's text (the ferry's
+  // voices while the game waits) leaves at once.
+  void write(std::string_view bytes) override {
+    std::lock_guard lock(out_mutex_);
+    out_.append(bytes);
+    if (std::this_thread::get_id() != owner_ || out_.size() >= flush_threshold) flush_locked();
+  }
+
+  void flush() override {
+    std::lock_guard lock(out_mutex_);
+    flush_locked();
+  }
 
   void set_attribute(int attribute) override {
     if (attribute < 0 || attribute > 255) return;
@@ -48,6 +90,7 @@ class TerminalConsole final : public Console {
   int attribute() const override { return attribute_; }
 
   std::string read_line() override {
+    flush();
     for (;;) {
       auto nl = pending_.find('\n', scanned_);
       if (nl != std::string::npos) return take_line(nl);
@@ -68,6 +111,7 @@ class TerminalConsole final : public Console {
 
   void wait_key() override {
     write(key_wait_text);
+    flush();
     if (!read_key()) {
       try {
         read_line();
@@ -80,13 +124,20 @@ class TerminalConsole final : public Console {
 
   void clear_screen() override {
     if (coloured_) write("\x1b[2J\x1b[3J\x1b[H");
+    flush();
   }
 
   void wake_input() override {
+    flush();
     if (wake_pipe_[1] >= 0) write_all(wake_pipe_[1], "x");
   }
 
  private:
+  void flush_locked() {
+    write_all(STDOUT_FILENO, out_);
+    out_.clear();
+  }
+
   static std::string sgr(int attribute) {
     if (attribute == 7) return "\x1b[0m";
     std::string code = "\x1b[0;" + std::to_string(ansi_foreground[attribute % 16]);
@@ -192,6 +243,12 @@ class TerminalConsole final : public Console {
 
   bool coloured_ = false;
   int attribute_ = 7;
+  std::mutex out_mutex_;
+  std::string out_;  // written but not yet sent
+  const std::thread::id owner_ = std::this_thread::get_id();
+  FlushingBuf flushing_buf_{*this};
+  std::ostream flushing_stream_{&flushing_buf_};
+  std::ostream* previous_tie_ = nullptr;
   int wake_pipe_[2] = {-1, -1};
   std::string pending_;
   size_t head_ = 0;     // where the unread part of pending_ starts

@@ -26,6 +26,8 @@ class Console {
   // Makes a blocked or the next read_line return an empty line at once.
   virtual void wake_input() = 0;
   virtual void set_font() {}
+  // Sends what is written but held back; every wait calls it first.
+  virtual void flush() {}
 };
 
 // The console in use: the terminal unless a test installed another.

@@ -1,6 +1,7 @@
 // The terminal console as a real program sees it: through a pseudo-terminal and through a pipe.
 #include "platform/console.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -15,9 +16,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <thread>
 
+#include "platform/sleep.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 
@@ -33,6 +36,8 @@ void child_body() {
   } catch (const platform::InputClosed&) {
     print("closed");
   }
+  // _exit skips the console's own flush at exit.
+  platform::console().flush();
   // Stay until the parent has read everything: a closed terminal may drop output still unread.
   char c;
   while (::read(STDIN_FILENO, &c, 1) > 0) {
@@ -133,6 +138,7 @@ TEST(TerminalConsole, WakeInputEndsABlockedRead) {
     std::string line = platform::console().read_line();
     waker.join();
     print("woke[", line, "]", text_state.injected_enter);
+    platform::console().flush();
     _exit(0);
   }
   ::close(to_child[0]);
@@ -248,6 +254,7 @@ std::string through_pipe(const std::string& input, void (*body)()) {
     ::close(from_child[0]);
     platform::set_console(nullptr);
     body();
+    platform::console().flush();
     _exit(0);
   }
   ::close(to_child[0]);
@@ -301,6 +308,77 @@ TEST(TerminalConsole, AnOverlongLineFromAPipeIsCutToTheCapAtLittleCost) {
     print(std::to_string(first.size()), all_a ? " a " : " mixed ", second, grown < 8 * 1024 ? " small" : " big");
   });
   EXPECT_EQ(shown, std::to_string(platform::max_line_bytes) + " a next small");
+}
+
+}  // namespace
+
+namespace {
+
+// What of the output has reached the pipe so far, without waiting.
+std::string arrived(int fd) {
+  std::string all;
+  char buf[1024];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
+  return all;
+}
+
+// In a child: what has left the console after each step, as "step:bytes;".
+void report_each_flush(int report_fd) {
+  int out[2], in[2];
+  if (::pipe2(out, O_NONBLOCK) != 0 || ::pipe(in) != 0) _exit(2);
+  ::dup2(out[1], STDOUT_FILENO);
+  ::dup2(in[0], STDIN_FILENO);
+  if (::write(in[1], "key\nline\n", 9) != 9) _exit(3);
+  ::close(in[1]);
+  platform::set_console(nullptr);
+  platform::Console& c = platform::console();
+  std::string log;
+  auto step = [&](const char* name) { log += std::string(name) + ":" + arrived(out[0]) + ";"; };
+  c.write("a");
+  c.write("b");
+  step("held");
+  platform::sleep_ms(1);
+  step("sleep");
+  c.write("c");
+  std::thread([&c] { c.write("d"); }).join();
+  step("thread");
+  c.write("e");
+  std::cerr << "";
+  step("error");
+  c.write("f");
+  c.clear_screen();
+  step("clear");
+  c.write("g");
+  c.wait_key();
+  step("key");
+  c.write("h");
+  c.read_line();
+  step("line");
+  c.write("i");
+  c.wake_input();
+  step("wake");
+  if (::write(report_fd, log.data(), log.size()) != static_cast<ssize_t>(log.size())) _exit(4);
+  _exit(0);
+}
+
+TEST(TerminalConsole, OutputWaitsForTheNextPauseExceptAnotherThreadsText) {
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(report[0]);
+    report_each_flush(report[1]);
+  }
+  ::close(report[1]);
+  std::string log = read_all(report[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(report[0]);
+  EXPECT_EQ(log,
+            "held:;sleep:ab;thread:cd;error:e;clear:f;key:gPress any key to continue . . . ;line:\nh;wake:i;");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/console.h"
+
 namespace platform {
 namespace {
 
@@ -216,6 +218,8 @@ Outcome fetch(const std::string& url) {
 }  // namespace
 
 std::optional<std::string> fetch_page(const std::string& url) {
+  // The screen so far shows while the check waits.
+  console().flush();
   Outcome outcome = fetch(url);
   // The library's own words for the failure; nothing the server sent is shown.
   if (!outcome.error.empty()) std::cerr << "curl_easy_perform() failed: " << outcome.error << '\n';

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/console.h"
+
 namespace platform {
 namespace {
 std::atomic<Sleeper*> installed{nullptr};
@@ -12,6 +14,7 @@ std::atomic<Sleeper*> installed{nullptr};
 
 void sleep_ms(long long milliseconds) {
   if (milliseconds <= 0) return;
+  console().flush();
   if (Sleeper* s = installed.load()) {
     s->sleep_ms(milliseconds);
     return;
