@@ -26,14 +26,10 @@ struct WorldState {
   std::string end_answer;
   std::string title_choice = "2311";
   std::string birth_day_answer = "1";
-  std::string birth_month_answer = "1";
   std::string pending_line_sink;
   std::string dice_bet_answer;
-  std::string emote_input;
   std::string potion_choice;
-  std::string potion_name_input;
   std::string cauldron_answer;
-  std::string mortar_choice;
 
   // Room properties, set by the room functions.
   std::string drop_allowed = "yes";
@@ -89,29 +85,19 @@ struct WorldState {
   std::string get_my_container_name;
 
   // Places, persons and shops.
-  std::string shopkeeper_title = "someone";
   std::string room_file_npc;
-  std::string alley_entry_room;
-  std::string burglary_town_title;
-  std::string burglary_alley_name;
-  std::string burglary_roof_name;
-  std::string burglary_garden_name;
-  std::array<std::string, 12> ambient_arrival_flags{"no", "no", "no", "no", "no", "no",
-                                                    "no", "no", "no", "no", "no", "no"};
   std::string orlan_vault_id = "orlan bank vault";
   std::string tenate_vault_id = "tenate bank vault";
   std::string orlan_vault_room = "town of orlan - bank vault";
   std::string tenate_vault_room = "town of tenate - bank vault";
 
   // Alchemy.
-  std::string drying_oven_state = "empty";
   std::array<std::string, 5> cauldron_stage_inputs;
   std::string appraised_potion_name;
 
   // Save and load.
   std::string location_code_input;
   std::string decoded_location;
-  std::string save_constant_text = "brisvane save";
 
   // The money and number hand-overs of the small shared routines.
   std::uint64_t money_to_add = 1;  // set by the caller before add_money
