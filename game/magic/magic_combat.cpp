@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "combat/fight_state.h"
 #include "world/guild_state.h"
 #include "character/sword_dances.h"
 #include "magic/casting_steps.h"
@@ -176,12 +177,12 @@ void eliyent_prayer_magic_bonus() {
 
 void apply_magic_resistances() {
   for (const Resistance& row : resistances)
-    if (fighting(row.family) && world.school_of_magic == row.school) combat_rolls.damage_dealt += row.change;
+    if (fighting(row.family) && fight_state.school_of_magic == row.school) combat_rolls.damage_dealt += row.change;
   if (world.gm_mode == 1) print("resistances applied.\n");
 }
 
 void clear_magic_attack() {
-  world.school_of_magic = "none";
+  fight_state.school_of_magic = "none";
   world.spoken_words = "nothing";
   casting.magic_attack = 1;
 }
@@ -197,12 +198,12 @@ void elent_fades() {
 void magic_move(School school) {
   const std::string_view word = move_words[static_cast<std::size_t>(school)];
   if (word.empty()) return;
-  world.current_move = std::string(word);
+  fight_state.current_move = std::string(word);
   check_sword_dances();
   record_combat_move();
   if (combat_rolls.balance < 0) combat_rolls.balance = 0;
-  world.move_1_turn_before = std::string(word);
+  fight_state.move_1_turn_before = std::string(word);
   if (world.gm_mode == 1)
-    print("sword dance applied.\n", "3 turns before = ", world.move_3_turns_before,
-          " -- 2 turns before = ", world.move_2_turns_before, " -- 1 turn before = ", world.move_1_turn_before, "\n");
+    print("sword dance applied.\n", "3 turns before = ", fight_state.move_3_turns_before,
+          " -- 2 turns before = ", fight_state.move_2_turns_before, " -- 1 turn before = ", fight_state.move_1_turn_before, "\n");
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "combat/fight_state.h"
 #include "save/loader.h"
 #include "save/save_schema.h"
 #include "text/coloured_text.h"
@@ -27,7 +28,7 @@ std::string& master_lockpick_text() { return find_by_id(lockpicks, "master lockp
 
 const CodeTable tables[] = {
     {"light", v::light_kinds, save_code, unlisted, BRV_FIELD(world.light)},
-    {"ranged_weapon_wielded", v::yes_no, save_code, unlisted, BRV_FIELD(world.ranged_weapon_wielded)},
+    {"ranged_weapon_wielded", v::yes_no, save_code, unlisted, BRV_FIELD(fight_state.ranged_weapon_wielded)},
     {"race", v::races, save_code, unlisted, BRV_FIELD(world.race)},
     {"race_copy", v::races, save_code, unlisted, BRV_FIELD(world.race), BRV_FIELD(player.race_copy)},
     {"eye_colour", v::eye_colours, save_code, unlisted, BRV_FIELD(player.eye_colour)},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight_state.h"
 #include "shell/command_registry.h"
 #include "locations/locations.h"
 #include "shell/shell_state.h"
@@ -259,7 +260,7 @@ TEST_F(CommandChain, FixedLinesOfTheShellRows) {
     EXPECT_EQ(run(c.line), TurnOutcome::next_turn) << c.line;
     EXPECT_EQ(screen(), c.text) << c.line;
   }
-  EXPECT_EQ(world.health_bar_on, 1);
+  EXPECT_EQ(fight_state.health_bar_on, 1);
   EXPECT_EQ(calendar.clock_hours, 12);
   EXPECT_EQ(run("unlock old cellar"), TurnOutcome::unmatched);
   EXPECT_EQ(run("skip"), TurnOutcome::unmatched);

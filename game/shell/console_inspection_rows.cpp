@@ -113,7 +113,7 @@ constexpr ConsoleRow rows[] = {
        print("slice dmg = ", player.slice_damage, " - ", instance(weapons, "electrified longsword 1a").slice_damage,
              "\n");
      }},
-    {"range check", G, "", [] { print("ranged equipped = ", world.ranged_weapon_wielded, "\n"); }},
+    {"range check", G, "", [] { print("ranged equipped = ", fight_state.ranged_weapon_wielded, "\n"); }},
     {"light?", G, "", [] { print("light = ", world.light, "\n"); }},
     {"zone?", G, "", [] { print("zone = ", world.zone, "\n"); }},
     {"loc", G, "", [] { print("You are: ", world.location, "\n"); }},

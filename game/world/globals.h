@@ -21,7 +21,6 @@ struct WorldState {
   // Input lines and answers.
   std::string command_line;
   std::string command_argument;
-  std::string combat_input_line;
   std::string player_said_text;
   std::string end_answer;
   std::string title_choice = "2311";
@@ -44,24 +43,9 @@ struct WorldState {
   int holy_place = 1;
 
   // Combat.
-  std::string engaged_globally = "maybe";
-  std::string ranged_weapon_wielded = "no";
-  std::string ranged_enemy_attack = "no";
-  std::string parry_stance = "no";
-  std::string dodge_stance = "no";
-  std::string attack_from_hiding = "no";
-  std::string backstab_attack = "no";
   std::string sneak_failed = "no";
-  std::string shield_hit = "reset";
-  std::string current_move;
-  std::string move_1_turn_before;
-  std::string move_2_turns_before;
-  std::string move_3_turns_before;
   std::string initiator_type_name;
-  std::string acting_creature_name;
   std::string stalk_target_name;
-  std::string wielded_weapon_class;
-  std::string school_of_magic = "none";
   std::string spoken_words = "nothing";
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
@@ -113,9 +97,6 @@ struct WorldState {
   int unsigned_barrels_wheat_to_sell = 1;
   int quit_flag = 1;  // 2 ends the game at the next quit test
   int help_text = 2;
-  int health_bar_on = 2;
-  int stamina_bar_on = 2;
-  int mana_bar_on = 2;
   int learning_load_limit = 210;
   int learning_load_cap = 225;
   int prayer_bonus = 10;
