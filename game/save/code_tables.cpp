@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "combat/fight_state.h"
+#include "items/containers.h"
 #include "save/loader.h"
 #include "save/save_schema.h"
 #include "text/coloured_text.h"
@@ -88,7 +89,7 @@ const CodeTable tables[] = {
     {"birth_weekday", v::weekdays, save_code, unlisted, BRV_FIELD(birthday.birth_weekday)},
     {"birth_weekday_alt", v::weekdays, save_code2, unlisted, BRV_FIELD(birthday.birth_weekday)},
     {"birth_month_alt", v::birth_months_alt, save_code2, unlisted, BRV_FIELD(birthday.birth_month)},
-    {"carried_container", v::stow_containers, save_code, unlisted, BRV_FIELD(world.stow_container)},
+    {"carried_container", v::stow_containers, save_code, unlisted, BRV_FIELD(containers_state.stow_container)},
     {"engraving_text", v::engravings, save_code, unlisted, master_lockpick_text},
 };
 

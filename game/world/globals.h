@@ -59,21 +59,9 @@ struct WorldState {
   int rolln = 0;     // the last roll of the night encounter, the road robbers and the vast meadow
 
   // Items and containers.
-  std::string stow_container = "nothing";
-  std::string worn_slot_word = "body";
-  std::string listed_container;
-  std::string target_container;
-  std::string target_container_name;
-  std::string container_item_word;
-  std::string get_my_item_name;
-  std::string get_my_container_name;
 
   // Places, persons and shops.
   std::string room_file_npc;
-  std::string orlan_vault_id = "orlan bank vault";
-  std::string tenate_vault_id = "tenate bank vault";
-  std::string orlan_vault_room = "town of orlan - bank vault";
-  std::string tenate_vault_room = "town of tenate - bank vault";
 
   // Alchemy.
   std::array<std::string, 5> cauldron_stage_inputs;
@@ -103,10 +91,6 @@ struct WorldState {
   int potion_creation_difficulty = 3;
   int potion_quality = 2;
   int bleeding_level = 6;
-  int storage_box_capacity = 100;
-  int pine_chest_capacity = 70;
-  int orlan_vault_capacity = 200;
-  int tenate_vault_capacity = 200;
   std::array<int, 2> wagon_cap_flags{2, 1};  // the cap of 300 on, the cap of 500 off
   std::uint64_t fixed_save_number = 12;
   int save_marker = 7919;
