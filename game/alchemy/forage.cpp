@@ -100,7 +100,7 @@ int forage() {
     print("You need to be wearing a foraging container, like a foraging pouch to be able to forage.\n");
     return 1;
   }
-  if (world.forage_allowed == "no") {
+  if (alchemy_state.forage_allowed == "no") {
     print("You can't forage here.\n");
     return 1;
   }

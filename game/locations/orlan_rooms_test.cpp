@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "alchemy/alchemy_state.h"
 #include "crime/burglary.h"
 #include "alchemy/alchemy.h"
 #include "combat/combat.h"
@@ -92,7 +93,7 @@ TEST_F(OrlanRooms, EveryRoomShowsItsTitleExitsAndRegisters) {
     EXPECT_TRUE(has(text, exits_line(row->exits))) << row->key << "\n" << text;
     EXPECT_EQ(world.location, row->key);
     EXPECT_EQ(world.zone, row->zone);
-    EXPECT_EQ(world.forage_allowed, "no") << row->key;
+    EXPECT_EQ(alchemy_state.forage_allowed, "no") << row->key;
     const std::string_view listed = row->key == corridor          ? "south, northwest"
                                     : row->registered.empty() ? row->exits
                                                               : row->registered;

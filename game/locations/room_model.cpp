@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "alchemy/alchemy_state.h"
 #include "locations/locations_state.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -32,7 +33,7 @@ void apply_room_state(const RoomRow& row) {
   set_flag(world.rest_allowed, row.flags[0]);
   set_flag(world.dark_room, row.flags[1]);
   set_flag(world.hide_allowed, row.flags[2]);
-  set_flag(world.forage_allowed, row.flags[3]);
+  set_flag(alchemy_state.forage_allowed, row.flags[3]);
   set_flag(world.drop_allowed, row.flags[4]);
   set_flag(world.unread_room_flag, row.unread);
   if (row.respawn_index != 0) locations_state.respawn_stable_index = row.respawn_index;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "alchemy/alchemy.h"
+#include "alchemy/alchemy_state.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
@@ -337,7 +338,7 @@ TEST_F(ThornwickRooms, RoomsThatSetNoFlagKeepThoseOfTheRoomBefore) {
   show("eastern woods edge");
   show("thornwick village - inside stables");
   EXPECT_EQ(world.hide_allowed, "yes");
-  EXPECT_EQ(world.forage_allowed, "yes");
+  EXPECT_EQ(alchemy_state.forage_allowed, "yes");
   EXPECT_EQ(world.rest_allowed, "no");
   EXPECT_EQ(locations_state.inside_building, 2);
   show("thornwick inn");

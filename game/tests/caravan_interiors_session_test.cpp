@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "alchemy/alchemy_state.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
@@ -45,7 +46,7 @@ TEST_F(CaravanInteriorsSession, LookInsideEachCaravanShowsItsInterior) {
     SCOPED_TRACE(inside.key);
     world.location = std::string(inside.key);
     world.zone = "thornwick village";
-    world.rest_allowed = world.hide_allowed = world.forage_allowed = "yes";
+    world.rest_allowed = world.hide_allowed = alchemy_state.forage_allowed = "yes";
     type({"look"});
     run_until_input_ends([] { run_turn_loop(); });
     const std::string shown = screen();
@@ -56,7 +57,7 @@ TEST_F(CaravanInteriorsSession, LookInsideEachCaravanShowsItsInterior) {
     EXPECT_EQ(world.zone, inside.zone);
     EXPECT_EQ(world.rest_allowed, "no");
     EXPECT_EQ(world.hide_allowed, "no");
-    EXPECT_EQ(world.forage_allowed, "no");
+    EXPECT_EQ(alchemy_state.forage_allowed, "no");
   }
 }
 

@@ -27,14 +27,11 @@ struct WorldState {
   std::string birth_day_answer = "1";
   std::string pending_line_sink;
   std::string dice_bet_answer;
-  std::string potion_choice;
-  std::string cauldron_answer;
 
   // Room properties, set by the room functions.
   std::string drop_allowed = "yes";
   std::string rest_allowed = "yes";
   std::string hide_allowed = "yes";
-  std::string forage_allowed = "yes";
   std::string dark_room = "no";
   std::string unread_room_flag = "no";
   std::string light = "none";
@@ -64,8 +61,6 @@ struct WorldState {
   std::string room_file_npc;
 
   // Alchemy.
-  std::array<std::string, 5> cauldron_stage_inputs;
-  std::string appraised_potion_name;
 
   // Save and load.
   std::string location_code_input;
@@ -88,8 +83,6 @@ struct WorldState {
   int learning_load_limit = 210;
   int learning_load_cap = 225;
   int prayer_bonus = 10;
-  int potion_creation_difficulty = 3;
-  int potion_quality = 2;
   int bleeding_level = 6;
   std::array<int, 2> wagon_cap_flags{2, 1};  // the cap of 300 on, the cap of 500 off
   std::uint64_t fixed_save_number = 12;
