@@ -9,6 +9,7 @@
 #include "alchemy/alchemy.h"
 #include "combat/combat.h"
 #include "crime/burglary.h"
+#include "crime/crime.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
@@ -336,7 +337,7 @@ TEST_F(OrlanRooms, TheNorthGateTurnsItsHourLineAtNineAndTwentyOne) {
     EXPECT_EQ(has(text, night), !is_day) << hour;
   }
   EXPECT_EQ(locations_state.respawn_stable_index, 5);
-  EXPECT_EQ(world.jurisdiction, "town of orlan");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of orlan");
 }
 
 TEST_F(OrlanRooms, TheGatesAndTheCrowdsBringAHiddenPlayerOutBeforeTheExits) {

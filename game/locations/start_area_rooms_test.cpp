@@ -1,6 +1,7 @@
 // The start area's rooms beyond the pattern: walk-ins, fixtures by state, registration and the hint lines.
 #include <string>
 
+#include "crime/stealth.h"
 #include "tests/harness/text_checks.h"
 #include "world/lights.h"
 #include "locations/locations.h"
@@ -152,11 +153,11 @@ TEST_F(StartAreaRooms, TheLanternFloatsInRoomFourUntilFirstPickedUp) {
 TEST_F(StartAreaRooms, TheNewDimensionSetsOnlyTheDropRefusalAmongTheFlags) {
   world.rest_allowed = "no";
   world.dark_room = "yes";
-  world.hide_allowed = "no";
+  stealth.hide_allowed = "no";
   room_the_new_dimension();
   EXPECT_EQ(world.rest_allowed, "no");
   EXPECT_EQ(world.dark_room, "yes");
-  EXPECT_EQ(world.hide_allowed, "no");
+  EXPECT_EQ(stealth.hide_allowed, "no");
   EXPECT_EQ(world.drop_allowed, "no");
   EXPECT_EQ(exits(), (std::vector<std::string>{"continue"}));
 }

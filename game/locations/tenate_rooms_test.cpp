@@ -331,7 +331,7 @@ TEST_F(TenateRooms, TheCemeteryRollsForTheDeadAtNight) {
   locations_state.respawn_stable_index = 1;
   show("town of tenate - south gate", 12);
   EXPECT_EQ(locations_state.respawn_stable_index, 4);
-  EXPECT_EQ(world.jurisdiction, "town of tenate");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of tenate");
   screen();
   room_town_of_tenate_cemetery();
   EXPECT_TRUE(has(screen(), "[Town of Tenate - Cemetery]\n"));

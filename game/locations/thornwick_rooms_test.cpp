@@ -10,6 +10,7 @@
 
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_state.h"
+#include "crime/stealth.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
@@ -331,13 +332,13 @@ TEST_F(ThornwickRooms, TheSquareResetsTheMapOnceAfterTheNewDimension) {
 
 TEST_F(ThornwickRooms, RoomsThatSetNoFlagKeepThoseOfTheRoomBefore) {
   show("inside general store thornwick");
-  EXPECT_EQ(world.hide_allowed, "no");
+  EXPECT_EQ(stealth.hide_allowed, "no");
   show("general store upstairs thornwick");
-  EXPECT_EQ(world.hide_allowed, "no");
+  EXPECT_EQ(stealth.hide_allowed, "no");
   EXPECT_EQ(world.drop_allowed, "yes");
   show("eastern woods edge");
   show("thornwick village - inside stables");
-  EXPECT_EQ(world.hide_allowed, "yes");
+  EXPECT_EQ(stealth.hide_allowed, "yes");
   EXPECT_EQ(alchemy_state.forage_allowed, "yes");
   EXPECT_EQ(world.rest_allowed, "no");
   EXPECT_EQ(locations_state.inside_building, 2);

@@ -16,7 +16,6 @@ struct WorldState {
   std::string previous_room = "nowhere";
   std::string last_move_direction;
   std::string peer_direction;
-  std::string jurisdiction;
 
   // Input lines and answers.
   std::string command_line;
@@ -31,7 +30,6 @@ struct WorldState {
   // Room properties, set by the room functions.
   std::string drop_allowed = "yes";
   std::string rest_allowed = "yes";
-  std::string hide_allowed = "yes";
   std::string dark_room = "no";
   std::string unread_room_flag = "no";
   std::string light = "none";
@@ -40,7 +38,6 @@ struct WorldState {
   int holy_place = 1;
 
   // Combat.
-  std::string sneak_failed = "no";
   std::string initiator_type_name;
   std::string stalk_target_name;
   std::string spoken_words = "nothing";
