@@ -92,7 +92,7 @@ TEST_F(CastingTest, MagicDamageByPhraseThenTheFamilysResistance) {
     player.skill_fire = player.skill_holy = player.skill_shadow = player.skill_spirit = player.skill_earth = 10;
     god_eliyent.blessing_uses = 0;
     engage(c.family);
-    world.spoken_words = std::string(c.phrase);
+    casting.spoken_words = std::string(c.phrase);
     fight_state.school_of_magic = std::string(c.school);
     rolls({2});
     magic_damage();
@@ -103,12 +103,12 @@ TEST_F(CastingTest, MagicDamageByPhraseThenTheFamilysResistance) {
 
 TEST_F(CastingTest, TheDrainingBoltsActOnlyOnTheirOwnFoes) {
   engage(CreatureFamily::goblin);
-  world.spoken_words = "tasin rosal";
+  casting.spoken_words = "tasin rosal";
   combat_rolls.damage_dealt = 5;
   magic_damage();
   EXPECT_THAT(screen(), HasSubstr("The energy blasts your foe, washing over them, and doing nothing.\n"));
   EXPECT_EQ(combat_rolls.damage_dealt, 0);
-  world.spoken_words = "tasin lardyk";
+  casting.spoken_words = "tasin lardyk";
   player.health = player.health_max = 10;
   rolls({7});
   magic_damage();
@@ -119,7 +119,7 @@ TEST_F(CastingTest, TheDrainingBoltsActOnlyOnTheirOwnFoes) {
 TEST_F(CastingTest, ANewGameHasOneEliyentBlessingPendingThatAddsNothing) {
   reset_world();
   engage(CreatureFamily::rat);
-  world.spoken_words = "ignis";
+  casting.spoken_words = "ignis";
   rolls({0});
   magic_damage();
   EXPECT_THAT(screen(), HasSubstr("Your prayer to Eliyent blesses your magic damage.\n"));
@@ -130,7 +130,7 @@ TEST_F(CastingTest, ANewGameHasOneEliyentBlessingPendingThatAddsNothing) {
 TEST_F(CastingTest, TheMagicRollAddsTheRankOnlyForAMage) {
   guilds.mage_rank = 4;
   player.skill_shadow = 10;
-  world.spoken_words = "mortas";
+  casting.spoken_words = "mortas";
   for (auto [class_name, roll] : {std::pair{"Mage", 1 + 3 + 5 + 4}, std::pair{"Sorcerer", 1 + 3 + 5}}) {
     player.class_name = class_name;
     casting.magic_roll_bonus = 3;
@@ -182,7 +182,7 @@ TEST_F(CastingTest, ABoltCastInAFightLeavesItsAttackPending) {
   EXPECT_EQ(player.mana, 12);
   EXPECT_EQ(training.weapon_training_skip, 2);
   clear_magic_attack();
-  EXPECT_EQ(world.spoken_words, "nothing");
+  EXPECT_EQ(casting.spoken_words, "nothing");
   EXPECT_EQ(casting.magic_attack, 1);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/fight_state.h"
+#include "magic/casting.h"
 #include "world/guild_state.h"
 #include "character/sword_dances.h"
 #include "magic/casting_steps.h"
@@ -87,7 +88,7 @@ void wasted_drain() {
 
 // -1: the phrase leaves the damage as it was.
 int phrase_damage(bool& wasted) {
-  const std::string& phrase = world.spoken_words;
+  const std::string& phrase = casting.spoken_words;
   wasted = false;
   if (phrase == "ignis") return ignis_damage();
   if (phrase == "ignis fulmen") return ignis_fulmen_damage();
@@ -108,10 +109,10 @@ int phrase_damage(bool& wasted) {
 
 void drain_into_caster() {
   const int back = casting.magic_damage_value * 4 / 10;
-  if (world.spoken_words == "tasin rosal") {
+  if (casting.spoken_words == "tasin rosal") {
     player.mana += back;
     print("The energy blasts your foe and you feel some of your mana restoring \nwhile its essence drains into you.\n");
-  } else if (world.spoken_words == "tasin lardyk") {
+  } else if (casting.spoken_words == "tasin lardyk") {
     player.health += back;
     print("The energy blasts your foe and you feel some of their health being drained to you.\n");
   }
@@ -146,7 +147,7 @@ void magic_attack_roll_calc() {
   update_intelligence_bonus();
   casting.magic_attack_roll += casting.magic_roll_bonus + player.int_bonus;
   for (const RollShare& row : roll_shares)
-    if (row.phrase == world.spoken_words) casting.magic_attack_roll += share(row.skill, row.tenths);
+    if (row.phrase == casting.spoken_words) casting.magic_attack_roll += share(row.skill, row.tenths);
   if (player.class_name == "Mage") casting.magic_attack_roll += mage_rank();
   casting.magic_roll_bonus = 0;
 }
@@ -183,7 +184,7 @@ void apply_magic_resistances() {
 
 void clear_magic_attack() {
   fight_state.school_of_magic = "none";
-  world.spoken_words = "nothing";
+  casting.spoken_words = "nothing";
   casting.magic_attack = 1;
 }
 

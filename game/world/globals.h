@@ -40,7 +40,6 @@ struct WorldState {
   // Combat.
   std::string initiator_type_name;
   std::string stalk_target_name;
-  std::string spoken_words = "nothing";
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
 
@@ -79,7 +78,6 @@ struct WorldState {
   int help_text = 2;
   int learning_load_limit = 210;
   int learning_load_cap = 225;
-  int prayer_bonus = 10;
   int bleeding_level = 6;
   std::array<int, 2> wagon_cap_flags{2, 1};  // the cap of 300 on, the cap of 500 off
   std::uint64_t fixed_save_number = 12;
