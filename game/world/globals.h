@@ -79,7 +79,6 @@ struct WorldState {
   int learning_load_limit = 210;
   int learning_load_cap = 225;
   int bleeding_level = 6;
-  std::array<int, 2> wagon_cap_flags{2, 1};  // the cap of 300 on, the cap of 500 off
   std::uint64_t fixed_save_number = 12;
   int save_marker = 7919;
 };
