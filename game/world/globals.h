@@ -14,7 +14,6 @@ struct WorldState {
   std::string location = "nowhere";
   std::string zone;
   std::string previous_room = "nowhere";
-  std::string last_move_direction;
   std::string peer_direction;
 
   // Input lines and answers.
@@ -54,7 +53,6 @@ struct WorldState {
   // Items and containers.
 
   // Places, persons and shops.
-  std::string room_file_npc;
 
   // Alchemy.
 
