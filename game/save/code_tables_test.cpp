@@ -130,11 +130,9 @@ TEST_F(CodeTables, EveryPlaceComesBackAndAnUnknownOneIsNowhere) {
   for (const LocationCode& place : location_codes()) {
     EXPECT_TRUE(codes.insert(place.code).second) << place.text;
     EXPECT_TRUE(places.insert(place.text).second) << place.text;
-    world.location_code_input = std::string(place.text);
-    encode_location();
+    encode_location(place.text);
     save_codes.location_code = save_codes.save_code;
-    decode_location();
-    EXPECT_EQ(world.decoded_location, place.text);
+    EXPECT_EQ(decode_location(), place.text);
   }
   EXPECT_GT(location_codes().size(), 1250u);
   EXPECT_NE(location_code_of("void"), location_code_of("the void"));
@@ -142,10 +140,8 @@ TEST_F(CodeTables, EveryPlaceComesBackAndAnUnknownOneIsNowhere) {
   EXPECT_EQ(location_code_of("western woods"), location_code_of("nowhere"));
   EXPECT_EQ(location_code_of("Airlock"), location_code_of("nowhere"));
   for (int code : {0, -4, 999999}) {
-    world.decoded_location = "airlock";
     save_codes.location_code = code;
-    decode_location();
-    EXPECT_EQ(world.decoded_location, "nowhere");
+    EXPECT_EQ(decode_location(), "nowhere");
   }
 }
 

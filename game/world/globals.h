@@ -57,8 +57,6 @@ struct WorldState {
   // Alchemy.
 
   // Save and load.
-  std::string location_code_input;
-  std::string decoded_location;
 
   // The money and number hand-overs of the small shared routines.
   std::uint64_t money_to_add = 1;  // set by the caller before add_money
@@ -78,7 +76,6 @@ struct WorldState {
   int learning_load_cap = 225;
   int bleeding_level = 6;
   std::uint64_t fixed_save_number = 12;
-  int save_marker = 7919;
 };
 extern WorldState world;
 
