@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/net.h"
 #include "save/slot_pages.h"
+#include "shell/shell_state.h"
 #include "shell/title_menu.h"
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
@@ -38,7 +39,7 @@ void preparation_pass() {
   restore_sky_text();
   derive_drunk_state();
   if (world.gm_mode == 1) print(dye_green("All background processes have been checked.\n"));
-  world.fixed_save_number = 12;
+  shell_state.fixed_save_number = 12;
   world.guild_quarters = 1;
   world.holy_place = 1;
 }
@@ -48,7 +49,7 @@ void game_main() {
   platform::console().set_font();
   fill_start_up_tables();
   title_menu();
-  while (world.quit_flag != 2) {
+  while (shell_state.quit_flag != 2) {
     preparation_pass();
     if (run_turn_loop() == LoopExit::quit) break;
   }
@@ -78,9 +79,9 @@ bool end_game_question() {
   for (;;) {
     print("Do you wish to end the game? ", dye_yellow("yes"), " or ", dye_yellow("no"), "?\n");
     print(dye_purple(">"));
-    world.end_answer = platform::console().read_line();
-    if (world.end_answer == "yes") return true;
-    if (world.end_answer == "no") return false;
+    const std::string answer = platform::console().read_line();
+    if (answer == "yes") return true;
+    if (answer == "no") return false;
   }
 }
 

@@ -20,7 +20,6 @@ struct WorldState {
   std::string command_line;
   std::string command_argument;
   std::string player_said_text;
-  std::string end_answer;
   std::string title_choice = "2311";
   std::string birth_day_answer = "1";
   std::string pending_line_sink;
@@ -65,17 +64,16 @@ struct WorldState {
 
   // Integers with start values other than 1 (flags) or 0 (counters).
   int gm_mode = 0;    // 0 off, 1 game-master mode, 3 no ambush check and no peer words
-  int console_time_display = 1;  // 2: each developer console visit shows the time line first; not saved
+  // The developer console's switches and counters; the save, below the shell, reads them.
+  int console_time_display = 1;  // 2: each developer console visit shows the time line first; the load puts it back
   // The developer console's own barrel counters: "giv milk", "giv wool" and "giv wheat" add 2, the checks print them.
   int unsigned_barrels_milk_to_sell = 1;
   int unsigned_barrels_wool_to_sell = 1;
   int unsigned_barrels_wheat_to_sell = 1;
-  int quit_flag = 1;  // 2 ends the game at the next quit test
   int help_text = 2;
   int learning_load_limit = 210;
   int learning_load_cap = 225;
   int bleeding_level = 6;
-  std::uint64_t fixed_save_number = 12;
 };
 extern WorldState world;
 
