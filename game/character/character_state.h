@@ -28,5 +28,13 @@ struct CharacterState {
   int wisdom_change_mark = 0;
   int charisma_change_mark = 0;
   int stat_screen_from_game = 0;
+
+  // The race, the mind's state, the beard, the birth day typed and the learning load's limit and cap.
+  std::string race = "angel";
+  std::string mind_status;
+  std::string beard_text;
+  std::string birth_day_answer = "1";
+  int learning_load_limit = 210;
+  int learning_load_cap = 225;
 };
 extern CharacterState character;

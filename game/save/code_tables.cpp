@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "character/character_state.h"
 #include "combat/fight_state.h"
 #include "items/containers.h"
 #include "save/loader.h"
@@ -30,8 +31,8 @@ std::string& master_lockpick_text() { return find_by_id(lockpicks, "master lockp
 const CodeTable tables[] = {
     {"light", v::light_kinds, save_code, unlisted, BRV_FIELD(world.light)},
     {"ranged_weapon_wielded", v::yes_no, save_code, unlisted, BRV_FIELD(fight_state.ranged_weapon_wielded)},
-    {"race", v::races, save_code, unlisted, BRV_FIELD(world.race)},
-    {"race_copy", v::races, save_code, unlisted, BRV_FIELD(world.race), BRV_FIELD(player.race_copy)},
+    {"race", v::races, save_code, unlisted, BRV_FIELD(character.race)},
+    {"race_copy", v::races, save_code, unlisted, BRV_FIELD(character.race), BRV_FIELD(player.race_copy)},
     {"eye_colour", v::eye_colours, save_code, unlisted, BRV_FIELD(player.eye_colour)},
     {"skin_tone", v::skin_tones, save_code, unlisted, BRV_FIELD(player.skin_tone)},
     {"hair_style", v::hair_styles, save_code, unlisted, BRV_FIELD(player.hair_style)},
@@ -185,7 +186,7 @@ void decode_race_text() {
   const std::string& line = loader_state.load_lines.at(43);
   for (const CodeEntry& race : save_vocabularies::races) {
     if (line == race_line_text(race.code)) {
-      world.race = std::string(race.text);
+      character.race = std::string(race.text);
       return;
     }
   }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "character/character_state.h"
 #include "locations/room_model.h"
 #include "save/code_tables.h"
 #include "save/loader.h"
@@ -110,18 +111,18 @@ TEST_F(CodeTables, RunTimeEntriesFollowTheirRecords) {
 
 TEST_F(CodeTables, TheRaceLineIsComparedAsWritten) {
   const CodeTable& race = *find_code_table("race");
-  world.race = "Angel";
+  character.race = "Angel";
   const std::string text = race_line_text(written(race));
   loader_state.load_lines.assign(save_file_lines + 1, "");
   for (const std::string& line : {"0" + text, "+" + text, text + " "}) {
-    world.race = "Gnome";
+    character.race = "Gnome";
     loader_state.load_lines[43] = line;
     decode_race_text();
-    EXPECT_EQ(world.race, "Gnome") << line;
+    EXPECT_EQ(character.race, "Gnome") << line;
   }
   loader_state.load_lines[43] = text;
   decode_race_text();
-  EXPECT_EQ(world.race, "Angel");
+  EXPECT_EQ(character.race, "Angel");
 }
 
 TEST_F(CodeTables, EveryPlaceComesBackAndAnUnknownOneIsNowhere) {

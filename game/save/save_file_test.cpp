@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "character/character_state.h"
 #include "magic/magic.h"
 #include "platform/files.h"
 #include "save/save_game.h"
@@ -69,7 +70,7 @@ TEST_F(SaveFile, AWrittenSlotHasTheHeaderAndExactly11999LinesWithoutAFinalLineBr
 }
 
 TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
-  world.race = "Angel";
+  character.race = "Angel";
   player.title = "";
   player.first_name = "Ada\tMae";
   player.worn_finger2 = "gold topaz solitaire ring";
@@ -84,12 +85,12 @@ TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
   save_game(2);
   const std::string first = slot_text(2);
   world.location = "nowhere";
-  world.race = "Elf";
+  character.race = "Elf";
   player.satoshi = 3;
   birthday.birth_month = "";
   ASSERT_EQ(load_game(2), 0);
   EXPECT_EQ(world.location, "medical bay");
-  EXPECT_EQ(world.race, "Angel");
+  EXPECT_EQ(character.race, "Angel");
   EXPECT_EQ(player.race_copy, "Angel");
   EXPECT_EQ(player.title, "");
   EXPECT_EQ(player.first_name, "AdaMae");

@@ -20,9 +20,6 @@ struct WorldState {
   std::string command_line;
   std::string command_argument;
   std::string player_said_text;
-  std::string title_choice = "2311";
-  std::string birth_day_answer = "1";
-  std::string pending_line_sink;
   std::string dice_bet_answer;
 
   // Room properties, set by the room functions.
@@ -42,9 +39,6 @@ struct WorldState {
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
 
   // Character.
-  std::string race = "angel";
-  std::string mind_status;
-  std::string beard_text;
   int hidden = 1;    // 2 while the player hides in the shadows
   int kneeling = 1;  // 2 while kneeling: the shrine prayer needs it
   int rolln = 0;     // the last roll of the night encounter, the road robbers and the vast meadow
@@ -71,8 +65,6 @@ struct WorldState {
   int unsigned_barrels_wool_to_sell = 1;
   int unsigned_barrels_wheat_to_sell = 1;
   int help_text = 2;
-  int learning_load_limit = 210;
-  int learning_load_cap = 225;
   int bleeding_level = 6;
 };
 extern WorldState world;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "character/character_state.h"
 #include "farming/farm_state.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
@@ -73,8 +74,7 @@ TEST_F(RecordsTest, FreshRecordsHoldTheirDefaults) {
   EXPECT_EQ(world.location, "nowhere");
   EXPECT_EQ(world.previous_room, "nowhere");
   EXPECT_EQ(world.zone, "");
-  EXPECT_EQ(world.race, "angel");
-  EXPECT_EQ(world.title_choice, "2311");
+  EXPECT_EQ(character.race, "angel");
   EXPECT_EQ(world.help_text, 2);
   EXPECT_EQ(farms.wagon_cap_flags[0], 2);
   EXPECT_EQ(farms.wagon_cap_flags[1], 1);
