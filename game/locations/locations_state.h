@@ -46,5 +46,12 @@ struct LocationsState {
   int medical_bay_search_state = 1;
   int corridor_medipack_pending = 2;
   int research_chamber_blessing = 0;  // 1 while the research chamber's strength blessing is held; the portal ends it
+
+  // What the room shown allows (dropping, resting), its unread flag, and whether it is guild quarters or holy.
+  std::string drop_allowed = "yes";
+  std::string rest_allowed = "yes";
+  std::string unread_room_flag = "no";
+  int guild_quarters = 1;
+  int holy_place = 1;
 };
 extern LocationsState locations_state;

@@ -473,10 +473,10 @@ TEST_F(OrlanRooms, ThePineDoorIsTheHallwaysDoorOutsideABurglary) {
   move("town of orlan - church hallway", "pine door");
   EXPECT_EQ(world.location, "town of orlan - church priest quarters");
   EXPECT_EQ(locations_state.save_allowed, 2);
-  EXPECT_EQ(world.guild_quarters, 2);
+  EXPECT_EQ(locations_state.guild_quarters, 2);
   move("town of orlan - church priest quarters", "hallway");
   EXPECT_EQ(locations_state.save_allowed, 1);
-  EXPECT_EQ(world.guild_quarters, 1);
+  EXPECT_EQ(locations_state.guild_quarters, 1);
   burglary.in_burglary = 2;
   EXPECT_EQ(move("town of orlan - church hallway", "pine door"), "There is no pine door to go into.\n");
   EXPECT_EQ(world.location, "town of orlan - church hallway");

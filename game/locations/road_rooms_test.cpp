@@ -329,18 +329,18 @@ TEST_F(RoadRooms, WaysBackIntoTheirOwnRoomAreMoves) {
 
 TEST_F(RoadRooms, RoomsThatSetFewFlagsKeepTheOthers) {
   show("tenate caravan route - outside tenate south gate");
-  EXPECT_EQ(world.unread_room_flag, "no");
+  EXPECT_EQ(locations_state.unread_room_flag, "no");
   EXPECT_EQ(stealth.hide_allowed, "no");
   show("tenate caravan route - eastern reach");
-  EXPECT_EQ(world.unread_room_flag, "no");
+  EXPECT_EQ(locations_state.unread_room_flag, "no");
   EXPECT_EQ(stealth.hide_allowed, "yes");
-  world.rest_allowed = "no";
+  locations_state.rest_allowed = "no";
   show("open fields");
-  EXPECT_EQ(world.rest_allowed, "no");
+  EXPECT_EQ(locations_state.rest_allowed, "no");
   locations_state.inside_building = 2;
   show("thornwick caravan route - grassy field");
   EXPECT_EQ(locations_state.inside_building, 2);
-  EXPECT_EQ(world.rest_allowed, "yes");
+  EXPECT_EQ(locations_state.rest_allowed, "yes");
   show("yarom caravan route - yarom north entrance");
   EXPECT_EQ(locations_state.respawn_stable_index, 6);
   show("orlan-dengin caravan route - upland path");

@@ -32,15 +32,15 @@ void apply_room_state(const RoomRow& row) {
   world.zone = std::string(row.zone);
   if (row.inside != 0) locations_state.inside_building = row.inside;
   world.location = std::string(row.key);
-  set_flag(world.rest_allowed, row.flags[0]);
+  set_flag(locations_state.rest_allowed, row.flags[0]);
   set_flag(world.dark_room, row.flags[1]);
   set_flag(stealth.hide_allowed, row.flags[2]);
   set_flag(alchemy_state.forage_allowed, row.flags[3]);
-  set_flag(world.drop_allowed, row.flags[4]);
-  set_flag(world.unread_room_flag, row.unread);
+  set_flag(locations_state.drop_allowed, row.flags[4]);
+  set_flag(locations_state.unread_room_flag, row.unread);
   if (row.respawn_index != 0) locations_state.respawn_stable_index = row.respawn_index;
   if (row.save_allowed != 0) locations_state.save_allowed = row.save_allowed;
-  if (row.holy_place != 0) world.holy_place = row.holy_place;
+  if (row.holy_place != 0) locations_state.holy_place = row.holy_place;
   if (row.state) row.state();
 }
 

@@ -308,7 +308,7 @@ TEST_F(TenateRooms, TheShopsPlaceTheirPersonsAtEveryHour) {
   EXPECT_EQ(clothes_store_assistant.npc_room, "town of tenate - inside clothes store");
   show("town of tenate - inside blacksmiths", 3);
   EXPECT_EQ(blacksmith.npc_room, "town of tenate - inside blacksmiths");
-  EXPECT_EQ(world.rest_allowed, "no");
+  EXPECT_EQ(locations_state.rest_allowed, "no");
   show("town of tenate - traders guild office", 3);
   EXPECT_EQ(trader_clerk.npc_room, "town of tenate - traders guild office");
   armour_shop_assistant.npc_room = "nowhere";

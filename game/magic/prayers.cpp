@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "locations/locations_state.h"
 #include "magic/religion.h"
 #include "platform/dice.h"
 #include "people/speech.h"
@@ -153,7 +154,7 @@ void pray_dispatch() {
     unheard_prayer();
     return;
   }
-  if (world.holy_place == 1) field_prayer();
+  if (locations_state.holy_place == 1) field_prayer();
   else shrine_prayer();
 }
 

@@ -7,6 +7,7 @@
 #include "crime/crime.h"
 #include "items/containers.h"
 #include "items/items.h"
+#include "locations/locations_state.h"
 #include "mapper_link/mapper_link.h"
 #include "people/people.h"
 #include "platform/console.h"
@@ -40,8 +41,8 @@ void preparation_pass() {
   derive_drunk_state();
   if (world.gm_mode == 1) print(dye_green("All background processes have been checked.\n"));
   shell_state.fixed_save_number = 12;
-  world.guild_quarters = 1;
-  world.holy_place = 1;
+  locations_state.guild_quarters = 1;
+  locations_state.holy_place = 1;
 }
 
 // Title menu once, then passes of the outer loop until the quit flag or "end" answered yes.

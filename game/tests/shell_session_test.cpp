@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "locations/locations_state.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "text/prompts.h"
@@ -156,16 +157,16 @@ TEST_F(ShellSession, TheDisplayWordChangesThePrompt) {
 
 TEST_F(ShellSession, TheHiddenStartWordPlaysTheBaseValuesAndThePreparationPassSetsItsValues) {
   shell_state.fixed_save_number = 99;
-  world.guild_quarters = 2;
-  world.holy_place = 2;
+  locations_state.guild_quarters = 2;
+  locations_state.holy_place = 2;
   auto game = play({"vtrax7", "end", "yes"});
   EXPECT_EQ(world.location, "village square");
   EXPECT_EQ(player.strength, 10);
   EXPECT_EQ(player.charisma, 10);
   EXPECT_EQ(player.level, 1);
   EXPECT_EQ(shell_state.fixed_save_number, 12u);
-  EXPECT_EQ(world.guild_quarters, 1);
-  EXPECT_EQ(world.holy_place, 1);
+  EXPECT_EQ(locations_state.guild_quarters, 1);
+  EXPECT_EQ(locations_state.holy_place, 1);
   EXPECT_EQ(game.transcript.find("DEBUG"), std::string::npos);
 }
 

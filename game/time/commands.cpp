@@ -1,6 +1,7 @@
 // The time subsystem's rows of the command chain: rests, sleeping, camping, tending, waiting, guards and signs.
 #include <string_view>
 
+#include "locations/locations_state.h"
 #include "shell/command_registry.h"
 #include "time/time.h"
 #include "world/globals.h"
@@ -16,7 +17,7 @@ RowResult run(const ChainMatch&) {
 
 bool in_mohrts_room() { return world.location == mohrt.npc_room; }
 bool in_house_bedroom() { return world.location == "players house bedroom"; }
-bool in_guild_quarters() { return world.guild_quarters == 2; }
+bool in_guild_quarters() { return locations_state.guild_quarters == 2; }
 bool at_alysi_entrance() { return world.location == "alysi village - east entrance"; }
 bool at_swamp_path() { return world.location == "alysi village - southern path"; }
 bool in_consortium() { return world.location == "dengin village - inside mining consortium"; }

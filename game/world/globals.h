@@ -14,7 +14,6 @@ struct WorldState {
   std::string location = "nowhere";
   std::string zone;
   std::string previous_room = "nowhere";
-  std::string peer_direction;
 
   // Input lines and answers.
   std::string command_line;
@@ -23,14 +22,9 @@ struct WorldState {
   std::string dice_bet_answer;
 
   // Room properties, set by the room functions.
-  std::string drop_allowed = "yes";
-  std::string rest_allowed = "yes";
   std::string dark_room = "no";
-  std::string unread_room_flag = "no";
   std::string light = "none";
   std::string sky_text = "nothing";
-  int guild_quarters = 1;
-  int holy_place = 1;
 
   // Combat.
   std::string initiator_type_name;
