@@ -74,8 +74,7 @@ void search_station() {
     return;
   }
   const int amount = platform::rand() % 30;
-  world.money_to_add = static_cast<std::uint64_t>(amount);
-  add_money();
+  add_money(static_cast<std::uint64_t>(amount));
   print("You find ", amount, " satoshi.\n");
 }
 

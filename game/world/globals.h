@@ -45,10 +45,6 @@ struct WorldState {
 
   // Save and load.
 
-  // The money and number hand-overs of the small shared routines.
-  std::uint64_t money_to_add = 1;  // set by the caller before add_money
-  std::uint64_t money_to_pay = 1;  // set by the caller before pay_money
-  int number_choice = 0;           // the last number read by read_number_choice
 
   // Integers with start values other than 1 (flags) or 0 (counters).
   int gm_mode = 0;    // 0 off, 1 game-master mode, 3 no ambush check and no peer words
