@@ -19,7 +19,6 @@ struct WorldState {
   std::string command_line;
   std::string command_argument;
   std::string player_said_text;
-  std::string dice_bet_answer;
 
   // Room properties, set by the room functions.
   std::string dark_room = "no";
