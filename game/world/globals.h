@@ -1,4 +1,5 @@
-// The world's single globals outside the records: position, input lines, room properties, combat words, flags and amounts.
+// What every subsystem shares outside the records: the position, the command line, the room's light, the player's
+// hiding and kneeling, the shared roll, the switches, and the forage areas.
 #pragma once
 
 #include <array>
@@ -36,25 +37,17 @@ struct WorldState {
   int kneeling = 1;  // 2 while kneeling: the shrine prayer needs it
   int rolln = 0;     // the last roll of the night encounter, the road robbers and the vast meadow
 
-  // Items and containers.
-
-  // Places, persons and shops.
-
-  // Alchemy.
-
-  // Save and load.
-
-
-  // Integers with start values other than 1 (flags) or 0 (counters).
+  // Switches read by every subsystem.
   int gm_mode = 0;    // 0 off, 1 game-master mode, 3 no ambush check and no peer words
+  int help_text = 2;
+  int bleeding_level = 6;
+
   // The developer console's switches and counters; the save, below the shell, reads them.
-  int console_time_display = 1;  // 2: each developer console visit shows the time line first; the load puts it back
+  int console_time_display = 1;  // 2: each developer console visit shows the time line first; the load keeps it
   // The developer console's own barrel counters: "giv milk", "giv wool" and "giv wheat" add 2, the checks print them.
   int unsigned_barrels_milk_to_sell = 1;
   int unsigned_barrels_wool_to_sell = 1;
   int unsigned_barrels_wheat_to_sell = 1;
-  int help_text = 2;
-  int bleeding_level = 6;
 };
 extern WorldState world;
 
