@@ -18,5 +18,12 @@ struct AlchemyState {
   // Per grey slot 51 to 55: 2 from a drink until the wear-off, and the hiding, sneak and backstab its drinks added.
   std::array<int, 5> grey_potion_active{1, 1, 1, 1, 1};
   std::array<std::array<int, 3>, 5> grey_added{};
+
+  // The cauldron's last answer and stage inputs, the brew's difficulty and quality, and the room's forage rule.
+  std::string cauldron_answer;
+  std::array<std::string, 5> cauldron_stage_inputs;
+  int potion_creation_difficulty = 3;
+  int potion_quality = 2;
+  std::string forage_allowed = "yes";
 };
 extern AlchemyState alchemy_state;

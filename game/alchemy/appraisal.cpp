@@ -131,8 +131,7 @@ void appraise_potion() {
         " if you do not want to appraise a potion.\n");
   for (;;) {
     print(dye_yellow(">"));
-    world.appraised_potion_name = platform::console().read_line();
-    const std::string& line = world.appraised_potion_name;
+    const std::string line = platform::console().read_line();
     if (line == "cancel") return;
     if (line == "?potions") {
       list_potion_pouch();

@@ -4,6 +4,7 @@
 
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_links.h"
+#include "alchemy/alchemy_state.h"
 #include "alchemy/cauldron.h"
 #include "alchemy/potion_kinds.h"
 #include "platform/console.h"
@@ -33,7 +34,7 @@ constexpr RecipeRow recipe_rows[] = {
     {{"wait", "mistbloom", "", ""}, no_extra, PotionKind::golden},
     {{"stir", "lightly dried duskfern", "", ""},
      [] {
-       world.potion_quality += 9;
+       alchemy_state.potion_quality += 9;
        ++brew.potion_charges;
      },
      PotionKind::dark_blue},
@@ -44,14 +45,14 @@ constexpr RecipeRow recipe_rows[] = {
 
 bool matches(const RecipeRow& row) {
   for (std::size_t s = 0; s < row.stages.size(); ++s)
-    if (!row.stages[s].empty() && world.cauldron_stage_inputs[s] != row.stages[s]) return false;
+    if (!row.stages[s].empty() && alchemy_state.cauldron_stage_inputs[s] != row.stages[s]) return false;
   return true;
 }
 
 }  // namespace
 
 void cauldron_recipes() {
-  const auto& in = world.cauldron_stage_inputs;
+  const auto& in = alchemy_state.cauldron_stage_inputs;
   if (world.gm_mode == 1) {
     print(dye_green("stage 1 = "), in[0], " | stage 2 = ", in[1], " | stage 3 = ", in[2], " | stage 4 = ", in[3],
           " | stage 5 = ", in[4], "\n");
@@ -68,12 +69,12 @@ void cauldron_recipes() {
 }
 
 void cauldron_reset() {
-  world.potion_quality = 2;
+  alchemy_state.potion_quality = 2;
   brew.potion_duration = 1;
-  world.potion_creation_difficulty = 3;
+  alchemy_state.potion_creation_difficulty = 3;
   brew.potion_charges = 2;
   brew.potion_coating_damage = 0;
-  world.cauldron_stage_inputs.fill("nothing");
+  alchemy_state.cauldron_stage_inputs.fill("nothing");
 }
 
 void brew_outcome() {
@@ -82,10 +83,10 @@ void brew_outcome() {
   brew.alchemy_success_chance = player.skill_alchemy / 2 + (roll + alchemy_station.alchemy_station_level);
   if (world.gm_mode == 1) {
     print(dye_aqua("alchemy_success_chance = "), brew.alchemy_success_chance, "\n", dye_aqua("potion_creation_difficulty = "),
-          world.potion_creation_difficulty, "\n", dye_aqua("potion quality = "), world.potion_quality, "\n",
+          alchemy_state.potion_creation_difficulty, "\n", dye_aqua("potion quality = "), alchemy_state.potion_quality, "\n",
           dye_aqua("potion charges = "), brew.potion_charges, "\n");
   }
-  if (brew.alchemy_success_chance > world.potion_creation_difficulty) {
+  if (brew.alchemy_success_chance > alchemy_state.potion_creation_difficulty) {
     print(dye_light_blue("The liquid in the cauldron has settled.\n"));
     platform::console().wait_key();
     cauldron_recipes();

@@ -3,6 +3,7 @@
 
 #include "alchemy/alchemy.h"
 #include "alchemy/alchemy_links.h"
+#include "alchemy/alchemy_state.h"
 #include "alchemy/joined_thread.h"
 #include "alchemy/listings.h"
 #include "platform/console.h"
@@ -34,24 +35,24 @@ void cauldron_stage_wait() {
 }
 
 void wait_rule(int stage) {
-  world.cauldron_stage_inputs[stage] = "wait";
-  world.potion_creation_difficulty = world.potion_creation_difficulty * 8 / 10;
-  world.potion_quality = world.potion_quality * 7 / 10;
+  alchemy_state.cauldron_stage_inputs[stage] = "wait";
+  alchemy_state.potion_creation_difficulty = alchemy_state.potion_creation_difficulty * 8 / 10;
+  alchemy_state.potion_quality = alchemy_state.potion_quality * 7 / 10;
   ++brew.potion_charges;
-  --world.potion_creation_difficulty;
+  --alchemy_state.potion_creation_difficulty;
 }
 
 void stir_rule(int stage) {
-  world.cauldron_stage_inputs[stage] = "stir";
-  world.potion_creation_difficulty = world.potion_creation_difficulty * 10 / 8;
-  world.potion_quality = world.potion_quality * 3 / 2;
+  alchemy_state.cauldron_stage_inputs[stage] = "stir";
+  alchemy_state.potion_creation_difficulty = alchemy_state.potion_creation_difficulty * 10 / 8;
+  alchemy_state.potion_quality = alchemy_state.potion_quality * 3 / 2;
   --brew.potion_charges;
 }
 
 void debug_lines() {
   if (world.gm_mode != 1) return;
-  print(dye_aqua("potion_creation_difficulty = "), world.potion_creation_difficulty, "\n", dye_aqua("potion quality = "),
-        world.potion_quality, "\n", dye_aqua("potion charges = "), brew.potion_charges, "\n");
+  print(dye_aqua("potion_creation_difficulty = "), alchemy_state.potion_creation_difficulty, "\n", dye_aqua("potion quality = "),
+        alchemy_state.potion_quality, "\n", dye_aqua("potion charges = "), brew.potion_charges, "\n");
 }
 
 // A counted form or a satchel slot into the stage's input; false when the player holds none.
@@ -66,14 +67,14 @@ bool place(const CauldronIngredient& item, int stage) {
     return false;
   }
   print("You place some ", r.name, " into the cauldron.\n");
-  world.cauldron_stage_inputs[stage] = r.name;
+  alchemy_state.cauldron_stage_inputs[stage] = r.name;
   if (!item.satchel) {
     --r.count;
     return true;
   }
   r.location = "nowhere";
   r.owned = 1;
-  world.potion_quality += r.quality;
+  alchemy_state.potion_quality += r.quality;
   return true;
 }
 
@@ -94,7 +95,7 @@ void cauldron_stage(int stage) {
   print("What do you want to place in the cauldron?\n", dye_yellow("<herb name>"), " or you can ", dye_yellow("stop"),
         ", ", dye_yellow("stir"), ", or ", dye_yellow("wait"), ".\n", "You can also type ", dye_yellow("?forage"), " or ",
         dye_yellow("?satchel"), " or ", dye_yellow("?dried"), ".\n");
-  std::string& answer = world.cauldron_answer;
+  std::string& answer = alchemy_state.cauldron_answer;
   for (;;) {
     print(dye_light_yellow(">"));
     answer = platform::console().read_line();
@@ -127,10 +128,10 @@ void use_cauldron() {
     calendar.clock_minutes += 3;
     if (stage > 0) {
       print(stage_texts[stage]);
-      world.potion_creation_difficulty += 2;
-      if (stage == 1) ++world.potion_quality;
+      alchemy_state.potion_creation_difficulty += 2;
+      if (stage == 1) ++alchemy_state.potion_quality;
     }
-    const std::string& answer = world.cauldron_answer;
+    const std::string& answer = alchemy_state.cauldron_answer;
     if (answer == "wait") wait_rule(stage);
     if (answer == "stir") stir_rule(stage);
     if (answer == "stop") {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "alchemy/alchemy_state.h"
 #include "alchemy/reagents.h"
 
 // The brewing values the world does not already hold.
@@ -16,7 +17,7 @@ struct BrewState {
 extern BrewState brew;
 
 void use_cauldron();
-// One stage's question and answers; the answer that ended it stands in world.cauldron_answer.
+// One stage's question and answers; the answer that ended it stands in alchemy_state.cauldron_answer.
 void cauldron_stage(int stage);
 
 // The reagent a line typed at a stage prompt names: a counted form or a satchel slot.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "alchemy/alchemy.h"
+#include "alchemy/alchemy_state.h"
 #include "alchemy/potion_kinds.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
@@ -49,7 +50,7 @@ TEST_F(Cauldron, FiveWaitsOrFiveStirsFromTheReset) {
     EXPECT_NE(outcome.find(c.values), std::string::npos) << c.word << ": " << outcome;
   }
   EXPECT_EQ(waited_ms(), 2 * 5 * 8000);
-  EXPECT_EQ(world.cauldron_stage_inputs[4], "nothing");
+  EXPECT_EQ(alchemy_state.cauldron_stage_inputs[4], "nothing");
 }
 
 TEST_F(Cauldron, StopAtTheFirstStageMakesNothing) {

@@ -74,8 +74,7 @@ void search_station() {
     return;
   }
   const int amount = platform::rand() % 30;
-  world.money_to_add = static_cast<std::uint64_t>(amount);
-  add_money();
+  add_money(static_cast<std::uint64_t>(amount));
   print("You find ", amount, " satoshi.\n");
 }
 
@@ -100,7 +99,7 @@ int forage() {
     print("You need to be wearing a foraging container, like a foraging pouch to be able to forage.\n");
     return 1;
   }
-  if (world.forage_allowed == "no") {
+  if (alchemy_state.forage_allowed == "no") {
     print("You can't forage here.\n");
     return 1;
   }

@@ -41,9 +41,9 @@ TEST_F(Forage, RefusalsChangeNothingAndCostNoTime) {
   find_by_id(containers, "foraging pouch 1c")->location = "in main hand";
   EXPECT_EQ(forage_line(), "You need to be wearing a foraging container, like a foraging pouch to be able to forage.\n");
   wear_pouch("foraging pouch 1c");
-  world.forage_allowed = "no";
+  alchemy_state.forage_allowed = "no";
   EXPECT_EQ(forage_line(), "You can't forage here.\n");
-  world.forage_allowed = "yes";
+  alchemy_state.forage_allowed = "yes";
   world.dark_room = "yes";
   world.light = "none";
   EXPECT_EQ(forage_line(), "You can't forage when you can't see.\n");

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "alchemy/alchemy_state.h"
 #include "alchemy/cauldron.h"
 #include "alchemy/potion_kinds.h"
 #include "platform/console.h"
@@ -68,7 +69,7 @@ void light_green(PotionRecord& p, const Brew& b) {
   p.coating_damage = b.q / 4 + b.s / 5 + 2;
   p.poison = 2;
   const int rogue = static_cast<int>(guilds.rogue_rank);
-  if (world.cauldron_stage_inputs[3] == "powdered crimson vine" && rogue >= 3) p.coating_damage += rogue / 2 + 3;
+  if (alchemy_state.cauldron_stage_inputs[3] == "powdered crimson vine" && rogue >= 3) p.coating_damage += rogue / 2 + 3;
 }
 
 void yellow(PotionRecord& p, const Brew& b) {
@@ -88,7 +89,7 @@ void golden(PotionRecord& p, const Brew& b) {
     ++p.charges;
     p.coating_damage += 2;
   }
-  if (world.cauldron_stage_inputs[1] == "mistbloom") {
+  if (alchemy_state.cauldron_stage_inputs[1] == "mistbloom") {
     p.duration += 2;
     p.coating_damage = std::max(p.coating_damage - 5, 1);
   }
@@ -113,14 +114,14 @@ constexpr KindRow kind_rows[] = {
 // The grey kind's quality and boosts come before the frame, added to what the slot holds.
 void grey_boosts(PotionRecord& p, int q) {
   p.quality = q;
-  if (world.cauldron_stage_inputs[2] != "powdered barkmallow") return;
+  if (alchemy_state.cauldron_stage_inputs[2] != "powdered barkmallow") return;
   p.boost_1 += p.quality / 5;
   p.boost_2 += p.quality / 7;
   p.boost_3 += p.quality / 10;
 }
 
 void brew_into(PotionRecord& p, const KindRow& row) {
-  const Brew b{world.potion_quality, brew.potion_charges, player.skill_alchemy, brew.potion_duration,
+  const Brew b{alchemy_state.potion_quality, brew.potion_charges, player.skill_alchemy, brew.potion_duration,
                brew.potion_coating_damage};
   if (row.kind == PotionKind::grey) grey_boosts(p, b.q);
   p.slot_state = 2;

@@ -240,8 +240,7 @@ void use_potion() {
         " if you do not want to use a potion.\n");
   for (;;) {
     print(dye_yellow(">"));
-    world.potion_choice = platform::console().read_line();
-    const std::string& line = world.potion_choice;
+    const std::string line = platform::console().read_line();
     if (line == "cancel") return;
     if (line == "?potions") {
       list_potion_pouch();

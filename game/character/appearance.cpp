@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "character/character_state.h"
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/state.h"
@@ -63,7 +64,7 @@ static_assert(stubble.size() == 24);
 void groomed_text(int counter, bool goatee, int growth_at_lowest) {
   for (const auto& row : groomed_beards) {
     if (counter < row.from) continue;
-    world.beard_text = std::string(goatee ? row.goatee : row.long_beard);
+    character.beard_text = std::string(goatee ? row.goatee : row.long_beard);
     if (row.from == 2) looks.beard_growth = growth_at_lowest;
     return;
   }
@@ -86,7 +87,7 @@ void beard_decode() {
     long_beard_text();
   } else if (looks.beard_growth >= 1) {
     for (const auto& row : stubble) {
-      if (looks.beard_growth >= row.from) world.beard_text = std::string(row.text);
+      if (looks.beard_growth >= row.from) character.beard_text = std::string(row.text);
     }
   }
 }

@@ -28,7 +28,15 @@ struct CharacterState {
   int wisdom_change_mark = 0;
   int charisma_change_mark = 0;
   int stat_screen_from_game = 0;
-  int in_hairdresser_chair = 1;
-  int drunk_threshold = 0;  // the drink level the last sobering step left, 0 sober  // 2 while sitting in the chair; the hairdresser cuts only then
+  int in_hairdresser_chair = 1;  // 2 while sitting in the chair; the hairdresser cuts only then
+  int drunk_threshold = 0;       // the drink level the last sobering step left, 0 sober
+
+  // The race, the mind's state, the beard, the birth day typed and the learning load's limit and cap.
+  std::string race = "angel";
+  std::string mind_status;
+  std::string beard_text;
+  std::string birth_day_answer = "1";
+  int learning_load_limit = 210;
+  int learning_load_cap = 225;
 };
 extern CharacterState character;

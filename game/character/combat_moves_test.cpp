@@ -5,6 +5,7 @@
 
 #include "character/character.h"
 #include "combat/combat.h"
+#include "combat/fight_state.h"
 #include "magic/magic.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
@@ -25,10 +26,10 @@ class CombatMoves : public harness::GameTest {
   }
 
   void history(std::string_view three, std::string_view two, std::string_view one, std::string_view now) {
-    world.move_3_turns_before = std::string(three);
-    world.move_2_turns_before = std::string(two);
-    world.move_1_turn_before = std::string(one);
-    world.current_move = std::string(now);
+    fight_state.move_3_turns_before = std::string(three);
+    fight_state.move_2_turns_before = std::string(two);
+    fight_state.move_1_turn_before = std::string(one);
+    fight_state.current_move = std::string(now);
   }
 
   // The index of the active dance after the test, or -1.
@@ -185,18 +186,18 @@ TEST_F(CombatMoves, AFighterGainsWithoutADance) {
 TEST_F(CombatMoves, TheHistoryShiftsOnlyMoveWordsAndNotWhileHidden) {
   history("none", "spirit magic", "jab", "parry");
   record_combat_move();
-  EXPECT_EQ(world.move_3_turns_before, "spirit magic");
-  EXPECT_EQ(world.move_2_turns_before, "jab");
-  world.move_1_turn_before = "nothing";
+  EXPECT_EQ(fight_state.move_3_turns_before, "spirit magic");
+  EXPECT_EQ(fight_state.move_2_turns_before, "jab");
+  fight_state.move_1_turn_before = "nothing";
   record_combat_move();
-  EXPECT_EQ(world.move_2_turns_before, "jab") << "a slot that holds no move is not copied";
+  EXPECT_EQ(fight_state.move_2_turns_before, "jab") << "a slot that holds no move is not copied";
   world.hidden = 2;
-  world.move_1_turn_before = "slice";
+  fight_state.move_1_turn_before = "slice";
   record_combat_move();
-  EXPECT_EQ(world.move_2_turns_before, "jab");
+  EXPECT_EQ(fight_state.move_2_turns_before, "jab");
   clear_last_combat_moves();
-  EXPECT_EQ(world.move_1_turn_before, "none");
-  EXPECT_EQ(world.move_3_turns_before, "none");
+  EXPECT_EQ(fight_state.move_1_turn_before, "none");
+  EXPECT_EQ(fight_state.move_3_turns_before, "none");
 }
 
 TEST_F(CombatMoves, TheFlameStrikeAndThePillarAddTheirDamage) {
@@ -210,7 +211,7 @@ TEST_F(CombatMoves, TheFlameStrikeAndThePillarAddTheirDamage) {
   sword_dance_damage_bonus();
   EXPECT_EQ(combat_rolls.attack_roll, 3);
   EXPECT_EQ(combat_rolls.damage_dealt, 1 + 2 + 2);
-  EXPECT_EQ(world.school_of_magic, "fire");
+  EXPECT_EQ(fight_state.school_of_magic, "fire");
 
   end_active_sword_dances();
   player.class_name = "Mage";
@@ -223,7 +224,7 @@ TEST_F(CombatMoves, TheFlameStrikeAndThePillarAddTheirDamage) {
   combat_rolls.damage_dealt = 0;
   sword_dance_damage_bonus();
   EXPECT_EQ(combat_rolls.damage_dealt, 30);
-  EXPECT_EQ(world.school_of_magic, "shadow");
+  EXPECT_EQ(fight_state.school_of_magic, "shadow");
 }
 
 }  // namespace

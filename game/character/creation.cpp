@@ -122,13 +122,13 @@ void choose_race() {
   print(dye_grey("Please choose the corresponding number;\n"));
   for (size_t i = 0; i < race_rows.size(); ++i) print(dye_yellow(std::to_string(i + 1)), " ", race_rows[i].race, "\n");
   const int n = ask_number(static_cast<int>(race_rows.size()), "Please choose race correctly.\n");
-  world.race = std::string(race_rows[static_cast<size_t>(n - 1)].race);
+  character.race = std::string(race_rows[static_cast<size_t>(n - 1)].race);
   character.race_chosen = 1;
 }
 
 void age_prompt() {
   print(dye_aqua("Your bonus stats for age get added after you have finished your stat \nallocation at the end of character creation.\n\n"));
-  if (const RaceRow* race = find_race(world.race)) {
+  if (const RaceRow* race = find_race(character.race)) {
     for (const auto& band : race->bands) print(band.prompt_line, dye_grey(band.bonus_line));
     if (race->race == "Human") print("Please choose an age from 18 to 80.\n");
   }
@@ -136,7 +136,7 @@ void age_prompt() {
 }
 
 void choose_age() {
-  const RaceRow* race = find_race(world.race);
+  const RaceRow* race = find_race(character.race);
   for (;;) {
     print("Choose your age.\n");
     print(dye_purple(">"));
@@ -161,13 +161,12 @@ void choose_age() {
 void choose_birth_day() {
   if (character.age_line_pending == 1) {
     character.age_line_pending = 0;
-    world.pending_line_sink = character.unread_input;
     character.unread_input.clear();
   }
   for (;;) {
     print("Please choose the number of the day you were born;\n", "Choose from 1 to 28.\n");
-    world.birth_day_answer = read_creation_answer();
-    if (const int day = menu_number(world.birth_day_answer, 28)) {
+    character.birth_day_answer = read_creation_answer();
+    if (const int day = menu_number(character.birth_day_answer, 28)) {
       player.birth_day = day;
       birthday.birth_weekday = calendar.weekday_names[static_cast<size_t>((day - 1) % 7)];
       character.birth_day_chosen = 1;
@@ -223,7 +222,7 @@ void choose_hair_style() {
 }
 
 void choose_skin_tone() {
-  const size_t shown = world.race == "Dragonkin" ? skin_choices.size() : 4;
+  const size_t shown = character.race == "Dragonkin" ? skin_choices.size() : 4;
   for (;;) {
     print("Now choose your skin tone;\n");
     print_choices(skin_choices, shown);
@@ -237,11 +236,11 @@ void choose_skin_tone() {
 }
 
 void apply_race_modifiers() {
-  if (const RaceRow* race = find_race(world.race)) add_modifier(race->modifier);
+  if (const RaceRow* race = find_race(character.race)) add_modifier(race->modifier);
 }
 
 void apply_age_modifiers() {
-  const RaceRow* race = find_race(world.race);
+  const RaceRow* race = find_race(character.race);
   if (race == nullptr) return;
   if (const AgeBand* band = find_age_band(*race, character.age)) add_modifier(band->modifier);
 }

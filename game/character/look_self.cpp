@@ -105,7 +105,7 @@ std::string_view by_gender(std::string_view male, std::string_view female) {
 void print_name_line() {
   print("You see ", player.title, " ", player.first_name, " ", player.surname, ". ");
   for (const auto& row : race_phrases) {
-    if (row.race == world.race) print(row.phrase);
+    if (row.race == character.race) print(row.phrase);
   }
   if (player.class_name != "Traveller") {
     print(" rank ");
@@ -119,9 +119,9 @@ void print_name_line() {
 void print_hair_line() {
   print(by_gender("He", "She"));
   const std::string& style = player.hair_style;
-  if (style == "bald") print(" is ", "bald", " ", world.beard_text);
+  if (style == "bald") print(" is ", "bald", " ", character.beard_text);
   else if (style != "bald with a long beard" && style != "bald with a bushy beard")
-    print(" has ", style, " ", player.hair_colour, " hair, ", world.beard_text);
+    print(" has ", style, " ", player.hair_colour, " hair, ", character.beard_text);
   print(".\n");
 }
 
@@ -130,7 +130,7 @@ void print_age_line() {
   if (player.age_band == "Elder") print("an elder ");
   else if (player.age_band == "Young") print("a young ");
   else if (player.age_band == "Middle-aged") print("a middle-aged ");
-  print(world.race, ".\n");
+  print(character.race, ".\n");
 }
 
 void print_held_line() {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "character/character.h"
+#include "character/character_state.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -21,7 +22,7 @@ class LooksTest : public harness::GameTest {
     player.first_name = "Rhaz";
     player.surname = "Ember";
     player.gender = "male";
-    world.race = "Dragonkin";
+    character.race = "Dragonkin";
     character.age = 41;
     player.age_band = "Middle-aged";
     player.eye_colour = "red";
@@ -155,7 +156,7 @@ TEST_F(LooksTest, BeardTexts) {
     looks.goaty_hair = c.goatee;
     looks.long_beard_style = c.long_beard;
     beard_decode();
-    EXPECT_EQ(world.beard_text, c.text) << c.growth << " " << c.goatee << " " << c.long_beard;
+    EXPECT_EQ(character.beard_text, c.text) << c.growth << " " << c.goatee << " " << c.long_beard;
     EXPECT_EQ(looks.beard_growth, c.growth_after);
   }
 }

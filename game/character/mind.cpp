@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "character/character_state.h"
 #include "character/skill_table.h"
 #include "world/player.h"
 #include "world/globals.h"
@@ -54,7 +55,7 @@ void update_mind_status() {
   sum_learning_loads();
   for (const auto& tier : mind_tiers) {
     if (!reaches(tier)) continue;
-    world.mind_status = std::string(tier.status);
+    character.mind_status = std::string(tier.status);
     mind.mind_gain = tier.gain;
     mind.learning_load_step = tier.load_step;
     return;

@@ -3,6 +3,7 @@
 
 #include "character/character.h"
 #include "character/character_state.h"
+#include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -81,15 +82,15 @@ TEST_F(ServicesTest, BeardStylesAndTheCleanShave) {
   type({"18", "20", "x"});
   new_hairstyle_command();
   EXPECT_EQ(looks.long_beard_style, 27);
-  EXPECT_EQ(world.beard_text, "with a long, impeccably styled beard");
+  EXPECT_EQ(character.beard_text, "with a long, impeccably styled beard");
   beard_decode();
-  EXPECT_EQ(world.beard_text, "with a tidy goatee beard");  // the goatee hides the long beard
+  EXPECT_EQ(character.beard_text, "with a tidy goatee beard");  // the goatee hides the long beard
   new_hairstyle_command();
   EXPECT_EQ(looks.goaty_hair, 1);
   EXPECT_EQ(looks.long_beard_style, 1);
   EXPECT_EQ(looks.beard_growth, 1);
   beard_decode();
-  EXPECT_EQ(world.beard_text, "and is clean shaven");
+  EXPECT_EQ(character.beard_text, "and is clean shaven");
   screen();
   new_hairstyle_command();
   EXPECT_THAT(screen(), testing::EndsWith("Invalid choice.\n"));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "character/character_state.h"
 #include "character/mind.h"
 #include "character/screen_snapshots.h"
 #include "character/screens.h"
@@ -121,7 +122,7 @@ constexpr std::array skills_answers = std::to_array<SkillsAnswer>({
 void print_mind_line() {
   update_mind_status();
   if (mind.mind_used >= mind.mind_capacity) print(dye_light_red("Your mind is too full, rest or sleep to gain more skill.\n"));
-  print(dye_light_aqua("Your Mind is "), world.mind_status, "\n");
+  print(dye_light_aqua("Your Mind is "), character.mind_status, "\n");
 }
 
 }  // namespace

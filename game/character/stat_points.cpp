@@ -145,7 +145,7 @@ void print_age_line() {
 
 void print_birth_line() {
   birthday.birth_year = calendar.year_number - character.age;
-  print(dye_yellow("You were born in the year "), birthday.birth_year, ", on day ", world.birth_day_answer, ", a ", birthday.birth_weekday,
+  print(dye_yellow("You were born in the year "), birthday.birth_year, ", on day ", character.birth_day_answer, ", a ", birthday.birth_weekday,
         ", in the month of ", birthday.birth_month, ".\n");
 }
 
@@ -153,13 +153,13 @@ void print_creation_answers() {
   if (character.first_name_chosen == 1) print(dye_yellow("\nYour first name is "), player.first_name, ".\n");
   if (character.surname_chosen == 1) print(dye_yellow("Your surname is "), player.surname, ".\n");
   if (character.gender_chosen == 1) print(dye_yellow("You are "), player.gender, ".\n");
-  if (character.race_chosen == 1) print(dye_yellow("Your race is "), world.race, ".\n");
+  if (character.race_chosen == 1) print(dye_yellow("Your race is "), character.race, ".\n");
   if (character.age_chosen == 1) print_age_line();
   if (character.birth_day_chosen == 1 && character.birth_month_chosen == 1) print_birth_line();
   if (character.eye_colour_chosen == 1) print(dye_yellow("You have "), player.eye_colour, " eyes.\n");
   if (character.hair_colour_chosen == 1) print(dye_yellow("You have "), player.hair_colour, " hair.\n");
-  if (looks.goaty_hair >= 2) print(dye_yellow("Your chin is decorated "), world.beard_text, ".\n");
-  if (looks.long_beard_style >= 2) print(dye_yellow("Your chin is decorated "), world.beard_text, ".\n");
+  if (looks.goaty_hair >= 2) print(dye_yellow("Your chin is decorated "), character.beard_text, ".\n");
+  if (looks.long_beard_style >= 2) print(dye_yellow("Your chin is decorated "), character.beard_text, ".\n");
   if (character.hair_style_chosen == 1) print(dye_yellow("Your hair is "), player.hair_style, ".\n");
   if (character.skin_tone_chosen == 1) print(dye_yellow("Your skin is "), player.skin_tone, ".\n");
 }
@@ -201,7 +201,7 @@ void creation_summary() {
 }
 
 void race_age_bonus_lines() {
-  if (const RaceRow* race = find_race(world.race)) {
+  if (const RaceRow* race = find_race(character.race)) {
     print(dye_aqua(race->race_line));
     if (const AgeBand* band = find_band_named(*race, player.age_band)) print(dye_aqua(band->age_line));
   }

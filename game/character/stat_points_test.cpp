@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/character.h"
+#include "character/character_state.h"
 #include "character/creation_tables.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
@@ -90,7 +91,7 @@ TEST_F(StatPointsTest, SheetWithAnEmptyNameAndTheBirthYear) {
   player.first_name = "";
   character.age = 25;
   character.birth_day_chosen = 1;
-  world.birth_day_answer = "3";
+  character.birth_day_answer = "3";
   birthday.birth_weekday = "Opulday";
   creation_summary();
   std::string t = screen();
@@ -126,7 +127,7 @@ TEST(AgeBands, BoundsOfTheBands) {
 }
 
 TEST_F(StatPointsTest, ElderHumanModifiers) {
-  world.race = "Human";
+  character.race = "Human";
   character.age = 80;
   apply_race_modifiers();
   apply_age_modifiers();

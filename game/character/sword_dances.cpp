@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/fight_state.h"
 #include "world/guild_state.h"
 #include "world/fight.h"
 #include "world/words_of_power.h"
@@ -62,12 +63,12 @@ bool always() { return true; }
 
 int flame_hit(SwordDanceRecord&) { return 1 + (studied() ? 2 : 0); }
 int flame_damage(SwordDanceRecord& d) {
-  world.school_of_magic = "fire";
+  fight_state.school_of_magic = "fire";
   d.damage_bonus = 1 + player.skill_fire / 5 + (studied() ? 2 : 0);
   return d.damage_bonus;
 }
 int pillar_damage(SwordDanceRecord& d) {
-  world.school_of_magic = "shadow";
+  fight_state.school_of_magic = "shadow";
   d.damage_bonus = std::min(30, 1 + player.skill_earth / 9 + player.skill_wind / 9 + player.skill_fire / 9 + player.skill_shadow / 9);
   return d.damage_bonus;
 }
@@ -158,8 +159,8 @@ constexpr size_t heron = 6;
 static_assert(dance_rows[heron].name == "heron takes flight");
 
 bool moves_match(const DanceRow& row) {
-  const std::array<const std::string*, 4> history{&world.move_3_turns_before, &world.move_2_turns_before, &world.move_1_turn_before,
-                                                  &world.current_move};
+  const std::array<const std::string*, 4> history{&fight_state.move_3_turns_before, &fight_state.move_2_turns_before, &fight_state.move_1_turn_before,
+                                                  &fight_state.current_move};
   for (size_t i = 0; i < history.size(); ++i) {
     if (!row.moves[i].empty() && *history[i] != row.moves[i]) return false;
   }
@@ -217,8 +218,8 @@ void init_sword_dance(SwordDanceRecord& dance) { dance = SwordDanceRecord{}; }
 
 void record_combat_move() {
   if (world.hidden == 2) return;
-  if (is_move(world.move_2_turns_before)) world.move_3_turns_before = world.move_2_turns_before;
-  if (is_move(world.move_1_turn_before)) world.move_2_turns_before = world.move_1_turn_before;
+  if (is_move(fight_state.move_2_turns_before)) fight_state.move_3_turns_before = fight_state.move_2_turns_before;
+  if (is_move(fight_state.move_1_turn_before)) fight_state.move_2_turns_before = fight_state.move_1_turn_before;
 }
 
 void check_sword_dances() {
@@ -239,9 +240,9 @@ void return_lent_dance_points() {
 }
 
 void clear_last_combat_moves() {
-  world.move_1_turn_before = "none";
-  world.move_2_turns_before = "none";
-  world.move_3_turns_before = "none";
+  fight_state.move_1_turn_before = "none";
+  fight_state.move_2_turns_before = "none";
+  fight_state.move_3_turns_before = "none";
 }
 
 void sword_dance_hit_bonus() {

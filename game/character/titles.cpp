@@ -142,8 +142,7 @@ void title_command() {
   }
   print(dye_grey("Type in the exact name of the title you wish to use, or type"), dye_yellow(" none "), dye_grey("to clear your title.\n"),
         dye_light_purple(">"));
-  world.title_choice = platform::console().read_line();
-  const std::string& answer = world.title_choice;
+  const std::string answer = platform::console().read_line();
   const TitleRow& ork_slayer = row_answered_by("ork Slayer");
   if (answer == ork_slayer.answer && ork_slayer.earned()) change_title(ork_slayer);
   const TitleRow& novice = row_answered_by("novice");

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "character/character_state.h"
 #include "world/guild_state.h"
 #include "character/mind.h"
 #include "character/skill_table.h"
@@ -86,7 +87,7 @@ void add_skill_gain(const SkillEntry& skill) {
     progress -= 100;
   }
   int& load = skill_learning(skill);
-  if (load > world.learning_load_cap) load = world.learning_load_cap;
+  if (load > character.learning_load_cap) load = character.learning_load_cap;
 }
 
 bool mind_too_full() {
@@ -114,7 +115,7 @@ void run_training_rule(const TrainingRule& rule, int reference) {
     band_gain = rule.gains.middle;
   }
   load += mind.learning_load_step + band_load;
-  if (load < world.learning_load_limit) training.skill_gain = mind.mind_gain + band_gain;
+  if (load < character.learning_load_limit) training.skill_gain = mind.mind_gain + band_gain;
   run_tier_bonus(skill.group);
   training.skill_gain += training.skill_tier_bonus;
   if (rule.adjust) rule.adjust();

@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "alchemy/alchemy_state.h"
 #include "character/training.h"
 #include "character/training_rule.h"
 #include "crime/stealth.h"
@@ -98,7 +99,7 @@ constexpr std::array step_rows = std::to_array<StepRow>({
     {"sneak", &PlayerRecord::skill_sneak, sneak_reference},
     {"stealing", &PlayerRecord::skill_stealing, [] { return stealth.enemy_perception; }},
     {"swimming", &PlayerRecord::skill_swimming, [] { return training.swimming_training_value; }},
-    {"alchemy", &PlayerRecord::skill_alchemy, [] { return world.potion_creation_difficulty; }},
+    {"alchemy", &PlayerRecord::skill_alchemy, [] { return alchemy_state.potion_creation_difficulty; }},
     {"appraisal", &PlayerRecord::skill_appraisal, [] { return training.appraisal_training_value; }},
     {"scholarship", &PlayerRecord::skill_scholarship, [] { return training.scholarship_training_value; }},
     {"trading", &PlayerRecord::skill_trading, [] { return training.trading_training_value; }},

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "character/character.h"
+#include "character/character_state.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -30,7 +31,7 @@ TEST_F(TrainingTest, CapacityFromIntelligenceAndWisdom) {
     EXPECT_EQ(mind.mind_capacity, c.capacity);
   }
   update_mind_status();
-  EXPECT_EQ(world.mind_status, "Locked");
+  EXPECT_EQ(character.mind_status, "Locked");
 }
 
 TEST_F(TrainingTest, MindTiersAtTheirBounds) {
@@ -43,7 +44,7 @@ TEST_F(TrainingTest, MindTiersAtTheirBounds) {
   for (const auto& c : cases) {
     player.skill_fishing_learning = c.used;
     update_mind_status();
-    EXPECT_EQ(world.mind_status, c.status) << c.used;
+    EXPECT_EQ(character.mind_status, c.status) << c.used;
     EXPECT_EQ(mind.mind_gain, c.gain) << c.used;
     EXPECT_EQ(mind.learning_load_step, c.step) << c.used;
   }

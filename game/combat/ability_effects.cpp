@@ -43,7 +43,7 @@ void armour_skill_save_bonus() {
   }
 }
 
-bool dodging_this_round() { return world.combat_input_line == "dodge"; }
+bool dodging_this_round() { return fight_state.combat_input_line == "dodge"; }
 
 void creature_bolt(const BoltRow& bolt, CreatureFamily family, int kind_index) {
   int& damage = fight_state.monster_spell_damage;

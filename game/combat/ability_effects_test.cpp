@@ -39,12 +39,12 @@ TEST_F(AbilityEffects, ASaveAboveTheDifficultyHalvesTheBoltAndOneAtItDoesNot) {
     EXPECT_EQ(player.health, 50 - c.damage) << c.save_roll;
     screen();
   }
-  world.combat_input_line = "dodge";
+  fight_state.combat_input_line = "dodge";
   player.health = 50;
   rolls({3, 4});
   creature_bolt(bolt, F::undead, 7);
   EXPECT_EQ(player.health, 47);
-  world.combat_input_line = "dodge now";
+  fight_state.combat_input_line = "dodge now";
   player.health = 50;
   rolls({3, 4});
   creature_bolt(bolt, F::undead, 7);

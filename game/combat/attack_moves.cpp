@@ -47,7 +47,7 @@ void balance_step(Move move) {
   int& balance = combat_rolls.balance;
   balance += step.base;
   for (std::size_t i = 0; i < move_words.size(); ++i)
-    if (world.move_1_turn_before == move_words[i]) balance += step.after[i];
+    if (fight_state.move_1_turn_before == move_words[i]) balance += step.after[i];
   if (step.extra) step.extra(balance);
 }
 
@@ -64,7 +64,7 @@ void say_unhidden(MoveLines set) {
 
 bool hidden() { return world.hidden == 2; }
 bool rogue() { return player.class_name == "Rogue"; }
-bool line_is(std::string_view word) { return world.combat_input_line == word; }
+bool line_is(std::string_view word) { return fight_state.combat_input_line == word; }
 
 void jab_move_message() {
   if (hidden() && rogue()) say_unhidden(MoveLines::backstab);
@@ -96,15 +96,15 @@ void thrust_move_message() {
 void feint_move_message() { say(player.main_hand_used == 0 ? MoveLines::feint_unarmed : MoveLines::feint); }
 
 void note_move(std::string_view word) {
-  world.current_move = std::string(word);
+  fight_state.current_move = std::string(word);
   fight_links().check_sword_dances();
   fight_links().record_combat_move();
 }
 
 void history_line() {
   if (world.gm_mode != 1) return;
-  print("3 turns before = ", world.move_3_turns_before, " -- 2 turns before = ", world.move_2_turns_before,
-        " -- 1 turn before = ", world.move_1_turn_before, "\n");
+  print("3 turns before = ", fight_state.move_3_turns_before, " -- 2 turns before = ", fight_state.move_2_turns_before,
+        " -- 1 turn before = ", fight_state.move_1_turn_before, "\n");
 }
 
 void defensive_move(Move move, std::string& stance, std::string_view seconds_text) {
@@ -118,7 +118,7 @@ void defensive_move(Move move, std::string& stance, std::string_view seconds_tex
   balance_step(move);
   note_move(word);
   if (combat_rolls.balance < 0) combat_rolls.balance = 0;
-  world.move_1_turn_before = std::string(word);
+  fight_state.move_1_turn_before = std::string(word);
   history_line();
 }
 
@@ -150,11 +150,11 @@ void attack_move(const AttackMove& row) {
     print(dye_light_yellow_on_purple("dmg at the START of JAB block = "), combat_rolls.damage_dealt, "\n");
   fight_state.move_damage = player.*row.damage;
   if (hidden()) {
-    world.attack_from_hiding = "yes";
-    if (row.move == Move::jab) world.backstab_attack = rogue() ? "yes" : "no";
+    fight_state.attack_from_hiding = "yes";
+    if (row.move == Move::jab) fight_state.backstab_attack = rogue() ? "yes" : "no";
     row.message();
-    if (row.move == Move::jab && rogue()) world.move_1_turn_before = "backstab";
-    if (row.move == Move::thrust) world.move_1_turn_before = "thrust ambush";
+    if (row.move == Move::jab && rogue()) fight_state.move_1_turn_before = "backstab";
+    if (row.move == Move::thrust) fight_state.move_1_turn_before = "thrust ambush";
   } else {
     row.message();
   }
@@ -166,13 +166,13 @@ void attack_move(const AttackMove& row) {
   note_move(word);
   weapon_element_flavour();
   if (combat_rolls.balance < 0) combat_rolls.balance = 0;
-  world.move_1_turn_before = std::string(word);
-  if (row.move == Move::jab && world.backstab_attack == "yes") {
+  fight_state.move_1_turn_before = std::string(word);
+  if (row.move == Move::jab && fight_state.backstab_attack == "yes") {
     world.hidden = 1;
-    world.move_1_turn_before = "backstab";
-  } else if (row.move == Move::jab ? world.attack_from_hiding == "yes" : hidden()) {
+    fight_state.move_1_turn_before = "backstab";
+  } else if (row.move == Move::jab ? fight_state.attack_from_hiding == "yes" : hidden()) {
     world.hidden = 1;
-    world.move_1_turn_before = std::string(row.ambush_word);
+    fight_state.move_1_turn_before = std::string(row.ambush_word);
   }
   history_line();
   if (row.move == Move::jab && world.gm_mode == 1)
@@ -200,8 +200,8 @@ void weapon_element_flavour() {
   if (mage && player.main_hand == "mage staff") print(dye_light_purple(staff[platform::rand() % 3]), "\n");
 }
 
-void parry_move() { defensive_move(Move::parry, world.parry_stance, "3 seconds parrying"); }
-void dodge_move() { defensive_move(Move::dodge, world.dodge_stance, "3 seconds dodging"); }
+void parry_move() { defensive_move(Move::parry, fight_state.parry_stance, "3 seconds parrying"); }
+void dodge_move() { defensive_move(Move::dodge, fight_state.dodge_stance, "3 seconds dodging"); }
 void jab_move() { attack_move(attack_move_row(Move::jab)); }
 void slice_move() { attack_move(attack_move_row(Move::slice)); }
 void chop_move() { attack_move(attack_move_row(Move::chop)); }

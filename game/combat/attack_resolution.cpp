@@ -62,7 +62,7 @@ void melee_attack_roll() {
   if (elent_might()) roll += elent_might_share();
   roll -= player.stamina_penalty;
   if (fight_links().fenimyr_prayer_hit_bonus) roll += fight_links().fenimyr_prayer_hit_bonus();
-  if (world.ranged_weapon_wielded == "yes" && god_baelog.blessing_uses > 0) {
+  if (fight_state.ranged_weapon_wielded == "yes" && god_baelog.blessing_uses > 0) {
     print(dye_grey("Baelog's blessing empowers your attack, increasing your chance to hit.\n"));
     roll += god_baelog.devotion / 6;
     --god_baelog.blessing_uses;
@@ -105,16 +105,16 @@ void attack_stamina_loss() {
 void backstab_damage_multiplier() {
   int& damage = combat_rolls.damage_dealt;
   const bool rogue = player.class_name == "Rogue";
-  if (world.attack_from_hiding == "yes") {
-    if (world.backstab_attack == "yes" && rogue)
+  if (fight_state.attack_from_hiding == "yes") {
+    if (fight_state.backstab_attack == "yes" && rogue)
       damage = static_cast<int>(damage * 1.6) + player.skill_backstab / 4 + 1;
-    if (world.backstab_attack == "no" && rogue) damage = static_cast<int>(damage * 1.6);
+    if (fight_state.backstab_attack == "no" && rogue) damage = static_cast<int>(damage * 1.6);
     else damage = static_cast<int>(damage * 1.3);
-    world.attack_from_hiding = "no";
+    fight_state.attack_from_hiding = "no";
   }
-  if (world.backstab_attack == "yes" && rogue) {
+  if (fight_state.backstab_attack == "yes" && rogue) {
     fight_links().train_backstab();
-    world.backstab_attack = "no";
+    fight_state.backstab_attack = "no";
   }
 }
 
@@ -136,7 +136,7 @@ void player_attack_missed() {
   const bool spell = magic_state() == 2;
   if (!spell) fight_state.stamina_loss = player.weapon_weight / 2 - player.str_bonus;
   spend_stamina(fight_state.stamina_loss);
-  world.backstab_attack = world.attack_from_hiding = "no";
+  fight_state.backstab_attack = fight_state.attack_from_hiding = "no";
   fight_state.attack_made = 1;
   if (spell) {
     print("Your spell ", dye_aqua("missed"), ".\n");
@@ -182,7 +182,7 @@ void weapon_attack(CreatureFamily family) {
   weapon_damage_roll();
   combat_rolls.damage_dealt -= enemy_record(family).armour;
   backstab_damage_multiplier();
-  if (player.distance == 1 && world.ranged_weapon_wielded == "yes") combat_rolls.damage_dealt -= row.ranged_close_penalty;
+  if (player.distance == 1 && fight_state.ranged_weapon_wielded == "yes") combat_rolls.damage_dealt -= row.ranged_close_penalty;
   fight_links().sword_dance_damage_bonus();
   weapon_coating_on_hit();
   apply_damage(family);

@@ -4,6 +4,7 @@
 #include "combat/attack.h"
 #include "combat/families.h"
 #include "combat/fight.h"
+#include "combat/fight_state.h"
 #include "world/fight.h"
 #include "world/globals.h"
 
@@ -49,6 +50,6 @@ std::span<const AttackRow> attack_rows() { return rows; }
 const AttackRow& attack_row(CreatureFamily family) { return rows[static_cast<std::size_t>(family)]; }
 
 void undead_weapon_bonus() {
-  if (skeleton_engaged() && world.wielded_weapon_class == "one handed blunt") combat_rolls.damage_dealt += 1;
+  if (skeleton_engaged() && fight_state.wielded_weapon_class == "one handed blunt") combat_rolls.damage_dealt += 1;
   special_weapon_undead_bonus();
 }

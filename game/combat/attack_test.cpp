@@ -33,13 +33,13 @@ TEST_F(PlayerAttack, BackstabAndAttacksFromHidingMultiplyTheDamage) {
   for (const Case& c : cases) {
     player.class_name = std::string(c.class_name);
     player.skill_backstab = 8;
-    world.attack_from_hiding = "yes";
-    world.backstab_attack = std::string(c.backstab);
+    fight_state.attack_from_hiding = "yes";
+    fight_state.backstab_attack = std::string(c.backstab);
     combat_rolls.damage_dealt = c.damage;
     backstab_damage_multiplier();
     EXPECT_EQ(combat_rolls.damage_dealt, c.expected) << c.class_name << " " << c.backstab;
-    EXPECT_EQ(world.attack_from_hiding, "no");
-    EXPECT_EQ(world.backstab_attack, "no");
+    EXPECT_EQ(fight_state.attack_from_hiding, "no");
+    EXPECT_EQ(fight_state.backstab_attack, "no");
   }
 }
 
@@ -87,7 +87,7 @@ TEST_F(PlayerAttack, EachMoveStepsTheBalanceByTheMoveBeforeIt) {
       {jab_move, "backstab", 20, 19}, {feint_move, "parry", 20, 23},
   };
   for (const Case& c : cases) {
-    world.move_1_turn_before = std::string(c.before);
+    fight_state.move_1_turn_before = std::string(c.before);
     combat_rolls.balance = c.balance;
     c.move();
     EXPECT_EQ(combat_rolls.balance, c.expected) << c.before << " " << c.balance;
@@ -102,7 +102,7 @@ TEST_F(PlayerAttack, AnUnarmedJabRaisesItsTimeToTheFloorAndPrintsTheTimeBefore) 
   EXPECT_NE(shown.find("1 second attack...\n"), std::string::npos);
   EXPECT_EQ(player.jab_seconds, 2);
   EXPECT_EQ(fight_state.move_damage, 1);
-  EXPECT_EQ(world.move_1_turn_before, "jab");
+  EXPECT_EQ(fight_state.move_1_turn_before, "jab");
   player.feint_seconds = 20;
   feint_move();
   EXPECT_NE(screen().find("20 second attack..............\n"), std::string::npos);
@@ -111,15 +111,15 @@ TEST_F(PlayerAttack, AnUnarmedJabRaisesItsTimeToTheFloorAndPrintsTheTimeBefore) 
 TEST_F(PlayerAttack, AHiddenRoguesJabIsABackstabFromHiding) {
   player.class_name = "Rogue";
   world.hidden = 2;
-  world.move_1_turn_before = "slice";
-  world.move_2_turns_before = "chop";
+  fight_state.move_1_turn_before = "slice";
+  fight_state.move_2_turns_before = "chop";
   jab_move();
   const std::string shown = screen();
   EXPECT_EQ(shown.find("You are no longer hidden.\n"), 0u);
   EXPECT_EQ(world.hidden, 1);
-  EXPECT_EQ(world.move_1_turn_before, "backstab");
-  EXPECT_EQ(world.attack_from_hiding, "yes");
-  EXPECT_EQ(world.backstab_attack, "yes");
+  EXPECT_EQ(fight_state.move_1_turn_before, "backstab");
+  EXPECT_EQ(fight_state.attack_from_hiding, "yes");
+  EXPECT_EQ(fight_state.backstab_attack, "yes");
 }
 
 TEST_F(PlayerAttack, EveryFlavourSetHasItsCountOfVariants) {
@@ -154,7 +154,7 @@ TEST_F(PlayerAttack, SpecialWeaponsAndHolyMagicHurtTheUndeadMore) {
     player.class_name = std::string(c.class_name);
     guilds.cleric_rank = 7;
     casting.magic_attack = 2;
-    world.school_of_magic = std::string(c.school);
+    fight_state.school_of_magic = std::string(c.school);
     combat_rolls.damage_dealt = 0;
     rolls({0});
     special_weapon_undead_bonus();

@@ -73,7 +73,7 @@ void pick_acting_creature() {
 }
 
 void begin_creature_turn() {
-  world.acting_creature_name = me().name;
+  fight_state.acting_creature_name = me().name;
   me().turn_state = 5;
   me().present = 1;
   if (me().distance >= 8) me().distance = 6;
@@ -202,8 +202,8 @@ void fleeing_creature_escapes() {
 void enemy_attack_and_evasion_rolls() {
   fight_state.enemy_attack_roll = fight_state.enemy_attack + platform::rand() % 8;
   int evasion = player.evasion / 3 + platform::rand() % 8 - player.stamina_penalty;
-  if (world.parry_stance == "yes") evasion += player.skill_parry / 5 + 2 - (world.ranged_enemy_attack == "yes" ? 2 : 0);
-  if (world.dodge_stance == "yes") evasion += player.skill_evasion / 9 + 1;
+  if (fight_state.parry_stance == "yes") evasion += player.skill_parry / 5 + 2 - (fight_state.ranged_enemy_attack == "yes" ? 2 : 0);
+  if (fight_state.dodge_stance == "yes") evasion += player.skill_evasion / 9 + 1;
   combat_rolls.evasion_roll = evasion;
 }
 
@@ -260,16 +260,16 @@ void clear_monster_buff_damage() {
 }
 
 void shield_check() {
-  world.dodge_stance = "no";
-  world.parry_stance = "no";
+  fight_state.dodge_stance = "no";
+  fight_state.parry_stance = "no";
   if (player.shields <= 0) return;
   print("Your shield took the damage.\n");
-  world.shield_hit = "yes";
+  fight_state.shield_hit = "yes";
 }
 
 void shield_takes_hit() {
   --player.shields;
-  world.shield_hit = "reset";
+  fight_state.shield_hit = "reset";
   print("Your shield strength = ", player.shields, "\n");
 }
 

@@ -37,7 +37,7 @@ void dodge_messages() {
     if (family == F::corvin_slate) print("You dodged the attack from ", acting_name(family), ".\n");
     else print("The ", acting_name(family), dye_aqua(" missed"), " you.\n");
   });
-  world.dodge_stance = "no";
+  fight_state.dodge_stance = "no";
   balance_description();
   fight_links().train_evasion();
   fight_state.enemy_turns_done = 1;
@@ -51,7 +51,7 @@ void parry_messages() {
     print(dye_aqua(lead), acting_name(family), ".\n");
   });
   fight_links().weapon_wear();
-  world.parry_stance = "no";
+  fight_state.parry_stance = "no";
   balance_description();
   fight_links().train_parry();
   fight_state.enemy_turns_done = 1;

@@ -3,6 +3,7 @@
 
 #include "combat/combat_actions.h"
 #include "combat/fight.h"
+#include "combat/fight_state.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -26,19 +27,19 @@ class DefenceLines : public harness::GameTest {
 
 TEST_F(DefenceLines, ADodgedGoblinIsNamedAndOnlyTheDodgeEnds) {
   acting("forest goblin");
-  world.dodge_stance = world.parry_stance = "yes";
+  fight_state.dodge_stance = fight_state.parry_stance = "yes";
   dodge_messages();
   EXPECT_EQ(screen(), "The forest goblin missed you.\n[You are balanced and your stamina is ok.]\n");
-  EXPECT_EQ(world.dodge_stance, "no");
-  EXPECT_EQ(world.parry_stance, "yes");
+  EXPECT_EQ(fight_state.dodge_stance, "no");
+  EXPECT_EQ(fight_state.parry_stance, "yes");
 }
 
 TEST_F(DefenceLines, AParriedCultistIsACultistWhateverItsKind) {
   acting("fanatic");
-  world.parry_stance = "yes";
+  fight_state.parry_stance = "yes";
   parry_messages();
   EXPECT_EQ(screen().find("You parried the attack from the cultist.\n"), 0u);
-  EXPECT_EQ(world.parry_stance, "no");
+  EXPECT_EQ(fight_state.parry_stance, "no");
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ ColouredText acting_name(CreatureFamily family) {
 void attack_with_flag(CreatureFamily family, bool ranged) {
   CreatureRecord& x = *current_creature;
   x.turn_state = 5;
-  world.ranged_enemy_attack = ranged ? "yes" : "no";
+  fight_state.ranged_enemy_attack = ranged ? "yes" : "no";
   enemy_attack_turn(family);
   x.turn_state = 3;
-  world.ranged_enemy_attack = "no";
+  fight_state.ranged_enemy_attack = "no";
 }
 
 // Steps 1 to 3 of a search for the hidden player; true when the player stayed hidden.
@@ -160,7 +160,7 @@ void enemy_attack_turn(CreatureFamily family) {
   const FamilyTraits& row = traits(family);
   if (row.sets_training_value) player.training_value = 2;
   if (world.gm_mode == 1 && row.sets_training_value) print(dye_red(std::string(row.word) + " attack block.\n"));
-  const bool shot = world.ranged_enemy_attack == "yes";
+  const bool shot = fight_state.ranged_enemy_attack == "yes";
   const std::string_view suffix = shot && !row.shot_suffix.empty() ? row.shot_suffix : row.turn_suffix;
   if (family == CreatureFamily::corvin_slate) {
     fight_state.stamina_drain = platform::rand() % 2 + 1;
@@ -186,7 +186,7 @@ void enemy_attack_turn(CreatureFamily family) {
   print(acting_name(family), " attack roll was ", fight_state.enemy_attack_roll, "\n", "Your evasion roll was ",
         combat_rolls.evasion_roll, "\n");
   if (fight_state.enemy_attack_roll < combat_rolls.evasion_roll) {
-    if (world.parry_stance == "yes") parry_messages();
+    if (fight_state.parry_stance == "yes") parry_messages();
     else dodge_messages();
     return;
   }
@@ -210,7 +210,7 @@ void enemy_hit(CreatureFamily family) {
   if (combat_rolls.player_damage_taken > 0) {
     if (world.gm_mode == 1) print(dye_red(std::string(traits(family).name_part) + " HIT PLAYER block\n"));
     class_armour_damage_reduction();
-    if (world.shield_hit == "yes") {
+    if (fight_state.shield_hit == "yes") {
       shield_takes_hit();
       return;
     }
@@ -228,7 +228,7 @@ void enemy_hit(CreatureFamily family) {
   } else {
     print(name, dye_light_red(" hit you but barely hurt you.\n"));
     if (kind.on_hit && player.shields <= 0) kind.on_hit();
-    if (world.shield_hit == "yes") {
+    if (fight_state.shield_hit == "yes") {
       shield_takes_hit();
       return;
     }

@@ -94,14 +94,14 @@ void mark_engaged_type(CreatureFamily family) {
       if (r.engaged != "yes") continue;
       if (family != CreatureFamily::corvin_slate) records.engaged[k] = "yes";
       records.current_name = family == CreatureFamily::corvin_slate ? "Corvin Slate" : std::string(names[k]);
-      if (family == CreatureFamily::ork) world.acting_creature_name = records.current_name;
+      if (family == CreatureFamily::ork) fight_state.acting_creature_name = records.current_name;
       records.current.engaged = "yes";
-      world.engaged_globally = "yes";
+      fight_state.engaged_globally = "yes";
       return;
     }
   }
   records.current.engaged = "no";
-  world.engaged_globally = "no";
+  fight_state.engaged_globally = "no";
 }
 
 void player_distance_transfer() {
@@ -217,7 +217,7 @@ void disengage_family(CreatureFamily family) {
 void disengage_all_creatures() {
   for (CreatureFamily f : pool_order()) disengage_family(f);
   player.engaged_with = "no";
-  world.engaged_globally = "no";
+  fight_state.engaged_globally = "no";
   if (world.gm_mode == 1) print(dye_red("ALL creatures disengaged globally.\n"));
 }
 
@@ -240,8 +240,8 @@ void family_disengage_and_reset(CreatureFamily family) {
 
 void disengage_all_and_reset() {
   for (CreatureFamily f : pool_order()) family_disengage_and_reset(f);
-  world.ranged_enemy_attack = "no";
+  fight_state.ranged_enemy_attack = "no";
   player.distance = 6;
-  world.engaged_globally = "no";
+  fight_state.engaged_globally = "no";
   if (world.gm_mode == 1) print("DISENGAGE ALL\n");
 }

@@ -5,6 +5,7 @@
 
 #include "combat/fight.h"
 #include "combat/fight_chain.h"
+#include "items/containers.h"
 #include "locations/locations.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
@@ -121,9 +122,9 @@ TEST_F(FightItemWords, AContainerFormTakesTheWordBeforeItsPhraseForSevenSeconds)
   find_by_id(containers, "backpack 1a")->location = "back";
   hold("nothing", "nothing");
   EXPECT_EQ(run("get lantern from my backpack and quickly"), std::pair(FightEnd::prompt, 7));
-  EXPECT_EQ(world.container_item_word, "lantern");
+  EXPECT_EQ(containers_state.container_item_word, "lantern");
   EXPECT_EQ(run("get my lamp from my backpack"), std::pair(FightEnd::prompt, 7));
-  EXPECT_EQ(world.container_item_word, "lamp");
+  EXPECT_EQ(containers_state.container_item_word, "lamp");
   world.gm_mode = 1;
   EXPECT_EQ(run("get my rope from saddlebag").first, FightEnd::prompt);
   EXPECT_NE(screen().find("my rope\n"), std::string::npos);

@@ -50,9 +50,9 @@ constexpr std::array<BarWord, 8> bar_words{{
 FightEnd bars_row(std::string_view line) {
   for (const BarWord& b : bar_words) {
     if (b.word != line) continue;
-    if (b.health) world.health_bar_on = b.value;
-    if (b.stamina) world.stamina_bar_on = b.value;
-    if (b.mana) world.mana_bar_on = b.value;
+    if (b.health) fight_state.health_bar_on = b.value;
+    if (b.stamina) fight_state.stamina_bar_on = b.value;
+    if (b.mana) fight_state.mana_bar_on = b.value;
     print(b.line);
   }
   return FightEnd::prompt;

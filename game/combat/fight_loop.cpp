@@ -80,11 +80,11 @@ Upkeep round_upkeep() {
 std::string read_fight_line() {
   fight_links().held_weapon_class();
   fight_links().before_prompt();
-  world.engaged_globally = "yes";
+  fight_state.engaged_globally = "yes";
   fight_links().held_weapon_class();
   print(dye_purple(">"));
-  world.combat_input_line = normalised(platform::console().read_line());
-  return world.combat_input_line;
+  fight_state.combat_input_line = normalised(platform::console().read_line());
+  return fight_state.combat_input_line;
 }
 
 // A forced dodge, parry or stun; true when it took the turn.
@@ -93,7 +93,7 @@ bool forced_action() {
     if (flag != 2 || turns <= 0) return false;
     --turns;
     print("Because of an enemy action you have to ", dye_yellow(word), " this turn!\n");
-    world.combat_input_line = std::string(word);
+    fight_state.combat_input_line = std::string(word);
     flag = 1;
     return take_turn(move, false) == FightEnd::turn;
   };
@@ -123,7 +123,7 @@ void uni_com() {
     for (;;) {
       const std::string line = read_fight_line();
       if (forced_action()) break;
-      const FightEnd end = run_fight_chain(world.combat_input_line);
+      const FightEnd end = run_fight_chain(fight_state.combat_input_line);
       if (end == FightEnd::turn || end == FightEnd::new_round) break;
       if (end == FightEnd::pass_on) print("Choose a correct attack, or retreat\n");
     }

@@ -182,7 +182,7 @@ FightEnd melee_move(void (*move)()) {
     move();
     attack_resolution(f);
   };
-  if (world.wielded_weapon_class == "polearm" && player.distance <= 2) {
+  if (fight_state.wielded_weapon_class == "polearm" && player.distance <= 2) {
     if (family_turn(strike) == FightEnd::turn) return FightEnd::turn;
   }
   if (player.distance > 1) {
@@ -198,7 +198,7 @@ FightEnd melee_move(void (*move)()) {
 FightEnd backstab_row(std::string_view) {
   if (player.class_name != "Rogue" || world.hidden != 2) return FightEnd::pass_on;
   if (unseen(hidden_target_blocks_attack)) return FightEnd::prompt;
-  if (world.wielded_weapon_class != "dagger") {
+  if (fight_state.wielded_weapon_class != "dagger") {
     print("You need a dagger type weapon to backstab.\n");
     return FightEnd::prompt;
   }
@@ -220,7 +220,7 @@ bool refused(int& flag) {
 FightEnd shoot_row(std::string_view line) {
   if ((line == "snipe" || line == "sni") && player.class_name != "Rogue") return FightEnd::pass_on;
   if (unseen(hidden_target_blocks_attack)) return FightEnd::prompt;
-  if (world.ranged_weapon_wielded == "no") {
+  if (fight_state.ranged_weapon_wielded == "no") {
     print("You shoot your finger pistols, pewpew! No damage, maybe equip a ranged weapon.\n");
     return FightEnd::prompt;
   }

@@ -72,6 +72,27 @@ struct FightState {
   std::array<int, creature_family_count> kills{};
   int woods_goblins_cleared = 1;
   int woods_orks_cleared = 1;
+
+  // The turn's fight words and stances, the moves of the last turns and which vital bars show.
+  std::string combat_input_line;
+  std::string engaged_globally = "maybe";
+  std::string ranged_weapon_wielded = "no";
+  std::string ranged_enemy_attack = "no";
+  std::string parry_stance = "no";
+  std::string dodge_stance = "no";
+  std::string attack_from_hiding = "no";
+  std::string backstab_attack = "no";
+  std::string shield_hit = "reset";
+  std::string current_move;
+  std::string move_1_turn_before;
+  std::string move_2_turns_before;
+  std::string move_3_turns_before;
+  std::string acting_creature_name;
+  std::string wielded_weapon_class;
+  std::string school_of_magic = "none";
+  int health_bar_on = 2;
+  int stamina_bar_on = 2;
+  int mana_bar_on = 2;
 };
 extern FightState fight_state;
 

@@ -6,6 +6,7 @@
 #include "combat/families.h"
 #include "combat/fight.h"
 #include "combat/fight_links.h"
+#include "combat/fight_state.h"
 #include "combat/kill_rewards.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -79,7 +80,7 @@ void reset_to_blank(CreatureRecord& record, const CreatureRecord& blank) {
 }
 
 void end_engagement(F family) {
-  world.engaged_globally = "no";
+  fight_state.engaged_globally = "no";
   player.engaged_with = "no";
   enemy_record(family).engaged = "no";
 }

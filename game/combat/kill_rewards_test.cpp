@@ -4,6 +4,7 @@
 #include "combat/combat_actions.h"
 #include "combat/families.h"
 #include "combat/fight.h"
+#include "combat/fight_state.h"
 #include "combat/kill_rewards.h"
 #include "tests/harness/game_test.h"
 #include "world/fight.h"
@@ -59,7 +60,7 @@ TEST_F(KillRewards, ASpaceRatPaysAndLeavesTheMovesItRemembered) {
   CreatureRecord& rat = engage("space rat", 1);
   rat.health = -2;
   rat.health_base = 9;
-  world.move_1_turn_before = "jab";
+  fight_state.move_1_turn_before = "jab";
   rolls({3});
   kill_dispatch();
   EXPECT_EQ(screen(),
@@ -67,7 +68,7 @@ TEST_F(KillRewards, ASpaceRatPaysAndLeavesTheMovesItRemembered) {
             "Don't ask how a rat has money, it just does.\n");
   EXPECT_EQ(player.experience, 10);
   EXPECT_EQ(player.satoshi, 5u);
-  EXPECT_EQ(world.move_1_turn_before, "jab");
+  EXPECT_EQ(fight_state.move_1_turn_before, "jab");
   EXPECT_EQ(rat.room, "dead");
   EXPECT_EQ(rat.distance, 9);
   EXPECT_EQ(rat.health, 9);
@@ -91,13 +92,13 @@ TEST_F(KillRewards, ABanditPaysBackWhatItStoleAndOthersClearTheMoves) {
   CreatureRecord& bandit = engage("bandit", 0);
   bandit.stolen_satoshi = 12;
   bandit.spell_charges = 4;
-  world.move_1_turn_before = "jab";
+  fight_state.move_1_turn_before = "jab";
   rolls({2});
   kill_dispatch();
   EXPECT_NE(screen().find("The humanoid dropped 19 satoshi.\n"), std::string::npos);
   EXPECT_EQ(bandit.stolen_satoshi, 0);
   EXPECT_EQ(bandit.spell_charges, 0);
-  EXPECT_EQ(world.move_1_turn_before, "none");
+  EXPECT_EQ(fight_state.move_1_turn_before, "none");
 }
 
 TEST_F(KillRewards, AnEngagedRecordWithNoEngagedInstancePaysNoStaleDrop) {

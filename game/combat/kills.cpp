@@ -93,7 +93,7 @@ void after_kill(CreatureFamily family) {
 
 void combat_reset(CreatureFamily family) {
   player.distance = traits(family).reset_distance;
-  world.engaged_globally = "no";
+  fight_state.engaged_globally = "no";
   enemy_record(family).engaged = "no";
   if (family == CreatureFamily::corvin_slate) corvin_slate_records.pool[0].engaged = "no";
   fight_state.force_enemy_turns = 1;

@@ -37,9 +37,9 @@ bool own_search(CreatureFamily family, CreatureRecord& x, const ColouredText& na
   world.hidden = 1;
   fight_state.hidden_turns = 0;
   x.turn_state = 5;
-  world.ranged_enemy_attack = "yes";
+  fight_state.ranged_enemy_attack = "yes";
   enemy_attack_turn(family);
-  world.ranged_enemy_attack = "no";
+  fight_state.ranged_enemy_attack = "no";
   x.turn_state = 3;
   return true;
 }
@@ -56,10 +56,10 @@ void own_turn(CreatureFamily family, CreatureRecord& x, const ColouredText& name
   }
   if (own_search(family, x, name)) return;
   x.turn_state = 5;
-  world.ranged_enemy_attack = x.distance >= 2 ? "yes" : "no";
+  fight_state.ranged_enemy_attack = x.distance >= 2 ? "yes" : "no";
   enemy_attack_turn(family);
   x.turn_state = 3;
-  world.ranged_enemy_attack = "no";
+  fight_state.ranged_enemy_attack = "no";
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void own_turn(CreatureFamily family, CreatureRecord& x, const ColouredText& name
 void boss_rat_1a_turn() {
   CreatureRecord& boss = kind_pool(CreatureFamily::rat, 3)[0];
   current_creature = &boss;
-  world.acting_creature_name = boss.name;
+  fight_state.acting_creature_name = boss.name;
   if (boss.distance > 7) boss.distance = 6;
   own_turn(CreatureFamily::rat, boss, dye_green("boss rat"));
 }

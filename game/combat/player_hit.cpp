@@ -4,6 +4,7 @@
 #include "combat/attack.h"
 #include "combat/combat_actions.h"
 #include "combat/fight.h"
+#include "combat/fight_state.h"
 #include "combat/narration/narration_routines.h"
 #include "combat/narration/narration_tables.h"
 #include "world/globals.h"
@@ -41,7 +42,7 @@ bool kind_acting(std::string_view kind) {
 }  // namespace
 
 void player_hit_mode1_a() {
-  if (world.ranged_enemy_attack == "yes") {
+  if (fight_state.ranged_enemy_attack == "yes") {
     for (const ShotText& row : shot_texts)
       if (kind_acting(row.kinds[0]) || kind_acting(row.kinds[1])) {
         if (row.names_attacker) narration.attacker_type_name = row.kinds[0];

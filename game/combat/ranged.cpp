@@ -46,7 +46,7 @@ void refuse(std::string_view line, int& choice) {
 
 bool shot_line() {
   for (std::string_view word : {"shoot", "sho", "loose", "loo", "snipe", "sni"})
-    if (world.combat_input_line == word) return true;
+    if (fight_state.combat_input_line == word) return true;
   return false;
 }
 
@@ -149,12 +149,12 @@ int ranged_attack_roll() {
   }
   const bool rogue = player.class_name == "Rogue";
   if (world.hidden == 2 && !rogue) {
-    world.attack_from_hiding = "yes";
+    fight_state.attack_from_hiding = "yes";
     world.hidden = 1;
     if (holds_bow()) print("You loose an arrow from the shadows.\nThis forces you out of hiding.\n");
     else if (holds_crossbow()) print("You loose a quarrel from the shadows.\nThis forces you out of hiding.\n");
   } else if (world.hidden == 2 && guilds.rogue_rank >= 12) {
-    world.attack_from_hiding = "yes";
+    fight_state.attack_from_hiding = "yes";
     fight_state.snipe_shot = 2;
     fight_state.hidden_turns += 2;
     if (holds_bow()) print("You snipe from the shadows with an arrow.\n");
@@ -182,7 +182,7 @@ void fire_energy_weapon() {
 void ranged_damage_additions() {
   if (!shot_line()) return;
   int& damage = combat_rolls.damage_dealt;
-  const bool snipe = (world.combat_input_line == "snipe" || world.combat_input_line == "sni") &&
+  const bool snipe = (fight_state.combat_input_line == "snipe" || fight_state.combat_input_line == "sni") &&
                      player.class_name == "Rogue";
   const auto spend = [&damage](AmmunitionRecord& record, int bonus) {
     damage += bonus;

@@ -76,7 +76,7 @@ TEST_F(Shots, AShotAtMeleeRangeRollsLessAndElvenArrowsAddThree) {
   wear_quiver();
   elven_arrow.count_in_quiver_1a = 2;
   ammunition_choice.arrow_choice = 3;
-  world.combat_input_line = "loose";
+  fight_state.combat_input_line = "loose";
   combat_rolls.damage_dealt = 0;
   ranged_damage_additions();
   EXPECT_EQ(combat_rolls.damage_dealt, 3);

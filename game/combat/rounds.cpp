@@ -17,7 +17,7 @@ void combat_engagement_init() {
 
 void combat_round(CreatureFamily family) {
   if (fight_state.in_combat_state == 1) {
-    world.move_1_turn_before = "nothing";
+    fight_state.move_1_turn_before = "nothing";
     combat_rolls.balance = 20;
     fight_links().fighter_balance_bonus();
     fight_links().mage_shield_bonus();

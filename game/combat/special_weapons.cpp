@@ -5,6 +5,7 @@
 #include "combat/combat.h"
 #include "combat/fight.h"
 #include "combat/fight_links.h"
+#include "combat/fight_state.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/fight.h"
@@ -51,8 +52,8 @@ void flavour(const UndeadWeapon& w) {
 void holy_or_shadow_magic_bonus() {
   if (!fight_links().magic_attack || fight_links().magic_attack() != 2) return;
   const int cleric = player.class_name == "Cleric" ? 1 + static_cast<int>(guilds.cleric_rank) / 3 : 0;
-  if (world.school_of_magic == "holy") combat_rolls.damage_dealt += 2 + cleric;
-  if (world.school_of_magic == "shadow") combat_rolls.damage_dealt += -2 + cleric;
+  if (fight_state.school_of_magic == "holy") combat_rolls.damage_dealt += 2 + cleric;
+  if (fight_state.school_of_magic == "shadow") combat_rolls.damage_dealt += -2 + cleric;
 }
 
 }  // namespace

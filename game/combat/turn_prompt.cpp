@@ -55,7 +55,7 @@ void potion_hint() {
 }
 
 void help_lists() {
-  const std::string& weapon = world.wielded_weapon_class;
+  const std::string& weapon = fight_state.wielded_weapon_class;
   const bool polearm = weapon == "polearm";
   const int distance = player.distance;
   if ((distance >= 2 && !polearm) || (distance >= 3 && polearm)) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/combat_actions.h"
+#include "combat/fight_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -51,13 +52,13 @@ bool draw(std::string_view label, int value, int most, ColouredText (*fill)(std:
 }
 
 void stamina_bar() {
-  if (world.stamina_bar_on != 2) return;
+  if (fight_state.stamina_bar_on != 2) return;
   draw("Stamina ", player.stamina, player.stamina_max, dye_yellow_on_yellow);
-  if (world.mana_bar_on == 1) print(" \n");
+  if (fight_state.mana_bar_on == 1) print(" \n");
 }
 
 void mana_bar() {
-  if (world.mana_bar_on != 2) return;
+  if (fight_state.mana_bar_on != 2) return;
   draw("Mana ", player.mana, player.mana_max, dye_blue_on_blue);
   print(" \n");
 }
@@ -65,11 +66,11 @@ void mana_bar() {
 }  // namespace
 
 void health_bar() {
-  if (world.health_bar_on != 2) return;
+  if (fight_state.health_bar_on != 2) return;
   if (!draw("Health ", player.health, player.health_max, dye_green_on_green)) return;
   print(" ");
   stamina_bar();
   print(" ");
   mana_bar();
-  if (world.stamina_bar_on == 1 && world.mana_bar_on == 1) print(" \n");
+  if (fight_state.stamina_bar_on == 1 && fight_state.mana_bar_on == 1) print(" \n");
 }

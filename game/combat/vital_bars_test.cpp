@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_actions.h"
+#include "combat/fight_state.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -11,7 +12,7 @@ namespace {
 class VitalBars : public harness::GameTest {
  protected:
   std::string health_only(int health) {
-    world.stamina_bar_on = world.mana_bar_on = 1;
+    fight_state.stamina_bar_on = fight_state.mana_bar_on = 1;
     player.health = health;
     player.health_max = 100;
     health_bar();
@@ -37,7 +38,7 @@ TEST_F(VitalBars, AStaminaAboveItsMaximumLeavesItsBarOut) {
 }
 
 TEST_F(VitalBars, TheHealthSwitchHidesEveryBar) {
-  world.health_bar_on = 1;
+  fight_state.health_bar_on = 1;
   player.health = player.health_max = 10;
   health_bar();
   EXPECT_EQ(screen(), "");

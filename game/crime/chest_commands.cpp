@@ -192,13 +192,13 @@ RowResult open_row(const ChainMatch& m) {
 void ernie_says(std::string_view text) { print(dye_light_aqua("Old Ernie replies: "), text); }
 
 // 2 when the player takes Old Ernie's price for `chest1`.
-int ernie_price() {
+int ernie_price(std::uint64_t price) {
   const ChestRecord& c = *chest1;
   if (c.trap_kind <= 1 && c.lock <= 1) {
     ernie_says("This is not trapped or locked. And he hands it back to you.\n");
     return 1;
   }
-  ernie_says("That will cost you " + std::to_string(world.money_to_pay) + " satoshi for me ta sort it out.\n");
+  ernie_says("That will cost you " + std::to_string(price) + " satoshi for me ta sort it out.\n");
   print(dye_grey("You can reply "), dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"), dye_grey(".\n"));
   crime_links().player_said();
   return world.player_said_text == "yes" ? 2 : 1;
@@ -217,14 +217,15 @@ void ernie_clears_chest() {
 // Every held chest is priced in turn; the last one accepted is the one paid for and cleared.
 void ernie_chest_service() {
   bool any = false;
+  std::uint64_t price = 0;
   for (const ChestCommandRow& row : chest_command_rows) {
     for (int letter = 0; letter < 3; ++letter) {
       ChestRecord* c = find_by_id(chests, kind_instance_id(row.kind, letter));
       if (c == nullptr || !held(*c)) continue;
       any = true;
       chest1 = c;
-      world.money_to_pay = static_cast<std::uint64_t>(row.ernie_price);
-      if (ernie_price() != 2) {
+      price = static_cast<std::uint64_t>(row.ernie_price);
+      if (ernie_price(price) != 2) {
         ernie_says("Maybe another time yup.\n");
         return;
       }
@@ -234,11 +235,11 @@ void ernie_chest_service() {
     print("You need to hold a chest in one of your hands.\n");
     return;
   }
-  if (player.satoshi < world.money_to_pay) {
+  if (player.satoshi < price) {
     print("You do not have enough satoshi.\n");
     return;
   }
-  pay_money();
+  pay_money(price);
   ernie_clears_chest();
 }
 

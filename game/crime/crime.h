@@ -14,6 +14,7 @@ struct WantedLevels {
   int crime_severity = 1;  // set by the reporter before add_crime
   int jail_fine = 0;
   std::string arrest_zone;  // the area of the last arrest, whose bank is the local one
+  std::string jurisdiction;  // the law's area the player stands in, set by the rooms
 };
 extern WantedLevels wanted_levels;
 

@@ -163,7 +163,7 @@ const CommandBinding bind_unhide("unhide", unhide_row);
 }  // namespace
 
 void hide_command() {
-  if (world.hide_allowed == "no") {
+  if (stealth.hide_allowed == "no") {
     print("You can't hide in this area.\n");
     return;
   }
@@ -218,5 +218,5 @@ void sneak_move_check() {
   else
     print(dye_light_red("You stumble and are forced out of hiding.\n"));
   world.hidden = 1;
-  world.sneak_failed = "yes";
+  stealth.sneak_failed = "yes";
 }

@@ -90,7 +90,7 @@ TEST_F(Hiding, EachGuardInTheRoomAddsToTheHideAndTheSneak) {
     sneak_move_check();
     EXPECT_EQ(stealth.sneak_difficulty, 1 + c.sneak) << c.kind;
     EXPECT_EQ(world.hidden, 1);
-    EXPECT_EQ(world.sneak_failed, "yes");
+    EXPECT_EQ(stealth.sneak_failed, "yes");
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(Hiding, ALightOrAMountLetsAHiddenPlayerMoveUnsneaked) {
   sneak_move_check();
   EXPECT_NE(screen().find("You can't sneak when you have a light source active.\n"), std::string::npos);
   EXPECT_EQ(world.hidden, 2);
-  EXPECT_EQ(world.sneak_failed, "no");
+  EXPECT_EQ(stealth.sneak_failed, "no");
   EXPECT_EQ(platform::queued_rolls(), 0);
 }
 

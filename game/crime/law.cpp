@@ -136,16 +136,16 @@ void lower_wanted_levels(int amount) {
 
 void add_crime() {
   if (wanted_levels.crime_severity < 2) wanted_levels.crime_severity = 1;
-  if (int* level = jurisdiction_level(world.jurisdiction)) *level += wanted_levels.crime_severity;
+  if (int* level = jurisdiction_level(wanted_levels.jurisdiction)) *level += wanted_levels.crime_severity;
   wanted_levels.wanted_level_global += wanted_levels.crime_severity;
 }
 
 void lookup_wanted_zone() {
-  if (const int* level = jurisdiction_level(world.jurisdiction)) wanted_levels.wanted_zone = *level;
+  if (const int* level = jurisdiction_level(wanted_levels.jurisdiction)) wanted_levels.wanted_zone = *level;
 }
 
 void clear_wanted() {
-  if (int* level = jurisdiction_level(world.jurisdiction)) *level = 0;
+  if (int* level = jurisdiction_level(wanted_levels.jurisdiction)) *level = 0;
   wanted_levels.wanted_level_global = 0;
 }
 

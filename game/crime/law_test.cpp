@@ -16,7 +16,7 @@ class Law : public harness::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    world.jurisdiction = "town of orlan";
+    wanted_levels.jurisdiction = "town of orlan";
     world.zone = "town of orlan";
     world.location = "town of orlan - market";
     screen();
@@ -114,7 +114,7 @@ TEST_F(Law, CrimesRaiseTheJurisdictionAndTheGlobalLevelAndFallDaily) {
   add_crime();
   EXPECT_EQ(wanted_levels.wanted_orlan, 2);
   EXPECT_EQ(wanted_levels.wanted_level_global, 2);
-  world.jurisdiction.clear();
+  wanted_levels.jurisdiction.clear();
   wanted_levels.crime_severity = 12;
   add_crime();
   EXPECT_EQ(wanted_levels.wanted_orlan, 2);

@@ -22,7 +22,7 @@ class Pickpocketing : public harness::GameTest {
     GameTest::SetUp();
     world.location = "thornwick - village square";
     world.zone = "thornwick village";
-    world.jurisdiction.clear();
+    wanted_levels.jurisdiction.clear();
     world.hidden = 2;
     calendar.clock_hours = 12;
     player.class_name = "Warrior";

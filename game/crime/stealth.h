@@ -1,6 +1,7 @@
 // The stealth values that hiding, sneaking and the training steps share, and the perception services.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 struct StealthState {
@@ -17,6 +18,9 @@ struct StealthState {
   int sneak_difficulty = 0;
   int sneak_armour_bonus = 0;
   int sneak_area_difficulty = 0;
+  // Whether the room shown allows hiding, and whether the last sneak out of a room failed.
+  std::string hide_allowed = "yes";
+  std::string sneak_failed = "no";
 };
 extern StealthState stealth;
 

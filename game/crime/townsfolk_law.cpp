@@ -15,9 +15,9 @@
 namespace {
 
 int* jurisdiction_level() {
-  if (world.jurisdiction == "town of tenate") return &wanted_levels.wanted_tenate;
-  if (world.jurisdiction == "town of orlan") return &wanted_levels.wanted_orlan;
-  if (world.jurisdiction == "capital city") return &wanted_levels.wanted_capital;
+  if (wanted_levels.jurisdiction == "town of tenate") return &wanted_levels.wanted_tenate;
+  if (wanted_levels.jurisdiction == "town of orlan") return &wanted_levels.wanted_orlan;
+  if (wanted_levels.jurisdiction == "capital city") return &wanted_levels.wanted_capital;
   return nullptr;
 }
 

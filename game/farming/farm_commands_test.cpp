@@ -217,7 +217,7 @@ TEST_F(FarmCommands, TheWagonListingCapsItsCropsWhenItIsShown) {
   EXPECT_EQ(text, "\n=== Farmer Wagon Contents === \n  Carrots     x300\n  Wheat       x300\n"
                   "  Barrels of Water       x3\n=============================\n\n");
   stock_of(carrot).wagon_count = 750;
-  world.wagon_cap_flags = {1, 2};
+  farms.wagon_cap_flags = {1, 2};
   run(check_wagon, {});
   EXPECT_EQ(stock_of(carrot).wagon_count, 500);
 }

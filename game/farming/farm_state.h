@@ -76,6 +76,7 @@ struct FarmState {
   int market_price_modifier_vegetables_esora = 150;
   int yarom_wheat_sales = 1;  // wheat sold to the Yarom farmer trader
   std::array<int, 7> farm_spare{1, 1, 1, 1, 1, 1, 1};  // kept by the save file; nothing reads them
+  std::array<int, 2> wagon_cap_flags{2, 1};  // the wagon cap of 300 on, the cap of 500 off
 };
 extern FarmState farms;
 

@@ -10,7 +10,7 @@ namespace {
 
 void cap_wagon_crop_counts() {
   for (auto [flag, cap] : {std::pair{0, 300}, std::pair{1, 500}}) {
-    if (world.wagon_cap_flags[static_cast<std::size_t>(flag)] != 2) continue;
+    if (farms.wagon_cap_flags[static_cast<std::size_t>(flag)] != 2) continue;
     for (CropStock& stock : farms.crop_stock)
       if (stock.wagon_count > cap) stock.wagon_count = cap;
   }

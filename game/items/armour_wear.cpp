@@ -86,7 +86,7 @@ const ArmourSlotRow* slot_row(std::string_view word) {
   return nullptr;
 }
 
-void say_some_or_a() { print(world.worn_slot_word == "body" || world.worn_slot_word == "hands" ? " some " : " a "); }
+void say_some_or_a() { print(wearing_state.worn_slot_word == "body" || wearing_state.worn_slot_word == "hands" ? " some " : " a "); }
 
 void wear_row(int i) {
   const ArmourRow& row = armour_rows[i];
@@ -96,7 +96,7 @@ void wear_row(int i) {
     return;
   }
   containers_state.put_on_seconds = row.put_on_seconds;
-  world.worn_slot_word = std::string(row.slot);
+  wearing_state.worn_slot_word = std::string(row.slot);
   if (wear_armour_piece() == 2 && !row.set.empty()) check_armour_set(row.set);
 }
 
@@ -108,7 +108,7 @@ void remove_row(int i) {
     print("You are not wearing ", row.wearing_article, " ", row.word, ".\n");
     return;
   }
-  world.worn_slot_word = std::string(row.slot);
+  wearing_state.worn_slot_word = std::string(row.slot);
   if (remove_armour_piece() == 2 && !row.set.empty()) end_armour_set(row.set);
 }
 
@@ -125,7 +125,7 @@ int wear_armour_piece() {
     print(world.command_argument, " in either of your hands.\n");
     return 1;
   }
-  const ArmourSlotRow* slot = slot_row(world.worn_slot_word);
+  const ArmourSlotRow* slot = slot_row(wearing_state.worn_slot_word);
   if (!slot) return 1;
   if (slot_used(slot->slot)) {
     print(slot->occupied, "\n");
@@ -147,7 +147,7 @@ int remove_armour_piece() {
     print(world.command_argument, ".\n");
     return 1;
   }
-  const ArmourSlotRow* slot = slot_row(world.worn_slot_word);
+  const ArmourSlotRow* slot = slot_row(wearing_state.worn_slot_word);
   if (!slot) return 1;
   print("You remove your ", armour1->name, ".\n");
   compute_remove_time(armour1->weight);
@@ -160,6 +160,5 @@ int remove_armour_piece() {
 }
 
 void get_my_armour(std::string_view word) {
-  world.get_my_item_name = std::string(word);
-  get_from_my_backpack(world.get_my_item_name);
+  get_from_my_backpack(std::string(word));
 }

@@ -36,8 +36,8 @@ void remove_weapon_container() {
   compute_remove_time(holder->weight);
   into_free_hand(*holder);
   say_remove_time();
-  if (world.worn_slot_word == "waist") free_slot_showing(waist_slot_members, holder->name);
-  if (world.worn_slot_word == "shoulder") free_slot_showing(shoulder_slots, holder->name);
+  if (wearing_state.worn_slot_word == "waist") free_slot_showing(waist_slot_members, holder->name);
+  if (wearing_state.worn_slot_word == "shoulder") free_slot_showing(shoulder_slots, holder->name);
 }
 
 // A holder's removal: the first of 1a, 1b, 1c worn where its kind is worn.
@@ -47,7 +47,7 @@ void remove_holder(std::string_view kind, std::string_view slot_word) {
     print("You are not wearing a ", kind, ".\n");
     return;
   }
-  world.worn_slot_word = std::string(slot_word);
+  wearing_state.worn_slot_word = std::string(slot_word);
   remove_weapon_container();
 }
 

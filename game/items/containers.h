@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The loads of the fixed storage places and the shared values of a move, a listing and the timings.
@@ -21,12 +22,27 @@ struct ContainerState {
   int put_on_seconds = 1;
   int remove_seconds = 0;
   int foraging_bonus_held = 0;  // 1 while a worn foraging pouch's forage point is in force
+
+  // The containers a command names or lists, the bank vaults' ids and rooms, and the fixed places' capacities.
+  std::string stow_container = "nothing";
+  std::string listed_container;
+  std::string target_container;
+  std::string target_container_name;
+  std::string container_item_word;
+  std::string orlan_vault_id = "orlan bank vault";
+  std::string tenate_vault_id = "tenate bank vault";
+  std::string orlan_vault_room = "town of orlan - bank vault";
+  std::string tenate_vault_room = "town of tenate - bank vault";
+  int storage_box_capacity = 100;
+  int pine_chest_capacity = 70;
+  int orlan_vault_capacity = 200;
+  int tenate_vault_capacity = 200;
 };
 extern ContainerState containers_state;
 
 inline constexpr int quiver_capacity = 25;
 
-// Load bookkeeping of the container world.target_container names; other ids change nothing.
+// Load bookkeeping of the target container; other ids change nothing.
 void add_to_container_load();
 void remove_from_container_load();
 // The load and capacity of a container id; null when the id keeps no load.
@@ -35,7 +51,7 @@ int* container_capacity(std::string_view id);
 // Size class of world.command_argument into item_size; 0 with the red error line when the word is unknown.
 int lookup_item_size();
 
-// The held record moved to world.target_container; false (the not-holding line printed) when none was held.
+// The held record moved to the target container; false (the not-holding line printed) when none was held.
 bool move_main_hand_item_to_container();
 bool move_off_hand_item_to_container();
 
@@ -70,7 +86,7 @@ void get_from_caravan(std::string_view word);
 void get_from_saddlebag(std::string_view word);
 void get_item_from_container();
 
-// Everything whose location is world.listed_container, word-wrapped at column 90.
+// Everything whose location is the listed container, word-wrapped at column 90.
 void list_container_contents();
 
 void look_in_container_command(std::string_view word);

@@ -93,31 +93,31 @@ const KindRun* searched_kind(std::string_view word) {
   return nullptr;
 }
 
-void say_not_in_container() { print("That item is not in the ", world.target_container_name, ".\n"); }
+void say_not_in_container() { print("That item is not in the ", containers_state.target_container_name, ".\n"); }
 
 void hand_over(const ItemView& item) {
   if (both_hands_used()) {
     say_hands_full();
     return;
   }
-  print("You get your ", world.container_item_word, " from the ", world.target_container_name, ".\n");
+  print("You get your ", containers_state.container_item_word, " from the ", containers_state.target_container_name, ".\n");
   if (player.main_hand_used == 0) {
     *item.location = "in main hand";
     player.main_hand_used = 1;
-    player.main_hand = world.container_item_word;
+    player.main_hand = containers_state.container_item_word;
   } else {
     *item.location = "in off hand";
     player.off_hand_used = 1;
-    player.off_hand = world.container_item_word;
+    player.off_hand = containers_state.container_item_word;
   }
   containers_state.moved_item_size = stored_amount(item);
   remove_from_container_load();
 }
 
 void search(std::string_view id, std::string_view display, std::string_view word) {
-  world.target_container = std::string(id);
-  world.target_container_name = std::string(display);
-  world.container_item_word = std::string(word);
+  containers_state.target_container = std::string(id);
+  containers_state.target_container_name = std::string(display);
+  containers_state.container_item_word = std::string(word);
   get_item_from_container();
 }
 
@@ -145,9 +145,9 @@ int first_here(const Pool& pool) {
 std::span<const KindRun> get_from_search_runs() { return search_runs; }
 
 void get_item_from_container() {
-  const KindRun* run = searched_kind(world.container_item_word);
+  const KindRun* run = searched_kind(containers_state.container_item_word);
   const bool taken = run && any_in_run(*run, [](const ItemView& item) {
-    if (*item.location != world.target_container) return false;
+    if (*item.location != containers_state.target_container) return false;
     item.make_current();
     hand_over(item);
     return true;
@@ -176,8 +176,8 @@ void get_from_pine_chest(std::string_view word) {
 
 void get_from_vault(std::string_view word) {
   debug_word(word);
-  if (world.location == world.orlan_vault_room) search(world.orlan_vault_id, "bank vault", word);
-  else if (world.location == world.tenate_vault_room) search(world.tenate_vault_id, "bank vault", word);
+  if (world.location == containers_state.orlan_vault_room) search(containers_state.orlan_vault_id, "bank vault", word);
+  else if (world.location == containers_state.tenate_vault_room) search(containers_state.tenate_vault_id, "bank vault", word);
 }
 
 void get_from_caravan(std::string_view word) {

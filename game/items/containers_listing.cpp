@@ -116,11 +116,11 @@ void list_container_contents() {
   for (const ListingRow& row : listing_rows) {
     const std::string_view name = row.printed.empty() ? row.run.kind : row.printed;
     any_in_run(row.run, [&](const ItemView& item) {
-      if (*item.location == world.listed_container) add_sentence(listing, row.article, name);
+      if (*item.location == containers_state.listed_container) add_sentence(listing, row.article, name);
       return false;
     });
   }
-  if (is_backpack_1a_to_1c(world.listed_container)) {
+  if (is_backpack_1a_to_1c(containers_state.listed_container)) {
     const std::string_view lead_in = camping_lead_in(items_state.camping_supplies_count);
     if (!lead_in.empty()) add_sentence(listing, lead_in, "camping supplies");
   }

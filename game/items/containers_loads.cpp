@@ -67,10 +67,10 @@ LoadPlace place_of(std::string_view id) {
   switch (row->keeper) {
     case Keeper::pouch: return record_place(containers, id);
     case Keeper::holder: return record_place(weapon_containers, id);
-    case Keeper::storage_box: return {&s.storage_box_load, &world.storage_box_capacity};
-    case Keeper::pine_chest: return {&s.pine_chest_load, &world.pine_chest_capacity};
-    case Keeper::orlan_vault: return {&s.orlan_vault_load, &world.orlan_vault_capacity};
-    case Keeper::tenate_vault: return {&s.tenate_vault_load, &world.tenate_vault_capacity};
+    case Keeper::storage_box: return {&s.storage_box_load, &containers_state.storage_box_capacity};
+    case Keeper::pine_chest: return {&s.pine_chest_load, &containers_state.pine_chest_capacity};
+    case Keeper::orlan_vault: return {&s.orlan_vault_load, &containers_state.orlan_vault_capacity};
+    case Keeper::tenate_vault: return {&s.tenate_vault_load, &containers_state.tenate_vault_capacity};
     case Keeper::caravan: {
       TraderCaravanRecord& c = trader_caravans[row->number - 1];
       return {&c.cargo_load, &c.cargo_capacity};
@@ -132,11 +132,11 @@ int* container_load(std::string_view id) { return place_of(id).load; }
 int* container_capacity(std::string_view id) { return place_of(id).capacity; }
 
 void add_to_container_load() {
-  if (int* load = container_load(world.target_container)) *load += containers_state.moved_item_size;
+  if (int* load = container_load(containers_state.target_container)) *load += containers_state.moved_item_size;
 }
 
 void remove_from_container_load() {
-  if (int* load = container_load(world.target_container)) *load -= containers_state.moved_item_size;
+  if (int* load = container_load(containers_state.target_container)) *load -= containers_state.moved_item_size;
 }
 
 int lookup_item_size() {

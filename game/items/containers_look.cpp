@@ -46,7 +46,7 @@ struct LookRow {
 };
 
 void list_id(const std::string& id) {
-  world.listed_container = id;
+  containers_state.listed_container = id;
   list_container_contents();
 }
 
@@ -200,6 +200,6 @@ void look_in_saddlebag_2a() { list_id("saddlebag 2a"); }
 void look_in_saddlebag_3a() { list_id("saddlebag 3a"); }
 
 void list_bank_vault_here() {
-  if (world.location == world.orlan_vault_room) list_id(world.orlan_vault_id);
-  else if (world.location == world.tenate_vault_room) list_id(world.tenate_vault_id);
+  if (world.location == containers_state.orlan_vault_room) list_id(containers_state.orlan_vault_id);
+  else if (world.location == containers_state.tenate_vault_room) list_id(containers_state.tenate_vault_id);
 }

@@ -95,7 +95,7 @@ bool move_hand_item(std::string_view hand_word, std::string_view not_holding_lin
   for (const ScanRow& row : scan_rows) {
     const bool moved = any_in_run(row.run, [&](const ItemView& item) {
       if (*item.location != hand_word) return false;
-      *item.location = world.target_container;
+      *item.location = containers_state.target_container;
       containers_state.moved_item_size = item.weight + (row.with_load && item.load ? *item.load : 0);
       add_to_container_load();
       return true;

@@ -26,7 +26,7 @@ Hand off_hand() { return {player.off_hand, move_off_hand_item_to_container, clea
 
 // The move into `id` and the confirmation; a hand whose record the move did not find keeps its item.
 void move_and_confirm(const Hand& hand, std::string_view id, std::string_view ending, bool darkens_glow_orb = false) {
-  world.target_container = std::string(id);
+  containers_state.target_container = std::string(id);
   if (!hand.move()) return;
   print("You put your ", hand.name, ending);
   if (darkens_glow_orb) glow_orb_goes_out();
@@ -77,7 +77,7 @@ bool storage_box_rent_expired() {
 void put_in_storage_box(const Hand& hand) {
   if (storage_box_rent_expired()) {
     say_storage_box_rent_expired();
-  } else if (containers_state.storage_box_load >= world.storage_box_capacity) {
+  } else if (containers_state.storage_box_load >= containers_state.storage_box_capacity) {
     say_storage_box_full();
   } else if (world.location == "thornwick inn") {
     move_and_confirm(hand, storage_box_id, " in the storage box.\n");
@@ -87,7 +87,7 @@ void put_in_storage_box(const Hand& hand) {
 }
 
 void put_in_pine_chest(const Hand& hand) {
-  if (containers_state.pine_chest_load >= world.pine_chest_capacity) {
+  if (containers_state.pine_chest_load >= containers_state.pine_chest_capacity) {
     say_pine_chest_full();
   } else if (world.location == "players house main room") {
     move_and_confirm(hand, pine_chest_id, " in the storage chest.\n");

@@ -42,7 +42,7 @@ bool worn(const StowKind& kind) {
 
 const StowKind* selected() {
   for (const StowKind& kind : stow_kinds)
-    if (kind.kind == world.stow_container) return &kind;
+    if (kind.kind == containers_state.stow_container) return &kind;
   return nullptr;
 }
 
@@ -70,13 +70,13 @@ void say_no_container(std::string_view verb) {
 bool holding(std::string_view word) { return player.main_hand == word || player.off_hand == word; }
 
 void slip_item_animation() {
-  print("Slipping ", world.command_argument, " into your ", world.stow_container, ".");
+  print("Slipping ", world.command_argument, " into your ", containers_state.stow_container, ".");
   for (std::string_view dot : {".", ".", ".\n"}) timed_pause(1, [dot] { print(dot); });
 }
 
 // One showing of the menu and one answer; false asks again.
 bool stow_menu_once() {
-  print("Your current stow container is: ", dye_green(world.stow_container), ".\n",
+  print("Your current stow container is: ", dye_green(containers_state.stow_container), ".\n",
         "Selecting container to stow items in...\n");
   std::array<bool, 3> selectable{};
   for (std::size_t i = 0; i < stow_kinds.size(); ++i) {
@@ -89,7 +89,7 @@ bool stow_menu_once() {
   for (std::size_t i = 0; i < stow_kinds.size(); ++i) {
     if (answer != stow_kinds[i].number) continue;
     if (selectable[i]) {
-      world.stow_container = std::string(stow_kinds[i].kind);
+      containers_state.stow_container = std::string(stow_kinds[i].kind);
       print("You have selected the ", stow_kinds[i].kind, " as your stow container.\n");
     } else {
       print("You don't have a ", stow_kinds[i].kind, " available to select.\n");
@@ -129,15 +129,15 @@ void stow_item(std::string_view word) {
     print("You are hidden, you can't stow items unless you ", dye_yellow("unhide"), ".\n");
     return;
   }
-  if (world.stow_container == "nothing") return say_no_container("stow");
+  if (containers_state.stow_container == "nothing") return say_no_container("stow");
   if (check_stow_container_worn() == 1) return;
   if (!holding(word) && get_item_command(word) == 1) return;
-  print("Stowing ", word, " into your ", world.stow_container, "...\n");
+  print("Stowing ", word, " into your ", containers_state.stow_container, "...\n");
   put_away(word);
 }
 
 void store_item(std::string_view word) {
-  if (world.stow_container == "nothing") return say_no_container("store");
+  if (containers_state.stow_container == "nothing") return say_no_container("store");
   if (world.hidden == 2) {
     print("You are hidden, you can't store items unless you ", dye_yellow("unhide"), ".\n");
     return;
@@ -158,7 +158,7 @@ void slip_item(std::string_view word) {
     print("You are not a high enough ranked Rogue to slip items while hidden.\n");
     return;
   }
-  if (world.stow_container == "nothing") return say_no_container("stow");
+  if (containers_state.stow_container == "nothing") return say_no_container("stow");
   if (check_stow_container_worn() == 1) return;
   if (platform::rand() % 20 < player.skill_sneak / 3) {
     slip_item_animation();

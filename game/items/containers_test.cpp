@@ -71,14 +71,14 @@ TEST_F(ContainersTest, TheOrderedListsReadTheKindTableAndHoldTheirCounts) {
 
 TEST_F(ContainersTest, EachIdKeepsItsOwnLoad) {
   trader_caravans[1].cargo_load = 0;
-  world.target_container = "caravan 2";
+  containers_state.target_container = "caravan 2";
   containers_state.moved_item_size = 4;
   add_to_container_load();
   EXPECT_EQ(trader_caravans[1].cargo_load, 4);
   EXPECT_EQ(trader_caravans[0].cargo_load, 0);
   EXPECT_EQ(containers_state.pine_chest_load, 0);
   for (const char* id : {"longsword sheath 1b", "quiver 1b", "saddlebag 2a", "small pouch 1c", "backpack 1b"}) {
-    world.target_container = id;
+    containers_state.target_container = id;
     add_to_container_load();
     EXPECT_EQ(*container_load(id), 4) << id;
   }
@@ -86,7 +86,7 @@ TEST_F(ContainersTest, EachIdKeepsItsOwnLoad) {
   EXPECT_EQ(horses[1].saddlebag_load, 4);
   remove_from_container_load();
   EXPECT_EQ(find_by_id(containers, "backpack 1b")->load, 0);
-  world.target_container = "holster 1a";
+  containers_state.target_container = "holster 1a";
   add_to_container_load();
   EXPECT_EQ(find_by_id(weapon_containers, "holster 1a")->load, 0);
   EXPECT_EQ(container_load("foraging pouch 1a"), nullptr);
@@ -121,7 +121,7 @@ TEST_F(ContainersTest, SizeClassesOfTheWords) {
 }
 
 TEST_F(ContainersTest, TheMoveTakesTheFirstListedRecordThatCarriesTheHandWord) {
-  world.target_container = "backpack 1a";
+  containers_state.target_container = "backpack 1a";
   EXPECT_FALSE(move_main_hand_item_to_container());
   EXPECT_EQ(screen(), "You are not holding that item in your main hand.\n");
   EXPECT_FALSE(move_off_hand_item_to_container());
@@ -142,7 +142,7 @@ TEST_F(ContainersTest, TheMoveTakesTheFirstListedRecordThatCarriesTheHandWord) {
 
   WeaponContainerRecord& holster = item(weapon_containers, "holster 1a", "in off hand");
   holster.load = 4;
-  world.target_container = "storage box thornwick";
+  containers_state.target_container = "storage box thornwick";
   EXPECT_TRUE(move_off_hand_item_to_container());
   EXPECT_EQ(containers_state.storage_box_load, holster.weight) << "a holster's contents are not added";
 
@@ -296,7 +296,7 @@ TEST_F(ContainersTest, GetsOutsideTheirPlaceDoNothing) {
 }
 
 TEST_F(ContainersTest, TheListingFollowsTheTableOrderAndWrapsAtColumnNinety) {
-  world.listed_container = "storage box thornwick";
+  containers_state.listed_container = "storage box thornwick";
   list_container_contents();
   EXPECT_EQ(screen(), "\n");
   item(armour_pieces, "leather armour 1a", "storage box thornwick");
@@ -306,7 +306,7 @@ TEST_F(ContainersTest, TheListingFollowsTheTableOrderAndWrapsAtColumnNinety) {
   EXPECT_EQ(screen(), "A dagger. A dagger. Some leather armour. \n");
   EXPECT_EQ(console.text_in(6), "dagger|dagger|leather|armour");
 
-  world.listed_container = "small pouch 1a";
+  containers_state.listed_container = "small pouch 1a";
   for (const char* id : {"gold amethyst solitaire ring 1a", "gold amethyst solitaire ring 1b",
                          "gold amethyst solitaire ring 1c", "silver topaz solitaire ring 1a"})
     item(jewellery, id, "small pouch 1a");
@@ -318,7 +318,7 @@ TEST_F(ContainersTest, TheListingFollowsTheTableOrderAndWrapsAtColumnNinety) {
 }
 
 TEST_F(ContainersTest, BackpacksNameTheCampingSuppliesInLots) {
-  world.listed_container = "backpack 1b";
+  containers_state.listed_container = "backpack 1b";
   items_state.camping_supplies_count = 4;
   list_container_contents();
   EXPECT_EQ(screen(), "Three lots of camping supplies. \n");
@@ -326,7 +326,7 @@ TEST_F(ContainersTest, BackpacksNameTheCampingSuppliesInLots) {
   list_container_contents();
   EXPECT_EQ(screen(), "\n");
   items_state.camping_supplies_count = 2;
-  world.listed_container = "small pouch 1a";
+  containers_state.listed_container = "small pouch 1a";
   list_container_contents();
   EXPECT_EQ(screen(), "\n");
 }
@@ -503,7 +503,7 @@ TEST_F(ContainersTest, SlippingNeedsHidingARogueAndTheRoll) {
   slip_item("small ruby");
   EXPECT_EQ(screen(), "You are not a high enough ranked Rogue to slip items while hidden.\n");
   guilds.rogue_rank = 3;
-  world.stow_container = "small pouch";
+  containers_state.stow_container = "small pouch";
   item(containers, "small pouch 1a", "waist");
   item(gemstones, "small ruby 1a", "in main hand");
   hold_main("small ruby");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/fight_state.h"
 #include "items/hand_moves.h"
 #include "items/held_weapons.h"
 #include "items/item_kinds.h"
@@ -210,7 +211,7 @@ void draw_from(const DrawRow& r, WeaponRecord& w, int letter, WeaponContainerRec
     player.main_hand = w.name;
     player.main_hand_used = 1;
   }
-  if (r.hook == D::blaster_waits_first || r.hook == D::heavy_blaster_waits_late) world.ranged_weapon_wielded = "yes";
+  if (r.hook == D::blaster_waits_first || r.hook == D::heavy_blaster_waits_late) fight_state.ranged_weapon_wielded = "yes";
   else if (!dagger_1a && r.hook != D::keeps_ranged_flag) is_ranged_weapon_held();
   h.load -= w.weight;
   if (r.hook != D::blaster_waits_first && r.hook != D::heavy_blaster_waits_late) timed_pause(1);

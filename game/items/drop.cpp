@@ -3,6 +3,7 @@
 
 #include "items/floor.h"
 #include "items/item_instances.h"
+#include "locations/locations_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/hands.h"
@@ -47,7 +48,7 @@ void drop_current(ItemCategory category) {
 
 // A chest is dropped only where dropping is allowed; its refusal names the kind with its article.
 bool chest_refused() {
-  if (world.drop_allowed != "no") return false;
+  if (locations_state.drop_allowed != "no") return false;
   say_cannot_drop_here();
   return true;
 }

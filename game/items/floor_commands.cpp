@@ -4,6 +4,7 @@
 #include "items/floor.h"
 #include "items/item_instances.h"
 #include "items/item_words.h"
+#include "locations/locations_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/hands.h"
@@ -60,7 +61,7 @@ int get_item_command(std::string_view word) {
 }
 
 void drop_item_command(std::string_view word) {
-  if (world.drop_allowed == "no") {
+  if (locations_state.drop_allowed == "no") {
     say_cannot_drop_here();
     return;
   }

@@ -166,10 +166,10 @@ TEST_F(FloorTest, DropsFollowInstanceOrderAndTheirCategorysFields) {
 }
 
 TEST_F(FloorTest, TheDropCommandsRefusals) {
-  world.drop_allowed = "no";
+  locations_state.drop_allowed = "no";
   drop_item_command("dagger");
   EXPECT_EQ(screen(), "You can not drop items here.\n");
-  world.drop_allowed = "yes";
+  locations_state.drop_allowed = "yes";
   item(weapons, "hand axe 1a").location = "in main hand";
   player.main_hand = "hand axe";
   player.main_hand_used = 1;
@@ -231,7 +231,7 @@ TEST_F(FloorTest, RecipesChestsKeyAndWalletHaveTheirOwnLines) {
   EXPECT_EQ(get_item_command("rusty chest"), 1);
   drop_kind(*find_kind("iron banded chest"), "iron banded chest");
   drop_kind(*find_kind("old oak chest"), "old oak chest");
-  world.drop_allowed = "no";
+  locations_state.drop_allowed = "no";
   drop_kind(*find_kind("worn chest"), "worn chest");
   EXPECT_EQ(screen(), "You pick up the worn chest.\nThere is no rusty chest here.\n"
                       "You do not have a iron banded chest in your hands to drop.\n"
@@ -239,7 +239,7 @@ TEST_F(FloorTest, RecipesChestsKeyAndWalletHaveTheirOwnLines) {
 
   drop_cabinet_key();
   EXPECT_EQ(screen(), "You do not have a cabinet key to drop.\n");
-  world.drop_allowed = "yes";
+  locations_state.drop_allowed = "yes";
   JunkRecord& key = item(junk_items, "cabinet key 1a");
   key.location = fixture_room;
   key.third_location = "kept";

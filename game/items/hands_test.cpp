@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "combat/fight_state.h"
 #include "items/held_weapons.h"
 #include "items/retrieval/get_my.h"
 #include "items/shields.h"
@@ -89,7 +90,7 @@ TEST_F(HeldItemsTest, OnlyBlasterOneAndHolsterOneAreHolstered) {
   holster.location = "waist";
   holster_command("blaster");
   EXPECT_EQ(holster.load, find_by_id(weapons, "blaster 1a")->weight);
-  EXPECT_EQ(world.ranged_weapon_wielded, "no");
+  EXPECT_EQ(fight_state.ranged_weapon_wielded, "no");
   hold(weapons, "blaster 1b");
   holster_command("blaster");
   holster_command("glow orb");
@@ -101,7 +102,7 @@ TEST_F(HeldItemsTest, OnlyBlasterOneAndHolsterOneAreHolstered) {
   clear_main_hand();
   draw_command("blaster");
   EXPECT_EQ(screen(), "You draw your blaster.\n");
-  EXPECT_EQ(world.ranged_weapon_wielded, "yes");
+  EXPECT_EQ(fight_state.ranged_weapon_wielded, "yes");
 }
 
 TEST_F(HeldItemsTest, TheClassCoversEveryInstanceAndAnEmptyHandIsUnarmed) {
@@ -114,12 +115,12 @@ TEST_F(HeldItemsTest, TheClassCoversEveryInstanceAndAnEmptyHandIsUnarmed) {
     reset_world();
     hold(weapons, c.id);
     held_weapon_class();
-    EXPECT_EQ(world.wielded_weapon_class, c.word) << c.id;
+    EXPECT_EQ(fight_state.wielded_weapon_class, c.word) << c.id;
   }
   put(weapons, "player mace 1a", "nowhere");
   clear_main_hand();
   held_weapon_class();
-  EXPECT_EQ(world.wielded_weapon_class, "unarmed");
+  EXPECT_EQ(fight_state.wielded_weapon_class, "unarmed");
 }
 
 TEST_F(HeldItemsTest, TheSwapListWalksFiveHundredAndSeventyEightInstances) {

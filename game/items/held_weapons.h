@@ -3,14 +3,15 @@
 #pragma once
 
 #include <string_view>
+#include "combat/fight_state.h"
 
 void draw_command(std::string_view word);
 void sheath_command(std::string_view word);
 void holster_command(std::string_view word);
 
-// Sets world.ranged_weapon_wielded from the main hand's name (declared for the rest of the game in items.h).
+// Sets fight_state.ranged_weapon_wielded from the main hand's name (declared for the rest of the game in items.h).
 void is_ranged_weapon_held();
-// Sets world.wielded_weapon_class from the weapon in the main hand; "unarmed" with an empty hand.
+// Sets fight_state.wielded_weapon_class from the weapon in the main hand; "unarmed" with an empty hand.
 void held_weapon_class();
 
 // One kind's draw or sheath by its weapon name; the combat loop's lines call the named ones below.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "combat/fight_state.h"
 #include "items/held_weapons.h"
 #include "items/items.h"
 #include "world/globals.h"
@@ -108,17 +109,17 @@ std::string_view holder_of(std::string_view kind) {
 }
 
 void is_ranged_weapon_held() {
-  world.ranged_weapon_wielded = "no";
+  fight_state.ranged_weapon_wielded = "no";
   for (std::string_view name : ranged_names)
-    if (player.main_hand == name) world.ranged_weapon_wielded = "yes";
+    if (player.main_hand == name) fight_state.ranged_weapon_wielded = "yes";
 }
 
 void held_weapon_class() {
   for (const ClassRow& r : class_rows) {
     if (in_main_hand(r.id_stem)) {
-      world.wielded_weapon_class = std::string(r.word);
+      fight_state.wielded_weapon_class = std::string(r.word);
       return;
     }
   }
-  if (player.main_hand == "nothing") world.wielded_weapon_class = "unarmed";
+  if (player.main_hand == "nothing") fight_state.wielded_weapon_class = "unarmed";
 }

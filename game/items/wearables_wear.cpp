@@ -126,7 +126,7 @@ void wear_on_group(Record& item, const GroupRow& g) {
 template <class Record>
 void wear_decider(Record& item, bool jewellery) {
   for (const GroupRow& g : groups) {
-    if (g.jewellery == jewellery && g.slot_word == world.worn_slot_word) {
+    if (g.jewellery == jewellery && g.slot_word == wearing_state.worn_slot_word) {
       wear_on_group(item, g);
       return;
     }
@@ -144,7 +144,7 @@ void wear_row(int i) {
   const ItemKindRow& kind = *find_kind(row.word);
   const int letter = first_held_instance(kind);
   if (letter < 0) return;
-  world.worn_slot_word = std::string(g.slot_word);
+  wearing_state.worn_slot_word = std::string(g.slot_word);
   with_instance(kind, letter, [&](auto& item) {
     if constexpr (requires { set_current(&item); }) set_current(&item);
     if constexpr (std::is_same_v<std::decay_t<decltype(item)>, JewelleryRecord> ||
@@ -189,7 +189,7 @@ void remove_row(int i) {
   const WearableRow& row = wearables[i];
   const GroupRow& g = group_of(row.group);
   const ItemKindRow& kind = *find_kind(row.word);
-  world.worn_slot_word = std::string(g.slot_word);
+  wearing_state.worn_slot_word = std::string(g.slot_word);
   if (g.jewellery) {
     jewellery1 = first_worn<JewelleryRecord>(kind, g.slot_word);
     if (!jewellery1) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // The armour set flags (1 bonus not applied, 2 applied), saved with the game.
@@ -18,6 +19,7 @@ struct WearingState {
   int mithril_armour_set_bonus = 1;
   int adamantine_armour_set_bonus = 1;
   int dragonplate_armour_set_bonus = 1;
+  std::string worn_slot_word = "body";  // the slot the last wear or removal named
 };
 extern WearingState wearing_state;
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "combat/fight_state.h"
 #include "items/containers.h"
 #include "items/held_weapons.h"
 #include "items/shields.h"
@@ -235,7 +236,7 @@ TEST_F(WearingTest, BowsTakeAFreeShoulderAndTheCrossbowFillsTheRangedFlag) {
   clear_main_hand();
   find_by_id(weapons, "light crossbow 1a")->location = "nowhere";
   remove("shortbow");
-  EXPECT_EQ(world.ranged_weapon_wielded, "yes");
+  EXPECT_EQ(fight_state.ranged_weapon_wielded, "yes");
   world.command_argument = "longbow";
   get_my_bow("longbow");
   EXPECT_EQ(screen(), "You remove your shortbow.\nYou are not wearing a longbow.\n");

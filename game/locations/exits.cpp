@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "crime/crime.h"
+#include "crime/stealth.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "locations/route_checks.h"
@@ -50,8 +51,8 @@ void mark_done(Mover mover) {
 void move_step(Mover mover, const ExitRow& row, const ExitOutcome& outcome, std::string_view destination,
                bool sneak) {
   if (sneak && world.hidden == 2) sneak_move_check();
-  if (world.sneak_failed == "yes") {
-    world.sneak_failed = "no";
+  if (stealth.sneak_failed == "yes") {
+    stealth.sneak_failed = "no";
     run_room(world.location);
     return;
   }

@@ -3,6 +3,7 @@
 
 #include "character/character_state.h"
 #include "crime/crime.h"
+#include "crime/stealth.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "text/coloured_text.h"
@@ -57,7 +58,7 @@ ExitOutcome paradox_trap(const ExitRow&) {
                                4, 0);
   if (hurt.result == ExitResult::handled) return hurt;
   if (world.hidden == 2) sneak_move_check();
-  if (world.sneak_failed != "yes") world.command_line = "north";
+  if (stealth.sneak_failed != "yes") world.command_line = "north";
   return {ExitResult::move_unsneaked, "paradox management chamber"};
 }
 

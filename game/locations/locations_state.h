@@ -45,5 +45,12 @@ struct LocationsState {
   // The Esu mausoleum door: 2 open; the hourly upkeep closes it after two hours.
   int mausoleum_door_open = 1;
   int mausoleum_close_countdown = 2;
+
+  // What the room shown allows (dropping, resting), its unread flag, and whether it is guild quarters or holy.
+  std::string drop_allowed = "yes";
+  std::string rest_allowed = "yes";
+  std::string unread_room_flag = "no";
+  int guild_quarters = 1;
+  int holy_place = 1;
 };
 extern LocationsState locations_state;

@@ -4,6 +4,7 @@
 
 #include "character/character_state.h"
 #include "crime/burglary.h"
+#include "crime/stealth.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "locations/locations_state.h"
@@ -71,13 +72,13 @@ TEST_F(Movement, TheParadoxTrapThrowsThePlayerNorthAndTheMoveCountsAsNorth) {
 
 TEST_F(Movement, AFailedSneakPastTheParadoxTrapStaysAMoveWest) {
   world.hidden = 2;
-  world.sneak_failed = "yes";  // as the sneak roll leaves it when the player stumbles
+  stealth.sneak_failed = "yes";  // as the sneak roll leaves it when the player stumbles
   const std::string shown = move("paradox junction", "w");
   EXPECT_TRUE(has(shown, "You hear a crunch and a rip in the air"));
   EXPECT_TRUE(has(shown, "[Paradox Junction]"));
   EXPECT_EQ(world.location, "paradox junction");
   EXPECT_EQ(world.command_line, "w");
-  EXPECT_EQ(world.sneak_failed, "no");
+  EXPECT_EQ(stealth.sneak_failed, "no");
 }
 
 TEST_F(Movement, TheTemporalTrapDrainsMoreToTheNorth) {
@@ -147,10 +148,10 @@ TEST_F(Movement, LeaveWorksOnlyDuringABurglary) {
 
 TEST_F(Movement, AFailedSneakShowsTheRoomAgainAndCountsAsAMove) {
   world.hidden = 2;
-  world.sneak_failed = "yes";  // as the sneak roll leaves it when the player stumbles
+  stealth.sneak_failed = "yes";  // as the sneak roll leaves it when the player stumbles
   const std::string shown = move("docking corridor", "n");
   EXPECT_EQ(world.location, "docking corridor");
-  EXPECT_EQ(world.sneak_failed, "no");
+  EXPECT_EQ(stealth.sneak_failed, "no");
   EXPECT_TRUE(has(shown, "[Docking Corridor]"));
   EXPECT_TRUE(has(shown, "Also here is"));
   EXPECT_FALSE(has(shown, "You can't move"));

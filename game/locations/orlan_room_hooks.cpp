@@ -7,6 +7,7 @@
 
 #include "alchemy/alchemy.h"
 #include "locations/locations.h"
+#include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -67,8 +68,8 @@ bool place_keeper() {
 
 }  // namespace
 
-void guild_quarters_off() { world.guild_quarters = 1; }
-void guild_quarters_on() { world.guild_quarters = 2; }
+void guild_quarters_off() { locations_state.guild_quarters = 1; }
+void guild_quarters_on() { locations_state.guild_quarters = 2; }
 void alchemy_next_door() { alchemy_station.alchemy_station_level = 0; }
 void alchemy_station_12() { alchemy_station.alchemy_station_level = 12; }
 void alchemy_station_18() { alchemy_station.alchemy_station_level = 18; }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "alchemy/alchemy_state.h"
 #include "crime/burglary.h"
 #include "alchemy/alchemy.h"
 #include "combat/combat.h"
 #include "crime/burglary.h"
+#include "crime/crime.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
@@ -92,7 +94,7 @@ TEST_F(OrlanRooms, EveryRoomShowsItsTitleExitsAndRegisters) {
     EXPECT_TRUE(has(text, exits_line(row->exits))) << row->key << "\n" << text;
     EXPECT_EQ(world.location, row->key);
     EXPECT_EQ(world.zone, row->zone);
-    EXPECT_EQ(world.forage_allowed, "no") << row->key;
+    EXPECT_EQ(alchemy_state.forage_allowed, "no") << row->key;
     const std::string_view listed = row->key == corridor          ? "south, northwest"
                                     : row->registered.empty() ? row->exits
                                                               : row->registered;
@@ -335,7 +337,7 @@ TEST_F(OrlanRooms, TheNorthGateTurnsItsHourLineAtNineAndTwentyOne) {
     EXPECT_EQ(has(text, night), !is_day) << hour;
   }
   EXPECT_EQ(locations_state.respawn_stable_index, 5);
-  EXPECT_EQ(world.jurisdiction, "town of orlan");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of orlan");
 }
 
 TEST_F(OrlanRooms, TheGatesAndTheCrowdsBringAHiddenPlayerOutBeforeTheExits) {
@@ -471,10 +473,10 @@ TEST_F(OrlanRooms, ThePineDoorIsTheHallwaysDoorOutsideABurglary) {
   move("town of orlan - church hallway", "pine door");
   EXPECT_EQ(world.location, "town of orlan - church priest quarters");
   EXPECT_EQ(locations_state.save_allowed, 2);
-  EXPECT_EQ(world.guild_quarters, 2);
+  EXPECT_EQ(locations_state.guild_quarters, 2);
   move("town of orlan - church priest quarters", "hallway");
   EXPECT_EQ(locations_state.save_allowed, 1);
-  EXPECT_EQ(world.guild_quarters, 1);
+  EXPECT_EQ(locations_state.guild_quarters, 1);
   burglary.in_burglary = 2;
   EXPECT_EQ(move("town of orlan - church hallway", "pine door"), "There is no pine door to go into.\n");
   EXPECT_EQ(world.location, "town of orlan - church hallway");

@@ -68,8 +68,7 @@ bool peer_from(std::span<const PeerRow> rows) {
   if (!typed.group) return false;
   const PeerRow* row = matching_row(rows, typed);
   if (!row) return false;
-  world.peer_direction = std::string(typed.group->direction);
-  peer_announce();
+  peer_announce(typed.group->direction);
   show_room(*find_room(row->shows));
   list_room_contents();
   world.location = std::string(row->room);
@@ -86,8 +85,8 @@ void peer_command() {
 
 bool peer_outside() { return peer_from(interior_peer_rows()); }
 
-void peer_announce() {
-  print("You peer " + world.peer_direction + " and see.");
+void peer_announce(std::string_view direction) {
+  print("You peer " + std::string(direction) + " and see.");
   for (int threshold : {125, 100, 75, 50, 25}) {
     if (player.skill_perception < threshold) timed_pause(1, [] { print("."); });
   }

@@ -1,11 +1,13 @@
 // Peering: showing a neighbouring room from where the player stands, and the inn's "peer around".
 #pragma once
 
+#include <string_view>
+
 // One of the 23 peer words in `command_line`: the row's room, its contents, then `location` put back.
 void peer_command();
 // The interior rows, tried when the main peer list has no row; true when a room was shown.
 bool peer_outside();
 // "You peer <direction> and see." and one dot a second, fewer with a better Perception.
-void peer_announce();
+void peer_announce(std::string_view direction);
 // "peer around": the inn's patrons, in the Thornwick inn only.
 void peer_around();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "crime/crime.h"
+#include "crime/stealth.h"
 #include "locations/locations_state.h"
 #include "world/creatures.h"
 #include "locations/exits.h"
@@ -204,7 +206,7 @@ TEST_F(RoadRooms, GatesShowTheirPassageAndPlaceTheGuardByTheHour) {
   EXPECT_EQ(locations_state.respawn_stable_index, 3);
   show(tenate_south, 21);
   EXPECT_TRUE(has(console.text_in(9), "guards"));
-  EXPECT_EQ(world.jurisdiction, "town of tenate");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of tenate");
 }
 
 TEST_F(RoadRooms, TheGateIsPassedAtMidnightAndFromSixButNotBetween) {
@@ -326,27 +328,27 @@ TEST_F(RoadRooms, WaysBackIntoTheirOwnRoomAreMoves) {
 
 TEST_F(RoadRooms, RoomsThatSetFewFlagsKeepTheOthers) {
   show("tenate caravan route - outside tenate south gate");
-  EXPECT_EQ(world.unread_room_flag, "no");
-  EXPECT_EQ(world.hide_allowed, "no");
+  EXPECT_EQ(locations_state.unread_room_flag, "no");
+  EXPECT_EQ(stealth.hide_allowed, "no");
   show("tenate caravan route - eastern reach");
-  EXPECT_EQ(world.unread_room_flag, "no");
-  EXPECT_EQ(world.hide_allowed, "yes");
-  world.rest_allowed = "no";
+  EXPECT_EQ(locations_state.unread_room_flag, "no");
+  EXPECT_EQ(stealth.hide_allowed, "yes");
+  locations_state.rest_allowed = "no";
   show("open fields");
-  EXPECT_EQ(world.rest_allowed, "no");
+  EXPECT_EQ(locations_state.rest_allowed, "no");
   locations_state.inside_building = 2;
   show("thornwick caravan route - grassy field");
   EXPECT_EQ(locations_state.inside_building, 2);
-  EXPECT_EQ(world.rest_allowed, "yes");
+  EXPECT_EQ(locations_state.rest_allowed, "yes");
   show("yarom caravan route - yarom north entrance");
   EXPECT_EQ(locations_state.respawn_stable_index, 6);
   show("orlan-dengin caravan route - upland path");
   EXPECT_EQ(locations_state.respawn_stable_index, 7);
   show("tenate-esora caravan route - verge ridge");
   EXPECT_EQ(locations_state.respawn_stable_index, 8);
-  world.jurisdiction = "town of orlan";
+  wanted_levels.jurisdiction = "town of orlan";
   show("orlan-dengin caravan route - outside orlan west gate");
-  EXPECT_EQ(world.jurisdiction, "town of orlan");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of orlan");
   EXPECT_EQ(locations_state.respawn_stable_index, 3);
 }
 

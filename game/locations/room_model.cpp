@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "alchemy/alchemy_state.h"
+#include "crime/crime.h"
+#include "crime/stealth.h"
 #include "locations/locations_state.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -25,19 +28,19 @@ void set_flag(std::string& flag, char value) {
 }
 
 void apply_room_state(const RoomRow& row) {
-  if (!row.jurisdiction.empty()) world.jurisdiction = std::string(row.jurisdiction);
+  if (!row.jurisdiction.empty()) wanted_levels.jurisdiction = std::string(row.jurisdiction);
   world.zone = std::string(row.zone);
   if (row.inside != 0) locations_state.inside_building = row.inside;
   world.location = std::string(row.key);
-  set_flag(world.rest_allowed, row.flags[0]);
+  set_flag(locations_state.rest_allowed, row.flags[0]);
   set_flag(world.dark_room, row.flags[1]);
-  set_flag(world.hide_allowed, row.flags[2]);
-  set_flag(world.forage_allowed, row.flags[3]);
-  set_flag(world.drop_allowed, row.flags[4]);
-  set_flag(world.unread_room_flag, row.unread);
+  set_flag(stealth.hide_allowed, row.flags[2]);
+  set_flag(alchemy_state.forage_allowed, row.flags[3]);
+  set_flag(locations_state.drop_allowed, row.flags[4]);
+  set_flag(locations_state.unread_room_flag, row.unread);
   if (row.respawn_index != 0) locations_state.respawn_stable_index = row.respawn_index;
   if (row.save_allowed != 0) locations_state.save_allowed = row.save_allowed;
-  if (row.holy_place != 0) world.holy_place = row.holy_place;
+  if (row.holy_place != 0) locations_state.holy_place = row.holy_place;
   if (row.state) row.state();
 }
 

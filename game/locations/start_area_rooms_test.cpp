@@ -1,6 +1,8 @@
 // The start area's rooms beyond the pattern: walk-ins, fixtures by state, registration and the hint lines.
 #include <string>
 
+#include "crime/stealth.h"
+#include "locations/locations_state.h"
 #include "tests/harness/text_checks.h"
 #include "world/lights.h"
 #include "locations/locations.h"
@@ -150,14 +152,14 @@ TEST_F(StartAreaRooms, TheLanternFloatsInRoomFourUntilFirstPickedUp) {
 }
 
 TEST_F(StartAreaRooms, TheNewDimensionSetsOnlyTheDropRefusalAmongTheFlags) {
-  world.rest_allowed = "no";
+  locations_state.rest_allowed = "no";
   world.dark_room = "yes";
-  world.hide_allowed = "no";
+  stealth.hide_allowed = "no";
   room_the_new_dimension();
-  EXPECT_EQ(world.rest_allowed, "no");
+  EXPECT_EQ(locations_state.rest_allowed, "no");
   EXPECT_EQ(world.dark_room, "yes");
-  EXPECT_EQ(world.hide_allowed, "no");
-  EXPECT_EQ(world.drop_allowed, "no");
+  EXPECT_EQ(stealth.hide_allowed, "no");
+  EXPECT_EQ(locations_state.drop_allowed, "no");
   EXPECT_EQ(exits(), (std::vector<std::string>{"continue"}));
 }
 

@@ -179,11 +179,11 @@ bool guild_office_hint() {
   return false;
 }
 
-void quarters_open() { world.guild_quarters = 2; }
-void quarters_closed() { world.guild_quarters = 1; }
+void quarters_open() { locations_state.guild_quarters = 2; }
+void quarters_closed() { locations_state.guild_quarters = 1; }
 void quarters_closed_no_saving() {
   locations_state.save_allowed = 1;
-  world.guild_quarters = 1;
+  locations_state.guild_quarters = 1;
 }
 
 void bank_clerk_by_hour() {

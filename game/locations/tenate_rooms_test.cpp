@@ -308,7 +308,7 @@ TEST_F(TenateRooms, TheShopsPlaceTheirPersonsAtEveryHour) {
   EXPECT_EQ(clothes_store_assistant.npc_room, "town of tenate - inside clothes store");
   show("town of tenate - inside blacksmiths", 3);
   EXPECT_EQ(blacksmith.npc_room, "town of tenate - inside blacksmiths");
-  EXPECT_EQ(world.rest_allowed, "no");
+  EXPECT_EQ(locations_state.rest_allowed, "no");
   show("town of tenate - traders guild office", 3);
   EXPECT_EQ(trader_clerk.npc_room, "town of tenate - traders guild office");
   armour_shop_assistant.npc_room = "nowhere";
@@ -331,7 +331,7 @@ TEST_F(TenateRooms, TheCemeteryRollsForTheDeadAtNight) {
   locations_state.respawn_stable_index = 1;
   show("town of tenate - south gate", 12);
   EXPECT_EQ(locations_state.respawn_stable_index, 4);
-  EXPECT_EQ(world.jurisdiction, "town of tenate");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of tenate");
   screen();
   room_town_of_tenate_cemetery();
   EXPECT_TRUE(has(screen(), "[Town of Tenate - Cemetery]\n"));

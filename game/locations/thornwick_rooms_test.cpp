@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "alchemy/alchemy.h"
+#include "alchemy/alchemy_state.h"
+#include "crime/stealth.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
+#include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "locations/room_test_support.h"
 #include "locations/thornwick_state.h"
@@ -77,7 +80,7 @@ TEST_F(ThornwickRooms, EveryRoomShowsItsTitleAndExitsAndSetsItsPlace) {
     EXPECT_TRUE(has(text, exits_line(room1 ? "outside" : row->exits))) << row->key << "\n" << text;
     EXPECT_EQ(world.location, row->key);
     EXPECT_EQ(world.zone, row->zone);
-    EXPECT_EQ(world.rest_allowed, row->flags[0] == 'y' ? "yes" : "no") << row->key;
+    EXPECT_EQ(locations_state.rest_allowed, row->flags[0] == 'y' ? "yes" : "no") << row->key;
   }
 }
 
@@ -244,9 +247,9 @@ TEST_F(ThornwickRooms, PeoplePlacedByTheHourStayUntilTheirRoomIsShownAgain) {
   EXPECT_EQ(priestess.npc_room, "sleeping");
   EXPECT_EQ(cleric_trainer.npc_room, "sleeping");
   EXPECT_EQ(book_of_gods.location, "inside thornwick chapel");
-  EXPECT_EQ(world.holy_place, 2);
+  EXPECT_EQ(locations_state.holy_place, 2);
   show("outside thornwick chapel");
-  EXPECT_EQ(world.holy_place, 1);
+  EXPECT_EQ(locations_state.holy_place, 1);
 
   show("northern woods edge", 8);
   EXPECT_EQ(gnome.npc_room, "sleeping");
@@ -330,15 +333,15 @@ TEST_F(ThornwickRooms, TheSquareResetsTheMapOnceAfterTheNewDimension) {
 
 TEST_F(ThornwickRooms, RoomsThatSetNoFlagKeepThoseOfTheRoomBefore) {
   show("inside general store thornwick");
-  EXPECT_EQ(world.hide_allowed, "no");
+  EXPECT_EQ(stealth.hide_allowed, "no");
   show("general store upstairs thornwick");
-  EXPECT_EQ(world.hide_allowed, "no");
-  EXPECT_EQ(world.drop_allowed, "yes");
+  EXPECT_EQ(stealth.hide_allowed, "no");
+  EXPECT_EQ(locations_state.drop_allowed, "yes");
   show("eastern woods edge");
   show("thornwick village - inside stables");
-  EXPECT_EQ(world.hide_allowed, "yes");
-  EXPECT_EQ(world.forage_allowed, "yes");
-  EXPECT_EQ(world.rest_allowed, "no");
+  EXPECT_EQ(stealth.hide_allowed, "yes");
+  EXPECT_EQ(alchemy_state.forage_allowed, "yes");
+  EXPECT_EQ(locations_state.rest_allowed, "no");
   EXPECT_EQ(locations_state.inside_building, 2);
   show("thornwick inn");
   EXPECT_EQ(locations_state.save_allowed, 2);
@@ -348,7 +351,7 @@ TEST_F(ThornwickRooms, RoomsThatSetNoFlagKeepThoseOfTheRoomBefore) {
   EXPECT_EQ(locations_state.save_allowed, 1);
   show("thornwick inn");
   show("twisted trail");
-  EXPECT_EQ(world.drop_allowed, "no");
+  EXPECT_EQ(locations_state.drop_allowed, "no");
 }
 
 TEST_F(ThornwickRooms, AHiddenPlayerComesOutOfHidingInTheInteriorsOnly) {

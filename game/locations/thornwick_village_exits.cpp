@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "crime/crime.h"
+#include "crime/stealth.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
@@ -51,8 +52,8 @@ const DoorRule& door_of(const ExitRow& row) {
 // The sneak roll comes first at a door; a failed roll shows the street again.
 bool sneak_failed_at_door() {
   if (world.hidden == 2) sneak_move_check();
-  if (world.sneak_failed != "yes") return false;
-  world.sneak_failed = "no";
+  if (stealth.sneak_failed != "yes") return false;
+  stealth.sneak_failed = "no";
   run_room(world.location);
   return true;
 }

@@ -163,9 +163,9 @@ void stables_text() {
   mention_stable_notice();
 }
 
-void outside_chapel_state() { world.holy_place = 1; }
+void outside_chapel_state() { locations_state.holy_place = 1; }
 
-void inside_chapel_state() { world.holy_place = 2; }
+void inside_chapel_state() { locations_state.holy_place = 2; }
 
 void inside_chapel_text() {
   book_of_gods.location = world.location;

@@ -399,9 +399,9 @@ TEST_F(VillageRooms, TheInnsAllowSavingAndTheChurchesAreHoly) {
   show("esora village - inn");
   EXPECT_EQ(locations_state.save_allowed, 1);
   show("alysi village - inside chapel");
-  EXPECT_EQ(world.holy_place, 2);
+  EXPECT_EQ(locations_state.holy_place, 2);
   show("alysi village - chapel");
-  EXPECT_EQ(world.holy_place, 1);
+  EXPECT_EQ(locations_state.holy_place, 1);
   show("alysi outskirts - swamp edge");
   EXPECT_EQ(locations_state.respawn_stable_index, 9);
 }

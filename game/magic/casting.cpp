@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/training.h"
+#include "magic/casting.h"
 #include "magic/casting_steps.h"
 #include "magic/magic.h"
 #include "platform/console.h"
@@ -73,8 +74,8 @@ const std::array<SpellRow, 23>& spell_rows() { return rows; }
 
 void cast_spell_command() {
   print("What do you want to say?\n", dye_light_red(">"));
-  world.spoken_words = platform::console().read_line();
-  print(dye_light_aqua("You intone: "), world.spoken_words, "\n");
+  casting.spoken_words = platform::console().read_line();
+  print(dye_light_aqua("You intone: "), casting.spoken_words, "\n");
   calendar.clock_seconds += 6;
   match_spell_phrase();
   training.weapon_training_skip = 2;
@@ -84,7 +85,7 @@ void match_spell_phrase() {
   casting.spell_mana_cost = 0;
   const SpellRow* found = nullptr;
   for (const SpellRow& row : rows)
-    if (row.phrase == world.spoken_words) {
+    if (row.phrase == casting.spoken_words) {
       found = &row;
       break;
     }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "world/words_of_power.h"
 
-// The casting state between casts; `spoken_words` and `school_of_magic` are the world's.
+// The casting state between casts; `school_of_magic` is the fight's.
 struct CastingState {
   int magic_attack = 1;  // 2 pending, 1 none, 0 the last spell failed
   int spell_mana_cost = 0;
@@ -25,6 +26,7 @@ struct CastingState {
   int shadow_key_active = 1;
   int shadow_helper_charges = 0;
   int gonif_lockpick_added = 0;  // what the shadow key added to lockpicking, taken back when it ends
+  std::string spoken_words = "nothing";  // the words of the last cast
 };
 extern CastingState casting;
 

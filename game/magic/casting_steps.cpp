@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "combat/fight_state.h"
 #include "world/guild_state.h"
 #include "character/training.h"
 #include "text/coloured_text.h"
@@ -37,7 +38,7 @@ const SchoolRow& school_row(School school) { return schools[static_cast<std::siz
 
 }  // namespace
 
-bool engaged() { return world.engaged_globally == "yes"; }
+bool engaged() { return fight_state.engaged_globally == "yes"; }
 int mage_rank() { return static_cast<int>(guilds.mage_rank); }
 int cleric_rank() { return static_cast<int>(guilds.cleric_rank); }
 
@@ -116,7 +117,7 @@ bool fizzles(int mana_loss, bool fail) {
   return true;
 }
 
-void set_school(School school) { world.school_of_magic = std::string(school_row(school).word); }
+void set_school(School school) { fight_state.school_of_magic = std::string(school_row(school).word); }
 
 void train_school(School school, Training kind) {
   const SchoolRow& row = school_row(school);
@@ -135,7 +136,7 @@ void leave_hiding(Hiding hiding) {
 void close_spell(School school, Training kind, int balance_loss, Hiding hiding) {
   set_school(school);
   if (world.gm_mode == 1)
-    print(dye_light_purple("school of magic = "), world.school_of_magic, "\n", dye_light_purple("magic attack = "),
+    print(dye_light_purple("school of magic = "), fight_state.school_of_magic, "\n", dye_light_purple("magic attack = "),
           casting.magic_attack, "\n");
   magic_move(school);
   training.spell_difficulty = casting.spell_base_difficulty;

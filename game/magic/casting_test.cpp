@@ -1,6 +1,7 @@
 // The casting rules on fixtures: the armour penalty, the magic damage and resistances, refusals, shields and the tome.
 #include <gmock/gmock.h>
 
+#include "combat/fight_state.h"
 #include "world/guild_state.h"
 #include "character/training.h"
 #include "magic/casting.h"
@@ -28,7 +29,7 @@ class CastingTest : public harness::GameTest {
     god_eliyent.blessing_uses = 0;
   }
   void engage(CreatureFamily family) {
-    world.engaged_globally = "yes";
+    fight_state.engaged_globally = "yes";
     family_records(family).current.engaged = "yes";
   }
   std::string cast(std::string_view words) {
@@ -91,8 +92,8 @@ TEST_F(CastingTest, MagicDamageByPhraseThenTheFamilysResistance) {
     player.skill_fire = player.skill_holy = player.skill_shadow = player.skill_spirit = player.skill_earth = 10;
     god_eliyent.blessing_uses = 0;
     engage(c.family);
-    world.spoken_words = std::string(c.phrase);
-    world.school_of_magic = std::string(c.school);
+    casting.spoken_words = std::string(c.phrase);
+    fight_state.school_of_magic = std::string(c.school);
     rolls({2});
     magic_damage();
     apply_magic_resistances();
@@ -102,12 +103,12 @@ TEST_F(CastingTest, MagicDamageByPhraseThenTheFamilysResistance) {
 
 TEST_F(CastingTest, TheDrainingBoltsActOnlyOnTheirOwnFoes) {
   engage(CreatureFamily::goblin);
-  world.spoken_words = "tasin rosal";
+  casting.spoken_words = "tasin rosal";
   combat_rolls.damage_dealt = 5;
   magic_damage();
   EXPECT_THAT(screen(), HasSubstr("The energy blasts your foe, washing over them, and doing nothing.\n"));
   EXPECT_EQ(combat_rolls.damage_dealt, 0);
-  world.spoken_words = "tasin lardyk";
+  casting.spoken_words = "tasin lardyk";
   player.health = player.health_max = 10;
   rolls({7});
   magic_damage();
@@ -118,7 +119,7 @@ TEST_F(CastingTest, TheDrainingBoltsActOnlyOnTheirOwnFoes) {
 TEST_F(CastingTest, ANewGameHasOneEliyentBlessingPendingThatAddsNothing) {
   reset_world();
   engage(CreatureFamily::rat);
-  world.spoken_words = "ignis";
+  casting.spoken_words = "ignis";
   rolls({0});
   magic_damage();
   EXPECT_THAT(screen(), HasSubstr("Your prayer to Eliyent blesses your magic damage.\n"));
@@ -129,7 +130,7 @@ TEST_F(CastingTest, ANewGameHasOneEliyentBlessingPendingThatAddsNothing) {
 TEST_F(CastingTest, TheMagicRollAddsTheRankOnlyForAMage) {
   guilds.mage_rank = 4;
   player.skill_shadow = 10;
-  world.spoken_words = "mortas";
+  casting.spoken_words = "mortas";
   for (auto [class_name, roll] : {std::pair{"Mage", 1 + 3 + 5 + 4}, std::pair{"Sorcerer", 1 + 3 + 5}}) {
     player.class_name = class_name;
     casting.magic_roll_bonus = 3;
@@ -149,7 +150,7 @@ TEST_F(CastingTest, IgnisLightsTheHouseFireForNothingAndAFailedSpellFailsOnlyInA
   world.location = "village square";
   EXPECT_THAT(cast("ignis"), HasSubstr("not have enough mana"));
   EXPECT_EQ(casting.magic_attack, 1);
-  world.engaged_globally = "yes";
+  fight_state.engaged_globally = "yes";
   cast("ignis");
   EXPECT_EQ(casting.magic_attack, 0);
 }
@@ -166,7 +167,7 @@ TEST_F(CastingTest, ARefusedCastStillReturnsManaInTheSpellcastingRoom) {
 
 TEST_F(CastingTest, ABoltCastInAFightLeavesItsAttackPending) {
   magic_words.word_ignis_known = 2;
-  world.engaged_globally = "yes";
+  fight_state.engaged_globally = "yes";
   player.mana = 20;
   world.hidden = 2;
   rolls({7});
@@ -175,13 +176,13 @@ TEST_F(CastingTest, ABoltCastInAFightLeavesItsAttackPending) {
   EXPECT_THAT(t, HasSubstr("You raise a hand, palm outwards, and sparks of fire fly towards your foe!\n"));
   EXPECT_THAT(t, HasSubstr("You come out of hiding as you cast your spell.\n"));
   EXPECT_EQ(casting.magic_attack, 2);
-  EXPECT_EQ(world.school_of_magic, "fire");
-  EXPECT_EQ(world.move_1_turn_before, "fire magic");
+  EXPECT_EQ(fight_state.school_of_magic, "fire");
+  EXPECT_EQ(fight_state.move_1_turn_before, "fire magic");
   EXPECT_EQ(casting.magic_roll_bonus, 3);
   EXPECT_EQ(player.mana, 12);
   EXPECT_EQ(training.weapon_training_skip, 2);
   clear_magic_attack();
-  EXPECT_EQ(world.spoken_words, "nothing");
+  EXPECT_EQ(casting.spoken_words, "nothing");
   EXPECT_EQ(casting.magic_attack, 1);
 }
 
@@ -230,7 +231,7 @@ TEST_F(CastingTest, PowerWordsOnListsAllFortyFourButMortasStaysUnknown) {
   EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 44);
   EXPECT_THAT(listed, testing::StartsWith("ignis learned\nator learned\n"));
   EXPECT_THAT(listed, testing::EndsWith("voiden learned\nmentis learned\n"));
-  world.engaged_globally = "yes";
+  fight_state.engaged_globally = "yes";
   player.distance = 1;
   EXPECT_THAT(cast("mortas"), HasSubstr("You do not know this word of power.\n"));
   gm_all_words_off();
@@ -274,7 +275,7 @@ TEST_F(CastingTest, TheRefusalsOfElentMortasAndVexar) {
   player.mana = 79;
   EXPECT_THAT(cast("elent"), HasSubstr("not have enough mana\n and nothing happens.\n"));
   EXPECT_THAT(cast("mortas"), HasSubstr("You need to be engaged with an enemy to cast this spell.\n"));
-  world.engaged_globally = "yes";
+  fight_state.engaged_globally = "yes";
   player.distance = 2;
   EXPECT_THAT(cast("mortas"), HasSubstr("You need to be at melee to cast this spell.\n"));
   player.stamina = 11;
@@ -284,7 +285,7 @@ TEST_F(CastingTest, TheRefusalsOfElentMortasAndVexar) {
 
 TEST_F(CastingTest, VexarWithWindMasteryInAFightLastsFourActions) {
   magic_words.word_vexar_known = 2;
-  world.engaged_globally = "yes";
+  fight_state.engaged_globally = "yes";
   player.mana = 30;
   player.stamina = 20;
   player.skill_wind = 60;
@@ -294,7 +295,7 @@ TEST_F(CastingTest, VexarWithWindMasteryInAFightLastsFourActions) {
   EXPECT_EQ(spell_vexar.spell_turns, 4);
   EXPECT_EQ(player.mana, 10);
   EXPECT_EQ(player.stamina, 8);
-  EXPECT_EQ(world.school_of_magic, "wind");
+  EXPECT_EQ(fight_state.school_of_magic, "wind");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "combat/fight_state.h"
+#include "magic/casting.h"
 #include "world/guild_state.h"
 #include "character/sword_dances.h"
 #include "magic/casting_steps.h"
@@ -86,7 +88,7 @@ void wasted_drain() {
 
 // -1: the phrase leaves the damage as it was.
 int phrase_damage(bool& wasted) {
-  const std::string& phrase = world.spoken_words;
+  const std::string& phrase = casting.spoken_words;
   wasted = false;
   if (phrase == "ignis") return ignis_damage();
   if (phrase == "ignis fulmen") return ignis_fulmen_damage();
@@ -107,10 +109,10 @@ int phrase_damage(bool& wasted) {
 
 void drain_into_caster() {
   const int back = casting.magic_damage_value * 4 / 10;
-  if (world.spoken_words == "tasin rosal") {
+  if (casting.spoken_words == "tasin rosal") {
     player.mana += back;
     print("The energy blasts your foe and you feel some of your mana restoring \nwhile its essence drains into you.\n");
-  } else if (world.spoken_words == "tasin lardyk") {
+  } else if (casting.spoken_words == "tasin lardyk") {
     player.health += back;
     print("The energy blasts your foe and you feel some of their health being drained to you.\n");
   }
@@ -145,7 +147,7 @@ void magic_attack_roll_calc() {
   update_intelligence_bonus();
   casting.magic_attack_roll += casting.magic_roll_bonus + player.int_bonus;
   for (const RollShare& row : roll_shares)
-    if (row.phrase == world.spoken_words) casting.magic_attack_roll += share(row.skill, row.tenths);
+    if (row.phrase == casting.spoken_words) casting.magic_attack_roll += share(row.skill, row.tenths);
   if (player.class_name == "Mage") casting.magic_attack_roll += mage_rank();
   casting.magic_roll_bonus = 0;
 }
@@ -176,13 +178,13 @@ void eliyent_prayer_magic_bonus() {
 
 void apply_magic_resistances() {
   for (const Resistance& row : resistances)
-    if (fighting(row.family) && world.school_of_magic == row.school) combat_rolls.damage_dealt += row.change;
+    if (fighting(row.family) && fight_state.school_of_magic == row.school) combat_rolls.damage_dealt += row.change;
   if (world.gm_mode == 1) print("resistances applied.\n");
 }
 
 void clear_magic_attack() {
-  world.school_of_magic = "none";
-  world.spoken_words = "nothing";
+  fight_state.school_of_magic = "none";
+  casting.spoken_words = "nothing";
   casting.magic_attack = 1;
 }
 
@@ -197,12 +199,12 @@ void elent_fades() {
 void magic_move(School school) {
   const std::string_view word = move_words[static_cast<std::size_t>(school)];
   if (word.empty()) return;
-  world.current_move = std::string(word);
+  fight_state.current_move = std::string(word);
   check_sword_dances();
   record_combat_move();
   if (combat_rolls.balance < 0) combat_rolls.balance = 0;
-  world.move_1_turn_before = std::string(word);
+  fight_state.move_1_turn_before = std::string(word);
   if (world.gm_mode == 1)
-    print("sword dance applied.\n", "3 turns before = ", world.move_3_turns_before,
-          " -- 2 turns before = ", world.move_2_turns_before, " -- 1 turn before = ", world.move_1_turn_before, "\n");
+    print("sword dance applied.\n", "3 turns before = ", fight_state.move_3_turns_before,
+          " -- 2 turns before = ", fight_state.move_2_turns_before, " -- 1 turn before = ", fight_state.move_1_turn_before, "\n");
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "locations/locations_state.h"
 #include "magic/religion.h"
 #include "platform/dice.h"
 #include "people/speech.h"
@@ -153,7 +154,7 @@ void pray_dispatch() {
     unheard_prayer();
     return;
   }
-  if (world.holy_place == 1) field_prayer();
+  if (locations_state.holy_place == 1) field_prayer();
   else shrine_prayer();
 }
 
@@ -196,21 +197,21 @@ void reset_god_preach_flags() {
 }
 
 void prayer_skill_boost() {
-  world.prayer_bonus = 8;
-  if (player.main_hand == "amulet of naej-cul") world.prayer_bonus += 2;
+  religion.prayer_bonus = 8;
+  if (player.main_hand == "amulet of naej-cul") religion.prayer_bonus += 2;
   const int g = god_number(world.player_said_text);
   if (g == 0) return;
   GodRecord& god = god_by_number(g);
-  world.prayer_bonus += god.devotion / 12;
-  if (world.zone == "town of tenate" || world.zone == "town of orlan") world.prayer_bonus += 4;
+  religion.prayer_bonus += god.devotion / 12;
+  if (world.zone == "town of tenate" || world.zone == "town of orlan") religion.prayer_bonus += 4;
   const GodRow& row = god_row(g);
   god.skill_boost_active = 2;
-  god.skill_boost_amount = world.prayer_bonus;
+  god.skill_boost_amount = religion.prayer_bonus;
   if (row.boost_second == nullptr) {
-    player.*row.boost_first += world.prayer_bonus;
+    player.*row.boost_first += religion.prayer_bonus;
   } else {
-    player.*row.boost_first += world.prayer_bonus / 2;
-    player.*row.boost_second += world.prayer_bonus / 2;
+    player.*row.boost_first += religion.prayer_bonus / 2;
+    player.*row.boost_second += religion.prayer_bonus / 2;
   }
   print(row.boost_line);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "locations/locations_state.h"
 #include "world/guild_state.h"
 #include "character/training.h"
 #include "magic/religion.h"
@@ -178,7 +179,7 @@ bool refused() {
     print("You need to be at least a rank 9 cleric to preach in the towns.\n");
     return true;
   }
-  if (world.holy_place == 1) {
+  if (locations_state.holy_place == 1) {
     print("You preach to the heavens with no idea whether or not you were heard.\n");
     return true;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "locations/locations_state.h"
 #include "world/guild_state.h"
 #include "magic/religion.h"
 #include "people/speech.h"
@@ -133,7 +134,7 @@ void donate_steps() {
 }  // namespace
 
 void remove_curse_command() {
-  if (world.holy_place != 2) {
+  if (locations_state.holy_place != 2) {
     print("You are not in a holy location.\n");
     return;
   }
@@ -168,7 +169,7 @@ void remove_curse_command() {
 }
 
 void heal_wounds_service() {
-  if (world.holy_place != 2) {
+  if (locations_state.holy_place != 2) {
     print("You are not in a holy location, there are no priests here.\n");
     return;
   }
@@ -185,7 +186,7 @@ void heal_wounds_service() {
 }
 
 void donate_command() {
-  if (world.holy_place != 2) {
+  if (locations_state.holy_place != 2) {
     print("You are not in a holy location, you can not donate here.\n");
     return;
   }

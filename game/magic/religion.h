@@ -37,6 +37,7 @@ struct ReligionState {
   int curse_cleanse_target = 0;
   int fear_aura_power = 0;
   int curse_removal_cost = 0;
+  int prayer_bonus = 10;  // the last prayer's bonus from the devotion and a held amulet
 };
 extern ReligionState religion;
 

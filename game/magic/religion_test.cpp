@@ -1,6 +1,7 @@
 // Religion on fixtures: the devotion cap and clamps, place powers, the shrine, field and combat prayers and the boosts.
 #include <gmock/gmock.h>
 
+#include "locations/locations_state.h"
 #include "world/guild_state.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
@@ -238,7 +239,7 @@ TEST_F(ReligionTest, AHolySentinelDonatesFiftyAtRankTen) {
   player.class_name = "Holy Sentinel";
   guilds.cleric_rank = 10;
   player.satoshi = 50;
-  world.holy_place = 2;
+  locations_state.holy_place = 2;
   world.zone = "town of orlan - church";
   type({"kydral", "50"});
   donate_command();

@@ -6,6 +6,7 @@
 #include "character/training.h"
 #include "farming/farm_state.h"
 #include "farming/farming.h"
+#include "magic/casting.h"
 #include "magic/casting_steps.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
@@ -26,7 +27,7 @@ constexpr std::string_view meadowcress = "medium dried meadowcress";
 
 void heal_spell_amount() {
   casting.heal_amount = platform::rand() % 8;
-  if (world.spoken_words == "lardyk") {
+  if (casting.spoken_words == "lardyk") {
     if (player.class_name == "Cleric" && cleric_rank() >= 4) casting.heal_base += cleric_rank() / 2;
     if (spell_study.lardyk_studied_today == 2) casting.heal_base += 2;
   }

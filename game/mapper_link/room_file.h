@@ -28,6 +28,13 @@ struct StatusFilesMemory {
 
 extern StatusFilesMemory status_files_memory;
 
+// The move word and the shop person of the last room record.
+struct RoomRecordState {
+  std::string last_move_direction;
+  std::string room_file_npc;
+};
+extern RoomRecordState room_record_state;
+
 // One block of the room file.
 struct RoomRecord {
   std::string direction;

@@ -7,6 +7,7 @@
 #include "mapper_link/room_file.h"
 #include "world/globals.h"
 #include "world/people.h"
+#include "world/state.h"
 
 namespace {
 
@@ -28,23 +29,25 @@ constexpr std::array shop_people = std::to_array<ShopPerson>({
 
 }  // namespace
 
+BRV_STATE(RoomRecordState, room_record_state)
+
 void normalise_move_direction() {
   if (auto direction = recognised_direction(world.command_line, world.previous_room)) {
-    world.last_move_direction = std::string(*direction);
+    room_record_state.last_move_direction = std::string(*direction);
   }
 }
 
 void update_room_record() {
-  world.last_move_direction = world.command_line;
+  room_record_state.last_move_direction = world.command_line;
   normalise_move_direction();
   std::vector<std::string> exits = mapper_link.registered_exits;
   if (exits.empty()) exits = exits_from_locations_header(world.location);
-  world.room_file_npc = "";
+  room_record_state.room_file_npc = "";
   for (const auto& person : shop_people) {
-    if (npcs[person.npc].npc_room == world.location) world.room_file_npc = person.name;
+    if (npcs[person.npc].npc_room == world.location) room_record_state.room_file_npc = person.name;
   }
-  append_room_record(world.last_move_direction, world.zone, world.location, std::string(no_description_text),
-                     world.room_file_npc, exits);
+  append_room_record(room_record_state.last_move_direction, world.zone, world.location, std::string(no_description_text),
+                     room_record_state.room_file_npc, exits);
 }
 
 void update_mapper_room() {

@@ -2,6 +2,7 @@
 #include "mapper_link/mapper_link.h"
 
 #include "locations/locations_state.h"
+#include "mapper_link/room_file.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
@@ -25,8 +26,8 @@ TEST_F(RoomRecordTest, DirectionExitsAndTheLastShopPerson) {
   npcs[1].npc_room = world.location;
   npcs[13].npc_room = "sleeping";
   update_room_record();
-  EXPECT_EQ(world.last_move_direction, "east");
-  EXPECT_EQ(world.room_file_npc, "mohrt");
+  EXPECT_EQ(room_record_state.last_move_direction, "east");
+  EXPECT_EQ(room_record_state.room_file_npc, "mohrt");
   EXPECT_EQ(room_file(),
             ">east\n[esu trading post - esu trading post - blacksmiths workshop]\n(no description captured)\n"
             "<NPC: mohrt>\n<Exits: door>\n\n");
@@ -60,20 +61,20 @@ TEST_F(RoomRecordTest, EmptyRegistryFallsBackOnTheRoomSource) {
 }
 
 TEST_F(RoomRecordTest, NormalisingLeavesAnUnknownLineAlone) {
-  world.last_move_direction = "kept";
+  room_record_state.last_move_direction = "kept";
   world.command_line = "go tavern";
   normalise_move_direction();
-  EXPECT_EQ(world.last_move_direction, "kept");
+  EXPECT_EQ(room_record_state.last_move_direction, "kept");
   world.command_line = "nw";
   normalise_move_direction();
-  EXPECT_EQ(world.last_move_direction, "northwest");
+  EXPECT_EQ(room_record_state.last_move_direction, "northwest");
 }
 
 TEST_F(RoomRecordTest, NormalisingWritesARecognisedLongFormToo) {
-  world.last_move_direction = "kept";
+  room_record_state.last_move_direction = "kept";
   world.command_line = "north";
   normalise_move_direction();
-  EXPECT_EQ(world.last_move_direction, "north");
+  EXPECT_EQ(room_record_state.last_move_direction, "north");
 }
 
 TEST_F(RoomRecordTest, ATypedLineOfControlCodesGivesNoDirectionLine) {

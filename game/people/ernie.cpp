@@ -31,9 +31,9 @@ void show_die(int face) { print("   ", dye_black_on_white_int(face), "\n"); }
 void ernie_dice_bet() {
   while (true) {
     print(dye_purple(">"));
-    world.dice_bet_answer = platform::console().read_line();
+    const std::string answer = platform::console().read_line();
     for (unsigned n = 0; n <= 20; ++n)
-      if (world.dice_bet_answer == std::to_string(n)) dice_state.dice_bet = n;
+      if (answer == std::to_string(n)) dice_state.dice_bet = n;
     if (dice_state.dice_bet <= player.satoshi) break;
     print("You do not have that much money.\n");
   }

@@ -5,6 +5,7 @@
 #include "crime/search.h"
 #include "locations/locations_state.h"
 #include "save/save_blocks.h"
+#include "save/save_state.h"
 #include "save/schema_rows.h"
 #include "combat/fight_links.h"
 #include "time/time_state.h"
@@ -33,7 +34,7 @@ void character_flag_rows(std::vector<SaveLine>& out) {
       .scaled(K01, BRV_INT(character.charisma_change_mark))
       .add({43, LineKind::race_text, K02, {}, {}, {}, "race"})
       .scaled(K03, BRV_INT(character.race_chosen))
-      .add({45, LineKind::product, none, BRV_INT(world.save_marker)})
+      .add({45, LineKind::product, none, BRV_INT(save_spares.save_marker)})
       .scaled(K03, BRV_INT(character.age_chosen))
       .reserved(none, 0)
       .reserved(K03, 0)

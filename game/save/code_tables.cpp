@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "character/character_state.h"
+#include "combat/fight_state.h"
+#include "items/containers.h"
 #include "save/loader.h"
 #include "save/save_schema.h"
 #include "text/coloured_text.h"
@@ -27,9 +30,9 @@ std::string& master_lockpick_text() { return find_by_id(lockpicks, "master lockp
 
 const CodeTable tables[] = {
     {"light", v::light_kinds, save_code, unlisted, BRV_FIELD(world.light)},
-    {"ranged_weapon_wielded", v::yes_no, save_code, unlisted, BRV_FIELD(world.ranged_weapon_wielded)},
-    {"race", v::races, save_code, unlisted, BRV_FIELD(world.race)},
-    {"race_copy", v::races, save_code, unlisted, BRV_FIELD(world.race), BRV_FIELD(player.race_copy)},
+    {"ranged_weapon_wielded", v::yes_no, save_code, unlisted, BRV_FIELD(fight_state.ranged_weapon_wielded)},
+    {"race", v::races, save_code, unlisted, BRV_FIELD(character.race)},
+    {"race_copy", v::races, save_code, unlisted, BRV_FIELD(character.race), BRV_FIELD(player.race_copy)},
     {"eye_colour", v::eye_colours, save_code, unlisted, BRV_FIELD(player.eye_colour)},
     {"skin_tone", v::skin_tones, save_code, unlisted, BRV_FIELD(player.skin_tone)},
     {"hair_style", v::hair_styles, save_code, unlisted, BRV_FIELD(player.hair_style)},
@@ -87,7 +90,7 @@ const CodeTable tables[] = {
     {"birth_weekday", v::weekdays, save_code, unlisted, BRV_FIELD(birthday.birth_weekday)},
     {"birth_weekday_alt", v::weekdays, save_code2, unlisted, BRV_FIELD(birthday.birth_weekday)},
     {"birth_month_alt", v::birth_months_alt, save_code2, unlisted, BRV_FIELD(birthday.birth_month)},
-    {"carried_container", v::stow_containers, save_code, unlisted, BRV_FIELD(world.stow_container)},
+    {"carried_container", v::stow_containers, save_code, unlisted, BRV_FIELD(containers_state.stow_container)},
     {"engraving_text", v::engravings, save_code, unlisted, master_lockpick_text},
 };
 
@@ -183,7 +186,7 @@ void decode_race_text() {
   const std::string& line = loader_state.load_lines.at(43);
   for (const CodeEntry& race : save_vocabularies::races) {
     if (line == race_line_text(race.code)) {
-      world.race = std::string(race.text);
+      character.race = std::string(race.text);
       return;
     }
   }

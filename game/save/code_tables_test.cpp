@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "character/character_state.h"
 #include "locations/room_model.h"
 #include "save/code_tables.h"
 #include "save/loader.h"
@@ -110,18 +111,18 @@ TEST_F(CodeTables, RunTimeEntriesFollowTheirRecords) {
 
 TEST_F(CodeTables, TheRaceLineIsComparedAsWritten) {
   const CodeTable& race = *find_code_table("race");
-  world.race = "Angel";
+  character.race = "Angel";
   const std::string text = race_line_text(written(race));
   loader_state.load_lines.assign(save_file_lines + 1, "");
   for (const std::string& line : {"0" + text, "+" + text, text + " "}) {
-    world.race = "Gnome";
+    character.race = "Gnome";
     loader_state.load_lines[43] = line;
     decode_race_text();
-    EXPECT_EQ(world.race, "Gnome") << line;
+    EXPECT_EQ(character.race, "Gnome") << line;
   }
   loader_state.load_lines[43] = text;
   decode_race_text();
-  EXPECT_EQ(world.race, "Angel");
+  EXPECT_EQ(character.race, "Angel");
 }
 
 TEST_F(CodeTables, EveryPlaceComesBackAndAnUnknownOneIsNowhere) {
@@ -130,11 +131,9 @@ TEST_F(CodeTables, EveryPlaceComesBackAndAnUnknownOneIsNowhere) {
   for (const LocationCode& place : location_codes()) {
     EXPECT_TRUE(codes.insert(place.code).second) << place.text;
     EXPECT_TRUE(places.insert(place.text).second) << place.text;
-    world.location_code_input = std::string(place.text);
-    encode_location();
+    encode_location(place.text);
     save_codes.location_code = save_codes.save_code;
-    decode_location();
-    EXPECT_EQ(world.decoded_location, place.text);
+    EXPECT_EQ(decode_location(), place.text);
   }
   EXPECT_GT(location_codes().size(), 1250u);
   EXPECT_NE(location_code_of("void"), location_code_of("the void"));
@@ -142,10 +141,8 @@ TEST_F(CodeTables, EveryPlaceComesBackAndAnUnknownOneIsNowhere) {
   EXPECT_EQ(location_code_of("western woods"), location_code_of("nowhere"));
   EXPECT_EQ(location_code_of("Airlock"), location_code_of("nowhere"));
   for (int code : {0, -4, 999999}) {
-    world.decoded_location = "airlock";
     save_codes.location_code = code;
-    decode_location();
-    EXPECT_EQ(world.decoded_location, "nowhere");
+    EXPECT_EQ(decode_location(), "nowhere");
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct LocationCode {
@@ -17,7 +18,7 @@ int location_code_of(std::string_view place);
 // The place of a code, or none when no place has it.
 std::optional<std::string_view> location_of_code(int code);
 
-// Reads world.location_code_input and sets save_codes.save_code.
-void encode_location();
-// Reads save_codes.location_code and sets world.decoded_location ("nowhere" for a code no place has).
-void decode_location();
+// Sets save_codes.save_code to the code of `place`.
+void encode_location(std::string_view place);
+// The place of save_codes.location_code ("nowhere" for a code no place has).
+std::string decode_location();

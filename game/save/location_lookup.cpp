@@ -40,8 +40,8 @@ std::optional<std::string_view> location_of_code(int code) {
   return found->second;
 }
 
-void encode_location() { save_codes.save_code = location_code_of(world.location_code_input); }
+void encode_location(std::string_view place) { save_codes.save_code = location_code_of(place); }
 
-void decode_location() {
-  world.decoded_location = std::string(location_of_code(save_codes.location_code).value_or("nowhere"));
+std::string decode_location() {
+  return std::string(location_of_code(save_codes.location_code).value_or("nowhere"));
 }

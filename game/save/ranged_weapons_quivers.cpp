@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/combat.h"
+#include "combat/fight_state.h"
 #include "magic/religion.h"
 #include "save/save_blocks.h"
 #include "save/schema_rows.h"
@@ -81,9 +82,9 @@ void ranged_weapon_quiver_rows(std::vector<SaveLine>& out) {
       .reserved(K03, 12)
       .scaled(K27, BRV_INT(ammunition_choice.arrow_choice))
       .scaled(K27, BRV_INT(ammunition_choice.quarrel_choice))
-      .scaled(K27, BRV_INT(world.health_bar_on))
-      .scaled(K27, BRV_INT(world.stamina_bar_on))
-      .scaled(K27, BRV_INT(world.mana_bar_on));
+      .scaled(K27, BRV_INT(fight_state.health_bar_on))
+      .scaled(K27, BRV_INT(fight_state.stamina_bar_on))
+      .scaled(K27, BRV_INT(fight_state.mana_bar_on));
   for (int animal = first_pet_animal; animal < first_pet_animal + pet_animals; ++animal) {
     r.scaled(K27, BRV_INT_AT(townsfolk[at].petted), animal);
   }

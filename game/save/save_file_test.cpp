@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "character/character_state.h"
 #include "magic/magic.h"
 #include "platform/files.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
+#include "save/save_state.h"
 #include "save/save_test_files.h"
 #include "tests/harness/game_test.h"
 #include "trade/shop_state.h"
@@ -64,11 +66,11 @@ TEST_F(SaveFile, AWrittenSlotHasTheHeaderAndExactly11999LinesWithoutAFinalLineBr
   EXPECT_NE(text.back(), '\n');
   EXPECT_EQ(lines[47], "0");
   EXPECT_EQ(lines[11999], std::to_string(multiplier(FieldKind::K47)));  // the last contract's days left, 1
-  EXPECT_EQ(lines[45], std::to_string(world.save_marker * game_version));
+  EXPECT_EQ(lines[45], std::to_string(save_spares.save_marker * game_version));
 }
 
 TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
-  world.race = "Angel";
+  character.race = "Angel";
   player.title = "";
   player.first_name = "Ada\tMae";
   player.worn_finger2 = "gold topaz solitaire ring";
@@ -83,12 +85,12 @@ TEST_F(SaveFile, ARoundTripGivesBackTheStateAndTheSameFile) {
   save_game(2);
   const std::string first = slot_text(2);
   world.location = "nowhere";
-  world.race = "Elf";
+  character.race = "Elf";
   player.satoshi = 3;
   birthday.birth_month = "";
   ASSERT_EQ(load_game(2), 0);
   EXPECT_EQ(world.location, "medical bay");
-  EXPECT_EQ(world.race, "Angel");
+  EXPECT_EQ(character.race, "Angel");
   EXPECT_EQ(player.race_copy, "Angel");
   EXPECT_EQ(player.title, "");
   EXPECT_EQ(player.first_name, "AdaMae");
@@ -132,7 +134,7 @@ TEST_F(SaveFile, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
       {"an unknown code", 196, std::to_string(7 * 1000), damaged},
       {"an unknown place", 81, "0", damaged},
       {"line 43 with a leading zero", 43, "0" + good[43], damaged},
-      {"another game version", 45, std::to_string(world.save_marker * 1004), foreign},
+      {"another game version", 45, std::to_string(save_spares.save_marker * 1004), foreign},
       {"stat points below 0", 134, std::to_string(-1 * multiplier(FieldKind::K03)), damaged},
       {"a mount's retreat bonus of 11", 4506, std::to_string(11 * multiplier(FieldKind::K31)), damaged},
       {"a negative bank balance", 6457, "-1", damaged},

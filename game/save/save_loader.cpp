@@ -9,6 +9,7 @@
 #include "save/save_game.h"
 #include "save/save_lines.h"
 #include "save/save_schema.h"
+#include "save/save_state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "time/sleepiness.h"
@@ -111,7 +112,7 @@ Checked check(std::string_view file) {
   for (const SaveLine& row : save_schema()) {
     std::optional<Staged> staged = stage(row, (*lines)[row.line]);
     if (!staged) return result;
-    if (row.kind == LineKind::product) marker_matches = staged->number == world.save_marker;
+    if (row.kind == LineKind::product) marker_matches = staged->number == save_spares.save_marker;
     result.staged[row.line] = std::move(*staged);
   }
   if (!marker_matches) {
@@ -153,8 +154,7 @@ void apply(const SaveLine& row, const Staged& value) {
       return;
     case LineKind::location:
       save_codes.location_code = static_cast<int>(value.number);
-      decode_location();
-      row.text(row.index) = world.decoded_location;
+      row.text(row.index) = decode_location();
       return;
     case LineKind::race_text:
       decode_race_text();

@@ -60,6 +60,7 @@ struct SaveSpares {
     flags[83] = 4;
     return flags;
   }();
+  int save_marker = 7919;  // the product the marker line must hold
 };
 
 extern SaveSpares save_spares;

@@ -50,8 +50,7 @@ std::optional<std::string> line_text(const SaveLine& row) {
     case LineKind::code:
       return scaled(coded(*find_code_table(row.table)), factor);
     case LineKind::location:
-      world.location_code_input = row.text(row.index);
-      encode_location();
+      encode_location(row.text(row.index));
       return scaled(save_codes.save_code, factor);
     case LineKind::race_text:
       return race_line_text(coded(*find_code_table(row.table)));

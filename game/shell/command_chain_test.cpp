@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/character_state.h"
+#include "combat/fight_state.h"
 #include "commands/command_registry.h"
 #include "locations/locations.h"
 #include "shell/shell_state.h"
@@ -260,7 +261,7 @@ TEST_F(CommandChain, FixedLinesOfTheShellRows) {
     EXPECT_EQ(run(c.line), TurnOutcome::next_turn) << c.line;
     EXPECT_EQ(screen(), c.text) << c.line;
   }
-  EXPECT_EQ(world.health_bar_on, 1);
+  EXPECT_EQ(fight_state.health_bar_on, 1);
   EXPECT_EQ(calendar.clock_hours, 12);
   EXPECT_EQ(run("unlock old cellar"), TurnOutcome::unmatched);
   EXPECT_EQ(run("skip"), TurnOutcome::unmatched);

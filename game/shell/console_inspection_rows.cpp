@@ -1,6 +1,7 @@
 // The console's inspection words: labelled values of the player, items, creatures, mounts and world counters.
 #include "alchemy/reagents.h"
 #include "character/appearance.h"
+#include "character/character_state.h"
 #include "combat/fight_state.h"
 #include "farming/farm_state.h"
 #include "items/containers.h"
@@ -103,7 +104,7 @@ constexpr ConsoleRow rows[] = {
     {"show tat", G, "", [] { print("tattoo = ", player.tattoo, "\n"); }},
     {"num tat", G, "", [] { print("tattoo number = ", looks.tattoo_code, "\n"); }},
     {"hair?", G, "", [] { print("goaty hair = ", looks.goaty_hair, "\n"); }},
-    {"h1?", G, "", [] { print("beard style no = ", world.beard_text, "\n"); }},
+    {"h1?", G, "", [] { print("beard style no = ", character.beard_text, "\n"); }},
     {"h2?", G, "", [] { print("beard style no = ", looks.beard_growth, "\n"); }},
     {"h3?", G, "", [] { print("hair style no = ", looks.hair_style_code, "\n"); }},
     {"been awake?", G, "", [] { print("awake for = ", calendar.awake_for, "\n"); }},
@@ -113,7 +114,7 @@ constexpr ConsoleRow rows[] = {
        print("slice dmg = ", player.slice_damage, " - ", instance(weapons, "electrified longsword 1a").slice_damage,
              "\n");
      }},
-    {"range check", G, "", [] { print("ranged equipped = ", world.ranged_weapon_wielded, "\n"); }},
+    {"range check", G, "", [] { print("ranged equipped = ", fight_state.ranged_weapon_wielded, "\n"); }},
     {"light?", G, "", [] { print("light = ", world.light, "\n"); }},
     {"zone?", G, "", [] { print("zone = ", world.zone, "\n"); }},
     {"loc", G, "", [] { print("You are: ", world.location, "\n"); }},

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "character/appearance.h"
+#include "character/character_state.h"
 #include "character/soul_powers.h"
 #include "combat/contract_kills.h"
 #include "farming/farm_state.h"
@@ -240,8 +241,8 @@ constexpr ConsoleRow rows[] = {
     {"be cleric", G, "become cleric\n", [] { become("Cleric"); }},
     {"be farmer", G, "become farmer\n", [] { become("Farmer"); }},
     {"be noble", G, "become noble\n", [] { become("Noble"); }},
-    {"be human", G, "become human\n", [] { world.race = "Human"; }},
-    {"be elf", G, "become elf\n", [] { world.race = "Elf"; }},
+    {"be human", G, "become human\n", [] { character.race = "Human"; }},
+    {"be elf", G, "become elf\n", [] { character.race = "Elf"; }},
     {"slayer", G, "slayer title given\n", [] { guilds.title_ork_slayer = 1; }},
     {"advt", G, "adv title\n", [] { guilds.title_adventurer = 2; }},
     {"d1", G, "devotion given\n",

@@ -7,12 +7,14 @@
 #include "crime/crime.h"
 #include "items/containers.h"
 #include "items/items.h"
+#include "locations/locations_state.h"
 #include "mapper_link/mapper_link.h"
 #include "people/people.h"
 #include "platform/console.h"
 #include "platform/net.h"
 #include "save/slot_pages.h"
 #include "shell/links_check.h"
+#include "shell/shell_state.h"
 #include "shell/title_menu.h"
 #include "shell/turn_loop.h"
 #include "text/coloured_text.h"
@@ -40,9 +42,9 @@ void preparation_pass() {
   restore_sky_text();
   derive_drunk_state();
   if (world.gm_mode == 1) print(dye_green("All background processes have been checked.\n"));
-  world.fixed_save_number = 12;
-  world.guild_quarters = 1;
-  world.holy_place = 1;
+  shell_state.fixed_save_number = 12;
+  locations_state.guild_quarters = 1;
+  locations_state.holy_place = 1;
 }
 
 // Title menu once, then passes of the outer loop until the quit flag or "end" answered yes.
@@ -50,7 +52,7 @@ void game_main() {
   platform::console().set_font();
   fill_start_up_tables();
   title_menu();
-  while (world.quit_flag != 2) {
+  while (shell_state.quit_flag != 2) {
     preparation_pass();
     if (run_turn_loop() == LoopExit::quit) break;
   }
@@ -80,9 +82,9 @@ bool end_game_question() {
   for (;;) {
     print("Do you wish to end the game? ", dye_yellow("yes"), " or ", dye_yellow("no"), "?\n");
     print(dye_purple(">"));
-    world.end_answer = platform::console().read_line();
-    if (world.end_answer == "yes") return true;
-    if (world.end_answer == "no") return false;
+    const std::string answer = platform::console().read_line();
+    if (answer == "yes") return true;
+    if (answer == "no") return false;
   }
 }
 

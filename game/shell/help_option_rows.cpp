@@ -1,4 +1,5 @@
 // The manual, the help screen, the money line and the option words that turn the bars and safe sale on and off.
+#include "combat/fight_state.h"
 #include "shell/help.h"
 #include "shell/shell_row_binding.h"
 #include "trade/shop_state.h"
@@ -46,9 +47,9 @@ constexpr OptionRow option_rows[] = {
 RowResult option(const ChainMatch& m) {
   const OptionRow* o = row_by_id<OptionRow>(option_rows, m.row->id);
   if (!o) return R::pass_on;
-  if (o->health) world.health_bar_on = o->value;
-  if (o->stamina) world.stamina_bar_on = o->value;
-  if (o->mana) world.mana_bar_on = o->value;
+  if (o->health) fight_state.health_bar_on = o->value;
+  if (o->stamina) fight_state.stamina_bar_on = o->value;
+  if (o->mana) fight_state.mana_bar_on = o->value;
   if (o->safe_sale) shop_stock.safe_sale = o->value;
   print(o->line);
   return R::done;

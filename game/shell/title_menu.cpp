@@ -86,10 +86,10 @@ Next take_choice(const std::string& choice) {
     shell_state.new_game_chosen = 1;
     load_menu();
     // Left without a load, play would begin nowhere, where no room exists: the title comes back instead.
-    return world.location == "nowhere" && world.quit_flag != 2 ? Next::show_again : Next::leave;
+    return world.location == "nowhere" && shell_state.quit_flag != 2 ? Next::show_again : Next::leave;
   }
   if (choice == "3") {
-    world.quit_flag = 2;
+    shell_state.quit_flag = 2;
     return Next::leave;
   }
   if (choice == "vtrax7") {

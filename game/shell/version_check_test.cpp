@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/net.h"
+#include "shell/shell_state.h"
 #include "shell/title_menu.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
@@ -132,7 +133,7 @@ TEST_F(VersionCheck, ALookupThatNeverAnswersHoldsTheTitleNoLongerThanTheLimitFor
   EXPECT_GE(waited, limit);
   EXPECT_LT(waited, 2 * limit);
   EXPECT_EQ(fetches->load(), 1);
-  EXPECT_EQ(world.quit_flag, 2);
+  EXPECT_EQ(shell_state.quit_flag, 2);
   EXPECT_EQ(screen().find("Update"), std::string::npos);
   EXPECT_EQ(errors.str(), "curl_easy_perform() failed: Timeout was reached\n"
                           "curl_easy_perform() failed: Timeout was reached\n");

@@ -4,6 +4,7 @@
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
 #include "combat/families.h"
+#include "combat/fight_state.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
@@ -128,8 +129,8 @@ TEST_F(AttackWords, TheStanceWordsOutsideAFightOnlyTakeThreeSeconds) {
   const std::string shown = play_lines({"par", "dodge"});
   EXPECT_NE(shown.find("You take a parry stance, ready for any sudden attacks...\n"), std::string::npos);
   EXPECT_NE(shown.find("You prepare to dodge, ready for any sudden attacks...\n"), std::string::npos);
-  EXPECT_EQ(world.parry_stance, "no");
-  EXPECT_EQ(world.dodge_stance, "no");
+  EXPECT_EQ(fight_state.parry_stance, "no");
+  EXPECT_EQ(fight_state.dodge_stance, "no");
   EXPECT_GE(waited_ms(), 6000);
 }
 

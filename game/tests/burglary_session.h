@@ -3,6 +3,7 @@
 
 #include "character/character.h"
 #include "crime/burglary.h"
+#include "crime/crime.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -16,7 +17,7 @@ class BurglaryTest : public harness::GameTest {
     recompute_vitals();
     guilds.rogue_rank = 6;
     calendar.clock_hours = 22;
-    world.jurisdiction = "town of tenate";
+    wanted_levels.jurisdiction = "town of tenate";
   }
   // Stands the player in a place of a running episode begun from the south street.
   void in_episode(std::string_view place) {

@@ -2,6 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "alchemy/alchemy_state.h"
+#include "crime/stealth.h"
+#include "locations/locations_state.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
@@ -45,7 +48,7 @@ TEST_F(CaravanInteriorsSession, LookInsideEachCaravanShowsItsInterior) {
     SCOPED_TRACE(inside.key);
     world.location = std::string(inside.key);
     world.zone = "thornwick village";
-    world.rest_allowed = world.hide_allowed = world.forage_allowed = "yes";
+    locations_state.rest_allowed = stealth.hide_allowed = alchemy_state.forage_allowed = "yes";
     type({"look"});
     run_until_input_ends([] { run_turn_loop(); });
     const std::string shown = screen();
@@ -54,9 +57,9 @@ TEST_F(CaravanInteriorsSession, LookInsideEachCaravanShowsItsInterior) {
     EXPECT_NE(shown.find(inside.closing, opened), std::string::npos) << shown;
     EXPECT_EQ(world.location, inside.key);
     EXPECT_EQ(world.zone, inside.zone);
-    EXPECT_EQ(world.rest_allowed, "no");
-    EXPECT_EQ(world.hide_allowed, "no");
-    EXPECT_EQ(world.forage_allowed, "no");
+    EXPECT_EQ(locations_state.rest_allowed, "no");
+    EXPECT_EQ(stealth.hide_allowed, "no");
+    EXPECT_EQ(alchemy_state.forage_allowed, "no");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/character.h"
+#include "character/character_state.h"
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
 #include "world/calendar.h"
@@ -119,7 +120,7 @@ TEST_F(CharacterCreationTest, FemaleHumanRefusedAtEveryStepThenMade) {
 
   EXPECT_EQ(player.first_name, "Ada");
   EXPECT_EQ(player.gender, "female");
-  EXPECT_EQ(world.race, "Human");
+  EXPECT_EQ(character.race, "Human");
   EXPECT_EQ(character.age, 30);
   EXPECT_EQ(player.age_band, "Young");
   EXPECT_EQ(birthday.birth_month, "Inferni");
@@ -173,11 +174,11 @@ TEST_F(CharacterCreationTest, MaleDragonkinWithALongBeard) {
                            "You chose a middle-aged dragonkin, so you receive +2 strength, +1 constitution, -1 wisdom and -1 charisma.\n"));
 
   EXPECT_EQ(player.gender, "male");
-  EXPECT_EQ(world.race, "Dragonkin");
+  EXPECT_EQ(character.race, "Dragonkin");
   EXPECT_EQ(player.age_band, "Middle-aged");
   EXPECT_EQ(looks.hair_style_code, 11);
   EXPECT_EQ(looks.long_beard_style, 19);
-  EXPECT_EQ(world.beard_text, "with a long, neatly groomed beard");
+  EXPECT_EQ(character.beard_text, "with a long, neatly groomed beard");
   EXPECT_EQ(player.hair_style, "bald");
   // 22 + 1 (race) + 1 (age) constitution, strength +2, charisma -2, wisdom -1.
   EXPECT_EQ(player.constitution, 24);
@@ -205,7 +206,7 @@ TEST_F(CharacterCreationTest, BaseAttributesGiveTheStartVitals) {
 
 TEST_F(CharacterCreationTest, ModifiersHaveNoFloor) {
   new_game_base_values();
-  world.race = "Elf";
+  character.race = "Elf";
   character.age = 300;
   apply_race_modifiers();
   apply_age_modifiers();
@@ -214,7 +215,7 @@ TEST_F(CharacterCreationTest, ModifiersHaveNoFloor) {
   EXPECT_EQ(player.charisma, 12);
 
   new_game_base_values();
-  world.race = "Dwarf";
+  character.race = "Dwarf";
   character.age = 300;
   apply_age_modifiers();
   EXPECT_EQ(player.strength, 12);
@@ -223,7 +224,7 @@ TEST_F(CharacterCreationTest, ModifiersHaveNoFloor) {
   EXPECT_EQ(player.wisdom, 9);
 
   new_game_base_values();
-  world.race = "angel";
+  character.race = "angel";
   apply_race_modifiers();
   apply_age_modifiers();
   EXPECT_EQ(player.strength, 10);

@@ -67,7 +67,7 @@ TEST_F(ContainerSession, AWornSmallPouchLookedIntoStowedIntoAndEmptied) {
                        "to exit.\n"))
       << out;
   EXPECT_TRUE(has(out, "You have selected the small pouch as your stow container.\n")) << out;
-  EXPECT_EQ(world.stow_container, "small pouch");
+  EXPECT_EQ(containers_state.stow_container, "small pouch");
 
   out = turns({"stow small ruby"});
   EXPECT_TRUE(has(out, "You pick up the small ruby.\nStowing small ruby into your small pouch...\n"
@@ -102,7 +102,7 @@ TEST_F(ContainerSession, StowSelectAsksAgainUntilAnAnswerItKnows) {
   find_by_id(containers, "large pouch 1a")->location = "docking bay";
   out = turns({"stow select", "2"});
   EXPECT_TRUE(has(out, "You don't have a large pouch available to select.\n")) << out;
-  EXPECT_EQ(world.stow_container, "nothing");
+  EXPECT_EQ(containers_state.stow_container, "nothing");
   type({"stow select"});
   EXPECT_TRUE(run_until_input_ends([] { run_turn_loop(); })) << "the end of input inside the menu ends the game";
 }

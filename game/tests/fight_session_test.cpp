@@ -74,7 +74,7 @@ TEST_F(FightSession, AtMeleeRangeAdvanceIsANewRoundAndAForcedDodgeTakesTheTurn) 
   run_until_input_ends([] { fight_state.combat_round_pending = 2; run_turn_loop(); });
   shown = screen();
   EXPECT_NE(shown.find("Because of an enemy action you have to dodge this turn!\n"), std::string::npos);
-  EXPECT_EQ(world.combat_input_line, "dodge");
+  EXPECT_EQ(fight_state.combat_input_line, "dodge");
 }
 
 // Picking a weapon up costs the turn, so the rat closes in; dropping it and the bare sheath keep the prompt.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/character.h"
+#include "locations/locations_state.h"
 #include "world/guild_state.h"
 #include "magic/casting.h"
 #include "magic/magic.h"
@@ -32,7 +33,7 @@ class MagicSession : public harness::GameTest {
 
   std::string turns(std::string_view room, std::string_view zone, std::initializer_list<std::string_view> lines) {
     world.location = std::string(room);
-    world.holy_place = room == "inside thornwick chapel" ? 2 : 1;
+    locations_state.holy_place = room == "inside thornwick chapel" ? 2 : 1;
     world.zone = std::string(zone);
     screen();
     type(lines);

@@ -115,7 +115,7 @@ TEST_F(OrlanSession, TheNorthGateShowsTheNightAtEightFiftyNineAndTheDayAtNine) {
   EXPECT_NE(text.find("[Town of Orlan - North Gate]\n"), std::string::npos) << text;
   EXPECT_NE(text.find("a few lanterns cast\ntheir light"), std::string::npos) << text;
   EXPECT_EQ(locations_state.respawn_stable_index, 5);
-  EXPECT_EQ(world.jurisdiction, "town of orlan");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of orlan");
   calendar.clock_hours = 9;
   calendar.clock_minutes = 0;
   world.hidden = 2;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "locations/locations_state.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "text/prompts.h"
@@ -49,7 +50,7 @@ TEST_F(ShellSession, WrongChoicesAreRefusedUntilOneLeadsOn) {
   EXPECT_EQ(count(game.transcript, "Please enter 1, 2 or 3.\n"), 4);
   EXPECT_NE(game.transcript.find("DEBUG MODE ACTIVATED\n"), std::string::npos);
   EXPECT_EQ(world.gm_mode, 1);
-  EXPECT_EQ(world.quit_flag, 2);
+  EXPECT_EQ(shell_state.quit_flag, 2);
   EXPECT_EQ(game.lines_left, 0);
 }
 
@@ -66,7 +67,6 @@ TEST_F(ShellSession, EndAsksUntilYesOrNoAndNoGoesBackToPlay) {
   EXPECT_NE(t.find("no?\n>>You have 0 satoshi.\n"), std::string::npos);
   EXPECT_TRUE(t.ends_with(std::string(thanks) + "Press any key to continue . . . \n"));
   EXPECT_EQ(game.lines_left, 1);
-  EXPECT_EQ(world.end_answer, "yes");
 }
 
 TEST_F(ShellSession, EndOfInputEndsTheGameFromEveryKindOfPrompt) {
@@ -156,17 +156,17 @@ TEST_F(ShellSession, TheDisplayWordChangesThePrompt) {
 }
 
 TEST_F(ShellSession, TheHiddenStartWordPlaysTheBaseValuesAndThePreparationPassSetsItsValues) {
-  world.fixed_save_number = 99;
-  world.guild_quarters = 2;
-  world.holy_place = 2;
+  shell_state.fixed_save_number = 99;
+  locations_state.guild_quarters = 2;
+  locations_state.holy_place = 2;
   auto game = play({"vtrax7", "end", "yes"});
   EXPECT_EQ(world.location, "village square");
   EXPECT_EQ(player.strength, 10);
   EXPECT_EQ(player.charisma, 10);
   EXPECT_EQ(player.level, 1);
-  EXPECT_EQ(world.fixed_save_number, 12u);
-  EXPECT_EQ(world.guild_quarters, 1);
-  EXPECT_EQ(world.holy_place, 1);
+  EXPECT_EQ(shell_state.fixed_save_number, 12u);
+  EXPECT_EQ(locations_state.guild_quarters, 1);
+  EXPECT_EQ(locations_state.holy_place, 1);
   EXPECT_EQ(game.transcript.find("DEBUG"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "crime/stealth.h"
 #include "tests/crime_session.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -56,7 +57,7 @@ TEST_F(StealthSession, AFailedSneakKeepsThePlayerWhereHeWasAndOutOfHiding) {
   EXPECT_TRUE(has(text, "You stumble and are forced out of hiding.\n")) << text;
   EXPECT_EQ(world.location, "village square");
   EXPECT_EQ(world.hidden, 1);
-  EXPECT_EQ(world.sneak_failed, "no");
+  EXPECT_EQ(stealth.sneak_failed, "no");
 }
 
 TEST_F(StealthSession, TheInnAndALightRefuseTheHideButSpendItsHalfMinute) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "crime/crime.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
@@ -48,7 +49,7 @@ TEST_F(TenateSession, ANewGameWalksFromTheThornwickSquareThroughTheSouthGateToTh
   text = walk_in_the_morning({"gate"}, true);
   EXPECT_TRUE(has(text, "[Town of Tenate - South Gate]\n")) << text;
   EXPECT_EQ(locations_state.respawn_stable_index, 4);
-  EXPECT_EQ(world.jurisdiction, "town of tenate");
+  EXPECT_EQ(wanted_levels.jurisdiction, "town of tenate");
 
   const std::vector<std::string> to_castle = walk("town of tenate - south gate", "town of tenate - castle interior");
   ASSERT_FALSE(to_castle.empty());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alchemy/alchemy.h"
+#include "crime/stealth.h"
 #include "locations/locations.h"
 #include "locations/thornwick_state.h"
 #include "shell/turn_loop.h"
@@ -153,7 +154,7 @@ TEST_F(ThornwickSession, HidingEndsInTheInnButNotInItsGuestRoom) {
 TEST_F(ThornwickSession, AFailedSneakAtADoorShowsTheStreetAgain) {
   set_movement_speed(3);
   world.hidden = 2;
-  world.sneak_failed = "yes";
+  stealth.sneak_failed = "yes";
   const std::string text = walk("outside blacksmith thornwick", 3, {"door"});
   EXPECT_TRUE(has(text, "[Thornwick Village - Blacksmith]\n"));
   EXPECT_TRUE(has(text, "Also here is"));
@@ -161,7 +162,7 @@ TEST_F(ThornwickSession, AFailedSneakAtADoorShowsTheStreetAgain) {
   EXPECT_FALSE(has(text, "on foot"));
   EXPECT_FALSE(has(text, no_way));
   EXPECT_EQ(world.location, "outside blacksmith thornwick");
-  EXPECT_EQ(world.sneak_failed, "no");
+  EXPECT_EQ(stealth.sneak_failed, "no");
 }
 
 TEST_F(ThornwickSession, LookAndLShowTheRoomAgain) {

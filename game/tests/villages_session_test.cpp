@@ -8,6 +8,7 @@
 #include "crime/search.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
+#include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/road_session.h"
@@ -106,7 +107,7 @@ TEST_F(VillagesSession, RespawnWakesThePlayerInTheRoomOfTheHomeTown) {
   stand_at("the void", 14);
   locations_state.respawn_stable_index = 6;
   EXPECT_TRUE(has(play_turns({"respawn"}), "Moonlight falls through the\nwindows"));
-  EXPECT_EQ(world.holy_place, 2);
+  EXPECT_EQ(locations_state.holy_place, 2);
 }
 
 TEST_F(VillagesSession, ARespawnAfterDrowningLeavesThePondsWater) {

@@ -30,7 +30,7 @@ class WantedSession : public crime_tests::CrimeSession {
 };
 
 TEST_F(WantedSession, ErnieClearsTheTownsLevelForFifteenALevel) {
-  world.jurisdiction = "town of orlan";
+  wanted_levels.jurisdiction = "town of orlan";
   wanted_levels.wanted_orlan = 10;
   wanted_levels.wanted_level_global = 12;
   const std::string text = play_lines({"clear wanted", "yes"});
@@ -50,7 +50,7 @@ TEST_F(WantedSession, WithNoJurisdictionNothingIsClearedOrCharged) {
 }
 
 TEST_F(WantedSession, AnyOtherAnswerKeepsTheMoneyAndALowRankIsRefused) {
-  world.jurisdiction = "town of tenate";
+  wanted_levels.jurisdiction = "town of tenate";
   wanted_levels.wanted_tenate = 4;
   std::string text = play_lines({"clear wanted", "Yes"});
   EXPECT_TRUE(has(text, "You decide not to pay the rogue guildmaster.\n")) << text;

@@ -62,9 +62,9 @@ void wield_in_main_hand() {
   player.main_hand_used = 1;
 }
 
-void add_money() { player.satoshi += world.money_to_add; }
+void add_money(std::uint64_t amount) { player.satoshi += amount; }
 
-void pay_money() { player.satoshi = world.money_to_pay >= player.satoshi ? 0 : player.satoshi - world.money_to_pay; }
+void pay_money(std::uint64_t amount) { player.satoshi = amount >= player.satoshi ? 0 : player.satoshi - amount; }
 
 void dotted_pause() {
   timed_pause(1);
@@ -78,13 +78,11 @@ void teleport_to(std::string_view room_key) {
   print("You teleport to ", room_key, ".\n");
 }
 
-void read_number_choice() {
+int read_number_choice(int kept) {
   for (int n = 0; n <= 30; ++n) {
-    if (world.player_said_text == std::to_string(n)) {
-      world.number_choice = n;
-      return;
-    }
+    if (world.player_said_text == std::to_string(n)) return n;
   }
+  return kept;
 }
 
 void clamp_counters_at_zero() {

@@ -1,6 +1,7 @@
 // Small shared guards and state routines: mounted and hidden refusals, hands, money, pauses, numbers, loads.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // Guards answer 1 to go on and 2 when they refused (the refusal is printed).
@@ -14,10 +15,11 @@ void leave_hiding_in_crowd();
 void forced_out_of_hiding();
 
 void wield_in_main_hand();
-void add_money();
-// Takes world.money_to_pay from the player's money, never below zero.
-void pay_money();
+void add_money(std::uint64_t amount);
+// Takes `amount` from the player's money, never below zero.
+void pay_money(std::uint64_t amount);
 void dotted_pause();
 void teleport_to(std::string_view room_key);
-void read_number_choice();
+// The number 0 to 30 the player said, exactly as typed; `kept` for anything else.
+int read_number_choice(int kept);
 void clamp_counters_at_zero();

@@ -75,17 +75,13 @@ TEST_F(Guards, LeavingHiding) {
 
 TEST_F(Guards, MoneyNeverWrapsBelowZero) {
   player.satoshi = 100;
-  world.money_to_add = 0;
-  add_money();
+  add_money(0);
   EXPECT_EQ(player.satoshi, 100u);
-  world.money_to_pay = 30;
-  pay_money();
+  pay_money(30);
   EXPECT_EQ(player.satoshi, 70u);
-  world.money_to_pay = 71;
-  pay_money();
+  pay_money(71);
   EXPECT_EQ(player.satoshi, 0u);
-  world.money_to_add = std::numeric_limits<std::uint64_t>::max();
-  add_money();
+  add_money(std::numeric_limits<std::uint64_t>::max());
   EXPECT_EQ(player.satoshi, std::numeric_limits<std::uint64_t>::max());
 }
 
@@ -96,18 +92,14 @@ TEST_F(Guards, DottedPauseWaitsTwoSeconds) {
 }
 
 TEST_F(Guards, NumberChoiceTakesOnlyExactSmallNumbers) {
-  world.number_choice = 4;
   for (const char* ignored : {"07", " 7", "31", "seven", ""}) {
     world.player_said_text = ignored;
-    read_number_choice();
-    EXPECT_EQ(world.number_choice, 4) << ignored;
+    EXPECT_EQ(read_number_choice(4), 4) << ignored;
   }
   world.player_said_text = "30";
-  read_number_choice();
-  EXPECT_EQ(world.number_choice, 30);
+  EXPECT_EQ(read_number_choice(4), 30);
   world.player_said_text = "0";
-  read_number_choice();
-  EXPECT_EQ(world.number_choice, 0);
+  EXPECT_EQ(read_number_choice(4), 0);
 }
 
 TEST_F(Guards, TeleportSetsTheRoomWithoutDescribingIt) {

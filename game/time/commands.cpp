@@ -3,6 +3,7 @@
 
 #include "commands/command_registry.h"
 #include "locations/gate_guards.h"
+#include "locations/locations_state.h"
 #include "time/time.h"
 #include "world/globals.h"
 #include "world/people.h"
@@ -17,7 +18,7 @@ RowResult run(const ChainMatch&) {
 
 bool in_mohrts_room() { return world.location == mohrt.npc_room; }
 bool in_house_bedroom() { return world.location == "players house bedroom"; }
-bool in_guild_quarters() { return world.guild_quarters == 2; }
+bool in_guild_quarters() { return locations_state.guild_quarters == 2; }
 bool at_alysi_entrance() { return world.location == "alysi village - east entrance"; }
 bool at_swamp_path() { return world.location == "alysi village - southern path"; }
 bool in_consortium() { return world.location == "dengin village - inside mining consortium"; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "locations/locations.h"
+#include "locations/locations_state.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -92,7 +93,7 @@ constexpr RestKind long_kind{
     0.3, 0.1, 0.2, 12, 12, 40, 60};
 
 bool rest_refused() {
-  if (world.rest_allowed == "no") {
+  if (locations_state.rest_allowed == "no") {
     print("You can not rest here, it is too dangerous.\n");
     return true;
   }

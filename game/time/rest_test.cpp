@@ -1,6 +1,7 @@
 // The stamina bands, moving with no stamina, and the short and long rests with their refusals.
 #include "time/rest.h"
 
+#include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -70,11 +71,11 @@ TEST_F(RestTest, MovingWithNoStaminaCostsMoreAndMore) {
 }
 
 TEST_F(RestTest, RefusalsInTheirOrder) {
-  world.rest_allowed = "no";
+  locations_state.rest_allowed = "no";
   player.health = 10;
   short_rest();
   EXPECT_EQ(screen(), "You can not rest here, it is too dangerous.\n");
-  world.rest_allowed = "yes";
+  locations_state.rest_allowed = "yes";
   player.health_max = 51;
   player.health = 24;
   long_rest();
@@ -129,10 +130,10 @@ TEST_F(RestTest, LongRestRollsTwoLinesAndPassesFortyMinutes) {
 TEST_F(RestTest, DangerIsToldBeforeTheMonstersAndMonstersStopARest) {
   world.location = "rat den";
   family_records(CreatureFamily::rat).instances()[0].room = "rat den";
-  world.rest_allowed = "no";
+  locations_state.rest_allowed = "no";
   short_rest();
   EXPECT_EQ(screen(), "You can not rest here, it is too dangerous.\n");
-  world.rest_allowed = "yes";
+  locations_state.rest_allowed = "yes";
   long_rest();
   EXPECT_EQ(screen(), "There are monsters nearby, you can not rest.\n");
   EXPECT_EQ(waited_ms(), 0);

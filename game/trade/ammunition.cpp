@@ -92,11 +92,7 @@ int agree_count(const AmmunitionRow& row) {
     player_said();
     const std::string answer = world.player_said_text;
     if (answer == "back") return 0;
-    const int before = world.number_choice;
-    world.number_choice = -1;
-    read_number_choice();
-    const int count = world.number_choice;
-    world.number_choice = count < 0 ? before : count;
+    const int count = read_number_choice(-1);
     if (count < 0) continue;
     if (count == 0) return 0;
     if (elven_stock_counts(row) && shop_stock.elven_arrow_stock < count) {

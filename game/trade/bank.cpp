@@ -115,14 +115,14 @@ struct Vault {
   std::string_view container;
   int StorageRentals::*days;
   int ContainerState::*load;
-  int WorldState::*capacity;
+  int ContainerState::*capacity;
 };
 
 constexpr Vault vaults[] = {
     {"town of orlan - bank interior", "town of orlan - bank vault", "Orlan", "orlan bank vault",
-     &StorageRentals::orlan_vault_rent_days, &ContainerState::orlan_vault_load, &WorldState::orlan_vault_capacity},
+     &StorageRentals::orlan_vault_rent_days, &ContainerState::orlan_vault_load, &ContainerState::orlan_vault_capacity},
     {"town of tenate - bank", "town of tenate - bank vault", "Tenate", "tenate bank vault",
-     &StorageRentals::tenate_vault_rent_days, &ContainerState::tenate_vault_load, &WorldState::tenate_vault_capacity},
+     &StorageRentals::tenate_vault_rent_days, &ContainerState::tenate_vault_load, &ContainerState::tenate_vault_capacity},
 };
 
 void offer_vault(const Vault& vault) {
@@ -212,11 +212,11 @@ void rummage_vault() {
       return;
     }
     print("You rummage through your bank vault belongings.\n");
-    world.listed_container = std::string(vault.container);
+    containers_state.listed_container = std::string(vault.container);
     list_container_contents();
     print(dye_grey("Your vault has "), dye_grey_int(days), dye_grey(" days left on it.\n"),
           dye_grey("Your vault has used "), dye_grey_int(containers_state.*vault.load), dye_grey("/"),
-          dye_grey_int(world.*vault.capacity), dye_grey(" capacity.\n"));
+          dye_grey_int(containers_state.*vault.capacity), dye_grey(" capacity.\n"));
     return;
   }
   print("You are not in a bank vault to rummage through belongings.\n");

@@ -66,8 +66,7 @@ void purchase(std::size_t chosen) {
     print("The stablehand shakes his head at you:", dye_light_aqua(" You ain't got enough coin.\n"));
     return;
   }
-  world.money_to_pay = price;
-  pay_money();
+  pay_money(price);
   print("The stablehand shakes your hand:", dye_light_aqua(std::string(tiers[chosen].congrats) + "\n"));
   const std::string_view grey_line = old >= 0 ? tiers[chosen].exchange : tiers[chosen].arrival;
   if (!grey_line.empty()) print(dye_grey(std::string(grey_line) + "\n"));

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "character/character_state.h"
 #include "character/experience.h"
 #include "character/mind.h"
 #include "character/training.h"
@@ -173,7 +174,7 @@ void trading_contract_skill_gained() {
   };
   const Band band = s >= 3 * t ? Band{5, -1} : s >= 2 * t ? Band{10, 6} : s >= t ? Band{20, 9} : Band{30, 12};
   learning += mind.learning_load_step + band.load;
-  if (band.gain >= 0 && learning < world.learning_load_limit) training.skill_gain = mind.mind_gain + band.gain;
+  if (band.gain >= 0 && learning < character.learning_load_limit) training.skill_gain = mind.mind_gain + band.gain;
   lore_skill_tier_bonus();
   training.skill_gain = std::max(0, training.skill_gain + training.skill_tier_bonus);
   player.skill_trading_progress += training.skill_gain;
@@ -181,7 +182,7 @@ void trading_contract_skill_gained() {
     player.skill_trading += 1;
     player.skill_trading_progress -= 100;
   }
-  learning = std::min(learning, world.learning_load_cap);
+  learning = std::min(learning, character.learning_load_cap);
   if (world.gm_mode == 1) print(dye_aqua("DEBUG 2: trading_contract_skill_gained\n"));
 }
 

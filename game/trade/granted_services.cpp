@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "alchemy/alchemy.h"
+#include "character/character_state.h"
 #include "character/experience.h"
 #include "character/mind.h"
 #include "character/training.h"
@@ -77,7 +78,7 @@ void herb_contract_trading_practice() {
     ++player.skill_trading;
     player.skill_trading_progress -= 100;
   }
-  if (player.skill_trading_learning > world.learning_load_cap) player.skill_trading_learning = world.learning_load_cap;
+  if (player.skill_trading_learning > character.learning_load_cap) player.skill_trading_learning = character.learning_load_cap;
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void rummage_saddlebag() {
   constexpr std::array<std::string_view, 3> bags{"saddlebag 1a", "saddlebag 2a", "saddlebag 3a"};
   for (std::size_t i = 0; i < horses.size(); ++i) {
     if (horses[i].location != world.location) continue;
-    world.listed_container = std::string(bags[i]);
+    containers_state.listed_container = std::string(bags[i]);
     list_container_contents();
     return;
   }

@@ -85,8 +85,7 @@ void stable_record(Record& r, int fee, std::string_view lines, bool on_foot_afte
     return;
   }
   print(lines);
-  world.money_to_pay = static_cast<std::uint64_t>(fee);
-  pay_money();
+  pay_money(static_cast<std::uint64_t>(fee));
   if (on_foot_after) set_movement_speed(1);
   r.stabled = 2;
   if (const StablesRow* here = current_stables()) r.location = std::string(here->word);

@@ -1,4 +1,5 @@
-// The world's single globals outside the records: position, input lines, room properties, combat words, flags and amounts.
+// What every subsystem shares outside the records: the position, the command line, the room's light, the player's
+// hiding and kneeling, the shared roll, the switches, and the forage areas.
 #pragma once
 
 #include <array>
@@ -14,135 +15,39 @@ struct WorldState {
   std::string location = "nowhere";
   std::string zone;
   std::string previous_room = "nowhere";
-  std::string last_move_direction;
-  std::string peer_direction;
-  std::string jurisdiction;
 
   // Input lines and answers.
   std::string command_line;
   std::string command_argument;
-  std::string combat_input_line;
   std::string player_said_text;
-  std::string end_answer;
-  std::string title_choice = "2311";
-  std::string birth_day_answer = "1";
-  std::string birth_month_answer = "1";
-  std::string pending_line_sink;
-  std::string dice_bet_answer;
-  std::string emote_input;
-  std::string potion_choice;
-  std::string potion_name_input;
-  std::string cauldron_answer;
-  std::string mortar_choice;
 
   // Room properties, set by the room functions.
-  std::string drop_allowed = "yes";
-  std::string rest_allowed = "yes";
-  std::string hide_allowed = "yes";
-  std::string forage_allowed = "yes";
   std::string dark_room = "no";
-  std::string unread_room_flag = "no";
   std::string light = "none";
   std::string sky_text = "nothing";
-  int guild_quarters = 1;
-  int holy_place = 1;
 
   // Combat.
-  std::string engaged_globally = "maybe";
-  std::string ranged_weapon_wielded = "no";
-  std::string ranged_enemy_attack = "no";
-  std::string parry_stance = "no";
-  std::string dodge_stance = "no";
-  std::string attack_from_hiding = "no";
-  std::string backstab_attack = "no";
-  std::string sneak_failed = "no";
-  std::string shield_hit = "reset";
-  std::string current_move;
-  std::string move_1_turn_before;
-  std::string move_2_turns_before;
-  std::string move_3_turns_before;
   std::string initiator_type_name;
-  std::string acting_creature_name;
   std::string stalk_target_name;
-  std::string wielded_weapon_class;
-  std::string school_of_magic = "none";
-  std::string spoken_words = "nothing";
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
 
   // Character.
-  std::string race = "angel";
-  std::string mind_status;
-  std::string beard_text;
   int hidden = 1;    // 2 while the player hides in the shadows
   int kneeling = 1;  // 2 while kneeling: the shrine prayer needs it
   int rolln = 0;     // the last roll of the night encounter, the road robbers and the vast meadow
 
-  // Items and containers.
-  std::string stow_container = "nothing";
-  std::string worn_slot_word = "body";
-  std::string listed_container;
-  std::string target_container;
-  std::string target_container_name;
-  std::string container_item_word;
-  std::string get_my_item_name;
-  std::string get_my_container_name;
-
-  // Places, persons and shops.
-  std::string shopkeeper_title = "someone";
-  std::string room_file_npc;
-  std::string alley_entry_room;
-  std::string burglary_town_title;
-  std::string burglary_alley_name;
-  std::string burglary_roof_name;
-  std::string burglary_garden_name;
-  std::array<std::string, 12> ambient_arrival_flags{"no", "no", "no", "no", "no", "no",
-                                                    "no", "no", "no", "no", "no", "no"};
-  std::string orlan_vault_id = "orlan bank vault";
-  std::string tenate_vault_id = "tenate bank vault";
-  std::string orlan_vault_room = "town of orlan - bank vault";
-  std::string tenate_vault_room = "town of tenate - bank vault";
-
-  // Alchemy.
-  std::string drying_oven_state = "empty";
-  std::array<std::string, 5> cauldron_stage_inputs;
-  std::string appraised_potion_name;
-
-  // Save and load.
-  std::string location_code_input;
-  std::string decoded_location;
-  std::string save_constant_text = "brisvane save";
-
-  // The money and number hand-overs of the small shared routines.
-  std::uint64_t money_to_add = 1;  // set by the caller before add_money
-  std::uint64_t money_to_pay = 1;  // set by the caller before pay_money
-  int number_choice = 0;           // the last number read by read_number_choice
-
-  // Integers with start values other than 1 (flags) or 0 (counters).
+  // Switches read by every subsystem.
   int gm_mode = 0;    // 0 off, 1 game-master mode, 3 no ambush check and no peer words
-  int console_time_display = 1;  // 2: each developer console visit shows the time line first; not saved
+  int help_text = 2;
+  int bleeding_level = 6;
+
+  // The developer console's switches and counters; the save, below the shell, reads them.
+  int console_time_display = 1;  // 2: each developer console visit shows the time line first; the load keeps it
   // The developer console's own barrel counters: "giv milk", "giv wool" and "giv wheat" add 2, the checks print them.
   int unsigned_barrels_milk_to_sell = 1;
   int unsigned_barrels_wool_to_sell = 1;
   int unsigned_barrels_wheat_to_sell = 1;
-  int quit_flag = 1;  // 2 ends the game at the next quit test
-  int help_text = 2;
-  int health_bar_on = 2;
-  int stamina_bar_on = 2;
-  int mana_bar_on = 2;
-  int learning_load_limit = 210;
-  int learning_load_cap = 225;
-  int prayer_bonus = 10;
-  int potion_creation_difficulty = 3;
-  int potion_quality = 2;
-  int bleeding_level = 6;
-  int storage_box_capacity = 100;
-  int pine_chest_capacity = 70;
-  int orlan_vault_capacity = 200;
-  int tenate_vault_capacity = 200;
-  std::array<int, 2> wagon_cap_flags{2, 1};  // the cap of 300 on, the cap of 500 off
-  std::uint64_t fixed_save_number = 12;
-  int save_marker = 7919;
 };
 extern WorldState world;
 

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "character/character_state.h"
+#include "farming/farm_state.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/creature_families.h"
@@ -72,11 +74,10 @@ TEST_F(RecordsTest, FreshRecordsHoldTheirDefaults) {
   EXPECT_EQ(world.location, "nowhere");
   EXPECT_EQ(world.previous_room, "nowhere");
   EXPECT_EQ(world.zone, "");
-  EXPECT_EQ(world.race, "angel");
-  EXPECT_EQ(world.title_choice, "2311");
+  EXPECT_EQ(character.race, "angel");
   EXPECT_EQ(world.help_text, 2);
-  EXPECT_EQ(world.wagon_cap_flags[0], 2);
-  EXPECT_EQ(world.wagon_cap_flags[1], 1);
+  EXPECT_EQ(farms.wagon_cap_flags[0], 2);
+  EXPECT_EQ(farms.wagon_cap_flags[1], 1);
   EXPECT_EQ(player.tattoo, "");
   EXPECT_EQ(player.gender, "Dust");
   EXPECT_EQ(player.age_band, "1");

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "combat/fight_links.h"
+#include "combat/fight_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -19,8 +20,8 @@ bool is_one_of(std::string_view value, std::span<const std::string_view> list) {
 }
 
 bool shot_fired(ShotRule rule) {
-  if (rule == ShotRule::early_families) return world.combat_input_line == "shoot";
-  return is_one_of(world.combat_input_line, shot_words);
+  if (rule == ShotRule::early_families) return fight_state.combat_input_line == "shoot";
+  return is_one_of(fight_state.combat_input_line, shot_words);
 }
 
 bool blaster_held(ShotRule rule) {
@@ -54,7 +55,7 @@ void (*routine_of(const HitRoutes& routes, HitRoute route))() {
 HitRoute hit_route(ShotRule rule) {
   const bool spell = fight_links().magic_attack() == 2;
   for (const SchoolRoute& row : school_routes)
-    if (spell && world.school_of_magic == row.school) return row.route;
+    if (spell && fight_state.school_of_magic == row.school) return row.route;
   if (!shot_fired(rule)) return HitRoute::melee;
   if (blaster_held(rule)) return HitRoute::blaster;
   const std::string& hand = player.main_hand;

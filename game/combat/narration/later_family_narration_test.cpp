@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight_state.h"
 #include "combat/narration/catalogue.h"
 #include "combat/narration/cell_text.h"
 #include "combat/narration/dispatchers.h"
@@ -59,8 +60,8 @@ class LaterFamilyNarration : public harness::GameTest {
  protected:
   void attack(int magic, std::string_view school, std::string_view line, std::string_view hand) {
     casting.magic_attack = magic;
-    world.school_of_magic = school;
-    world.combat_input_line = line;
+    fight_state.school_of_magic = school;
+    fight_state.combat_input_line = line;
     player.main_hand = hand;
   }
   void wounded(const Family& f, int health, int max) {

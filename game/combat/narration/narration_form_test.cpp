@@ -1,6 +1,7 @@
 // The narration form: the bands, the drawing and keeping of a variant, the printed cell and the dispatch order.
 #include <gtest/gtest.h>
 
+#include "combat/fight_state.h"
 #include "combat/narration/catalogue.h"
 #include "combat/narration/hit_routes.h"
 #include "combat/narration/narration_table.h"
@@ -86,8 +87,8 @@ TEST_F(NarrationFormTest, TheDispatchOrderTakesTheFirstRouteThatHolds) {
   };
   for (const RouteCase& c : cases) {
     casting.magic_attack = c.magic;
-    world.school_of_magic = c.school;
-    world.combat_input_line = c.line;
+    fight_state.school_of_magic = c.school;
+    fight_state.combat_input_line = c.line;
     player.main_hand = c.hand;
     EXPECT_EQ(hit_route(ShotRule::later_families), c.later) << c.line << " " << c.hand;
     EXPECT_EQ(hit_route(ShotRule::early_families), c.early) << c.line << " " << c.hand;
@@ -100,7 +101,7 @@ void ran_melee() { ran = 2; }
 
 TEST_F(NarrationFormTest, ALaterFamilyHitPrintsTheOpeningThenItsRoute) {
   family_records(CreatureFamily::cultist).current_name = "initiate";
-  world.combat_input_line = "loo";
+  fight_state.combat_input_line = "loo";
   player.main_hand = "longbow";
   dispatch_later_family_hit(CreatureFamily::cultist, {.arrow = ran_arrow, .melee = ran_melee});
   EXPECT_EQ(ran, 1);

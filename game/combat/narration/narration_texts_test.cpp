@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_actions.h"
+#include "combat/fight_state.h"
 #include "combat/narration/dispatchers.h"
 #include "combat/narration/narration_routines.h"
 #include "combat/narration/narration_table.h"
@@ -150,7 +151,7 @@ TEST_F(NarrationTextsTest, ANearDeathTrollNextToTheChestDeviceHealsOnce) {
   btc.room = world.location = "chronal safety depths";
   family_records(CreatureFamily::troll).current_name = "cave troll";
   set_health(CreatureFamily::troll, 1, 8);
-  world.combat_input_line = "attack";
+  fight_state.combat_input_line = "attack";
   rolls({0});
   troll_2_fight_attack_mode1();
   const std::string first = screen();
@@ -170,7 +171,7 @@ class UndeadRoutesTest : public NarrationTextsTest {
     NarrationTextsTest::SetUp();
     set_health(undead, 8, 8);
     casting.magic_attack = 1;
-    world.combat_input_line = "attack";
+    fight_state.combat_input_line = "attack";
     player.main_hand = "longsword";
   }
   std::string hit(std::string_view kind) {
@@ -191,7 +192,7 @@ TEST_F(UndeadRoutesTest, AMeleeHitOnAnEngagedShadowIsInsubstantial) {
 
 TEST_F(UndeadRoutesTest, ABlasterShotAtASpectreIsToldWithTheCorporealBlasterText) {
   kind_instances("spectre")[0].engaged = "yes";
-  world.combat_input_line = "shoot";
+  fight_state.combat_input_line = "shoot";
   player.main_hand = "phase cannon";
   EXPECT_EQ(hit("spectre"), "You hit the spectre on its arm, a searing blast scorches rotting flesh with smoke.\n"
                             "It moans faintly, shambling relentlessly.\n");
@@ -208,14 +209,14 @@ TEST_F(UndeadRoutesTest, AZombieAfterTheShadowHasDiedIsCorporealAgain) {
 
 TEST_F(UndeadRoutesTest, AnEarthSpellIsToldAsAMeleeBlowAndALooseWithALongbowAsAnArrow) {
   casting.magic_attack = 2;
-  world.school_of_magic = "earth";
+  fight_state.school_of_magic = "earth";
   EXPECT_TRUE(hit("zombie").starts_with("You hit the zombie across its arm, rotting flesh splits"));
   casting.magic_attack = 1;
-  world.combat_input_line = "loo";
+  fight_state.combat_input_line = "loo";
   player.main_hand = "longbow";
   EXPECT_TRUE(hit("zombie").starts_with("You hit the zombie, the arrow grazes the undead's form"));
   casting.magic_attack = 2;
-  world.school_of_magic = "fire";
+  fight_state.school_of_magic = "fire";
   kind_instances("shadow")[4].engaged = "yes";
   EXPECT_TRUE(hit("shadow").starts_with("You hit the shadow through its wavering arm flames burst across shifting shadow\n"));
 }
@@ -223,13 +224,13 @@ TEST_F(UndeadRoutesTest, AnEarthSpellIsToldAsAMeleeBlowAndALooseWithALongbowAsAn
 TEST_F(UndeadRoutesTest, TheEarlyFamiliesKnowOnlyShootAndCorvinSlateTakesBowShotsInMelee) {
   family_records(CreatureFamily::goblin).current_name = "goblin archer";
   set_health(CreatureFamily::goblin, 8, 8);
-  world.combat_input_line = "loo";
+  fight_state.combat_input_line = "loo";
   player.main_hand = "longbow";
   rolls({0});
   goblin_2_fight_attack_mode1();
   EXPECT_TRUE(screen().starts_with("You hit the goblin archer across its flank")) << "melee, not the arrow";
   set_health(CreatureFamily::corvin_slate, 8, 8);
-  world.combat_input_line = "shoot";
+  fight_state.combat_input_line = "shoot";
   rolls({0});
   corvin_slate_2_fight_attack_mode1();
   EXPECT_EQ(screen(), "You hit Corvin Slate across his arm, splitting flesh with a splatter of blood.\n"
@@ -242,7 +243,7 @@ class HitsTakenTest : public NarrationTextsTest {
  protected:
   void SetUp() override {
     NarrationTextsTest::SetUp();
-    world.ranged_enemy_attack = "yes";
+    fight_state.ranged_enemy_attack = "yes";
     player.health = 90;
     player.health_max = 100;
   }
@@ -284,7 +285,7 @@ TEST_F(HitsTakenTest, CorvinSlatesPhasePistolAndAMeleeBlowFromAGiant) {
   player_hit_mode1_a();
   EXPECT_TRUE(screen().starts_with("\b, a phase pistol shot grazes your arm"));
   corvin_slate_records.pool[0].turn_state = 1;
-  world.ranged_enemy_attack = "no";
+  fight_state.ranged_enemy_attack = "no";
   kind_instances("hill giant")[0].turn_state = 5;
   rolls({0});
   player_hit_mode1_a();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_actions.h"
+#include "combat/fight_state.h"
 #include "combat/narration/narration_tables.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
@@ -34,7 +35,7 @@ TEST_F(MeleeHitTextsTest, TheFirstBandsBeginAsGivenAndTheSecondVariantIsWordForW
 TEST_F(MeleeHitTextsTest, AMeleeBlowPrintsItsVariantForTheHealthLeftAndKeepsTheDraw) {
   player.health = 79;
   player.health_max = 100;
-  world.ranged_enemy_attack = "no";
+  fight_state.ranged_enemy_attack = "no";
   rolls({13});
   player_hit_mode1_a();
   EXPECT_EQ(screen(),

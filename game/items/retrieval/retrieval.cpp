@@ -53,7 +53,7 @@ ItemView container_holding(std::span<const KindRun> set, const std::string& loca
 
 void take(const ItemView& item, const ItemView& c) {
   *c.load -= item.weight;
-  world.get_my_container_name = *c.name;
+  const std::string container_name = *c.name;
   retrieval_state.get_my_found = 2;
   if (player.main_hand_used != 0) {
     *item.location = "in off hand";
@@ -64,7 +64,7 @@ void take(const ItemView& item, const ItemView& c) {
     player.main_hand = *item.name;
     player.main_hand_used = 1;
   }
-  print("You get your ", *item.name, " from your ", world.get_my_container_name, ".\n");
+  print("You get your ", *item.name, " from your ", container_name, ".\n");
 }
 
 // The medipack says it is missing while any of the standard nine is worn or holds its last instance.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/fight_state.h"
 #include "items/hand_moves.h"
 #include "items/held_weapons.h"
 #include "items/item_kinds.h"
@@ -105,7 +106,7 @@ void get_from_backpack_1a(const BackpackMember& m) {
     const bool to_main = player.main_hand_used == 0;
     into_free_hand(*w);
     pack->load -= w->weight;
-    if (to_main && m.kind == "heavy blaster") world.ranged_weapon_wielded = "yes";
+    if (to_main && m.kind == "heavy blaster") fight_state.ranged_weapon_wielded = "yes";
     return;
   }
   print(m.failure, "\n");
