@@ -298,6 +298,17 @@ char* prompt_of(EditLine* editline) { return state_of(editline)->prompt.data(); 
 
 int next_key_of(EditLine* editline, wchar_t* key) { return state_of(editline)->next_key(key); }
 
+// Ctrl-D ends the input on an empty line without showing itself, as in the terminal's line mode; elsewhere it
+// deletes the character under the cursor.
+unsigned char end_or_delete(EditLine* editline, int) {
+  const LineInfoW* line = el_wline(editline);
+  if (line->lastchar == line->buffer) return CC_EOF;
+  if (line->cursor == line->lastchar) return CC_ERROR;
+  el_cursor(editline, 1);
+  el_deletestr(editline, 1);
+  return CC_REFRESH;
+}
+
 ssize_t draw_of(void* state, const char* bytes, size_t size) {
   static_cast<EditorState*>(state)->draw(std::string_view(bytes, size));
   return static_cast<ssize_t>(size);
@@ -380,6 +391,8 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
   el_set(s.editline, EL_PROMPT_ESC, prompt_of, '\1');
   el_set(s.editline, EL_GETCFN, next_key_of);
   el_set(s.editline, EL_HIST, history, s.history);
+  el_set(s.editline, EL_ADDFN, "brv-end-or-delete", "End the input or delete a character", end_or_delete);
+  el_set(s.editline, EL_BIND, "^D", "brv-end-or-delete", nullptr);
 }
 
 LineEditor::~LineEditor() {

@@ -209,11 +209,14 @@ TEST_F(PtyLineEditor, AWakeUpReturnsAnEmptyLineAndKeepsWhatWasHalfTyped) {
   EXPECT_EQ(read().text, "look");
 }
 
-TEST_F(PtyLineEditor, CtrlDOnAnEmptyLineEndsTheInput) {
+TEST_F(PtyLineEditor, CtrlDDeletesInTheLineAndOnAnEmptyLineEndsTheInputUnseen) {
+  type("abc\x1b[D\x1b[D\x04\r");
+  EXPECT_EQ(read().text, "ac");
   type("ab\x04\x7f\x7f\x04");
   platform::EditedLine end = read();
   EXPECT_EQ(end.end, LineEnd::closed);
   EXPECT_EQ(end.text, "");
+  EXPECT_EQ(screen().find("^D"), std::string::npos) << screen();
 }
 
 // The terminal keeps a Ctrl-D typed in its line mode as a NUL once the mode changes under it.
