@@ -391,8 +391,9 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
   el_set(s.editline, EL_PROMPT_ESC, prompt_of, '\1');
   el_set(s.editline, EL_GETCFN, next_key_of);
   el_set(s.editline, EL_HIST, history, s.history);
-  el_set(s.editline, EL_ADDFN, "brv-end-or-delete", "End the input or delete a character", end_or_delete);
-  el_set(s.editline, EL_BIND, "^D", "brv-end-or-delete", nullptr);
+  // The wide calls keep the names as given; the narrow ones copy them and never free the copies.
+  el_wset(s.editline, EL_ADDFN, L"brv-end-or-delete", L"End the input or delete a character", end_or_delete);
+  el_wset(s.editline, EL_BIND, L"^D", L"brv-end-or-delete", nullptr);
 }
 
 LineEditor::~LineEditor() {

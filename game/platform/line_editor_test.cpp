@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -71,8 +72,22 @@ class PtyLineEditor : public ::testing::Test {
     ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
     ASSERT_EQ(::pipe2(wake_, O_NONBLOCK | O_CLOEXEC), 0);
     watcher_ = std::thread([this] { watch_screen(); });
-    editor_ = std::make_unique<platform::LineEditor>(slave_, slave_, wake_[0]);
+    make_editor();
     ASSERT_TRUE(editor_->active());
+  }
+
+  // Terminal types with a colour reset make ncurses keep a copy for every editor set up in one process, which a
+  // forked test's leak check would count; these editors get a plain one. The console tests use the real type.
+  void make_editor() {
+    const char* term = std::getenv("TERM");
+    std::string outer = term != nullptr ? term : "";
+    ::setenv("TERM", "dumb", 1);
+    editor_ = std::make_unique<platform::LineEditor>(slave_, slave_, wake_[0]);
+    if (term != nullptr) {
+      ::setenv("TERM", outer.c_str(), 1);
+    } else {
+      ::unsetenv("TERM");
+    }
   }
 
   void TearDown() override {
