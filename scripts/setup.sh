@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcurl4-openssl-dev libgumbo-dev
+  libcurl4-openssl-dev libgumbo-dev libedit-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libssl-dev nlohmann-json3-dev
   fonts-dejavu-core xvfb xauth openbox xdotool x11-apps imagemagick chromium procps
 )

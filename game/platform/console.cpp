@@ -1,4 +1,5 @@
-// The terminal console: ANSI colours on a terminal, plain text elsewhere, buffered output, a self-pipe for wake-up.
+// The terminal console: ANSI colours and line editing on a terminal, plain text elsewhere, buffered output, a
+// self-pipe for wake-up.
 #include "platform/console.h"
 
 #include <fcntl.h>
@@ -8,10 +9,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <streambuf>
 #include <thread>
+#include <utility>
 
+#include "platform/line_editor.h"
 #include "platform/terminal_mode.h"
 
 namespace platform {
@@ -55,6 +59,7 @@ class TerminalConsole final : public Console {
     fill_closed_standard_descriptors();
     coloured_ = ::isatty(STDOUT_FILENO) == 1;
     open_wake_pipe();
+    if (coloured_ && ::isatty(STDIN_FILENO) == 1) start_editor();
     // Error lines share the screen (and the mapper's terminal) with ours: what came first shows first.
     previous_tie_ = std::cerr.tie(&flushing_stream_);
   }
@@ -72,6 +77,7 @@ class TerminalConsole final : public Console {
   void write(std::string_view bytes) override {
     std::lock_guard lock(out_mutex_);
     out_.append(bytes);
+    if (editor_) note_shown(bytes);
     if (std::this_thread::get_id() != owner_ || out_.size() >= flush_threshold) flush_locked();
   }
 
@@ -91,6 +97,7 @@ class TerminalConsole final : public Console {
 
   std::string read_line() override {
     flush();
+    if (editor_) return edited_line();
     for (;;) {
       auto nl = pending_.find('\n', scanned_);
       if (nl != std::string::npos) return take_line(nl);
@@ -123,8 +130,11 @@ class TerminalConsole final : public Console {
   }
 
   void clear_screen() override {
-    if (coloured_) write("\x1b[2J\x1b[3J\x1b[H");
+    if (!coloured_) return flush();
+    write("\x1b[2J\x1b[3J\x1b[H");
     flush();
+    std::lock_guard lock(shown_mutex_);
+    shown_.clear();
   }
 
   void wake_input() override {
@@ -169,6 +179,49 @@ class TerminalConsole final : public Console {
       wake_pipe_[i] = ::fcntl(made[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
       ::close(made[i]);
     }
+  }
+
+  void start_editor() {
+    editor_ = std::make_unique<LineEditor>(STDIN_FILENO, STDOUT_FILENO, wake_pipe_[0]);
+    if (!editor_->active()) editor_.reset();
+  }
+
+  // What stands on the screen line the cursor is on, as it was printed; any thread may print.
+  void note_shown(std::string_view bytes) {
+    std::lock_guard lock(shown_mutex_);
+    auto nl = bytes.rfind('\n');
+    if (nl != std::string_view::npos) {
+      shown_.assign(bytes.substr(nl + 1));
+    } else {
+      shown_.append(bytes);
+    }
+    // A line this long is far wider than any screen: its start no longer counts.
+    if (shown_.size() > max_line_bytes) shown_.erase(0, shown_.size() - max_line_bytes / 2);
+  }
+
+  std::string take_shown() {
+    std::lock_guard lock(shown_mutex_);
+    return std::exchange(shown_, std::string());
+  }
+
+  // On a terminal: the line editor, with a wake-up and the end of input as on the plain path.
+  std::string edited_line() {
+    if (closed_) throw InputClosed{};
+    if (take_wake()) return std::string();
+    EditedLine got = editor_->read(take_shown());
+    switch (got.end) {
+      case LineEnd::line:
+        // The editor ended the line, so the cursor stands at the start of the next.
+        take_shown();
+        return got.text;
+      case LineEnd::woken:
+        return std::string();
+      case LineEnd::closed:
+        break;
+    }
+    closed_ = true;
+    if (got.text.empty()) throw InputClosed{};
+    return got.text;
   }
 
   size_t buffered() const { return pending_.size() - head_; }
@@ -255,6 +308,9 @@ class TerminalConsole final : public Console {
   size_t scanned_ = 0;  // pending_ holds no line break from head_ up to here
   bool dropping_ = false;
   bool closed_ = false;
+  std::unique_ptr<LineEditor> editor_;
+  std::mutex shown_mutex_;
+  std::string shown_;  // printed since the last line break
 };
 
 Console* installed = nullptr;

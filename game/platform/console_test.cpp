@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -234,6 +236,187 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
     EXPECT_TRUE(in_line_mode(slave));
     for (int fd : {master, slave, go[0], go[1]}) ::close(fd);
   }
+}
+
+// A game run as a shell runs a job: in a process group of its own in the foreground of the terminal, with a
+// parent in the same session, so that Ctrl-Z really stops it. The parent ends with the game's exit status.
+struct ForegroundJob {
+  int master = -1;
+  int slave = -1;
+  pid_t parent = -1;
+  pid_t game = -1;
+
+  explicit ForegroundJob(void (*body)()) {
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return;
+    parent = ::fork();
+    if (parent == 0) run_parent(body);
+    for (int i = 0; i < 2000 && game <= 0; ++i) {
+      pid_t foreground = ::tcgetpgrp(master);
+      if (foreground > 0 && foreground != parent) game = foreground;
+      else ::usleep(5000);
+    }
+  }
+  ~ForegroundJob() {
+    if (game > 0) ::kill(game, SIGKILL);
+    if (parent > 0) wait_for_end(parent);
+    for (int fd : {master, slave}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+
+  [[noreturn]] void run_parent(void (*body)()) {
+    ::close(master);
+    ::setsid();
+    ::ioctl(slave, TIOCSCTTY, 0);
+    ::signal(SIGTTOU, SIG_IGN);
+    pid_t child = ::fork();
+    if (child == 0) run_game(body);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100);
+  }
+
+  [[noreturn]] void run_game(void (*body)()) {
+    ::setpgid(0, 0);
+    ::tcsetpgrp(slave, ::getpid());
+    ::signal(SIGTTOU, SIG_DFL);
+    for (int fd = 0; fd <= 2; ++fd) ::dup2(slave, fd);
+    ::close(slave);
+    platform::set_console(nullptr);
+    body();
+    _exit(0);
+  }
+
+  bool stopped() const {
+    std::ifstream stat("/proc/" + std::to_string(game) + "/stat");
+    std::string pid, name, state;
+    stat >> pid >> name >> state;
+    return state == "T";
+  }
+
+  void type(std::string_view keys) const {
+    ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+};
+
+// Waits up to ten seconds for a condition that another process brings about.
+template <class Condition>
+bool soon(Condition condition) {
+  for (int i = 0; i < 2000; ++i) {
+    if (condition()) return true;
+    ::usleep(5000);
+  }
+  return condition();
+}
+
+void wait_key_then_say_done() {
+  platform::console().wait_key();
+  print("done");
+}
+
+void read_a_line_aloud() { print("[", platform::console().read_line(), "]"); }
+
+// How a stop finds the terminal: in a key wait or in the middle of a typed line.
+struct StopCase {
+  const char* name;
+  void (*body)();
+  std::string_view ready_on;
+  std::string_view typed_before;
+  std::string_view typed_after;
+  std::string_view shown_at_end;
+};
+
+TEST(TerminalConsole, CtrlZGivesTheShellItsTerminalModeAndTheGameGetsItsOwnBackOnContinue) {
+  const StopCase cases[] = {
+      {"key wait", wait_key_then_say_done, "Press any key", "", "k", "done"},
+      {"line editor", read_a_line_aloud, "", "lo", "ok\r", "[look]"},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForegroundJob job(c.body);
+    ASSERT_GT(job.game, 0);
+    if (!c.ready_on.empty()) read_until(job.master, c.ready_on);
+    ASSERT_TRUE(soon([&] { return in_raw_mode(job.slave); }));
+    std::string shown;
+    if (!c.typed_before.empty()) {
+      job.type(c.typed_before);
+      shown += read_until(job.master, c.typed_before);
+    }
+    job.type("\x1a");
+    ASSERT_TRUE(soon([&] { return job.stopped(); }));
+    EXPECT_TRUE(in_line_mode(job.slave));
+    ::kill(job.game, SIGCONT);
+    EXPECT_TRUE(soon([&] { return !job.stopped() && in_raw_mode(job.slave); }));
+    job.type(c.typed_after);
+    shown += read_until(job.master, c.shown_at_end);
+    EXPECT_NE(shown.find(c.shown_at_end), std::string::npos) << shown;
+    int status = wait_for_end(job.parent);
+    job.parent = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(in_line_mode(job.slave));
+  }
+}
+
+// On a terminal the prompt is printed by the game and the line is read by the editor, with this run's history.
+void prompt_and_echo_lines() {
+  platform::set_console(nullptr);
+  wake_input();
+  try {
+    for (;;) {
+      show_prompt();
+      print("[", platform::console().read_line(), "]\n");
+    }
+  } catch (const platform::InputClosed&) {
+    print("closed");
+  }
+  char c;
+  while (::read(STDIN_FILENO, &c, 1) > 0) {
+  }
+  _exit(0);
+}
+
+TEST(TerminalConsole, OnATerminalTheUpKeyBringsBackTheLastLineAfterTheColouredPrompt) {
+  int master = -1;
+  char name[128] = {};
+  pid_t pid = ::forkpty(&master, name, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) prompt_and_echo_lines();
+  int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(slave, 0);
+  std::string shown;
+  // Reads on until the screen holds the marker `times` times.
+  auto shows = [&](std::string_view marker, size_t times) {
+    for (;;) {
+      size_t found = 0;
+      for (size_t at = shown.find(marker); at != std::string::npos; at = shown.find(marker, at + 1)) ++found;
+      if (found >= times) return true;
+      std::string more = read_until(master, marker);
+      if (more.empty()) return false;
+      shown += more;
+    }
+  };
+  ASSERT_TRUE(shows("[]", 1)) << shown;
+  size_t answers = 1;
+  for (std::string_view keys : {"look\r", "\x1b[A\r", "\x04"}) {
+    // The keys go in once the editor holds the terminal, as a player types at the prompt.
+    ASSERT_TRUE(soon([&] { return in_raw_mode(slave); }));
+    ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    if (keys != "\x04") {
+      ASSERT_TRUE(shows("]", ++answers)) << shown;
+    }
+  }
+  ASSERT_TRUE(shows("closed", 1)) << shown;
+  ::close(slave);
+  ::close(master);
+  wait_for_end(pid);
+  EXPECT_NE(shown.find("[]"), std::string::npos) << shown;
+  size_t first = shown.find("[look]");
+  ASSERT_NE(first, std::string::npos) << shown;
+  EXPECT_NE(shown.find("[look]", first + 1), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("\x1b[A"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\x1b[0;35m>\x1b[0mlook"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("closed"), std::string::npos) << shown;
 }
 
 long peak_memory_kib() {

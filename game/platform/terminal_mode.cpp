@@ -1,6 +1,7 @@
-// Raw key mode and the signal and exit hooks that give the terminal its own mode back.
+// The terminal mode guard, raw key mode, and the signal and exit hooks that give the terminal its own mode back.
 #include "platform/terminal_mode.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,68 +14,121 @@
 namespace platform {
 namespace {
 
-// The signals that end the program from a key wait unless something restores the terminal first.
-constexpr std::array ending_signals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+void restore_and_reraise(int signal_number);
+void stop_in_own_mode(int signal_number);
+
+struct CaughtSignal {
+  int number;
+  void (*handler)(int);
+};
+
+// The signals that end or stop the program while the terminal is in a mode of ours.
+constexpr std::array<CaughtSignal, 5> caught_signals = {{
+    {SIGINT, restore_and_reraise},
+    {SIGQUIT, restore_and_reraise},
+    {SIGTERM, restore_and_reraise},
+    {SIGHUP, restore_and_reraise},
+    {SIGTSTP, stop_in_own_mode},
+}};
 
 // What the hooks need, set before they are armed and left alone while they are: a signal may come on any thread.
-struct RawModeHooks {
+struct GuardHooks {
   termios saved{};
   int fd = -1;
-  std::array<struct sigaction, ending_signals.size()> previous{};
-  std::array<bool, ending_signals.size()> caught{};
+  std::array<struct sigaction, caught_signals.size()> previous{};
+  std::array<bool, caught_signals.size()> caught{};
   std::atomic<bool> armed{false};
+  std::atomic<bool> continued{false};
   bool exit_hook_registered = false;
 };
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler reads the flag");
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handlers read and set the flags");
 
-RawModeHooks hooks;
+GuardHooks hooks;
 
 void restore_terminal() {
   if (hooks.armed.load()) ::tcsetattr(hooks.fd, TCSANOW, &hooks.saved);
 }
 
-// Async-signal-safe: puts the saved mode back, then lets the signal do what it did before the wait.
+size_t slot_of(int signal_number) {
+  size_t i = 0;
+  while (i + 1 < caught_signals.size() && caught_signals[i].number != signal_number) ++i;
+  return i;
+}
+
+// Async-signal-safe: puts the saved mode back, then lets the signal do what it did before the guard.
 void restore_and_reraise(int signal_number) {
   int saved_errno = errno;
   restore_terminal();
-  for (size_t i = 0; i < ending_signals.size(); ++i) {
-    if (ending_signals[i] == signal_number) ::sigaction(signal_number, &hooks.previous[i], nullptr);
-  }
+  ::sigaction(signal_number, &hooks.previous[slot_of(signal_number)], nullptr);
   ::raise(signal_number);
   errno = saved_errno;
 }
 
-void catch_ending_signals() {
-  struct sigaction action{};
-  action.sa_handler = restore_and_reraise;
-  sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < ending_signals.size(); ++i) {
+// Async-signal-safe: the shell gets the terminal in its own mode while the program is stopped, and the
+// program gets the mode it was using back when it goes on.
+void stop_in_own_mode(int signal_number) {
+  int saved_errno = errno;
+  termios in_use{};
+  bool kept = hooks.armed.load() && ::tcgetattr(hooks.fd, &in_use) == 0;
+  restore_terminal();
+  struct sigaction ours{};
+  ::sigaction(signal_number, &hooks.previous[slot_of(signal_number)], &ours);
+  sigset_t only_this, before;
+  sigemptyset(&only_this);
+  sigaddset(&only_this, signal_number);
+  // The stop itself happens inside raise, once the signal is no longer blocked; raise returns on SIGCONT.
+  ::pthread_sigmask(SIG_UNBLOCK, &only_this, &before);
+  ::raise(signal_number);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  ::sigaction(signal_number, &ours, nullptr);
+  if (kept && hooks.armed.load()) ::tcsetattr(hooks.fd, TCSANOW, &in_use);
+  hooks.continued.store(true);
+  errno = saved_errno;
+}
+
+void catch_signals() {
+  for (size_t i = 0; i < caught_signals.size(); ++i) {
     hooks.caught[i] = false;
-    if (::sigaction(ending_signals[i], nullptr, &hooks.previous[i]) != 0) continue;
+    if (::sigaction(caught_signals[i].number, nullptr, &hooks.previous[i]) != 0) continue;
     // A signal the program was started to ignore stays ignored.
     if (hooks.previous[i].sa_handler == SIG_IGN) continue;
-    hooks.caught[i] = ::sigaction(ending_signals[i], &action, nullptr) == 0;
+    struct sigaction action{};
+    action.sa_handler = caught_signals[i].handler;
+    sigemptyset(&action.sa_mask);
+    hooks.caught[i] = ::sigaction(caught_signals[i].number, &action, nullptr) == 0;
   }
 }
 
-void release_ending_signals() {
-  for (size_t i = 0; i < ending_signals.size(); ++i) {
-    if (hooks.caught[i]) ::sigaction(ending_signals[i], &hooks.previous[i], nullptr);
+void release_signals() {
+  for (size_t i = 0; i < caught_signals.size(); ++i) {
+    if (hooks.caught[i]) ::sigaction(caught_signals[i].number, &hooks.previous[i], nullptr);
     hooks.caught[i] = false;
   }
 }
 
 }  // namespace
 
-RawKeyMode::RawKeyMode(int fd) {
+TerminalModeGuard::TerminalModeGuard(int fd) {
   termios saved{};
-  if (::tcgetattr(fd, &saved) != 0) return;
+  if (hooks.armed.load() || ::tcgetattr(fd, &saved) != 0) return;
   if (!hooks.exit_hook_registered) hooks.exit_hook_registered = std::atexit(restore_terminal) == 0;
   hooks.saved = saved;
   hooks.fd = fd;
-  catch_ending_signals();
+  catch_signals();
   hooks.armed.store(true);
-  termios raw = saved;
+  active_ = true;
+}
+
+TerminalModeGuard::~TerminalModeGuard() {
+  if (!active_) return;
+  restore_terminal();
+  hooks.armed.store(false);
+  release_signals();
+}
+
+RawKeyMode::RawKeyMode(int fd) : guard_(fd) {
+  termios raw{};
+  if (!guard_.active() || ::tcgetattr(fd, &raw) != 0) return;
   raw.c_lflag &= ~(ICANON | ECHO);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
@@ -82,11 +136,6 @@ RawKeyMode::RawKeyMode(int fd) {
   active_ = true;
 }
 
-RawKeyMode::~RawKeyMode() {
-  if (!active_) return;
-  restore_terminal();
-  hooks.armed.store(false);
-  release_ending_signals();
-}
+bool take_continued() { return hooks.continued.exchange(false); }
 
 }  // namespace platform

@@ -1,21 +1,39 @@
-// Raw key mode for the key wait, with the terminal's own mode put back on every way out.
+// Raw key mode for the key wait, and the guard that gives the terminal its own mode back on every way out.
 #pragma once
 
 namespace platform {
 
-// While it lives the terminal on fd sends each key at once and shows none of them. Its own mode comes back
-// when this ends, when the program exits, and before Ctrl-C, Ctrl-\, SIGTERM or SIGHUP end the program.
+// While it lives, the terminal on fd gets the mode it had at the start back when this ends, when the program
+// exits, before Ctrl-C, Ctrl-\, SIGTERM or SIGHUP end the program, and while Ctrl-Z holds the program stopped;
+// when the program goes on, the mode that was in use at the stop is set again. One guard at a time.
+class TerminalModeGuard {
+ public:
+  explicit TerminalModeGuard(int fd);
+  ~TerminalModeGuard();
+  TerminalModeGuard(const TerminalModeGuard&) = delete;
+  TerminalModeGuard& operator=(const TerminalModeGuard&) = delete;
+  // False when fd is no terminal or another guard is armed; nothing is guarded then.
+  bool active() const { return active_; }
+
+ private:
+  bool active_ = false;
+};
+
+// While it lives the terminal on fd sends each key at once and shows none of them, under a guard.
 class RawKeyMode {
  public:
   explicit RawKeyMode(int fd);
-  ~RawKeyMode();
   RawKeyMode(const RawKeyMode&) = delete;
   RawKeyMode& operator=(const RawKeyMode&) = delete;
   // False when fd is no terminal; nothing was changed then.
   bool active() const { return active_; }
 
  private:
+  TerminalModeGuard guard_;
   bool active_ = false;
 };
+
+// True once after the program went on from a stop under a guard: the screen may have moved since.
+bool take_continued();
 
 }  // namespace platform

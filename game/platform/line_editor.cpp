@@ -1,0 +1,449 @@
+// The terminal line editor: editline with this run's history, the wake pipe and the line cap around it.
+#include "platform/line_editor.h"
+
+#include <histedit.h>
+#include <locale.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/terminal_mode.h"
+
+namespace platform {
+namespace {
+
+// Marks, inside the prompt given to editline, the character after which the codes kept apart are written.
+constexpr char after_mark = '\x1f';
+constexpr int history_size = 500;
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+locale_t utf8_locale() {
+  static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  return utf8;
+}
+
+// Editline decodes, measures and draws characters by the calling thread's locale; the game's text is UTF-8.
+class Utf8Scope {
+ public:
+  Utf8Scope() {
+    if (utf8_locale() != locale_t{}) previous_ = ::uselocale(utf8_locale());
+  }
+  ~Utf8Scope() {
+    if (previous_ != locale_t{}) ::uselocale(previous_);
+  }
+  Utf8Scope(const Utf8Scope&) = delete;
+  Utf8Scope& operator=(const Utf8Scope&) = delete;
+
+ private:
+  locale_t previous_{};
+};
+
+size_t utf8_length(unsigned char lead) {
+  if (lead >= 0xf0) return 4;
+  if (lead >= 0xe0) return 3;
+  if (lead >= 0xc0) return 2;
+  return 1;
+}
+
+// One character on the screen line, with the codes printed just before it and the colour it is drawn in.
+struct Cell {
+  std::string codes;
+  std::string glyph;
+  int width;
+  std::string colour;
+};
+
+struct ShownLine {
+  std::vector<Cell> cells;
+  std::string codes;   // printed since the last character
+  std::string colour;  // the colour codes in force
+};
+
+// A colour code; every other escape sequence is dropped, as it has done its work on the screen already.
+size_t take_escape(std::string_view shown, size_t at, ShownLine& line) {
+  if (at + 1 >= shown.size() || shown[at + 1] != '[') return std::min(at + 2, shown.size());
+  size_t end = at + 2;
+  while (end < shown.size() && (shown[end] < 0x40 || shown[end] > 0x7e)) ++end;
+  if (end >= shown.size()) return end;
+  std::string_view code = shown.substr(at, end + 1 - at);
+  if (code.back() == 'm') {
+    line.codes += code;
+    bool resets = code == "\x1b[m" || code.substr(0, 3) == "\x1b[0";
+    line.colour = resets ? std::string(code) : line.colour + std::string(code);
+  }
+  return end + 1;
+}
+
+int width_of(const std::vector<Cell>& cells) {
+  int width = 0;
+  for (const Cell& cell : cells) width += cell.width;
+  return width;
+}
+
+void add_cell(ShownLine& line, std::string glyph, int width) {
+  line.cells.push_back({std::move(line.codes), std::move(glyph), width, line.colour});
+  line.codes.clear();
+}
+
+// A character at at; a mark of no width joins the character before it, an undecodable byte is dropped.
+size_t take_glyph(std::string_view shown, size_t at, ShownLine& line) {
+  std::mbstate_t state{};
+  wchar_t wide = 0;
+  size_t n = std::mbrtowc(&wide, shown.data() + at, shown.size() - at, &state);
+  if (n == 0 || n > shown.size() - at) return at + 1;
+  int width = ::wcwidth(wide);
+  std::string glyph(shown.substr(at, n));
+  if (width > 0) {
+    add_cell(line, std::move(glyph), width);
+  } else if (width == 0 && !line.cells.empty()) {
+    line.cells.back().glyph += glyph;
+  }
+  return at + n;
+}
+
+ShownLine parse_shown(std::string_view shown) {
+  ShownLine line;
+  size_t at = 0;
+  while (at < shown.size()) {
+    unsigned char c = static_cast<unsigned char>(shown[at]);
+    if (c == 0x1b) {
+      at = take_escape(shown, at, line);
+    } else if (c == '\r') {
+      line.cells.clear();
+      ++at;
+    } else if (c == '\t') {
+      for (int n = 8 - width_of(line.cells) % 8; n > 0; --n) add_cell(line, " ", 1);
+      ++at;
+    } else if (c < 0x20 || c == 0x7f) {
+      ++at;
+    } else {
+      at = take_glyph(shown, at, line);
+    }
+  }
+  return line;
+}
+
+// Drops the rows above the last one; the first cell left is drawn in the colour that was in force there.
+void keep_last_row(std::vector<Cell>& cells, int columns) {
+  int total = width_of(cells);
+  if (columns <= 0 || total <= columns) return;
+  int row_start = (total - 1) / columns * columns;
+  size_t first = 0;
+  for (int column = 0; first < cells.size() && column < row_start; ++first) column += cells[first].width;
+  cells.erase(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(first));
+  if (!cells.empty()) cells.front().codes = cells.front().colour;
+}
+
+int screen_columns(int fd) {
+  winsize size{};
+  return ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+}  // namespace
+
+EditorPrompt editor_prompt(std::string_view shown, int columns) {
+  Utf8Scope utf8;
+  ShownLine line = parse_shown(shown);
+  keep_last_row(line.cells, columns);
+  EditorPrompt prompt;
+  if (line.cells.empty()) return prompt;
+  prompt.after = line.codes;
+  for (size_t i = 0; i < line.cells.size(); ++i) {
+    std::string codes = line.cells[i].codes;
+    if (i + 1 == line.cells.size() && !prompt.after.empty()) codes += after_mark;
+    if (!codes.empty()) prompt.text += '\1' + codes + '\1';
+    prompt.text += line.cells[i].glyph;
+  }
+  return prompt;
+}
+
+struct EditorState {
+  EditorState(int in, int out, int wake) : in_fd(in), out_fd(out), wake_fd(wake) {}
+
+  int in_fd;
+  int out_fd;
+  int wake_fd;
+  FILE* in_file = nullptr;
+  FILE* out_file = nullptr;
+  EditLine* editline = nullptr;
+  History* history = nullptr;
+  std::string prompt;
+  std::string after;
+  bool marked = false;      // the next character drawn is the prompt's last
+  size_t glyph_left = 0;    // bytes of that character still to come
+  std::string kept;         // typed before a wake-up, typed again at the next read
+  std::string ahead;        // keys taken from the terminal before editline started, given to it first
+  bool woken = false;
+
+  // Editline's drawing: the codes kept apart go after the prompt's last character each time it is drawn.
+  void draw(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + after.size());
+    for (char c : bytes) {
+      if (c == after_mark) {
+        marked = true;
+        glyph_left = 0;
+        continue;
+      }
+      out += c;
+      if (!marked) continue;
+      if (glyph_left == 0) glyph_left = utf8_length(static_cast<unsigned char>(c));
+      if (--glyph_left == 0) {
+        out += after;
+        marked = false;
+      }
+    }
+    write_all(out_fd, out);
+  }
+
+  bool take_wake() {
+    if (wake_fd < 0) return false;
+    char buf[64];
+    bool woke = false;
+    while (::read(wake_fd, buf, sizeof buf) > 0) woke = true;
+    return woke;
+  }
+
+  enum class Wait { byte, woken, closed, interrupted };
+
+  // Blocks until a byte comes on the terminal or the wake pipe has something.
+  Wait next_byte(unsigned char& byte) {
+    if (!ahead.empty()) {
+      byte = static_cast<unsigned char>(ahead.front());
+      ahead.erase(0, 1);
+      return Wait::byte;
+    }
+    pollfd fds[2] = {{in_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+    if (::poll(fds, wake_fd >= 0 ? 2 : 1, -1) < 0) return errno == EINTR ? Wait::interrupted : Wait::closed;
+    if (wake_fd >= 0 && (fds[1].revents & POLLIN) && take_wake()) return Wait::woken;
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) return Wait::interrupted;
+    ssize_t n = ::read(in_fd, &byte, 1);
+    if (n == 1) return Wait::byte;
+    return n < 0 && (errno == EINTR || errno == EAGAIN) ? Wait::interrupted : Wait::closed;
+  }
+
+  bool line_empty() const {
+    const LineInfoW* line = el_wline(editline);
+    return line->lastchar == line->buffer;
+  }
+
+  bool line_full() const {
+    const LineInfoW* line = el_wline(editline);
+    return static_cast<size_t>(line->lastchar - line->buffer) >= max_line_bytes;
+  }
+
+  // Editline's key source: -1 ends the read for a wake-up, 0 is the end of input.
+  int next_key(wchar_t* key) {
+    std::mbstate_t state{};
+    for (;;) {
+      unsigned char byte = 0;
+      switch (next_byte(byte)) {
+        case Wait::woken:
+          woken = true;
+          return -1;
+        case Wait::closed:
+          return 0;
+        case Wait::interrupted:
+          // Back from Ctrl-Z: the shell has written over the line, so it is drawn again.
+          if (take_continued()) el_set(editline, EL_REFRESH);
+          continue;
+        case Wait::byte:
+          break;
+      }
+      // A Ctrl-D typed in the terminal's line mode, just before editline took over, arrives as a NUL.
+      if (byte == 0 && line_empty()) return 0;
+      char c = static_cast<char>(byte);
+      size_t n = std::mbrtowc(key, &c, 1, &state);
+      if (n == static_cast<size_t>(-2)) continue;
+      if (n == static_cast<size_t>(-1)) {
+        state = {};
+        continue;
+      }
+      // A full line takes no more characters; the keys that edit or end it still work.
+      if (*key >= 0x20 && *key != 0x7f && line_full()) continue;
+      return 1;
+    }
+  }
+};
+
+namespace {
+
+EditorState* state_of(EditLine* editline) {
+  void* data = nullptr;
+  el_get(editline, EL_CLIENTDATA, &data);
+  return static_cast<EditorState*>(data);
+}
+
+char* prompt_of(EditLine* editline) { return state_of(editline)->prompt.data(); }
+
+int next_key_of(EditLine* editline, wchar_t* key) { return state_of(editline)->next_key(key); }
+
+// Ctrl-D ends the input on an empty line without showing itself, as in the terminal's line mode; elsewhere it
+// deletes the character under the cursor.
+unsigned char end_or_delete(EditLine* editline, int) {
+  const LineInfoW* line = el_wline(editline);
+  if (line->lastchar == line->buffer) return CC_EOF;
+  if (line->cursor == line->lastchar) return CC_ERROR;
+  el_cursor(editline, 1);
+  el_deletestr(editline, 1);
+  return CC_REFRESH;
+}
+
+ssize_t draw_of(void* state, const char* bytes, size_t size) {
+  static_cast<EditorState*>(state)->draw(std::string_view(bytes, size));
+  return static_cast<ssize_t>(size);
+}
+
+std::string capped(std::string line) {
+  if (line.size() > max_line_bytes) line.resize(max_line_bytes);
+  return line;
+}
+
+std::string typed_so_far(EditLine* editline) {
+  const LineInfo* line = el_line(editline);
+  return std::string(line->buffer, static_cast<size_t>(line->lastchar - line->buffer));
+}
+
+// Typed again as keys, so only the characters that insert themselves.
+std::string printable(const std::string& typed) {
+  std::string kept;
+  for (char c : typed) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) kept += c;
+  }
+  return kept;
+}
+
+bool plain_line(std::string_view bytes) {
+  if (bytes.empty() || bytes.back() != '\n') return false;
+  bytes.remove_suffix(1);
+  return std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// What the terminal holds in its own line mode when a read starts. A plain line typed while the game was busy
+// has been shown by the terminal already and is taken as it is; an end of input typed then would be lost once
+// editline changes the mode. Anything else (keys that came just after editline's last line, arrow keys typed
+// ahead) goes to editline as keys, in `ahead`.
+std::optional<EditedLine> typed_ahead(int fd, std::string& ahead) {
+  termios mode{};
+  if (::tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) == 0) return std::nullopt;
+  pollfd ready{fd, POLLIN, 0};
+  if (::poll(&ready, 1, 0) != 1) return std::nullopt;
+  // The terminal holds no longer line than this in its line mode.
+  char buf[4096];
+  ssize_t n = ::read(fd, buf, sizeof buf);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return std::nullopt;
+  if (n <= 0) return EditedLine{LineEnd::closed, {}};
+  std::string bytes(buf, static_cast<size_t>(n));
+  if (!plain_line(bytes)) {
+    ahead = std::move(bytes);
+    return std::nullopt;
+  }
+  bytes.pop_back();
+  return EditedLine{LineEnd::line, std::move(bytes)};
+}
+
+std::string finished(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return capped(std::move(line));
+}
+
+}  // namespace
+
+LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
+    : state_(std::make_unique<EditorState>(in_fd, out_fd, wake_fd)) {
+  EditorState& s = *state_;
+  Utf8Scope utf8;
+  int in_copy = ::dup(in_fd);
+  s.in_file = in_copy >= 0 ? ::fdopen(in_copy, "r") : nullptr;
+  if (s.in_file == nullptr && in_copy >= 0) ::close(in_copy);
+  s.out_file = ::fopencookie(&s, "w", cookie_io_functions_t{nullptr, draw_of, nullptr, nullptr});
+  if (s.in_file == nullptr || s.out_file == nullptr) return;
+  s.editline = el_init_fd("brv", s.in_file, s.out_file, stderr, in_fd, out_fd, STDERR_FILENO);
+  if (s.editline == nullptr) return;
+  s.history = history_init();
+  HistEvent event;
+  history(s.history, &event, H_SETSIZE, history_size);
+  history(s.history, &event, H_SETUNIQUE, 1);
+  el_set(s.editline, EL_CLIENTDATA, &s);
+  el_set(s.editline, EL_EDITOR, "emacs");
+  el_set(s.editline, EL_SIGNAL, 0);
+  el_set(s.editline, EL_PROMPT_ESC, prompt_of, '\1');
+  el_set(s.editline, EL_GETCFN, next_key_of);
+  el_set(s.editline, EL_HIST, history, s.history);
+  // The wide calls keep the names as given; the narrow ones copy them and never free the copies.
+  el_wset(s.editline, EL_ADDFN, L"brv-end-or-delete", L"End the input or delete a character", end_or_delete);
+  el_wset(s.editline, EL_BIND, L"^D", L"brv-end-or-delete", nullptr);
+}
+
+LineEditor::~LineEditor() {
+  EditorState& s = *state_;
+  if (s.editline != nullptr) el_end(s.editline);
+  if (s.history != nullptr) history_end(s.history);
+  if (s.out_file != nullptr) std::fclose(s.out_file);
+  if (s.in_file != nullptr) std::fclose(s.in_file);
+}
+
+bool LineEditor::active() const { return state_->editline != nullptr; }
+
+EditedLine LineEditor::read(std::string_view shown) {
+  EditorState& s = *state_;
+  if (s.kept.empty() && s.ahead.empty()) {
+    if (std::optional<EditedLine> line = typed_ahead(s.in_fd, s.ahead)) return remembered(std::move(*line));
+  }
+  Utf8Scope utf8;
+  EditorPrompt prompt = editor_prompt(shown, screen_columns(s.out_fd));
+  s.prompt = prompt.text;
+  s.after = prompt.after;
+  s.marked = false;
+  s.woken = false;
+  // Editline draws its prompt from the start of the row: the printed part is drawn again in place.
+  if (!shown.empty()) write_all(s.out_fd, "\r\x1b[K");
+  if (!s.kept.empty()) el_push(s.editline, s.kept.c_str());
+  s.kept.clear();
+  take_continued();
+  int count = 0;
+  const char* got = nullptr;
+  {
+    TerminalModeGuard guard(s.in_fd);
+    got = el_gets(s.editline, &count);
+  }
+  if (got != nullptr && count > 0) return remembered({LineEnd::line, std::string(got, static_cast<size_t>(count))});
+  std::string typed = typed_so_far(s.editline);
+  if (s.woken) {
+    s.kept = printable(typed);
+    return {LineEnd::woken, {}};
+  }
+  return {LineEnd::closed, capped(std::move(typed))};
+}
+
+EditedLine LineEditor::remembered(EditedLine got) {
+  if (got.end != LineEnd::line) return got;
+  got.text = finished(std::move(got.text));
+  HistEvent event;
+  Utf8Scope utf8;
+  if (!got.text.empty()) history(state_->history, &event, H_ENTER, got.text.c_str());
+  return got;
+}
+
+}  // namespace platform

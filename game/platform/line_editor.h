@@ -1,0 +1,50 @@
+// Line editing with this run's history on a terminal, through the BSD editline library.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The part of the screen line already printed, in the form editline takes for its prompt: escape codes go
+// between '\1' marks, joined to the character after them. Codes after the last character cannot be given to
+// editline that way; they are kept apart and written after that character whenever editline draws it.
+struct EditorPrompt {
+  std::string text;
+  std::string after;
+};
+
+// Only the last screen row of what was printed counts, on a screen of the given width (0: unknown).
+EditorPrompt editor_prompt(std::string_view shown, int columns);
+
+struct EditorState;
+
+enum class LineEnd { line, woken, closed };
+
+struct EditedLine {
+  LineEnd end;
+  std::string text;
+};
+
+class LineEditor {
+ public:
+  // Reads keys from in_fd, draws on out_fd; a byte on wake_fd ends a read at once.
+  LineEditor(int in_fd, int out_fd, int wake_fd);
+  ~LineEditor();
+  LineEditor(const LineEditor&) = delete;
+  LineEditor& operator=(const LineEditor&) = delete;
+  // False when editline could not start on these descriptors.
+  bool active() const;
+  // One line, edited after what is already shown on its screen line (bytes as printed, escape codes and all).
+  // A wake-up keeps the half-typed text for the next read; an end of input gives back what was typed.
+  EditedLine read(std::string_view shown);
+
+ private:
+  // A finished line, cut to the cap, goes into the history.
+  EditedLine remembered(EditedLine got);
+
+  std::unique_ptr<EditorState> state_;
+};
+
+}  // namespace platform

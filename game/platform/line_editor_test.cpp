@@ -1,0 +1,282 @@
+// The terminal line editor over a pseudo-terminal: history, editing keys, wake-up, end of input and the cap.
+#include "platform/line_editor.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/console.h"
+
+namespace {
+
+using platform::LineEnd;
+
+constexpr std::string_view purple_prompt = "\x1b[0;35m>\x1b[0m";
+
+TEST(EditorPrompt, ThePrintedLineBecomesAPromptEditlineCanDrawAgain) {
+  struct Case {
+    const char* name;
+    std::string_view shown;
+    int columns;
+    std::string_view text;
+    std::string_view after;
+  };
+  const Case cases[] = {
+      {"coloured prompt", purple_prompt, 80, "\1\x1b[0;35m\x1f\1>", "\x1b[0m"},
+      {"plain question", "Name: ", 80, "Name: ", ""},
+      {"colour code only", "\x1b[0;33m", 80, "", ""},
+      {"nothing", "", 80, "", ""},
+      {"other escapes dropped", "\x1b[2J\x1b[Hab\x07", 80, "ab", ""},
+      {"carriage return starts over", "old\rnew", 80, "new", ""},
+      {"tab as spaces", "a\tb", 80, "a       b", ""},
+      {"last row only, in its colour", "\x1b[0;31mabcdefg\x1b[0mh", 3, "\1\x1b[0;31m\1g\1\x1b[0m\1h", ""},
+      {"a full row stays whole", "abcdef", 3, "def", ""},
+      {"unknown width", "abcdef", 0, "abcdef", ""},
+      {"two-byte characters", "caf\xc3\xa9\xe2\x80\x94", 3, "\xc3\xa9\xe2\x80\x94", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::EditorPrompt prompt = platform::editor_prompt(c.shown, c.columns);
+    EXPECT_EQ(prompt.text, c.text);
+    EXPECT_EQ(prompt.after, c.after);
+  }
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+// A line editor on the terminal end of a pseudo-terminal; the test types on the other end and reads the screen.
+class PtyLineEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    ASSERT_EQ(::pipe2(wake_, O_NONBLOCK | O_CLOEXEC), 0);
+    watcher_ = std::thread([this] { watch_screen(); });
+    make_editor();
+    ASSERT_TRUE(editor_->active());
+  }
+
+  // Terminal types with a colour reset make ncurses keep a copy for every editor set up in one process, which a
+  // forked test's leak check would count; these editors get a plain one. The console tests use the real type.
+  void make_editor() {
+    const char* term = std::getenv("TERM");
+    std::string outer = term != nullptr ? term : "";
+    ::setenv("TERM", "dumb", 1);
+    editor_ = std::make_unique<platform::LineEditor>(slave_, slave_, wake_[0]);
+    if (term != nullptr) {
+      ::setenv("TERM", outer.c_str(), 1);
+    } else {
+      ::unsetenv("TERM");
+    }
+  }
+
+  void TearDown() override {
+    if (typist_.joinable()) typist_.join();
+    editor_.reset();
+    stop_watching();
+    for (int fd : {master_, slave_, wake_[0], wake_[1]}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+
+  // Types the keys once the editor has the terminal, then, if asked, wakes it once the screen shows `then_wake_on`.
+  void type(std::string keys, std::string then_wake_on = {}) {
+    if (typist_.joinable()) typist_.join();
+    typist_ = std::thread([this, keys = std::move(keys), then_wake_on = std::move(then_wake_on)] {
+      if (!editing_soon()) return;
+      write_all(master_, keys);
+      if (!then_wake_on.empty() && screen_shows(then_wake_on)) write_all(wake_[1], "x");
+    });
+  }
+
+  // Types at once, while the terminal is still in its own line mode, as a player types during a pause.
+  void type_ahead(std::string_view keys) { write_all(master_, keys); }
+
+  platform::EditedLine read(std::string_view shown = {}) {
+    platform::EditedLine got = editor_->read(shown);
+    if (typist_.joinable()) typist_.join();
+    return got;
+  }
+
+  std::string screen() {
+    std::lock_guard lock(mutex_);
+    return screen_;
+  }
+
+  // The other end goes away, as when the terminal window is closed.
+  void hang_up() {
+    stop_watching();
+    ::close(master_);
+    master_ = -1;
+  }
+
+  bool screen_shows(std::string_view what) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return screen_.find(what) != std::string::npos; });
+  }
+
+  int wake_[2] = {-1, -1};
+
+ private:
+  // Editline has switched the terminal to its own mode, so typed keys reach it one by one.
+  bool editing_soon() {
+    for (int i = 0; i < 1000; ++i) {
+      termios mode{};
+      if (::tcgetattr(slave_, &mode) == 0 && (mode.c_lflag & ICANON) == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  void watch_screen() {
+    char buf[4096];
+    while (!stop_.load()) {
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      ssize_t n = ::read(master_, buf, sizeof buf);
+      if (n <= 0) continue;
+      std::lock_guard lock(mutex_);
+      screen_.append(buf, static_cast<size_t>(n));
+      changed_.notify_all();
+    }
+  }
+
+  void stop_watching() {
+    stop_.store(true);
+    if (watcher_.joinable()) watcher_.join();
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  std::unique_ptr<platform::LineEditor> editor_;
+  std::thread typist_;
+  std::thread watcher_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string screen_;
+};
+
+TEST_F(PtyLineEditor, TheUpKeyBringsBackTheEarlierLineAndLeftAndRightMoveInIt) {
+  type("look\r");
+  EXPECT_EQ(read().text, "look");
+  type("\x1b[A\r");
+  platform::EditedLine again = read();
+  EXPECT_EQ(again.end, LineEnd::line);
+  EXPECT_EQ(again.text, "look");
+  type("nrth\x1b[D\x1b[D\x1b[Do\x1b[C\x1b[C\x1b[C!\r");
+  EXPECT_EQ(read().text, "north!");
+  type("\x1b[A\x1b[A\x1b[A\x1b[B\r");
+  EXPECT_EQ(read().text, "north!");
+}
+
+TEST_F(PtyLineEditor, ThePrintedPromptIsDrawnAgainInItsColoursAndTheTypedTextAfterItInTheDefault) {
+  type("look\r");
+  EXPECT_EQ(read(purple_prompt).text, "look");
+  type("\x1b[A\r");
+  EXPECT_EQ(read(purple_prompt).text, "look");
+  type("end\r");
+  EXPECT_EQ(read().text, "end");
+  ASSERT_TRUE(screen_shows("end"));
+  std::string shown = screen();
+  EXPECT_NE(shown.find("\r\x1b[K\x1b[0;35m>\x1b[0m"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\x1b[0;35m>\x1b[0mlook"), std::string::npos) << shown;
+  // Each time editline draws the purple mark, the colour is reset right after it; the marks are never shown.
+  size_t drawn = 0;
+  for (size_t at = shown.find("\x1b[0;35m>"); at != std::string::npos; at = shown.find("\x1b[0;35m>", at + 1)) {
+    ++drawn;
+    EXPECT_EQ(shown.substr(at, purple_prompt.size()), purple_prompt) << shown;
+  }
+  EXPECT_GE(drawn, 3u) << shown;
+  EXPECT_EQ(shown.find_first_of("\1\x1f"), std::string::npos) << shown;
+}
+
+TEST_F(PtyLineEditor, AWakeUpReturnsAnEmptyLineAndKeepsWhatWasHalfTyped) {
+  write_all(wake_[1], "x");
+  platform::EditedLine woken = read();
+  EXPECT_EQ(woken.end, LineEnd::woken);
+  EXPECT_EQ(woken.text, "");
+  type("lo", "lo");
+  woken = read();
+  EXPECT_EQ(woken.end, LineEnd::woken);
+  EXPECT_EQ(woken.text, "");
+  type("ok\r");
+  EXPECT_EQ(read().text, "look");
+}
+
+TEST_F(PtyLineEditor, CtrlDDeletesInTheLineAndOnAnEmptyLineEndsTheInputUnseen) {
+  type("abc\x1b[D\x1b[D\x04\r");
+  EXPECT_EQ(read().text, "ac");
+  type("ab\x04\x7f\x7f\x04");
+  platform::EditedLine end = read();
+  EXPECT_EQ(end.end, LineEnd::closed);
+  EXPECT_EQ(end.text, "");
+  EXPECT_EQ(screen().find("^D"), std::string::npos) << screen();
+}
+
+// The terminal keeps a Ctrl-D typed in its line mode as a NUL once the mode changes under it.
+TEST_F(PtyLineEditor, ACtrlDTypedBeforeTheEditorTookTheTerminalStillEndsTheInput) {
+  type(std::string("look\r\0", 6));
+  EXPECT_EQ(read().text, "look");
+  EXPECT_EQ(read().end, LineEnd::closed);
+}
+
+TEST_F(PtyLineEditor, LinesAndAnEndOfInputTypedAheadInTheTerminalsLineModeAreTakenAsTyped) {
+  type_ahead("look\r\x04");
+  EXPECT_EQ(read().text, "look");
+  EXPECT_EQ(read().end, LineEnd::closed);
+}
+
+TEST_F(PtyLineEditor, ALineTypedAheadGoesIntoTheHistoryToo) {
+  type_ahead("look\r");
+  EXPECT_EQ(read().text, "look");
+  type("\x1b[A\r");
+  EXPECT_EQ(read().text, "look");
+}
+
+// Keys typed fast after an Enter reach the terminal around the change of mode, and still work as keys.
+TEST_F(PtyLineEditor, KeysTypedRightAfterALineStillEditTheNext) {
+  type("look\r\x1b[A\r");
+  EXPECT_EQ(read().text, "look");
+  EXPECT_EQ(read().text, "look");
+}
+
+TEST_F(PtyLineEditor, AHangUpEndsTheInputWithWhatWasTyped) {
+  type("ab");
+  std::thread closer([this] {
+    if (screen_shows("ab")) hang_up();
+  });
+  platform::EditedLine end = read();
+  closer.join();
+  EXPECT_EQ(end.end, LineEnd::closed);
+  EXPECT_EQ(end.text, "ab");
+}
+
+TEST_F(PtyLineEditor, ALineOverTheCapKeepsItsFirstPart) {
+  type(std::string(platform::max_line_bytes + 10, 'a') + "b\r");
+  platform::EditedLine long_line = read();
+  EXPECT_EQ(long_line.end, LineEnd::line);
+  EXPECT_EQ(long_line.text, std::string(platform::max_line_bytes, 'a'));
+}
+
+}  // namespace
