@@ -285,6 +285,7 @@ struct ForegroundJob {
     ::close(slave);
     platform::set_console(nullptr);
     body();
+    platform::console().flush();
     _exit(0);
   }
 
@@ -370,6 +371,7 @@ void prompt_and_echo_lines() {
   } catch (const platform::InputClosed&) {
     print("closed");
   }
+  platform::console().flush();
   char c;
   while (::read(STDIN_FILENO, &c, 1) > 0) {
   }
