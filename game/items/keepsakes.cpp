@@ -13,12 +13,9 @@ namespace {
 
 // The cloak and the spellbook share the lines after their first.
 constexpr std::string_view thornwick_weave_tail =
-    "as though it has wandered through countless seasons of wind, rain and long nights beside the fire. Golden thread "
-    "runs\n"
-    "along its edges, dulled but still catching the light, and a single small red rose is worked upon its upper half, "
-    "its petals\n"
-    "worn soft by the touch of many hands. Faint silver runes hide deep within the close weave, glimmering only when "
-    "the light falls just so,\n"
+    "as though it has wandered through countless seasons of wind and rain. Golden thread runs\n"
+    "along its edges, dulled but still catching the light, and a small red rose is worked upon\n"
+    "it. Faint silver runes hide in the close weave, glimmering when the light falls just so,\n"
     "lending it a haunting elegance, etched with Thornwick's enduring artistry.\n";
 
 void look_at_weathered_chest(std::string_view kind) {

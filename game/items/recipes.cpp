@@ -30,8 +30,8 @@ constexpr RecipeRow old_recipe{
     1,
     3,
     "You open the old alchemy recipe, its an old papyrus scroll, weathered and rough to the touch.\n"
-    "Faded ink in a careful hand runs across it, the notes of an alchemist who brewed for the sick of Thornwick,\n"
-    "and in the margin a small drawing of a cauldron sits above the words that\n",
+    "Faded ink in a careful hand runs across it, the notes of an alchemist who brewed for the\n"
+    "sick of Thornwick, and in the margin a drawing of a cauldron sits above the words that\n",
     "on the first cauldron stage you should ",
     "wait",
     "thornwick herbs",
@@ -44,8 +44,8 @@ constexpr RecipeRow worn_recipe{
     2,
     4,
     "You gently open the worn alchemy recipe, the worn parchment feels soft under your fingers.\n"
-    "Stains of old brews spot the page, and many hands have traced the lines of its neat script,\n"
-    "which explains in plain words that\n",
+    "Stains of old brews spot the page, and many hands have traced the lines of its neat\n"
+    "script, which explains in plain words that\n",
     "on the first cauldron stage you should ",
     "stir",
     "gloomwort",
@@ -58,8 +58,8 @@ constexpr RecipeRow dusty_recipe{
     3,
     4,
     "You open the dusty alchemy recipe, its an dusty papyrus scroll, weathered and rough to the touch.\n"
-    "Beneath the dust a picture shows a cauldron and beside it a person breathing steadily, wrapped in a\n"
-    "blue aura, and the writing around them goes on to\n",
+    "Beneath the dust a picture shows a cauldron and beside it\n"
+    "a person breathing steadily, wrapped in a blue aura, and the words around them go on to\n",
     "say that on the first cauldron stage you should ",
     "stir",
     "lightly dried duskfern",

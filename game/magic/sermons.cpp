@@ -15,15 +15,15 @@ constexpr std::array<Sermon, 11> table{{
         "Gather close and listen, for I bring the word of the eldest of gods.\n"
         "Naej-Cul weighs every oath and every law, and nothing escapes his patient eye.\n",
         "Friends, the bells that ring the hours ring for Naej-Cul.\n"
-        "He gave us the day and the night, the law and the promise, and asks only that we keep them.\n"},
+        "He gave us day and night, the law and the promise, and asks only that we keep them.\n"},
        {"Naej-Cul teaches that chaos is not freedom, but fracture. When Laros sows\n"
         "lies in the dark, the bonds between neighbours break and the weak are the first to fall.\n",
         "The law of Naej-Cul is a wall against the night. Laros would tear it down stone by stone,\n"
         "whispering that rules are chains, but a people without law is a people without shelter.\n",
         "Every promise kept is a star set in its place. Every lie that Laros breathes\n"
         "is a star put out. Keep your word, and the sky of the world stays bright.\n",
-        "Naej-Cul asks for patience. The thief takes in an hour what the honest man builds in a year,\n"
-        "but the order of the Father endures when the shadows of Laros have passed.\n"},
+        "Naej-Cul asks for patience. The thief takes in an hour what the honest man builds in a\n"
+        "year, but the order of the Father endures when the shadows of Laros have passed.\n"},
        {"And so the eternal order is proclaimed: Naej-Cul, Father of All Gods, stands unchanging\n"
         "above the turning world. Keep his law, and your house will stand.\n",
         "Go now, and be just in all your dealings. The Father sees the scales you hold,\n"
@@ -48,8 +48,8 @@ constexpr std::array<Sermon, 11> table{{
         "and another, and another, and the cold god leaves empty handed.\n",
         "The healer's art is a prayer in itself. Every wound you clean, every herb you crush,\n"
         "pushes back the grey hand of Eloj a little further from this village.\n",
-        "Do not despair when the sickness comes. Kydral has walked through every plague of the old days\n"
-        "and left the living behind him where Eloj hoped to leave only graves.\n"},
+        "Do not despair when the sickness comes. Kydral has walked through every plague of the old\n"
+        "days and left the living behind him where Eloj hoped to leave only graves.\n"},
        {"And so I say unto you, in the hour of your deepest affliction, when the flesh fails and hope\n"
         "grows thin, call upon Kydral, and he will answer with healing hands.\n",
         "Go forth and care for one another. Every kindness to the sick is an offering to Kydral,\n"
@@ -72,8 +72,8 @@ constexpr std::array<Sermon, 11> table{{
         "flame burns brighter, and the lies of Laros are seen for what they are.\n",
         "Laros hides in the corners of the world and whispers that the light is a lie.\n"
         "But every lamp you light in your window is a word of Ori spoken back at him.\n",
-        "To protect another is the highest service. The guard on the wall, the mother at the cradle,\n"
-        "each bears the shield of Ori, and Laros cannot pass them.\n",
+        "To protect another is the highest service. The guard on the wall, the mother at the\n"
+        "cradle, each bears the shield of Ori, and Laros cannot pass them.\n",
         "Hope is not foolishness. When the followers of Laros say all is lost,\n"
         "remember that Ori has turned back the night ten thousand times.\n"},
        {"And lo, the eternal flame of Ori shall never be quenched! In the face of encroaching night, Her\n"
@@ -100,8 +100,8 @@ constexpr std::array<Sermon, 11> table{{
         "to learn a trade, to strike a bargain, and to fill their bowls again.\n",
         "Wealth shared is wealth doubled. The rich man who hires the poor man\n"
         "serves Opulentus twice, and leaves Sacri nothing to mourn.\n",
-        "Do not be ashamed of your prosperity. It is a harvest, and harvests are meant to be gathered,\n"
-        "not left to rot in the fields as the followers of Sacri would have it.\n"},
+        "Do not be ashamed of your prosperity. It is a harvest, and harvests are meant to be\n"
+        "gathered, not left to rot in the fields as the followers of Sacri would have it.\n"},
        {"Thus speaks the Golden Lord: 'I have poured abundance upon the diligent and the faithful! Let\n"
         "them take it up with open hands and grateful hearts.'\n",
         "Go now, and may your scales be honest and your profits fair.\n"
@@ -114,18 +114,18 @@ constexpr std::array<Sermon, 11> table{{
     // Fenimyr
     {{{{"Warriors, oath-bound, and keepers of duty, heed the summons! Fenimyr, Lord of Honour and\n"
         "Courage, calls you to stand tall before the storm.\n",
-        "Hear me, you who carry a blade for another! Fenimyr marches at the front of every honest army,\n"
-        "and he does not turn his back on his comrades.\n",
+        "Hear me, you who carry a blade for another! Fenimyr marches at the front of every honest\n"
+        "army, and he does not turn his back on his comrades.\n",
         "Friends, courage is not the absence of fear; it is the choice to stand anyway.\n"
         "That choice is the gift of Fenimyr, and I bring it to you today.\n",
         "Gather, guards and soldiers, farmers with pitchforks and mothers with kitchen knives!\n"
         "Whoever stands between the weak and harm stands with Fenimyr.\n"},
        {"Fenimyr teaches that fear is the thief of valour. When Ele's chill whisper promises ease in\n"
         "flight, the honourable heart stands its ground and holds the line.\n",
-        "Ele would have you freeze when the enemy comes, your sword arm heavy and your feet like stone.\n"
-        "But Fenimyr puts iron in the spine and fire in the heart.\n",
-        "An oath is a blade that never dulls. Keep your word to your lord, your friend, your family,\n"
-        "and Ele's terrors will find no crack to creep through.\n",
+        "Ele would have you freeze when the enemy comes, your sword arm heavy and your feet like\n"
+        "stone. But Fenimyr puts iron in the spine and fire in the heart.\n",
+        "An oath is a blade that never dulls. Keep your word to your lord, your friend, your\n"
+        "family, and Ele's terrors will find no crack to creep through.\n",
         "The coward dies a thousand times; the brave but once. Fenimyr asks us not to seek death,\n"
         "but never to let the fear of it rule us as Ele would.\n"},
        {"And thus the oath is sealed: Fenimyr demands not mere words, but deeds forged in fire! Stand\n"
@@ -201,8 +201,8 @@ constexpr std::array<Sermon, 11> table{{
         "and keeps each one safe.\n"},
        {"Laros teaches that resistance only prolongs torment. When Ori's light blinds and Naej-Cul's laws\n"
         "bind, the shadow offers rest from their endless demands.\n",
-        "Naej-Cul writes his laws for the powerful, and Ori's light shows only what the powerful allow.\n"
-        "In the shadow of Laros, all are equal, and none are seen.\n",
+        "Naej-Cul writes his laws for the powerful, and Ori's light shows only what the powerful\n"
+        "allow. In the shadow of Laros, all are equal, and none are seen.\n",
         "A lie told kindly is a mercy. Laros knows that truth can wound,\n"
         "and he gives us the gift of a gentle deception.\n",
         "Why struggle to be remembered? Oblivion is peace.\n"
