@@ -185,7 +185,7 @@ function pollingPage(file: { text: string }, model: (store: MemoryStore) => Room
   const state = createAppState(null);
   const store = new MemoryStore();
   const backEnd = fakeBackEnd({
-    file_signature: () => `${file.text.length}:${file.text.length}`,
+    status_file_signatures: () => ({ "brv-map-room.txt": `${file.text.length}:${file.text.length}` }),
     read_text_file_tail: () => file.text.slice(-256 * 1024),
     read_text_file: () => file.text,
   });
