@@ -2,15 +2,11 @@
 #include "app_paths.h"
 
 #include <algorithm>
-#include <array>
 #include <system_error>
 
 namespace mapper {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr std::array<std::string_view, 5> status_file_names = {
-    "brv-map-room.txt", "brv-map-profile.txt", "brv-map-stats.txt", "brv-map-inventory.txt", "brv-map-skills.txt"};
 
 bool exists_at(const fs::path& p) {
   std::error_code ec;

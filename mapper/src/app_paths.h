@@ -1,6 +1,7 @@
 // Where the mapper's files and the game's files may lie, and how a path from the page is resolved.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,9 @@ std::optional<std::filesystem::path> app_file(const AppPaths& paths, std::string
 // The game also by the full path it has in one of the two folders, as the session reports it.
 std::optional<std::filesystem::path> game_program_file(const AppPaths& paths, std::string_view path);
 
+// The game's status files, the only names the plain file commands take.
+inline constexpr std::array<std::string_view, 5> status_file_names = {
+    "brv-map-room.txt", "brv-map-profile.txt", "brv-map-stats.txt", "brv-map-inventory.txt", "brv-map-skills.txt"};
 inline constexpr std::string_view game_program_name = "brv";
 inline constexpr std::string_view encrypted_data_name = "data.dat";
 inline constexpr std::string_view journal_backup_name = "brv-journal-backup.json";

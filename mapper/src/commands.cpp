@@ -73,7 +73,7 @@ struct CommandRow {
   Body run;
 };
 
-constexpr std::array<CommandRow, 12> commands = {{
+constexpr std::array<CommandRow, 13> commands = {{
     {"read_text_file", [](CommandContext& c, const Args& a) { return read_text_file(c.paths, a.text("path")); }},
     {"read_text_file_tail", [](CommandContext& c, const Args& a) { return read_text_file_tail(c.paths, a.text("path")); }},
     {"write_text_file",
@@ -95,6 +95,7 @@ constexpr std::array<CommandRow, 12> commands = {{
     {"read_encrypted_app_file",
      [](CommandContext& c, const Args& a) { return read_encrypted_app_file(c.paths, c.data_key_text, a.text("path")); }},
     {"file_signature", [](CommandContext& c, const Args& a) { return file_signature(c.paths, a.text("path")); }},
+    {"status_file_signatures", [](CommandContext& c, const Args&) { return status_file_signatures(c.paths); }},
     {"start_game",
      [](CommandContext& c, const Args& a) {
        StartRequest request;

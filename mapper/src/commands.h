@@ -1,4 +1,4 @@
-// The bridge's dispatcher: the twelve commands, their argument keys and their answers.
+// The bridge's dispatcher: the thirteen commands, their argument keys and their answers.
 #pragma once
 
 #include <string>

@@ -73,6 +73,10 @@ TEST_F(CommandsTest, EachCommandReachesItsBody) {
   EXPECT_TRUE(call("read_text_file_tail", {{"path", "brv-map-room.txt"}}).value.is_null());
   EXPECT_TRUE(call("write_text_file", {{"path", "brv-map-room.txt"}, {"content", "x"}}).ok);
   EXPECT_EQ(call("file_signature", {{"path", "brv-map-room.txt"}}).value.get<std::string>().substr(0, 2), "1:");
+  const Outcome all = call("status_file_signatures", {{"unused", 1}});
+  EXPECT_EQ(all.value["brv-map-room.txt"].get<std::string>().substr(0, 2), "1:");
+  EXPECT_TRUE(all.value["brv-map-skills.txt"].is_null());
+  EXPECT_EQ(all.value.size(), 5u);
   EXPECT_TRUE(call("write_app_file", {{"path", "brv-journal-backup.json"}, {"content", "[]"}}).ok);
   EXPECT_EQ(call("read_app_file", {{"path", "brv-journal-backup.json"}}).value, "[]");
   EXPECT_TRUE(call("write_encrypted_app_file", {{"path", "data.dat"}, {"content", "{\"a\":1}"}}).ok);

@@ -71,6 +71,15 @@ Outcome file_signature(const AppPaths& paths, std::string_view path) {
   return Outcome::success(std::to_string(info->size) + ":" + std::to_string(info->modified_ms));
 }
 
+Outcome status_file_signatures(const AppPaths& paths) {
+  Json signatures = Json::object();
+  for (const std::string_view name : status_file_names) {
+    const Outcome one = file_signature(paths, name);
+    signatures[std::string(name)] = one.ok ? one.value : Json(nullptr);
+  }
+  return Outcome::success(std::move(signatures));
+}
+
 Outcome read_app_file(const AppPaths& paths, std::string_view path) {
   const auto found = app_file(paths, path, FileKind::journal_backup);
   if (!found) return refused_path(path);

@@ -14,6 +14,8 @@ Outcome read_text_file(const AppPaths& paths, std::string_view path);
 Outcome read_text_file_tail(const AppPaths& paths, std::string_view path);
 Outcome write_text_file(const AppPaths& paths, std::string_view path, std::string_view content);
 Outcome file_signature(const AppPaths& paths, std::string_view path);
+// Every status file's signature by name, in one answer: null for a file that is not there or not readable.
+Outcome status_file_signatures(const AppPaths& paths);
 Outcome read_app_file(const AppPaths& paths, std::string_view path);
 Outcome write_app_file(const AppPaths& paths, std::string_view path, std::string_view content);
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "file_io.h"
 #include "testing/file_helpers.h"
 #include "testing/temp_folder.h"
@@ -93,6 +96,27 @@ TEST_F(TextFilesTest, SignatureIsSizeColonMilliseconds) {
   const std::string sig = file_signature(paths, "brv-map-stats.txt").value;
   EXPECT_EQ(sig.substr(0, sig.find(':')), "28");
   EXPECT_GT(std::stoll(sig.substr(sig.find(':') + 1)), 1'600'000'000'000LL);
+}
+
+// The page's poll asks for all five at once; each answer is the one the single command gives.
+TEST_F(TextFilesTest, StatusSignaturesNameEveryStatusFileInOneAnswer) {
+  put_file(mapper_folder.path() / "brv-map-room.txt", "beside the mapper");
+  put_file(working_folder.path() / "brv-map-room.txt", "in the working folder, hidden by the one beside");
+  put_file(working_folder.path() / "brv-map-stats.txt", "Health = 5 | Health Max = 9\n");
+  fs::create_directory(working_folder.path() / "brv-map-skills.txt");
+  put_file(working_folder.path() / "brv-map-other.txt", "not a status file");
+  const Outcome all = status_file_signatures(paths);
+  ASSERT_TRUE(all.ok);
+  std::vector<std::string> names;
+  for (const auto& [name, signature] : all.value.items()) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>(status_file_names.begin(), status_file_names.end())));
+  EXPECT_EQ(all.value["brv-map-room.txt"], file_signature(paths, "brv-map-room.txt").value);
+  EXPECT_EQ(all.value["brv-map-room.txt"].get<std::string>().substr(0, 3), "17:");
+  EXPECT_EQ(all.value["brv-map-stats.txt"].get<std::string>().substr(0, 3), "28:");
+  EXPECT_FALSE(file_signature(paths, "brv-map-skills.txt").ok) << "a folder is no file";
+  for (const char* missing : {"brv-map-profile.txt", "brv-map-inventory.txt", "brv-map-skills.txt"}) {
+    EXPECT_TRUE(all.value[missing].is_null()) << missing;
+  }
 }
 
 TEST_F(TextFilesTest, AppFilesLieBesideTheMapper) {

@@ -205,9 +205,9 @@ const characterHooks = {
 };
 
 function pollOnce(): Promise<void> {
-  return pollMapperFiles({
-    pollRoomFiles: () => map.pollRoomFiles(),
-    pollCharacterFile: (key) => pollCharacterFile(state, safeInvoke, key, characterHooks),
+  return pollMapperFiles(safeInvoke, {
+    pollRoomFiles: (signatures) => map.pollRoomFiles(signatures),
+    pollCharacterFile: (key, signatures) => pollCharacterFile(state, safeInvoke, key, characterHooks, signatures),
   });
 }
 

@@ -2,6 +2,7 @@
 import type { CharacterFileKey, MapperAppState, TabId } from "./app-state.ts";
 import { characterFileKeys, characterFileNames } from "./app-state.ts";
 import type { SafeInvoke } from "./app-data-store.ts";
+import { isPlainObject } from "./records.ts";
 
 export const roomFileNames = ["brv-map-room.txt"];
 export const pollIntervalMs = 500;
@@ -23,12 +24,23 @@ export interface SignedCandidate {
   signature: string;
 }
 
-export async function newestCandidate(safeInvoke: SafeInvoke, paths: readonly string[]): Promise<SignedCandidate | null> {
+// The five files' signatures by name, in one call to the back end; a file absent or unreadable has none.
+export type FileSignatures = ReadonlyMap<string, string>;
+
+export async function readFileSignatures(safeInvoke: SafeInvoke): Promise<FileSignatures> {
+  const answer = await safeInvoke<unknown>("status_file_signatures");
+  const signatures = new Map<string, string>();
+  if (!isPlainObject(answer)) return signatures;
+  for (const [name, signature] of Object.entries(answer)) if (typeof signature === "string") signatures.set(name, signature);
+  return signatures;
+}
+
+export function newestCandidate(signatures: FileSignatures, paths: readonly string[]): SignedCandidate | null {
   let best: SignedCandidate | null = null;
   let bestModified = -Infinity;
   for (const path of paths) {
-    const signature = await safeInvoke<unknown>("file_signature", { path });
-    if (typeof signature !== "string") continue;
+    const signature = signatures.get(path);
+    if (signature === undefined) continue;
     const modified = parseRoomFileModified(signature);
     if (modified > bestModified) {
       best = { path, signature };
@@ -51,8 +63,14 @@ export interface CharacterPollHooks {
   redrawTab(tab: TabId): void;
 }
 
-export async function pollCharacterFile(state: MapperAppState, safeInvoke: SafeInvoke, key: CharacterFileKey, hooks: CharacterPollHooks): Promise<void> {
-  const chosen = await newestCandidate(safeInvoke, mapperFileCandidates([characterFileNames[key]]));
+export async function pollCharacterFile(
+  state: MapperAppState,
+  safeInvoke: SafeInvoke,
+  key: CharacterFileKey,
+  hooks: CharacterPollHooks,
+  signatures?: FileSignatures,
+): Promise<void> {
+  const chosen = newestCandidate(signatures ?? (await readFileSignatures(safeInvoke)), mapperFileCandidates([characterFileNames[key]]));
   if (!chosen || chosen.signature === state.characterSignatures[key]) return;
   const text = await safeInvoke<unknown>("read_text_file", { path: chosen.path });
   state.characterSignatures[key] = chosen.signature;
@@ -120,11 +138,12 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
     return this.state.map;
   }
 
-  async poll(): Promise<void> {
+  // A pass of all five polls shares its signatures; a poll of its own reads them itself.
+  async poll(signatures?: FileSignatures): Promise<void> {
     const previousRoom = this.model.currentRoom(this.map);
     const previousText = this.tracking.activeRoomSourceText;
     const autoTravelWasOn = this.hooks.autoTravelActive();
-    await this.update();
+    await this.update(signatures ?? (await readFileSignatures(this.safeInvoke)));
     this.afterUpdate(previousRoom, previousText, autoTravelWasOn);
   }
 
@@ -133,8 +152,8 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
     return typeof text === "string" ? text : null;
   }
 
-  private async update(): Promise<void> {
-    const chosen = await newestCandidate(this.safeInvoke, mapperFileCandidates(roomFileNames));
+  private async update(signatures: FileSignatures): Promise<void> {
+    const chosen = newestCandidate(signatures, mapperFileCandidates(roomFileNames));
     if (!chosen) return;
     const mapHasRooms = !this.model.isEmpty(this.map);
     let text = mapHasRooms ? await this.readText(chosen.path, true) : null;
@@ -210,10 +229,15 @@ export function scheduleRoomFileBootstrap(poll: () => Promise<void>, setTimer: (
 }
 
 export interface MapperFilePolls {
-  pollRoomFiles: (() => Promise<void>) | null;
-  pollCharacterFile(key: CharacterFileKey): Promise<void>;
+  pollRoomFiles: ((signatures: FileSignatures) => Promise<void>) | null;
+  pollCharacterFile(key: CharacterFileKey, signatures: FileSignatures): Promise<void>;
 }
 
-export async function pollMapperFiles(polls: MapperFilePolls): Promise<void> {
-  await Promise.all([polls.pollRoomFiles?.() ?? Promise.resolve(), ...characterFileKeys.map((key) => polls.pollCharacterFile(key))]);
+// One call for the five signatures, then the five polls together, each reading only a file that changed.
+export async function pollMapperFiles(safeInvoke: SafeInvoke, polls: MapperFilePolls): Promise<void> {
+  const signatures = await readFileSignatures(safeInvoke);
+  await Promise.all([
+    polls.pollRoomFiles?.(signatures) ?? Promise.resolve(),
+    ...characterFileKeys.map((key) => polls.pollCharacterFile(key, signatures)),
+  ]);
 }

@@ -96,7 +96,7 @@ if [ "$mode" = station ]; then
   geometry="$(xdotool getwindowgeometry "$window")"
   width="$(sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p' <<<"$geometry")"
   height="$(sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p' <<<"$geometry")"
-  panel="$(( width * 11 / 100 ))x$(( height * 40 / 100 ))+$(( width * 56 / 100 ))+$(( height * 48 / 100 ))"
+  panel="$(( width * 15 / 100 ))x$(( height * 40 / 100 ))+$(( width * 47 / 100 + 4 ))+$(( height * 48 / 100 ))"
   travel_panel() { import -window "$window" -crop "$panel" +repage "$1" || fail "no picture of the Travel panel"; }
   play() { xdotool type --delay 40 "$1"; xdotool key Return; sleep "$2"; }
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true

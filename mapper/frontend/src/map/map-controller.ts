@@ -1,7 +1,7 @@
 // The map feature wired together: the room poll with the model, auto travel, the view, pins, resets and output watchers.
 import type { MapperAppState } from "../app-state.ts";
 import type { SafeInvoke } from "../app-data-store.ts";
-import { RoomFilePoller, scheduleRoomFileBootstrap } from "../polling.ts";
+import { type FileSignatures, RoomFilePoller, scheduleRoomFileBootstrap } from "../polling.ts";
 import type { SessionHooks } from "../session.ts";
 import type { TextStore } from "../storage.ts";
 import { gameLoadedIn } from "../terminal-text.ts";
@@ -97,8 +97,8 @@ export class MapController {
     this.view.refreshMapView();
   }
 
-  pollRoomFiles(): Promise<void> {
-    return this.poller.poll();
+  pollRoomFiles(signatures?: FileSignatures): Promise<void> {
+    return this.poller.poll(signatures);
   }
 
   resetRoomSourceTracking(): void {

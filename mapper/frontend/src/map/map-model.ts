@@ -1,7 +1,7 @@
-// The map model as the room poll and start-up use it: copies updated off to the side, repairs, and saving.
+// The map model as the room poll and start-up use it: the live map moved in place, repairs, and saving.
 import type { RoomMapModel } from "../polling.ts";
 import type { TextStore } from "../storage.ts";
-import { cloneMapState, type MapState, saveMapState } from "./map-state.ts";
+import { type MapState, saveMapState } from "./map-state.ts";
 import {
   mergeAliasedRooms,
   pruneNonRoomLocations,
@@ -10,16 +10,21 @@ import {
   repairMissingReverseLinks,
 } from "./repairs.ts";
 import { parseLatestRoomBlock, type RoomBlock } from "./room-blocks.ts";
-import { applyRoomUpdate, buildMapFromRoomText } from "./room-update.ts";
+import { trackRepairs } from "./repair-scope.ts";
+import { applyRoomUpdate, buildMapFromRoomText, isCaravanInterior } from "./room-update.ts";
 
 export function roomMapModel(store: TextStore | null): RoomMapModel<MapState, RoomBlock> {
   return {
     isEmpty: (map) => map.locations.size === 0,
     currentRoom: (map) => map.currentLocation,
     parseLatestRoomBlock,
+    // A caravan's inside leaves the map as it was; every other block moves it. Tracked from the first move,
+    // a poll repairs only the rooms its move touched.
     applyRoomUpdate(map, block) {
-      const copy = cloneMapState(map);
-      return applyRoomUpdate(copy, block) ? copy : null;
+      if (isCaravanInterior(block)) return null;
+      trackRepairs(map);
+      applyRoomUpdate(map, block);
+      return map;
     },
     buildMapFromRoomText,
     repairAfterUpdate(map) {

@@ -35,23 +35,53 @@ export function newLocation(name: string, region: string, step: number): MapLoca
   return { name, region, exits: [], links: new Map(), visitCount: 0, firstDiscoveredStep: step, lastVisitedStep: step };
 }
 
-function cloneLocation(room: MapLocation): MapLocation {
-  return { ...room, exits: [...room.exits], links: new Map(room.links) };
-}
-
-export function cloneMapState(map: MapState): MapState {
-  return { ...map, recentPath: [...map.recentPath], locations: new Map([...map.locations].map(([name, room]) => [name, cloneLocation(room)])) };
-}
-
 export function setExits(room: MapLocation, exits: readonly string[]): void {
   room.exits = sortExits(exits);
+  roomChanged(room);
 }
+
+const roomToJson = (room: MapLocation) => ({ ...room, links: Object.fromEntries(room.links) });
 
 export function mapToJson(map: MapState): unknown {
   const locations: Record<string, unknown> = {};
-  for (const [name, room] of map.locations) locations[name] = { ...room, links: Object.fromEntries(room.links) };
+  for (const [name, room] of map.locations) locations[name] = roomToJson(room);
   const { suppressNextLink: _unsaved, ...rest } = map;
   return { ...rest, locations };
+}
+
+// Each room's part of the stored text, kept until the room changes: saving a grown map after a move
+// writes anew only the rooms the move changed. Whatever changes a room's fields calls roomChanged.
+const storedRoomTexts = new WeakMap<MapLocation, { key: string; text: string }>();
+
+export function roomChanged(room: MapLocation): void {
+  storedRoomTexts.delete(room);
+}
+
+// Keys a plain object would move to its front, or would not keep as its own.
+const reorderedKey = (key: string) => key === "__proto__" || /^(?:0|[1-9]\d*)$/.test(key);
+
+function storedRoomText(key: string, room: MapLocation): string | null {
+  let stored = storedRoomTexts.get(room);
+  if (stored?.key !== key) {
+    if (reorderedKey(key)) return null;
+    stored = { key, text: `${JSON.stringify(key)}:${JSON.stringify(roomToJson(room))}` };
+    storedRoomTexts.set(room, stored);
+  }
+  return stored.text;
+}
+
+const roomsOpening = '{"locations":{}';
+
+// The same text as JSON.stringify(mapToJson(map)), from the rooms' kept parts.
+export function mapToText(map: MapState): string {
+  const head = JSON.stringify(mapToJson({ ...map, locations: new Map() }));
+  const parts: string[] = [];
+  for (const [key, room] of map.locations) {
+    const text = head.startsWith(roomsOpening) ? storedRoomText(key, room) : null;
+    if (text === null) return JSON.stringify(mapToJson(map));
+    parts.push(text);
+  }
+  return `{"locations":{${parts.join(",")}}${head.slice(roomsOpening.length)}`;
 }
 
 const text = (value: unknown, fallback: string): string => (typeof value === "string" ? value : fallback);
@@ -97,7 +127,7 @@ export function loadMapState(store: TextStore | null): MapState {
 
 export function saveMapState(store: TextStore | null, map: MapState): void {
   if (map.locations.size === 0) return;
-  writeText(store, storageKeys.mapState, JSON.stringify(mapToJson(map)));
+  writeText(store, storageKeys.mapState, mapToText(map));
 }
 
 export function removeStoredMap(store: TextStore | null): void {

@@ -1,12 +1,13 @@
 // Which rooms a repair pass has to look at, and the link and exit changes that decide it.
 //
-// A pass over a map looks at every room, in the map's order. While a map is built from the whole room file,
-// the rooms are tracked instead: each pass keeps the rooms touched since it last ran, and looks at those,
+// A pass over a map looks at every room, in the map's order. Once the room file builds or moves a map, its
+// rooms are tracked instead: each pass keeps the rooms touched since it last ran, and looks at those,
 // still in the map's order. A room no change has touched since a pass finds nothing in the next one, so the
 // tracked pass changes exactly what the whole pass would. Tracked rooms go by their name, their key there.
-import type { MapLocation, MapState } from "./map-state.ts";
+// The changes go through these functions, which also tell the stored text which rooms changed.
+import { type MapLocation, type MapState, roomChanged } from "./map-state.ts";
 
-export type RepairPass = "invalid" | "reverse" | "outside" | "door" | "alias";
+export type RepairPass = "invalid" | "reverse" | "outside" | "door" | "alias" | "prune";
 
 interface Tracking {
   // The order of the map's keys: each key added goes last, as in the map itself.
@@ -23,19 +24,19 @@ const ownChecks: readonly RepairPass[] = ["invalid", "reverse", "outside", "door
 // A room's exits decide its own invalid links and doorways, and the reverse links and doorways of rooms into it.
 const checksIntoRoom: readonly RepairPass[] = ["reverse", "outside", "door"];
 
+// From now on, for the map's whole life; every room counts as touched at first. A stored map whose room
+// goes by another name than its key keeps the whole passes.
 export function trackRepairs(map: MapState): void {
+  if (trackings.has(map)) return;
+  for (const [key, room] of map.locations) if (room.name !== key) return;
   const tracking: Tracking = {
     order: new Map(),
     added: 0,
     incoming: new Map(),
-    touched: { invalid: new Set(), reverse: new Set(), outside: new Set(), door: new Set(), alias: new Set() },
+    touched: { invalid: new Set(), reverse: new Set(), outside: new Set(), door: new Set(), alias: new Set(), prune: new Set() },
   };
   trackings.set(map, tracking);
   for (const [key, room] of map.locations) noteRoomAdded(map, key, room);
-}
-
-export function stopTrackingRepairs(map: MapState): void {
-  trackings.delete(map);
 }
 
 function touch(tracking: Tracking, passes: readonly RepairPass[], key: string): void {
@@ -55,6 +56,7 @@ function noteIncoming(tracking: Tracking, source: string, target: string): void 
 export function setLink(map: MapState, room: MapLocation, exit: string, target: string): void {
   if (room.links.get(exit) === target) return;
   room.links.set(exit, target);
+  roomChanged(room);
   const tracking = trackings.get(map);
   if (!tracking) return;
   touch(tracking, ownChecks, room.name);
@@ -63,6 +65,7 @@ export function setLink(map: MapState, room: MapLocation, exit: string, target: 
 
 export function deleteLink(map: MapState, room: MapLocation, exit: string): void {
   if (!room.links.delete(exit)) return;
+  roomChanged(room);
   const tracking = trackings.get(map);
   if (tracking) touchIncoming(tracking, ["reverse"], room.name);
 }
@@ -72,6 +75,7 @@ const sameList = (a: readonly string[], b: readonly string[]) => a.length === b.
 export function setRoomExits(map: MapState, room: MapLocation, exits: string[]): void {
   const same = sameList(room.exits, exits);
   room.exits = exits;
+  if (!same) roomChanged(room);
   const tracking = trackings.get(map);
   if (!tracking || same) return;
   touch(tracking, ownChecks, room.name);
@@ -82,9 +86,18 @@ function noteRoomAdded(map: MapState, key: string, room: MapLocation): void {
   const tracking = trackings.get(map);
   if (!tracking) return;
   tracking.order.set(key, tracking.added++);
-  touch(tracking, [...ownChecks, "alias"], key);
+  touch(tracking, [...ownChecks, "alias", "prune"], key);
   touchIncoming(tracking, checksIntoRoom, key);
   for (const target of room.links.values()) noteIncoming(tracking, key, target);
+}
+
+// A region decides whether a room is one at all.
+export function setRoomRegion(map: MapState, room: MapLocation, region: string): void {
+  if (room.region === region) return;
+  room.region = region;
+  roomChanged(room);
+  const tracking = trackings.get(map);
+  if (tracking) touch(tracking, ["prune"], room.name);
 }
 
 export function addLocation(map: MapState, key: string, room: MapLocation): void {

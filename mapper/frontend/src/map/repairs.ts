@@ -1,7 +1,7 @@
 // Repairs that keep the map's links true to the rooms' exits, the folding of aliased rooms and the removal of non-rooms.
 import { isCompass, oppositeOf, sortExits } from "./directions.ts";
 import { reverseExitFor } from "./linking.ts";
-import type { MapLocation, MapState } from "./map-state.ts";
+import { type MapLocation, type MapState, roomChanged } from "./map-state.ts";
 import { remembered } from "./remembered.ts";
 import { addLocation, deleteLink, forRoomsToRepair, removeLocation, roomsBeforePass, roomsLinkingTo, setLink, setRoomExits } from "./repair-scope.ts";
 import { wordsPattern } from "./room-blocks.ts";
@@ -110,6 +110,7 @@ function foldInto(map: MapState, target: MapLocation, alias: MapLocation): void 
   target.visitCount = Math.max(target.visitCount, alias.visitCount);
   target.lastVisitedStep = Math.max(target.lastVisitedStep, alias.lastVisitedStep);
   target.firstDiscoveredStep = Math.min(target.firstDiscoveredStep, alias.firstDiscoveredStep);
+  roomChanged(target);
 }
 
 export function mergeAliasedRooms(map: MapState): boolean {
@@ -141,10 +142,12 @@ export function isNonRoomLocation(key: string, room: MapLocation): boolean {
 }
 
 export function pruneNonRoomLocations(map: MapState): boolean {
-  const removed = new Set([...map.locations].filter(([key, room]) => isNonRoomLocation(key, room)).map(([key]) => key));
+  const removed = new Set(roomsBeforePass(map, "prune").flatMap(([key, room]) => (isNonRoomLocation(key, room) ? [key] : [])));
   if (removed.size === 0) return false;
-  for (const key of removed) map.locations.delete(key);
-  for (const room of map.locations.values()) for (const [exit, target] of [...room.links]) if (removed.has(target)) room.links.delete(exit);
+  for (const key of removed) removeLocation(map, key);
+  for (const key of removed) {
+    for (const room of roomsLinkingTo(map, key)) for (const [exit, target] of [...room.links]) if (target === key) deleteLink(map, room, exit);
+  }
   map.recentPath = map.recentPath.filter((name) => !removed.has(name));
   if (map.currentLocation !== null && removed.has(map.currentLocation)) {
     const fromPath = [...map.recentPath].reverse().find((name) => map.locations.has(name));

@@ -1,10 +1,10 @@
 // Moving the map into a room block's room and linking it with the room left.
 import { isPathBreaker } from "./directions.ts";
 import { dropDuplicateEntranceExit, linkRooms, resolveLinkDirection } from "./linking.ts";
-import { emptyMapState, type MapState, newLocation, recentPathLength } from "./map-state.ts";
+import { emptyMapState, type MapState, newLocation, recentPathLength, roomChanged } from "./map-state.ts";
 import { canonicalRoomName, mergeAliasedRooms, repairInteriorExteriorLinks, repairInvalidExitLinks, repairMissingReverseLinks } from "./repairs.ts";
 import { remembered } from "./remembered.ts";
-import { addLocation, setRoomExits, stopTrackingRepairs, trackRepairs } from "./repair-scope.ts";
+import { addLocation, setRoomExits, setRoomRegion, trackRepairs } from "./repair-scope.ts";
 import { parseRoomBlocks, type RoomBlock } from "./room-blocks.ts";
 
 // The inside of a passenger caravan is no room of the map: the ride ends somewhere else.
@@ -38,11 +38,12 @@ export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
     room = newLocation(name, block.region, map.step);
     addLocation(map, name, room);
   }
-  room.region = block.region;
+  setRoomRegion(map, room, block.region);
   if (block.exits.length > 0) setRoomExits(map, room, [...block.exits]);
   repairInvalidExitLinks(map);
   room.visitCount += 1;
   room.lastVisitedStep = map.step;
+  roomChanged(room);
   map.previousLocation = left;
   map.currentLocation = name;
   map.recentPath = [...map.recentPath, name].slice(-recentPathLength);
@@ -65,13 +66,12 @@ function linkAndRepair(map: MapState, left: string, entered: string, direction: 
 }
 
 // The whole file at once: the repairs look only at the rooms each record touched, so the cost grows with the
-// file, not with the file times the map.
+// file, not with the file times the map. The map stays tracked for the moves polled after.
 export function buildMapFromRoomText(text: string): { map: MapState; latest: RoomBlock } | null {
   const map = emptyMapState();
   const blocks = parseRoomBlocks(text);
   let applied = false;
   trackRepairs(map);
   for (const block of blocks) if (applyRoomUpdate(map, block)) applied = true;
-  stopTrackingRepairs(map);
   return applied ? { map, latest: blocks[blocks.length - 1] } : null;
 }

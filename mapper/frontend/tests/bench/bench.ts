@@ -62,7 +62,7 @@ async function main(): Promise<void> {
   const state = createAppState(null);
   let shown = start;
   const backEnd = fakeBackEnd({
-    file_signature: () => `${shown}:${shown}`,
+    status_file_signatures: () => ({ "brv-map-room.txt": `${shown}:${shown}` }),
     read_text_file_tail: () => tail(walk.text.slice(0, shown)),
     read_text_file: () => walk.text.slice(0, shown),
   });

@@ -69,7 +69,12 @@ async function wireToGame(page: Page, real: RealGame): Promise<void> {
         void scope.__realInput(String(message.args.input));
       },
       resize_game_terminal: (message) => scope.__brv.reply(message.id, true, null),
-      file_signature: file((found) => found.signature),
+      status_file_signatures: (message) => {
+        const names = ["brv-map-room.txt", "brv-map-profile.txt", "brv-map-stats.txt", "brv-map-inventory.txt", "brv-map-skills.txt"];
+        void Promise.all(names.map((name) => scope.__realFile(name))).then((found) =>
+          scope.__brv.reply(message.id, true, Object.fromEntries(names.map((name, index) => [name, found[index]?.signature ?? null]))),
+        );
+      },
       read_text_file: file((found) => found.text),
       read_text_file_tail: file((found) => found.text.slice(-262_144)),
     };

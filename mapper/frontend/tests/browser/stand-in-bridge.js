@@ -13,6 +13,7 @@
     written += 1000;
     files[path] = { signature: `${text.length}:${written}`, text };
   };
+  const statusFileNames = ["brv-map-room.txt", "brv-map-profile.txt", "brv-map-stats.txt", "brv-map-inventory.txt", "brv-map-skills.txt"];
   const reply = (id, ok, value) => window.__brv.reply(id, ok, value);
   const emit = (name, payload) => window.__brv.emit(name, payload);
   const answers = {
@@ -25,11 +26,7 @@
       reply(message.id, true, null);
       if (message.args.input === "\r") emit("game-output", "\r\nYou chose a new game.\r\n");
     },
-    file_signature: (message) => {
-      const file = files[message.args.path];
-      if (file) reply(message.id, true, file.signature);
-      else reply(message.id, false, "not found");
-    },
+    status_file_signatures: (message) => reply(message.id, true, Object.fromEntries(statusFileNames.map((name) => [name, files[name]?.signature ?? null]))),
     read_text_file: (message) => reply(message.id, true, files[message.args.path]?.text ?? null),
     read_text_file_tail: (message) => reply(message.id, true, files[message.args.path]?.text.slice(-262144) ?? null),
     write_app_file: (message) => {

@@ -39,7 +39,7 @@ test("the poll with the real model links a move, saves the map, and applies the 
   const record = (move: string | null, header: string, exits: string) => `${move === null ? "" : `>${move}\n`}[${header}]\n(no description captured)\n<Exits: ${exits}>\n\n`;
   const file = { signature: "10:1", text: record(null, "w - square", "north") };
   const backEnd = fakeBackEnd({
-    file_signature: () => file.signature,
+    status_file_signatures: () => ({ "brv-map-room.txt": file.signature }),
     read_text_file: () => file.text,
     read_text_file_tail: () => file.text,
   });

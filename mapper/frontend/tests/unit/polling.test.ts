@@ -30,7 +30,7 @@ interface Files {
 
 function filesBackEnd(files: Files) {
   return fakeBackEnd({
-    file_signature: (args) => files[String(args.path)]?.signature ?? null,
+    status_file_signatures: () => Object.fromEntries(Object.entries(files).map(([path, file]) => [path, file?.signature ?? null])),
     read_text_file: (args) => files[String(args.path)]?.text ?? null,
     read_text_file_tail: (args) => files[String(args.path)]?.text ?? null,
   });
@@ -50,7 +50,11 @@ test("a character file is read only when its signature changes, by its bare name
   assert.equal(state.characterFiles.stats, "Health = 5 | Health Max = 9\n");
   assert.equal(state.characterSignatures.stats, "11:500");
   assert.deepEqual(redraws, ["profile"]);
-  assert.deepEqual(backEnd.calls.map((call) => call.args.path), ["brv-map-stats.txt", "brv-map-stats.txt"], "the game's folder is never named");
+  assert.deepEqual(
+    backEnd.calls.map((call) => [call.command, call.args.path]),
+    [["status_file_signatures", undefined], ["read_text_file", "brv-map-stats.txt"]],
+    "the game's folder is never named",
+  );
 
   const reads = () => backEnd.calls.filter((call) => call.command === "read_text_file").length;
   await pollCharacterFile(state, backEnd.safeInvoke, "stats", hooks);
@@ -159,7 +163,7 @@ test("an empty map is built from every record of the whole file and saved once",
   await h.poller.poll();
   assert.equal(h.map().rooms.length, 40);
   assert.equal(h.map().current, "room 39");
-  assert.deepEqual(h.calls.map((call) => call.command), ["file_signature", "read_text_file"]);
+  assert.deepEqual(h.calls.map((call) => call.command), ["status_file_signatures", "read_text_file"]);
   assert.deepEqual(h.log, ["non-rooms", "save", "refresh", "moved"]);
   assert.equal(h.state.roomSignature, "900:1000");
   assert.equal(h.poller.tracking.lastAppliedFileBlockSignature, "thornwick::room 39::north::north::0");
@@ -194,13 +198,13 @@ test("the room file is asked for by its bare name, whatever folder the game runs
   h.state.gamePath = "/g/brv";
   await h.poller.poll();
   assert.equal(h.map().current, "bare");
-  assert.ok(h.calls.every((call) => call.args.path === "brv-map-room.txt"));
+  assert.ok(h.calls.every((call) => call.args.path === undefined || call.args.path === "brv-map-room.txt"));
 });
 
 test("a tail without a complete block falls back to the whole file; nothing usable changes nothing", async () => {
   const tailOnly = roomHarness({ "brv-map-room.txt": { signature: "1:1", text: "half a record" } }, { rooms: ["gate"], current: "gate", visits: {} });
   await tailOnly.poller.poll();
-  assert.deepEqual(tailOnly.calls.map((call) => call.command), ["file_signature", "read_text_file_tail", "read_text_file"]);
+  assert.deepEqual(tailOnly.calls.map((call) => call.command), ["status_file_signatures", "read_text_file_tail", "read_text_file"]);
   assert.equal(tailOnly.map().current, "gate");
   assert.equal(tailOnly.state.roomSignature, null);
 
@@ -210,7 +214,7 @@ test("a tail without a complete block falls back to the whole file; nothing usab
 
   const missing = roomHarness({});
   await missing.poller.poll();
-  assert.deepEqual(missing.calls.map((call) => call.command), ["file_signature"]);
+  assert.deepEqual(missing.calls.map((call) => call.command), ["status_file_signatures"]);
 });
 
 test("after a move the highlight, auto travel, relocation and inventory tab follow", async () => {
@@ -242,11 +246,53 @@ test("the bootstrap polls the room file four times, and a pass starts all five p
   const started: string[] = [];
   let release!: () => void;
   const gate = new Promise<void>((resolve) => (release = resolve));
-  const pass = pollMapperFiles({
-    pollRoomFiles: () => (started.push("room"), gate),
+  const backEnd = fakeBackEnd({ status_file_signatures: () => ({ "brv-map-room.txt": "1:1" }) });
+  const pass = pollMapperFiles(backEnd.safeInvoke, {
+    pollRoomFiles: (signatures) => (started.push(`room ${signatures.get("brv-map-room.txt")}`), gate),
     pollCharacterFile: (key) => (started.push(key), gate),
   });
-  assert.deepEqual(started, ["room", "profile", "stats", "inventory", "skills"]);
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  assert.deepEqual(started, ["room 1:1", "profile", "stats", "inventory", "skills"]);
   release();
   await pass;
+});
+
+test("a pass asks the back end once for the five signatures, and reads only the character files that changed", async () => {
+  const files: Files = {
+    "brv-map-room.txt": { signature: "5:1", text: "esu|gate|south|" },
+    "brv-map-stats.txt": { signature: "7:1", text: "Health = 5 | Health Max = 9\n" },
+    "brv-map-skills.txt": { signature: "9:1", text: "Skills\n" },
+  };
+  const h = roomHarness(files);
+  const backEnd = filesBackEnd(files);
+  const hooks = { profileChanged: () => undefined, redrawTab: () => undefined };
+  const characters = createAppState(null);
+  const pass = () =>
+    pollMapperFiles(backEnd.safeInvoke, {
+      pollRoomFiles: (signatures) => h.poller.poll(signatures),
+      pollCharacterFile: (key, signatures) => pollCharacterFile(characters, backEnd.safeInvoke, key, hooks, signatures),
+    });
+  // The room poll reads through the harness's own back end; both count.
+  const commands = () => [...backEnd.calls, ...h.calls].map((call) => `${call.command} ${call.args.path ?? ""}`.trim()).sort();
+  const forget = () => (backEnd.calls.length = h.calls.length = 0);
+  await pass();
+  assert.deepEqual(commands(), ["read_text_file brv-map-room.txt", "read_text_file brv-map-skills.txt", "read_text_file brv-map-stats.txt", "status_file_signatures"]);
+  assert.equal(h.map().current, "gate");
+  assert.equal(characters.characterFiles.stats, "Health = 5 | Health Max = 9\n");
+
+  forget();
+  await pass();
+  assert.deepEqual(commands(), ["read_text_file_tail brv-map-room.txt", "status_file_signatures"], "nothing changed: the signatures and the room file's tail");
+
+  files["brv-map-stats.txt"] = { signature: "8:2", text: "Health = 4 | Health Max = 9\n" };
+  files["brv-map-profile.txt"] = { signature: "3:2", text: "Time: 6 to 8\n" };
+  forget();
+  await pass();
+  assert.deepEqual(commands(), ["read_text_file brv-map-profile.txt", "read_text_file brv-map-stats.txt", "read_text_file_tail brv-map-room.txt", "status_file_signatures"]);
+  assert.equal(characters.characterFiles.profile, "Time: 6 to 8\n");
+
+  const refused = fakeBackEnd({});
+  await pollMapperFiles(refused.safeInvoke, { pollRoomFiles: null, pollCharacterFile: (key, signatures) => pollCharacterFile(characters, refused.safeInvoke, key, hooks, signatures) });
+  assert.deepEqual(refused.calls.map((call) => call.command), ["status_file_signatures"], "no signatures: nothing read");
+  assert.equal(characters.characterFiles.stats, "Health = 4 | Health Max = 9\n");
 });

@@ -1,13 +1,25 @@
-// The room file read at a player's scale: the blocks, the latest block from the file's end, and the map built
-// from a whole file, checked over generated walks against what is known of them.
+// The room file read at a player's scale: the blocks, the latest block from the file's end, the map built
+// from a whole file and moved by each poll after, checked over generated walks against what is known of them.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { createAppState } from "../../src/app-state.ts";
 import { isPathBreaker, normalizeDirectionToken, oppositeOf, sortExits } from "../../src/map/directions.ts";
-import { emptyMapState, type MapState } from "../../src/map/map-state.ts";
+import { repairStoredMap, roomMapModel } from "../../src/map/map-model.ts";
+import { emptyMapState, loadMapState, type MapLocation, type MapState, mapToJson, mapToText, newLocation } from "../../src/map/map-state.ts";
+import {
+  mergeAliasedRooms,
+  pruneNonRoomLocations,
+  repairInteriorExteriorLinks,
+  repairInvalidExitLinks,
+  repairMissingReverseLinks,
+} from "../../src/map/repairs.ts";
 import { parseLatestRoomBlock, parseRoomBlocks, type RoomBlock, splitRoomHeader } from "../../src/map/room-blocks.ts";
 import { applyRoomUpdate, buildMapFromRoomText } from "../../src/map/room-update.ts";
+import { RoomFilePoller, type RoomMapModel } from "../../src/polling.ts";
+import { storageKeys, type TextStore } from "../../src/storage.ts";
 import { stripTerminalCodes } from "../../src/terminal-text.ts";
 import { generateWalk, seededRandom, type Walk } from "../bench/room-walk.ts";
+import { fakeBackEnd, MemoryStore } from "./fakes.ts";
 
 // The blocks as read record by record, each header looking at every move: slow, and plainly right.
 function blocksOneByOne(raw: string): RoomBlock[] {
@@ -113,4 +125,184 @@ test("a walk through a world of two-way exits maps the rooms walked, their exits
     assert.equal(map.currentLocation, world[visits.at(-1)!.room].key);
     assert.equal(map.step, visits.length);
   }
+});
+
+// The poll as it was: each move applied to a copy of the map, every repair looking at the whole map, the
+// whole map written out anew.
+const copyOfMap = (map: MapState): MapState => ({
+  ...map,
+  recentPath: [...map.recentPath],
+  locations: new Map([...map.locations].map(([key, room]) => [key, { ...room, exits: [...room.exits], links: new Map(room.links) }])),
+});
+
+function wholeMapModel(store: TextStore): RoomMapModel<MapState, RoomBlock> {
+  return {
+    isEmpty: (map) => map.locations.size === 0,
+    currentRoom: (map) => map.currentLocation,
+    parseLatestRoomBlock,
+    applyRoomUpdate(map, block) {
+      const copy = copyOfMap(map);
+      return applyRoomUpdate(copy, block) ? copy : null;
+    },
+    buildMapFromRoomText(text) {
+      const blocks = parseRoomBlocks(text);
+      const map = emptyMapState();
+      const applied = blocks.filter((block) => applyRoomUpdate(map, block)).length > 0;
+      return applied ? { map, latest: blocks[blocks.length - 1] } : null;
+    },
+    repairAfterUpdate(map) {
+      repairInvalidExitLinks(map);
+      repairMissingReverseLinks(map);
+      repairInteriorExteriorLinks(map);
+      pruneNonRoomLocations(map);
+    },
+    removeNonRoomLocations: (map) => void pruneNonRoomLocations(map),
+    saveMap: (map) => store.setItem(storageKeys.mapState, JSON.stringify(mapToJson(map))),
+  };
+}
+
+function reloadAsBefore(store: TextStore): MapState {
+  const map = loadMapState(store);
+  const changed = repairInvalidExitLinks(map) || repairInteriorExteriorLinks(map) || repairMissingReverseLinks(map);
+  if (changed) store.setItem(storageKeys.mapState, JSON.stringify(mapToJson(map)));
+  mergeAliasedRooms(map);
+  return map;
+}
+
+const pollHooks = {
+  refreshMapView() {},
+  autoTravelActive: () => false,
+  continueAutoTravel() {},
+  stopAutoTravel() {},
+  relocationEnded() {},
+  currentRoomChanged() {},
+  closeRoomPinEditor() {},
+  redrawTab() {},
+};
+
+// One page reading the room file as it grows: its state, its storage and its poller.
+function pollingPage(file: { text: string }, model: (store: MemoryStore) => RoomMapModel<MapState, RoomBlock>) {
+  const state = createAppState(null);
+  const store = new MemoryStore();
+  const backEnd = fakeBackEnd({
+    status_file_signatures: () => ({ "brv-map-room.txt": `${file.text.length}:${file.text.length}` }),
+    read_text_file_tail: () => file.text.slice(-256 * 1024),
+    read_text_file: () => file.text,
+  });
+  const poller = new RoomFilePoller(state, backEnd.safeInvoke, model(store), pollHooks);
+  return { state, store, poller, stored: () => store.getItem(storageKeys.mapState) };
+}
+
+// Records the walks do not write: title-screen lines, a room that turns into one, a count read as a room.
+function oddRecord(random: () => number, map: MapState): string {
+  const known = [...map.locations.keys()];
+  const some = known[Math.floor(random() * known.length)] ?? "square";
+  const records = [
+    ">look\n[Brisvane Chat - Load Game]\n<Exits: north>\n\n",
+    `>west\n[New Game - ${some}]\n<Exits: east, west>\n\n`,
+    ">up\n[= - Visits 3]\n<Exits: down>\n\n",
+    ">north\n[Numbers - 12]\n<Exits: south>\n\n",
+    ">enter\n[Caravan - Inside Tenate Passenger Caravan]\n<Exits: caravan door>\n\n",
+  ];
+  return records[Math.floor(random() * records.length)];
+}
+
+// Between polls: a game loaded, a reset of the tracking, or a reload of the page from what it stored.
+type Between = (page: ReturnType<typeof pollingPage>, asBefore: boolean) => void;
+const reload: Between = (page, asBefore) => {
+  if (asBefore) page.state.map = reloadAsBefore(page.store);
+  else {
+    page.state.map = loadMapState(page.store);
+    repairStoredMap(page.state.map, page.store);
+  }
+};
+const betweenPolls: Between[] = [
+  (page) => {
+    page.state.map.suppressNextLink = true;
+    page.state.map.lastDirection = null;
+  },
+  (page) => page.poller.reset(),
+  reload,
+];
+
+// A stored room that goes by another name than its key, which a map of this version never holds.
+const reloadWithOldName: Between = (page, asBefore) => {
+  const stored = JSON.parse(page.stored() ?? "{}");
+  const first = Object.keys(stored.locations ?? {})[0];
+  if (first !== undefined) stored.locations[first].name = `${first} (old)`;
+  page.store.setItem(storageKeys.mapState, JSON.stringify(stored));
+  reload(page, asBefore);
+};
+
+test("each poll after a move leaves the map, and what a reload finds, as whole-map repairs on a copy did", async () => {
+  for (const walk of walks(3, 700, true)) {
+    const records = walk.text.split(/(?<=\n\n)/);
+    const file = { text: records.slice(0, 150).join("") };
+    const live = pollingPage(file, (store) => roomMapModel(store));
+    const before = pollingPage(file, wholeMapModel);
+    const random = seededRandom(records.length);
+    const bothPoll = async () => {
+      await live.poller.poll();
+      await before.poller.poll();
+      assert.equal(live.stored(), before.stored(), `${file.text.length}: the stored text`);
+    };
+    await bothPoll();
+    for (let index = 150; index < records.length; index++) {
+      file.text += random() < 0.04 ? oddRecord(random, live.state.map) : records[index];
+      await bothPoll();
+      if (random() < 0.03 || index === records.length - 60) {
+        const between = index === records.length - 60 ? reloadWithOldName : betweenPolls[Math.floor(random() * betweenPolls.length)];
+        between(live, false);
+        between(before, true);
+        assert.equal(live.stored(), before.stored(), `${file.text.length}: the text stored on a reload`);
+      }
+      if (index % 100 === 0) assert.deepStrictEqual(live.state.map, before.state.map, `${file.text.length}`);
+    }
+    assert.deepStrictEqual(live.state.map, before.state.map);
+    assert.deepStrictEqual(loadMapState(live.store), loadMapState(before.store));
+  }
+});
+
+test("the stored text of a map is the whole map's JSON, whatever its keys and however its rooms changed", () => {
+  const room = (name: string, exits: string[], links: Array<[string, string]>): [string, MapLocation] => {
+    const location = newLocation(name, "vale", 3);
+    location.exits = exits;
+    for (const [exit, target] of links) location.links.set(exit, target);
+    return [name, location];
+  };
+  const plain = emptyMapState();
+  plain.locations = new Map([room("mill", ["north"], [["north", "ford"]]), room("ford", ["south", "12"], [["south", "mill"]])]);
+  plain.currentLocation = "ford";
+  plain.recentPath = ["mill", "ford"];
+  const oddKeys = emptyMapState();
+  oddKeys.locations = new Map([room("gate", ["up"], [["up", "7"]]), room("7", [], []), room("__proto__", [], []), room("0", [], [])]);
+  for (const map of [plain, oddKeys, emptyMapState()]) {
+    assert.equal(mapToText(map), JSON.stringify(mapToJson(map)));
+    const mill = map.locations.values().next().value;
+    if (mill) applyRoomUpdate(map, { region: "vale", location: mill.name, exits: ["north", "east"], direction: null, breaksPath: false });
+    assert.equal(mapToText(map), JSON.stringify(mapToJson(map)), "after a move");
+  }
+});
+
+test("a stored room that goes by another name than its key loses the links its new exits drop", async () => {
+  const file = { text: "[vale - ford]\n<Exits: south>\n\n" };
+  const pages = [pollingPage(file, (store) => roomMapModel(store)), pollingPage(file, wholeMapModel)];
+  const stored = {
+    locations: {
+      mill: { ...newLocation("old mill", "vale", 1), exits: ["east", "north"], links: { north: "ford", east: "barn" } },
+      ford: { ...newLocation("ford", "vale", 2), exits: ["south"], links: { south: "mill" } },
+      barn: { ...newLocation("barn", "vale", 3), exits: ["west"], links: { west: "mill" } },
+    },
+    currentLocation: "ford",
+  };
+  for (const page of pages) {
+    page.store.setItem(storageKeys.mapState, JSON.stringify(stored));
+    reload(page, page === pages[1]);
+    await page.poller.poll();
+  }
+  file.text += ">south\n[vale - mill]\n<Exits: north>\n\n";
+  for (const page of pages) await page.poller.poll();
+  assert.deepEqual([...pages[0].state.map.locations.get("mill")!.links], [["north", "ford"]]);
+  assert.deepStrictEqual(pages[0].state.map, pages[1].state.map);
+  assert.equal(pages[0].stored(), pages[1].stored());
 });
