@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "character/skill_table.h"
 #include "world/player.h"
 #include "world/globals.h"
+#include "world/skill_table.h"
 #include "world/state.h"
 
 BRV_STATE(MindState, mind)

@@ -7,6 +7,7 @@
 #include "crime/crime_links.h"
 #include "farming/farm_links.h"
 #include "locations/look_at.h"
+#include "locations/room_links.h"
 #include "locations/town_links.h"
 #include "people/people.h"
 #include "save/save_links.h"
@@ -34,8 +35,9 @@ void note_unset_hooks(UnsetLinks& unset) {
 UnsetLinks unset_links() {
   UnsetLinks unset;
   for (void (*note)(UnsetLinks&) : {note_unset_alchemy_links, note_unset_crime_links, note_unset_fight_links,
-                                    note_unset_farm_links, note_unset_town_links, note_unset_save_links,
-                                    note_unset_look_plugs, note_unset_lore_plug, note_unset_hooks})
+                                    note_unset_farm_links, note_unset_room_links, note_unset_town_links,
+                                    note_unset_save_links, note_unset_look_plugs, note_unset_lore_plug,
+                                    note_unset_hooks})
     note(unset);
   return unset;
 }

@@ -25,7 +25,6 @@ struct UpLink {
 // Only ever remove rows: the test fails on a new circle, and on a row whose include is gone.
 constexpr auto known_up_links = std::to_array<UpLink>({
     {"locations", "character"},
-    {"locations", "time"},
     {"text", "locations"},
     {"text", "world"},
     {"world", "people"},
