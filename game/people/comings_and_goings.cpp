@@ -11,6 +11,7 @@
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/listing.h"
 #include "world/people.h"
 #include "world/state.h"
 
@@ -239,3 +240,10 @@ void ambient_townsfolk_trigger() {
     rabbit_arrives();
   }
 }
+
+namespace {
+const bool ambient_passed_in = [] {
+  ambient_townsfolk_hook = ambient_townsfolk_trigger;
+  return true;
+}();
+}  // namespace

@@ -12,6 +12,7 @@
 #include "people/people.h"
 #include "save/save_links.h"
 #include "save/slot_pages.h"
+#include "world/listing.h"
 #include "world/room_exits.h"
 #include "world/wielded_weapon.h"
 #include "world/words_of_power.h"
@@ -27,6 +28,7 @@ void note_unset_hooks(UnsetLinks& unset) {
       {"derive_after_load_in_play", derive_after_load_in_play != nullptr},
       {"train_animal_lore_hook", train_animal_lore_hook != nullptr},
       {"show_small_pouch", show_small_pouch != nullptr},
+      {"ambient_townsfolk_hook", ambient_townsfolk_hook != nullptr},
   }, unset);
 }
 

@@ -26,7 +26,6 @@ struct UpLink {
 constexpr auto known_up_links = std::to_array<UpLink>({
     {"text", "locations"},
     {"text", "world"},
-    {"world", "people"},
 });
 
 // Folder -> folder it includes -> one file that does it.
