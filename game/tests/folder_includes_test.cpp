@@ -24,7 +24,6 @@ struct UpLink {
 // Includes that still go up and close a circle, each to be cut by moving data down or passing a function in.
 // Only ever remove rows: the test fails on a new circle, and on a row whose include is gone.
 constexpr auto known_up_links = std::to_array<UpLink>({
-    {"text", "locations"},
     {"text", "world"},
 });
 
