@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "platform/state.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(LooksState, looks)
 

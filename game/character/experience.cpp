@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/skill_table.h"
-#include "world/state.h"
 
 BRV_STATE(ProgressionState, progression)
 

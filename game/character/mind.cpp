@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "platform/state.h"
 #include "world/player.h"
 #include "world/globals.h"
 #include "world/skill_table.h"
-#include "world/state.h"
 
 BRV_STATE(MindState, mind)
 

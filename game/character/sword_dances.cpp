@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "world/fight.h"
 #include "world/words_of_power.h"
@@ -13,7 +14,6 @@
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(SwordDanceState, sword_dances)
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "character/mind.h"
 #include "character/training_rule.h"
@@ -13,7 +14,6 @@
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/skill_table.h"
-#include "world/state.h"
 
 BRV_STATE(TrainingState, training)
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "character/training.h"
 #include "text/coloured_text.h"
@@ -11,7 +12,6 @@
 #include "world/fight.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(CastingState, casting)
 

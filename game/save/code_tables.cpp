@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/state.h"
 #include "save/loader.h"
 #include "save/save_schema.h"
 #include "text/coloured_text.h"
@@ -10,7 +11,6 @@
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(SaveCodes, save_codes)
 

@@ -1,4 +1,4 @@
-#include "text/guards.h"
+#include "world/guards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The small guards and state routines many commands and rooms share.
-#include "text/guards.h"
+#include "world/guards.h"
 
 #include <string>
 
