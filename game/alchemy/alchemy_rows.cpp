@@ -9,7 +9,7 @@
 #include "alchemy/mortar.h"
 #include "alchemy/oven.h"
 #include "commands/command_registry.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(AlchemyState, alchemy_state)
 BRV_STATE(AlchemyStationState, alchemy_station)

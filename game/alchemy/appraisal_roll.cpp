@@ -6,13 +6,13 @@
 
 #include "alchemy/alchemy.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(AppraisalState, appraisal)
 

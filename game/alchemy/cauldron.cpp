@@ -8,10 +8,10 @@
 #include "alchemy/listings.h"
 #include "platform/console.h"
 #include "platform/sleep.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
-#include "world/state.h"
 
 BRV_STATE(BrewState, brew)
 

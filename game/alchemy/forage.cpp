@@ -10,9 +10,9 @@
 #include "alchemy/reagents.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/item_pools.h"
 #include "world/player.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "alchemy/alchemy.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "character/character_state.h"
+#include "platform/state.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(LooksState, looks)
 

@@ -6,13 +6,13 @@
 #include <limits>
 #include <string_view>
 
-#include "character/skill_table.h"
 #include "platform/console.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
+#include "world/skill_table.h"
 
 BRV_STATE(ProgressionState, progression)
 

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "character/character_state.h"
-#include "character/skill_table.h"
+#include "platform/state.h"
+#include "world/skill_table.h"
 #include "world/player.h"
 #include "world/globals.h"
-#include "world/state.h"
+#include "world/skill_table.h"
 
 BRV_STATE(MindState, mind)
 

@@ -9,10 +9,10 @@
 #include "character/mind.h"
 #include "character/screen_snapshots.h"
 #include "character/screens.h"
-#include "character/skill_table.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/skill_table.h"
 #include "world/wielded_weapon.h"
 
 namespace {

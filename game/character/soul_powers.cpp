@@ -8,12 +8,12 @@
 
 #include "character/guild_table.h"
 #include "crime/crime.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(SoulState, souls)
 

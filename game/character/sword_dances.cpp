@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/fight_state.h"
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "world/fight.h"
 #include "world/words_of_power.h"
@@ -14,7 +15,6 @@
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(SwordDanceState, sword_dances)
 

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "world/guild_state.h"
-#include "character/skill_table.h"
 #include "character/soul_powers.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/skill_table.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "character/character_state.h"
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "character/mind.h"
-#include "character/skill_table.h"
 #include "character/training_rule.h"
 #include "combat/creature_picks.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
+#include "world/skill_table.h"
 
 BRV_STATE(TrainingState, training)
 

@@ -1,7 +1,7 @@
 // The shared training rule that every named training step runs with its own skill, reference and hooks.
 #pragma once
 
-#include "character/skill_table.h"
+#include "world/skill_table.h"
 
 // Gains added to the mind's gain in the bands 2R to 3R, R to 2R and below R.
 struct BandGains {

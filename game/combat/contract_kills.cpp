@@ -1,6 +1,6 @@
 // The clearing contracts' kill counters and their start values.
 #include "combat/contract_kills.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(ContractKills, contract_kills)

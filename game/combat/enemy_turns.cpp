@@ -9,9 +9,9 @@
 #include "crime/stealth.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/player.h"
 
 namespace {

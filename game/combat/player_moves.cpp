@@ -4,9 +4,9 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/player.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "combat/combat_actions.h"
 #include "combat/fight_state.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/answer_line.h"
 #include "world/fight.h"
@@ -13,7 +14,6 @@
 #include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/player.h"
-#include "world/state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "combat/combat.h"
 #include "combat/spawn_tables.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/creature_kinds.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(SpawnState, spawn_state)
 

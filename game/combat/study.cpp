@@ -8,13 +8,13 @@
 
 #include "crime/crime.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(StudyState, study_state)
 

@@ -8,13 +8,13 @@
 #include "crime/crime_links.h"
 #include "crime/waits.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/player.h"
 #include "world/room_exits.h"
-#include "world/state.h"
 
 BRV_STATE(BurglaryState, burglary)
 

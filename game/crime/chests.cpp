@@ -9,6 +9,7 @@
 #include "crime/loot.h"
 #include "crime/waits.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -16,7 +17,6 @@
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(ChestState, chest_state)
 

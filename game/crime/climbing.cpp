@@ -8,11 +8,11 @@
 #include "crime/waits.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/listing.h"
 #include "world/player.h"
 

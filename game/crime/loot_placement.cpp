@@ -10,6 +10,7 @@
 #include "crime/loot_pools.h"
 #include "crime/stalking.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
@@ -17,7 +18,6 @@
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(LootState, loot_state)
 

@@ -7,13 +7,13 @@
 #include "platform/console.h"
 #include "platform/dice.h"
 #include "commands/command_registry.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 #include "world/trade_state.h"
 
 namespace {

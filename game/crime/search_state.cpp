@@ -4,7 +4,7 @@
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/search.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(SearchState, search_state)
 

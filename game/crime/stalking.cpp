@@ -11,15 +11,15 @@
 #include "crime/stealth.h"
 #include "platform/dice.h"
 #include "commands/command_registry.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/hands.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(StalkState, stalk_state)
 

@@ -4,10 +4,10 @@
 #include "crime/crime_links.h"
 #include "crime/station_cabinet.h"
 #include "commands/command_registry.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
-#include "world/state.h"
 
 BRV_STATE(CabinetState, cabinet_state)
 

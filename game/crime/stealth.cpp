@@ -5,11 +5,11 @@
 #include <array>
 #include <span>
 
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(StealthState, stealth)
 

@@ -8,12 +8,12 @@
 #include "crime/waits.h"
 #include "platform/dice.h"
 #include "commands/command_registry.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(SwimState, swim_state)
 

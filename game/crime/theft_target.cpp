@@ -1,5 +1,5 @@
 // The study and theft commands' shared target and its start value.
 #include "crime/crime.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(TheftTarget, theft_target)

@@ -2,8 +2,8 @@
 #include "crime/waits.h"
 
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
+#include "world/guards.h"
 
 void dots(int count, std::string_view last) {
   for (int i = 1; i <= count; ++i) {

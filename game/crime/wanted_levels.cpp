@@ -1,5 +1,5 @@
 // The one instance of the wanted levels, back to its start values with every new world.
 #include "crime/crime.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(WantedLevels, wanted_levels)

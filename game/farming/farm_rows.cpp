@@ -1,7 +1,7 @@
 // The farm rows of the command chain: seeds, planting, tending, weeding, harvesting, the wagon and the stall.
 #include "farming/farming.h"
 #include "commands/command_registry.h"
-#include "text/guards.h"
+#include "locations/mounted_guards.h"
 
 namespace {
 

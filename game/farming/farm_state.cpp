@@ -1,8 +1,8 @@
 // The farms' shared state, the lookups every farm routine goes through and the developer's farm set-up.
 #include "farming/farm_state.h"
 
+#include "platform/state.h"
 #include "world/globals.h"
-#include "world/state.h"
 
 BRV_STATE(FarmState, farms)
 

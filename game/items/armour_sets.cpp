@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "items/wearing.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(WearingState, wearing_state)
 

@@ -5,10 +5,10 @@
 
 #include "items/containers.h"
 #include "items/item_instances.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/mounts.h"
-#include "world/state.h"
 
 BRV_STATE(ContainerState, containers_state)
 

@@ -5,7 +5,7 @@
 #include "items/containers.h"
 #include "commands/command_registry.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
+#include "world/guards.h"
 #include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"

@@ -9,9 +9,9 @@
 #include "items/held_weapons.h"
 #include "items/item_kinds.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 

@@ -9,8 +9,8 @@
 #include "items/swap_hands.h"
 #include "items/things.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/hands.h"
 #include "world/wielded_weapon.h"
 

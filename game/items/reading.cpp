@@ -2,12 +2,12 @@
 #include "items/reading.h"
 
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/clock.h"
 #include "world/calendar.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(ReadingState, reading)
 

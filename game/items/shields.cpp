@@ -9,11 +9,11 @@
 #include "items/containers.h"
 #include "items/hand_moves.h"
 #include "items/wearing.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
-#include "world/state.h"
 
 BRV_STATE(ShieldState, shield_state)
 

@@ -8,8 +8,8 @@
 #include "items/swap_hands.h"
 #include "items/wearing.h"
 #include "commands/command_registry.h"
-#include "text/guards.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/wielded_weapon.h"
 
 namespace {

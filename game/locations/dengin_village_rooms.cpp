@@ -1,9 +1,9 @@
 // The dwarven village of Dengin at the foot of the mountains, above the sea cliffs.
 #include <array>
 
+#include "locations/fixtures.h"
 #include "locations/room_model.h"
 #include "locations/village_hooks.h"
-#include "text/fixtures.h"
 
 namespace {
 

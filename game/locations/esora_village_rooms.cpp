@@ -1,9 +1,9 @@
 // The village of Esora: its paths and market, the stables, guild, shops, inn, mayor's house, church and cemetery.
 #include <array>
 
+#include "locations/fixtures.h"
 #include "locations/room_model.h"
 #include "locations/village_hooks.h"
-#include "text/fixtures.h"
 
 namespace {
 

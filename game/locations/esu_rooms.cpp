@@ -1,10 +1,10 @@
 // The Esu trading post: its walls, courtyard, inn, traders guild, smithy, store, stables and the cemetery outside.
 #include <array>
 
+#include "locations/fixtures.h"
 #include "locations/road_hooks.h"
 #include "locations/room_model.h"
 #include "locations/village_hooks.h"
-#include "text/fixtures.h"
 
 namespace {
 

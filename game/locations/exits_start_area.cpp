@@ -1,11 +1,11 @@
 // The movement command's own rows for the test rooms, the space station and the new dimension, with their marks.
 #include <array>
 
-#include "character/character_state.h"
 #include "crime/crime.h"
 #include "crime/stealth.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
+#include "locations/room_links.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
@@ -94,7 +94,7 @@ ExitOutcome lift_repair_needed(const ExitRow& row) {
 }
 
 ExitOutcome character_first(const ExitRow&) {
-  if (character.character_created == 0) {
+  if (!room_links().character_created()) {
     print("Please choose your character & stats.\n");
     return {ExitResult::handled};
   }

@@ -2,8 +2,8 @@
 #include "locations/locations_state.h"
 
 #include "locations/locations.h"
+#include "platform/state.h"
 #include "world/listing_state.h"
-#include "world/state.h"
 
 BRV_STATE(LocationsState, locations_state)
 

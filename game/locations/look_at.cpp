@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "locations/fixtures.h"
 #include "text/coloured_text.h"
-#include "text/fixtures.h"
 #include "world/trade_state.h"
 
 namespace {

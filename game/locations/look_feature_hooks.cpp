@@ -6,9 +6,9 @@
 #include "locations/locations_state.h"
 #include "locations/feature_looks.h"
 #include "locations/look_at.h"
+#include "locations/room_links.h"
 #include "world/words_of_power.h"
 #include "text/coloured_text.h"
-#include "time/weather.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -219,6 +219,6 @@ void look_sky() {
     print("You need to be outside to see the sky.\n");
     return;
   }
-  if (world.sky_text == "nothing") show_weather_of_day();
+  if (world.sky_text == "nothing") room_links().show_weather_of_day();
   print(dye_grey(world.sky_text), "\n");
 }

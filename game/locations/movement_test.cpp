@@ -10,7 +10,6 @@
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
-#include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -239,12 +238,12 @@ TEST_F(Movement, TravelMinutesByPlaceAndSpeed) {
 
 TEST_F(Movement, ARouteStepNarratesAndWaitsBySpeed) {
   world.zone = "thornwick caravan route";
-  time_state.cooldown_step = 5;
+  player.skill_parry_learning = 5;
   rolls({3});
   travel_delay();
   EXPECT_EQ(screen(), "Wheel ruts mark the ancient caravan path.....\n");
   EXPECT_EQ(waited_ms(), 4000);
-  EXPECT_EQ(time_state.cooldown_step, 1);
+  EXPECT_EQ(player.skill_parry_learning, 4) << "each route step drains the loads by 1";
 
   locations_state.movement_speed = 2;
   travel_delay();
@@ -262,6 +261,7 @@ TEST_F(Movement, ARouteStepNarratesAndWaitsBySpeed) {
   world.zone = "western woods";
   travel_delay();
   EXPECT_EQ(screen(), "");
+  EXPECT_EQ(player.skill_parry_learning, 2) << "off the routes nothing drains";
 }
 
 TEST_F(Movement, AGatePassageRefundsRouteMinutes) {

@@ -9,8 +9,8 @@
 
 #include "crime/crime.h"
 #include "locations/locations.h"
+#include "locations/mounted_guards.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "locations/gate_guards.h"
 #include "world/calendar.h"
 #include "world/globals.h"

@@ -4,8 +4,8 @@
 
 #include "combat/combat.h"
 #include "crime/crime.h"
-#include "text/fixtures.h"
-#include "text/guards.h"
+#include "locations/fixtures.h"
+#include "world/guards.h"
 #include "world/listing.h"
 #include "world/trade_state.h"
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <string_view>
 
+#include "locations/fixtures.h"
 #include "locations/locations.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "text/fixtures.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"

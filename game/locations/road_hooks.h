@@ -5,7 +5,7 @@
 
 #include "combat/combat.h"
 #include "locations/room_model.h"
-#include "text/guards.h"
+#include "world/guards.h"
 
 // Between 23:00 and 05:59 one of six creatures may come into the room, ready to fight.
 void caravan_route_night_encounter();

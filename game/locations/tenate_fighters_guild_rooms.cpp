@@ -3,7 +3,7 @@
 
 #include "locations/room_model.h"
 #include "locations/tenate_hooks.h"
-#include "text/guards.h"
+#include "world/guards.h"
 
 namespace {
 

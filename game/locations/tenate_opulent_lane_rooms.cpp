@@ -4,7 +4,7 @@
 #include "crime/crime.h"
 #include "locations/room_model.h"
 #include "locations/tenate_hooks.h"
-#include "text/guards.h"
+#include "world/guards.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The shops, the stables and the cemetery off the streets of Tenate.
 #include <array>
 
+#include "locations/fixtures.h"
 #include "locations/room_model.h"
 #include "locations/tenate_hooks.h"
-#include "text/fixtures.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <array>
 
 #include "crime/crime.h"
+#include "locations/fixtures.h"
 #include "locations/room_model.h"
 #include "locations/tenate_hooks.h"
-#include "text/fixtures.h"
-#include "text/guards.h"
+#include "world/guards.h"
 #include "world/trade_state.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The Fox Tail and Barking Dog taverns of Tenate and the Silver Tankard inn with its floors and rooms.
 #include <array>
 
+#include "locations/fixtures.h"
 #include "locations/room_model.h"
-#include "text/fixtures.h"
 
 namespace {
 

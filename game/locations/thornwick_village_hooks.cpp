@@ -1,10 +1,10 @@
 // What the Thornwick village rooms do beyond their rows: the hours of their texts and people, hints and fixtures.
 #include "alchemy/alchemy.h"
+#include "locations/fixtures.h"
 #include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "locations/thornwick_hooks.h"
 #include "text/coloured_text.h"
-#include "text/fixtures.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"

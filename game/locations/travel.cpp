@@ -6,11 +6,10 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/time_state.h"
-#include "time/upkeep.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
+#include "world/skill_table.h"
 
 namespace {
 
@@ -136,8 +135,7 @@ void travel_delay() {
     }
     dots(2);
   }
-  time_state.cooldown_step = 1;
-  tick_cooldowns();
+  tick_cooldowns(1);
 }
 
 void refund_route_travel_time() {

@@ -5,9 +5,9 @@
 
 #include "crime/crime.h"
 #include "crime/search.h"
+#include "locations/fixtures.h"
 #include "locations/room_model.h"
 #include "text/coloured_text.h"
-#include "text/fixtures.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/trade_state.h"

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "combat/combat.h"
+#include "locations/fixtures.h"
 #include "locations/room_model.h"
 #include "locations/village_hooks.h"
-#include "text/fixtures.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "combat/fight_state.h"
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "character/training.h"
 #include "text/coloured_text.h"
@@ -12,7 +13,6 @@
 #include "world/fight.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(CastingState, casting)
 

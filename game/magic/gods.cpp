@@ -1,12 +1,12 @@
 // The god table, devotion and its cap, the place powers and their lookup, and "?devotion".
 #include <string>
 
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "magic/religion.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(ReligionState, religion)
 

@@ -1,6 +1,6 @@
 // The spellbook's one-day study bonuses, kept for spellcasting and set back every day.
 #include "magic/magic.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(SpellStudyState, spell_study)
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/state.h"
 #include "world/guild_state.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
@@ -16,7 +17,6 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(UndeadState, undead_state)
 

@@ -7,7 +7,7 @@
 #include "mapper_link/room_file.h"
 #include "world/globals.h"
 #include "world/people.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 namespace {
 

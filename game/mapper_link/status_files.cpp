@@ -9,7 +9,7 @@
 #include "mapper_link/plain_text.h"
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(StatusFilesMemory, status_files_memory)
 

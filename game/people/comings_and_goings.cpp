@@ -8,11 +8,12 @@
 #include "people/people.h"
 #include "people/walk_lines.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/listing.h"
 #include "world/people.h"
-#include "world/state.h"
 
 BRV_STATE(WoodlandFlags, woodland_flags)
 
@@ -239,3 +240,10 @@ void ambient_townsfolk_trigger() {
     rabbit_arrives();
   }
 }
+
+namespace {
+const bool ambient_passed_in = [] {
+  ambient_townsfolk_hook = ambient_townsfolk_trigger;
+  return true;
+}();
+}  // namespace

@@ -7,11 +7,11 @@
 #include "platform/console.h"
 #include "platform/dice.h"
 #include "commands/command_registry.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(DiceState, dice_state)
 

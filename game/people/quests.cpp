@@ -6,6 +6,7 @@
 #include "alchemy/alchemy.h"
 #include "people/people.h"
 #include "commands/command_registry.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/trade_state.h"
 #include "world/globals.h"
@@ -13,7 +14,6 @@
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(QuestState, quest_state)
 

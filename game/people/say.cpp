@@ -4,11 +4,11 @@
 
 #include "locations/locations_state.h"
 #include "people/speech.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 
 namespace {
 

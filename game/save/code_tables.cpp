@@ -6,6 +6,7 @@
 #include "character/character_state.h"
 #include "combat/fight_state.h"
 #include "items/containers.h"
+#include "platform/state.h"
 #include "save/loader.h"
 #include "save/save_schema.h"
 #include "text/coloured_text.h"
@@ -13,7 +14,6 @@
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(SaveCodes, save_codes)
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/state.h"
 #include "save/code_tables.h"
 #include "save/loader.h"
 #include "save/location_codes.h"
@@ -15,7 +16,6 @@
 #include "time/sleepiness.h"
 #include "world/globals.h"
 #include "world/reset.h"
-#include "world/state.h"
 
 BRV_STATE(LoaderState, loader_state)
 

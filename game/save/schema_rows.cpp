@@ -1,7 +1,7 @@
 // The shared runs of the blocks: skill triples through the skill table.
 #include "save/schema_rows.h"
 
-#include "character/skill_table.h"
+#include "world/skill_table.h"
 
 void skill_rows(SchemaRows& rows, FieldKind kind, int PlayerRecord::*level, Bound level_bound) {
   const SkillEntry* skill = skill_by_level(level);

@@ -10,9 +10,9 @@
 #include "shell/shell_row_binding.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "time/time.h"
+#include "world/guards.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 

@@ -1,11 +1,11 @@
 // Fixed lines the shell prints for words that belong elsewhere: hints to the right command, notices and small acts.
 #include <string>
 
+#include "locations/fixtures.h"
 #include "shell/shell_row_binding.h"
 #include "locations/locations_state.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
-#include "text/fixtures.h"
 
 namespace {
 

@@ -7,10 +7,12 @@
 #include "crime/crime_links.h"
 #include "farming/farm_links.h"
 #include "locations/look_at.h"
+#include "locations/room_links.h"
 #include "locations/town_links.h"
 #include "people/people.h"
 #include "save/save_links.h"
 #include "save/slot_pages.h"
+#include "world/listing.h"
 #include "world/room_exits.h"
 #include "world/wielded_weapon.h"
 #include "world/words_of_power.h"
@@ -26,6 +28,7 @@ void note_unset_hooks(UnsetLinks& unset) {
       {"derive_after_load_in_play", derive_after_load_in_play != nullptr},
       {"train_animal_lore_hook", train_animal_lore_hook != nullptr},
       {"show_small_pouch", show_small_pouch != nullptr},
+      {"ambient_townsfolk_hook", ambient_townsfolk_hook != nullptr},
   }, unset);
 }
 
@@ -34,8 +37,9 @@ void note_unset_hooks(UnsetLinks& unset) {
 UnsetLinks unset_links() {
   UnsetLinks unset;
   for (void (*note)(UnsetLinks&) : {note_unset_alchemy_links, note_unset_crime_links, note_unset_fight_links,
-                                    note_unset_farm_links, note_unset_town_links, note_unset_save_links,
-                                    note_unset_look_plugs, note_unset_lore_plug, note_unset_hooks})
+                                    note_unset_farm_links, note_unset_room_links, note_unset_town_links,
+                                    note_unset_save_links, note_unset_look_plugs, note_unset_lore_plug,
+                                    note_unset_hooks})
     note(unset);
   return unset;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "combat/fight_links.h"
+#include "locations/room_links.h"
+#include "world/listing.h"
 #include "world/room_exits.h"
 
 namespace {
@@ -39,6 +41,18 @@ TEST(LinksCheck, AnUnsetHookIsNamedToo) {
   const std::string message = check_message();
   reset_map_hook = saved;
   EXPECT_EQ(message, "brv: no routine was passed in for hooks.reset_map_hook");
+}
+
+TEST(LinksCheck, TheRoomsLinksAndTheListingHookAreChecked) {
+  const RoomLinks saved_rooms = room_links();
+  void (*const saved_listing)() = ambient_townsfolk_hook;
+  room_links() = {};
+  ambient_townsfolk_hook = nullptr;
+  const std::string message = check_message();
+  room_links() = saved_rooms;
+  ambient_townsfolk_hook = saved_listing;
+  EXPECT_EQ(message, "brv: no routine was passed in for room_links.show_weather_of_day, "
+                     "room_links.character_created, hooks.ambient_townsfolk_hook");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shell's state instance.
 #include "shell/shell_state.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(ShellState, shell_state)

@@ -22,14 +22,8 @@ struct UpLink {
 };
 
 // Includes that still go up and close a circle, each to be cut by moving data down or passing a function in.
-// Only ever remove rows: the test fails on a new circle, and on a row whose include is gone.
-constexpr auto known_up_links = std::to_array<UpLink>({
-    {"locations", "character"},
-    {"locations", "time"},
-    {"text", "locations"},
-    {"text", "world"},
-    {"world", "people"},
-});
+// None is left, and none may come back: the test fails on a new circle, and on a row whose include is gone.
+constexpr std::array<UpLink, 0> known_up_links{};
 
 // Folder -> folder it includes -> one file that does it.
 using Graph = std::map<std::string, std::map<std::string, std::string>>;

@@ -3,8 +3,8 @@
 
 #include "platform/console.h"
 #include "platform/sleep.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
-#include "world/state.h"
 
 BRV_STATE(TextState, text_state)
 

@@ -16,6 +16,7 @@
 #include "world/calendar.h"
 #include "world/clock.h"
 #include "world/player.h"
+#include "world/skill_table.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ void minute_carried() {
 
 void hour_carried() {
   time_state.sky_announced = 1;
-  time_state.cooldown_step = 3;
-  tick_cooldowns();
+  tick_cooldowns(3);
   expire_soul_buffs();
   close_mausoleum_door();
   show_weather_of_day();

@@ -12,7 +12,7 @@
 #include "time/sleep_lines.h"
 #include "time/sleepiness.h"
 #include "time/time_state.h"
-#include "time/upkeep.h"
+#include "world/skill_table.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/player.h"
@@ -47,8 +47,7 @@ void collapse_from_exhaustion() {
   int mana = add_share_of(player.mana, player.mana_max, 0.05);
   if (player.class_name == "Mage") mana += 10;
   player.mana = std::min(mana, player.mana_max);
-  time_state.cooldown_step = 5;
-  tick_cooldowns();
+  tick_cooldowns(5);
   if (player.drunk_counter > 0) print(dye_grey("Your head feels slightly clearer, though exhaustion dulls your senses.\n"));
   sober_up();
   sleep_eight_hours();

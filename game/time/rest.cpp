@@ -10,11 +10,11 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "time/time_state.h"
-#include "time/upkeep.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/player.h"
+#include "world/skill_table.h"
 
 namespace {
 
@@ -125,9 +125,8 @@ void run_rest(const RestKind& kind) {
   if (player.health >= player.health_max) player.health = player.health_max;
   if (player.stamina >= player.stamina_max) player.stamina = player.stamina_max;
   if (player.mana >= player.mana_max) player.mana = player.mana_max;
-  time_state.cooldown_step = player.wis_bonus + kind.cooldown_base;
   time_state.stamina_line_standalone = 2;
-  tick_cooldowns();
+  tick_cooldowns(player.wis_bonus + kind.cooldown_base);
   stamina_status();
   calendar.clock_minutes += kind.minutes;
   for (HorseRecord& horse : horses) {

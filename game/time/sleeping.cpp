@@ -17,7 +17,7 @@
 #include "time/sleep_lines.h"
 #include "time/sleepiness.h"
 #include "time/time_state.h"
-#include "time/upkeep.h"
+#include "world/skill_table.h"
 #include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -97,8 +97,7 @@ void run_sleep(const SleepKind& kind) {
   player.stamina = std::min(player.stamina, player.stamina_max);
   player.health = std::min(player.health, player.health_max);
   player.mana = std::min(player.mana, player.mana_max);
-  time_state.cooldown_step = cooldown_of(kind);
-  tick_cooldowns();
+  tick_cooldowns(cooldown_of(kind));
   if (player.drunk_counter > 0) print(dye_grey(kind.drink_line));
   sober_up();
   calendar.clock_minutes += kind.extra_minutes;

@@ -22,9 +22,6 @@ struct TimeState {
   int birthday_bonus_wisdom = 1;
   int birthday_bonus_charisma = 1;
 
-  // Hourly and per-minute upkeep.
-  int cooldown_step = 0;
-
   // Sleepiness and drink.
   int sleep_message_countdown = 12;
   int collapse_pending = 1;

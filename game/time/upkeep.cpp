@@ -1,15 +1,13 @@
-// The countdown rule run over the soul buffs, the two timed prayers, the learning-load drain and the mausoleum door.
+// The countdown rule run over the soul buffs, the two timed prayers and the mausoleum door.
 #include "time/upkeep.h"
 
 #include <array>
 
 #include "character/soul_powers.h"
 #include "world/guild_state.h"
-#include "character/skill_table.h"
 #include "locations/locations_state.h"
 #include "magic/religion.h"
 #include "text/coloured_text.h"
-#include "time/time_state.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
@@ -57,15 +55,6 @@ bool prayer_tick(GodRecord& god) {
 }
 
 }  // namespace
-
-void tick_cooldowns() {
-  for (const SkillEntry& skill : skill_table) {
-    if (skill.level == &PlayerRecord::skill_fishing) continue;
-    int& load = skill_learning(skill);
-    load -= time_state.cooldown_step;
-    if (load < 0) load = 0;
-  }
-}
 
 void expire_soul_buffs() {
   for (const SoulBuff& buff : hourly_buffs) count_down(buff);

@@ -7,11 +7,11 @@
 #include "magic/religion.h"
 #include "tests/harness/game_test.h"
 #include "world/clock.h"
-#include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/skill_table.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ TEST_F(UpkeepTest, LearningLoadsDrainToZeroButFishingIsLeft) {
   player.skill_parry_learning = 2;
   player.skill_woodcrafting_learning = 100;
   player.skill_fishing_learning = 50;
-  time_state.cooldown_step = 3;
-  tick_cooldowns();
+  tick_cooldowns(3);
   EXPECT_EQ(player.skill_parry_learning, 0);
   EXPECT_EQ(player.skill_woodcrafting_learning, 97);
   EXPECT_EQ(player.skill_fishing_learning, 50);

@@ -6,11 +6,11 @@
 #include "items/containers.h"
 #include "people/speech.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "trade/prices.h"
 #include "trade/purchases.h"
 #include "trade/shop_state.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/item_pools.h"
 #include "world/player.h"
 

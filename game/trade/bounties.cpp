@@ -5,13 +5,13 @@
 
 #include "character/experience.h"
 #include "combat/contract_kills.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "trade/contract_table.h"
 #include "trade/prices.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 #include "world/trade_state.h"
 
 BRV_STATE(BountyState, bounty_state)

@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/mounts.h"
-#include "world/state.h"
 
 BRV_STATE(CaravanChecks, caravan_checks)
 

@@ -10,6 +10,7 @@
 #include "character/mind.h"
 #include "character/training.h"
 #include "locations/locations_state.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "trade/caravans.h"
@@ -19,7 +20,6 @@
 #include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(ContractPay, contract_pay)
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/state.h"
 #include "trade/contract_table.h"
 #include "world/guild_state.h"
-#include "world/state.h"
 
 BRV_STATE(TradeMarket, trade_market)
 

@@ -14,6 +14,7 @@
 #include "locations/room_model.h"
 #include "commands/command_registry.h"
 #include "people/speech.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "trade/prices.h"
@@ -23,7 +24,6 @@
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 #include "world/trade_state.h"
 
 BRV_STATE(HerbContract, herb_contract)

@@ -5,7 +5,6 @@
 
 #include "locations/locations.h"
 #include "tests/harness/game_test.h"
-#include "time/time_state.h"
 #include "trade/mount_commands.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -96,10 +95,11 @@ TEST_F(PassengerCaravans, AShortRideLowersTheCooldownsByTheWisdomStep) {
   world.location = "tenate caravan route - esu north gate";
   at_hour(7, show_passenger_caravan);
   player.wis_bonus = -2;
+  player.skill_parry_learning = 30;
   at_hour(7, board_passenger_caravan);
   EXPECT_EQ(waited_ms(), 100000);
   EXPECT_EQ(calendar.clock_hours, 10);
-  EXPECT_EQ(time_state.cooldown_step, 18);
+  EXPECT_EQ(player.skill_parry_learning, 12);
 }
 
 }  // namespace

@@ -9,11 +9,10 @@
 #include "locations/room_model.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "time/time_state.h"
-#include "time/upkeep.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/skill_table.h"
 
 namespace {
 
@@ -97,8 +96,7 @@ void refresh_after(const RideGains& gains) {
   player.mana = std::min(player.mana + gains.mana, player.mana_max);
   calendar.clock_hours += gains.hours;
   calendar.awake_for -= gains.awake;
-  time_state.cooldown_step = player.wis_bonus + gains.cooldown;
-  tick_cooldowns();
+  tick_cooldowns(player.wis_bonus + gains.cooldown);
 }
 
 }  // namespace

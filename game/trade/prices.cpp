@@ -6,10 +6,10 @@
 
 #include "mapper_link/status_files.h"
 #include "people/speech.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 #include "world/trade_state.h"
 
 BRV_STATE(ShopPrices, shop_prices)

@@ -6,6 +6,7 @@
 #include "character/experience.h"
 #include "character/training.h"
 #include "crime/stealth.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "trade/contract_table.h"
@@ -13,7 +14,6 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 #include "world/trade_state.h"
 
 BRV_STATE(RogueJobBook, rogue_job_book)

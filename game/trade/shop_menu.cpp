@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "locations/fixtures.h"
 #include "people/speech.h"
 #include "text/coloured_text.h"
-#include "text/fixtures.h"
 #include "trade/prices.h"
 #include "world/attribute_bonus.h"
 #include "world/globals.h"

@@ -6,8 +6,8 @@
 #include "locations/locations.h"
 #include "locations/locations_state.h"
 #include "people/speech.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
-#include "text/guards.h"
 #include "text/prompts.h"
 #include "trade/caravans.h"
 #include "trade/mount_commands.h"
@@ -15,9 +15,9 @@
 #include "trade/table_cells.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/mounts.h"
 #include "world/player.h"
-#include "world/state.h"
 #include "world/trade_state.h"
 
 BRV_STATE(StablesState, stables_state)

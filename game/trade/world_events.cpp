@@ -9,6 +9,7 @@
 #include "people/speech.h"
 #include "platform/dice.h"
 #include "commands/command_registry.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
@@ -17,7 +18,6 @@
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/state.h"
 #include "world/wielded_weapon.h"
 
 BRV_STATE(WorldEventsState, world_events)

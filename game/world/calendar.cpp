@@ -1,9 +1,9 @@
 // The calendar and birthday records, and the birthday test by month number.
 #include "world/calendar.h"
 
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(CalendarRecord, calendar)
 BRV_STATE(BirthdayRecord, birthday)

@@ -1,12 +1,12 @@
 // What the records hold between construction and the start-up catalogues: nothing in the world, no kinds yet.
 #include <gtest/gtest.h>
 
+#include "platform/state.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/gemstones.h"
 #include "world/item_pools.h"
 #include "world/reset.h"
-#include "world/state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/state.h"
 #include "world/creature_kinds.h"
-#include "world/state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The one instance of the shared fight values.
 #include "world/fight.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(SharedFightValues, fight)

@@ -3,12 +3,12 @@
 
 #include <string_view>
 
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
-#include "world/state.h"
 
 namespace {
 

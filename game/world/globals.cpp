@@ -1,7 +1,7 @@
 // The world's single globals and the forage areas with their start values.
 #include "world/globals.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 namespace {
 

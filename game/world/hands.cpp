@@ -1,9 +1,9 @@
 // Hand clearing and the one-line refusals, worded once for every caller.
 #include "world/hands.h"
 
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(QuestItemRecord, quest_item)
 

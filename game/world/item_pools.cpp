@@ -1,7 +1,7 @@
 // The item pools, constructed with the type defaults, and the current item references.
 #include "world/item_pools.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 void construct_weapon(WeaponRecord& r) { r = WeaponRecord{}; }
 void construct_armour(ArmourRecord& r) { r = ArmourRecord{}; }

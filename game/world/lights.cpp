@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
-#include "world/state.h"
 
 BRV_STATE(LightState, lights)
 

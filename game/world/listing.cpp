@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "people/people.h"
 #include "text/coloured_text.h"
 #include "world/creature_kinds.h"
 #include "world/creatures.h"
@@ -224,8 +223,10 @@ void print_listing(const Listing& listing) {
 
 void print_listing_entries(const Listing& listing) { print_listing(listing); }
 
+void (*ambient_townsfolk_hook)() = nullptr;
+
 void list_room_contents() {
-  ambient_townsfolk_trigger();
+  ambient_townsfolk_hook();
   print("Also here is");
   if (world.dark_room == "yes" && world.light == "none") {
     print(" nothing.\n");

@@ -20,6 +20,8 @@ void print_listing_entries(const Listing& listing);
 
 // "Also here is" and everything present in the current room, the line left open.
 void list_room_contents();
+// The townsfolk folder passes in their comings and goings, run before each listing.
+extern void (*ambient_townsfolk_hook)();
 // At the start of a turn: ends the open listing line (or the line after a fight).
 void finish_listing_line();
 

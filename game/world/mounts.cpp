@@ -1,7 +1,7 @@
 // The nine vehicle and mount records with their tier defaults.
 #include "world/mounts.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 namespace {
 

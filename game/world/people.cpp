@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "world/state.h"
+#include "platform/state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The one player record, registered for reset.
 #include "world/player.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(PlayerRecord, player)
 

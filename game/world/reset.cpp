@@ -1,7 +1,7 @@
 // reset_world: registered states first, then the start-up tables.
 #include "world/reset.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 void reset_world() {
   world_state::reset_all_states();

@@ -1,7 +1,7 @@
 // The exits the room shown last registered, and the hand-on point for a fresh map.
 #include "world/room_exits.h"
 
-#include "world/state.h"
+#include "platform/state.h"
 
 BRV_STATE(MapperLinkState, mapper_link)
 

@@ -2,9 +2,9 @@
 #include "combat/narration/narration_table.h"
 
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(NarrationState, narration)
 

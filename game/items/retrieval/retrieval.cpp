@@ -5,10 +5,10 @@
 #include <string>
 
 #include "items/retrieval/get_my.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
-#include "world/state.h"
 
 BRV_STATE(RetrievalState, retrieval_state)
 

@@ -24,6 +24,8 @@ extern const std::array<SkillEntry, skill_count> skill_table;
 std::span<const SkillEntry> skills_of(SkillSet group);
 // The entry whose level is this field, or nullptr.
 const SkillEntry* skill_by_level(int PlayerRecord::*level);
+// Drains every skill's learning load but Fishing's by `step`, stopping each at 0.
+void tick_cooldowns(int step);
 
 inline int& skill_level(const SkillEntry& s) { return player.*s.level; }
 inline int& skill_progress(const SkillEntry& s) { return player.*s.progress; }

@@ -1,13 +1,11 @@
-// Small shared guards and state routines: mounted and hidden refusals, hands, money, pauses, numbers, loads.
+// Small shared guards and state routines: the hidden refusal, hands, money, pauses, numbers, loads.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 // Guards answer 1 to go on and 2 when they refused (the refusal is printed).
-int require_unmounted_unhidden();
 int refuse_while_hidden();
-void block_mounted_entry();
 // True when both hands hold an item.
 bool hands_free();
 

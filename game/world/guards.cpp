@@ -1,42 +1,18 @@
 // The small guards and state routines many commands and rooms share.
-#include "text/guards.h"
+#include "world/guards.h"
 
 #include <string>
 
-#include "locations/locations.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
-#include "world/mounts.h"
 #include "world/player.h"
-
-int require_unmounted_unhidden() {
-  if (current_movement_speed() >= 2) {
-    print("You need to dismount first.\n");
-    return 2;
-  }
-  if (world.hidden == 2) {
-    print("You need to unhide first.\n");
-    return 2;
-  }
-  return 1;
-}
 
 int refuse_while_hidden() {
   if (world.hidden != 2) return 1;
   print("You can't do that whilst hidden.\n");
   return 2;
-}
-
-void block_mounted_entry() {
-  for (const auto& caravan : trader_caravans) {
-    if (caravan.driven == 2) {
-      print("You cannot do that while mounted on your caravan.", "\n");
-      return;
-    }
-  }
-  if (current_movement_speed() >= 2) print("You need to dismount before you can enter.\n");
 }
 
 bool hands_free() { return player.main_hand_used == 1 && player.off_hand_used == 1; }

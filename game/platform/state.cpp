@@ -1,5 +1,5 @@
 // The list of registered state resets.
-#include "world/state.h"
+#include "platform/state.h"
 
 #include <vector>
 

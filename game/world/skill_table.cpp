@@ -1,5 +1,5 @@
 // The skill table: group, screen label and the level, progress and learning load fields of every skill.
-#include "character/skill_table.h"
+#include "world/skill_table.h"
 
 #include <algorithm>
 
@@ -94,4 +94,13 @@ const SkillEntry* skill_by_level(int PlayerRecord::*level) {
     if (s.level == level) return &s;
   }
   return nullptr;
+}
+
+void tick_cooldowns(int step) {
+  for (const SkillEntry& skill : skill_table) {
+    if (skill.level == &PlayerRecord::skill_fishing) continue;
+    int& load = skill_learning(skill);
+    load -= step;
+    if (load < 0) load = 0;
+  }
 }

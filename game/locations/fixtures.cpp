@@ -1,5 +1,5 @@
 // The texts of the fixtures that many rooms share.
-#include "text/fixtures.h"
+#include "locations/fixtures.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "text/fixtures.h"
+#include "locations/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,10 @@
+// Tells the rooms whether the character is made.
+#include "character/character_state.h"
+#include "locations/room_links.h"
+
+namespace {
+const bool set = [] {
+  room_links().character_created = [] { return character.character_created != 0; };
+  return true;
+}();
+}  // namespace
