@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "combat/fight_links.h"
-#include "locations/locations_state.h"
 #include "people/speech.h"
 #include "platform/dice.h"
 #include "commands/command_registry.h"
@@ -118,27 +117,6 @@ const CommandBinding event_rows[] = {
 };
 
 }  // namespace
-
-void dragon_flyover() {
-  if (world.kneeling != 2 || world.location != "twisted trail") return;
-  print(dye_grey("You feel a sudden gust of wind and the ground beneath you starts to shake."));
-  dotted_pause(1);
-  print(dye_grey("You look up and see a large figure flying towards you."));
-  dotted_pause(1);
-  print(dye_grey("As the figure gets closer you can make out that it is a large dragon."));
-  dotted_pause(1);
-  print(dye_grey("The dragon lands in front of you and looks down at you with its piercing eyes."));
-  dotted_pause(1, 2);
-  print(dye_grey("The dragon looks at you for a moment waiting for you to say something..\n"));
-  trail_dragon.townsfolk_room = world.location;
-  wake_input();
-}
-
-void station_shake() {
-  if (locations_state.on_space_station != 2) return;
-  print(dye_grey("The station around you starts to shake a little and the lights flicker.\n"));
-  wake_input();
-}
 
 void dragon_shadow() {
   print(dye_grey("A large shadow dashes across the ground as something huge flys through the air.\n"),

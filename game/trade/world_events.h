@@ -9,8 +9,6 @@ struct WorldEventsState {
 };
 extern WorldEventsState world_events;
 
-void dragon_flyover();
-void station_shake();
 void dragon_shadow();
 void spawn_thornwick_zombies();
 void ori_appears();
