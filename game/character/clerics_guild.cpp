@@ -83,5 +83,4 @@ void cleric_titles_unlock() {
 }
 
 void cleric_train_command() { ask_about_rank(clerics()); }
-void cleric_rank_up_check() { rank_up_check(clerics()); }
 void cleric_train() { train_guild_rank(clerics()); }

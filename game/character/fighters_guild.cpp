@@ -146,9 +146,7 @@ const GuildHooks fighter_hooks{
 
 void fighter_trainer_name() { print_master_name(fighters()); }
 void join_fighters_guild() { join_guild(fighters()); }
-void join_fighters_guild_check() { join_guild_check(fighters()); }
 void fighter_train_command() { ask_about_rank(fighters()); }
-void fighter_rank_up_check() { rank_up_check(fighters()); }
 void fighter_train() { train_guild_rank(fighters()); }
 
 void fighter_training_scene() {

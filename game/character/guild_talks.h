@@ -3,18 +3,14 @@
 
 void fighter_trainer_name();
 void join_fighters_guild();
-void join_fighters_guild_check();
 void fighter_train_command();
-void fighter_rank_up_check();
 void fighter_train();
 void fighter_training_scene();
 
 void mage_guildmaster_name();
 void join_mages_guild();
-void join_mages_guild_check();
 int mage_titles_unlock();
 void mage_train_command();
-void mage_rank_up_check();
 int mage_train();
 void mage_consult();
 
@@ -22,14 +18,12 @@ void rogue_guildmaster_name();
 int join_rogues_guild();
 int rogue_titles_unlock();
 int rogue_train_command();
-void rogue_rank_up_check();
 int rogue_train();
 void read_hiding_book();
 
 void join_traders_guild();
 void trader_titles_unlock();
 void trader_train_command();
-void trader_rank_up_check();
 void trader_train();
 void trader_rank_gain();
 void trader_clerk_command();
@@ -40,7 +34,6 @@ void join_clerics_guild();
 void join_clerics_guild_check();
 void cleric_titles_unlock();
 void cleric_train_command();
-void cleric_rank_up_check();
 void cleric_train();
 
 // "ask about rank": the first guild whose master is here and whose class the player has; false when none.

@@ -152,9 +152,7 @@ const GuildHooks mage_hooks{
 
 void mage_guildmaster_name() { print_master_name(mages()); }
 void join_mages_guild() { join_guild(mages()); }
-void join_mages_guild_check() { join_guild_check(mages()); }
 void mage_train_command() { ask_about_rank(mages()); }
-void mage_rank_up_check() { rank_up_check(mages()); }
 
 int mage_train() {
   train_guild_rank(mages());

@@ -153,8 +153,6 @@ int rogue_train_command() {
   return 0;
 }
 
-void rogue_rank_up_check() { rank_up_check(rogues()); }
-
 int rogue_train() {
   train_guild_rank(rogues());
   return 0;

@@ -178,17 +178,8 @@ void set_vital_maxima() {
 void creation_pause() { timed_pause(3); }
 
 void raise_strength() { raise_attribute(attribute_rows[0], creation_pause); }
-void raise_dexterity() { raise_attribute(attribute_rows[1], creation_pause); }
-void raise_constitution() { raise_attribute(attribute_rows[2], creation_pause); }
-void raise_intelligence() { raise_attribute(attribute_rows[3], creation_pause); }
-void raise_wisdom() { raise_attribute(attribute_rows[4], creation_pause); }
 void raise_charisma() { raise_attribute(attribute_rows[5], creation_pause); }
 void lower_strength() { lower_attribute(attribute_rows[0]); }
-void lower_dexterity() { lower_attribute(attribute_rows[1]); }
-void lower_constitution() { lower_attribute(attribute_rows[2]); }
-void lower_intelligence() { lower_attribute(attribute_rows[3]); }
-void lower_wisdom() { lower_attribute(attribute_rows[4]); }
-void lower_charisma() { lower_attribute(attribute_rows[5]); }
 
 void creation_summary() {
   platform::console().clear_screen();

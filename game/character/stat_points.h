@@ -10,17 +10,8 @@ void race_age_bonus_lines();
 void creation_pause();
 
 void raise_strength();
-void raise_dexterity();
-void raise_constitution();
-void raise_intelligence();
-void raise_wisdom();
 void raise_charisma();
 void lower_strength();
-void lower_dexterity();
-void lower_constitution();
-void lower_intelligence();
-void lower_wisdom();
-void lower_charisma();
 
 // Bonuses, maxima from the attributes and the level, and full health, stamina and mana. The title
 // menu's hidden start word runs it too, so a character made of the base values starts alive.

@@ -272,24 +272,3 @@ void sword_dance_daily_reset() {
   sword_dances.dances[0].performed_today = 1;
   sword_dances.dances[1].performed_today = 1;
 }
-
-int dance_wind_over_mountain() { return perform(0); }
-int dance_wolf_breathing() { return perform(1); }
-int dance_light_whip() { return perform(2); }
-int dance_drunken_charge() { return perform(3); }
-int dance_drunken_rage() { return perform(4); }
-int dance_lightning_of_three_prongs() { return perform(5); }
-int dance_heron_takes_flight() { return perform(6); }
-int dance_shadow_strikes_the_dragon() { return perform(7); }
-int dance_dragon_reborn() { return perform(8); }
-int dance_reckless_charge() { return perform(9); }
-int dance_flame_strike() { return perform(10); }
-int dance_magic_pillar() { return perform(11); }
-int dance_illusions_blade() { return perform(12); }
-int dance_initiates_defence() { return perform(13); }
-int dance_varelli_defence() { return perform(14); }
-int dance_monte_sarro_attack() { return perform(15); }
-int dance_alvos_tap() { return perform(16); }
-int dance_shadows_impale() { return perform(17); }
-int dance_shadow_strike() { return perform(18); }
-int dance_divine_strike() { return perform(19); }

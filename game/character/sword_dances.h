@@ -29,24 +29,3 @@ void sword_dance_enemy_penalty();
 void sword_dance_daily_reset();
 // Gives back the parry points an active heron takes flight lent, before a save is written.
 void return_lent_dance_points();
-
-int dance_wind_over_mountain();
-int dance_wolf_breathing();
-int dance_light_whip();
-int dance_drunken_charge();
-int dance_drunken_rage();
-int dance_lightning_of_three_prongs();
-int dance_heron_takes_flight();
-int dance_shadow_strikes_the_dragon();
-int dance_dragon_reborn();
-int dance_reckless_charge();
-int dance_flame_strike();
-int dance_magic_pillar();
-int dance_illusions_blade();
-int dance_initiates_defence();
-int dance_varelli_defence();
-int dance_monte_sarro_attack();
-int dance_alvos_tap();
-int dance_shadows_impale();
-int dance_shadow_strike();
-int dance_divine_strike();

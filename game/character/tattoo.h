@@ -10,6 +10,5 @@ void tattoo_removal_procedure();
 void apply_tattoo_bonus();
 void remove_tattoo_bonus();
 void tattoo_decode_load();
-void tattoo_look_line();
 // Whether the player stands in one of the tattooists' rooms.
 bool at_tattooist();

@@ -158,9 +158,3 @@ void tattoo_decode_load() {
     if (d.code == looks.tattoo_code) player.tattoo = std::string(d.description);
   }
 }
-
-void tattoo_look_line() {
-  if (player.gender == "male") print("He ");
-  else if (player.gender == "female") print("She ");
-  print("has a tattoo of ");
-}

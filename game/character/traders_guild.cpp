@@ -151,6 +151,5 @@ void trader_titles_unlock() {
 }
 
 void trader_train_command() { ask_about_rank(traders()); }
-void trader_rank_up_check() { rank_up_check(traders()); }
 void trader_train() { train_guild_rank(traders()); }
 void trader_rank_gain() { gain_guild_rank(traders()); }

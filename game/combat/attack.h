@@ -13,7 +13,6 @@ struct AttackRow {
   void (*after_additions)(); // the family's own step after the damage additions, or none
 };
 
-std::span<const AttackRow> attack_rows();
 const AttackRow& attack_row(CreatureFamily family);
 inline void run_family_hook(void (*hook)()) {
   if (hook) hook();

@@ -46,7 +46,6 @@ bool skeleton_engaged() {
 
 }  // namespace
 
-std::span<const AttackRow> attack_rows() { return rows; }
 const AttackRow& attack_row(CreatureFamily family) { return rows[static_cast<std::size_t>(family)]; }
 
 void undead_weapon_bonus() {

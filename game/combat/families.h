@@ -37,8 +37,7 @@ struct FamilyTraits {
   std::string_view kill_debug = "";
 };
 
-// The rows in pool order; `traits(f)` is the row of one family.
-std::span<const FamilyTraits> family_traits();
+// The row of one family.
 const FamilyTraits& traits(CreatureFamily family);
 // The family whose word `player.engaged_with` holds ("corvin" the villain), or none.
 const FamilyTraits* family_by_word(std::string_view word);

@@ -84,7 +84,6 @@ const KindNames& kind_names() {
 
 }  // namespace
 
-std::span<const FamilyTraits> family_traits() { return rows; }
 const FamilyTraits& traits(CreatureFamily family) { return rows[static_cast<int>(family)]; }
 
 const FamilyTraits* family_by_word(std::string_view word) {

@@ -77,18 +77,3 @@ void combat_round_by_family() {
     if (player.engaged_with == traits(f).word) combat_round(f);
   }
 }
-
-#define BRV_FAMILY_ROUND(part, family) \
-  void part##_combat_round() { combat_round(CreatureFamily::family); }
-BRV_FAMILY_ROUND(rat, rat)
-BRV_FAMILY_ROUND(goblin, goblin)
-BRV_FAMILY_ROUND(ork, ork)
-BRV_FAMILY_ROUND(troll, troll)
-BRV_FAMILY_ROUND(undead, undead)
-BRV_FAMILY_ROUND(cultist, cultist)
-BRV_FAMILY_ROUND(mbeast, mbeast)
-BRV_FAMILY_ROUND(demon, demon)
-BRV_FAMILY_ROUND(humanoid, humanoid)
-BRV_FAMILY_ROUND(manimal, manimal)
-BRV_FAMILY_ROUND(corvin_slate, corvin_slate)
-#undef BRV_FAMILY_ROUND

@@ -195,10 +195,6 @@ void chest_spawn() {
 }
 
 void spawn_old_oak_chest() { spawn("old oak chest"); }
-void spawn_worn_chest() { spawn("worn chest"); }
-void spawn_rusty_chest() { spawn("rusty chest"); }
-void spawn_tarnished_chest() { spawn("tarnished chest"); }
-void spawn_dented_chest() { spawn("dented chest"); }
 void spawn_iron_banded_chest() { spawn("iron banded chest"); }
 
 void place_spawned_chest() {

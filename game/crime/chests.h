@@ -19,10 +19,6 @@ extern ChestState chest_state;
 // A worn, rusty, tarnished, dented or old oak chest by a roll 0 to 4 left in `loot_roll`.
 void chest_spawn();
 void spawn_old_oak_chest();
-void spawn_worn_chest();
-void spawn_rusty_chest();
-void spawn_tarnished_chest();
-void spawn_dented_chest();
 void spawn_iron_banded_chest();
 // Puts `chest1` into the room (or a hand) and gives it its trap, lock and trap difficulty.
 void place_spawned_chest();

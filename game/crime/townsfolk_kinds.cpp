@@ -49,8 +49,6 @@ static_assert(kinds.size() == 36);
 
 }  // namespace
 
-std::span<const TownsfolkTheftKind> townsfolk_theft_kinds() { return kinds; }
-
 const TownsfolkTheftKind* townsfolk_theft_kind(std::string_view kind) {
   for (const TownsfolkTheftKind& k : kinds)
     if (k.kind == kind) return &k;

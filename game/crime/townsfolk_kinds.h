@@ -12,7 +12,6 @@ struct TownsfolkTheftKind {
   std::string_view stop_text;
 };
 
-std::span<const TownsfolkTheftKind> townsfolk_theft_kinds();
 // The kind's row, or none for a name that is no such kind (a pet, a creature).
 const TownsfolkTheftKind* townsfolk_theft_kind(std::string_view kind);
 // The one record of the kind.

@@ -103,12 +103,6 @@ void look_in_my_holster();
 void look_in_storage_box();
 void look_in_pine_chest();
 void show_caravan_storage();
-// The listers of the three saddlebags, for the stables' rummage.
-void look_in_saddlebag_1a();
-void look_in_saddlebag_2a();
-void look_in_saddlebag_3a();
-// The vaults' rummage: lists the vault of the current vault room.
-void list_bank_vault_here();
 
 void stow_help();
 void stow_select();
@@ -119,9 +113,6 @@ void slip_item(std::string_view word);
 void count_quiver_1a();
 void count_quiver_1b();
 void count_quiver_1c();
-void cap_quiver_1a_counts();
-void cap_quiver_1b_counts();
-void cap_quiver_1c_counts();
 void show_quiver_contents();
 
 void select_held_longsword_sheath();

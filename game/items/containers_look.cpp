@@ -194,12 +194,3 @@ void show_caravan_storage() {
   list_id("caravan " + std::to_string(here));
   print_store_hints("get item from caravan", "put <item> in caravan");
 }
-
-void look_in_saddlebag_1a() { list_id("saddlebag 1a"); }
-void look_in_saddlebag_2a() { list_id("saddlebag 2a"); }
-void look_in_saddlebag_3a() { list_id("saddlebag 3a"); }
-
-void list_bank_vault_here() {
-  if (world.location == containers_state.orlan_vault_room) list_id(containers_state.orlan_vault_id);
-  else if (world.location == containers_state.tenate_vault_room) list_id(containers_state.tenate_vault_id);
-}

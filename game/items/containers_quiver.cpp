@@ -97,9 +97,6 @@ bool worn_or_held(const std::string& where) {
 void count_quiver_1a() { count_quiver(quivers[0]); }
 void count_quiver_1b() { count_quiver(quivers[1]); }
 void count_quiver_1c() { count_quiver(quivers[2]); }
-void cap_quiver_1a_counts() { cap_counts(quivers[0]); }
-void cap_quiver_1b_counts() { cap_counts(quivers[1]); }
-void cap_quiver_1c_counts() { cap_counts(quivers[2]); }
 
 void show_quiver_contents() {
   for (const QuiverRow& q : quivers) {

@@ -346,7 +346,6 @@ void draw_player_sword() { draw_kind("player crafted sword"); }
 void draw_electrified_longsword() { draw_kind("electrified longsword"); }
 void draw_hand_axe() { draw_kind("hand axe"); }
 void draw_player_small_axe() { draw_kind("player crafted small axe"); }
-void draw_farming_tools() { draw_kind("farming tools"); }
 void draw_war_axe() { draw_kind("war axe"); }
 void draw_dwarven_greataxe() { draw_kind("dwarven greataxe"); }
 void draw_player_large_axe() { draw_kind("player crafted large axe"); }

@@ -28,7 +28,6 @@ void draw_player_sword();
 void draw_electrified_longsword();
 void draw_hand_axe();
 void draw_player_small_axe();
-void draw_farming_tools();
 void draw_war_axe();
 void draw_dwarven_greataxe();
 void draw_player_large_axe();

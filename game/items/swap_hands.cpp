@@ -178,7 +178,6 @@ void unmark(Record* r) {
 }  // namespace
 
 std::span<const KindRun> swap_list() { return list; }
-int swap_list_instances() { return instance_count(); }
 
 void swap_hands() {
   if (player.off_hand_used == 0 && player.main_hand_used == 0) {

@@ -11,4 +11,3 @@ void reset_swap_marks();
 
 // The instances both searches walk, category by category (578 in all).
 std::span<const KindRun> swap_list();
-int swap_list_instances();

@@ -215,6 +215,4 @@ std::string_view row_held_name(int i) { return find_kind(wearables[i].word)->nam
 extern const WearFamily wearables_family{"jewellery and clothes", wearable_count, row_word, row_held_name, wear_row,
                                          remove_row};
 
-void wear_thornwick_cloak() { wear_row(wearable_count - 1); }
-
 std::string_view wearable_slot_word(int row) { return group_of(wearables[row].group).slot_word; }

@@ -61,7 +61,6 @@ void equip_backpack();
 void remove_backpack();
 void remove_foraging_pouch();
 void wear_quiver();
-void wear_thornwick_cloak();
 
 // The slot word a jewellery or clothes row of the word table is worn on ("ears" ... "back cloak").
 std::string_view wearable_slot_word(int row);

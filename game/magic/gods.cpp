@@ -81,8 +81,6 @@ void clamp_powers_at_least_1(GodRecord* god) {
 
 }  // namespace
 
-const std::array<GodRow, god_count>& god_rows() { return rows; }
-
 int god_number(std::string_view key) {
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].key == key) return static_cast<int>(i) + 1;

@@ -60,7 +60,6 @@ inline constexpr int god_count = 11;
 namespace god {
 enum : int { naej_cul = 1, kydral, ori, opulentus, fenimyr, eliyent, baelog, laros, ele, eloj, sacri };
 }
-const std::array<GodRow, god_count>& god_rows();
 // The god's number (1..11) by its key, compared exactly; 0 for no god.
 int god_number(std::string_view key);
 GodRecord& god_by_number(int number);

@@ -3,7 +3,6 @@
 
 // "talk to innkeeper": the inn the player stands in, its dialogue and the innkeeper's farewell.
 void talk_to_innkeeper();
-void talk_innkeeper_thornwick();
 void talk_storekeeper_thornwick();
 
 void talk_elder_thane();

@@ -11,8 +11,6 @@
 
 namespace {
 
-
-
 // Thornwick: the stout innkeeper of the village inn.
 constexpr Piece tw_misheard[] = {{"la", "The innkeeper squints at you"}, {"", ": What're you on about? Ask proper, now.\n"}};
 constexpr Piece tw_1[] = {
@@ -119,8 +117,6 @@ const InnRow inn_rows[] = {
 };
 
 }  // namespace
-
-void talk_innkeeper_thornwick() { run_dialogue(thornwick_menu); }
 
 void talk_to_innkeeper() {
   add_command_cost({5, Unit::seconds, Timing::first});

@@ -19,6 +19,3 @@ void grant_field_3() { grant_field(&PropertyOwnership::willowshade_farm_owned); 
 void grant_field_4() { grant_field(&PropertyOwnership::sunbeam_farm_owned); }
 
 void offer_field_1() { grant_field_1(); }
-void offer_field_2() { grant_field_2(); }
-void offer_field_3() { grant_field_3(); }
-void offer_field_4() { grant_field_4(); }

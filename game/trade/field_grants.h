@@ -2,9 +2,6 @@
 #pragma once
 
 void offer_field_1();
-void offer_field_2();
-void offer_field_3();
-void offer_field_4();
 void grant_field_1();
 void grant_field_2();
 void grant_field_3();

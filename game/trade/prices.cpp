@@ -70,8 +70,6 @@ std::int64_t rule_price(std::int64_t base, const PriceRule& rule) {
   return price <= floor ? floor : price;
 }
 
-void apply_reputation_discount() { shop_prices.current_price -= zone_reputation(); }
-
 void say_offer(std::string_view speaker, std::string_view tail) {
   print(dye_light_aqua(speaker), "That will cost ", shop_prices.current_price, tail,
         dye_grey("Respond with"), dye_yellow(" yes "), dye_grey("or"), dye_yellow(" no"), dye_grey(".\n"));

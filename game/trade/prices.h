@@ -35,8 +35,6 @@ inline constexpr PriceRule wearable_rule{};
 std::int64_t rule_price(std::int64_t base, const PriceRule& rule);
 // The reputation of the town `zone` names (0 elsewhere).
 int zone_reputation();
-// current_price less the reputation of the town the player is in.
-void apply_reputation_discount();
 
 inline constexpr std::string_view offer_tail = " satoshi. Would you like it? ";
 inline constexpr std::string_view rent_tail = " satoshi to rent for 7 days. Would you like it? ";

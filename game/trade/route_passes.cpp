@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "text/coloured_text.h"
-#include "trade/route_passes.h"
 #include "world/trade_state.h"
 
 namespace {
@@ -44,11 +43,6 @@ void guard(const PassGrant& grant) {
 }
 
 }  // namespace
-
-void grant_thornwick_route_pass() { grant_pass(thornwick_grant); }
-void grant_esu_route_pass() { grant_pass(esu_grant); }
-void grant_tenate_route_pass() { grant_pass(tenate_grant); }
-void grant_orlan_route_pass() { grant_pass(orlan_grant); }
 
 void thornwick_tower_guard() { guard(thornwick_grant); }
 void esu_gate_guard() { guard(esu_grant); }

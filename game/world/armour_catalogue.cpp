@@ -206,8 +206,6 @@ void write_texts(Record& r, const Row& row, int letter) {
 
 }  // namespace
 
-std::span<const ArmourKindRow> armour_kinds() { return armour_rows; }
-
 void init_armour_texts() {
   for (std::size_t k = 0; k < armour_rows.size(); ++k) {
     for (int l = 0; l < armour_per_kind; ++l) write_texts(armour_pieces[k * armour_per_kind + l], armour_rows[k], l);

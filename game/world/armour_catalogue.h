@@ -23,8 +23,7 @@ inline constexpr int armour_kind_count = 37;
 inline constexpr int shield_kind_count = 8;
 inline constexpr int armour_per_kind = 3;
 
-// In pool order, three instances each.
-std::span<const ArmourKindRow> armour_kinds();
+// The shield kinds in pool order, three instances each.
 std::span<const ShieldKindRow> shield_kinds();
 
 // Names, ids and texts of every armour piece and shield, then their numbers.

@@ -8,9 +8,6 @@
 BRV_STATE(CalendarRecord, calendar)
 BRV_STATE(BirthdayRecord, birthday)
 
-void construct_calendar(CalendarRecord& r) { r = CalendarRecord{}; }
-void construct_birthday(BirthdayRecord& r) { r = BirthdayRecord{}; }
-
 int birth_month_number(const std::string& month) {
   // Character creation names the fifth month "Inferni"; the calendar calls it "Leonis".
   if (month == "Inferni") return 5;

@@ -26,8 +26,6 @@ struct CalendarRecord {
 };
 extern CalendarRecord calendar;
 
-void construct_calendar(CalendarRecord& r);
-
 // "Time = " in light yellow and the clock as h:mm:ss.
 void print_time();
 
@@ -38,8 +36,6 @@ struct BirthdayRecord {
   int birth_year = 0;
 };
 extern BirthdayRecord birthday;
-
-void construct_birthday(BirthdayRecord& r);
 
 // The birth month's number, 1 to 10, from either month list ("Inferni" and "Leonis" are both the fifth); 0 when unknown.
 int birth_month_number(const std::string& month);

@@ -161,8 +161,6 @@ std::string phrase_of(std::string_view description) {
 
 }  // namespace
 
-std::span<const ClothesKindRow> clothes_kinds() { return clothes_rows; }
-
 void init_clothes_catalogue() {
   for (std::size_t k = 0; k < clothes_rows.size(); ++k) {
     const ClothesKindRow& row = clothes_rows[k];

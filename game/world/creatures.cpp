@@ -72,8 +72,6 @@ std::string* kind_engaged(std::string_view kind_name) {
   return place ? &family_records(place->family).engaged[place->kind] : nullptr;
 }
 
-void construct_creature(CreatureRecord& r) { r = CreatureRecord{}; }
-
 void copy_creature_template() {
   const CreatureRecord& from = *creatures.creature_template;
   CreatureRecord& to = *creatures.current_creature;

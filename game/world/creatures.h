@@ -108,8 +108,5 @@ std::span<CreatureRecord> kind_instances(std::string_view kind);
 // The engaged flag of a kind by its name ("space rat" for `space_rat_engaged`), or none.
 std::string* kind_engaged(std::string_view kind_name);
 
-// Every field to the record default.
-void construct_creature(CreatureRecord& r);
-
 // Copies the stats, level, family and name of `creature_template` into `current_creature`.
 void copy_creature_template();

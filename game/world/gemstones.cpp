@@ -90,12 +90,7 @@ void init_gemstone_catalogue() {
   }
 }
 
-int pick_up_small_sapphire() { return pick_up_kind(0); }
-int pick_up_small_emerald() { return pick_up_kind(1); }
 int pick_up_small_ruby() { return pick_up_kind(2); }
-int pick_up_small_amethyst() { return pick_up_kind(3); }
-int pick_up_small_topaz() { return pick_up_kind(4); }
-int pick_up_small_diamond() { return pick_up_kind(5); }
 
 void get_gemstone() {
   GemstoneRecord& gem = *gemstone1;
@@ -111,11 +106,7 @@ void get_gemstone() {
   }
 }
 
-void drop_small_sapphire() { drop_kind(0); }
-void drop_small_emerald() { drop_kind(1); }
 void drop_small_ruby() { drop_kind(2); }
-void drop_small_amethyst() { drop_kind(3); }
-void drop_small_topaz() { drop_kind(4); }
 void drop_small_diamond() { drop_kind(5); }
 
 void drop_gemstone() {

@@ -40,21 +40,12 @@ void construct_gemstone(GemstoneRecord& r);
 void init_gemstone_catalogue();
 
 // Result 1: nothing picked up (the not-here line printed); 2: picked up.
-int pick_up_small_sapphire();
-int pick_up_small_emerald();
 int pick_up_small_ruby();
-int pick_up_small_amethyst();
-int pick_up_small_topaz();
-int pick_up_small_diamond();
 
 // Moves `gemstone1` into the main hand, or the off hand when the main hand is in use.
 void get_gemstone();
 
-void drop_small_sapphire();
-void drop_small_emerald();
 void drop_small_ruby();
-void drop_small_amethyst();
-void drop_small_topaz();
 void drop_small_diamond();
 
 // Drops the held `gemstone1` into the current room.

@@ -3,22 +3,6 @@
 
 #include "platform/state.h"
 
-void construct_weapon(WeaponRecord& r) { r = WeaponRecord{}; }
-void construct_armour(ArmourRecord& r) { r = ArmourRecord{}; }
-void construct_shield(ShieldRecord& r) { r = ShieldRecord{}; }
-void construct_jewellery(JewelleryRecord& r) { r = JewelleryRecord{}; }
-void construct_clothes(ClothesRecord& r) { r = ClothesRecord{}; }
-void construct_weapon_container(WeaponContainerRecord& r) { r = WeaponContainerRecord{}; }
-void construct_container(ContainerRecord& r) { r = ContainerRecord{}; }
-void construct_ammunition(AmmunitionRecord& r) { r = AmmunitionRecord{}; }
-void construct_light_source(LightSourceRecord& r) { r = LightSourceRecord{}; }
-void construct_healing_item(HealingItemRecord& r) { r = HealingItemRecord{}; }
-void construct_lockpick(LockpickRecord& r) { r = LockpickRecord{}; }
-void construct_chest(ChestRecord& r) { r = ChestRecord{}; }
-void construct_recipe(RecipeRecord& r) { r = RecipeRecord{}; }
-void construct_junk(JunkRecord& r) { r = JunkRecord{}; }
-void construct_potion(PotionRecord& r) { r = PotionRecord{}; }
-
 BRV_STATE(WeaponPool, weapons)
 BRV_STATE(JewelleryPool, jewellery)
 BRV_STATE(ClothesPool, clothes)

@@ -318,19 +318,3 @@ struct PotionRecord {
   int slot_state = 1;  // 2 holds a potion
   std::string name = "apple";
 };
-
-void construct_weapon(WeaponRecord& r);
-void construct_armour(ArmourRecord& r);
-void construct_shield(ShieldRecord& r);
-void construct_jewellery(JewelleryRecord& r);
-void construct_clothes(ClothesRecord& r);
-void construct_weapon_container(WeaponContainerRecord& r);
-void construct_container(ContainerRecord& r);
-void construct_ammunition(AmmunitionRecord& r);
-void construct_light_source(LightSourceRecord& r);
-void construct_healing_item(HealingItemRecord& r);
-void construct_lockpick(LockpickRecord& r);
-void construct_chest(ChestRecord& r);
-void construct_recipe(RecipeRecord& r);
-void construct_junk(JunkRecord& r);
-void construct_potion(PotionRecord& r);

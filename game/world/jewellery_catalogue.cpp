@@ -181,8 +181,6 @@ void init_family(JewelleryFamily family) {
 
 }  // namespace
 
-std::span<const JewelleryKindRow> jewellery_kinds() { return jewellery_rows; }
-
 void init_earrings() { init_family(JewelleryFamily::earrings); }
 void init_necklaces() { init_family(JewelleryFamily::necklace); }
 void init_rings() { init_family(JewelleryFamily::ring); }

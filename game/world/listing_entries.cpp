@@ -387,7 +387,6 @@ constexpr std::array<ListingKey, keyed_test_count> keys = [] {
 }  // namespace
 
 std::span<const ListingTest> listing_tests() { return tests; }
-int listing_test_count() { return single_record_tests(); }
 int listing_first_slot(std::size_t test) { return first_slots[test]; }
 
 std::span<const ListingKey> listing_keys(ListedPool pool, std::string_view key) {

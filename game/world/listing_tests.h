@@ -25,8 +25,6 @@ struct ListingTest {
 };
 
 std::span<const ListingTest> listing_tests();
-// How many single-record tests the table makes (the mounts count once each).
-int listing_test_count();
 
 // The pools whose records a test finds by a key (an item id, a townsperson's or creature's kind) rather than
 // as the one record it names.

@@ -51,15 +51,6 @@ BRV_STATE(PrayerPool, prayers)
 BRV_STATE(RoarAbilityPool, roar_abilities)
 BRV_STATE(BurglaryHousePool, burglary_houses)
 
-void construct_npc(NpcRecord& r) { r = NpcRecord{}; }
-void construct_dragon(DragonRecord& r) { r = DragonRecord{}; }
-void construct_townsperson(TownsfolkRecord& r) { r = TownsfolkRecord{}; }
-void construct_god(GodRecord& r) { r = GodRecord{}; }
-void construct_spell(SpellRecord& r) { r = SpellRecord{}; }
-void construct_prayer(PrayerRecord& r) { r = PrayerRecord{}; }
-void construct_roar_ability(RoarAbilityRecord& r) { r = RoarAbilityRecord{}; }
-void construct_burglary_house(BurglaryHouseRecord& r) { r = BurglaryHouseRecord{}; }
-
 void init_townsfolk_kinds() {
   mohrt.reputation = 1;
   mohrt.npc_room = "spaceship";

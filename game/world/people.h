@@ -137,15 +137,6 @@ extern PrayerPool prayers;
 extern RoarAbilityPool roar_abilities;
 extern BurglaryHousePool burglary_houses;
 
-void construct_npc(NpcRecord& r);
-void construct_dragon(DragonRecord& r);
-void construct_townsperson(TownsfolkRecord& r);
-void construct_god(GodRecord& r);
-void construct_spell(SpellRecord& r);
-void construct_prayer(PrayerRecord& r);
-void construct_roar_ability(RoarAbilityRecord& r);
-void construct_burglary_house(BurglaryHouseRecord& r);
-
 // Persons by role.
 inline NpcRecord& mohrt = npcs[1];
 inline NpcRecord& farmer_trader = npcs[2];

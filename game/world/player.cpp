@@ -4,5 +4,3 @@
 #include "platform/state.h"
 
 BRV_STATE(PlayerRecord, player)
-
-void construct_player(PlayerRecord& r) { r = PlayerRecord{}; }

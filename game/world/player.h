@@ -347,5 +347,3 @@ struct PlayerRecord {
   int skill_magical_items_learning = 0;
 };
 extern PlayerRecord player;
-
-void construct_player(PlayerRecord& r);

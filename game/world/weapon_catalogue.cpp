@@ -206,8 +206,6 @@ WeaponRecord& weapon_of(std::string_view name, int letter) {
 
 }  // namespace
 
-std::span<const WeaponKindRow> weapon_kinds() { return kind_rows; }
-
 void init_weapon_catalogue() {
   for (std::size_t k = 0; k < kind_rows.size(); ++k) {
     const WeaponKindRow& row = kind_rows[k];

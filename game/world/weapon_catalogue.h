@@ -17,9 +17,6 @@ struct WeaponKindRow {
 inline constexpr int weapon_kind_count = 30;
 inline constexpr int weapons_per_kind = 3;
 
-// The kinds in pool order, three instances each.
-std::span<const WeaponKindRow> weapon_kinds();
-
 // Names, ids, texts, moves and values of every weapon, and the station's weapons placed.
 void init_weapon_catalogue();
 

@@ -22,10 +22,6 @@ inline constexpr int jewellery_kind_count = 31;
 inline constexpr int clothes_kind_count = 46;
 inline constexpr int wearables_per_kind = 3;
 
-// In pool order, three instances each (the thornwick cloak follows the clothes kinds).
-std::span<const JewelleryKindRow> jewellery_kinds();
-std::span<const ClothesKindRow> clothes_kinds();
-
 void init_jewellery_catalogue();
 void init_earrings();
 void init_necklaces();
