@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs="$(nproc)"
 
+bash scripts/format.sh --check
+
 # The mapper's front end first: its tests build dist/, which the mapper program embeds.
 (cd mapper/frontend && { [ -d node_modules ] || npm ci --no-audit --no-fund; } && npm test)
 

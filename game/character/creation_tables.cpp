@@ -1,6 +1,7 @@
 // Races, their age bands and modifiers with every text the creation and allocation screens print for them.
 #include "character/creation_tables.h"
 
+// clang-format off
 constexpr std::array<RaceRow, 6> race_rows = {{
     {"Human", "Humans", " receive +1 charisma, -1 wisdom.\n", {0, 0, 0, 0, -1, 1},
      "You chose Human. Humans, so you receive +1 charisma and -1 wisdom from your race.\n",
@@ -67,6 +68,7 @@ constexpr std::array<RaceRow, 6> race_rows = {{
         "and receive +3 strength, +1 constitution, -1 intelligence, wisdom and charisma.\n",
         "You chose an elder dragonkin, so you receive +3 strength, +1 constitution, -1 intelligence, -1 wisdom and -1 charisma.\n"}}}},
 }};
+// clang-format on
 
 constexpr std::array<MenuChoice, 10> birth_month_choices = {{
     {". Lux\n", "Lux"},

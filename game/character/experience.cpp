@@ -33,6 +33,7 @@ constexpr std::array threshold_bands = std::to_array<ThresholdBand>({
     {30, 1.5},
 });
 
+// clang-format off
 constexpr std::array<std::string_view, 17> skull = {
     "            @@@@@@@@@@@@@@@",
     "          @@@@@@@@@@@@@@@@@@@",
@@ -52,6 +53,7 @@ constexpr std::array<std::string_view, 17> skull = {
     "   @@@@@@@                   @@@@@@@",
     "   @@@@                         @@@@",
 };
+// clang-format on
 
 }  // namespace
 

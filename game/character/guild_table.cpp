@@ -76,6 +76,7 @@ constexpr Minimum cleric_join[] = {
 };
 
 // In the order of the Guild enum.
+// clang-format off
 constexpr GuildRow guild_rows[] = {
     {"fighters", "Fighter", &G::fighter_rank, &G::fighter_join_fee, &G::fighter_requirements_unmet, &G::title_novice_fighter, fighter_seat,
      fighter_masters, fighter_join, &fighter_rank_table, true, false, false, {7, 7, 1}, {7, 7, 1}, &fighter_hooks},
@@ -88,6 +89,7 @@ constexpr GuildRow guild_rows[] = {
     {"clerics", "Cleric", &G::cleric_rank, &G::cleric_join_fee, &G::cleric_requirements_unmet, &G::title_novice_cleric, cleric_seat,
      cleric_masters, cleric_join, &cleric_rank_table, false, true, true, {5, 6, 3}, {5, 5, 5}, &cleric_hooks},
 };
+// clang-format on
 static_assert(std::size(guild_rows) == 5);
 
 }  // namespace

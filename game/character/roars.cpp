@@ -21,10 +21,12 @@ struct RoarRow {
   std::string_view activation;
 };
 
+// clang-format off
 constexpr RoarRow defence{[]() -> RoarAbilityRecord& { return defence_roar_state; }, 0, 13, 20, 18, 24,
                           "You let out a mighty roar, bolstering yourself and reducing the damage you take for a short time.\n"};
 constexpr RoarRow balance{[]() -> RoarAbilityRecord& { return balance_roar_state; }, 3, 15, 25, 20, 26,
                           "You let out a mighty roar, increasing your footwork and balance.\n"};
+// clang-format on
 
 void roar(const RoarRow& row) {
   if (guilds.fighter_rank < row.rank) {

@@ -70,6 +70,7 @@ int shadow_counter(int rank) { return std::min(2 + rank / 8, 6); }
 int combat_counter(int rank) { return 5 + rank / 4; }
 
 // In the order the wear-offs, "?soul" and end_all_soul_buffs walk them.
+// clang-format off
 constexpr std::array<SoulPowerRow, 11> soul_rows{{
     {"silence", "Soul Silence", "Soul Silence", 3, &S::soul_silence_active, &S::soul_silence_used_today, &S::soul_silence_power,
      &S::soul_silence_learned, &SoulState::soul_silence_countdown, fixed<4>, rank_itself,
@@ -117,6 +118,7 @@ constexpr std::array<SoulPowerRow, 11> soul_rows{{
        {&P::spirit_resistance, same, false}}},
      hiding_focus, Limit::daily},
 }};
+// clang-format on
 
 const SoulPowerRow& row_of(std::string_view word) {
   for (const auto& row : soul_rows) {

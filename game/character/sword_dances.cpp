@@ -86,6 +86,7 @@ int divine_damage(SwordDanceRecord& d) {
 constexpr std::string_view bang = "!\n";
 constexpr std::string_view opportunity = "!\nYou wait for the right opportunity, as your foe moves a foot, you strike!\n";
 
+// clang-format off
 constexpr std::array<DanceRow, sword_dance_count> dance_rows{{
     {"wind over mountain", {"dodge", "parry", "dodge", "parry"}, [] { return balance() >= 30; },
      "Wind over mountain sword dance already performed for this day.\n", [] { breathing(20); }, Announce::wind, bang, "", 0, 0, 0, nullptr,
@@ -154,6 +155,7 @@ constexpr std::array<DanceRow, sword_dance_count> dance_rows{{
      },
      Announce::divine, "!\nYou strike downwards with holy might unto your foe!\n", "", 0, 0, 0, divine_hit, divine_damage},
 }};
+// clang-format on
 
 constexpr size_t heron = 6;
 static_assert(dance_rows[heron].name == "heron takes flight");

@@ -27,6 +27,7 @@ struct TattooDesign {
   bool dengin_only;
 };
 
+// clang-format off
 constexpr std::array designs = std::to_array<TattooDesign>({
     {11, "A large golden dragon coiled around the upper left arm with its head resting on the neck.\n",
      "a large golden dragon coiled around the upper left arm with its head resting on the neck.\n", false},
@@ -45,6 +46,7 @@ constexpr std::array designs = std::to_array<TattooDesign>({
     {16, "A mystical phoenix rising from fiery ashes, wings spread wide across the back and flames licking up the sides.\n",
      "a mystical phoenix rising from fiery ashes, wings spread wide across the back and \nflames licking up the sides.\n", true},
 });
+// clang-format on
 
 constexpr std::array tattooing_stages = std::to_array<NarratedStage>({
     {"The first sharp strike of hammer on needle bites into your skin", 4},

@@ -33,6 +33,7 @@ bool any_novice() {
 }
 
 // In the order "?titles" lists them.
+// clang-format off
 constexpr std::array title_rows = std::to_array<TitleRow>({
     {"Ork Slayer", "ork Slayer", [] { return guilds.title_ork_slayer == 2; }, {}},
     {"Novice", "novice", any_novice, {}},
@@ -51,6 +52,7 @@ constexpr std::array title_rows = std::to_array<TitleRow>({
     {"Warrior", "warrior", [] { return guilds.title_warrior == 2 && guilds.fighter_rank >= 5u; },
      {{{&PlayerRecord::skill_parry, 3}, {&PlayerRecord::skill_evasion, 3}}}},
 });
+// clang-format on
 
 const TitleRow* worn_title() {
   for (const auto& row : title_rows) {

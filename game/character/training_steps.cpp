@@ -66,6 +66,7 @@ struct StepRow {
 constexpr BandGains disarm_gains{1, 2, 3};
 constexpr BandGains lockpick_gains{2, 3, 4};
 
+// clang-format off
 constexpr std::array step_rows = std::to_array<StepRow>({
     {"backstab", &PlayerRecord::skill_backstab, magic_reference},
     {"blaster", &PlayerRecord::skill_blaster, weapon_reference},
@@ -118,6 +119,7 @@ constexpr std::array step_rows = std::to_array<StepRow>({
     {"wind_magic_spell", &PlayerRecord::skill_wind, spell_reference, {}, nullptr, spellbook_penalty},
     {"spirit_magic_spell", &PlayerRecord::skill_spirit, spell_reference, {}, nullptr, spellbook_penalty, spirit_gained},
 });
+// clang-format on
 // The two trading steps on a price run their own variant of the rule.
 static_assert(step_rows.size() == 50);
 

@@ -74,12 +74,14 @@ struct Venom {
   std::string_view resisted_line;
   std::string_view full_line;
 };
+// clang-format off
 constexpr Venom serpent_venom{3, 10, 6, 1, 2, 10, "VENOM SERPENT POISON RESISTANCE ROLL = ",
                               "You manage to resist the worst of the venom serpent's poison, reducing the damage!\n",
                               "You fail to resist the venom serpent's poison, taking full damage over time!\n"};
 constexpr Venom spider_venom{4, 10, 8, 2, 4, 15, "HUGE SPIDER VENOM RESISTANCE ROLL = ",
                              "You manage to resist the worst of the huge spider's venom, reducing the damage!\n",
                              "You fail to resist the huge spider's venom, taking full damage over time!\n"};
+// clang-format on
 
 void poison_player(const Venom& v) {
   fight.player_poisoned = 2;

@@ -64,6 +64,7 @@ constexpr StepHook taunt = cultist_taunt_step;
 constexpr KindHook extra = cultist_ranged_extra_damage;
 constexpr KindHook cut = cultist_ranged_melee_penalty;
 
+// clang-format off
 constexpr std::array<FightKindRow, 10> rows{{
     {"initiate", S::melee, taunt, nullptr, nullptr, nullptr, nullptr, initiate, {}, {}, ""},
     {"follower", S::melee, taunt, nullptr, nullptr, nullptr, nullptr, follower, {}, {}, ""},
@@ -78,6 +79,7 @@ constexpr std::array<FightKindRow, 10> rows{{
     {"puppet master", S::ranged, taunt, nullptr, extra, cut, nullptr, puppet_master, spell_shots, {},
      " It unleashes chaos at you!"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -72,6 +72,7 @@ struct TauntRow {
   Losses resisted;
 };
 
+// clang-format off
 constexpr std::array<TauntRow, 13> ladder{{
     {"Don't think, it hurts, just buy more BTC! \n", 4, {1, 0, 0}, pierce_health, Condition::none, resist_cultist, {}},
     {"HODL BTC or burn in altcoin hell, heretic!\n", 5, {1, 1, 0}, pierce_health_stamina, Condition::none,
@@ -95,6 +96,7 @@ constexpr std::array<TauntRow, 13> ladder{{
      pierce_all, Condition::parry, resist_some, {2, 2, 2}},
     {"I'm not insane! I'm the invisible hand!\n", 15, {5, 5, 5}, pierce_all, Condition::stun, resist_some, {3, 2, 2}},
 }};
+// clang-format on
 
 void lose(const Losses& l) {
   player.health -= l.health;

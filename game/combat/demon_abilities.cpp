@@ -32,6 +32,7 @@ constexpr std::array<Aura, 8> auras{{{2, 1, 0}, {3, 1, 0}, {4, 2, 0}, {5, 2, 0},
 
 constexpr auto fire = &PlayerRecord::fire_resistance;
 constexpr auto shadow = &PlayerRecord::shadow_resistance;
+// clang-format off
 constexpr BoltRow inferno_fire_bolt{10, 3, 7, fire, "The inferno mage hurls a fire bolt at you from its staff, dealing ",
                                     "inferno mage fire bolt spell_save = "};
 constexpr BoltRow inferno_shadow_bolt{
@@ -48,6 +49,7 @@ constexpr BoltRow noble_hell_bolt{
 constexpr BoltRow noble_shadow_bolt{
     8, 8, 7, shadow, "The demon noble raises a clawed hand and hurls a swirling black shadow bolt at you, dealing ",
     "demon noble shadow bolt spell_save = "};
+// clang-format on
 
 void apply_aura(const Aura& a) {
   print(dye_light_red("The demons aura surrounds it!\n"));

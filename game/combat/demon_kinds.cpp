@@ -64,6 +64,7 @@ constexpr L demon_noble{"The demon noble swings its colossal hellblade with worl
 constexpr StepHook aura = demon_aura_steps;
 constexpr KindHook extra = demon_extra_damage;
 
+// clang-format off
 constexpr std::array<FightKindRow, 10> rows{{
     {"imp", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, imp, {}, {}, ""},
     {"flame sprite", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, flame_sprite, {}, {}, "", "flame_sprite",
@@ -80,6 +81,7 @@ constexpr std::array<FightKindRow, 10> rows{{
     {"demon noble", S::melee, demon_noble_steps, nullptr, nullptr, nullptr, nullptr, demon_noble, {}, {}, "", "", "",
      false, true},
 }};
+// clang-format on
 
 }  // namespace
 

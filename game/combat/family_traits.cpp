@@ -14,6 +14,7 @@ using R = RetreatSource;
 constexpr std::string_view engaged_mode = "engaged mode = ";
 constexpr std::string_view squeek = " squeeks loudly as it fails to retreat from you.\n";
 
+// clang-format off
 constexpr std::array<FamilyTraits, creature_family_count> rows{{
     {F::rat, "rat", "rat", "all rats disengaged\n", 6, R::own, 7, 0, squeek, " turn.\n", false, true, false, true,
      Restore::template_values, "", false, false, "", aura_of_fear_tick},
@@ -49,6 +50,7 @@ constexpr std::array<FamilyTraits, creature_family_count> rows{{
      Restore::template_values, "", false, false, "manimal DEATH CHECK START\n", nullptr,
      "killed_a_manimal AFTER creature_dead - in multi_combat_manimal.h"},
 }};
+// clang-format on
 
 constexpr bool rows_in_pool_order() {
   for (int i = 0; i < creature_family_count; ++i)

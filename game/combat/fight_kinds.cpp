@@ -30,6 +30,7 @@ constexpr L mountain_troll_swing{"It snarls and swings huge club st you."};
 constexpr L corvin_sword{"He growls unintelligently and swings a short phase sword at you."};
 constexpr L corvin_pistol{"He aims a small phase pistol at you."};
 
+// clang-format off
 constexpr std::array<FightKindRow, 4> rats{{
     {"space rat", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, {}, ""},
     {"forest rat", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, rat_bite, rat_spit, {}, ""},
@@ -59,6 +60,7 @@ constexpr std::array<FightKindRow, 1> villain{{
     {"corvin slate", S::own, nullptr, corvin_slate_1a_turn, corvin_slate_pistol_drain, corvin_slate_sword_bonus,
      nullptr, corvin_sword, corvin_pistol, {}, ""},
 }};
+// clang-format on
 
 constexpr FightKindRow plain{"", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, ""};
 

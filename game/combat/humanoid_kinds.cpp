@@ -63,6 +63,7 @@ constexpr L ogre_king{
 
 constexpr KindHook extra = humanoid_extra_damage;
 
+// clang-format off
 constexpr std::array<FightKindRow, 10> rows{{
     {"bandit", S::melee, bandit_steps, nullptr, nullptr, nullptr, nullptr, bandit, {}, {}, ""},
     {"brigand", S::stalking, brigand_steps, nullptr, nullptr, nullptr, nullptr, brigand, {}, {}, ""},
@@ -77,6 +78,7 @@ constexpr std::array<FightKindRow, 10> rows{{
     {"ogre warlord", S::melee, ogre_warlord_steps, nullptr, nullptr, nullptr, nullptr, ogre_warlord, {}, {}, ""},
     {"ogre king", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, ogre_king, {}, {}, ""},
 }};
+// clang-format on
 
 }  // namespace
 

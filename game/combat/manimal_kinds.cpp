@@ -63,6 +63,7 @@ constexpr L huge_spider{"The huge spider leaps and bites with venomous fangs, in
 
 constexpr KindHook extra = manimal_extra_damage;
 
+// clang-format off
 constexpr std::array<FightKindRow, 10> rows{{
     {"angry boar", S::melee, angry_boar_steps, nullptr, nullptr, nullptr, nullptr, angry_boar, {}, {}, ""},
     {"raging bear", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, raging_bear, {}, {}, ""},
@@ -78,6 +79,7 @@ constexpr std::array<FightKindRow, 10> rows{{
     {"giant toad", S::melee, giant_toad_steps, nullptr, nullptr, nullptr, nullptr, giant_toad, {}, {}, ""},
     {"huge spider", S::melee, huge_spider_steps, nullptr, nullptr, nullptr, nullptr, huge_spider, {}, {}, ""},
 }};
+// clang-format on
 
 }  // namespace
 

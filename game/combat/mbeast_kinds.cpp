@@ -61,6 +61,7 @@ constexpr L mountain_giant_throws{"The mountain giant tears a gigantic slab of r
 
 constexpr KindHook giant = mbeast_giant_extra_damage;
 
+// clang-format off
 constexpr std::array<FightKindRow, 10> rows{{
     {"slime", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, slime, {}, {}, ""},
     {"greater slime", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, greater_slime, {}, {}, ""},
@@ -75,6 +76,7 @@ constexpr std::array<FightKindRow, 10> rows{{
     {"mountain giant", S::ranged, nullptr, nullptr, giant, nullptr, nullptr, mountain_giant, mountain_giant_throws, {},
      "", "", "", true},
 }};
+// clang-format on
 
 }  // namespace
 

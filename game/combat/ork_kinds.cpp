@@ -48,6 +48,7 @@ constexpr L ork_warlock{"The Ork Warlock thrusts clawed hands, unleashing purple
                         "The Warlock snarls dark words, sending a surge of power.", "It hurls a bolt of forbidden warp energy."};
 constexpr std::array<std::string_view, 1> scout_arrow{"With a scream it looses an arrow directly at you"};
 
+// clang-format off
 constexpr std::array<FightKindRow, 10> rows{{
     {"space ork", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, space_ork, {}, {}, ""},
     {"ork thug", S::melee, nullptr, nullptr, nullptr, nullptr, nullptr, ork_thug, {}, {}, ""},
@@ -62,6 +63,7 @@ constexpr std::array<FightKindRow, 10> rows{{
      assassin_from_hiding, ""},
     {"ork warlock", S::melee, ork_warlock_steps, nullptr, nullptr, nullptr, nullptr, ork_warlock, {}, {}, ""},
 }};
+// clang-format on
 
 }  // namespace
 

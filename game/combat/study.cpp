@@ -121,12 +121,14 @@ struct CreatureStudyRow {
   bool steal_first;
 };
 
+// clang-format off
 constexpr CreatureStudyRow animal_row{4, LoreSkill::animal_lore, 2, &PlayerRecord::skill_animal_lore,
                                       ", you focus and try to learn as much as you can about it.", true,
                                       "You fail to learn anything useful from the ", false};
 constexpr CreatureStudyRow monster_row{3, LoreSkill::appraisal, 3, &PlayerRecord::skill_appraisal,
                                        "You attempt to study your target, you focus and try to learn as much as you can.",
                                        false, "You fail to learn anything useful from studying the ", true};
+// clang-format on
 
 void assess_by_depth(int depth, bool steal_first) {
   if (steal_first) assess_steal_chance();

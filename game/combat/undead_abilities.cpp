@@ -24,6 +24,7 @@ constexpr int skeleton_mage = 7;
 constexpr int mummy = 8;
 constexpr int death_knight = 9;
 
+// clang-format off
 constexpr BoltRow fire_bolt{6, 4, 5, &PlayerRecord::fire_resistance,
                             "The skeleton mage hurls a fire bolt at you from its staff, dealing ",
                             "skeleton mage fire bolt spell_save = "};
@@ -31,6 +32,7 @@ constexpr BoltRow shadow_bolt{8, 3, 5, &PlayerRecord::shadow_resistance,
                               "The skeleton mage raises a clawed hand and hurls a swirling black shadow bolt at you, "
                               "dealing ",
                               "skeleton mage shadow bolt spell_save = "};
+// clang-format on
 
 void skeleton_mage_pushback() {
   if (world.gm_mode == 1) print(dye_yellow("GM - PUSHBACK SPELLBLOCK\n"));

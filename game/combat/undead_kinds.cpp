@@ -49,6 +49,7 @@ constexpr KindHook extra = undead_ranged_extra_damage;
 constexpr KindHook cut = undead_ranged_melee_penalty;
 constexpr KindHook drain = undead_drain_by_type;
 
+// clang-format off
 constexpr std::array<FightKindRow, 10> rows{{
     {"zombie", S::melee, undead_banishment_check, nullptr, nullptr, nullptr, drain, zombie, {}, {}, ""},
     {"shadow", S::melee, undead_banishment_check, nullptr, nullptr, nullptr, drain, shadow, {}, {}, ""},
@@ -64,6 +65,7 @@ constexpr std::array<FightKindRow, 10> rows{{
     {"death knight", S::melee, death_knight_steps, nullptr, nullptr, nullptr, drain, death_knight, {}, {}, "",
      "death_knight"},
 }};
+// clang-format on
 
 }  // namespace
 

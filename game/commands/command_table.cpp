@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 constexpr CommandEntry rows[] = {
     {1, "display_1", "shell", Form::words, command_words<"display 1">, {}, {}},
     {2, "display_2", "shell", Form::words, command_words<"display 2">, {}, {}},
@@ -863,6 +864,7 @@ constexpr CommandEntry rows[] = {
     {547, "climb_", "crime", Form::prefix, command_words<"climb ">, {}, {30, Unit::seconds, Timing::after}},
     {548, "pick_", "crime", Form::prefix, command_words<"pick ">, {}, {30, Unit::seconds, Timing::after}},
 };
+// clang-format on
 
 constexpr bool positions_run_in_order() {
   for (int i = 0; i < static_cast<int>(std::size(rows)); ++i)

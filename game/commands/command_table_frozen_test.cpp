@@ -21,6 +21,7 @@ struct FrozenRow {
   bool keeps;
 };
 
+// clang-format off
 constexpr FrozenRow frozen[] = {
     {"display_1", 1, "shell", Form::words, "display 1", "", {0, Unit::none, Timing::none}, false},
     {"display_2", 2, "shell", Form::words, "display 2", "", {0, Unit::none, Timing::none}, false},
@@ -871,6 +872,7 @@ constexpr FrozenRow frozen[] = {
     {"climb_", 547, "crime", Form::prefix, "climb ", "", {30, Unit::seconds, Timing::after}, false},
     {"pick_", 548, "crime", Form::prefix, "pick ", "", {30, Unit::seconds, Timing::after}, false},
 };
+// clang-format on
 
 std::string slot_text(Slot slot) {
   switch (slot) {

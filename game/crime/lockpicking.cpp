@@ -70,6 +70,7 @@ struct LockRow {
   bool step_debug = false;  // the chest shows its roll before and after the lockpick and against its target
 };
 
+// clang-format off
 constexpr LockRow chest_lock{"chest", 10, true, false, 7, 2, "Click! You manage to unlock the chest.\n",
                              "You fiddle with the chest but are unable to unlock it.\n", true};
 constexpr LockRow cabinet_lock{"cabinet", 8, true, false, 7, 2, "Click! You manage to unlock the cabinet.\n",
@@ -78,6 +79,7 @@ constexpr LockRow cellar_lock{"cellar", 8, false, true, 7, 2, "Click! You manage
                               "You fiddle with the old cellar door but are unable to unlock it.\n"};
 constexpr LockRow mausoleum_lock{"mausoleum", 10, false, true, 8, 0, "Click! You manage to unlock the mausoleom door.\n",
                                  "You fiddle with the mausoleom door but are unable to unlock it.\n"};
+// clang-format on
 
 int armour_term(const LockRow& lock) {
   if (!lock.rogue_full_armour || player.class_name == "Rogue") return player.armour;

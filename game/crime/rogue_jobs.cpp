@@ -45,12 +45,14 @@ struct GuildmasterJobs {
 NpcRecord& galak_npc() { return galak; }
 NpcRecord& tayla_npc() { return tayla; }
 
+// clang-format off
 const std::array<GuildmasterJobs, 2> masters{{
     {galak_npc, "Galak", 0, &RogueJobOffers::galak_offer, {"Salted Meat", "Ale", "Birch Logs", "Milk", "Iron Ore"},
      {"a", "an", "a", "a", "a"}},
     {tayla_npc, "Tayla", 5, &RogueJobOffers::tayla_offer, {"Milk", "Steal Ingots", "Coal", "Wheat", "Flour"},
      {"a", "a", "a", "a", "a"}},
 }};
+// clang-format on
 const GuildmasterJobs& galak_jobs = masters[0];
 const GuildmasterJobs& tayla_jobs = masters[1];
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view disarm_hint = ", you should probably try to ";
 
+// clang-format off
 constexpr auto place_rows = std::to_array<SearchPlace>({
     {"medical bay", "medipack_found", 6, 2,
      {{"You search the area and find a "},
@@ -92,6 +93,7 @@ constexpr auto place_rows = std::to_array<SearchPlace>({
       {".\n"}},
      "barrel_passage_found"},
 });
+// clang-format on
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<CropRow, crop_count> rows{{
     {carrot, "carrot", "  - Carrot    seeds  (", "carrot", "  Carrots     x", "Carrots", "    ", "carrots",
      {" to sell me.\n", " carrots to sell me.\n"}, {2, 3}},
@@ -23,6 +24,7 @@ constexpr std::array<CropRow, crop_count> rows{{
     {wheat, "wheat", "  - Wheat     seeds  (", "wheat", "  Wheat       x", "Wheat", "      ", "wheat",
      {" wheat to sell me.\n", " wheat to sell me.\n"}, {3, 2}},
 }};
+// clang-format on
 
 constexpr bool rows_in_crop_order() {
   for (std::size_t i = 0; i < rows.size(); ++i)

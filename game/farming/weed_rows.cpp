@@ -3,6 +3,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<WeedKindRow, 2> rows{{
     {normal_weeds, "normal", 5, 10, 4, "lg",
      {"Tiny green weed shoots barely peek through the soil, scattered and weak.\n",
@@ -23,6 +24,7 @@ constexpr std::array<WeedKindRow, 2> rows{{
      "There is no poison on your farming tools, without this the exoria weeds grow back.\n",
      "You did a lot of damage, there is only a small amount of exoria weeds left.\n", 15, 22, 9, 2, 1, 10, 15, 12},
 }};
+// clang-format on
 static_assert(rows[normal_weeds].kind == normal_weeds && rows[exoria_weeds].kind == exoria_weeds);
 
 }  // namespace

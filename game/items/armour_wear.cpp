@@ -21,6 +21,7 @@ struct ArmourSlotRow {
   std::string_view occupied;
 };
 
+// clang-format off
 constexpr std::array<ArmourSlotRow, 3> armour_slots{{
     {"body", "on body", {&PlayerRecord::worn_body1, &PlayerRecord::worn_body1_used, &PlayerRecord::worn_body1_text},
      "Body slot is occupied."},
@@ -29,6 +30,7 @@ constexpr std::array<ArmourSlotRow, 3> armour_slots{{
     {"hands", "hands", {&PlayerRecord::worn_hands, &PlayerRecord::worn_hands_used, &PlayerRecord::worn_hands_text},
      "Hands slot is occupied."},
 }};
+// clang-format on
 
 struct ArmourRow {
   std::string_view word;

@@ -60,6 +60,7 @@ void list_forage(const std::string&) { list_forage_pouch(); }
 void list_quiver(const std::string&) { show_quiver_contents(); }
 
 using P = Place;
+// clang-format off
 constexpr LookRow small_pouch_look{"small pouch", "the small pouch", 3, {P::waist, P::main_hand, P::off_hand}, 3,
                                    "You need the small pouch on your waist or in a hand to look or rummage in it.\n",
                                    list_small_pouch};
@@ -79,6 +80,7 @@ constexpr LookRow dagger_sheath_look{"dagger sheath", "the dagger sheath", 3, {P
 constexpr LookRow small_axe_harness_look{"small axe harness", "the small axe harness", 3,
                                          {P::waist, P::room, P::main_hand, P::off_hand, P::back_slot}, 5,
                                          "There is no small axe harness here.\n", list_id};
+// clang-format on
 constexpr LookRow holster_look{"holster", "the holster", 1, {P::waist, P::room, P::main_hand, P::off_hand}, 4,
                                "There is no holster here.\n", list_id};
 

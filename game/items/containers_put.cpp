@@ -139,12 +139,14 @@ struct WornKind {
   void (*say_full)();
 };
 
+// clang-format off
 constexpr WornKind backpack{"backpack", "back", 3, "This item is too big to fit in your backpack.\n",
                             "You are not wearing a backpack.\n", " in your backpack.\n", say_backpack_full};
 constexpr WornKind small_pouch{"small pouch", "waist", 2, "This item is too big to fit in your small pouch.\n",
                                "You are not wearing a small pouch.\n", " in your small pouch.\n", say_small_pouch_full};
 constexpr WornKind large_pouch{"large pouch", "waist", 2, "This item is too big to fit in your large pouch.\n",
                                "You are not wearing a large pouch.\n", " in your large pouch.\n", say_large_pouch_full};
+// clang-format on
 
 void put_in_worn(const WornKind& kind, const Hand& hand) {
   const int size = held_size(hand);

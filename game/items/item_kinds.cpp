@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kind_count = 197;
 
+// clang-format off
 constexpr std::array<ItemKindRow, kind_count> kinds{{
     // Weapons.
     {"rusty dagger", "", "rusty dagger", "rusty dagger", ItemCategory::weapon, 3, false},
@@ -220,6 +221,7 @@ constexpr std::array<ItemKindRow, kind_count> kinds{{
     {"small topaz", "", "small topaz", "small topaz", ItemCategory::gemstone, 5, false},
     {"small diamond", "", "small diamond", "small diamond", ItemCategory::gemstone, 5, false},
 }};
+// clang-format on
 
 constexpr bool words_unique() {
   for (std::size_t i = 0; i < kinds.size(); ++i) {

@@ -39,6 +39,7 @@ struct SpellbookPage {
 
 constexpr int page_count = 10;
 
+// clang-format off
 constexpr std::array<SpellbookPage, page_count> pages{{
     {1, true, false, 0, {}, 2, 8,
      {"You open the spellbook to its first chapter, its old dark leather cover soft to the touch.\n"
@@ -132,6 +133,7 @@ constexpr std::array<SpellbookPage, page_count> pages{{
      &MagicWordsState::word_sircas_known, "sircas", &SpellStudyState::sircas_studied_today,
      "You feel more studied on using the sircas spell for a day.\n", train_spirit_magic_spell, 4},
 }};
+// clang-format on
 
 bool spellbook_held() {
   const RecipeRecord* book = find_by_id(recipes, "thornwick spellbook 1a");

@@ -189,6 +189,7 @@ ExitOutcome cliff_climb(const ExitRow& row) {
   }
 }
 
+// clang-format off
 constexpr std::array<ExitRow, 143> rows{{
     {"esora village - farmers guild", "guild|go guild", "esora village - inside farmers guild", open_hours_on_foot, false, false},
     {"yarom village - market square", "guild|go guild", "yarom village - inside farmers guild", open_hours_on_foot, false, false},
@@ -334,6 +335,7 @@ constexpr std::array<ExitRow, 143> rows{{
     {"dengin village - dwarven smiths workshop", "main forge|go main forge", "dengin village - inside dwarven smiths", nullptr, false, false},
     {"esu trading post - esu cemetry", "mausoleum|go mausoleum", "esu trading post - inside mausoleum", mausoleum_lock, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::doors, rows};
 

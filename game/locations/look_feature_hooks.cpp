@@ -37,6 +37,7 @@ constexpr FurnitureLook storage_chest_look{
     "To get an item type ", "get <item> from storage chest", "To put an item in here type ",
     "put <item> in storage chest"};
 
+// clang-format off
 constexpr FurnitureLook weapon_rack_look{
     "The weapon rack is made of sturdy oak wood, its surface polished to a smooth finish.\n"
     "Pegs and brackets of dark iron line its front, each shaped to cradle a blade, a haft or a\n"
@@ -59,6 +60,7 @@ constexpr FurnitureLook armour_stand_look{
     "It looks almost like a silent guard keeping watch over the room.\n",
     "To get your armour type ", "get armour", "To put your armour back type ", "put armour on armour stand",
     "The armour needs to be in your main hand to put it on the stand.\n"};
+// clang-format on
 
 }  // namespace
 

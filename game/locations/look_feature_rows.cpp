@@ -23,6 +23,7 @@ struct FeatureRow {
   bool alchemy = false;
 };
 
+// clang-format off
 constexpr auto feature_rows = std::to_array<FeatureRow>({
     {"artifact", {}, {}, {}, look_artifact},
     {"sky", {}, {}, {}, look_sky},
@@ -164,6 +165,7 @@ constexpr auto feature_rows = std::to_array<FeatureRow>({
      "There are no panels here.\n"},
     {"mayor", "esora village - inside mayors house", {}, "There is no mayor here.\n"},
 });
+// clang-format on
 
 constexpr std::string_view mayor_text =
     "Before you stands a short, stout creature, no taller than a child, with a weathered\n"

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 101> rows{{
     {"town of orlan - castle entrance hall", "forecourt|go forecourt", "town of orlan - castle forecourt", nullptr, false, false},
     {"town of orlan - castle entrance hall", "left door|go left door", "town of orlan - castle left hallway", nullptr, false, false},
@@ -109,6 +110,7 @@ constexpr std::array<ExitRow, 101> rows{{
     {"town of orlan - castle upper hallway", "lords quarters|go lords quarters", "", orlan_refusal, false, false},
     {"town of orlan - castle upper hallway", "ladys chambers|go ladys chambers", "", orlan_refusal, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::orlan, rows};
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 36> rows{{
     {"town of orlan - inside church", "outside|go outside|out|go out", "town of orlan - church plaza", nullptr, false, false},
     {"town of orlan - inside church", "oak door|go oak door", "town of orlan - church hallway", nullptr, false, false},
@@ -44,6 +45,7 @@ constexpr std::array<ExitRow, 36> rows{{
     {"sewers of orlan - ultra funky water", "southwest", "sewers of orlan - mega funky water", nullptr, false, false},
     {"sewers of orlan - deadend", "southwest", "sewers of orlan - brown corner", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::orlan, rows};
 

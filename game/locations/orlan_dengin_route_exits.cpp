@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 71> rows{{
     {"orlan-dengin caravan route - outside orlan west gate", "north", "orlan caravan route - orlan western outskirts", nullptr, false, false},
     {"orlan-dengin caravan route - outside orlan west gate", "southwest", "orlan-dengin caravan route - coastal trail", nullptr, false, false},
@@ -79,6 +80,7 @@ constexpr std::array<ExitRow, 71> rows{{
     {"orlan-dengin caravan route - upland path", "east", "orlan-dengin caravan route - ridge ascent", nullptr, false, false},
     {"orlan-dengin caravan route - upland path", "northwest", "orlan-dengin caravan route - dengin east entrance", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::routes, rows};
 

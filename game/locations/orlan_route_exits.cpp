@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 166> rows{{
     {"orlan caravan route - esu south gate", "south", "orlan caravan route - grassy sweep", nullptr, false, false},
     {"orlan caravan route - esu south gate", "northwest", "esu trading post - southwest outside esu", nullptr, false, false},
@@ -174,6 +175,7 @@ constexpr std::array<ExitRow, 166> rows{{
     {"orlan caravan route - eastern drift", "west", "orlan caravan route - lavender fields", nullptr, false, false},
     {"orlan caravan route - eastern slopes", "west", "orlan caravan route - southeastern knolls", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::routes, rows};
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 214> rows{{
     {"town of orlan - luc street mid", "north", "town of orlan - west gate", nullptr, false, false},
     {"town of orlan - luc street mid", "south", "town of orlan - luc street south", nullptr, false, false},
@@ -222,6 +223,7 @@ constexpr std::array<ExitRow, 214> rows{{
     {"town of orlan - mages guild", "southeast", "town of orlan - ophia street northwest", nullptr, false, false},
     {"town of orlan - mages guild", "guild|go guild", "town of orlan - mages guild common room", orlan_door, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::orlan, rows};
 

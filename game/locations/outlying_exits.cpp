@@ -50,6 +50,7 @@ ExitOutcome hill_climb(const ExitRow& row) {
   }
 }
 
+// clang-format off
 constexpr std::array<ExitRow, 221> rows{{
     {"erstu hills - valley", "north", "erstu hills - slope up", nullptr, false, false},
     {"erstu hills - valley", "southeast", "erstu hills - hilltop", nullptr, false, false},
@@ -273,6 +274,7 @@ constexpr std::array<ExitRow, 221> rows{{
     {"yarom beach - coastal path", "northwest", "yarom village - cliffside lookout", nullptr, false, false},
     {"yarom beach - cove interior", "southwest", "yarom beach - hidden cove", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::outlying, rows};
 

@@ -778,6 +778,7 @@ static_assert(std::size(moves) == 739);
 
 // Rows that the exit tables cannot give: `own` rows show a room other than the move's destination, `long_only`
 // rows take only the long word, and the rest lead into rooms whose way in lands with their region.
+// clang-format off
 constexpr PeerRow rows_of_their_own[] = {
     {north, "town of orlan - docks corner", "town of orlan - docks entrance", PeerTarget::own},
     {north, "town of orlan - market street", "town of orlan - ophia street north", PeerTarget::own},
@@ -977,6 +978,7 @@ constexpr PeerRow rows_of_their_own[] = {
     {door, "town of tenate - traders guild hallway", "town of tenate - traders guild office", PeerTarget::own},
     {door, "town of tenate - traders guild office", "town of tenate - traders guild hallway", PeerTarget::own},
 };
+// clang-format on
 
 static_assert(std::size(rows_of_their_own) == 197);
 

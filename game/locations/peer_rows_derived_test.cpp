@@ -11,6 +11,7 @@ namespace {
 
 using enum PeerGroup;
 
+// clang-format off
 constexpr PeerRow hand_written[] = {
     {north, "alysi outskirts - lowland fields", "alysi outskirts - meadow trail"},
     {north, "alysi outskirts - meadow trail", "alysi village - southern path"},
@@ -1512,6 +1513,7 @@ constexpr PeerRow hand_written[] = {
     {door, "yarom village - inside inn room", "yarom village - inside inn upstairs"},
     {door, "yarom village - inside inn upstairs", "yarom village - inside inn room"},
 };
+// clang-format on
 
 using Key = std::pair<PeerGroup, std::string_view>;
 

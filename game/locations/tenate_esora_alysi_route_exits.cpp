@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 168> rows{{
     {"tenate caravan route - outside tenate south gate", "east", "tenate caravan route - eastern reach", nullptr, false, false},
     {"tenate caravan route - outside tenate south gate", "west", "tenate caravan route - grassy slope", nullptr, false, false},
@@ -176,6 +177,7 @@ constexpr std::array<ExitRow, 168> rows{{
     {"tenate-alysi caravan route - alysi east entrance", "northwest", "", refused_way, false, false},
     {"tenate-alysi caravan route - alysi east entrance", "southwest", "", refused_way, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::routes, rows};
 

@@ -183,6 +183,7 @@ ExitOutcome barrels_found(const ExitRow&) {
 // The ladder out of the sewers answers to "up" alone, not to its short form.
 ExitOutcome ladder_up(const ExitRow&) { return refuse_if(world.command_line != "up"); }
 
+// clang-format off
 constexpr std::array<ExitRow, 268> rows{{
     {"town of tenate - south gate", "north", "town of tenate - south street", nullptr, false, false},
     {"town of tenate - south gate", "gate|go gate", "tenate caravan route - outside tenate south gate", town_gate, true, false},
@@ -454,6 +455,7 @@ constexpr std::array<ExitRow, 268> rows{{
     // The shop prints "door" beside "out"; both lead back to the street.
     {"town of tenate - inside armour shop", "door|go door", "town of tenate - armour shop", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::tenate, rows};
 

@@ -50,6 +50,7 @@ struct GuildOffice {
   bool clock_by_day;
 };
 
+// clang-format off
 constexpr std::array<GuildOffice, 5> offices{{
     {"town of tenate - fighters guild captain's office", []() -> NpcRecord& { return esmerelda; },
      []() -> NpcRecord& { return fighter_trainer; }, {8, 22},
@@ -75,6 +76,7 @@ constexpr std::array<GuildOffice, 5> offices{{
      "The guildmaster {a:Tayla} sits at her desk, reviewing documents and meeting trusted members.\n",
      "A single lantern burns on the empty desk.\n", "", "", false, false},
 }};
+// clang-format on
 
 const GuildOffice* office_here() {
   for (const GuildOffice& office : offices)

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 114> rows{{
     {"tenate caravan route - northwestern bend", "southeast", "tenate caravan route - vast plains", nullptr, false, false},
     {"tenate caravan route - northwestern bend", "north", "tenate caravan route - boundless plains", nullptr, false, false},
@@ -122,6 +123,7 @@ constexpr std::array<ExitRow, 114> rows{{
     {"tenate caravan route - outside tenate south gate", "south", "tenate caravan route - tenate outskirts", nullptr, false, false},
     {"tenate caravan route - outside tenate south gate", "gate|go gate", "town of tenate - south gate", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::routes, rows};
 

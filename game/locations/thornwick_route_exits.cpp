@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 200> rows{{
     {"thornwick caravan route - southern patch", "north", "thornwick caravan route - verdant field", nullptr, false, false},
     {"thornwick caravan route - southern patch", "south", "thornwick caravan route - grassy clearing", nullptr, false, false},
@@ -208,6 +209,7 @@ constexpr std::array<ExitRow, 200> rows{{
     {"esu trading post - southwest outside esu", "northwest", "thornwick caravan route - esu west gate", nullptr, false, false},
     {"esu trading post - esu cemetry", "southeast", "esu trading post - northwest outside esu", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::routes, rows};
 

@@ -26,6 +26,7 @@ ExitOutcome rubble_gap_hidden(const ExitRow&) {
   return {};
 }
 
+// clang-format off
 constexpr std::array<ExitRow, 215> rows{{
     {"esora village - farmers guild", "north", "esora village - hairdressers", nullptr, false, false},
     {"esora village - farmers guild", "south", "esora village - market place", nullptr, false, false},
@@ -243,6 +244,7 @@ constexpr std::array<ExitRow, 215> rows{{
     {"dengin village - cemetery", "west", "dengin village - dwarven smiths", nullptr, false, false},
     {"dengin mines - entrance", "southeast", "dengin outskirts - windblown ledge", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::doors, rows};
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<ExitRow, 179> rows{{
     {"orlan-yarom caravan route - outside orlan east gate", "northwest", "orlan caravan route - fuzzhats orchard", nullptr, false, false},
     {"orlan-yarom caravan route - outside orlan east gate", "east", "orlan-yarom caravan route - orlan coastal edge", nullptr, false, false},
@@ -187,6 +188,7 @@ constexpr std::array<ExitRow, 179> rows{{
     {"yarom caravan route - dragons ancient statue", "north", "yarom caravan route - dragons old shrine", nullptr, false, false},
     {"yarom caravan route - dragons ancient statue", "south", "yarom caravan route - fates view", nullptr, false, false},
 }};
+// clang-format on
 
 const ExitTable table{Mover::routes, rows};
 

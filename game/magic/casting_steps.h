@@ -6,10 +6,12 @@
 #include "magic/casting.h"
 
 // The spell hooks of the table, one per phrase.
+// clang-format off
 #define BRV_SPELLS(X)                                                                                         \
   X(ignis) X(ignis_fulmen) X(lardyk) X(aegert) X(myr_fulmen) X(ator_aegert) X(ator_fulmen) X(ilnum) X(capimao) \
   X(gonif) X(luc) X(tasin) X(tasin_rosal) X(tasin_lardyk) X(sircas_lardyk) X(ator_reost) X(epoh_capimao)      \
   X(esor_halos_epoh) X(elent) X(ator_phio) X(vexar) X(mortas) X(ator)
+// clang-format on
 #define BRV_DECLARE_SPELL(name) void cast_##name(const SpellRow& row);
 BRV_SPELLS(BRV_DECLARE_SPELL)
 #undef BRV_DECLARE_SPELL

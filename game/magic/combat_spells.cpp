@@ -131,6 +131,7 @@ struct DrainBolt {
   std::string_view strike;
 };
 
+// clang-format off
 constexpr DrainBolt shadow_drain{
     &MagicWordsState::word_rosal_known, true, &PlayerRecord::skill_fire, false,
     "You clench your fist in the air before you and you feel the\n power well up and tendrils of shadow crawl over "
@@ -144,6 +145,7 @@ constexpr DrainBolt light_drain{
     "hand.\nAnd then with nowhere to focus the energy it fades into the air.\n",
     "You clench your fist before you and aim it at your foe. You feel the power well up and tendrils of \nlight crawl "
     "over your hand. And then the white energy strikes forward into your foe.\n"};
+// clang-format on
 
 // The refusal wants mana above the cost less one, as both bolts test it.
 bool drain_lacks_mana(const SpellRow& row) {

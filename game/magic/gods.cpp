@@ -16,6 +16,7 @@ using P = PlayerRecord;
 
 using namespace god;
 
+// clang-format off
 constexpr std::array<GodRow, god_count> rows{{
     {"naej-cul", "Naej Cul: ", "You pray to Naej-Cul, the father of the Gods.",
      "You preach of Naej-Cul, the father of the Gods.\n", {laros, 0}, {laros, 0}, laros, &P::skill_spirit, nullptr,
@@ -50,6 +51,7 @@ constexpr std::array<GodRow, god_count> rows{{
      "You preach of Sacri, the Goddess of the poor and suffering.\n", {naej_cul, 0}, {opulentus, 0}, opulentus,
      &P::skill_stealing, &P::skill_forage, "You've gained a temporary boost to your stealing and forage skills.\n"},
 }};
+// clang-format on
 
 // The eight holy places: the zone a prayer's lookup reads, and the zone a preaching or donation moves power in.
 struct HolyPlace {

@@ -70,6 +70,7 @@ constexpr std::string_view heard_kydral =
     "Your prayer has been heard.\nYou feel a warmth within your soul, some wounds have been healed.\n";
 
 // In the order the answer is tested.
+// clang-format off
 constexpr std::array<ShrineRow, 11> shrine_rows{{
     {"laros", 4, {{{god::naej_cul, 2}, {god::ori, 2}}}, 2, 35, 9,
      "You feel a surge of shadows and stealth, your stealing will be blessed today.\n", false, false, bless_laros},
@@ -98,6 +99,7 @@ constexpr std::array<ShrineRow, 11> shrine_rows{{
     {"eloj", 2, {{{god::kydral, 1}, {god::baelog, 1}}}, 1, 30, 6,
      "You feel a chill in your soul, you feel that the death god has smiled upon you.\n", true, false, bless_eloj},
 }};
+// clang-format on
 
 bool in_the_two_churches() {
   return world.location == "esora village - inside church" ||

@@ -30,6 +30,7 @@ constexpr TownLine s(Supply supply) { return {supply, {}}; }
 constexpr TownLine t(std::string_view contract) { return {Supply::none, contract}; }
 using enum Supply;
 
+// clang-format off
 constexpr TownLine thornwick_lines[] = {
     s(thornwick_pine_logs), s(thornwick_oak_logs), s(thornwick_birch_logs), t("tenate1"), spare_line, t("dengin1"),
     t("esora1"), t("alysi1"), spare_line,
@@ -47,6 +48,7 @@ constexpr TownLine orlan_to_esu_lines[] = {
     s(esu_ale), s(esu_pine_planks), s(esu_oak_planks), s(esu_raw_hide), s(esu_iron_nails),
     t("yarom7"), spare_line, t("tenate7"), t("dengin7"), t("esora7"), t("alysi7"), t("orlan7"),
 };
+// clang-format on
 
 // A route's market factor is its contract's, found by the route's towns; the five extras are market values of
 // their own: Tenate's, Orlan's and Alysi's the demands their contracts raise, Thornwick's and Yarom's spares.

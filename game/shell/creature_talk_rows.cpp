@@ -13,6 +13,7 @@ struct CreatureTalkRow {
   std::string_view here_line;
   std::string_view absent_line;
 };
+// clang-format off
 constexpr CreatureTalkRow creature_talk_rows[] = {
     {"talk_to_rat", CreatureFamily::rat, 1, 1, "The rat growls something at you that you don't understand.\n", "There is no rat here.\n"},
     {"tease_rat", CreatureFamily::rat, 1, 3, "The rat shakes a fist angrily at you.\n", "There is no rat here.\n"},
@@ -24,6 +25,7 @@ constexpr CreatureTalkRow creature_talk_rows[] = {
     {"tease_troll", CreatureFamily::troll, 1, 3, "The troll shakes a fist angrily at you.\n", "There is no troll here.\n"},
     {"tease_corvin", CreatureFamily::corvin_slate, 1, 3, "The corvin shakes a fist angrily at you.\n", "There is no corvin here.\n"},
 };
+// clang-format on
 
 RowResult creature_talk(const ChainMatch& m) {
   const CreatureTalkRow* t = row_by_id<CreatureTalkRow>(creature_talk_rows, m.row->id);

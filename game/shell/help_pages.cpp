@@ -5,6 +5,7 @@ namespace {
 
 using enum Ink;
 
+// clang-format off
 constexpr HelpPiece page1[] = {
     {plain, "Most things(not all) are colour coded to help you understand what you can interact with.\n"},
     {plain, "Things that are "}, {yellow, "yellow"}, {plain, " mean that you should type in the yellow text exactly as shown.\n"},
@@ -52,6 +53,7 @@ constexpr HelpPiece page6[] = {
     {plain, "Type "}, {yellow, "load"}, {plain, " to load a game.\n"},
     {plain, "Type "}, {yellow, "endgame"}, {plain, " to end your game.\n"},
 };
+// clang-format on
 
 constexpr HelpPiece page7[] = {
     {plain, "\nYou can use the cursor up key on your keyboard to scroll through previous commands you have typed."},

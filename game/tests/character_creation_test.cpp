@@ -56,6 +56,7 @@ constexpr const char* race_screen =
     ">Please choose race correctly.\n>";
 
 TEST_F(CharacterCreationTest, FemaleHumanRefusedAtEveryStepThenMade) {
+  // clang-format off
   type({"Ada", "Lovelace",
         "Female", "2",                       // the word is not the number
         " 1 ", "1",                          // nor is a number with spaces
@@ -65,6 +66,7 @@ TEST_F(CharacterCreationTest, FemaleHumanRefusedAtEveryStepThenMade) {
         "13", "12",                          // a man's style refused, then braided
         "5", "1",                            // scales are for a Dragonkin only
         "remove wis", "Remove wis", "1", "remove str"});
+  // clang-format on
   for (int i = 0; i < 12; ++i) type("4");  // 20 points on intelligence: 10 to 22
   const std::string t = create();
 

@@ -60,6 +60,7 @@ struct RestKind {
   int horse_stamina;
 };
 
+// clang-format off
 constexpr RestKind short_kind{
     "You sit down and rest your legs and arms, taking a moment to relax and have a short rest.\n",
     {10, 10, 0},
@@ -91,6 +92,7 @@ constexpr RestKind long_kind{
     "After a needed long rest you stretch your arms and stand back up, ready to face the world again.\n",
     "",
     0.3, 0.1, 0.2, 12, 12, 40, 60};
+// clang-format on
 
 bool rest_refused() {
   if (locations_state.rest_allowed == "no") {

@@ -165,6 +165,7 @@ constexpr std::string_view innkeeper_says = "The innkeeper says:";
 constexpr std::string_view one_room_before = " Sure you can rent a room, we only have the one available, \nit will be ";
 constexpr std::string_view one_room_after = " satoshi for the night. Would you like it?\n";
 
+// clang-format off
 constexpr std::array<Lobby, 8> lobbies{{
     {"thornwick inn", innkeeper, true, "", true, innkeeper_says, {{{"yes", 2, 50}, {}}}, 1, "no"},
     {"esu trading post - inside inn", innkeeper, true,
@@ -186,6 +187,7 @@ constexpr std::array<Lobby, 8> lobbies{{
      "room. \nWhich would you like it?\n",
      true, innkeeper_says, {{{"poor", 12, 65}, {"normal", 13, 85}}}, 2, "back"},
 }};
+// clang-format on
 
 void print_maybe_aqua(std::string_view text, bool aqua) {
   if (aqua) print(dye_light_aqua(text));

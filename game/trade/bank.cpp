@@ -53,6 +53,7 @@ struct AmountTexts {
   std::string_view unreadable, trailing, zero, too_much, limit, cancelled;
 };
 
+// clang-format off
 constexpr AmountTexts deposit_texts{"Please enter a valid number (no commas, no letters).\n", "That's not a valid number.\n",
                                     "You can't deposit zero satoshi.\n", "You don't have enough satoshi (max: ",
                                     "The bank currently limits single deposits to 100,000,000 satoshi.\n",
@@ -63,6 +64,7 @@ constexpr AmountTexts withdraw_texts{"Please enter a valid number.\n",
                                      "You don't have enough satoshi in the bank (max: ",
                                      "The bank limits single withdrawals to 100,000,000 satoshi.\n",
                                      "Withdrawal cancelled.\n"};
+// clang-format on
 
 // The amount agreed, or none when the player cancels; every other answer asks again.
 std::optional<std::uint64_t> ask_amount(const AmountTexts& texts, void (*ask)(), std::uint64_t most) {

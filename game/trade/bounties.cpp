@@ -55,6 +55,7 @@ int& cave_trolls() { return kill_counts.dengin_cave_trolls_killed; }
 
 constexpr std::string_view small_payout = "He hands you a small handful of satoshi, you receive 150 satoshi and 150 experience points.";
 
+// clang-format off
 const std::array<BountyRow, 4> bounties{{
     {Bounty::goblin, elders_cottage, &BountyState::elder_bounty_state, 2, goblins, 20, &TownReputations::thornwick_reputation, 2,
      "The elder shakes his head at you: ", "You have not cleared away enough goblins. Check\nthe poster to see how many more you need.\n",
@@ -76,6 +77,7 @@ const std::array<BountyRow, 4> bounties{{
      "Thank you for clearing the mines of cave_trolls for the miners.", false, small_payout, 150, 150, nullptr,
      {{{Supply::dengin_coal, 5}}}},
 }};
+// clang-format on
 
 const BountyRow& row_of(Bounty b) { return bounties[static_cast<std::size_t>(b)]; }
 

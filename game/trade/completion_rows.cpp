@@ -21,6 +21,7 @@ void forge_full_plate() {
   }
 }
 
+// clang-format off
 const std::array<CompletionRow, contract_count> rows{{
     {"thorn1", "thornwick herbs", "barrels of thornwick herbs", Office::room, -1, {"", 0, Demand::none, 0}, {0, 0, 0, 0}, {}},
     {"thorn2", "resin", "barrels of resin", Office::room, -1, {"", 0, Demand::none, 0}, {0, 0, 0, 0}, {}},
@@ -79,6 +80,7 @@ const std::array<CompletionRow, contract_count> rows{{
     {"esu6", "iron nails", "barrels of iron nails", Office::clerk, -1, {"dengin7", 1, Demand::none, 0}, {2, 0, 0, 0}, {}},
     {"esu7", "pine planks", "pine planks", Office::clerk, -1, {"orlan7", 1, Demand::none, 0}, {10, 0, 50, 20}, {{{Supply::alysi_flour, 3, 50, false}}}},
 }};
+// clang-format on
 
 }  // namespace
 

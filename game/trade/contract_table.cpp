@@ -28,6 +28,7 @@ constexpr std::array<std::string_view, cargo_kind_count> cargo_phrases{
     " leather hides", " sets of hunting equipment", " barrels of resin", " barrels of salt", " barrels of milk",
 };
 
+// clang-format off
 constexpr std::array<TradeContractTerms, contract_count> terms{{
     {"thorn1", Town::thornwick, 1, Town::tenate, "barrels of thornwick herbs", 5, Cargo::thornwick_herbs, 10, 5, 250, 350, 0, Supply::none, 0, 0},
     {"thorn2", Town::thornwick, 2, Town::yarom, "barrels of resin", 6, Cargo::resin, 12, 6, 600, 850, 9, Supply::none, 0, 0},
@@ -86,6 +87,7 @@ constexpr std::array<TradeContractTerms, contract_count> terms{{
     {"esu6", Town::esu, 6, Town::esora, "barrels of iron nails", 2, Cargo::iron_nails, 4, 5, 400, 550, 4, Supply::esu_iron_nails, 3, 2},
     {"esu7", Town::esu, 7, Town::alysi, "pine planks", 10, Cargo::pine_planks, 5, 5, 450, 650, 8, Supply::esu_pine_planks, 11, 10},
 }};
+// clang-format on
 
 constexpr bool in_board_order() {
   for (std::size_t i = 0; i < terms.size(); ++i) {

@@ -37,6 +37,7 @@ struct FarmProperty {
 constexpr std::string_view esora_welcome = "We would be delighted to welcome you to Esora, \npurchasing the ";
 constexpr std::string_view yarom_welcome = "We would be very happy to welcome you to Yarom, \npurchasing the ";
 
+// clang-format off
 constexpr FarmProperty esora_farmhouse{esora_guild, &PropertyOwnership::esora_farmhouse_owned,
                                        &PropertyOwnership::old_oak_farm_owned, "farmhouse",
                                        &TownReputations::esora_reputation, "an Esora", "Esora", 10, 12000,
@@ -51,6 +52,7 @@ constexpr FarmProperty esora_stable{esora_guild, &PropertyOwnership::esora_farm_
 constexpr FarmProperty yarom_stable{"", &PropertyOwnership::yarom_farm_stable_owned, nullptr, "stable",
                                     &TownReputations::yarom_reputation, "a Yarom", "Yarom", 20, 3500, "The mayor",
                                     " gives you a big smile: ", yarom_welcome, "buy extra field"};
+// clang-format on
 
 bool is_stable(const FarmProperty& p) { return p.what == "stable"; }
 

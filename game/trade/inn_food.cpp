@@ -54,9 +54,11 @@ struct Drink {
   int health, stamina, mana;
 };
 
+// clang-format off
 constexpr Drink ale{&ZonePrices::ale, "a barrel", ": Best ale around, enjoy!\n", "", 4, 3, 0};
 constexpr Drink sweet_drink{&ZonePrices::sweet, "a slim barrel", ": Amazing drink this is, enjoy!\n",
                             "Sweet tasting, you feel a warmth spread through your body as you drink it.\n", 1, 2, 6};
+// clang-format on
 
 void raise(int& value, int by, int most) { value = std::min(value + by, most); }
 

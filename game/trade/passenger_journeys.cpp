@@ -17,6 +17,7 @@
 namespace {
 
 // ride_caravan_thornwick_to_esu
+// clang-format off
 constexpr Paragraph thornwick_to_esu[] = {
     {"Wheels crunch gravel, then thud over roots as the caravan plunges into cool forest shade.\nHooves clop steadily; overhead branches creak and drip as you pass by.\n", 25},
     {"Dappled light dances across the seats. A raven croaks, wings rustle, and wet leaves\nwhisper while pine scent floods the air inside the caravan.\n", 30},
@@ -66,6 +67,7 @@ constexpr Paragraph orlan_to_esu[] = {
     {"A cool wild flower scented breeze replaces the salt air. The caravan passes an\noccasional tree as the calm countryside drifts on by. Eventually Esu's tower comes into view\nahead to the north.\n", 35},
     {"Wheels clatter onto familiar cobbles. The driver reins in smoothly; the door opens\nto the scent of fresh water and warm stone.\n", 5},
 };
+// clang-format on
 
 constexpr std::string_view thornwick_interior = "inside the thornwick caravan";
 constexpr std::string_view tenate_interior = "inside the tenate caravan";

@@ -30,6 +30,7 @@ constexpr std::array<Good, 7> smithy_hand_axe_to_helms{{
     {9, "studded leather helm", {}, "Light head protection.", "", buy_forged_item, "studded leather helm"},
 }};
 
+// clang-format off
 constexpr std::array<Good, 5> smithy_harness_to_quarrels{{
     {11, "small axe harness", {}, "A leather belt harness fitted with steel rings.", "waist worn", buy_supply_record,
      "small axe harness"},
@@ -38,6 +39,7 @@ constexpr std::array<Good, 5> smithy_harness_to_quarrels{{
     {14, "common arrow", {}, "A common arrow for shortbows or longbows.", "", buy_ammunition, "common arrow"},
     {15, "common quarrel", {}, "A common quarrel for light or heavy crossbows.", "", buy_ammunition, "common quarrel"},
 }};
+// clang-format on
 
 template <size_t... N>
 constexpr std::array<Good, (N + ...)> join(const std::array<Good, N>&... parts) {
@@ -78,6 +80,7 @@ constexpr auto esu_smithy_goods = join(
 
 constexpr A salve_description = "Heals a minor amount of health and restores a bit of stamina";
 
+// clang-format off
 constexpr Good thornwick_inn_goods[] = {
     {1, "storage box", {}, "Rent the storage box for 7 days.", "", rent_storage_box, ""},
     {2, "healing salve", salve, salve_description, "", buy_supply_record, "healing salve"},
@@ -86,6 +89,7 @@ constexpr Good thornwick_inn_goods[] = {
     {5, "old cloak", {}, "Embroidered with the spiraling rose vine of Thornwick along its back - (2000 Satoshi).", "",
      sell_old_cloak, "", thornwick_cloak_unsold, WhenUnavailable::still_accepted},
 };
+// clang-format on
 
 constexpr Good esu_inn_goods[] = {
     {1, "healing salve", salve, salve_description, "", buy_supply_record, "healing salve"},

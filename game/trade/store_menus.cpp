@@ -63,6 +63,7 @@ constexpr A thornwick_cloak[] = {"Thornwick cloak"};
 constexpr A coralwort[] = {"Coralwort"};
 constexpr A tomato_seeds[] = {"Tomato seeds"};
 
+// clang-format off
 constexpr Good alchemist_goods[] = {
     {1, "thornwick herbs", thornwick_herbs, "Healthy herbs grown around the village.", "", buy_alchemy_herb,
      "thornwick herbs"},
@@ -107,6 +108,7 @@ constexpr Good esu_store_goods[] = {
     {8, "pine storage chest", {}, "A sturdy chest for your house, store your items safely.", "", buy_furniture,
      "storage chest"},
 };
+// clang-format on
 
 // The village stores' list; only the pouches' descriptions differ.
 constexpr std::array<Good, 8> village_store_list(A small, A large) {

@@ -17,6 +17,7 @@ struct WearableMember {
   std::string_view plural;
 };
 
+// clang-format off
 constexpr std::array<WearableMember, 40> wearable_members{{
     {"silver leaf earrings", "some silver leaf earrings", "Delicate silver earrings shaped like autumn leaves.", "silver leaf earrings"},
     {"golden leaf earrings", "some golden leaf earrings", "Ornate golden earrings shaped like oak leaves.", "golden leaf earrings"},
@@ -59,6 +60,7 @@ constexpr std::array<WearableMember, 40> wearable_members{{
     {"white robes", "some white robes", "Clean white robes that flow gracefully.", "white robes"},
     {"blue robes", "some blue robes", "Deep blue robes reminiscent of the ocean.", "blue robes"},
 }};
+// clang-format on
 
 const WearableMember* member_of(std::string_view kind) {
   for (const WearableMember& member : wearable_members)

@@ -17,6 +17,7 @@ struct JunkRow {
   std::string_view description, tap_text, hug_text;  // empty: the record default
 };
 
+// clang-format off
 constexpr std::array<JunkRow, 10> junk_rows{{
     {"cabinet key", 1, 1, 1, {50, 0, 0},
      "It looks like a small black metal key, it has a tag on it that says 'station utility cabinet'.\n",
@@ -38,6 +39,7 @@ constexpr std::array<JunkRow, 10> junk_rows{{
     {"human skull", 3, 2, 2, {7, 10, 13}, "", "", ""},
     {"ruined animal pelt", 3, 2, 2, {9, 11, 6}, "", "", ""},
 }};
+// clang-format on
 
 static_assert(total_instances(junk_rows) == std::tuple_size_v<JunkPool>);
 

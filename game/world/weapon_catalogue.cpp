@@ -10,6 +10,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<WeaponKindRow, weapon_kind_count> kind_rows{{
     {"farming tools", "farming tools", 3, 7, 100, 1, 1, 5, 1, 5, 1, 5, 1, 5, 1, 5, 0, 10, 100, 0, 0,
      "A set of simple farming tools: hoes, shovels and a rake, well used but serviceable.\n",
@@ -162,6 +163,7 @@ constexpr std::array<WeaponKindRow, weapon_kind_count> kind_rows{{
      "You hug the crafted mace; its heft is immediately apparent.\n",
      "a player crafted mace"},
 }};
+// clang-format on
 static_assert(kind_rows.size() * weapons_per_kind == std::tuple_size_v<WeaponPool>);
 
 void write_values(WeaponRecord& w, const WeaponKindRow& row) {

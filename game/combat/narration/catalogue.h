@@ -14,6 +14,7 @@ struct CatalogueRow {
   BandRecord record;
 };
 
+// clang-format off
 inline constexpr auto narration_catalogue = std::to_array<CatalogueRow>({
     {"magic_attack_fire_messages", Attack::fire, 8, VariantStore::hit_message_variant, record_of(CreatureFamily::rat)},
     {"magic_attack_wind_messages", Attack::wind, 8, VariantStore::hit_message_variant, record_of(CreatureFamily::rat)},
@@ -118,6 +119,7 @@ inline constexpr auto narration_catalogue = std::to_array<CatalogueRow>({
     {"uni_dmg_ranged_hellfire", Attack::demon_spell, 9, VariantStore::hit_message_variant, player_record},
     {"player_hit_mode1_a", Attack::melee, 12, VariantStore::hit_message_variant, player_record},
 });
+// clang-format on
 
 // True when the table's routine and attack are catalogued with the table's own count, store and record.
 constexpr bool catalogued(const NarrationTable& table) {

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<Variant, 9> cells{{
     {{
       {" arrow grazes the chest\n", "steel nicks obsidian hide, drawing a thin line of black ichor that steams faintly on contact\n", "it snarls and swats at the shallow wound, more annoyed than hurt.\n"},
@@ -78,6 +79,7 @@ constexpr std::array<Variant, 9> cells{{
       {" arrow strikes the heart,\n", "the demon bursts into hellfire as its body is torn apart in burning chunks,\n", "only charred bones and smouldering ash remain.\n"},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

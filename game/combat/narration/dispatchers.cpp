@@ -27,6 +27,7 @@ void early_family_hit(CreatureFamily family, const HitRoutes& routes) {
   run_route(routes, hit_route(ShotRule::early_families));
 }
 
+// clang-format off
 constexpr HitRoutes rat_routes{magic_attack_fire_messages, magic_attack_wind_messages,  magic_attack_holy_messages,
                                magic_attack_shadow_messages, rat_2_blaster_attack,      arrow_attack_messages,
                                quarrel_attack_messages,      [] { narrate(rat_melee); }};
@@ -63,6 +64,7 @@ constexpr HitRoutes insubstantial_undead_routes{insubstantial_undead_fire_attack
                                                 undead_blaster_blow,               insubstantial_undead_arrow_attack,
                                                 insubstantial_undead_quarrel_attack,
                                                 insubstantial_undead_fight_attack_mode1};
+// clang-format on
 
 // By family, in the families' order.
 constexpr std::array<void (*)(), creature_family_count> family_dispatchers{

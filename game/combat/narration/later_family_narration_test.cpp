@@ -39,6 +39,7 @@ struct Family {
   std::array<const NarrationTable*, 8> by_route;  // fire, wind, holy, shadow, blaster, arrow, quarrel, melee
 };
 
+// clang-format off
 const std::array<Family, 5> families{{
     {CreatureFamily::cultist, "initiate", cultist_2_fight_attack_mode1_a,
      {&cultist_fire, &cultist_wind, &cultist_holy, &cultist_shadow, &cultist_blaster, &cultist_arrow, &cultist_quarrel,
@@ -55,6 +56,7 @@ const std::array<Family, 5> families{{
      {&manimal_fire, &manimal_wind, &manimal_holy, &manimal_shadow, &manimal_blaster, &manimal_arrow, &manimal_quarrel,
       &manimal_melee}},
 }};
+// clang-format on
 
 class LaterFamilyNarration : public harness::GameTest {
  protected:

@@ -37,11 +37,13 @@ TEST_F(NarrationFormTest, ThePlayersBandsAreTheSameTest) {
   }
 }
 
+// clang-format off
 constexpr std::array<Variant, 2> sample_cells{{
     {{{" one light.\n"}, {" one heavier.\n"}, {" one serious.\n"}, {" one grave.\n"}, {" one near.\n"}, {" one dead.\n"}}},
     {{{" two ", inserted_word, " light.\n"}, {" two heavier.\n"}, {" two serious.\n"}, {" two grave.\n"},
       {" two near.\n"}, {" two dead.\n"}}},
 }};
+// clang-format on
 constexpr NarrationTable sample{"sample", Attack::melee, record_of(CreatureFamily::goblin),
                                 VariantStore::hit_variant_roll, sample_cells};
 

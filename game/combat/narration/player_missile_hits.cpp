@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<Variant, 11> player_missile_cells{{
     {{
         {"\b, ", inserted_word, " grazes your arm, the sharp sting slicing through your skin.\nA thin trickle of blood seeps out, warm against your trembling limb.\nYou wince in discomfort, shaking off the sudden pain.\n"},
@@ -247,6 +248,7 @@ constexpr std::array<Variant, 9> player_demon_spell_cells{{
         {" final chaos rift consumes you utterly\n", "madness swallows flesh and bone from within until nothing is \n", "left, only ash and an empty shell remain where you fell.\n"},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -73,6 +73,7 @@ constexpr std::array<Variant, 8> player_necrotic_cells{{
     }},
 }};
 
+// clang-format off
 constexpr std::array<Variant, 8> player_energy_cells{{
     {{
         {"\b, a bolt of magic glances your shoulder\n", "raw energy crackles across your skin, leaving a stinging burn that lingers with sharp heat,\n", "you flinch but shake it off quickly, steadying yourself for the next attack.\n"},
@@ -139,6 +140,7 @@ constexpr std::array<Variant, 8> player_energy_cells{{
         {"\b, the ogre mage's power crumbles your fallen body\n", "the body crumbles into ash,\n", "only a heap of ash remains.\n"},
     }},
 }};
+// clang-format on
 
 constexpr std::array<Variant, 5> player_phase_pistol_cells{{
     {{
