@@ -11,10 +11,12 @@ static_assert(sizeof(AlchemyLinks) == 4 * sizeof(void (*)()));
 
 void note_unset_alchemy_links(UnsetLinks& unset) {
   const AlchemyLinks& links = alchemy_links();
-  note_unset("alchemy_links", {
-      BRV_LINK(links, train_forage),
-      BRV_LINK(links, train_alchemy),
-      BRV_LINK(links, in_combat),
-      BRV_LINK(links, train_appraisal),
-  }, unset);
+  note_unset("alchemy_links",
+             {
+                 BRV_LINK(links, train_forage),
+                 BRV_LINK(links, train_alchemy),
+                 BRV_LINK(links, in_combat),
+                 BRV_LINK(links, train_appraisal),
+             },
+             unset);
 }

@@ -11,7 +11,7 @@ struct AlchemyState {
   int forage_herb_roll = 0;
   std::string mortar_choice;  // the last answer to the mortar's herb question
   int crush_quality_step = 0;
-  int herbs_mushed = 0;  // 2 once a crush ruined the batch
+  int herbs_mushed = 0;            // 2 once a crush ruined the batch
   int in_mortar_dialogue = 1;      // 2 while the mortar command runs
   int in_potion_appraisal = 1;     // 2 while the appraise potion dialogue runs
   int combat_potion_dialogue = 1;  // 2 while the potion dialogue runs from the fight

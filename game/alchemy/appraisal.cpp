@@ -57,7 +57,9 @@ constexpr Readout tier2_readouts[] = {
     {"\nPoison damage = ", [](const PotionRecord& p) { return std::to_string(p.coating_damage); }},
     {"\nHoly Oil = ", [](const PotionRecord& p) { return yes_no(p.holy_oil == 2); }},
     {"\nHoly Oil Damage = ",
-     [](const PotionRecord& p) { return p.holy_oil == 2 ? std::to_string(p.coating_damage) + "\n" : std::string("N/A\n"); }},
+     [](const PotionRecord& p) {
+       return p.holy_oil == 2 ? std::to_string(p.coating_damage) + "\n" : std::string("N/A\n");
+     }},
 };
 constexpr Readout tier3_readouts[] = {
     {"\nQuality = ", [](const PotionRecord& p) { return std::to_string(p.quality); }},

@@ -78,7 +78,8 @@ AppraisalTier appraisal_tier_ladder(int roll, int value, int top_tier) {
   const double v = value;
   if (r <= v * rungs[0]) return {};
   for (int tier = 1; tier < top_tier; ++tier) {
-    if (r <= v * rungs[static_cast<std::size_t>(tier)]) return {tier, static_cast<int>(v * rungs[static_cast<std::size_t>(tier)])};
+    if (r <= v * rungs[static_cast<std::size_t>(tier)])
+      return {tier, static_cast<int>(v * rungs[static_cast<std::size_t>(tier)])};
   }
   return {top_tier, static_cast<int>(v * rungs[static_cast<std::size_t>(top_tier)])};
 }

@@ -4,8 +4,8 @@
 // The values of the appraisal in progress; the result fields live for one appraise command.
 struct AppraisalState {
   int appraisal_roll = 0;
-  int appraisal_tier = 0;       // 0 none, 1 to 4
-  int alchemy_appraisal = 1;    // 2: the next roll takes the alchemy terms
+  int appraisal_tier = 0;     // 0 none, 1 to 4
+  int alchemy_appraisal = 1;  // 2: the next roll takes the alchemy terms
   int appraised_value = 0;
   int appraised_size = 0;
   int appraised_weight = 0;

@@ -18,7 +18,8 @@ TEST_F(AppraisalRollTest, TheLadderOfAnItemOfValue150) {
     int tier;
     int reference;
   };
-  const Case cases[] = {{4, 0, 0}, {5, 1, 7}, {7, 1, 7}, {8, 2, 10}, {10, 2, 10}, {11, 3, 13}, {13, 3, 13}, {14, 4, 13}};
+  const Case cases[] = {{4, 0, 0},   {5, 1, 7},   {7, 1, 7},   {8, 2, 10},
+                        {10, 2, 10}, {11, 3, 13}, {13, 3, 13}, {14, 4, 13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     const AppraisalTier t = appraisal_tier_ladder(c.roll, 150);
@@ -76,8 +77,9 @@ TEST_F(AppraisalRollTest, TheFailureWaitsItsSecondsAndTrainsNothing) {
   world.gm_mode = 0;
   rolls({4});
   appraisal_failed();
-  EXPECT_EQ(screen(), "6 seconds appraisal.......\nYou examine the item but can't determine anything about it.\n"
-                      "You need more appraisal skill to learn about this item.\n");
+  EXPECT_EQ(screen(),
+            "6 seconds appraisal.......\nYou examine the item but can't determine anything about it.\n"
+            "You need more appraisal skill to learn about this item.\n");
   EXPECT_EQ(waited_ms(), 6000);
   EXPECT_EQ(world.rolln, 6);
   EXPECT_EQ(player.skill_appraisal, 0);

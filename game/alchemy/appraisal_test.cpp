@@ -68,8 +68,8 @@ TEST_F(Appraisal, UnknownNamesGiveTheMinuteBackAndEmptySlotsRefuse) {
   calendar.clock_minutes = 10;
   EXPECT_TRUE(has(run(appraise_herbs, {"crushed tidekelp"}), "You did not appraise a herb.\n"));
   EXPECT_EQ(calendar.clock_minutes, 9);
-  EXPECT_TRUE(has(run(appraise_herbs, {"powdered saffron moss 11"}),
-                  "You do not have this item in your alchemy satchel.\n"));
+  EXPECT_TRUE(
+      has(run(appraise_herbs, {"powdered saffron moss 11"}), "You do not have this item in your alchemy satchel.\n"));
 }
 
 TEST_F(Appraisal, PotionTiersByShareOfTheValue) {

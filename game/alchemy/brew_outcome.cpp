@@ -82,16 +82,18 @@ void brew_outcome() {
   if (world.gm_mode == 1) alchemy_station.alchemy_station_level = 10;
   brew.alchemy_success_chance = player.skill_alchemy / 2 + (roll + alchemy_station.alchemy_station_level);
   if (world.gm_mode == 1) {
-    print(dye_aqua("alchemy_success_chance = "), brew.alchemy_success_chance, "\n", dye_aqua("potion_creation_difficulty = "),
-          alchemy_state.potion_creation_difficulty, "\n", dye_aqua("potion quality = "), alchemy_state.potion_quality, "\n",
-          dye_aqua("potion charges = "), brew.potion_charges, "\n");
+    print(dye_aqua("alchemy_success_chance = "), brew.alchemy_success_chance, "\n",
+          dye_aqua("potion_creation_difficulty = "), alchemy_state.potion_creation_difficulty, "\n",
+          dye_aqua("potion quality = "), alchemy_state.potion_quality, "\n", dye_aqua("potion charges = "),
+          brew.potion_charges, "\n");
   }
   if (brew.alchemy_success_chance > alchemy_state.potion_creation_difficulty) {
     print(dye_light_blue("The liquid in the cauldron has settled.\n"));
     platform::console().wait_key();
     cauldron_recipes();
   } else {
-    print(dye_light_red("Failure.. The liquid in the cauldron disperses, the difficulty of this recipe was too high.\n"));
+    print(
+        dye_light_red("Failure.. The liquid in the cauldron disperses, the difficulty of this recipe was too high.\n"));
   }
   if (world.gm_mode == 1) print(dye_blue("alchemy success or failure - reset\n"));
   cauldron_reset();

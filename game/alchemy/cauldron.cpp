@@ -25,9 +25,7 @@ constexpr std::string_view stage_texts[] = {
     "Waves of hot heat come off the water whilst it bubbles and boils.\n",
 };
 
-void train() {
-  alchemy_links().train_alchemy();
-}
+void train() { alchemy_links().train_alchemy(); }
 
 // The 8 s between stages, on a worker thread joined at once.
 void cauldron_stage_wait() {
@@ -51,8 +49,9 @@ void stir_rule(int stage) {
 
 void debug_lines() {
   if (world.gm_mode != 1) return;
-  print(dye_aqua("potion_creation_difficulty = "), alchemy_state.potion_creation_difficulty, "\n", dye_aqua("potion quality = "),
-        alchemy_state.potion_quality, "\n", dye_aqua("potion charges = "), brew.potion_charges, "\n");
+  print(dye_aqua("potion_creation_difficulty = "), alchemy_state.potion_creation_difficulty, "\n",
+        dye_aqua("potion quality = "), alchemy_state.potion_quality, "\n", dye_aqua("potion charges = "),
+        brew.potion_charges, "\n");
 }
 
 // A counted form or a satchel slot into the stage's input; false when the player holds none.
@@ -93,8 +92,8 @@ CauldronIngredient find_cauldron_ingredient(std::string_view line) {
 
 void cauldron_stage(int stage) {
   print("What do you want to place in the cauldron?\n", dye_yellow("<herb name>"), " or you can ", dye_yellow("stop"),
-        ", ", dye_yellow("stir"), ", or ", dye_yellow("wait"), ".\n", "You can also type ", dye_yellow("?forage"), " or ",
-        dye_yellow("?satchel"), " or ", dye_yellow("?dried"), ".\n");
+        ", ", dye_yellow("stir"), ", or ", dye_yellow("wait"), ".\n", "You can also type ", dye_yellow("?forage"),
+        " or ", dye_yellow("?satchel"), " or ", dye_yellow("?dried"), ".\n");
   std::string& answer = alchemy_state.cauldron_answer;
   for (;;) {
     print(dye_light_yellow(">"));
@@ -108,8 +107,9 @@ void cauldron_stage(int stage) {
     } else if (answer == "stop") {
       return print("You stop the process and step back from the cauldron.\n");
     } else if (answer == "stir") {
-      return print("You pick up the long stirring stick by the side and push it into the cauldron and then proceed to "
-                   "\ngive the contents a good stir.\n");
+      return print(
+          "You pick up the long stirring stick by the side and push it into the cauldron and then proceed to "
+          "\ngive the contents a good stir.\n");
     } else if (answer == "wait") {
       return print("You patiently wait as the water heats up within the cauldron.\n");
     } else if (const CauldronIngredient item = find_cauldron_ingredient(answer); item.record) {

@@ -55,8 +55,9 @@ TEST_F(Cauldron, FiveWaitsOrFiveStirsFromTheReset) {
 
 TEST_F(Cauldron, StopAtTheFirstStageMakesNothing) {
   const std::string text = brew_lines({"Stop", "stop"});
-  EXPECT_TRUE(has(text, "You can't add that.\n>You stop the process and step back from the cauldron.\n"
-                        "The fire sputters and goes out. You made nothing this time.\n"))
+  EXPECT_TRUE(has(text,
+                  "You can't add that.\n>You stop the process and step back from the cauldron.\n"
+                  "The fire sputters and goes out. You made nothing this time.\n"))
       << text;
   EXPECT_EQ(calendar.clock_minutes, 3);
   EXPECT_EQ(waited_ms(), 0);
@@ -88,11 +89,12 @@ TEST_F(Cauldron, PlacingTakesCountsAndSatchelSlots) {
   valebloom.form(HerbForm::heavily_dried).count = 2;
   herb_set("thornwick herbs").powdered_slots[2].owned = 2;
   herb_set("thornwick herbs").powdered_slots[2].quality = 17;
-  const std::string text = brew_lines({"meadowcress", "thornwick herbs 1", "powdered thornwick herbs 0",
-                                       "heavily dried valebloom", "powdered thornwick herbs 3",
-                                       "powdered thornwick herbs 3", "wait", "stop"});
-  EXPECT_TRUE(has(text, "You do not have any meadowcress.\n>You can't add that.\n>You can't add that.\n"
-                        ">You place some heavily dried valebloom into the cauldron.\n"))
+  const std::string text =
+      brew_lines({"meadowcress", "thornwick herbs 1", "powdered thornwick herbs 0", "heavily dried valebloom",
+                  "powdered thornwick herbs 3", "powdered thornwick herbs 3", "wait", "stop"});
+  EXPECT_TRUE(has(text,
+                  "You do not have any meadowcress.\n>You can't add that.\n>You can't add that.\n"
+                  ">You place some heavily dried valebloom into the cauldron.\n"))
       << text;
   EXPECT_TRUE(has(text, "You place some powdered thornwick herbs into the cauldron.\n"));
   EXPECT_TRUE(has(text, "You do not have that item in your alchemy satchel.\n"));

@@ -18,9 +18,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> foraging_pouches{"foraging pouch 1a", "foraging pouch 1b", "foraging pouch 1c"};
-constexpr std::array<std::string_view, rose_count> rose_names{"red rose",    "white rose",  "blue rose",
-                                                              "black rose",  "yellow rose", "pink rose"};
+constexpr std::array<std::string_view, 3> foraging_pouches{"foraging pouch 1a", "foraging pouch 1b",
+                                                           "foraging pouch 1c"};
+constexpr std::array<std::string_view, rose_count> rose_names{"red rose",   "white rose",  "blue rose",
+                                                              "black rose", "yellow rose", "pink rose"};
 
 bool wears_foraging_pouch() {
   return std::ranges::any_of(foraging_pouches, [](std::string_view id) {
@@ -117,8 +118,8 @@ int forage() {
   timed_search();
   alchemy_state.forage_roll = platform::rand() % 8 + player.skill_forage / 5;
   if (world.gm_mode == 1) {
-    print("rng forage = ", alchemy_state.forage_roll, "\n", "forage chance failure = ",
-          alchemy_state.forage_chance_failure, "\n");
+    print("rng forage = ", alchemy_state.forage_roll, "\n",
+          "forage chance failure = ", alchemy_state.forage_chance_failure, "\n");
   }
   if (alchemy_state.forage_roll < alchemy_state.forage_chance_failure) {
     print("You fail to successfully forage anything.\n");

@@ -8,7 +8,8 @@
 struct ForageFind {
   int bound;
   std::string_view item;  // a herb of the herb order, or a rose ("red rose")
-  std::string_view line = {};  // a find line of its own; otherwise "You foraged some <herb>." or "You foraged a <rose>."
+  std::string_view line =
+      {};  // a find line of its own; otherwise "You foraged some <herb>." or "You foraged a <rose>."
 };
 
 enum class ForagePlace { zone, room };

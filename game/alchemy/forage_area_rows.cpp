@@ -30,7 +30,8 @@ constexpr F orlan_route[] = {{55, "grasswhistle"}, {85, "meadowcress"}, {100, "s
 constexpr F coast_route[] = {{55, "windreed"}, {85, "grasswhistle"}, {100, "steppebloom"}};
 constexpr F dengin_route[] = {{55, "gloomwort"}, {85, "steppebloom"}, {100, "stonebloom"}};
 constexpr F esora_route[] = {{55, "grasswhistle"}, {85, "duskfern"}, {100, "plainsage"}};
-constexpr F alysi_route[] = {{55, "pinewort"}, {85, "meadowcress"}, {100, "saffron moss", "You foraged some saffron_moss.\n"}};
+constexpr F alysi_route[] = {
+    {55, "pinewort"}, {85, "meadowcress"}, {100, "saffron moss", "You foraged some saffron_moss.\n"}};
 
 using P = ForagePlace;
 

@@ -39,7 +39,8 @@ class Forage : public harness::GameTest {
 
 TEST_F(Forage, RefusalsChangeNothingAndCostNoTime) {
   find_by_id(containers, "foraging pouch 1c")->location = "in main hand";
-  EXPECT_EQ(forage_line(), "You need to be wearing a foraging container, like a foraging pouch to be able to forage.\n");
+  EXPECT_EQ(forage_line(),
+            "You need to be wearing a foraging container, like a foraging pouch to be able to forage.\n");
   wear_pouch("foraging pouch 1c");
   alchemy_state.forage_allowed = "no";
   EXPECT_EQ(forage_line(), "You can't forage here.\n");
@@ -130,8 +131,9 @@ TEST_F(Forage, TheSearchTakesThreeToFourteenSeconds) {
   player.skill_forage = 100;
   world.gm_mode = 1;
   rolls({0, 0, 200});
-  EXPECT_TRUE(forage_line().starts_with("7 seconds foraging....\nrng forage = 20\nforage chance failure = 17\n"
-                                        "You foraged some crimson vine.\n"));
+  EXPECT_TRUE(
+      forage_line().starts_with("7 seconds foraging....\nrng forage = 20\nforage chance failure = 17\n"
+                                "You foraged some crimson vine.\n"));
   at("docking bay", "space station 1st floor");
   rolls({0, 0, 0});
   EXPECT_TRUE(forage_line().starts_with("3 seconds foraging....\n"));

@@ -19,13 +19,15 @@ std::string fill(std::string s, std::size_t width) {
   return s;
 }
 
-ColouredText frame(std::string_view s, std::size_t width) { return dye_light_yellow_string(fill(std::string(s), width)); }
+ColouredText frame(std::string_view s, std::size_t width) {
+  return dye_light_yellow_string(fill(std::string(s), width));
+}
 
 // The three other listings' words, left out while the mortar asks for its herb.
 void other_listings_hint(std::string_view first) {
   if (alchemy_state.in_mortar_dialogue != 1) return;
-  print(dye_grey("Type the different commands to see your other alchemical reagents, "), dye_yellow(first), dye_grey(", "),
-        dye_yellow("?satchel"), dye_grey(", "), dye_yellow("?potions"), dye_grey(".\n"));
+  print(dye_grey("Type the different commands to see your other alchemical reagents, "), dye_yellow(first),
+        dye_grey(", "), dye_yellow("?satchel"), dye_grey(", "), dye_yellow("?potions"), dye_grey(".\n"));
 }
 
 constexpr std::string_view forage_frame = "+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~+\n";
@@ -40,10 +42,10 @@ void forage_row(std::string_view label, int count) {
 
 // The satchel names the slots in this order: duskfern third, not eighth as in the herb order.
 constexpr std::array<std::string_view, herb_count> satchel_herb_order{
-    "thornwick herbs", "meadowcress", "duskfern",  "valebloom",   "sunthistle",   "gloomwort",  "moldspike",
-    "fetid root",      "barkmallow",  "starpetal", "crimson vine", "mistbloom",    "saffron moss", "frostneedle",
-    "pinewort",        "stonebloom",  "seaspume",  "tidekelp",    "brineshroom",  "coralwort",  "grasswhistle",
-    "plainsage",       "windreed",    "steppebloom", "cliffmoss", "ridgepine",    "cragthistle", "peakroot"};
+    "thornwick herbs", "meadowcress", "duskfern",    "valebloom",    "sunthistle",  "gloomwort",    "moldspike",
+    "fetid root",      "barkmallow",  "starpetal",   "crimson vine", "mistbloom",   "saffron moss", "frostneedle",
+    "pinewort",        "stonebloom",  "seaspume",    "tidekelp",     "brineshroom", "coralwort",    "grasswhistle",
+    "plainsage",       "windreed",    "steppebloom", "cliffmoss",    "ridgepine",   "cragthistle",  "peakroot"};
 
 constexpr std::array<std::string_view, 4> listed_roses{"red rose", "white rose", "blue rose", "black rose"};
 
@@ -90,8 +92,8 @@ void list_dried_alchemy_items() {
     for (HerbForm f : {HerbForm::lightly_dried, HerbForm::medium_dried, HerbForm::heavily_dried}) {
       const ForageItemRecord& form = set.form(f);
       if (form.count <= 0) continue;
-      print(frame("||", 5), dye_light_blue_string(fill(form.name, 30)), frame("|", 6), fill(std::to_string(form.count), 5),
-            dye_light_yellow("||\n"));
+      print(frame("||", 5), dye_light_blue_string(fill(form.name, 30)), frame("|", 6),
+            fill(std::to_string(form.count), 5), dye_light_yellow("||\n"));
     }
   }
   print(dye_light_yellow(dried_frame));

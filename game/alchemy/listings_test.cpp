@@ -38,13 +38,15 @@ TEST_F(Listings, ThreeHerbsAndARoseGetARowEachHerbsFirst) {
   herb_set("valebloom").form(HerbForm::raw).count = -1;
   list_forage_pouch();
   const std::string text = screen();
-  const std::string rows = "|      thornwick herbs   ||      3      |\n"
-                           "|      peakroot          ||      1234567|\n"
-                           "|      red rose          ||      1      |\n";
+  const std::string rows =
+      "|      thornwick herbs   ||      3      |\n"
+      "|      peakroot          ||      1234567|\n"
+      "|      red rose          ||      1      |\n";
   EXPECT_NE(text.find(rows), std::string::npos) << text;
   EXPECT_EQ(text.find("pink"), std::string::npos);
   EXPECT_EQ(text.find("valebloom"), std::string::npos);
-  EXPECT_EQ(console.text_in(colour_code_to_attribute("lb")), "thornwick herbs   |peakroot          |red rose          ");
+  EXPECT_EQ(console.text_in(colour_code_to_attribute("lb")),
+            "thornwick herbs   |peakroot          |red rose          ");
 }
 
 TEST_F(Listings, DriedRowsInHerbOrderAndNoHintInsideTheMortar) {

@@ -33,9 +33,11 @@ using harness::has;
 TEST_F(Mortar, ABatchEqualToTheBaseIsKeptOneMoreIsMushed) {
   rolls({7, 1});  // 8 and 2
   std::string text = mortar({"thornwick herbs", "crush", "crush", "stop"});
-  EXPECT_TRUE(has(text, "You place a handful of fresh thornwick herbs into the mortar and grasp the pestle.\n")) << text;
+  EXPECT_TRUE(has(text, "You place a handful of fresh thornwick herbs into the mortar and grasp the pestle.\n"))
+      << text;
   EXPECT_TRUE(has(text, "You grind down on the herbs with the pestle....\n")) << text;
-  EXPECT_TRUE(has(text, "You empty out the mortar and put the pestle down.\nYou retrieve some crushed thornwick herbs.\n"));
+  EXPECT_TRUE(
+      has(text, "You empty out the mortar and put the pestle down.\nYou retrieve some crushed thornwick herbs.\n"));
   EXPECT_EQ(thornwick().crushed_slots[0].location, "in satchel");
   EXPECT_EQ(thornwick().crushed_slots[0].owned, 2);
   EXPECT_EQ(thornwick().crushed_slots[0].quality, 10);

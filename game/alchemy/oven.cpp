@@ -69,7 +69,8 @@ void oven_place(int herb) {
   print("You light the coals under the drying oven and place some ", herb_rows[herb].name, " inside.\n");
   bool taken = false;
   run_joined([herb, &taken] {
-    for (int stage = 0; stage < 4 && !taken; ++stage) run_joined([herb, stage, &taken] { taken = oven_stage(herb, stage); });
+    for (int stage = 0; stage < 4 && !taken; ++stage)
+      run_joined([herb, stage, &taken] { taken = oven_stage(herb, stage); });
   });
   if (!taken) {
     print("Your herbs have been over heated and crumble to dust inside the oven, falling through the waste cracks.\n");

@@ -31,9 +31,10 @@ TEST_F(Oven, HerbsAtTheFirstStageOnlyForTheFirstFifteenHerbs) {
   EXPECT_EQ(herb_set("pinewort").form(HerbForm::raw).count, 1);
   const std::string text = oven({"stonebloom", "herbs", "herbs", "wait", "x"});
   EXPECT_TRUE(has(text, "Invalid input. Please enter 'get stonebloom from oven' or 'wait'.\n")) << text;
-  EXPECT_TRUE(text.ends_with("Please enter 'get stonebloom from oven' or 'wait', meanwhile your herbs continue to dry.\n"
-                             "Your herbs have been over heated and crumble to dust inside the oven, falling through the "
-                             "waste cracks.\n"))
+  EXPECT_TRUE(
+      text.ends_with("Please enter 'get stonebloom from oven' or 'wait', meanwhile your herbs continue to dry.\n"
+                     "Your herbs have been over heated and crumble to dust inside the oven, falling through the "
+                     "waste cracks.\n"))
       << text;
   EXPECT_EQ(herb_set("stonebloom").form(HerbForm::raw).count, 0);
   EXPECT_EQ(calendar.clock_minutes, 3 + 12);
@@ -42,8 +43,9 @@ TEST_F(Oven, HerbsAtTheFirstStageOnlyForTheFirstFifteenHerbs) {
 
 TEST_F(Oven, RefusalsPlaceNothing) {
   EXPECT_EQ(oven({"exit"}), "Which herbs do you want to place in the drying oven?\n>");
-  EXPECT_TRUE(has(oven({"nettle"}), "Invalid herb name. Choose valid herbs, such as thornwick herbs, meadowcress, or "
-                                    "valebloom.\n"));
+  EXPECT_TRUE(has(oven({"nettle"}),
+                  "Invalid herb name. Choose valid herbs, such as thornwick herbs, meadowcress, or "
+                  "valebloom.\n"));
   EXPECT_TRUE(has(oven({"valebloom"}), "You do not have any valebloom.\n"));
   herb_set("valebloom").form(HerbForm::raw).count = 1;
   player.main_hand_used = player.off_hand_used = 1;

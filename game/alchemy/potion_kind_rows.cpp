@@ -69,7 +69,8 @@ void light_green(PotionRecord& p, const Brew& b) {
   p.coating_damage = b.q / 4 + b.s / 5 + 2;
   p.poison = 2;
   const int rogue = static_cast<int>(guilds.rogue_rank);
-  if (alchemy_state.cauldron_stage_inputs[3] == "powdered crimson vine" && rogue >= 3) p.coating_damage += rogue / 2 + 3;
+  if (alchemy_state.cauldron_stage_inputs[3] == "powdered crimson vine" && rogue >= 3)
+    p.coating_damage += rogue / 2 + 3;
 }
 
 void yellow(PotionRecord& p, const Brew& b) {
@@ -131,7 +132,8 @@ void brew_into(PotionRecord& p, const KindRow& row) {
   p.coating_damage = b.m;
   row.fill(p, b);
   // The value counts the charges before the Cleric's extra one on holy oil.
-  const int charges_for_value = row.kind == PotionKind::golden && player.class_name == "Cleric" ? p.charges - 1 : p.charges;
+  const int charges_for_value =
+      row.kind == PotionKind::golden && player.class_name == "Cleric" ? p.charges - 1 : p.charges;
   p.value *= charges_for_value;
   if (world.gm_mode == 1 && !row.debug_label.empty()) {
     const int shown = row.kind == PotionKind::light_green ? p.coating_damage : p.health_restored;
@@ -142,7 +144,8 @@ void brew_into(PotionRecord& p, const KindRow& row) {
 }
 
 bool acceptable_name(const std::string& name) {
-  return name.size() <= 20 && std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 32 || c == 127; });
+  return name.size() <= 20 &&
+         std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 32 || c == 127; });
 }
 
 }  // namespace

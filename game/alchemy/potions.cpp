@@ -47,15 +47,24 @@ struct DrinkRow {
 };
 
 constexpr DrinkRow drink_rows[] = {
-    {1, 5, TextGroup::health, false, true},           {6, 9, TextGroup::health, true, true},
-    {10, 10, TextGroup::health, true, false},         {11, 11, TextGroup::mana_and_stamina, false, false},
-    {12, 12, TextGroup::mana_and_stamina, false, true}, {13, 13, TextGroup::mana_and_stamina, false, false},
-    {14, 14, TextGroup::mana_and_stamina, false, true}, {15, 15, TextGroup::mana_and_stamina, false, false},
-    {16, 17, TextGroup::mana, false, false},          {18, 20, TextGroup::mana, false, true},
-    {21, 25, TextGroup::health, false, false},        {26, 26, TextGroup::health, false, true},
-    {27, 30, TextGroup::health, false, false},        {31, 32, TextGroup::health, false, false},
-    {33, 35, TextGroup::health, false, true},         {36, 40, TextGroup::health, false, true},
-    {41, 43, TextGroup::health, false, true},         {44, 50, TextGroup::health, false, false},
+    {1, 5, TextGroup::health, false, true},
+    {6, 9, TextGroup::health, true, true},
+    {10, 10, TextGroup::health, true, false},
+    {11, 11, TextGroup::mana_and_stamina, false, false},
+    {12, 12, TextGroup::mana_and_stamina, false, true},
+    {13, 13, TextGroup::mana_and_stamina, false, false},
+    {14, 14, TextGroup::mana_and_stamina, false, true},
+    {15, 15, TextGroup::mana_and_stamina, false, false},
+    {16, 17, TextGroup::mana, false, false},
+    {18, 20, TextGroup::mana, false, true},
+    {21, 25, TextGroup::health, false, false},
+    {26, 26, TextGroup::health, false, true},
+    {27, 30, TextGroup::health, false, false},
+    {31, 32, TextGroup::health, false, false},
+    {33, 35, TextGroup::health, false, true},
+    {36, 40, TextGroup::health, false, true},
+    {41, 43, TextGroup::health, false, true},
+    {44, 50, TextGroup::health, false, false},
     {51, 55, TextGroup::shadow, false, false},
 };
 
@@ -94,10 +103,10 @@ bool in_combat() { return alchemy_links().in_combat(); }
 
 // The 20 kinds a coating can go on, in the order the on-hit checks run; the electrified longsword only as 1a.
 constexpr std::array<std::string_view, 20> coatable_kinds{
-    "farming tools", "longsword",  "electrified longsword", "elven longsword", "player sword",
-    "dagger",        "rusty dagger", "mithril dagger",      "player dagger",   "hand axe",
-    "war axe",       "dwarven greataxe", "player small axe", "player large axe", "spear",
-    "adamantine spear", "player polearm", "quarterstaff",     "mage staff",      "player mace"};
+    "farming tools",    "longsword",        "electrified longsword", "elven longsword",  "player sword",
+    "dagger",           "rusty dagger",     "mithril dagger",        "player dagger",    "hand axe",
+    "war axe",          "dwarven greataxe", "player small axe",      "player large axe", "spear",
+    "adamantine spear", "player polearm",   "quarterstaff",          "mage staff",       "player mace"};
 
 bool coatable_instance(std::string_view kind, char letter) { return kind != "electrified longsword" || letter == 'a'; }
 

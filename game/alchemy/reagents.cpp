@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, herb_form_count> form_words{"", "lightly dried ", "medium dried ", "heavily dried "};
+constexpr std::array<std::string_view, herb_form_count> form_words{"", "lightly dried ", "medium dried ",
+                                                                   "heavily dried "};
 
 void build_forage_items(ForageItemPool& pool) {
   pool = ForageItemPool{};
@@ -54,7 +55,8 @@ std::string_view herb_form_word(HerbForm form) { return form_words[static_cast<i
 
 void init_reagent_qualities() {
   for (int h = 0; h < herb_count; ++h)
-    for (int f = 0; f < herb_form_count; ++f) forage_items.herbs[h].forms[f].base_quality = herb_rows[h].raw_quality + 10 * f;
+    for (int f = 0; f < herb_form_count; ++f)
+      forage_items.herbs[h].forms[f].base_quality = herb_rows[h].raw_quality + 10 * f;
 }
 
 void init_crush_slot_names() {

@@ -39,7 +39,9 @@ struct HerbMortarSet {
   ForageItemRecord& form(HerbForm f) { return forms[static_cast<int>(f)]; }
   const ForageItemRecord& form(HerbForm f) const { return forms[static_cast<int>(f)]; }
   int& placed(HerbForm f);
-  bool dried_placed() const { return placed_lightly_dried == 2 || placed_medium_dried == 2 || placed_heavily_dried == 2; }
+  bool dried_placed() const {
+    return placed_lightly_dried == 2 || placed_medium_dried == 2 || placed_heavily_dried == 2;
+  }
 };
 
 enum class Rose { red, white, blue, black, yellow, pink };

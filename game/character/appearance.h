@@ -10,10 +10,10 @@ struct LooksState {
   int beard_growth = 1;
   int goaty_hair = 1;
   int long_beard_style = 1;
-  int primordial_beard = 1;       // 2 once the beard has grown wild past 364
-  int tattoo_code = 1;            // 1 none, 11 to 16 a design
-  int tattoo_bonus_applied = 1;   // 2 once the design's bonus was granted; not saved
-  int chosen_hair_style_code = 1; // the hairdresser's last menu choice; not saved
+  int primordial_beard = 1;        // 2 once the beard has grown wild past 364
+  int tattoo_code = 1;             // 1 none, 11 to 16 a design
+  int tattoo_bonus_applied = 1;    // 2 once the design's bonus was granted; not saved
+  int chosen_hair_style_code = 1;  // the hairdresser's last menu choice; not saved
 };
 extern LooksState looks;
 

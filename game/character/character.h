@@ -7,7 +7,6 @@
 #include "character/creation.h"
 #include "character/experience.h"
 #include "character/guild_talks.h"
-#include "world/guild_state.h"
 #include "character/hairdresser.h"
 #include "character/mind.h"
 #include "character/roars.h"
@@ -18,4 +17,5 @@
 #include "character/tattoo.h"
 #include "character/titles.h"
 #include "character/training.h"
+#include "world/guild_state.h"
 #include "world/skill_table.h"

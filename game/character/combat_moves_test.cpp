@@ -71,7 +71,9 @@ TEST_F(CombatMoves, ADefenceRoarAtRankThirteenTakesTwoOffFourHits) {
     defence_roar_wears_off();
     const int expected = hit <= 4 ? 5 : 7;
     EXPECT_EQ(combat_rolls.player_damage_taken, expected) << hit;
-    const std::string lines = hit < 4 ? bolster : hit == 4 ? bolster + "The effects of your mighty roar wear off.\n" : "";
+    const std::string lines = hit < 4    ? bolster
+                              : hit == 4 ? bolster + "The effects of your mighty roar wear off.\n"
+                                         : "";
     EXPECT_EQ(screen(), lines) << hit;
   }
 }
@@ -94,19 +96,20 @@ struct DanceCase {
 
 TEST_F(CombatMoves, MoveHistoriesToTheDancePerformed) {
   const DanceCase cases[] = {
-      {{"parry", "parry", "dodge", "jab"}, 2},           {{"parry", "jab", "slice", "chop"}, 5},
-      {{"dodge", "slice", "slice", "parry"}, 6},         {{"ambush slice", "parry", "slice", "slice"}, 7},
-      {{"jab", "parry", "chop", "fire magic"}, 8},       {{"jab", "feint", "fire magic", "thrust"}, 10},
-      {{"jab", "feint", "slice", "feint"}, 12},          {{"jab", "parry", "jab", "parry"}, 13},
-      {{"parry", "dodge", "dodge", "parry"}, -1},        {{"nothing", "parry", "charge", "chop"}, -1},
-      {{"slice", "dodge", "chop", "thrust"}, -1},        {{"jab", "feint", "feint", "parry"}, -1},
+      {{"parry", "parry", "dodge", "jab"}, 2},     {{"parry", "jab", "slice", "chop"}, 5},
+      {{"dodge", "slice", "slice", "parry"}, 6},   {{"ambush slice", "parry", "slice", "slice"}, 7},
+      {{"jab", "parry", "chop", "fire magic"}, 8}, {{"jab", "feint", "fire magic", "thrust"}, 10},
+      {{"jab", "feint", "slice", "feint"}, 12},    {{"jab", "parry", "jab", "parry"}, 13},
+      {{"parry", "dodge", "dodge", "parry"}, -1},  {{"nothing", "parry", "charge", "chop"}, -1},
+      {{"slice", "dodge", "chop", "thrust"}, -1},  {{"jab", "feint", "feint", "parry"}, -1},
   };
   for (const DanceCase& c : cases) {
     for (auto& d : sword_dances.dances) init_sword_dance(d);
     history(c.moves[0], c.moves[1], c.moves[2], c.moves[3]);
     EXPECT_EQ(performed(), c.dance) << c.moves[0] << ", " << c.moves[1] << ", " << c.moves[2] << ", " << c.moves[3];
   }
-  EXPECT_THAT(screen(), HasSubstr("You have performed the sword dance light whip.\n Your weapon darts out towards your foe!\n"));
+  EXPECT_THAT(screen(),
+              HasSubstr("You have performed the sword dance light whip.\n Your weapon darts out towards your foe!\n"));
 }
 
 TEST_F(CombatMoves, WindOverMountainAgainstWolfBreathing) {
@@ -119,7 +122,9 @@ TEST_F(CombatMoves, WindOverMountainAgainstWolfBreathing) {
   EXPECT_EQ(performed(), 0);
   EXPECT_EQ(player.stamina, 45);
   EXPECT_EQ(combat_rolls.balance, 32);
-  EXPECT_EQ(screen(), "As you parry your breath becomes calm and measured.\nYou have performed the sword dance wind over mountain!\n");
+  EXPECT_EQ(
+      screen(),
+      "As you parry your breath becomes calm and measured.\nYou have performed the sword dance wind over mountain!\n");
 
   end_active_sword_dances();
   combat_rolls.balance = 29;
@@ -130,9 +135,10 @@ TEST_F(CombatMoves, WindOverMountainAgainstWolfBreathing) {
   end_active_sword_dances();
   combat_rolls.balance = 30;
   EXPECT_EQ(performed(), -1) << "both used today";
-  EXPECT_EQ(screen(), "You have performed the sword dance wolf breathing!\n"
-                      "Wind over mountain sword dance already performed for this day.\n"
-                      "Wolf breathing sword dance already performed this day.\n");
+  EXPECT_EQ(screen(),
+            "You have performed the sword dance wolf breathing!\n"
+            "Wind over mountain sword dance already performed for this day.\n"
+            "Wolf breathing sword dance already performed this day.\n");
   sword_dance_daily_reset();
   EXPECT_EQ(performed(), 0);
 }

@@ -3,8 +3,8 @@
 
 #include "character/character.h"
 #include "character/screen_snapshots.h"
-#include "locations/locations.h"
 #include "commands/command_registry.h"
+#include "locations/locations.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 
@@ -49,15 +49,18 @@ const CommandBinding bind_char("char", char_row);
 const CommandBinding bind_titles("q_titles", run<title_command>);
 const CommandBinding bind_new_hairstyle("new_hairstyle", run<new_hairstyle_command>, at_hairdresser);
 const CommandBinding bind_dye_hair("dye_hair", run<dye_hair_command>, at_hairdresser);
-const CommandBinding bind_notice_esora("read_notice_103", run<hairdresser_greeting>, [] { return at("esora village - inside hairdressers"); });
-const CommandBinding bind_notice_orlan("read_notice_104", run<hairdresser_greeting>, [] { return at("town of orlan - inside hair salon"); });
+const CommandBinding bind_notice_esora("read_notice_103", run<hairdresser_greeting>,
+                                       [] { return at("esora village - inside hairdressers"); });
+const CommandBinding bind_notice_orlan("read_notice_104", run<hairdresser_greeting>,
+                                       [] { return at("town of orlan - inside hair salon"); });
 const CommandBinding bind_skills("skills", run<skills_command>);
 const CommandBinding bind_stats("stats", run<show_stats>);
 const CommandBinding bind_look_self("look_self", look_self_row);
 const CommandBinding bind_wealth("wealth", run<show_money>);
 const CommandBinding bind_exp("exp", run<show_experience>);
 const CommandBinding bind_tap_panels("tap_panels", stat_points_row, [] { return at("docking bay"); });
-const CommandBinding bind_use_stat_points("use_stat_points", stat_points_row, [] { return at("elders cottage interior"); });
+const CommandBinding bind_use_stat_points("use_stat_points", stat_points_row,
+                                          [] { return at("elders cottage interior"); });
 const CommandBinding bind_talk_to_tattooist("talk_to_tattooist", at_tattooist_row<tattooist_greeting>);
 const CommandBinding bind_remove_tattoo("remove_tattoo", at_tattooist_row<remove_tattoo>);
 const CommandBinding bind_choose_tattoo("choose_tattoo", at_tattooist_row<choose_tattoo_command>);

@@ -116,8 +116,10 @@ void choose_gender() {
 }
 
 void choose_race() {
-  print("Depending upon your race you might receive a stat bonus.\n\n",
-        dye_aqua("You bonus stats for race get added after you have finished your stat \nallocation at the end of character creation.\n\n"));
+  print(
+      "Depending upon your race you might receive a stat bonus.\n\n",
+      dye_aqua(
+          "You bonus stats for race get added after you have finished your stat \nallocation at the end of character creation.\n\n"));
   for (const auto& race : race_rows) print(dye_light_aqua(race.plural), race.bonus_text);
   print(dye_grey("Please choose the corresponding number;\n"));
   for (size_t i = 0; i < race_rows.size(); ++i) print(dye_yellow(std::to_string(i + 1)), " ", race_rows[i].race, "\n");
@@ -127,7 +129,8 @@ void choose_race() {
 }
 
 void age_prompt() {
-  print(dye_aqua("Your bonus stats for age get added after you have finished your stat \nallocation at the end of character creation.\n\n"));
+  print(dye_aqua(
+      "Your bonus stats for age get added after you have finished your stat \nallocation at the end of character creation.\n\n"));
   if (const RaceRow* race = find_race(character.race)) {
     for (const auto& band : race->bands) print(band.prompt_line, dye_grey(band.bonus_line));
     if (race->race == "Human") print("Please choose an age from 18 to 80.\n");
@@ -250,8 +253,9 @@ void creation_finish() {
   print("Your bonus stats from your race and age have been applied.\n");
   platform::console().wait_key();
   character.character_created = 1;
-  print("Congratulations on bringing your character to life!\n", "When you are back in the world you can type ", dye_yellow("look self"),
-        " to see your character.\n\n", "Now, let's get you into the world.\n", dye_light_green("Creating new dimension."));
+  print("Congratulations on bringing your character to life!\n", "When you are back in the world you can type ",
+        dye_yellow("look self"), " to see your character.\n\n", "Now, let's get you into the world.\n",
+        dye_light_green("Creating new dimension."));
   dots(7, dye_light_green, true);
   platform::console().clear_screen();
   room_airlock();

@@ -10,7 +10,7 @@ using AttributeModifier = std::array<int, 6>;
 struct AgeBand {
   int from;
   int to;
-  std::string_view band;         // "Young", "Middle-aged" or "Elder"
+  std::string_view band;  // "Young", "Middle-aged" or "Elder"
   AttributeModifier modifier;
   std::string_view prompt_line;  // the age screen's band line
   std::string_view bonus_line;   // the age screen's bonus line, printed as it stands
@@ -20,9 +20,9 @@ struct AgeBand {
 struct RaceRow {
   std::string_view race;
   std::string_view plural;
-  std::string_view bonus_text;   // behind the plural on the race screen
+  std::string_view bonus_text;  // behind the plural on the race screen
   AttributeModifier modifier;
-  std::string_view race_line;    // the allocation screen's line for this race
+  std::string_view race_line;  // the allocation screen's line for this race
   std::array<AgeBand, 3> bands;
 };
 extern const std::array<RaceRow, 6> race_rows;

@@ -63,14 +63,16 @@ std::int64_t next_level_threshold(std::int64_t threshold, int new_level) {
     if (new_level >= band.from_level) factor = band.factor;
   }
   const double next = static_cast<double>(threshold) * factor;
-  if (next >= static_cast<double>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
+  if (next >= static_cast<double>(std::numeric_limits<std::int64_t>::max()))
+    return std::numeric_limits<std::int64_t>::max();
   return static_cast<std::int64_t>(next);
 }
 
 void check_level_up() {
   if (world.gm_mode == 1) {
     print(dye_light_yellow("DEBUG: Checking experience and levels...\n"));
-    print(dye_light_yellow("DEBUG: Current experience: "), dye_light_yellow_i64(player.experience), dye_light_yellow("\n"));
+    print(dye_light_yellow("DEBUG: Current experience: "), dye_light_yellow_i64(player.experience),
+          dye_light_yellow("\n"));
   }
   if (player.experience >= player.exp_for_next_level) {
     player.level += 1;
@@ -80,7 +82,8 @@ void check_level_up() {
     player.mana_max += static_cast<int>(0.5 * player.intelligence) + 10;
     using Threshold = decltype(player.exp_for_next_level);
     const std::int64_t next = next_level_threshold(player.exp_for_next_level, player.level);
-    player.exp_for_next_level = static_cast<Threshold>(std::min<std::int64_t>(next, std::numeric_limits<Threshold>::max()));
+    player.exp_for_next_level =
+        static_cast<Threshold>(std::min<std::int64_t>(next, std::numeric_limits<Threshold>::max()));
   }
   const int level = player.level;
   if (level >= 3 && level <= 3 * stat_point_milestones && level % 3 == 0) {

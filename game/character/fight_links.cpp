@@ -1,11 +1,11 @@
 // Passes the fighters' start balance, the mages' shield, roars and dances, the level check and the training
 // of a hit or a hiding into the fight loop.
+#include "combat/fight_links.h"
 #include "character/experience.h"
 #include "character/roars.h"
 #include "character/sword_dances.h"
 #include "character/titles.h"
 #include "character/training.h"
-#include "combat/fight_links.h"
 #include "world/fight.h"
 
 namespace {

@@ -33,9 +33,9 @@ FightEnd prompt_after(std::string_view) {
 }
 
 const FightBinding rows[] = {
-    {"skills", prompt_after<skills_command>},       {"stats", prompt_after<show_stats>},
-    {"look_self", prompt_after<look_self>},         {"soul_powers", soul_row},
-    {"defence_roar", prompt_after<defence_roar>},   {"balance_roar", prompt_after<balance_roar>},
+    {"skills", prompt_after<skills_command>},     {"stats", prompt_after<show_stats>},
+    {"look_self", prompt_after<look_self>},       {"soul_powers", soul_row},
+    {"defence_roar", prompt_after<defence_roar>}, {"balance_roar", prompt_after<balance_roar>},
 };
 
 }  // namespace

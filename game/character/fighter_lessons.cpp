@@ -1,7 +1,7 @@
 // The fighters guild's lessons by the rank trained from, with the grants the training itself sets.
 #include "character/guild_lessons.h"
-#include "world/guild_state.h"
 #include "character/titles.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 namespace {
@@ -36,7 +36,8 @@ constexpr LessonPiece rank2[] = {
     {"y", "dodge, parry, dodge, parry"},
     {"la", ", and your evasion\nand balance are lifted. "},
     {"a", "Wolf Breathing"},
-    {"la", ": the same moves, finished with greater balance, and your\nevasion and stamina are lifted. Each works once per combat.\n"},
+    {"la",
+     ": the same moves, finished with greater balance, and your\nevasion and stamina are lifted. Each works once per combat.\n"},
     lesson_pause,
 };
 constexpr LessonPiece rank3[] = {
@@ -73,7 +74,8 @@ constexpr LessonPiece rank5[] = {
 constexpr LessonPiece rank6[] = {
     {"la", later_opening},
     {"la", "importance of titles. A title tells friend and foe what you have made of yourself.\n"},
-    {"e", "Titles also grant you access to certain areas of the guild and certain training opportunities\nthat are not available to lower ranked members.\n"},
+    {"e",
+     "Titles also grant you access to certain areas of the guild and certain training opportunities\nthat are not available to lower ranked members.\n"},
     {"la", "I am granting you the right to use the guild title - "},
     {"a", "Warrior"},
     {"la", ". Wear it proudly.\n"},
@@ -93,7 +95,8 @@ constexpr LessonPiece rank7[] = {
 constexpr LessonPiece balance_lesson[] = {
     {"la", later_opening},
     {"la", "importance of balance. A fighter off balance is a fighter on the ground.\n"},
-    {"e", "As a fighter you are trained to maintain better balance than other classes,\nas such you start combat with a higher balance than other classes.\n"},
+    {"e",
+     "As a fighter you are trained to maintain better balance than other classes,\nas such you start combat with a higher balance than other classes.\n"},
 };
 constexpr LessonPiece rank9[] = {
     {"la", later_opening},
@@ -107,7 +110,8 @@ constexpr LessonPiece rank9[] = {
 constexpr LessonPiece rank11[] = {
     {"la", later_opening},
     {"la", "importance of titles once more, for you have earned another.\n"},
-    {"e", "Titles also grant you access to certain areas of the guild and certain training opportunities\nthat are not available to lower ranked members.\n"},
+    {"e",
+     "Titles also grant you access to certain areas of the guild and certain training opportunities\nthat are not available to lower ranked members.\n"},
     {"la", "I am granting you the right to use the guild title - "},
     {"a", "Slayer"},
     {"la", ". Wear it proudly.\n"},
@@ -115,13 +119,15 @@ constexpr LessonPiece rank11[] = {
 constexpr LessonPiece rank12[] = {
     {"la", later_opening},
     {"la", "art of defence roaring: a roar from the belly that steels you against the blows to come.\n"},
-    {"e", "Note: This ability can only be used repeatedly, but drains your stamina, and it will not work if you are silenced\nor in an area where sound is dampened. To use this ability type "},
+    {"e",
+     "Note: This ability can only be used repeatedly, but drains your stamina, and it will not work if you are silenced\nor in an area where sound is dampened. To use this ability type "},
     {"y", "defence roar"},
     {"e", ".\n"},
 };
 constexpr LessonPiece rank13[] = {
     {"la", later_opening},
-    {"la", "art of a new sword dance. Alvo was a legendary fighter who was known for his incredible speed and agility.\n"},
+    {"la",
+     "art of a new sword dance. Alvo was a legendary fighter who was known for his incredible speed and agility.\n"},
     {"la", "His tap goes "},
     {"y", "jab, chop, jab, feint"},
     {"la", ", and it lends you damage, attack, balance and evasion.\n"},
@@ -132,7 +138,8 @@ constexpr LessonPiece rank13[] = {
 constexpr LessonPiece rank14[] = {
     {"la", later_opening},
     {"la", "art of balance roaring: a roar that sets your feet as firm as the mountain.\n"},
-    {"e", "Note: This ability can only be used repeatedly, but drains your stamina, and it will not work if you are silenced\nor in an area where sound is dampened. To use this ability type "},
+    {"e",
+     "Note: This ability can only be used repeatedly, but drains your stamina, and it will not work if you are silenced\nor in an area where sound is dampened. To use this ability type "},
     {"y", "balance roar"},
     {"e", ".\n"},
 };
@@ -146,7 +153,8 @@ constexpr LessonPiece rank16[] = {
     {"", " leads you into the training area and opens a door at the side of the yard and a cowled mage\n"},
     {"", "walks in. He procreeds to throw spells of fire, lightning, earth and all sorts at\n"},
     {"", "you. By the end of the session you know your natural resistances has gone up.\n"},
-    {"e", "You have gained a resistance boost to wind, holy, shadow and spirit damage.\nThis will be lost if you change class.\n"},
+    {"e",
+     "You have gained a resistance boost to wind, holy, shadow and spirit damage.\nThis will be lost if you change class.\n"},
 };
 constexpr LessonPiece rank17[] = {
     {"la", later_opening},
@@ -155,14 +163,17 @@ constexpr LessonPiece rank17[] = {
 };
 constexpr LessonPiece rank18[] = {
     {"la", later_opening},
-    {"la", "power of the defence roar. Through extra rigourous training and experience in combat your defence roar has become more powerful.\n"},
-    {"e", "Note: This ability can only be used repeatedly, but drains your stamina, and it will not work if you are silenced\nor in an area where sound is dampened. To use this ability type "},
+    {"la",
+     "power of the defence roar. Through extra rigourous training and experience in combat your defence roar has become more powerful.\n"},
+    {"e",
+     "Note: This ability can only be used repeatedly, but drains your stamina, and it will not work if you are silenced\nor in an area where sound is dampened. To use this ability type "},
     {"y", "defence roar"},
     {"e", ".\n"},
 };
 constexpr LessonPiece rank19[] = {
     {"la", later_opening},
-    {"la", "importance of titles. And through extra rigourous training and experience in combat your balance roar has become more powerful.\n"},
+    {"la",
+     "importance of titles. And through extra rigourous training and experience in combat your balance roar has become more powerful.\n"},
     {"la", "I am granting you the right to use the guild title - "},
     {"a", "Champion"},
     {"la", ". Wear it proudly.\n"},

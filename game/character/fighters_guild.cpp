@@ -5,8 +5,8 @@
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/clock.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 
 namespace {
@@ -19,10 +19,12 @@ bool join_talk() {
   print(" gives you a knowing smile and beckons you over to a seat.\n");
   fighter_trainer_name();
   print("nods at you as you sit down: ",
-        dye_light_aqua("So you wanna learn a bit of the trade? \nIt will cost you if I am to introduce you to our ways.\n"),
+        dye_light_aqua(
+            "So you wanna learn a bit of the trade? \nIt will cost you if I am to introduce you to our ways.\n"),
         dye_grey("Each time you learn to become a class it will progressively cost more and you \n"),
-        dye_grey("will start from rank one. If you currently have another class it will be lost.\n"), dye_grey("It will cost "),
-        guilds.fighter_join_fee, dye_grey(" satoshi to join, this fee increases every time you rejoin.\n"));
+        dye_grey("will start from rank one. If you currently have another class it will be lost.\n"),
+        dye_grey("It will cost "), guilds.fighter_join_fee,
+        dye_grey(" satoshi to join, this fee increases every time you rejoin.\n"));
   reply_line();
   if (answered("yes")) return true;
   print(dye_light_aqua("Mara snorts at you"), ": maybe another time then.\n");
@@ -36,8 +38,9 @@ void join_refusal() {
 
 void join_offer() {
   fighter_trainer_name();
-  print("eyes you up and down as if assessing your worth and then she nods at you.\n"
-        "Could do with a bit more muscle, but its enough, got the joining fee?\n");
+  print(
+      "eyes you up and down as if assessing your worth and then she nods at you.\n"
+      "Could do with a bit more muscle, but its enough, got the joining fee?\n");
   reply_line();
   joining_warning();
 }
@@ -62,9 +65,10 @@ void join_lecture() {
                        "armour count towards your defensive skills so you don't need to use a\n"
                        "shield if you don't fancy it.\n"));
   guild_pause();
-  print(dye_light_aqua("Other benefits to being a fighter is unique sword dances taught to our\n"
-                       "members as they rise through the ranks. You may wield any weapon and wear any\n"
-                       "armour you like, and the higher your rank the grander the titles you may carry.\n"));
+  print(
+      dye_light_aqua("Other benefits to being a fighter is unique sword dances taught to our\n"
+                     "members as they rise through the ranks. You may wield any weapon and wear any\n"
+                     "armour you like, and the higher your rank the grander the titles you may carry.\n"));
   guild_pause();
   print(dye_light_aqua("At later levels you will learn mighty roars that can bolster your attack\n"
                        "or defence, but they will leave you vulnerable if you rely on them too much,\n"
@@ -79,8 +83,8 @@ void welcome() {
   guild_pause();
   fighter_trainer_name();
   print("gives you a hearty handshake and says: ",
-        dye_light_aqua("Welcome to the guild! If you want to train \nup a rank you just need to "), dye_yellow("ask about rank"),
-        dye_light_aqua(" and we will see if yer eligible.\n"));
+        dye_light_aqua("Welcome to the guild! If you want to train \nup a rank you just need to "),
+        dye_yellow("ask about rank"), dye_light_aqua(" and we will see if yer eligible.\n"));
 }
 
 // Mara trains ranks 1 to 4 only, before any requirement is looked at.
@@ -88,7 +92,8 @@ bool before_rank_check() {
   fighter_trainer_name();
   if (world.zone == "thornwick village" && guilds.fighter_rank > 4u) {
     print("looks at you proudly: ",
-          dye_light_aqua("I can do no more for you.You will have to find \nfurther training in one of the towns further east.\n"));
+          dye_light_aqua(
+              "I can do no more for you.You will have to find \nfurther training in one of the towns further east.\n"));
     return false;
   }
   return true;
@@ -97,9 +102,11 @@ bool before_rank_check() {
 void rank_refusal() { print("states: ", dye_light_aqua("You need more training, come back another time.\n")); }
 
 void training_offer() {
-  print("tells you: ",
-        dye_light_aqua("Training up a rank will grant you new benefits, but it will cost.\nFor your next rank the training fee is "),
-        training_fee(fighters()), dye_light_aqua(". Do you want to train?\n"));
+  print(
+      "tells you: ",
+      dye_light_aqua(
+          "Training up a rank will grant you new benefits, but it will cost.\nFor your next rank the training fee is "),
+      training_fee(fighters()), dye_light_aqua(". Do you want to train?\n"));
   reply_line();
 }
 

@@ -33,11 +33,15 @@ const CommandBinding bind_join_fighters("join_fighters_guild", run<join_fighters
 const CommandBinding bind_ask_drogan("ask_drogan_about_mages", run<join_mages_guild>,
                                      [] { return world.location == "inside general store thornwick"; });
 const CommandBinding bind_join_mages("join_mages_guild", run<join_mages_guild>);
-const CommandBinding bind_join_rogues("join_rogues_guild", run<join_rogues_guild>, [] { return seat_of(Guild::rogues); });
-const CommandBinding bind_join_clerics("join_clerics_guild", run<join_clerics_guild>, [] { return seat_of(Guild::clerics); });
-const CommandBinding bind_join_traders("join_traders_guild", run<join_traders_guild>, [] { return seat_of(Guild::traders); });
+const CommandBinding bind_join_rogues("join_rogues_guild", run<join_rogues_guild>,
+                                      [] { return seat_of(Guild::rogues); });
+const CommandBinding bind_join_clerics("join_clerics_guild", run<join_clerics_guild>,
+                                       [] { return seat_of(Guild::clerics); });
+const CommandBinding bind_join_traders("join_traders_guild", run<join_traders_guild>,
+                                       [] { return seat_of(Guild::traders); });
 const CommandBinding bind_ask_about_rank("ask_about_rank", ask_about_rank_row);
-const CommandBinding bind_read_book("read_book_122", run<read_hiding_book>, [] { return world.location == "general store upstairs thornwick"; });
+const CommandBinding bind_read_book("read_book_122", run<read_hiding_book>,
+                                    [] { return world.location == "general store upstairs thornwick"; });
 const CommandBinding bind_defence_roar("defence_roar", roar_outside_fight);
 const CommandBinding bind_balance_roar("balance_roar", roar_outside_fight);
 const CommandBinding bind_list_power_words("list_power_words", run<mage_consult>);

@@ -7,8 +7,8 @@
 #include "people/speech.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
-#include "world/clock.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 
 namespace {
@@ -17,9 +17,9 @@ constexpr unsigned fee_cap = 32000;
 
 int measured(const Measure& m) { return m.total != nullptr ? training.*m.total : player.*m.skill; }
 
-constexpr std::array<int TrainingState::*, 5> group_totals{&TrainingState::weapon_skills_total, &TrainingState::defensive_skills_total,
-                                                           &TrainingState::general_skills_total, &TrainingState::lore_skills_total,
-                                                           &TrainingState::magic_skills_total};
+constexpr std::array<int TrainingState::*, 5> group_totals{
+    &TrainingState::weapon_skills_total, &TrainingState::defensive_skills_total, &TrainingState::general_skills_total,
+    &TrainingState::lore_skills_total, &TrainingState::magic_skills_total};
 constexpr std::array<std::string_view, 5> group_words{"weapon", "defensive", "general", "lore", "magic"};
 
 void unmet(const GuildRow& guild, std::string_view line) {
@@ -37,7 +37,8 @@ const RankRow* rank_row(const GuildRow& guild, unsigned rank) {
 void test_rank_row(const GuildRow& guild, const RankRow& row) {
   for (size_t i = 0; i < group_totals.size(); ++i) {
     if (training.*group_totals[i] >= row.totals[i]) continue;
-    unmet(guild, "You need more total " + std::string(group_words[i]) + " skills to rank up in the " + std::string(guild.word) + " guild.\n");
+    unmet(guild, "You need more total " + std::string(group_words[i]) + " skills to rank up in the " +
+                     std::string(guild.word) + " guild.\n");
   }
   for (const RankNeed& need : row.further) {
     if (need.column < 0) continue;
@@ -199,8 +200,9 @@ void give_lesson(const GuildRow& guild, std::span<const Lesson> lessons, unsigne
 }
 
 void impossible_rank() {
-  print(dye_red("You should not be this rank, if you are seeing this message something has gone wrong. Please report this to the "
-                "developer.\n"));
+  print(dye_red(
+      "You should not be this rank, if you are seeing this message something has gone wrong. Please report this to the "
+      "developer.\n"));
   guild_pause();
   player.health = 0;
 }
@@ -212,23 +214,31 @@ void print_master_opening(const GuildRow& guild) {
 void guildmaster_scoffs() { print(dye_light_aqua("The guildmaster scoffs at you"), ": maybe another time then.\n"); }
 
 void guildmaster_needs_training() {
-  print(dye_light_aqua("The guildmaster eyes you up and down and says"), ": You need more training, come back another time.\n");
+  print(dye_light_aqua("The guildmaster eyes you up and down and says"),
+        ": You need more training, come back another time.\n");
 }
 
-void guildmaster_states_refusal() { print(dye_light_aqua("The guildmaster states"), ": You need more training, come back another time.\n"); }
+void guildmaster_states_refusal() {
+  print(dye_light_aqua("The guildmaster states"), ": You need more training, come back another time.\n");
+}
 
 void guildmaster_raises_eyebrow() {
-  print(dye_light_aqua("The guildmaster raises an eyebrow at you"), ": You don't have enough coin, maybe another time.\n");
+  print(dye_light_aqua("The guildmaster raises an eyebrow at you"),
+        ": You don't have enough coin, maybe another time.\n");
 }
 
-void stares_too_poor() { print("stares at you: ", "You don't have enough money for the training, come back another time!\n"); }
+void stares_too_poor() {
+  print("stares at you: ", "You don't have enough money for the training, come back another time!\n");
+}
 
 void joining_warning() {
-  print(dye_red("Warning: "), dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
+  print(dye_red("Warning: "),
+        dye_bright_white("If you currently have another class you will lose 20% of all skills.\n"));
 }
 
 void novice_title_line() {
-  print(dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "), dye_yellow("?titles"), dye_grey(" to see & select a title.\n"));
+  print(dye_grey("You have earned the title "), dye_aqua("Novice"), dye_grey(", type "), dye_yellow("?titles"),
+        dye_grey(" to see & select a title.\n"));
 }
 
 void welcome_to_guild() {

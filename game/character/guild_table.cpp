@@ -16,19 +16,23 @@ constexpr Measure skill(int P::*level) { return Measure{nullptr, level}; }
 
 // Record numbers of the seats and masters in `npcs`.
 constexpr int trader_seat = 21, fighter_seat = 22, rogue_seat = 23, mage_seat = 24, cleric_seat = 25;
-constexpr int samual_npc = 26, erin_npc = 27, yort_npc = 28, zenna_npc = 29, lara_npc = 30, rythen_npc = 31, drogan_npc = 32,
-              areia_npc = 33, leon_npc = 34, galak_npc = 35, tayla_npc = 36, ernie_npc = 37, mara_npc = 38, sandus_npc = 39,
-              esmerelda_npc = 40;
+constexpr int samual_npc = 26, erin_npc = 27, yort_npc = 28, zenna_npc = 29, lara_npc = 30, rythen_npc = 31,
+              drogan_npc = 32, areia_npc = 33, leon_npc = 34, galak_npc = 35, tayla_npc = 36, ernie_npc = 37,
+              mara_npc = 38, sandus_npc = 39, esmerelda_npc = 40;
 
-constexpr Master fighter_masters[] = {{mara_npc, "Mara ", ""}, {sandus_npc, "Sandus ", ""}, {esmerelda_npc, "Esmerelda ", ""}};
+constexpr Master fighter_masters[] = {
+    {mara_npc, "Mara ", ""}, {sandus_npc, "Sandus ", ""}, {esmerelda_npc, "Esmerelda ", ""}};
 constexpr Master mage_masters[] = {{drogan_npc, "Drogan ", ""}, {areia_npc, "Areia ", ""}, {leon_npc, "Leon ", ""}};
 // The name before a line in the order Ernie, Galak, Tayla; the training names them Ernie, Tayla, Galak.
-constexpr Master rogue_masters[] = {
-    {ernie_npc, "Ernie ", "Old Ernie "}, {galak_npc, "Galak ", "Galak grunts and "}, {tayla_npc, "Tayla ", "Tayla smiles and "}};
-constexpr Master trader_masters[] = {
-    {samual_npc, "", "Samual nods wisely and "}, {erin_npc, "", "Erin smiles and "}, {yort_npc, "", "Yort grunts and "}};
-constexpr Master cleric_masters[] = {
-    {zenna_npc, "", "Zenna beams at you and "}, {rythen_npc, "", "Rythen nods his head and "}, {lara_npc, "", "Lara smiles warmly and "}};
+constexpr Master rogue_masters[] = {{ernie_npc, "Ernie ", "Old Ernie "},
+                                    {galak_npc, "Galak ", "Galak grunts and "},
+                                    {tayla_npc, "Tayla ", "Tayla smiles and "}};
+constexpr Master trader_masters[] = {{samual_npc, "", "Samual nods wisely and "},
+                                     {erin_npc, "", "Erin smiles and "},
+                                     {yort_npc, "", "Yort grunts and "}};
+constexpr Master cleric_masters[] = {{zenna_npc, "", "Zenna beams at you and "},
+                                     {rythen_npc, "", "Rythen nods his head and "},
+                                     {lara_npc, "", "Lara smiles warmly and "}};
 
 constexpr Minimum fighter_join[] = {
     {weapon, 25, "You need more total weapon skills to become a fighter.\n"},

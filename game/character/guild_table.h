@@ -7,8 +7,8 @@
 
 #include "character/guild_lessons.h"
 #include "character/guild_ranks.h"
-#include "world/guild_state.h"
 #include "character/training.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -39,8 +39,8 @@ struct GuildRow;
 
 // Where a guild's talk differs from the pattern; a hook that returns false ends the talk, a null hook does nothing.
 struct GuildHooks {
-  bool (*join_talk)() = nullptr;          // the joining talk before the requirements
-  bool (*check_opening)() = nullptr;      // the first step of the requirements
+  bool (*join_talk)() = nullptr;      // the joining talk before the requirements
+  bool (*check_opening)() = nullptr;  // the first step of the requirements
   void (*join_refusal)() = nullptr;
   void (*join_offer)() = nullptr;
   void (*join_scoff)() = nullptr;

@@ -96,24 +96,37 @@ struct ShortfallCase {
 
 TEST_F(GuildEngine, ARankCheckPrintsEveryShortfallOfItsOwnRowInOrder) {
   const ShortfallCase cases[] = {
-      {Guild::fighters, 7, 10,
+      {Guild::fighters,
+       7,
+       10,
        {"You need more total defensive skills to rank up in the fighters guild.\n",
         "You need more skill in scholarship to rank up in the fighters guild.\n"}},
-      {Guild::mages, 17, 10,
-       {"You need more total defensive skills to rank up in the mages guild.\n", "You need more total general skills to rank up in the mages guild.\n", "You need more total lore skills to rank up in the mages guild.\n",
+      {Guild::mages,
+       17,
+       10,
+       {"You need more total defensive skills to rank up in the mages guild.\n",
+        "You need more total general skills to rank up in the mages guild.\n",
+        "You need more total lore skills to rank up in the mages guild.\n",
         "You need more total magic skills to rank up in the mages guild.\n",
-        "You need more skill in artificing to rank up in the mages guild.\n", "You need more skill in alchemy to rank up in the mages guild.\n",
+        "You need more skill in artificing to rank up in the mages guild.\n",
+        "You need more skill in alchemy to rank up in the mages guild.\n",
         "You need more skill in scholarship to rank up in the mages guild.\n"}},
-      {Guild::clerics, 3, 1,
+      {Guild::clerics,
+       3,
+       1,
        {"You need more total weapon skills to rank up in the clerics guild.\n",
         "You need more total defensive skills to rank up in the clerics guild.\n",
-        "You need more total general skills to rank up in the clerics guild.\n", "You need more total lore skills to rank up in the clerics guild.\n",
+        "You need more total general skills to rank up in the clerics guild.\n",
+        "You need more total lore skills to rank up in the clerics guild.\n",
         "You need more total magic skills to rank up in the clerics guild.\n",
         "You need more skill in holy magic to rank up in the clerics guild.\n",
         "You need more skill in scholarship to rank up in the clerics guild.\n"}},
       {Guild::traders, 2, 4, {"You need more total lore skills to rank up in the traders guild.\n"}},
-      {Guild::rogues, 14, 29,
-       {"You need more total general skills to rank up in the rogues guild.\n", "You need more skill in hiding to rank up in the rogues guild.\n"}},
+      {Guild::rogues,
+       14,
+       29,
+       {"You need more total general skills to rank up in the rogues guild.\n",
+        "You need more skill in hiding to rank up in the rogues guild.\n"}},
   };
   for (const ShortfallCase& c : cases) {
     const GuildRow& row = guild_row(c.guild);
@@ -137,8 +150,9 @@ TEST_F(GuildEngine, AtRankTwentyTheMaximumSentenceComesFirst) {
     every_skill(0);
     screen();
     rank_up_check(row);
-    EXPECT_THAT(screen(), StartsWith("The guildmaster says: You have reached the maximum rank in the " + std::string(row.word) +
-                                     " guild for now, but there will be more ranks added in the future.\nYou need more total"));
+    EXPECT_THAT(screen(),
+                StartsWith("The guildmaster says: You have reached the maximum rank in the " + std::string(row.word) +
+                           " guild for now, but there will be more ranks added in the future.\nYou need more total"));
   }
   guilds.fighter_rank = 21;
   rank_up_check(guild_row(Guild::fighters));
@@ -163,8 +177,12 @@ TEST_F(GuildEngine, FighterTrainingsGrantResistancesAtNineAndSixteenAndTheirTitl
   EXPECT_EQ(guilds.title_warrior, 2);
   EXPECT_EQ(guilds.title_slayer, 2);
   EXPECT_EQ(guilds.title_champion, 2);
-  EXPECT_THAT(t, StartsWith("Sandus clasps your hand in a familiar handshake.\nSandus takes you into a room for training"));
-  EXPECT_THAT(t, HasSubstr("Congratulations, you have gained a fighter guild rank!\nYour fighter training has given you a resistance boost!\n"));
+  EXPECT_THAT(
+      t, StartsWith("Sandus clasps your hand in a familiar handshake.\nSandus takes you into a room for training"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "Congratulations, you have gained a fighter guild rank!\nYour fighter training has given you a resistance boost!\n"));
 }
 
 TEST_F(GuildEngine, MaraTeachesOnlyTheFirstRanks) {
@@ -172,8 +190,9 @@ TEST_F(GuildEngine, MaraTeachesOnlyTheFirstRanks) {
   player.class_name = "Fighter";
   guilds.fighter_rank = 5;
   fighter_train_command();
-  EXPECT_EQ(screen(), "Mara looks at you proudly: I can do no more for you.You will have to find \n"
-                      "further training in one of the towns further east.\n");
+  EXPECT_EQ(screen(),
+            "Mara looks at you proudly: I can do no more for you.You will have to find \n"
+            "further training in one of the towns further east.\n");
 }
 
 TEST_F(GuildEngine, MageAndClericTrainingsTeachTheirWords) {
@@ -191,8 +210,9 @@ TEST_F(GuildEngine, MageAndClericTrainingsTeachTheirWords) {
   EXPECT_EQ(guilds.title_apprentice, 2);
   screen();
   mage_consult();
-  EXPECT_EQ(screen(), "You consult with the guildmaster about the words of power you have learned and they tell you:\n"
-                      " Ator Ilnum Lardyk Aegert\n");
+  EXPECT_EQ(screen(),
+            "You consult with the guildmaster about the words of power you have learned and they tell you:\n"
+            " Ator Ilnum Lardyk Aegert\n");
 
   magic_words.word_aegert_known = 1;
   magic_words.word_ilnum_known = 1;
@@ -205,7 +225,9 @@ TEST_F(GuildEngine, MageAndClericTrainingsTeachTheirWords) {
   EXPECT_EQ(magic_words.word_aegert_known, 2);
   guilds.cleric_rank = 4;
   cleric_train();
-  EXPECT_THAT(screen(), HasSubstr("to the spell's stamina restoration power.\nYou have gained a rank within the clerics guild.\n"));
+  EXPECT_THAT(
+      screen(),
+      HasSubstr("to the spell's stamina restoration power.\nYou have gained a rank within the clerics guild.\n"));
   EXPECT_EQ(magic_words.word_ilnum_known, 2);
 }
 
@@ -217,7 +239,7 @@ struct TownRuleCase {
 
 TEST_F(GuildEngine, TheRoguesTownRule) {
   player.class_name = "Rogue";
-  const TownRuleCase cases[] = {{7, &ernie, false}, {7, &galak, false}, {7, &tayla, true},   {9, &tayla, false},
+  const TownRuleCase cases[] = {{7, &ernie, false}, {7, &galak, false},  {7, &tayla, true},  {9, &tayla, false},
                                 {9, &galak, true},  {11, &galak, false}, {11, &ernie, true}, {8, &ernie, true}};
   for (const TownRuleCase& c : cases) {
     for (NpcRecord* m : {&ernie, &galak, &tayla}) m->npc_room = "sleeping";
@@ -256,7 +278,10 @@ TEST_F(GuildEngine, ATraderTrainsWithTheRouteText) {
   trader_train();
   const std::string t = screen();
   EXPECT_THAT(t, StartsWith("Yort grunts and "));
-  EXPECT_THAT(t, HasSubstr("better deals. Trade routes in Orlan and Thornwick have opened up for you.\nA traders specialist merchant"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "better deals. Trade routes in Orlan and Thornwick have opened up for you.\nA traders specialist merchant"));
   EXPECT_EQ(guilds.trader_rank, 7u);
   guilds.trader_rank = 20;
   trader_train();

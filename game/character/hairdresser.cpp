@@ -51,8 +51,8 @@ bool is_male() { return player.gender == "male"; }
 bool seated(std::string_view command) {
   // The chair is the shell's posture: "sit on chair" in a salon sets it.
   if (character.in_hairdresser_chair != 1) return true;
-  print("The hairdresser smiles at you: ", dye_aqua("Please take a seat on the chair and I will be right with you.\n"), "Use the command ",
-        dye_yellow("sit on chair"), " then ", dye_yellow(command), ".\n");
+  print("The hairdresser smiles at you: ", dye_aqua("Please take a seat on the chair and I will be right with you.\n"),
+        "Use the command ", dye_yellow("sit on chair"), " then ", dye_yellow(command), ".\n");
   return false;
 }
 
@@ -73,7 +73,8 @@ void print_beard_blocks() {
     print_beard_choice(beard_choices[2]);
     print_beard_choice(beard_choices[3]);
   }
-  if (looks.beard_growth >= 3 || looks.goaty_hair >= 2 || looks.long_beard_style >= 2) print_beard_choice(beard_choices[4]);
+  if (looks.beard_growth >= 3 || looks.goaty_hair >= 2 || looks.long_beard_style >= 2)
+    print_beard_choice(beard_choices[4]);
 }
 
 // The number 1 to count that the answer is exactly, or 0.
@@ -87,13 +88,14 @@ int chosen_number(int count) {
 }  // namespace
 
 bool at_hairdresser() {
-  return world.location == "esora village - inside hairdressers" || world.location == "town of orlan - inside hair salon";
+  return world.location == "esora village - inside hairdressers" ||
+         world.location == "town of orlan - inside hair salon";
 }
 
 void hairdresser_greeting() {
-  print(dye_light_blue("Welcome to Natasyas Hairdressers\n"), dye_blue("================================\n"), dye_yellow("sit on chair"),
-        " and ask me for either\n", dye_yellow("new hairstyle"), ".\n", dye_yellow("dye hair"), ".\n",
-        "To dye or cut your hair it costs 100 satoshi.\n");
+  print(dye_light_blue("Welcome to Natasyas Hairdressers\n"), dye_blue("================================\n"),
+        dye_yellow("sit on chair"), " and ask me for either\n", dye_yellow("new hairstyle"), ".\n",
+        dye_yellow("dye hair"), ".\n", "To dye or cut your hair it costs 100 satoshi.\n");
 }
 
 void dye_hair_command() {

@@ -5,13 +5,13 @@
 
 #include "character/appearance.h"
 #include "character/character_state.h"
-#include "world/guild_state.h"
 #include "character/screens.h"
 #include "character/tattoo.h"
 #include "text/coloured_text.h"
-#include "world/clock.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 namespace {
@@ -211,15 +211,15 @@ int look_self() {
   advance_calendar();
   beard_decode();
   tattoo_decode_load();
-  print("It is a ", calendar.weekday_name, ", day ", calendar.day_of_month, " in the month of ", calendar.month_name, ", of the year ",
-        calendar.year_number, ".\n\n");
+  print("It is a ", calendar.weekday_name, ", day ", calendar.day_of_month, " in the month of ", calendar.month_name,
+        ", of the year ", calendar.year_number, ".\n\n");
   print_name_line();
   print(player.first_name, " has ", player.eye_colour, " eyes.\n");
   print(by_gender("His ", "Her "), "skin is ", player.skin_tone, ".\n");
   print_hair_line();
   print_age_line();
-  print(by_gender("He ", "She "), "was born in the year ", birthday.birth_year, ", in the month of ", birthday.birth_month, " on day ",
-        player.birth_day, ", a ", birthday.birth_weekday, ".\n");
+  print(by_gender("He ", "She "), "was born in the year ", birthday.birth_year, ", in the month of ",
+        birthday.birth_month, " on day ", player.birth_day, ", a ", birthday.birth_weekday, ".\n");
   if (looks.tattoo_code > 9) print(by_gender("He ", "She "), "has a tattoo of ", player.tattoo);
   print("\n");
   print(by_gender("He ", "She "), "is wearing, ");
@@ -230,7 +230,8 @@ int look_self() {
 }
 
 int show_money() {
-  if (player.satoshi == 0 && player.platinum == 0 && player.gold == 0 && player.silver == 0 && player.bronze == 0 && player.copper == 0) {
+  if (player.satoshi == 0 && player.platinum == 0 && player.gold == 0 && player.silver == 0 && player.bronze == 0 &&
+      player.copper == 0) {
     print("You have nothing, go kill or sell something.\n");
     return 0;
   }

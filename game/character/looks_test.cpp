@@ -82,8 +82,12 @@ TEST_F(LooksTest, RankTattooHandsAndABaldHead) {
   const std::string t = screen();
   EXPECT_THAT(t, HasSubstr("A Dragonkin rank 7 Rogue.\n"));
   EXPECT_THAT(t, HasSubstr("Her skin is dark.\nShe is bald and is clean shaven.\n"));
-  EXPECT_THAT(t, HasSubstr("She has a tattoo of a sleek, realistic cheetah in mid-leap, spotting across the forearm and bicep.\n\n"));
-  EXPECT_THAT(t, HasSubstr("She is wearing, a silver chainmail coif, leather boots.\n\nAnd holding a buckler in her offhand.\n\n"));
+  EXPECT_THAT(
+      t, HasSubstr(
+             "She has a tattoo of a sleek, realistic cheetah in mid-leap, spotting across the forearm and bicep.\n\n"));
+  EXPECT_THAT(
+      t, HasSubstr(
+             "She is wearing, a silver chainmail coif, leather boots.\n\nAnd holding a buckler in her offhand.\n\n"));
   EXPECT_THAT(t, HasSubstr("She has minor injuries, superficial"));
 }
 
@@ -93,8 +97,8 @@ TEST_F(LooksTest, HealthBandsAtTheirBounds) {
   const struct {
     int health;
     const char* start;
-  } cases[] = {{11, "is at peak"}, {10, "is at peak"}, {9, "has minor"}, {7, "has injuries"}, {5, "is at half"}, {3, "is getting critical"},
-               {1, "is at the absolute"}, {0, "is near death"}};
+  } cases[] = {{11, "is at peak"}, {10, "is at peak"},         {9, "has minor"},          {7, "has injuries"},
+               {5, "is at half"},  {3, "is getting critical"}, {1, "is at the absolute"}, {0, "is near death"}};
   for (const auto& c : cases) {
     player.health = c.health;
     look_self();

@@ -8,10 +8,12 @@ namespace {
 constexpr LessonPiece rank1[] = {
     {"", "sits you down opposite him and starts to talk to you whilst weaving his hands, in his\n"},
     {"", "lecture on the Prime Words. "},
-    {"la", "The prime words are the primary words of power. They represent Fire, Earth, Wind,\nHoly, Shadow and Spirit.\n"},
+    {"la",
+     "The prime words are the primary words of power. They represent Fire, Earth, Wind,\nHoly, Shadow and Spirit.\n"},
     lesson_pause,
-    {"la", "Secondary and tertiary words are combined from the prime words. The better your skill in\n"
-           "a word's prime power, the smaller the chance that a cast of it fails.\n"},
+    {"la",
+     "Secondary and tertiary words are combined from the prime words. The better your skill in\n"
+     "a word's prime power, the smaller the chance that a cast of it fails.\n"},
     lesson_pause,
     {"la", "Words of power are learned from guildmasters, from spellbooks and scrolls, and from the old lore.\n"},
     {"e", "Your lecture goes on for a while, and you try to remember all you can.\n"},
@@ -25,9 +27,10 @@ constexpr LessonPiece rank2[] = {
     {"la", "Spellbooks hold many words, but some are kept by the guild alone.\n"},
     lesson_pause,
     {"la", "This word of power is available only to Mages of the guild that have attained rank two\nor higher."},
-    {"la", " It summons a shield against all damage, for a limited amount. It can be cast again\n"
-           "while your mana lasts, grows stronger with holy magic, does not stack, and needs medium dried\n"
-           "meadowcress as its reagent. The word\nof power is "},
+    {"la",
+     " It summons a shield against all damage, for a limited amount. It can be cast again\n"
+     "while your mana lasts, grows stronger with holy magic, does not stack, and needs medium dried\n"
+     "meadowcress as its reagent. The word\nof power is "},
     {"ly", "aegert"},
     {"la", ", may it serve you well.\n"},
 };
@@ -75,8 +78,9 @@ void learn_ilnum_and_apprentice() {
 }
 
 constexpr Lesson lessons[] = {
-    {1, 1, rank1, learn_lardyk}, {2, 2, rank2, learn_aegert}, {3, 3, rank3, learn_ator},
-    {4, 4, rank4, learn_ilnum_and_apprentice}, {5, 19, later, nullptr},
+    {1, 1, rank1, learn_lardyk}, {2, 2, rank2, learn_aegert},
+    {3, 3, rank3, learn_ator},   {4, 4, rank4, learn_ilnum_and_apprentice},
+    {5, 19, later, nullptr},
 };
 
 }  // namespace

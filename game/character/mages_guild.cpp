@@ -7,9 +7,9 @@
 #include "character/guild_lessons.h"
 #include "character/guild_table.h"
 #include "character/guild_talks.h"
-#include "world/words_of_power.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/words_of_power.h"
 
 namespace {
 
@@ -22,11 +22,13 @@ bool join_talk() {
   }
   mage_guildmaster_name();
   print("gives you a knowing smile and beckons you over to a seat.\n");
-  print("The guildmaster nods at you as you sit down: ",
-        dye_light_aqua("So you wanna learn a bit of the trade?\nIt'll cost you if I am to introduce you to our ways. It will cost you "),
-        guilds.mage_join_fee, dye_light_aqua(" if you want to learn.\n"),
-        dye_grey("Each time you learn to become a class you've already been will progressively cost more.\n"),
-        dye_grey("If you currently have another class it will be lost.\n"));
+  print(
+      "The guildmaster nods at you as you sit down: ",
+      dye_light_aqua(
+          "So you wanna learn a bit of the trade?\nIt'll cost you if I am to introduce you to our ways. It will cost you "),
+      guilds.mage_join_fee, dye_light_aqua(" if you want to learn.\n"),
+      dye_grey("Each time you learn to become a class you've already been will progressively cost more.\n"),
+      dye_grey("If you currently have another class it will be lost.\n"));
   reply_line();
   if (answered("yes")) return true;
   mage_guildmaster_name();
@@ -48,28 +50,34 @@ void join_refusal() {
 
 void join_offer() {
   mage_guildmaster_name();
-  print("eyes you up and down as if assessing your worth and then he nods at you. \n"
-        "Could do with a bit more experience, but its enough, got the joining fee?\n",
-        dye_grey("It will cost "), guilds.mage_join_fee, dye_grey(" to join, this fee increases every time you rejoin.\n"));
+  print(
+      "eyes you up and down as if assessing your worth and then he nods at you. \n"
+      "Could do with a bit more experience, but its enough, got the joining fee?\n",
+      dye_grey("It will cost "), guilds.mage_join_fee,
+      dye_grey(" to join, this fee increases every time you rejoin.\n"));
   reply_line();
   joining_warning();
 }
 
-void no_coin() { print(dye_light_aqua(" raises an eyebrow at you"), ": You don't have enough coin, maybe another time.\n"); }
+void no_coin() {
+  print(dye_light_aqua(" raises an eyebrow at you"), ": You don't have enough coin, maybe another time.\n");
+}
 
 void join_lecture() {
   mage_guildmaster_name();
   print("takes the coin from you and puts it away in a pouch at their waist and then confidently\ntells you: ",
-        dye_light_aqua("We of the mages guild prioritise magic skills, with lore skills coming a close\nsecond in our training. "
-                       "Every school of magic counts towards your magic skills, so you may\n"
-                       "learn a little of all of them or master only one.\n"));
+        dye_light_aqua(
+            "We of the mages guild prioritise magic skills, with lore skills coming a close\nsecond in our training. "
+            "Every school of magic counts towards your magic skills, so you may\n"
+            "learn a little of all of them or master only one.\n"));
   guild_pause();
   print(dye_light_aqua("Other benefits to being a mage are guild spells that become more available as we gain\n"
                        "rank. Words of power are taught by guildmasters and found in spellbooks, scrolls and old\n"
                        "lore. Your mana grows with every rank, heavy armour hinders your casting, and the higher\n"
                        "ranks earn titles.\n"),
         dye_grey("You have been taught the word of power "), dye_yellow("ignis"), dye_grey(".\n"),
-        dye_grey("If you already had the spell you learned nothing extra.\n"), dye_light_green("You are now a mage!\n"));
+        dye_grey("If you already had the spell you learned nothing extra.\n"),
+        dye_light_green("You are now a mage!\n"));
   novice_title_line();
 }
 
@@ -79,7 +87,8 @@ void after_join() {
 }
 
 void welcome() {
-  print("The guildmaster beams at you:", dye_light_aqua(" Welcome to the guild! If you want to train up a rank\nyou just need to "),
+  print("The guildmaster beams at you:",
+        dye_light_aqua(" Welcome to the guild! If you want to train up a rank\nyou just need to "),
         dye_yellow("ask about rank"), dye_light_aqua(" and I'll see if you have the skills.\n"));
 }
 
@@ -99,9 +108,11 @@ bool after_rank_check() {
 void rank_refusal() { print("states: ", dye_light_aqua("You need more training, come back another time.\n")); }
 
 void training_offer() {
-  print("tells you: ",
-        dye_light_aqua("Training up a rank will grant you new benefits, but it will cost you.\nFor your next rank the training fee is "),
-        training_fee(mages()), dye_light_aqua(". Do you want to train?\n"));
+  print(
+      "tells you: ",
+      dye_light_aqua(
+          "Training up a rank will grant you new benefits, but it will cost you.\nFor your next rank the training fee is "),
+      training_fee(mages()), dye_light_aqua(". Do you want to train?\n"));
   reply_line();
 }
 
@@ -122,7 +133,8 @@ void lesson(unsigned rank) {
     if (rank > 20u) impossible_rank();
     return;
   }
-  give_lesson(mages(), mage_lessons(), rank, "Your training is complete. You have gained a rank within the mages guild.\n");
+  give_lesson(mages(), mage_lessons(), rank,
+              "Your training is complete. You have gained a rank within the mages guild.\n");
 }
 
 // The consultation names the first 24 words of the table, capitalised, each but the first after a blank.

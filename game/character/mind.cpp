@@ -6,9 +6,8 @@
 
 #include "character/character_state.h"
 #include "platform/state.h"
-#include "world/skill_table.h"
-#include "world/player.h"
 #include "world/globals.h"
+#include "world/player.h"
 #include "world/skill_table.h"
 
 BRV_STATE(MindState, mind)

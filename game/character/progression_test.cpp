@@ -17,8 +17,8 @@ class ProgressionTest : public harness::GameTest {};
 TEST(AttributeBonus, FollowsTheTable) {
   const struct {
     int value, bonus;
-  } cases[] = {{-5, -7}, {0, -7}, {1, -7}, {2, -6}, {5, -3}, {6, -2}, {7, -2}, {8, -1}, {9, -1}, {10, 0}, {11, 0}, {12, 1},
-               {19, 4}, {24, 7}, {25, 7}, {26, 8}, {31, 10}, {32, 11}, {33, 11}, {1000, 11}};
+  } cases[] = {{-5, -7}, {0, -7}, {1, -7}, {2, -6}, {5, -3}, {6, -2}, {7, -2},  {8, -1},  {9, -1},  {10, 0},
+               {11, 0},  {12, 1}, {19, 4}, {24, 7}, {25, 7}, {26, 8}, {31, 10}, {32, 11}, {33, 11}, {1000, 11}};
   for (const auto& c : cases) EXPECT_EQ(attribute_bonus(c.value), c.bonus) << c.value;
 }
 
@@ -35,8 +35,8 @@ TEST_F(ProgressionTest, ThresholdsFromANewGame) {
   const struct {
     int level;
     std::int64_t needed, next;
-  } table[] = {{2, 120, 240}, {3, 240, 456}, {4, 456, 866}, {5, 866, 1645}, {6, 1645, 2961}, {7, 2961, 5329}, {8, 5329, 9592},
-               {9, 9592, 17265}, {10, 17265, 29350}};
+  } table[] = {{2, 120, 240},   {3, 240, 456},   {4, 456, 866},    {5, 866, 1645},    {6, 1645, 2961},
+               {7, 2961, 5329}, {8, 5329, 9592}, {9, 9592, 17265}, {10, 17265, 29350}};
   for (const auto& row : table) {
     player.experience = static_cast<int>(row.needed) - 1;
     check_level_up();

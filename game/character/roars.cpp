@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "world/guild_state.h"
-#include "world/fight.h"
 #include "text/coloured_text.h"
+#include "world/fight.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -16,7 +16,7 @@ struct RoarRow {
   int strength_slot;  // where in the record's six amounts the strength is kept
   unsigned rank;
   int stamina;
-  unsigned stronger_from;  // strength 3 and 6 turns from this rank
+  unsigned stronger_from;   // strength 3 and 6 turns from this rank
   unsigned strongest_from;  // one more strength and two more turns from this rank
   std::string_view activation;
 };

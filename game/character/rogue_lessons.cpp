@@ -1,12 +1,13 @@
 // The rogues guild's lessons by the rank trained from, with the soul powers and titles each teaches.
 #include "character/guild_lessons.h"
-#include "world/guild_state.h"
 #include "character/soul_powers.h"
+#include "world/guild_state.h"
 
 namespace {
 
 constexpr LessonPiece rank_line{"bw", "You have gained a rank within the rogues guild.\n"};
-constexpr LessonPiece soul_note{"e", "Note: When you talk to rogue guild masters all your soul abilities will turn off.\n"};
+constexpr LessonPiece soul_note{"e",
+                                "Note: When you talk to rogue guild masters all your soul abilities will turn off.\n"};
 constexpr std::string_view finger = " clasps your hand with his little finger sticking out.\n";
 constexpr std::string_view wiggle = " clasps your hand with his little finger sticking out and wiggles it.\n";
 
@@ -33,8 +34,9 @@ constexpr LessonPiece rank2[] = {
 constexpr LessonPiece rank3[] = {
     {"", " clasps your hand with his little finger sticking out.\n"},
     {"la", "I will teach you a new poison recipe, one that is available to only rogues of your rank or higher.\n"},
-    {"la", "In the cauldron stir, add raw gloomwort, do any step, add powdered crimson vine, and end with any\n"
-           "step you like: the poison comes out with a better potency.\n"},
+    {"la",
+     "In the cauldron stir, add raw gloomwort, do any step, add powdered crimson vine, and end with any\n"
+     "step you like: the poison comes out with a better potency.\n"},
     {"e", "Note: This is a rogue specific recipe. Rogue bonuses will not be added if you change class.\n"},
     rank_line,
 };
@@ -88,10 +90,8 @@ constexpr LessonPiece rank9[] = {
     rank_line,
 };
 constexpr LessonPiece rank10[] = {
-    {"", wiggle},
-    {"la", "Your next soul power is "},
-    {"ly", "soul eyes"},
-    {"la", ". It sharpens your perception, and lets you see in the dark.\n"},
+    {"", wiggle},        {"la", "Your next soul power is "},
+    {"ly", "soul eyes"}, {"la", ". It sharpens your perception, and lets you see in the dark.\n"},
     rank_line,
 };
 constexpr LessonPiece rank11[] = {
@@ -102,10 +102,8 @@ constexpr LessonPiece rank11[] = {
     rank_line,
 };
 constexpr LessonPiece rank12[] = {
-    {"", finger},
-    {"", "You have earned a new title - "},
-    {"a", "Footpad\n"},
-    {"la", "With it the black market will open its doors to you.\n"},
+    {"", finger},       {"", "You have earned a new title - "},
+    {"a", "Footpad\n"}, {"la", "With it the black market will open its doors to you.\n"},
     rank_line,
 };
 constexpr LessonPiece rank13[] = {
@@ -174,13 +172,13 @@ void learn_shadow() { souls.soul_shadow_learned = 2; }
 void learn_combat() { souls.soul_combat_learned = 2; }
 
 constexpr Lesson lessons[] = {
-    {1, 1, rank1, nullptr},          {2, 2, rank2, learn_silence},    {3, 3, rank3, nullptr},
-    {4, 4, rank4, learn_tinkerer},   {5, 5, rank5, nullptr},          {6, 6, rank6, title_sneak},
-    {7, 7, rank7, nullptr},          {8, 8, rank8, learn_disguise},   {9, 9, rank9, learn_alchemy},
-    {10, 10, rank10, learn_eyes},    {11, 11, rank11, learn_resist},  {12, 12, rank12, title_footpad},
-    {13, 13, rank13, learn_thief},   {14, 14, rank14, nullptr},       {15, 15, rank15, learn_stabber},
-    {16, 16, rank16, learn_shadow},  {17, 17, rank17, nullptr},       {18, 18, rank18, nullptr},
-    {19, 19, rank19, learn_combat},  {20, 20, rank20, nullptr},
+    {1, 1, rank1, nullptr},         {2, 2, rank2, learn_silence},   {3, 3, rank3, nullptr},
+    {4, 4, rank4, learn_tinkerer},  {5, 5, rank5, nullptr},         {6, 6, rank6, title_sneak},
+    {7, 7, rank7, nullptr},         {8, 8, rank8, learn_disguise},  {9, 9, rank9, learn_alchemy},
+    {10, 10, rank10, learn_eyes},   {11, 11, rank11, learn_resist}, {12, 12, rank12, title_footpad},
+    {13, 13, rank13, learn_thief},  {14, 14, rank14, nullptr},      {15, 15, rank15, learn_stabber},
+    {16, 16, rank16, learn_shadow}, {17, 17, rank17, nullptr},      {18, 18, rank18, nullptr},
+    {19, 19, rank19, learn_combat}, {20, 20, rank20, nullptr},
 };
 
 }  // namespace

@@ -17,11 +17,13 @@ bool join_talk() {
   rogue_guildmaster_name();
   print("gives you a slow sly wink and beckons you over to a seat.\n");
   rogue_guildmaster_name();
-  print(" smiles at you as you sit down: ",
-        dye_light_aqua(": So you wanna learn a bit of the trade? \nIt'll cost ya if I'm to introduce you to our ways. \nIt will cost you "),
-        guilds.rogue_join_fee, dye_light_aqua(" if you want to learn.\n"),
-        dye_grey("Each time you learn to become a class you've already been will progressively cost more.\n"),
-        dye_grey("If you currently have another class it will be lost.\n"));
+  print(
+      " smiles at you as you sit down: ",
+      dye_light_aqua(
+          ": So you wanna learn a bit of the trade? \nIt'll cost ya if I'm to introduce you to our ways. \nIt will cost you "),
+      guilds.rogue_join_fee, dye_light_aqua(" if you want to learn.\n"),
+      dye_grey("Each time you learn to become a class you've already been will progressively cost more.\n"),
+      dye_grey("If you currently have another class it will be lost.\n"));
   reply_line();
   if (answered("yes")) return true;
   print("The guildmaster frowns at you", dye_light_aqua(": maybe another time then.\n"));
@@ -29,7 +31,8 @@ bool join_talk() {
 }
 
 void join_refusal() {
-  print(dye_light_aqua("The guildmaster eyes you up and down and says"), ": Ya need more training, come back another time.\n");
+  print(dye_light_aqua("The guildmaster eyes you up and down and says"),
+        ": Ya need more training, come back another time.\n");
 }
 
 void join_offer() {
@@ -40,15 +43,20 @@ void join_offer() {
   joining_warning();
 }
 
-void no_coin() { print(dye_light_aqua("The guildmaster raises an eyebrow at you"), ": Ya don't have enough coin, maybe another time.\n"); }
+void no_coin() {
+  print(dye_light_aqua("The guildmaster raises an eyebrow at you"),
+        ": Ya don't have enough coin, maybe another time.\n");
+}
 
 void join_lecture() {
-  print("The guildmaster takes the coin from you and quickly slips it away into his pouch on his waist.\n",
-        "He then leans closer to you and talks in a hushed voice: ",
-        dye_light_aqua(" We of the rogues guild prioritise\ngeneral skills, and often fight emerging from the shadows to deliver devastating\n"
-                       "blows."),
-        "\n", dye_grey("You can now backstab enemies for extra damage if you are hidden, and armed\n"),
-        dye_grey("with s dagger type weapon and in melee range.\n"));
+  print(
+      "The guildmaster takes the coin from you and quickly slips it away into his pouch on his waist.\n",
+      "He then leans closer to you and talks in a hushed voice: ",
+      dye_light_aqua(
+          " We of the rogues guild prioritise\ngeneral skills, and often fight emerging from the shadows to deliver devastating\n"
+          "blows."),
+      "\n", dye_grey("You can now backstab enemies for extra damage if you are hidden, and armed\n"),
+      dye_grey("with s dagger type weapon and in melee range.\n"));
   guild_pause();
   print(dye_light_aqua("Another benefit to being a rogue is the ability to steal, though being caught will land you\n"
                        "in a cell or worse. As you rise through the ranks you will get better at disarming traps,\n"
@@ -67,8 +75,8 @@ void after_join() { rogue_titles_unlock(); }
 void welcome() {
   guild_pause();
   print("The guildmaster winks and pats you on the back: ",
-        dye_light_aqua(" Welcome to the guild! If you want to\ntrain up a rank you just need to "), dye_yellow("ask about rank"),
-        dye_light_aqua(" and I'll see if you are eligible.\n"));
+        dye_light_aqua(" Welcome to the guild! If you want to\ntrain up a rank you just need to "),
+        dye_yellow("ask about rank"), dye_light_aqua(" and I'll see if you are eligible.\n"));
 }
 
 bool before_rank_check() {
@@ -77,7 +85,8 @@ bool before_rank_check() {
 }
 
 void training_offer() {
-  print(dye_light_aqua("The guildmaster tells you: "), "Training up a rank will grant you new benefits, but it will cost ya.\n",
+  print(dye_light_aqua("The guildmaster tells you: "),
+        "Training up a rank will grant you new benefits, but it will cost ya.\n",
         "For your next rank the training fee is ", training_fee(rogues()), ". Do you want to train?\n");
   reply_line();
 }
@@ -88,8 +97,10 @@ struct TownRule {
   std::string_view elsewhere;
 };
 
-constexpr std::string_view from_tenate = " You need to learn from the town of tenate guildmaster to earn the next rank and associated ability.\n";
-constexpr std::string_view from_orlan = " You need to learn from the town of orlan guildmaster to earn the next rank and associated ability.\n";
+constexpr std::string_view from_tenate =
+    " You need to learn from the town of tenate guildmaster to earn the next rank and associated ability.\n";
+constexpr std::string_view from_orlan =
+    " You need to learn from the town of orlan guildmaster to earn the next rank and associated ability.\n";
 constexpr std::string_view from_thornwick =
     " You need to learn from the thornwick village guildmaster to earn the next rank and associated ability.\n";
 

@@ -1,6 +1,6 @@
 // Tells the rooms whether the character is made.
-#include "character/character_state.h"
 #include "locations/room_links.h"
+#include "character/character_state.h"
 
 namespace {
 const bool set = [] {

@@ -62,8 +62,9 @@ TEST(LearningWord, ByLoad) {
   const struct {
     int load;
     const char* word;
-  } cases[] = {{225, "Mind frozen"}, {210, "Mind frozen"}, {209, "Mind foggy"}, {150, "Hazy"}, {149, "Deep in thought"}, {90, "Concentrating"},
-               {60, "Contemplating"}, {30, "Thoughtful"}, {29, "Learning"}, {1, "Learning"}, {0, "Clear"}};
+  } cases[] = {{225, "Mind frozen"},     {210, "Mind frozen"},  {209, "Mind foggy"},   {150, "Hazy"},
+               {149, "Deep in thought"}, {90, "Concentrating"}, {60, "Contemplating"}, {30, "Thoughtful"},
+               {29, "Learning"},         {1, "Learning"},       {0, "Clear"}};
   for (const auto& c : cases) EXPECT_EQ(learning_status_word(c.load), c.word) << c.load;
 }
 
@@ -97,7 +98,8 @@ TEST_F(ScreensTest, SkillsCommandAnswers) {
   type("6");
   skills_command();
   t = screen();
-  EXPECT_THAT(t, HasSubstr("~+\n+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~+\n||               Defensive Skills"));
+  EXPECT_THAT(t,
+              HasSubstr("~+\n+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~+\n||               Defensive Skills"));
   EXPECT_THAT(t, HasSubstr("Magic Skills"));
 }
 

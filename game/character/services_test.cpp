@@ -37,14 +37,18 @@ TEST_F(ServicesTest, BeardBlocksFollowGrowth) {
   type("back");
   new_hairstyle_command();
   std::string t = screen();
-  EXPECT_THAT(t, HasSubstr("Beard styling is a separate session and requires sufficient growth.\n1. Long and flowing\n"));
+  EXPECT_THAT(t,
+              HasSubstr("Beard styling is a separate session and requires sufficient growth.\n1. Long and flowing\n"));
   EXPECT_THAT(t, HasSubstr("15. Mohawk style\n20. clean shaven\n"));
   EXPECT_THAT(t, Not(HasSubstr("goatee")));
   looks.beard_growth = 21;
   type("back");
   new_hairstyle_command();
   t = screen();
-  EXPECT_THAT(t, HasSubstr("\nWe can also style your beard:\n16. Perfectly styled goatee\n17. Neatly styled goatee\n20. clean shaven\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "\nWe can also style your beard:\n16. Perfectly styled goatee\n17. Neatly styled goatee\n20. clean shaven\n"));
   EXPECT_EQ(player.satoshi, 0u);
 }
 
@@ -55,12 +59,13 @@ TEST_F(ServicesTest, StylingTakesMoneyTimeAndMayNick) {
   type("15");
   new_hairstyle_command();
   const std::string t = screen();
-  EXPECT_THAT(t, HasSubstr("The hairdresser takes 100 satoshi from you and starts to cut and chop your hair....\n"
-                           "Chop chop goes the scissors by your head....\n"
-                           "She takes a brush from a side table and brushes hair off your shoulders...\n"
-                           "A chop chop we will go, she half sings to herself as she styles your hair....\n"
-                           "And we are done! She says as she takes a step back and looks at you with a big smile.\n"
-                           "Ouch, you feel some blood on your ear, the hairdresser must have caught you by accident.\n"));
+  EXPECT_THAT(t,
+              HasSubstr("The hairdresser takes 100 satoshi from you and starts to cut and chop your hair....\n"
+                        "Chop chop goes the scissors by your head....\n"
+                        "She takes a brush from a side table and brushes hair off your shoulders...\n"
+                        "A chop chop we will go, she half sings to herself as she styles your hair....\n"
+                        "And we are done! She says as she takes a step back and looks at you with a big smile.\n"
+                        "Ouch, you feel some blood on your ear, the hairdresser must have caught you by accident.\n"));
   EXPECT_EQ(player.satoshi, 0u);
   EXPECT_EQ(calendar.clock_minutes, 30);
   EXPECT_EQ(waited_ms(), 15000);
@@ -152,7 +157,10 @@ TEST_F(ServicesTest, TheDragonsArmourPoint) {
   type("yes");
   remove_tattoo();  // charged even with no tattoo
   EXPECT_EQ(player.satoshi, 600u);
-  EXPECT_THAT(screen(), HasSubstr("It costs 200 satoshi to remove a tattoo.\nDo you want your tattoo removed?\nRespond with yes or no.\n"));
+  EXPECT_THAT(
+      screen(),
+      HasSubstr(
+          "It costs 200 satoshi to remove a tattoo.\nDo you want your tattoo removed?\nRespond with yes or no.\n"));
 }
 
 TEST_F(ServicesTest, TitlesAndTheirBonuses) {
@@ -264,8 +272,11 @@ TEST_F(ServicesTest, InGameStatPointScreen) {
   stat_points_screen();
   std::string t = screen();
   EXPECT_THAT(t, HasSubstr("|  1. Strength     =    18|\n"));
-  EXPECT_THAT(t, HasSubstr("Over 20 points will cost you 4 stat points!\nPlease choose a number from 1 to 6 to boost the corresponding stat.\n"
-                           "Or type exit to leave.\n>Please choose stats correctly.\n>"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "Over 20 points will cost you 4 stat points!\nPlease choose a number from 1 to 6 to boost the corresponding stat.\n"
+          "Or type exit to leave.\n>Please choose stats correctly.\n>"));
   EXPECT_THAT(t, HasSubstr("Or type exit to leave.\nYou boosted Strength\n>"));
   EXPECT_EQ(player.strength, 19);
   EXPECT_EQ(player.stat_points, 0);

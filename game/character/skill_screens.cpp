@@ -84,7 +84,8 @@ void print_row(const SkillScreen& screen, const SkillEntry& skill) {
 
 void show_screen(const SkillScreen& screen) {
   print_border(screen);
-  print("\n", dye_light_yellow(screen.first_bar), padded(screen.title, static_cast<size_t>(screen.title_field)), dye_light_yellow("||"), "\n");
+  print("\n", dye_light_yellow(screen.first_bar), padded(screen.title, static_cast<size_t>(screen.title_field)),
+        dye_light_yellow("||"), "\n");
   print_border(screen);
   for (const auto& skill : skills_of(screen.group)) {
     if (skill_level(skill) <= 0 && skill_progress(skill) <= 0) continue;
@@ -100,7 +101,8 @@ std::string trimmed_lower(std::string line) {
   const auto not_space = [](unsigned char c) { return !std::isspace(c); };
   line.erase(line.begin(), std::find_if(line.begin(), line.end(), not_space));
   line.erase(std::find_if(line.rbegin(), line.rend(), not_space).base(), line.end());
-  std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(line.begin(), line.end(), line.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return line;
 }
 
@@ -121,7 +123,8 @@ constexpr std::array skills_answers = std::to_array<SkillsAnswer>({
 
 void print_mind_line() {
   update_mind_status();
-  if (mind.mind_used >= mind.mind_capacity) print(dye_light_red("Your mind is too full, rest or sleep to gain more skill.\n"));
+  if (mind.mind_used >= mind.mind_capacity)
+    print(dye_light_red("Your mind is too full, rest or sleep to gain more skill.\n"));
   print(dye_light_aqua("Your Mind is "), character.mind_status, "\n");
 }
 

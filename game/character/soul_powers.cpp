@@ -192,8 +192,8 @@ void use_power(std::string_view word) {
   }
   souls.*row.power = row.power_at(rank);
   if (row.word == "tinkerer" && world.gm_mode == 1) {
-    print(dye_light_yellow("Your rogue bonus for this ability is currently "), dye_yellow(std::to_string(souls.*row.power)),
-          dye_light_yellow(".\n"));
+    print(dye_light_yellow("Your rogue bonus for this ability is currently "),
+          dye_yellow(std::to_string(souls.*row.power)), dye_light_yellow(".\n"));
   }
   add_bonus(row, souls.*row.power);
 }
@@ -290,6 +290,6 @@ void rogue_guildmaster_wanted_check() {
     print("Ernie looks around and checks some papers under his table;\n");
   }
   print("Your current wanted level is;\n", dye_light_blue("Globally: "), wanted_levels.wanted_level_global, ", ",
-        dye_light_blue("Tenate: "), wanted_levels.wanted_tenate, ", ", dye_light_blue("Orlan: "), wanted_levels.wanted_orlan, ", ",
-        dye_light_blue("Capital City: "), wanted_levels.wanted_capital, ".\n");
+        dye_light_blue("Tenate: "), wanted_levels.wanted_tenate, ", ", dye_light_blue("Orlan: "),
+        wanted_levels.wanted_orlan, ", ", dye_light_blue("Capital City: "), wanted_levels.wanted_capital, ".\n");
 }

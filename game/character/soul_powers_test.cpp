@@ -4,10 +4,10 @@
 #include <string>
 
 #include "character/character.h"
+#include "character/soul_powers.h"
 #include "crime/crime.h"
 #include "tests/harness/game_test.h"
 #include "time/time.h"
-#include "character/soul_powers.h"
 #include "time/upkeep.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -90,13 +90,20 @@ struct PowerCase {
 
 TEST_F(SoulPowers, CountersAndBonusesByRank) {
   const PowerCase cases[] = {
-      {use_soul_shadow, 20, &SoulState::soul_shadow_learned, &SoulState::soul_shadow_countdown, 4, &PlayerRecord::skill_shadow, 13},
-      {use_soul_stabber, 20, &SoulState::soul_stabber_learned, &SoulState::soul_stabber_countdown, 5, &PlayerRecord::skill_backstab, 18},
-      {use_soul_thief, 14, &SoulState::soul_thief_learned, &SoulState::soul_thief_countdown, 4, &PlayerRecord::skill_stealing, 20},
-      {use_soul_thief, 14, &SoulState::soul_thief_learned, &SoulState::soul_thief_countdown, 4, &PlayerRecord::skill_sneak, 8},
-      {use_soul_resist, 12, &SoulState::soul_resist_learned, &SoulState::soul_resist_countdown, 9, &PlayerRecord::poison_resistance, 1},
-      {use_soul_resist, 18, &SoulState::soul_resist_learned, &SoulState::soul_resist_countdown, 16, &PlayerRecord::spirit_resistance, 2},
-      {use_soul_eyes, 11, &SoulState::soul_eyes_learned, &SoulState::soul_eyes_countdown, 20, &PlayerRecord::skill_perception, 16},
+      {use_soul_shadow, 20, &SoulState::soul_shadow_learned, &SoulState::soul_shadow_countdown, 4,
+       &PlayerRecord::skill_shadow, 13},
+      {use_soul_stabber, 20, &SoulState::soul_stabber_learned, &SoulState::soul_stabber_countdown, 5,
+       &PlayerRecord::skill_backstab, 18},
+      {use_soul_thief, 14, &SoulState::soul_thief_learned, &SoulState::soul_thief_countdown, 4,
+       &PlayerRecord::skill_stealing, 20},
+      {use_soul_thief, 14, &SoulState::soul_thief_learned, &SoulState::soul_thief_countdown, 4,
+       &PlayerRecord::skill_sneak, 8},
+      {use_soul_resist, 12, &SoulState::soul_resist_learned, &SoulState::soul_resist_countdown, 9,
+       &PlayerRecord::poison_resistance, 1},
+      {use_soul_resist, 18, &SoulState::soul_resist_learned, &SoulState::soul_resist_countdown, 16,
+       &PlayerRecord::spirit_resistance, 2},
+      {use_soul_eyes, 11, &SoulState::soul_eyes_learned, &SoulState::soul_eyes_countdown, 20,
+       &PlayerRecord::skill_perception, 16},
   };
   for (const PowerCase& c : cases) {
     reset_world();
@@ -157,9 +164,11 @@ TEST_F(SoulPowers, TheSoulListing) {
   souls.soul_alchemy_used_today = 2;
   souls.soul_chef_used_today = 2;
   check_soul_powers();
-  EXPECT_EQ(screen(), "Your current soul power that you have activated is;\nSoul Silence\nYou have used your daily Soul Alchemy boost.\n"
-                      "You have used your daily Soul Chef boost.\n"
-                      "Note: When you talk to rogue guild masters all your soul abilities will turn off.\n");
+  EXPECT_EQ(
+      screen(),
+      "Your current soul power that you have activated is;\nSoul Silence\nYou have used your daily Soul Alchemy boost.\n"
+      "You have used your daily Soul Chef boost.\n"
+      "Note: When you talk to rogue guild masters all your soul abilities will turn off.\n");
 }
 
 TEST_F(SoulPowers, TheWantedReport) {
@@ -174,8 +183,9 @@ TEST_F(SoulPowers, TheWantedReport) {
   rogue_of_rank(3);
   wanted_levels.wanted_tenate = 4;
   rogue_guildmaster_wanted_check();
-  EXPECT_EQ(screen(), "Tayla looks at a notice on her notice board;\nYour current wanted level is;\n"
-                      "Globally: 1, Tenate: 4, Orlan: 1, Capital City: 1.\n");
+  EXPECT_EQ(screen(),
+            "Tayla looks at a notice on her notice board;\nYour current wanted level is;\n"
+            "Globally: 1, Tenate: 4, Orlan: 1, Capital City: 1.\n");
 }
 
 TEST_F(SoulPowers, LeavingTheRoguesEndsTheBuffsAndForgetsThePowers) {

@@ -31,18 +31,18 @@ struct AttributeRow {
 };
 
 constexpr std::array attribute_rows = std::to_array<AttributeRow>({
-    {"Strength", ". Strength     = ", "damage & stamina loss in combat", "remove str", "rem str", &PlayerRecord::strength,
-     &CharacterState::strength_change_mark},
+    {"Strength", ". Strength     = ", "damage & stamina loss in combat", "remove str", "rem str",
+     &PlayerRecord::strength, &CharacterState::strength_change_mark},
     {"Dexterity", ". Dexterity    = ", "accuracy to hit and evasion", "remove dex", "rem dex", &PlayerRecord::dexterity,
      &CharacterState::dexterity_change_mark},
-    {"Constitution", ". Constitution = ", "increases health and stamina", "remove con", "rem con", &PlayerRecord::constitution,
-     &CharacterState::constitution_change_mark},
-    {"Intelligence", ". Intelligence = ", "mana pool, spell power, spell hit", "remove int", "rem int", &PlayerRecord::intelligence,
-     &CharacterState::intelligence_change_mark},
+    {"Constitution", ". Constitution = ", "increases health and stamina", "remove con", "rem con",
+     &PlayerRecord::constitution, &CharacterState::constitution_change_mark},
+    {"Intelligence", ". Intelligence = ", "mana pool, spell power, spell hit", "remove int", "rem int",
+     &PlayerRecord::intelligence, &CharacterState::intelligence_change_mark},
     {"Wisdom", ". Wisdom       = ", "memory drain and prayers", "remove wis", "rem wis", &PlayerRecord::wisdom,
      &CharacterState::wisdom_change_mark},
-    {"Charisma", ". Charisma     = ", "trading and buying or selling", "remove char", "rem cha", &PlayerRecord::charisma,
-     &CharacterState::charisma_change_mark},
+    {"Charisma", ". Charisma     = ", "trading and buying or selling", "remove char", "rem cha",
+     &PlayerRecord::charisma, &CharacterState::charisma_change_mark},
 });
 
 constexpr std::string_view box_border = "+~~~~~~~~~~~~~~~~~~~~~~~~~+\n";
@@ -59,8 +59,8 @@ void print_box(bool allocation_ends) {
     const auto& row = attribute_rows[i];
     print(dye_light_yellow("|  "), dye_yellow(std::to_string(i + 1)), row.label, right_aligned(player.*row.value, 5));
     if (allocation_ends) {
-      print(dye_light_yellow("| "), dye_grey(row.effect), dye_light_yellow(" | "), dye_grey("To remove a point type "), dye_yellow(row.removal_word),
-            dye_grey(".\n"));
+      print(dye_light_yellow("| "), dye_grey(row.effect), dye_light_yellow(" | "), dye_grey("To remove a point type "),
+            dye_yellow(row.removal_word), dye_grey(".\n"));
     } else {
       print(dye_light_yellow("|\n"));
     }
@@ -117,8 +117,10 @@ void report_one_change() {
 }
 
 void points_to_spend(std::string_view over_twenty_line) {
-  print(dye_bright_white("\nYou have "), dye_light_yellow_int(player.stat_points), dye_bright_white(" stat points to spend. Pick wisely!\n\n"),
-        dye_light_red("Please note - boosting stats above 18 will cost you 2 stat points.\n"), dye_red(over_twenty_line),
+  print(dye_bright_white("\nYou have "), dye_light_yellow_int(player.stat_points),
+        dye_bright_white(" stat points to spend. Pick wisely!\n\n"),
+        dye_light_red("Please note - boosting stats above 18 will cost you 2 stat points.\n"),
+        dye_red(over_twenty_line),
         dye_light_green("Please choose a number from 1 to 6 to boost the corresponding stat.\n"));
 }
 
@@ -145,8 +147,8 @@ void print_age_line() {
 
 void print_birth_line() {
   birthday.birth_year = calendar.year_number - character.age;
-  print(dye_yellow("You were born in the year "), birthday.birth_year, ", on day ", character.birth_day_answer, ", a ", birthday.birth_weekday,
-        ", in the month of ", birthday.birth_month, ".\n");
+  print(dye_yellow("You were born in the year "), birthday.birth_year, ", on day ", character.birth_day_answer, ", a ",
+        birthday.birth_weekday, ", in the month of ", birthday.birth_month, ".\n");
 }
 
 void print_creation_answers() {
@@ -184,8 +186,8 @@ void lower_strength() { lower_attribute(attribute_rows[0]); }
 void creation_summary() {
   platform::console().clear_screen();
   print_box(false);
-  print(dye_grey("\nApart from choosing your name and surname use numbers to make your choices.\nFor example,"), dye_yellow(" 1"), dye_grey(", "),
-        dye_yellow("2"), dye_grey(", "), dye_yellow("3"), dye_grey(", etc."));
+  print(dye_grey("\nApart from choosing your name and surname use numbers to make your choices.\nFor example,"),
+        dye_yellow(" 1"), dye_grey(", "), dye_yellow("2"), dye_grey(", "), dye_yellow("3"), dye_grey(", etc."));
   print_creation_answers();
   if (character.first_name_chosen != 1) print("\n");
   print("\n");

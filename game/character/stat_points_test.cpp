@@ -25,9 +25,7 @@ class StatPointsTest : public harness::GameTest {
 };
 
 TEST_F(StatPointsTest, LoweringGivesBackWhatTheRaiseCost) {
-  const struct {
-    int from, refund;
-  } cases[] = {{21, 4}, {20, 2}, {19, 2}, {18, 1}, {11, 1}};
+  const struct { int from, refund; } cases[] = {{21, 4}, {20, 2}, {19, 2}, {18, 1}, {11, 1}};
   for (const auto& c : cases) {
     player.strength = c.from;
     player.stat_points = 0;  // a refund needs no points held
@@ -110,9 +108,10 @@ TEST(AgeBands, BoundsOfTheBands) {
     const char* race;
     int age;
     const char* band;  // nullptr: refused
-  } cases[] = {{"Human", 17, nullptr},   {"Human", 18, "Young"},  {"Human", 30, "Young"},     {"Human", 31, "Middle-aged"},
-               {"Human", 80, "Elder"},   {"Human", 81, nullptr},  {"Dragonkin", 24, nullptr}, {"Dragonkin", 25, "Young"},
-               {"Dwarf", 300, "Elder"},  {"Dwarf", 301, nullptr}, {"Elf", 400, "Elder"},      {"Gnome", 120, "Elder"}};
+  } cases[] = {{"Human", 17, nullptr},       {"Human", 18, "Young"},     {"Human", 30, "Young"},
+               {"Human", 31, "Middle-aged"}, {"Human", 80, "Elder"},     {"Human", 81, nullptr},
+               {"Dragonkin", 24, nullptr},   {"Dragonkin", 25, "Young"}, {"Dwarf", 300, "Elder"},
+               {"Dwarf", 301, nullptr},      {"Elf", 400, "Elder"},      {"Gnome", 120, "Elder"}};
   for (const auto& c : cases) {
     const RaceRow* race = find_race(c.race);
     ASSERT_NE(race, nullptr) << c.race;

@@ -26,7 +26,8 @@ std::string field(const T& value, size_t width) {
 ColouredText bar(std::string_view b) { return dye_light_yellow(b); }
 
 void pair_line(std::string_view left_label, int left, std::string_view right_label, int right) {
-  print(bar("||"), field(left_label, 16), field(left, 6), bar("|"), field(right_label, 16), field(right, 5), bar("||"), "\n");
+  print(bar("||"), field(left_label, 16), field(left, 6), bar("|"), field(right_label, 16), field(right, 5), bar("||"),
+        "\n");
 }
 
 void health_line() {

@@ -5,27 +5,29 @@
 #include <string>
 #include <string_view>
 
+#include "character/character_state.h"
 #include "combat/fight_state.h"
 #include "platform/state.h"
-#include "world/guild_state.h"
-#include "world/fight.h"
-#include "world/words_of_power.h"
 #include "text/coloured_text.h"
-#include "character/character_state.h"
 #include "world/creatures.h"
+#include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
+#include "world/words_of_power.h"
 
 BRV_STATE(SwordDanceState, sword_dances)
 
 namespace {
 
 constexpr std::array<std::string_view, 20> move_words{
-    "charge",       "dodge",        "parry",         "jab",          "slice",        "chop",        "thrust",
-    "feint",        "backstab",     "ambush jab",    "ambush slice", "ambush chop",  "ambush thrust", "ambush feint",
-    "fire magic",   "earth magic",  "wind magic",    "holy magic",   "shadow magic", "spirit magic"};
+    "charge",     "dodge",       "parry",      "jab",          "slice",        "chop",          "thrust",
+    "feint",      "backstab",    "ambush jab", "ambush slice", "ambush chop",  "ambush thrust", "ambush feint",
+    "fire magic", "earth magic", "wind magic", "holy magic",   "shadow magic", "spirit magic"};
 
-bool is_move(const std::string& slot) { return std::find(move_words.begin(), move_words.end(), slot) != move_words.end(); }
+bool is_move(const std::string& slot) {
+  return std::find(move_words.begin(), move_words.end(), slot) != move_words.end();
+}
 
 int& balance() { return combat_rolls.balance; }
 bool fighter() { return player.class_name == "Fighter"; }
@@ -69,7 +71,8 @@ int flame_damage(SwordDanceRecord& d) {
 }
 int pillar_damage(SwordDanceRecord& d) {
   fight_state.school_of_magic = "shadow";
-  d.damage_bonus = std::min(30, 1 + player.skill_earth / 9 + player.skill_wind / 9 + player.skill_fire / 9 + player.skill_shadow / 9);
+  d.damage_bonus = std::min(
+      30, 1 + player.skill_earth / 9 + player.skill_wind / 9 + player.skill_fire / 9 + player.skill_shadow / 9);
   return d.damage_bonus;
 }
 int shadow_strike_hit(SwordDanceRecord&) { return 2 + player.skill_shadow / 11; }
@@ -84,7 +87,8 @@ int divine_damage(SwordDanceRecord& d) {
 }
 
 constexpr std::string_view bang = "!\n";
-constexpr std::string_view opportunity = "!\nYou wait for the right opportunity, as your foe moves a foot, you strike!\n";
+constexpr std::string_view opportunity =
+    "!\nYou wait for the right opportunity, as your foe moves a foot, you strike!\n";
 
 // clang-format off
 constexpr std::array<DanceRow, sword_dance_count> dance_rows{{
@@ -161,8 +165,8 @@ constexpr size_t heron = 6;
 static_assert(dance_rows[heron].name == "heron takes flight");
 
 bool moves_match(const DanceRow& row) {
-  const std::array<const std::string*, 4> history{&fight_state.move_3_turns_before, &fight_state.move_2_turns_before, &fight_state.move_1_turn_before,
-                                                  &fight_state.current_move};
+  const std::array<const std::string*, 4> history{&fight_state.move_3_turns_before, &fight_state.move_2_turns_before,
+                                                  &fight_state.move_1_turn_before, &fight_state.current_move};
   for (size_t i = 0; i < history.size(); ++i) {
     if (!row.moves[i].empty() && *history[i] != row.moves[i]) return false;
   }
@@ -172,17 +176,17 @@ bool moves_match(const DanceRow& row) {
 void announce(const DanceRow& row) {
   switch (row.announce) {
     case Announce::magic_pillar:
-      print(dye_grey("You have performed the great spell "), dye_light_red("magic pillar"),
-            dye_light_purple("!\nA pillar of multi-coloured swirling energy appears above your foe and then comes crashing down!\n"));
+      print(
+          dye_grey("You have performed the great spell "), dye_light_red("magic pillar"),
+          dye_light_purple(
+              "!\nA pillar of multi-coloured swirling energy appears above your foe and then comes crashing down!\n"));
       return;
     case Announce::divine:
-      print(dye_light_yellow("You have performed the sword dance "), dye_light_aqua(row.name), dye_light_yellow(row.closing));
+      print(dye_light_yellow("You have performed the sword dance "), dye_light_aqua(row.name),
+            dye_light_yellow(row.closing));
       return;
-    case Announce::wind:
-      print("As you parry your breath becomes calm and measured.\n");
-      break;
-    case Announce::common:
-      break;
+    case Announce::wind: print("As you parry your breath becomes calm and measured.\n"); break;
+    case Announce::common: break;
   }
   print(dye_grey("You have performed the sword dance "), dye_light_aqua(row.name), dye_grey(row.closing));
   if (!row.after.empty()) print(dye_grey(row.after));
@@ -252,7 +256,8 @@ void sword_dance_hit_bonus() {
   const int i = active_dance();
   if (i < 0) return;
   const DanceRow& row = dance_rows[static_cast<size_t>(i)];
-  combat_rolls.attack_roll += row.hit_by_skill != nullptr ? row.hit_by_skill(sword_dances.dances[static_cast<size_t>(i)]) : row.hit;
+  combat_rolls.attack_roll +=
+      row.hit_by_skill != nullptr ? row.hit_by_skill(sword_dances.dances[static_cast<size_t>(i)]) : row.hit;
 }
 
 void sword_dance_damage_bonus() {

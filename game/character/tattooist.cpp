@@ -50,7 +50,8 @@ constexpr std::array designs = std::to_array<TattooDesign>({
 
 constexpr std::array tattooing_stages = std::to_array<NarratedStage>({
     {"The first sharp strike of hammer on needle bites into your skin", 4},
-    {"The pain is steady and rhythmic as he works the pattern, the iron scent of blood mixing\nwith the thick smell of ink and herbal salve", 4},
+    {"The pain is steady and rhythmic as he works the pattern, the iron scent of blood mixing\nwith the thick smell of ink and herbal salve",
+     4},
     {"He pauses now and then to wipe the skin clean and inspect his work, the lantern light glinting\noff wet ink and the fresh lines of your new tattoo",
      3},
 });
@@ -74,13 +75,14 @@ bool at_tattooist() { return world.location == alysi_tattooist || world.location
 void tattooist_greeting() {
   print("The tattooist greets you and says: ", dye_light_aqua("Hi there, how can I help you today?\n"),
         "Tattoos are a great way to express yourself and show off your personality.\n",
-        "They cost 500 satoshi each and last forever, unless you choose to remove them later.\n", dye_grey("You can "), dye_yellow("remove tattoo"),
-        dye_grey(" or "), dye_yellow("choose tattoo"), dye_grey(".\n"));
+        "They cost 500 satoshi each and last forever, unless you choose to remove them later.\n", dye_grey("You can "),
+        dye_yellow("remove tattoo"), dye_grey(" or "), dye_yellow("choose tattoo"), dye_grey(".\n"));
 }
 
 void tattoo_catalogue() {
   for (size_t i = 0; i < designs.size(); ++i) {
-    if (design_offered(designs[i])) print(dye_yellow(std::to_string(i + 1) + ". "), dye_light_yellow(designs[i].catalogue));
+    if (design_offered(designs[i]))
+      print(dye_yellow(std::to_string(i + 1) + ". "), dye_light_yellow(designs[i].catalogue));
   }
   print(dye_grey("Tattoos can be replaced because magic.\n"));
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "world/guild_state.h"
 #include "character/soul_powers.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 #include "world/skill_table.h"
 
@@ -28,8 +28,8 @@ struct TitleRow {
 };
 
 bool any_novice() {
-  return guilds.title_novice_fighter == 2 || guilds.title_novice_mage == 2 || guilds.title_novice_rogue == 2 || guilds.title_novice_cleric == 2 ||
-         guilds.title_novice_trader == 2;
+  return guilds.title_novice_fighter == 2 || guilds.title_novice_mage == 2 || guilds.title_novice_rogue == 2 ||
+         guilds.title_novice_cleric == 2 || guilds.title_novice_trader == 2;
 }
 
 // In the order "?titles" lists them.
@@ -138,12 +138,13 @@ void remove_title_bonus() {
 
 void title_command() {
   remove_title_bonus();
-  print("Choose from your available titles or type ", dye_yellow("exit"), ".\n", dye_grey("Any title bonuses do not apply when trying to rank up.\n"));
+  print("Choose from your available titles or type ", dye_yellow("exit"), ".\n",
+        dye_grey("Any title bonuses do not apply when trying to rank up.\n"));
   for (const auto& row : title_rows) {
     if (row.earned()) print(row.title, "\n");
   }
-  print(dye_grey("Type in the exact name of the title you wish to use, or type"), dye_yellow(" none "), dye_grey("to clear your title.\n"),
-        dye_light_purple(">"));
+  print(dye_grey("Type in the exact name of the title you wish to use, or type"), dye_yellow(" none "),
+        dye_grey("to clear your title.\n"), dye_light_purple(">"));
   const std::string answer = platform::console().read_line();
   const TitleRow& ork_slayer = row_answered_by("ork Slayer");
   if (answer == ork_slayer.answer && ork_slayer.earned()) change_title(ork_slayer);
@@ -184,14 +185,14 @@ void leave_current_guild() {
 }
 
 void fighter_resistance_boost() {
-  add_resistance(1, {&PlayerRecord::fire_resistance, &PlayerRecord::lightning_resistance, &PlayerRecord::poison_resistance,
-                     &PlayerRecord::earth_resistance});
+  add_resistance(1, {&PlayerRecord::fire_resistance, &PlayerRecord::lightning_resistance,
+                     &PlayerRecord::poison_resistance, &PlayerRecord::earth_resistance});
   print(dye_aqua("Your fighter training has given you a resistance boost!\n"));
 }
 
 void remove_fighter_resistance_boost() {
-  add_resistance(-1, {&PlayerRecord::fire_resistance, &PlayerRecord::lightning_resistance, &PlayerRecord::poison_resistance,
-                      &PlayerRecord::earth_resistance});
+  add_resistance(-1, {&PlayerRecord::fire_resistance, &PlayerRecord::lightning_resistance,
+                      &PlayerRecord::poison_resistance, &PlayerRecord::earth_resistance});
 }
 
 void remove_fighter_second_resistance_boost() {

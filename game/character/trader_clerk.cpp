@@ -4,11 +4,11 @@
 
 #include "character/guild_talks.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -54,14 +54,16 @@ void trader_clerk_command() {
   } else if (player.class_name != "Trader") {
     print("You are not a trader, the clerk ignores you.\n");
   } else {
-    print("The clerk smiles and says: ", dye_light_aqua("Hello, you can ask me about - "), dye_yellow("available contracts"), ", ",
-          dye_yellow("complete contract"), ",\n", dye_yellow("abandon contract"), " or ", dye_yellow("reputation"), ".\n");
+    print("The clerk smiles and says: ", dye_light_aqua("Hello, you can ask me about - "),
+          dye_yellow("available contracts"), ", ", dye_yellow("complete contract"), ",\n",
+          dye_yellow("abandon contract"), " or ", dye_yellow("reputation"), ".\n");
   }
 }
 
 void show_reputations() {
-  print("The clerk nods at you and pulls out a rolled piece of paper from his desk. \n", "He mutters some words of magic, and says: ",
-        dye_light_aqua("Your reputation is as follows;\n"), dye_light_blue("Reputations"), "\nMorht = ", mohrt.reputation);
+  print("The clerk nods at you and pulls out a rolled piece of paper from his desk. \n",
+        "He mutters some words of magic, and says: ", dye_light_aqua("Your reputation is as follows;\n"),
+        dye_light_blue("Reputations"), "\nMorht = ", mohrt.reputation);
   for (const Standing& s : standings) print(s.label, town_reputations.*s.reputation);
   print("\n");
 }

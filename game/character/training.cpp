@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "character/character_state.h"
-#include "platform/state.h"
-#include "world/guild_state.h"
 #include "character/mind.h"
 #include "character/training_rule.h"
 #include "combat/creature_picks.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 #include "world/skill_table.h"
 
@@ -57,7 +57,9 @@ int group_total(SkillSet group) {
 
 void weapon_skill_tier_bonus() {
   set_tier_bonus(SkillSet::weapon);
-  if (world.gm_mode == 1) print(dye_aqua_on_red("skill tier bonus = "), dye_aqua_on_red_int(training.skill_tier_bonus), dye_aqua_on_red("\n"));
+  if (world.gm_mode == 1)
+    print(dye_aqua_on_red("skill tier bonus = "), dye_aqua_on_red_int(training.skill_tier_bonus),
+          dye_aqua_on_red("\n"));
 }
 void defensive_skill_tier_bonus() {
   set_tier_bonus(SkillSet::defensive);

@@ -28,7 +28,8 @@ int hiding_reference() {
 }
 
 int sneak_reference() {
-  if (world.gm_mode == 1) print(dye_light_blue("enemy perception = "), dye_light_blue_int(stealth.enemy_perception), dye_light_blue("\n"));
+  if (world.gm_mode == 1)
+    print(dye_light_blue("enemy perception = "), dye_light_blue_int(stealth.enemy_perception), dye_light_blue("\n"));
   if (in_combat()) return stealth.enemy_perception;
   return stealth.armour_stealth_penalty + stealth.sneak_area_difficulty + player.armour / 2;
 }
@@ -47,7 +48,8 @@ void spellbook_penalty() {
 }
 
 void report_spell_gain(std::string_view school) {
-  if (world.gm_mode == 1) print(dye_red(std::string(school) + " skill gained = "), dye_red_int(training.skill_gain), dye_red("\n"));
+  if (world.gm_mode == 1)
+    print(dye_red(std::string(school) + " skill gained = "), dye_red_int(training.skill_gain), dye_red("\n"));
 }
 void fire_gained() { report_spell_gain("fire"); }
 void holy_gained() { report_spell_gain("holy"); }
@@ -147,10 +149,10 @@ void run_step(const StepRow& row) {
 
 }  // namespace
 
-#define BRV_TRAINING_STEP(name)                         \
-  void train_##name() {                                 \
-    static constexpr const StepRow& row = step(#name);  \
-    run_step(row);                                      \
+#define BRV_TRAINING_STEP(name) \
+  void train_##name() { \
+    static constexpr const StepRow& row = step(#name); \
+    run_step(row); \
   }
 
 BRV_TRAINING_STEP(backstab)

@@ -21,9 +21,7 @@ class TrainingTest : public harness::GameTest {
 };
 
 TEST_F(TrainingTest, CapacityFromIntelligenceAndWisdom) {
-  const struct {
-    int int_bonus, wis_bonus, capacity;
-  } cases[] = {{0, 0, 1700}, {2, 3, 2400}, {-7, -7, -260}};
+  const struct { int int_bonus, wis_bonus, capacity; } cases[] = {{0, 0, 1700}, {2, 3, 2400}, {-7, -7, -260}};
   for (const auto& c : cases) {
     player.int_bonus = c.int_bonus;
     player.wis_bonus = c.wis_bonus;
@@ -39,8 +37,9 @@ TEST_F(TrainingTest, MindTiersAtTheirBounds) {
     int used;
     const char* status;
     int gain, step;
-  } cases[] = {{0, "Totally Clear", 4, 0},  {169, "Totally Clear", 4, 0}, {170, "Flowing", 3, 1},     {510, "Slightly Burdened", 2, 2},
-               {850, "Cloudy", 1, 3},       {1529, "Overwhelmed", 0, 5},  {1530, "Near Locked", -1, 6}, {1700, "Locked", -1, 7}};
+  } cases[] = {{0, "Totally Clear", 4, 0},       {169, "Totally Clear", 4, 0}, {170, "Flowing", 3, 1},
+               {510, "Slightly Burdened", 2, 2}, {850, "Cloudy", 1, 3},        {1529, "Overwhelmed", 0, 5},
+               {1530, "Near Locked", -1, 6},     {1700, "Locked", -1, 7}};
   for (const auto& c : cases) {
     player.skill_fishing_learning = c.used;
     update_mind_status();

@@ -135,7 +135,8 @@ void huge_spider_web() {
   fight_state.spell_save_difficulty = 14;
   if (world.gm_mode == 1) print(dye_light_blue("HUGE SPIDER WEB = "), dye_light_blue_int(world.rolln), "\n");
   if (world.rolln < 14) {
-    print(dye_light_red("The huge spider's web hits you, immobilizing you and making it harder to dodge its attacks!\n"));
+    print(
+        dye_light_red("The huge spider's web hits you, immobilizing you and making it harder to dodge its attacks!\n"));
     fight_state.player_held = 2;
     fight_state.held_turns = std::min(fight_state.held_turns + 3, 9);
   } else {
@@ -147,8 +148,9 @@ void huge_spider_bite() {
   if (world.gm_mode == 1) print(dye_yellow("HUGE SPIDER BITE\n"));
   const CreatureRecord& spider = first_spider();
   if (spider.turn_state != 5 || spider.distance > 1 || fight_state.player_held != 2) return;
-  print(dye_light_red("Because you are webbed you can not avoid this attack! \nThe huge spider sinks its fangs into you, "
-                      "injecting a potent venom!\n"));
+  print(
+      dye_light_red("Because you are webbed you can not avoid this attack! \nThe huge spider sinks its fangs into you, "
+                    "injecting a potent venom!\n"));
   poison_player(spider_venom);
 }
 

@@ -1,10 +1,10 @@
 // The animals' own steps with queued rolls: the boar's charge, the poison caps, the web's hold and the hiding kinds.
 #include <gtest/gtest.h>
 
+#include "combat/creature_placing.h"
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
-#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -61,8 +61,8 @@ TEST_F(AnimalAbilities, SerpentBitesAddRoundsAndDamageUpToTheirCaps) {
   struct Case {
     int instance, turns_before, damage_before, resist_roll, turns_after, damage_after;
   };
-  for (const Case c : {Case{0, 9, 0, 0, 10, 2}, Case{1, 9, 0, 0, 13, 2}, Case{0, 0, 9, 0, 3, 10},
-                       Case{0, 0, 0, 6, 3, 1}}) {
+  for (const Case c :
+       {Case{0, 9, 0, 0, 10, 2}, Case{1, 9, 0, 0, 13, 2}, Case{0, 0, 9, 0, 3, 10}, Case{0, 0, 0, 6, 3, 1}}) {
     acting(6, 1, c.instance);
     fight.player_poison_turns = c.turns_before;
     fight.player_poison_damage = c.damage_before;

@@ -8,9 +8,9 @@
 // Where one family's attack differs from the template.
 struct AttackRow {
   CreatureFamily family;
-  bool balance_twice;        // the balance modifier is applied again after the firing step
-  int ranged_close_penalty;  // damage lost by a bow, crossbow or blaster at melee range
-  void (*after_additions)(); // the family's own step after the damage additions, or none
+  bool balance_twice;         // the balance modifier is applied again after the firing step
+  int ranged_close_penalty;   // damage lost by a bow, crossbow or blaster at melee range
+  void (*after_additions)();  // the family's own step after the damage additions, or none
 };
 
 const AttackRow& attack_row(CreatureFamily family);

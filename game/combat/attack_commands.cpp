@@ -39,30 +39,33 @@ constexpr W ork_words[] = {"attack ork", "att ork", "attack space ork", "att spa
 constexpr W troll_words[] = {"attack troll", "att troll", "att tro", "attack btc troll", "att btc troll"};
 constexpr W cultist_words[] = {"attack cultist", "att cultist", "att cult"};
 
-constexpr ShortWord undead_short[] = {{"att zom", "zombie"},          {"att shad", "shadow"},
-                                      {"att gho", "ghoul"},           {"att vamp spawn", "vampire spawn"},
-                                      {"att skel", "skeleton"},       {"att skel archer", "skeleton archer"},
-                                      {"att skel mage", "skeleton mage"}, {"att mum", "mummy"},
+constexpr ShortWord undead_short[] = {{"att zom", "zombie"},
+                                      {"att shad", "shadow"},
+                                      {"att gho", "ghoul"},
+                                      {"att vamp spawn", "vampire spawn"},
+                                      {"att skel", "skeleton"},
+                                      {"att skel archer", "skeleton archer"},
+                                      {"att skel mage", "skeleton mage"},
+                                      {"att mum", "mummy"},
                                       {"att dea", "death knight"}};
 constexpr ShortWord cultist_short[] = {
     {"att organ", "organ collector"}, {"att prophet", "dark prophet"}, {"att puppet", "puppet master"}};
-constexpr ShortWord mbeast_short[] = {{"att g slime", "greater slime"}, {"att mino", "minotaur"},
-                                      {"att garg", "gargoyle"},         {"att wolf", "werewolf"},
-                                      {"att tree", "sentient tree"},    {"att hill", "hill giant"},
+constexpr ShortWord mbeast_short[] = {{"att g slime", "greater slime"},  {"att mino", "minotaur"},
+                                      {"att garg", "gargoyle"},          {"att wolf", "werewolf"},
+                                      {"att tree", "sentient tree"},     {"att hill", "hill giant"},
                                       {"att mountain", "mountain giant"}};
-constexpr ShortWord demon_short[] = {{"att f sprite", "flame sprite"},   {"att hound", "hell hound"},
+constexpr ShortWord demon_short[] = {{"att f sprite", "flame sprite"},        {"att hound", "hell hound"},
                                      {"att inf warrior", "infernal warrior"}, {"att stalker", "hell stalker"},
-                                     {"att inf mage", "inferno mage"},   {"att d knight", "demon knight"},
-                                     {"att abyss", "abyss sorcerer"},    {"att d lord", "demon noble"}};
-constexpr ShortWord humanoid_short[] = {{"att d dwarf", "dark dwarf"},     {"att d elf", "dark elf"},
-                                        {"att o brute", "ogre brute"},     {"att o warrior", "ogre warrior"},
-                                        {"att o mage", "ogre mage"},       {"att o warlord", "ogre warlord"},
+                                     {"att inf mage", "inferno mage"},        {"att d knight", "demon knight"},
+                                     {"att abyss", "abyss sorcerer"},         {"att d lord", "demon noble"}};
+constexpr ShortWord humanoid_short[] = {{"att d dwarf", "dark dwarf"}, {"att d elf", "dark elf"},
+                                        {"att o brute", "ogre brute"}, {"att o warrior", "ogre warrior"},
+                                        {"att o mage", "ogre mage"},   {"att o warlord", "ogre warlord"},
                                         {"att o king", "ogre king"}};
-constexpr ShortWord manimal_short[] = {{"att boar", "angry boar"}, {"att bear", "raging bear"},
-                                       {"att d bear", "drop bear"}, {"att tiger", "wild tiger"},
-                                       {"att croc", "ael crocodile"}, {"att serpent", "venom serpent"},
-                                       {"att crab", "giant crab"},  {"att toad", "giant toad"},
-                                       {"att spider", "huge spider"}};
+constexpr ShortWord manimal_short[] = {
+    {"att boar", "angry boar"},  {"att bear", "raging bear"},   {"att d bear", "drop bear"},
+    {"att tiger", "wild tiger"}, {"att croc", "ael crocodile"}, {"att serpent", "venom serpent"},
+    {"att crab", "giant crab"},  {"att toad", "giant toad"},    {"att spider", "huge spider"}};
 
 // In the order the main chain tests them; the villain's row is its own.
 constexpr std::array<AttackWords, 10> families{{
@@ -183,11 +186,16 @@ RowResult corvin_row(const ChainMatch&) {
 }
 
 const CommandBinding bindings[] = {
-    {"attack_rat", family_row<F::rat>},          {"attack_goblin", family_row<F::goblin>},
-    {"attack_ork", family_row<F::ork>},          {"attack_troll", family_row<F::troll>},
-    {"attack_zombie", family_row<F::undead>},    {"attack_cultist", family_row<F::cultist>},
-    {"attack_slime", family_row<F::mbeast>},     {"attack_imp", family_row<F::demon>},
-    {"attack_bandit", family_row<F::humanoid>},  {"attack_angry_boar", family_row<F::manimal>},
+    {"attack_rat", family_row<F::rat>},
+    {"attack_goblin", family_row<F::goblin>},
+    {"attack_ork", family_row<F::ork>},
+    {"attack_troll", family_row<F::troll>},
+    {"attack_zombie", family_row<F::undead>},
+    {"attack_cultist", family_row<F::cultist>},
+    {"attack_slime", family_row<F::mbeast>},
+    {"attack_imp", family_row<F::demon>},
+    {"attack_bandit", family_row<F::humanoid>},
+    {"attack_angry_boar", family_row<F::manimal>},
     {"attack_corvin", corvin_row},
 };
 

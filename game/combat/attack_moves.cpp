@@ -26,12 +26,14 @@ struct BalanceStep {
 };
 
 constexpr std::array<BalanceStep, 7> balance_steps{{
-    {2, {1, 1, 1, 0, -1, -1, 0},
+    {2,
+     {1, 1, 1, 0, -1, -1, 0},
      [](int& b) {
        if (b <= 4) --b;
        if (b >= 24) ++b;
      }},
-    {2, {1, 1, 0, 0, -1, -1, 1},
+    {2,
+     {1, 1, 0, 0, -1, -1, 1},
      [](int& b) {
        if (b <= 5) ++b;
      }},
@@ -134,12 +136,14 @@ struct AttackMove {
 };
 
 constexpr std::array<AttackMove, 5> attack_moves{{
-    {Move::jab, &PlayerRecord::jab_damage, &PlayerRecord::jab_seconds, 2, " second attack.", jab_move_message, "ambush jab"},
+    {Move::jab, &PlayerRecord::jab_damage, &PlayerRecord::jab_seconds, 2, " second attack.", jab_move_message,
+     "ambush jab"},
     {Move::slice, &PlayerRecord::slice_damage, &PlayerRecord::slice_seconds, 2, " second attack", slice_move_message,
      "ambush slice"},
-    {Move::chop, &PlayerRecord::chop_damage, &PlayerRecord::chop_seconds, 2, " second attack", chop_move_message, "ambush chop"},
-    {Move::thrust, &PlayerRecord::thrust_damage, &PlayerRecord::thrust_seconds, 2, " second attack", thrust_move_message,
-     "ambush thrust"},
+    {Move::chop, &PlayerRecord::chop_damage, &PlayerRecord::chop_seconds, 2, " second attack", chop_move_message,
+     "ambush chop"},
+    {Move::thrust, &PlayerRecord::thrust_damage, &PlayerRecord::thrust_seconds, 2, " second attack",
+     thrust_move_message, "ambush thrust"},
     {Move::feint, &PlayerRecord::feint_damage, &PlayerRecord::feint_seconds, 1, " second attack", feint_move_message,
      "ambush feint"},
 }};

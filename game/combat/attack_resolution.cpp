@@ -18,9 +18,7 @@
 namespace {
 
 int magic_state() { return fight_links().magic_attack(); }
-void set_magic_state(int value) {
-  fight_links().set_magic_attack(value);
-}
+void set_magic_state(int value) { fight_links().set_magic_attack(value); }
 bool elent_might() { return fight_links().elent_might_active(); }
 
 // The elent might's share of a roll or a hit: 2, half the intelligence bonus and the capped earth bonus.
@@ -182,7 +180,8 @@ void weapon_attack(CreatureFamily family) {
   weapon_damage_roll();
   combat_rolls.damage_dealt -= enemy_record(family).armour;
   backstab_damage_multiplier();
-  if (player.distance == 1 && fight_state.ranged_weapon_wielded == "yes") combat_rolls.damage_dealt -= row.ranged_close_penalty;
+  if (player.distance == 1 && fight_state.ranged_weapon_wielded == "yes")
+    combat_rolls.damage_dealt -= row.ranged_close_penalty;
   fight_links().sword_dance_damage_bonus();
   weapon_coating_on_hit();
   apply_damage(family);

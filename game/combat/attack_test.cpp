@@ -7,10 +7,10 @@
 #include "combat/fight_state.h"
 #include "combat/move_lines.h"
 #include "magic/casting.h"
-#include "world/guild_state.h"
 #include "tests/harness/game_test.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 namespace {
@@ -82,8 +82,8 @@ TEST_F(PlayerAttack, EachMoveStepsTheBalanceByTheMoveBeforeIt) {
     int expected;
   };
   const Case cases[] = {
-      {parry_move, "chop", 3, 5},    {dodge_move, "slice", 2, 3}, {dodge_move, "dodge", 23, 27},
-      {chop_move, "thrust", 1, 0},   {jab_move, "jab", 20, 19},   {parry_move, "parry", 20, 23},
+      {parry_move, "chop", 3, 5},     {dodge_move, "slice", 2, 3},   {dodge_move, "dodge", 23, 27},
+      {chop_move, "thrust", 1, 0},    {jab_move, "jab", 20, 19},     {parry_move, "parry", 20, 23},
       {jab_move, "backstab", 20, 19}, {feint_move, "parry", 20, 23},
   };
   for (const Case& c : cases) {
@@ -124,13 +124,26 @@ TEST_F(PlayerAttack, AHiddenRoguesJabIsABackstabFromHiding) {
 
 TEST_F(PlayerAttack, EveryFlavourSetHasItsCountOfVariants) {
   const std::pair<MoveLines, std::size_t> counts[] = {
-      {MoveLines::parry_unarmed, 5}, {MoveLines::parry_armed, 10},     {MoveLines::dodge, 10},
-      {MoveLines::backstab, 10},     {MoveLines::jab_punch, 6},        {MoveLines::jab_hidden, 6},
-      {MoveLines::jab, 8},           {MoveLines::slice_hidden, 8},     {MoveLines::slice_kick, 6},
-      {MoveLines::slice, 10},        {MoveLines::chop_rogue_hidden, 8}, {MoveLines::chop_hidden, 8},
-      {MoveLines::chop_hand, 6},     {MoveLines::chop, 10},            {MoveLines::thrust_rogue_hidden, 8},
-      {MoveLines::thrust_hidden, 8}, {MoveLines::thrust_front_kick, 6}, {MoveLines::thrust, 10},
-      {MoveLines::feint_unarmed, 10}, {MoveLines::feint, 10},
+      {MoveLines::parry_unarmed, 5},
+      {MoveLines::parry_armed, 10},
+      {MoveLines::dodge, 10},
+      {MoveLines::backstab, 10},
+      {MoveLines::jab_punch, 6},
+      {MoveLines::jab_hidden, 6},
+      {MoveLines::jab, 8},
+      {MoveLines::slice_hidden, 8},
+      {MoveLines::slice_kick, 6},
+      {MoveLines::slice, 10},
+      {MoveLines::chop_rogue_hidden, 8},
+      {MoveLines::chop_hidden, 8},
+      {MoveLines::chop_hand, 6},
+      {MoveLines::chop, 10},
+      {MoveLines::thrust_rogue_hidden, 8},
+      {MoveLines::thrust_hidden, 8},
+      {MoveLines::thrust_front_kick, 6},
+      {MoveLines::thrust, 10},
+      {MoveLines::feint_unarmed, 10},
+      {MoveLines::feint, 10},
   };
   for (const auto& [set, count] : counts) EXPECT_EQ(move_lines(set).size(), count);
   EXPECT_EQ(move_lines(MoveLines::jab)[0], "You jab forward with speed, aiming to disrupt their balance.");
@@ -146,7 +159,7 @@ TEST_F(PlayerAttack, SpecialWeaponsAndHolyMagicHurtTheUndeadMore) {
   const Case cases[] = {
       {"mithril dagger", "Fighter", "holy", 4},  // the dagger stops before the magic
       {"blessed blade", "Fighter", "holy", 6},
-      {"nothing", "Cleric", "holy", 5},          // rank 7: 2 + 1 + 7 / 3
+      {"nothing", "Cleric", "holy", 5},  // rank 7: 2 + 1 + 7 / 3
       {"nothing", "Fighter", "shadow", -2},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 // The monstrous beasts with queued rolls: the flyers' double step, the roar and stare saves, the wolf and the giants.
 #include <gtest/gtest.h>
 
+#include "combat/creature_placing.h"
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
-#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -23,12 +23,8 @@ class BeastAbilities : public harness::GameTest {
     player.health = player.health_max = 100;
     player.con_bonus = player.spirit_resistance = 0;
   }
-  CreatureRecord& beast(int kind, int distance) {
-    return place_in_room(F::mbeast, kind, distance);
-  }
-  CreatureRecord& acting(int kind, int distance) {
-    return place_acting(F::mbeast, kind, distance);
-  }
+  CreatureRecord& beast(int kind, int distance) { return place_in_room(F::mbeast, kind, distance); }
+  CreatureRecord& acting(int kind, int distance) { return place_acting(F::mbeast, kind, distance); }
 };
 
 TEST_F(BeastAbilities, AHarpyFliesTwoStepsATurnButNeverPastMeleeRange) {

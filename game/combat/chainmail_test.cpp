@@ -58,7 +58,8 @@ TEST_F(Chainmail, MaximaGrowEveryRoundAndTheBalanceBonusRuns) {
     int kind;
     int PlayerRecord::*field;
   };
-  for (const Case c : {Case{14, &PlayerRecord::health_max}, Case{15, &PlayerRecord::stamina_max}, Case{16, &PlayerRecord::mana_max}}) {
+  for (const Case c :
+       {Case{14, &PlayerRecord::health_max}, Case{15, &PlayerRecord::stamina_max}, Case{16, &PlayerRecord::mana_max}}) {
     enchant(c.kind, 1);
     mail("chainmail armour 1a").location = "on body";
     const int before = player.*c.field;

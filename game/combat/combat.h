@@ -149,7 +149,7 @@ void spawn_level_adjust();
 #define BRV_WHEN_0(...)
 
 #define BRV_DECLARE_MEMBERS(id, arrives) \
-  void spawn_##id();                    \
+  void spawn_##id(); \
   BRV_WHEN_##arrives(void id##_arrives();)
 BRV_SPAWN_KINDS(BRV_DECLARE_MEMBERS)
 #undef BRV_DECLARE_MEMBERS

@@ -46,7 +46,8 @@ CreatureRecord* first_hiding(const HidingKind*& kind, Test test) {
 
 bool hidden_engaged_blocks(std::string_view line) {
   const HidingKind* kind = nullptr;
-  if (!first_hiding(kind, [](const CreatureRecord& r) { return r.engaged == "yes" && r.hide_state == 2; })) return false;
+  if (!first_hiding(kind, [](const CreatureRecord& r) { return r.engaged == "yes" && r.hide_state == 2; }))
+    return false;
   fight_state.unseen_target_refused = 2;
   print(line);
   return true;
@@ -161,7 +162,8 @@ void creature_approach() { approach(false); }
 void creature_approach_variant() { approach(true); }
 
 void found_hidden_player_attacks() {
-  print("The ", dye_light_green_string(me().name), " has found you and attacks.\n", dye_grey("You are forced out of hiding.\n"));
+  print("The ", dye_light_green_string(me().name), " has found you and attacks.\n",
+        dye_grey("You are forced out of hiding.\n"));
   world.hidden = 1;
   fight_state.hidden_turns = 0;
   me().distance = 1;
@@ -202,7 +204,8 @@ void fleeing_creature_escapes() {
 void enemy_attack_and_evasion_rolls() {
   fight_state.enemy_attack_roll = fight_state.enemy_attack + platform::rand() % 8;
   int evasion = player.evasion / 3 + platform::rand() % 8 - player.stamina_penalty;
-  if (fight_state.parry_stance == "yes") evasion += player.skill_parry / 5 + 2 - (fight_state.ranged_enemy_attack == "yes" ? 2 : 0);
+  if (fight_state.parry_stance == "yes")
+    evasion += player.skill_parry / 5 + 2 - (fight_state.ranged_enemy_attack == "yes" ? 2 : 0);
   if (fight_state.dodge_stance == "yes") evasion += player.skill_evasion / 9 + 1;
   combat_rolls.evasion_roll = evasion;
 }
@@ -233,7 +236,8 @@ void hidden_attacker_roll_bonus() {
 
 void monster_damage_additions() {
   const HidingKind* kind = nullptr;
-  if (CreatureRecord* r = first_hiding(kind, [](const CreatureRecord& c) { return c.turn_state == 5 && c.hide_state == 2; })) {
+  if (CreatureRecord* r =
+          first_hiding(kind, [](const CreatureRecord& c) { return c.turn_state == 5 && c.hide_state == 2; })) {
     combat_rolls.player_damage_taken += kind->damage_bonus;
     r->hide_state = 1;
   }

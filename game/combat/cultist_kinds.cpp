@@ -47,14 +47,16 @@ constexpr L leader{"The cult leader raises a black altar dagger and screams for 
                    "Robes flaring with unholy fire, it drives a cursed khopesh toward your neck.",
                    "It invokes the Outer Gods and smashes a sacrificial hammer into your guard.",
                    "With terrifying calm it performs a perfect killing thrust with a jewel-encrusted stiletto."};
-constexpr L dark_prophet{"The dark prophet intones a verse of annihilation as reality tears around its descending fist.",
-                         "It opens its stitched-shut eyes, revealing voids, and unleashes a crushing psychic blow.",
-                         "Tendrils of living scripture erupt from its mouth and whip toward you.",
-                         "It sacrifices its own shadow to form a blade of pure oblivion that slashes down."};
-constexpr L puppet_master{"Invisible strings snap taut as the puppet master's runeblade dances toward your throat.",
-                          "With a flick of its wrist, spectral marionettes guide its black steel in a merciless flurry.",
-                          "It laughs behind its porcelain mask and performs a flawless killing stroke.",
-                          "The air warps as it conducts a symphony of death with its cursed runeblade."};
+constexpr L dark_prophet{
+    "The dark prophet intones a verse of annihilation as reality tears around its descending fist.",
+    "It opens its stitched-shut eyes, revealing voids, and unleashes a crushing psychic blow.",
+    "Tendrils of living scripture erupt from its mouth and whip toward you.",
+    "It sacrifices its own shadow to form a blade of pure oblivion that slashes down."};
+constexpr L puppet_master{
+    "Invisible strings snap taut as the puppet master's runeblade dances toward your throat.",
+    "With a flick of its wrist, spectral marionettes guide its black steel in a merciless flurry.",
+    "It laughs behind its porcelain mask and performs a flawless killing stroke.",
+    "The air warps as it conducts a symphony of death with its cursed runeblade."};
 constexpr L spell_shots{"Unholy sigils flare around its hand as it hurls a lance of pure void energy.",
                         "It tears open a rift with a gesture, unleashing a screaming bolt of corruption.",
                         "Chanting backwards, it flings a sphere of writhing darkness straight at you.",

@@ -33,11 +33,13 @@ constexpr std::array<Announcement, 10> announcements{{
     {"initiate",
      "The cultist initiate glares at you and utters a mocking taunt, attempting to undermine your resolve.\n", 3, 0},
     {"follower", "The cultist follower sneers and shouts a taunt, trying to break your spirit.\n", 4, 0},
-    {"indoctrinated", "The cultist indoctrinated laughs maniacally, hurling a taunt at you to weaken your mind.\n", 5, 0},
+    {"indoctrinated", "The cultist indoctrinated laughs maniacally, hurling a taunt at you to weaken your mind.\n", 5,
+     0},
     {"fanatic", "The cultist fanatic roars a derisive taunt, aiming to shatter your confidence.\n", 6, 0},
     {"slaver", "The cultist slaver jeers at you, delivering a taunt designed to erode your willpower.\n", 6, 1},
     {"doomsayer", "The cultist doomsayer bellows a grim taunt, seeking to instill fear and doubt within you.\n", 6, 2},
-    {"organ collector", "Your kidneys will fund my BTC purchases, while you keep believing in the forever HODL!\n", 6, 3},
+    {"organ collector", "Your kidneys will fund my BTC purchases, while you keep believing in the forever HODL!\n", 6,
+     3},
     {"leader", "The cultist leader proclaims a powerful taunt, attempting to dominate your mind.\n", 7, 4},
     {"dark prophet", "The cultist dark prophet utters a foreboding taunt, trying to break your spirit.\n", 7, 5},
     {"puppet master", "The cultist puppet master delivers a chilling taunt, whilst frothing at the mouth.\n", 7, 6},
@@ -190,7 +192,8 @@ void enemy_spells() {
     player.distance = r.distance;
     --r.spell_charges;
     fight_state.monster_special_done = 2;
-    print(dye_light_blue("The leader screams at you: 'How dare you approach a cult leader!' He chants and archaic magic "
-                         "pushes you back.\n"));
+    print(
+        dye_light_blue("The leader screams at you: 'How dare you approach a cult leader!' He chants and archaic magic "
+                       "pushes you back.\n"));
   }
 }

@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "combat/creature_placing.h"
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
-#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -30,9 +30,7 @@ class CultistTaunts : public harness::GameTest {
     player.mana = 20;
     fight_state.forced_dodge = fight_state.forced_parry = fight_state.player_stunned = 1;
   }
-  CreatureRecord& cultist(int kind, int distance = 1) {
-    return place_in_room(F::cultist, kind, distance);
-  }
+  CreatureRecord& cultist(int kind, int distance = 1) { return place_in_room(F::cultist, kind, distance); }
 };
 
 TEST_F(CultistTaunts, EveryStrengthIsResistedAtItsDifficultyAndPiercesOneBelow) {

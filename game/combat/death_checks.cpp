@@ -32,8 +32,9 @@ void mohrt_intervenes() {
   print(dye_light_aqua("Mohrt shouts"), ": I've got your back!");
   print(dye_grey("\nHe shoots a blast of purple energy at you.\n"));
   platform::console().wait_key();
-  print(dye_grey("The purple energy hits you square on and forms a shimmering halo around you. \n"
-                 "You have gained 35 shield energy and your balance has improved.\n"));
+  print(
+      dye_grey("The purple energy hits you square on and forms a shimmering halo around you. \n"
+               "You have gained 35 shield energy and your balance has improved.\n"));
   print("Mohrt quickly backs off out of sight.\n");
   player.shields += 35;
   combat_rolls.balance += 10;

@@ -46,8 +46,8 @@ void dodge_messages() {
 
 void parry_messages() {
   each_acting_family([](F family) {
-    const std::string_view lead = family == F::corvin_slate ? "You parried the attack from "
-                                                            : "You parried the attack from the ";
+    const std::string_view lead =
+        family == F::corvin_slate ? "You parried the attack from " : "You parried the attack from the ";
     print(dye_aqua(lead), acting_name(family), ".\n");
   });
   fight_links().weapon_wear();

@@ -28,7 +28,8 @@ struct Aura {
   int fire;
   int shadow;  // 0: a fire aura alone
 };
-constexpr std::array<Aura, 8> auras{{{2, 1, 0}, {3, 1, 0}, {4, 2, 0}, {5, 2, 0}, {6, 3, 0}, {7, 5, 0}, {8, 3, 1}, {9, 6, 3}}};
+constexpr std::array<Aura, 8> auras{
+    {{2, 1, 0}, {3, 1, 0}, {4, 2, 0}, {5, 2, 0}, {6, 3, 0}, {7, 5, 0}, {8, 3, 1}, {9, 6, 3}}};
 
 constexpr auto fire = &PlayerRecord::fire_resistance;
 constexpr auto shadow = &PlayerRecord::shadow_resistance;

@@ -1,10 +1,10 @@
 // The demons with queued rolls: the auras against the resistances, the casters' bolts and the portals they open.
 #include <gtest/gtest.h>
 
+#include "combat/creature_placing.h"
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
-#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -29,9 +29,7 @@ class DemonAbilities : public harness::GameTest {
   CreatureRecord& demon(int kind, int distance, int instance = 0) {
     return place_in_room(F::demon, kind, distance, instance);
   }
-  CreatureRecord& acting(int kind, int distance) {
-    return place_acting(F::demon, kind, distance);
-  }
+  CreatureRecord& acting(int kind, int distance) { return place_acting(F::demon, kind, distance); }
 };
 
 constexpr std::string_view surrounds = "The demons aura surrounds it!\n";
@@ -41,11 +39,11 @@ TEST_F(DemonAbilities, TheAurasBurnWithinDistanceTwoLessTheResistances) {
     int kind, distance, fire, shadow, health_after;
     std::string_view after;
   };
-  for (const Case c : {Case{2, 2, 0, 0, 99, "Its aura of fire damages you!\n"}, Case{2, 3, 0, 0, 100, ""},
-                       Case{7, 1, 5, 0, 100, "Its aura of fire damages you!\n"},
-                       Case{7, 1, 6, 0, 100, "You resist all the damage.\n"},
-                       Case{9, 1, 7, 0, 97, "You resist all fire damage.\nIts aura of fire and shadow damages you!\n"},
-                       Case{9, 1, 6, 3, 100, ""}}) {
+  for (const Case c :
+       {Case{2, 2, 0, 0, 99, "Its aura of fire damages you!\n"}, Case{2, 3, 0, 0, 100, ""},
+        Case{7, 1, 5, 0, 100, "Its aura of fire damages you!\n"}, Case{7, 1, 6, 0, 100, "You resist all the damage.\n"},
+        Case{9, 1, 7, 0, 97, "You resist all fire damage.\nIts aura of fire and shadow damages you!\n"},
+        Case{9, 1, 6, 3, 100, ""}}) {
     player.health = 100;
     player.fire_resistance = c.fire;
     player.shadow_resistance = c.shadow;

@@ -11,7 +11,8 @@ using L = std::array<std::string_view, 4>;
 
 constexpr L imp{"The imp cackles and dives at you with tiny claws raking.",
                 "It spits a glob of acidic bile before slashing wildly.",
-                "Wings buzzing, the imp stabs with a poisoned needle.", "The imp leaps high and bites with razor-sharp teeth."};
+                "Wings buzzing, the imp stabs with a poisoned needle.",
+                "The imp leaps high and bites with razor-sharp teeth."};
 constexpr L flame_sprite{"The flame sprite ignites its fists and punches with searing heat.",
                          "It explodes into a whirlwind of fire, clawing as it spins.",
                          "Burning embers trail as it lashes out with fiery talons.",
@@ -20,9 +21,9 @@ constexpr L hell_hound{"The hell hound lunges with jaws of flame, biting savagel
                        "It breathes a gout of fire before snapping at your legs.",
                        "Claws scorching the ground, it pounces with crushing force.",
                        "The hound howls and charges, slamming you with burning fur."};
-constexpr L fiend{"The fiend lashes with barbed tail and raking claws.",
-                  "Wings beat as it swoops low, slashing with horned fists.", "It grabs your arm and bites with venomous fangs.",
-                  "The fiend teleports behind and stabs with a spiked tail."};
+constexpr L fiend{
+    "The fiend lashes with barbed tail and raking claws.", "Wings beat as it swoops low, slashing with horned fists.",
+    "It grabs your arm and bites with venomous fangs.", "The fiend teleports behind and stabs with a spiked tail."};
 constexpr L infernal_warrior{"The infernal warrior swings a massive flaming axe in a brutal arc.",
                              "It charges with shield bash, followed by a crushing sword blow.",
                              "Armour glowing red-hot, it hammers down with a hellforged maul.",

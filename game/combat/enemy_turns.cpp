@@ -92,7 +92,8 @@ void attack_line(const FightKindRow& kind, bool shot) {
   const Lines lines = shot ? kind.ranged_lines : kind.melee_lines;
   if (lines.empty()) return;
   const std::size_t v = lines.size() > 1 ? static_cast<std::size_t>(platform::rand()) % lines.size() : 0;
-  const bool from_hiding = !shot && current_creature && current_creature->hide_state == 2 && v < kind.hidden_lines.size();
+  const bool from_hiding =
+      !shot && current_creature && current_creature->hide_state == 2 && v < kind.hidden_lines.size();
   if (from_hiding) print(dye_red(kind.hidden_lines[v]));
   else print(lines[v]);
 }
@@ -271,7 +272,9 @@ int stalking_act(CreatureFamily family) {
     return 2;
   }
   if (x.hide_state == 2) print("It has found you and moves closer.\n", dye_grey("You are forced out of hiding.\n"));
-  else print("The ", dye_light_green_string(x.name), " has found you and moves closer.\n", dye_grey("You are forced out of hiding.\n"));
+  else
+    print("The ", dye_light_green_string(x.name), " has found you and moves closer.\n",
+          dye_grey("You are forced out of hiding.\n"));
   world.hidden = 1;
   fight_state.hidden_turns = 0;
   --x.distance;

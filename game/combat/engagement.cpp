@@ -24,8 +24,8 @@ struct HealthRow {
   int health;
   int charges;  // -1: unchanged
 };
-constexpr std::array<HealthRow, 10> ork_restore{{{25, -1}, {35, -1}, {30, -1}, {45, -1}, {60, 4},
-                                                 {70, -1}, {55, 7}, {80, -1}, {65, 3}, {90, 10}}};
+constexpr std::array<HealthRow, 10> ork_restore{
+    {{25, -1}, {35, -1}, {30, -1}, {45, -1}, {60, 4}, {70, -1}, {55, 7}, {80, -1}, {65, 3}, {90, 10}}};
 constexpr std::array<HealthRow, 4> troll_restore{{{40, -1}, {60, -1}, {80, 3}, {95, -1}}};
 
 template <std::size_t N>
@@ -43,9 +43,9 @@ void restore_family(CreatureFamily family) {
   switch (traits(family).restore) {
     case Restore::template_values: {
       constexpr std::array<void (*)(), creature_family_count> inits{
-          init_rat_family,     init_goblin_family, init_ork_family,   init_troll_family,    init_undead_family,
-          init_corvin_slate,   init_cultist_family, init_mbeast_family, init_demon_family, init_humanoid_family,
-          init_manimal_family};
+          init_rat_family,    init_goblin_family,   init_ork_family,     init_troll_family,
+          init_undead_family, init_corvin_slate,    init_cultist_family, init_mbeast_family,
+          init_demon_family,  init_humanoid_family, init_manimal_family};
       inits[static_cast<int>(family)]();
       break;
     }

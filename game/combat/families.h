@@ -21,15 +21,15 @@ struct FamilyTraits {
   int flight_die;
   int flight_bonus;
   std::string_view flight_fail_text;
-  std::string_view turn_suffix;      // after the name in "It is the <name>..."
-  bool special_exit;                 // a creature's special action replaces the strike
+  std::string_view turn_suffix;  // after the name in "It is the <name>..."
+  bool special_exit;             // a creature's special action replaces the strike
   bool sets_training_value;
-  bool retreat_tie_fails;            // an equal player retreat roll fails
+  bool retreat_tie_fails;  // an equal player retreat roll fails
   bool counts_kills;
   Restore restore;
-  std::string_view shot_suffix = "";  // the turn suffix before a shot, when it differs
-  bool refreshes_distance = false;    // the attack turn takes the combat distance from the engaged creature first
-  bool landed_hit_ends_rage = false;  // a hit that reaches the player's health clears the rage bonus
+  std::string_view shot_suffix = "";        // the turn suffix before a shot, when it differs
+  bool refreshes_distance = false;          // the attack turn takes the combat distance from the engaged creature first
+  bool landed_hit_ends_rage = false;        // a hit that reaches the player's health clears the rage bonus
   std::string_view death_check_debug = "";  // the developer line its death check opens with, empty for none
   int (*flight_roll_step)(int roll) = nullptr;  // changes a flight roll before it is compared
   // The after-kill sequence's first developer line, after the reward; empty for none. Its level check and re-facing
@@ -54,19 +54,19 @@ using Lines = std::span<const std::string_view>;
 struct FightKindRow {
   std::string_view kind;
   SlotShape shape;
-  StepHook own_steps;        // after the turn begins, before the fear test; none for most
-  KindHook own_turn;         // replaces the whole slot (the boss rat, the villain)
-  KindHook extra_damage;     // writes the extra damage while the kind acts
-  KindHook close_range;      // changes the damage while the kind acts at melee range
-  KindHook on_hit;           // after a hit that reached an unshielded player, or barely hurt one
-  Lines melee_lines;         // one is printed; more than one are picked by a roll
+  StepHook own_steps;     // after the turn begins, before the fear test; none for most
+  KindHook own_turn;      // replaces the whole slot (the boss rat, the villain)
+  KindHook extra_damage;  // writes the extra damage while the kind acts
+  KindHook close_range;   // changes the damage while the kind acts at melee range
+  KindHook on_hit;        // after a hit that reached an unshielded player, or barely hurt one
+  Lines melee_lines;      // one is printed; more than one are picked by a roll
   Lines ranged_lines;
-  Lines hidden_lines;        // in red, while the acting instance strikes from hiding
-  std::string_view found_text;  // after "has found you!" when a ranged kind finds a hidden player
-  std::string_view no_new_name = "";  // the kind as "There is no new ... to attack." names it, when not its own
+  Lines hidden_lines;                       // in red, while the acting instance strikes from hiding
+  std::string_view found_text;              // after "has found you!" when a ranged kind finds a hidden player
+  std::string_view no_new_name = "";        // the kind as "There is no new ... to attack." names it, when not its own
   std::string_view face_refusal_name = "";  // the same for "There is no ... in combat."
-  bool finds_silently = false;  // a ranged kind that finds a hidden player shoots without a found line
-  bool named_in_red = false;    // the player's advance names it in light red
+  bool finds_silently = false;              // a ranged kind that finds a hidden player shoots without a found line
+  bool named_in_red = false;                // the player's advance names it in light red
 };
 
 // The kind rows of one family in kind order; empty for the families still without rows.

@@ -59,11 +59,11 @@ constexpr bool rows_in_pool_order() {
 }
 static_assert(rows_in_pool_order(), "one traits row per family, in pool order");
 
-constexpr std::array<F, 11> pool{F::rat,    F::goblin, F::ork,   F::troll,    F::undead, F::corvin_slate,
+constexpr std::array<F, 11> pool{F::rat,     F::goblin, F::ork,   F::troll,    F::undead, F::corvin_slate,
                                  F::cultist, F::mbeast, F::demon, F::humanoid, F::manimal};
 constexpr std::array<F, 11> targeting{F::rat,   F::goblin,   F::ork,    F::troll,   F::undead,      F::cultist,
                                       F::demon, F::humanoid, F::mbeast, F::manimal, F::corvin_slate};
-constexpr std::array<F, 10> monsters{F::rat,    F::goblin, F::ork,   F::troll,    F::undead,
+constexpr std::array<F, 10> monsters{F::rat,     F::goblin, F::ork,   F::troll,    F::undead,
                                      F::cultist, F::mbeast, F::demon, F::humanoid, F::manimal};
 constexpr std::array<F, 11> advance_all{F::corvin_slate, F::rat,   F::goblin,   F::ork,     F::troll, F::undead,
                                         F::cultist,      F::demon, F::humanoid, F::manimal, F::mbeast};

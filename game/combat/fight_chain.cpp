@@ -63,11 +63,11 @@ constexpr std::array<W, 1> bare_sheath{"sheath"};
 constexpr std::array<W, 1> pray{"pray"};
 constexpr std::array<W, 3> undead{"turn undead", "banish undead", "destroy undead"};
 constexpr std::array<W, 3> dismount_ride{"dismount caravan", "dismount wagon", "dismount horse"};
-constexpr std::array<W, 8> bars{"combat bars on",  "combat bars off", "health bar on", "health bar off",
+constexpr std::array<W, 8> bars{"combat bars on", "combat bars off", "health bar on", "health bar off",
                                 "stamina bar on", "stamina bar off", "mana bar on",   "mana bar off"};
 constexpr std::array<W, 6> look_in{"rummage my ", "rummage ", "rum my ", "rum ", "look in my ", "look in "};
 constexpr std::array<W, 7> souls{"soul silence", "soul stabber", "soul combat", "soul eyes",
-                                 "soul shadow", "soul resist", "?soul"};
+                                 "soul shadow",  "soul resist",  "?soul"};
 constexpr std::array<W, 3> soul_refused{"soul tinkerer", "soul thief", "soul alchemy"};
 constexpr std::array<W, 1> defence_roar{"defence roar"};
 constexpr std::array<W, 1> balance_roar{"balance roar"};

@@ -8,8 +8,8 @@
 #include "combat/fight_state.h"
 #include "crime/crime.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 

@@ -4,23 +4,23 @@
 #include "platform/links.h"
 
 struct FightLinks {
-  void (*before_prompt)() = nullptr;          // the mapper's status files
-  void (*held_weapon_class)() = nullptr;      // the wielded weapon's class word
-  int (*movement_speed)() = nullptr;          // 1 on foot, 2 driving, 3 riding
+  void (*before_prompt)() = nullptr;      // the mapper's status files
+  void (*held_weapon_class)() = nullptr;  // the wielded weapon's class word
+  int (*movement_speed)() = nullptr;      // 1 on foot, 2 driving, 3 riding
   bool (*sitting_or_kneeling)() = nullptr;
-  void (*stand_up)() = nullptr;               // "You stand back up." with its seconds
+  void (*stand_up)() = nullptr;  // "You stand back up." with its seconds
   void (*dismount)() = nullptr;
-  void (*advance_clock)() = nullptr;          // after the round's seconds
-  void (*stamina_status)() = nullptr;         // the stamina phrase that ends the balance line
-  void (*bridge_scout_killed)() = nullptr;    // the bridge approach no longer places the scout
-  int* (*mohrt_has_helped)() = nullptr;       // 0 until Mohrt stepped in once, then 1 (saved with the game)
+  void (*advance_clock)() = nullptr;        // after the round's seconds
+  void (*stamina_status)() = nullptr;       // the stamina phrase that ends the balance line
+  void (*bridge_scout_killed)() = nullptr;  // the bridge approach no longer places the scout
+  int* (*mohrt_has_helped)() = nullptr;     // 0 until Mohrt stepped in once, then 1 (saved with the game)
   // The prayers to Ele that help a retreat roll, with their lines, each spending one use; gives the bonus.
   int (*retreat_prayer_bonus)() = nullptr;
   // The Fenimyr prayer's share of a melee roll, with its lines, spending one attack; 0 while it is not in force.
   int (*fenimyr_prayer_hit_bonus)() = nullptr;
-  int (*aura_of_fear_power)() = nullptr;      // what a creature's health and roll must stay under to flee the aura
-  void (*round_line_spacing)() = nullptr;     // the empty line between a weather line and the round
-  void (*left_combat)() = nullptr;            // the line state the main loop's listing reads
+  int (*aura_of_fear_power)() = nullptr;   // what a creature's health and roll must stay under to flee the aura
+  void (*round_line_spacing)() = nullptr;  // the empty line between a weather line and the round
+  void (*left_combat)() = nullptr;         // the line state the main loop's listing reads
   void (*balance_roar_wears_off)() = nullptr;
   void (*end_active_sword_dances)() = nullptr;
   void (*sword_dance_enemy_penalty)() = nullptr;
@@ -40,13 +40,13 @@ struct FightLinks {
   // The spell side of an attack: the pending spell's state (2 pending, 1 none, 0 failed), its roll and damage steps.
   int (*magic_attack)() = nullptr;
   void (*set_magic_attack)(int) = nullptr;
-  int (*magic_attack_roll)() = nullptr;        // rolls the spell's attack roll and gives it
+  int (*magic_attack_roll)() = nullptr;  // rolls the spell's attack roll and gives it
   void (*magic_damage)() = nullptr;
   void (*combat_prayer_damage)() = nullptr;
   void (*magic_resistances)() = nullptr;
   void (*clear_magic_attack)() = nullptr;
   bool (*elent_might_active)() = nullptr;
-  int (*elent_might_damage)() = nullptr;      // the element damage the might adds to weapon hits
+  int (*elent_might_damage)() = nullptr;  // the element damage the might adds to weapon hits
   // Training, the dances and the weapon in hand on a hit.
   void (*sword_dance_hit_bonus)() = nullptr;
   void (*sword_dance_damage_bonus)() = nullptr;

@@ -111,8 +111,8 @@ bool forced_action() {
 }  // namespace
 
 void print_mounted_notice() {
-  print(dye_light_red("You are mounted on a caravan or wagon, you can only "), dye_yellow("retreat"), dye_light_red(" or "),
-        dye_yellow("dismount"), dye_light_red(".\n"));
+  print(dye_light_red("You are mounted on a caravan or wagon, you can only "), dye_yellow("retreat"),
+        dye_light_red(" or "), dye_yellow("dismount"), dye_light_red(".\n"));
 }
 
 void uni_com() {

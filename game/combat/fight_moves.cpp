@@ -42,15 +42,24 @@ struct ShortForm {
   std::string_view kind;
 };
 constexpr std::array<ShortForm, 37> short_forms{{
-    {"skel", "skeleton"}, {"skel archer", "skeleton archer"}, {"skel mage", "skeleton mage"}, {"mum", "mummy"},
-    {"dea", "death knight"}, {"organ", "organ collector"}, {"prophet", "dark prophet"}, {"puppet", "puppet master"},
-    {"g slime", "greater slime"}, {"mino", "minotaur"}, {"garg", "gargoyle"}, {"wolf", "werewolf"},
-    {"tree", "sentient tree"}, {"hill", "hill giant"}, {"mountain", "mountain giant"}, {"sprite", "flame sprite"},
-    {"hound", "hell hound"}, {"warrior", "infernal warrior"}, {"stalker", "hell stalker"}, {"inferno", "inferno mage"},
-    {"knight", "demon knight"}, {"abyss", "abyss sorcerer"}, {"lord", "demon noble"}, {"ddwarf", "dark dwarf"},
-    {"delf", "dark elf"}, {"brute", "ogre brute"}, {"omage", "ogre mage"}, {"warlord", "ogre warlord"},
-    {"king", "ogre king"}, {"boar", "angry boar"}, {"bear", "raging bear"}, {"tiger", "wild tiger"},
-    {"croc", "ael crocodile"}, {"serpent", "venom serpent"}, {"crab", "giant crab"}, {"toad", "giant toad"},
+    {"skel", "skeleton"},           {"skel archer", "skeleton archer"},
+    {"skel mage", "skeleton mage"}, {"mum", "mummy"},
+    {"dea", "death knight"},        {"organ", "organ collector"},
+    {"prophet", "dark prophet"},    {"puppet", "puppet master"},
+    {"g slime", "greater slime"},   {"mino", "minotaur"},
+    {"garg", "gargoyle"},           {"wolf", "werewolf"},
+    {"tree", "sentient tree"},      {"hill", "hill giant"},
+    {"mountain", "mountain giant"}, {"sprite", "flame sprite"},
+    {"hound", "hell hound"},        {"warrior", "infernal warrior"},
+    {"stalker", "hell stalker"},    {"inferno", "inferno mage"},
+    {"knight", "demon knight"},     {"abyss", "abyss sorcerer"},
+    {"lord", "demon noble"},        {"ddwarf", "dark dwarf"},
+    {"delf", "dark elf"},           {"brute", "ogre brute"},
+    {"omage", "ogre mage"},         {"warlord", "ogre warlord"},
+    {"king", "ogre king"},          {"boar", "angry boar"},
+    {"bear", "raging bear"},        {"tiger", "wild tiger"},
+    {"croc", "ael crocodile"},      {"serpent", "venom serpent"},
+    {"crab", "giant crab"},         {"toad", "giant toad"},
     {"spider", "huge spider"},
 }};
 
@@ -202,7 +211,8 @@ FightEnd backstab_row(std::string_view) {
     print("You need a dagger type weapon to backstab.\n");
     return FightEnd::prompt;
   }
-  if (player.distance == 1 && engaged_family()) return family_turn([](F f) {
+  if (player.distance == 1 && engaged_family())
+    return family_turn([](F f) {
       jab_move();
       attack_resolution(f);
     });
@@ -303,7 +313,11 @@ const FightBinding rows[] = {
     {"help_off", help_row},
     {"soul_refused", soul_refused_row},
     {"steal_target", steal_row},
-    {"select_ammunition", [](std::string_view) { select_ammunition(); return FightEnd::prompt; }},
+    {"select_ammunition",
+     [](std::string_view) {
+       select_ammunition();
+       return FightEnd::prompt;
+     }},
 };
 
 }  // namespace

@@ -12,10 +12,10 @@ struct FightState {
   int combat_round_pending = 1;  // 2: the next turn runs the fight loop
   int in_combat_state = 1;       // 2 while a fight runs
 
-  int enemy_turns_done = 1;      // 2: the enemy turn pass already ran (or a charge skips it) this round
-  int force_enemy_turns = 1;     // 2: the pass runs at the end of this action all the same
-  int melee_notice_given = 1;    // 2: the advance's melee-range line was printed this round
-  int facing_flag = 1;           // 2: the last facing faced a creature
+  int enemy_turns_done = 1;    // 2: the enemy turn pass already ran (or a charge skips it) this round
+  int force_enemy_turns = 1;   // 2: the pass runs at the end of this action all the same
+  int melee_notice_given = 1;  // 2: the advance's melee-range line was printed this round
+  int facing_flag = 1;         // 2: the last facing faced a creature
   int attack_made = 1;
   int notice_gate = 1;
   int unseen_target_refused = 1;

@@ -235,8 +235,9 @@ TEST_F(FightTables, AggressionTakesTheFirstReadyOfEachFamily) {
   EXPECT_EQ(at(F::rat, 1, 1).engaged, "no");
   EXPECT_EQ(at(F::rat, 2, 0).engaged, "no");
   EXPECT_EQ(player.engaged_with, "ork");
-  EXPECT_EQ(screen(), "You turn to face the space rat as it initiated combat.\n"
-                      "You turn to face the ork thug as it initiated combat.\n");
+  EXPECT_EQ(screen(),
+            "You turn to face the space rat as it initiated combat.\n"
+            "You turn to face the ork thug as it initiated combat.\n");
 }
 
 TEST_F(FightTables, AReinforcementIsNamedByItsShownName) {
@@ -250,8 +251,8 @@ TEST_F(FightTables, AReinforcementIsNamedByItsShownName) {
 
 struct ReinforcementCase {
   std::string_view kind;
-  int earlier_families;    // each loses its first tier roll
-  std::vector<int> wins;   // N + 1 for each 1-in-N tier up to the kind's own
+  int earlier_families;   // each loses its first tier roll
+  std::vector<int> wins;  // N + 1 for each 1-in-N tier up to the kind's own
   std::string_view line;
 };
 
@@ -284,8 +285,8 @@ TEST_F(FightTables, EachFamilyNoticesAKindAfterWinningEveryTierUpToIt) {
 }
 
 TEST_F(FightTables, OnlyTheFirstPresentKindOfAFamilyIsNoticedAndSomeKindsNever) {
-  for (std::string_view name : {"boss rat", "space ork", "ork assassin", "ork warlock", "leader", "demon noble",
-                                "ogre king"}) {
+  for (std::string_view name :
+       {"boss rat", "space ork", "ork assassin", "ork warlock", "leader", "demon noble", "ogre king"}) {
     CreatureFamily family{};
     int kind = 0;
     ASSERT_TRUE(find_kind(name, family, kind));

@@ -3,10 +3,10 @@
 
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
+#include "combat/creature_placing.h"
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
-#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"

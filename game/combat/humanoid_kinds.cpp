@@ -11,10 +11,11 @@ using L = std::array<std::string_view, 4>;
 
 constexpr L bandit{"The bandit lunges with a rusty knife, snarling for your purse.",
                    "The bandit swings his heavy club hard at your skull.",
-                   "The bandit slashes wildly with a jagged broken bottle.", "The bandit roars and tackles you to the ground."};
-constexpr L brigand{"The brigand thrusts his spear straight at your gut.", "The brigand swings his heavy axe in a wide arc.",
-                    "The brigand stabs repeatedly with a jagged dagger.",
-                    "The brigand charges with a crushing headbutt and punch."};
+                   "The bandit slashes wildly with a jagged broken bottle.",
+                   "The bandit roars and tackles you to the ground."};
+constexpr L brigand{
+    "The brigand thrusts his spear straight at your gut.", "The brigand swings his heavy axe in a wide arc.",
+    "The brigand stabs repeatedly with a jagged dagger.", "The brigand charges with a crushing headbutt and punch."};
 constexpr L dark_dwarf{"The dark dwarf hammers his pickaxe down at your chest.",
                        "The dark dwarf swings his rune-lit hammer with crushing force.",
                        "The dark dwarf bashes with his shield then stabs with a spike.",
@@ -31,7 +32,8 @@ constexpr std::array<std::string_view, 6> dark_elf_shots{
     "The dark elf spins gracefully and unleashes an arrow from the shadows.",
     "A rune-etched arrow leaps from the dark elf's bow, trailing faint violet smoke."};
 constexpr L ogre{"The ogre smashes down its enormous club with shattering force.",
-                 "The ogre swings its meaty fists in crushing blows.", "The ogre slams both fists down like falling trees.",
+                 "The ogre swings its meaty fists in crushing blows.",
+                 "The ogre slams both fists down like falling trees.",
                  "The ogre lunges to bite your shoulder with yellowed tusks."};
 constexpr L ogre_brute{"The ogre brute swings its tree-trunk arms in devastating haymakers.",
                        "The brute delivers a bone-crushing headbutt.",
@@ -50,16 +52,14 @@ constexpr L ogre_mage_shots{"The ogre mage hurls a massive fireball that roars t
                             "Dark lightning crackles from its staff as the ogre mage unleashes a bolt of shadow.",
                             "A wave of corrupting energy surges forward, launched by the ogre mage's incantation.",
                             "The mage channels a beam of necrotic force that burns across the distance."};
-constexpr L ogre_warlord{
-    "The ogre warlord swings its trophy-laden greatclub in a devastating overhead smash.",
-    "Roaring a challenge, the warlord slams both fists down with earth-shaking impact.",
-    "The warlord charges like an avalanche, trampling everything in its path.",
-    "With terrifying strength, the ogre warlord grabs and hurls you across the room."};
-constexpr L ogre_king{
-    "The ogre king brings its royal executioner's axe down in a thunderous cleave.",
-    "Commanding the earth itself, the king causes spikes to erupt before smashing with its weapon.",
-    "The crowned mace swings in a wide arc, promising instant death on impact.",
-    "With regal fury, the ogre king unleashes a devastating overhead blow that shakes the ground."};
+constexpr L ogre_warlord{"The ogre warlord swings its trophy-laden greatclub in a devastating overhead smash.",
+                         "Roaring a challenge, the warlord slams both fists down with earth-shaking impact.",
+                         "The warlord charges like an avalanche, trampling everything in its path.",
+                         "With terrifying strength, the ogre warlord grabs and hurls you across the room."};
+constexpr L ogre_king{"The ogre king brings its royal executioner's axe down in a thunderous cleave.",
+                      "Commanding the earth itself, the king causes spikes to erupt before smashing with its weapon.",
+                      "The crowned mace swings in a wide arc, promising instant death on impact.",
+                      "With regal fury, the ogre king unleashes a devastating overhead blow that shakes the ground."};
 
 constexpr KindHook extra = humanoid_extra_damage;
 

@@ -167,8 +167,9 @@ void ork_scout_note() {
   int kind = 0;
   if (!find_kind("ork scout", family, kind) || kind_pool(family, kind)[0].engaged != "yes") return;
   if (world.location != "bridge approach") return;
-  print("As the scout falls to the ground, you notice a small piece of paper fall from his pocket. It reads 'The bridge "
-        "is clear, no sign of the guards'.\n");
+  print(
+      "As the scout falls to the ground, you notice a small piece of paper fall from his pocket. It reads 'The bridge "
+      "is clear, no sign of the guards'.\n");
   fight_links().bridge_scout_killed();
 }
 

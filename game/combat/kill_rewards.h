@@ -9,10 +9,10 @@ using RewardHook = void (*)();
 struct RewardRow {
   std::string_view kind;
   int experience;
-  int drop_die;     // the drop is rand() % drop_die + drop_base
+  int drop_die;  // the drop is rand() % drop_die + drop_base
   int drop_base;
-  int charges;      // the spell charges the killed instance gets back; -1 keeps them
-  int potions;      // the healing potions it gets back; -1 keeps them
+  int charges;  // the spell charges the killed instance gets back; -1 keeps them
+  int potions;  // the healing potions it gets back; -1 keeps them
   RewardHook before_experience;
   RewardHook before_take_out;
   RewardHook take_out;  // replaces the plain take-out

@@ -174,7 +174,8 @@ TEST_F(KillRewards, TheAfterKillDebugLinesFollowTheFamilysRow) {
     const std::string shown = screen();
     EXPECT_NE(shown.find(std::string(c.first)), std::string::npos) << c.kind;
     std::size_t count = 0;
-    for (std::size_t at = shown.find("engaged mode = no\n"); at != std::string::npos; at = shown.find("engaged mode = no\n", at + 1))
+    for (std::size_t at = shown.find("engaged mode = no\n"); at != std::string::npos;
+         at = shown.find("engaged mode = no\n", at + 1))
       ++count;
     EXPECT_EQ(count, c.first.starts_with("engaged") ? 3u : 2u) << c.kind;
   }

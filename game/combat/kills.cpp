@@ -136,7 +136,8 @@ void enemy_retreat_attempt(CreatureFamily family) {
   print(the_name(family, x), " tries to retreat from you.\n");
   int stat = x.retreat_skill;
   if (row.retreat_source != RetreatSource::own) {
-    if (const CreatureRecord* source = retreat_stat_source(family)) enemy_record(family).retreat_skill = source->retreat_skill;
+    if (const CreatureRecord* source = retreat_stat_source(family))
+      enemy_record(family).retreat_skill = source->retreat_skill;
     stat = enemy_record(family).retreat_skill;
   }
   int roll = platform::rand() % row.flight_die + stat - player.evasion + row.flight_bonus;

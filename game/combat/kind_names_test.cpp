@@ -55,10 +55,10 @@ TEST(KindNames, EveryListNamesKnownKindsInTheTablesOrder) {
 
 TEST(KindNames, ASpawnRowsRollFamilyIsItsKindsFamily) {
   const std::map<SpawnFamily, CreatureFamily> family_of = {
-      {SpawnFamily::rats, CreatureFamily::rat},         {SpawnFamily::goblins, CreatureFamily::goblin},
-      {SpawnFamily::orks, CreatureFamily::ork},         {SpawnFamily::trolls, CreatureFamily::troll},
-      {SpawnFamily::undead, CreatureFamily::undead},    {SpawnFamily::cultists, CreatureFamily::cultist},
-      {SpawnFamily::monsters, CreatureFamily::mbeast},  {SpawnFamily::demons, CreatureFamily::demon},
+      {SpawnFamily::rats, CreatureFamily::rat},           {SpawnFamily::goblins, CreatureFamily::goblin},
+      {SpawnFamily::orks, CreatureFamily::ork},           {SpawnFamily::trolls, CreatureFamily::troll},
+      {SpawnFamily::undead, CreatureFamily::undead},      {SpawnFamily::cultists, CreatureFamily::cultist},
+      {SpawnFamily::monsters, CreatureFamily::mbeast},    {SpawnFamily::demons, CreatureFamily::demon},
       {SpawnFamily::humanoids, CreatureFamily::humanoid}, {SpawnFamily::beasts, CreatureFamily::manimal},
   };
   for (const SpawnKindRow& row : spawn_kind_rows()) {

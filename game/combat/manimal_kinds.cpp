@@ -39,10 +39,11 @@ constexpr L ael_crocodile{
     "With terrifying speed, the ael crocodile lunges and clamps down, shaking viciously.",
     "The ael crocodile whips its tail before biting, aiming to crush bones in its grip.",
     "Silent in the water, the ael crocodile explodes upward, jaws wide for a crushing bite."};
-constexpr L venom_serpent{"The venom serpent strikes like lightning, fangs dripping as it aims to inject deadly poison.",
-                          "Coiling tightly, the venom serpent lunges and bites repeatedly, venom burning.",
-                          "The serpent rears high and whips forward, fangs piercing deep with lethal intent.",
-                          "Hissing menacingly, the venom serpent lashes out, wrapping and biting in one motion."};
+constexpr L venom_serpent{
+    "The venom serpent strikes like lightning, fangs dripping as it aims to inject deadly poison.",
+    "Coiling tightly, the venom serpent lunges and bites repeatedly, venom burning.",
+    "The serpent rears high and whips forward, fangs piercing deep with lethal intent.",
+    "Hissing menacingly, the venom serpent lashes out, wrapping and biting in one motion."};
 constexpr L serpent_spits{
     "From a safe distance, the venom serpent rears and spits a stream of burning poison toward your face.",
     "Coiling back, the venom serpent launches a glob of deadly venom that arcs through the air.",

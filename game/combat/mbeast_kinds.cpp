@@ -44,7 +44,8 @@ constexpr L sentient_tree{"Branches whip forward as the sentient tree lashes wit
                           "The sentient tree swings massive limbs like clubs.",
                           "Bark creaking, the tree grabs and crushes with wooden grip."};
 constexpr L hill_giant{"The hill giant swings a tree-trunk club with earth-shaking force.",
-                       "It grabs a boulder and smashes down overhead.", "The hill giant stomps, then punches with massive fists.",
+                       "It grabs a boulder and smashes down overhead.",
+                       "The hill giant stomps, then punches with massive fists.",
                        "Roaring, the hill giant charges and tackles with crushing weight."};
 constexpr L hill_giant_throws{"The hill giant rips a massive boulder from the ground and hurls it.",
                               "With a guttural roar, the hill giant lobs a huge rock right at you.",

@@ -51,12 +51,9 @@ constexpr L backstab[] = {
     "You strike like a viper from the dark, blade first.",
 };
 constexpr L jab_punch[] = {
-    "A quick uppercut towards their chin.",
-    "You snap a straight punch at their nose.",
-    "You throw a fast left hook at their jaw.",
-    "You jab your fist into their ribs.",
-    "You fire off two quick punches at their face.",
-    "You drive a short punch into their gut.",
+    "A quick uppercut towards their chin.",          "You snap a straight punch at their nose.",
+    "You throw a fast left hook at their jaw.",      "You jab your fist into their ribs.",
+    "You fire off two quick punches at their face.", "You drive a short punch into their gut.",
 };
 constexpr L jab_hidden[] = {
     "You spring from the shadows and drive a quick jab towards their side.",
@@ -212,9 +209,26 @@ constexpr L feint[] = {
 };
 
 constexpr std::array<std::span<const L>, 20> sets{{
-    parry_unarmed, parry_armed, dodge, backstab, jab_punch, jab_hidden, jab, slice_hidden, slice_kick, slice,
-    chop_rogue_hidden, chop_hidden, chop_hand, chop, thrust_rogue_hidden, thrust_hidden, thrust_front_kick, thrust,
-    feint_unarmed, feint,
+    parry_unarmed,
+    parry_armed,
+    dodge,
+    backstab,
+    jab_punch,
+    jab_hidden,
+    jab,
+    slice_hidden,
+    slice_kick,
+    slice,
+    chop_rogue_hidden,
+    chop_hidden,
+    chop_hand,
+    chop,
+    thrust_rogue_hidden,
+    thrust_hidden,
+    thrust_front_kick,
+    thrust,
+    feint_unarmed,
+    feint,
 }};
 
 }  // namespace

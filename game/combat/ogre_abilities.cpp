@@ -63,7 +63,8 @@ void roar_stun(const Roar& roar) {
 void rage(const Rage& k) {
   if (world.gm_mode == 1) print(dye_light_aqua(k.debug_label));
   for (CreatureRecord& r : kind_pool(F::humanoid, k.kind_index)) {
-    if (r.turn_state != 5 || r.distance > k.reach || r.health > r.health_max / k.divisor || r.spell_charges < 1) continue;
+    if (r.turn_state != 5 || r.distance > k.reach || r.health > r.health_max / k.divisor || r.spell_charges < 1)
+      continue;
     world.rolln = platform::rand() % k.die;
     if (world.rolln != 0) continue;
     print(dye_light_red("The " + std::string(k.name) +
@@ -79,7 +80,8 @@ void ogre_warlord_potion() {
   for (std::size_t i = 0; i < warlords.size(); ++i) {
     CreatureRecord& r = warlords[i];
     if (r.turn_state != 5 || r.potions < 1 || r.health > r.health_max / 3) continue;
-    print(dye_light_aqua("The Ogre Warlord takes a potion from a grubby pouch and drinks it all down, restoring health.\n"));
+    print(dye_light_aqua(
+        "The Ogre Warlord takes a potion from a grubby pouch and drinks it all down, restoring health.\n"));
     r.health += i == 0 ? 10 + platform::rand() % 7 : 15;
     --r.potions;
     return;
@@ -107,7 +109,8 @@ bool ogre_mage_tremor() {
   }
   spend_charges(F::humanoid, ogre_mage, 1);
   fight_state.monster_spell_cast = 2;
-  print(dye_light_red("The ogre mage slams his staff into the ground, causing a violent tremor and earth spikes under you!\n"));
+  print(dye_light_red(
+      "The ogre mage slams his staff into the ground, causing a violent tremor and earth spikes under you!\n"));
   if (resists(player.con_bonus + player.dex_bonus + player.earth_resistance, 7, "OGRE MAGE TREMBOR STUN = ")) {
     player.health -= 2;
     print(dye_light_red("The tremor was strong enough to damage you but you manage to keep your footing!\n"));
@@ -123,8 +126,10 @@ void ogre_mage_earth_grab() {
   spend_charges(F::humanoid, ogre_mage, 1);
   fight_state.monster_spell_cast = 2;
   fight_state.monster_special_done = 2;
-  print(dye_light_red("The ogre mage casts earth grab, causing the ground around you to erupt and hold you in place!\n"));
-  if (resists(player.str_bonus + player.dex_bonus + player.earth_resistance, 7, "OGRE MAGE EARTH GRAB ESCAPE ROLL = ")) {
+  print(
+      dye_light_red("The ogre mage casts earth grab, causing the ground around you to erupt and hold you in place!\n"));
+  if (resists(player.str_bonus + player.dex_bonus + player.earth_resistance, 7,
+              "OGRE MAGE EARTH GRAB ESCAPE ROLL = ")) {
     print(dye_light_green("You manage to break free from the earth's grasp!\n"));
     fight_state.player_held = 1;
     fight_state.held_turns = 0;

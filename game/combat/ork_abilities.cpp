@@ -38,14 +38,18 @@ int end_turn_after_cast() {
 
 CreatureRecord& demon(int kind_index, int instance) { return kind_pool(F::demon, kind_index)[instance]; }
 bool here(const CreatureRecord& r) { return r.room == world.location; }
-bool all_summons_here() { return here(demon(hell_hound, 0)) && here(demon(hell_hound, 1)) && here(demon(hell_stalker, 0)); }
+bool all_summons_here() {
+  return here(demon(hell_hound, 0)) && here(demon(hell_hound, 1)) && here(demon(hell_stalker, 0));
+}
 
 void debug_warlock_charges() {
-  if (world.gm_mode == 1) print(dye_red("charges for warlock 1a = "), dye_red_int(kind_pool(F::ork, warlock)[0].spell_charges), "\n");
+  if (world.gm_mode == 1)
+    print(dye_red("charges for warlock 1a = "), dye_red_int(kind_pool(F::ork, warlock)[0].spell_charges), "\n");
 }
 
 void incantation() {
-  print(dye_light_blue("The ork warlock utters a guttural incantation, summoning a demonic entity to aid them in battle."));
+  print(dye_light_blue(
+      "The ork warlock utters a guttural incantation, summoning a demonic entity to aid them in battle."));
   for (int i = 0; i < 3; ++i) {
     timed_pause(1);
     print(".");
@@ -149,8 +153,9 @@ void ork_berserker_buffs() {
     if (r.spell_charges < 1) continue;
     rolln() = platform::rand() % 2;
     if (rolln() != 0) continue;
-    print(dye_light_red("The ork berserker roars in fury, his muscles bulging as he enters a berserk state, increasing "
-                        "his damage!\n"));
+    print(
+        dye_light_red("The ork berserker roars in fury, his muscles bulging as he enters a berserk state, increasing "
+                      "his damage!\n"));
     fight_state.monster_buff_damage = 6;
     --r.spell_charges;
   }

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_actions.h"
+#include "combat/creature_placing.h"
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
-#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -27,9 +27,7 @@ class OrkAbilities : public harness::GameTest {
   CreatureRecord& ork(int kind, int distance = 1, int instance = 0) {
     return place_in_room(F::ork, kind, distance, instance);
   }
-  CreatureRecord& acting(int kind, int distance = 1) {
-    return place_acting(F::ork, kind, distance);
-  }
+  CreatureRecord& acting(int kind, int distance = 1) { return place_acting(F::ork, kind, distance); }
 };
 
 constexpr std::string_view roar =

@@ -50,7 +50,8 @@ void class_armour_damage_reduction() {
   for (const ArmourShare& share : armour_shares)
     for (std::string_view name : share.classes)
       if (player.class_name == name)
-        combat_rolls.player_damage_taken -= worn_armour_skill(type) / share.divisors[static_cast<std::size_t>(type - 2)];
+        combat_rolls.player_damage_taken -=
+            worn_armour_skill(type) / share.divisors[static_cast<std::size_t>(type - 2)];
 }
 
 void train_worn_armour_skill() {

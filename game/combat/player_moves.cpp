@@ -85,8 +85,8 @@ void family_advance(CreatureFamily family) {
 
 void family_charge(CreatureFamily family) {
   mark_engaged_type(family);
-  const std::string name = family == CreatureFamily::rat && current_creature ? current_creature->name
-                                                                             : current_name(family);
+  const std::string name =
+      family == CreatureFamily::rat && current_creature ? current_creature->name : current_name(family);
   if (world.hidden == 2) {
     print("You charge towards the ", dye_light_green_string(name), ", trying to catch it off guard.\n");
     world.hidden = 1;
@@ -122,10 +122,11 @@ void player_retreat(CreatureFamily family) {
 
 void player_disengaged(CreatureFamily family) {
   timed_pause(2);
-  const bool by_creature = family == CreatureFamily::rat || family == CreatureFamily::ork ||
-                           family == CreatureFamily::humanoid;
+  const bool by_creature =
+      family == CreatureFamily::rat || family == CreatureFamily::ork || family == CreatureFamily::humanoid;
   const std::string name = by_creature && current_creature ? current_creature->name : current_name(family);
-  if (engaged_hidden_in(family)) print("You have successfully disengaged from whatever was hiding and trying to get you.\n");
+  if (engaged_hidden_in(family))
+    print("You have successfully disengaged from whatever was hiding and trying to get you.\n");
   else print("You have successfully disengaged from the ", named(family, name), ".\n");
   release_engaged(family);
   mark_engaged_type(family);

@@ -75,8 +75,8 @@ TEST_F(PlayerPoison, SleepingTakesEveryRoundAtOnce) {
   EXPECT_EQ(player_poison_turns_left(), 3);
   poison_while_sleeping();
   EXPECT_EQ(player.health, 41);
-  EXPECT_EQ(screen(),
-            "Poison coursed through your veins while you were sleeping, you took all the damage!\n" + std::string(shaken));
+  EXPECT_EQ(screen(), "Poison coursed through your veins while you were sleeping, you took all the damage!\n" +
+                          std::string(shaken));
   EXPECT_EQ(fight.player_poisoned, 1);
   EXPECT_EQ(player_poison_turns_left(), 0);
 }

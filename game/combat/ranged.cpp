@@ -31,8 +31,8 @@ bool any_quiver_worn() {
 }
 
 WeaponRecord* energy_weapon_in_hand() {
-  for (std::string_view id : {"blaster 1a", "blaster 1b", "blaster 1c", "heavy blaster 1a", "heavy blaster 1b",
-                              "heavy blaster 1c"})
+  for (std::string_view id :
+       {"blaster 1a", "blaster 1b", "blaster 1c", "heavy blaster 1a", "heavy blaster 1b", "heavy blaster 1c"})
     for (WeaponRecord& w : weapons)
       if (w.id == id && w.location == "in main hand") return &w;
   return nullptr;

@@ -37,12 +37,10 @@ constexpr std::array<NoticeRow, 10> notice_rows{{
     {F::undead,
      S::undead,
      {{{4, {"zombie", "skeleton", "shadow"}},
-       {3,
-        {"ghoul", "spectre", "vampire spawn", "skeleton archer", "skeleton mage", "mummy", "death knight"}}}}},
+       {3, {"ghoul", "spectre", "vampire spawn", "skeleton archer", "skeleton mage", "mummy", "death knight"}}}}},
     {F::cultist,
      S::cultists,
-     {{{3, {"initiate", "follower", "indoctrinated"}},
-       {3, {"fanatic", "slaver", "doomsayer", "organ collector"}}}}},
+     {{{3, {"initiate", "follower", "indoctrinated"}}, {3, {"fanatic", "slaver", "doomsayer", "organ collector"}}}}},
     {F::mbeast,
      S::monsters,
      {{{3, {"slime"}},
@@ -110,7 +108,8 @@ void notice_hidden_creatures() {
     if (name.empty()) continue;
     const std::string shown = shown_name(name);
     const bool vowel = std::string_view("aeiou").find(shown[0]) != std::string_view::npos;
-    print(dye_grey_string("Out of the corner of your eye you notice " + std::string(vowel ? "an " : "a ") + shown + ".\n"));
+    print(dye_grey_string("Out of the corner of your eye you notice " + std::string(vowel ? "an " : "a ") + shown +
+                          ".\n"));
     spawn_roll(row.spawn) = 1;
     spawn_creature_kind(name);
   }

@@ -70,10 +70,10 @@ void end_of_round_enemy_turns() {
 }
 
 void combat_round_by_family() {
-  for (CreatureFamily f : {CreatureFamily::rat, CreatureFamily::goblin, CreatureFamily::ork, CreatureFamily::troll,
-                           CreatureFamily::undead, CreatureFamily::cultist, CreatureFamily::mbeast,
-                           CreatureFamily::demon, CreatureFamily::humanoid, CreatureFamily::manimal,
-                           CreatureFamily::corvin_slate}) {
+  for (CreatureFamily f :
+       {CreatureFamily::rat, CreatureFamily::goblin, CreatureFamily::ork, CreatureFamily::troll, CreatureFamily::undead,
+        CreatureFamily::cultist, CreatureFamily::mbeast, CreatureFamily::demon, CreatureFamily::humanoid,
+        CreatureFamily::manimal, CreatureFamily::corvin_slate}) {
     if (player.engaged_with == traits(f).word) combat_round(f);
   }
 }

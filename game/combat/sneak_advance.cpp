@@ -38,10 +38,10 @@ void sneak_pause() {
 }
 
 void engaged_creature_name() {
-  for (CreatureFamily family : {CreatureFamily::rat, CreatureFamily::goblin, CreatureFamily::ork, CreatureFamily::troll,
-                                CreatureFamily::undead, CreatureFamily::corvin_slate, CreatureFamily::cultist,
-                                CreatureFamily::mbeast, CreatureFamily::demon, CreatureFamily::humanoid,
-                                CreatureFamily::manimal})
+  for (CreatureFamily family :
+       {CreatureFamily::rat, CreatureFamily::goblin, CreatureFamily::ork, CreatureFamily::troll, CreatureFamily::undead,
+        CreatureFamily::corvin_slate, CreatureFamily::cultist, CreatureFamily::mbeast, CreatureFamily::demon,
+        CreatureFamily::humanoid, CreatureFamily::manimal})
     if (record_engaged(family)) {
       print(dye_light_green_string(current_name(family)));
       sneak_pause();

@@ -15,7 +15,9 @@ RowResult stance(std::string_view line) {
 RowResult parry_stance_command(const ChainMatch&) {
   return stance("You take a parry stance, ready for any sudden attacks");
 }
-RowResult dodge_stance_command(const ChainMatch&) { return stance("You prepare to dodge, ready for any sudden attacks"); }
+RowResult dodge_stance_command(const ChainMatch&) {
+  return stance("You prepare to dodge, ready for any sudden attacks");
+}
 RowResult select_ammunition_row(const ChainMatch&) {
   select_ammunition();
   return RowResult::done;

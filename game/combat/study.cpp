@@ -30,47 +30,88 @@ struct StudyKey {
 };
 
 constexpr auto creature_keys = std::to_array<StudyKey>({
-    {"space rat", CreatureStudy::animal},        {"forest rat", CreatureStudy::animal},
-    {"feral rat", CreatureStudy::animal},        {"boss rat", CreatureStudy::animal},
-    {"hell hound", CreatureStudy::animal},       {"slime", CreatureStudy::animal},
-    {"greater slime", CreatureStudy::animal},    {"minotaur", CreatureStudy::animal},
-    {"harpy", CreatureStudy::animal},            {"medusa", CreatureStudy::animal},
-    {"gargoyle", CreatureStudy::animal},         {"werewolf", CreatureStudy::animal},
-    {"sentient tree", CreatureStudy::animal},    {"hill giant", CreatureStudy::animal},
-    {"mountain giant", CreatureStudy::animal},   {"angry boar", CreatureStudy::animal},
-    {"raging bear", CreatureStudy::animal},      {"drop bear", CreatureStudy::animal},
-    {"wild tiger", CreatureStudy::animal},       {"bloodeye wolf", CreatureStudy::animal},
-    {"ael crocodile", CreatureStudy::animal},    {"venom serpent", CreatureStudy::animal},
-    {"giant crab", CreatureStudy::animal},       {"giant toad", CreatureStudy::animal},
-    {"huge spider", CreatureStudy::animal},      {"space goblin", CreatureStudy::monster},
-    {"forest goblin", CreatureStudy::monster},   {"goblin archer", CreatureStudy::monster},
-    {"undead goblin", CreatureStudy::monster},   {"space ork", CreatureStudy::monster},
-    {"ork thug", CreatureStudy::monster},        {"ork scout", CreatureStudy::monster},
-    {"black ork", CreatureStudy::monster},       {"ork berserker", CreatureStudy::monster},
-    {"ork raider", CreatureStudy::monster},      {"ork shaman", CreatureStudy::monster},
-    {"ork beastmaster", CreatureStudy::monster}, {"ork assassin", CreatureStudy::monster},
-    {"ork warlock", CreatureStudy::monster},     {"btc troll", CreatureStudy::monster},
-    {"cave troll", CreatureStudy::monster},      {"swamp troll", CreatureStudy::monster},
-    {"mountain troll", CreatureStudy::monster},  {"zombie", CreatureStudy::monster},
-    {"shadow", CreatureStudy::monster},          {"ghoul", CreatureStudy::monster},
-    {"spectre", CreatureStudy::monster},         {"vampire spawn", CreatureStudy::monster},
-    {"skeleton", CreatureStudy::monster},        {"skeleton archer", CreatureStudy::monster},
-    {"skeleton mage", CreatureStudy::monster},   {"mummy", CreatureStudy::monster},
-    {"death knight", CreatureStudy::monster},    {"corvin slate", CreatureStudy::monster},
-    {"initiate", CreatureStudy::monster},        {"follower", CreatureStudy::monster},
-    {"indoctrinated", CreatureStudy::monster},   {"fanatic", CreatureStudy::monster},
-    {"slaver", CreatureStudy::monster},          {"doomsayer", CreatureStudy::monster},
-    {"organ collector", CreatureStudy::monster}, {"leader", CreatureStudy::monster},
-    {"dark prophet", CreatureStudy::monster},    {"puppet master", CreatureStudy::monster},
-    {"imp", CreatureStudy::monster},             {"flame sprite", CreatureStudy::monster},
-    {"fiend", CreatureStudy::monster},           {"infernal warrior", CreatureStudy::monster},
-    {"hell stalker", CreatureStudy::monster},    {"inferno mage", CreatureStudy::monster},
-    {"demon knight", CreatureStudy::monster},    {"abyss sorcerer", CreatureStudy::monster},
-    {"demon noble", CreatureStudy::monster},     {"bandit", CreatureStudy::monster},
-    {"brigand", CreatureStudy::monster},         {"dark dwarf", CreatureStudy::monster},
-    {"dark elf", CreatureStudy::monster},        {"ogre", CreatureStudy::monster},
-    {"ogre brute", CreatureStudy::monster},      {"ogre warrior", CreatureStudy::monster},
-    {"ogre mage", CreatureStudy::monster},       {"ogre warlord", CreatureStudy::monster},
+    {"space rat", CreatureStudy::animal},
+    {"forest rat", CreatureStudy::animal},
+    {"feral rat", CreatureStudy::animal},
+    {"boss rat", CreatureStudy::animal},
+    {"hell hound", CreatureStudy::animal},
+    {"slime", CreatureStudy::animal},
+    {"greater slime", CreatureStudy::animal},
+    {"minotaur", CreatureStudy::animal},
+    {"harpy", CreatureStudy::animal},
+    {"medusa", CreatureStudy::animal},
+    {"gargoyle", CreatureStudy::animal},
+    {"werewolf", CreatureStudy::animal},
+    {"sentient tree", CreatureStudy::animal},
+    {"hill giant", CreatureStudy::animal},
+    {"mountain giant", CreatureStudy::animal},
+    {"angry boar", CreatureStudy::animal},
+    {"raging bear", CreatureStudy::animal},
+    {"drop bear", CreatureStudy::animal},
+    {"wild tiger", CreatureStudy::animal},
+    {"bloodeye wolf", CreatureStudy::animal},
+    {"ael crocodile", CreatureStudy::animal},
+    {"venom serpent", CreatureStudy::animal},
+    {"giant crab", CreatureStudy::animal},
+    {"giant toad", CreatureStudy::animal},
+    {"huge spider", CreatureStudy::animal},
+    {"space goblin", CreatureStudy::monster},
+    {"forest goblin", CreatureStudy::monster},
+    {"goblin archer", CreatureStudy::monster},
+    {"undead goblin", CreatureStudy::monster},
+    {"space ork", CreatureStudy::monster},
+    {"ork thug", CreatureStudy::monster},
+    {"ork scout", CreatureStudy::monster},
+    {"black ork", CreatureStudy::monster},
+    {"ork berserker", CreatureStudy::monster},
+    {"ork raider", CreatureStudy::monster},
+    {"ork shaman", CreatureStudy::monster},
+    {"ork beastmaster", CreatureStudy::monster},
+    {"ork assassin", CreatureStudy::monster},
+    {"ork warlock", CreatureStudy::monster},
+    {"btc troll", CreatureStudy::monster},
+    {"cave troll", CreatureStudy::monster},
+    {"swamp troll", CreatureStudy::monster},
+    {"mountain troll", CreatureStudy::monster},
+    {"zombie", CreatureStudy::monster},
+    {"shadow", CreatureStudy::monster},
+    {"ghoul", CreatureStudy::monster},
+    {"spectre", CreatureStudy::monster},
+    {"vampire spawn", CreatureStudy::monster},
+    {"skeleton", CreatureStudy::monster},
+    {"skeleton archer", CreatureStudy::monster},
+    {"skeleton mage", CreatureStudy::monster},
+    {"mummy", CreatureStudy::monster},
+    {"death knight", CreatureStudy::monster},
+    {"corvin slate", CreatureStudy::monster},
+    {"initiate", CreatureStudy::monster},
+    {"follower", CreatureStudy::monster},
+    {"indoctrinated", CreatureStudy::monster},
+    {"fanatic", CreatureStudy::monster},
+    {"slaver", CreatureStudy::monster},
+    {"doomsayer", CreatureStudy::monster},
+    {"organ collector", CreatureStudy::monster},
+    {"leader", CreatureStudy::monster},
+    {"dark prophet", CreatureStudy::monster},
+    {"puppet master", CreatureStudy::monster},
+    {"imp", CreatureStudy::monster},
+    {"flame sprite", CreatureStudy::monster},
+    {"fiend", CreatureStudy::monster},
+    {"infernal warrior", CreatureStudy::monster},
+    {"hell stalker", CreatureStudy::monster},
+    {"inferno mage", CreatureStudy::monster},
+    {"demon knight", CreatureStudy::monster},
+    {"abyss sorcerer", CreatureStudy::monster},
+    {"demon noble", CreatureStudy::monster},
+    {"bandit", CreatureStudy::monster},
+    {"brigand", CreatureStudy::monster},
+    {"dark dwarf", CreatureStudy::monster},
+    {"dark elf", CreatureStudy::monster},
+    {"ogre", CreatureStudy::monster},
+    {"ogre brute", CreatureStudy::monster},
+    {"ogre warrior", CreatureStudy::monster},
+    {"ogre mage", CreatureStudy::monster},
+    {"ogre warlord", CreatureStudy::monster},
     {"ogre king", CreatureStudy::monster},
 });
 static_assert(creature_keys.size() == 83);
@@ -159,7 +200,9 @@ void study_creature(const CreatureStudyRow& row) {
   const int depth = study_grade(roll, c.study_difficulty);
   switch (depth) {
     case 0: print(std::string(row.failure) + name + ".\n"); return;
-    case 1: print("You learn some things about the " + name + ", a couple of things that will help you in combat.\n"); break;
+    case 1:
+      print("You learn some things about the " + name + ", a couple of things that will help you in combat.\n");
+      break;
     case 2: print("You learn some things about the " + name + " that could be useful in combat.\n"); break;
     default: print("You learn a lot about the " + name + ", and you think it could be very useful in combat.\n"); break;
   }
@@ -226,20 +269,22 @@ void study_red_dragon() {
   timed_pause(1, [] { print(dye_green(".")); });
   timed_pause(1, [] { print(dye_green(".")); });
   timed_pause(1, [] { print(dye_green(".\n")); });
-  print("But the huge red dragon is a huge red dragon, and you are just a puny adventurer. You can't learn anything "
-        "useful.\n");
+  print(
+      "But the huge red dragon is a huge red dragon, and you are just a puny adventurer. You can't learn anything "
+      "useful.\n");
 }
 
 void study_help() {
-  print("The study function allows you to learn about the creatures you encounter in the world.\n"
-        "You can study animals, humanoids, plants and constructs. When you study a creature, you\n"
-        "will attempt to learn as much as you can about it. The more you know about a creature,\n"
-        "the better you will be able to strategize, whether to fight it, avoid it, or use it the\n"
-        "knowledge gained to your advantage. Studying a foe will raise its aggro.\n",
-        dye_grey("If you are unable to fully assess a creature, you will still get some information about it,\n"
-                 "but your summary information will be less accurate.\n"),
-        dye_grey("The relevant skills, including scholarship, for each type of creature are as follows:\n"
-                 "Animals - Animal Lore\nHumanoids - Appraisal\nPlants - Alchemy\nConstructs - Artificing\n"),
-        dye_grey("To study a creature, type "), dye_yellow("study [creature name]"), dye_grey(". For example, "),
-        dye_yellow("study forest rat"), dye_grey(".\n"));
+  print(
+      "The study function allows you to learn about the creatures you encounter in the world.\n"
+      "You can study animals, humanoids, plants and constructs. When you study a creature, you\n"
+      "will attempt to learn as much as you can about it. The more you know about a creature,\n"
+      "the better you will be able to strategize, whether to fight it, avoid it, or use it the\n"
+      "knowledge gained to your advantage. Studying a foe will raise its aggro.\n",
+      dye_grey("If you are unable to fully assess a creature, you will still get some information about it,\n"
+               "but your summary information will be less accurate.\n"),
+      dye_grey("The relevant skills, including scholarship, for each type of creature are as follows:\n"
+               "Animals - Animal Lore\nHumanoids - Appraisal\nPlants - Alchemy\nConstructs - Artificing\n"),
+      dye_grey("To study a creature, type "), dye_yellow("study [creature name]"), dye_grey(". For example, "),
+      dye_yellow("study forest rat"), dye_grey(".\n"));
 }

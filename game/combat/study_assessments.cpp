@@ -16,7 +16,7 @@ constexpr std::array<int, 6> stat_grades{3, 2, 1, 6, 5, 4};
 
 // Smaller-than tests first (speed, accuracy): b < a/3, b < a/2, b < a, b > 3a, b > 2a, b > a.
 int smaller_first(int b, int a, const SixLines& lines) {
-  const bool tests[] = {b < a / 3, b < a / 2, b < a, b > 3 * a, b > 2 * a, b > a};
+  const bool tests[] = {b<a / 3, b<a / 2, b<a, b> 3 * a, b> 2 * a, b> a};
   for (int i = 0; i < 6; ++i) {
     if (tests[i]) {
       print(lines[i]);
@@ -121,14 +121,14 @@ void assess_opponent_damage() {
 }
 
 void assess_opponent_toughness() {
-  study_state.toughness_grade = larger_first(
-      studied().armour, player.damage,
-      {"You would do more damage against it by throwing 2nd hand toilet paper in its face.\n",
-       "The opponent looks like it could easily shrug off your attacks and would laugh at you.\n",
-       "The opponent looks like it could easily shrug off your attacks.\n",
-       "The opponent looks like it would have a lot of trouble trying to shrug off your attacks.\n",
-       "The opponent looks like it couldn't shrug off your attacks at all.\n",
-       "The opponent looks like it couldn't shrug off your attacks easily.\n"});
+  study_state.toughness_grade =
+      larger_first(studied().armour, player.damage,
+                   {"You would do more damage against it by throwing 2nd hand toilet paper in its face.\n",
+                    "The opponent looks like it could easily shrug off your attacks and would laugh at you.\n",
+                    "The opponent looks like it could easily shrug off your attacks.\n",
+                    "The opponent looks like it would have a lot of trouble trying to shrug off your attacks.\n",
+                    "The opponent looks like it couldn't shrug off your attacks at all.\n",
+                    "The opponent looks like it couldn't shrug off your attacks easily.\n"});
 }
 
 void assess_retreat_chance() {

@@ -45,8 +45,9 @@ TEST_F(StudyTest, AForestRatIsStudiedAnywhereThroughItsFirstInstance) {
   player.skill_animal_lore = 0;
   rolls({7, 0, 0, 0, 0, 0, 0});  // study roll 7 against the rat's level; then assessments and the verdict
   const std::string text = study("forest rat");
-  EXPECT_TRUE(has(text, "You attempt to study the forest rat, you focus and try to learn as much as you can about "
-                        "it.....\n"))
+  EXPECT_TRUE(has(text,
+                  "You attempt to study the forest rat, you focus and try to learn as much as you can about "
+                  "it.....\n"))
       << text;
   EXPECT_GE(rat.readiness - readiness, 2);
   EXPECT_EQ(rat.study_difficulty, std::max(1, rat.level));
@@ -105,8 +106,9 @@ TEST_F(StudyTest, StatAssessmentsTestTheStrongestFirst) {
   player.attack = 9;
   rat.defense = 2;
   assess_opponent_speed();
-  EXPECT_EQ(screen(), "The opponent looks extremely slow, it probably couldn't dodge your attacks at all and would be "
-                      "an easy target.\n");
+  EXPECT_EQ(screen(),
+            "The opponent looks extremely slow, it probably couldn't dodge your attacks at all and would be "
+            "an easy target.\n");
   EXPECT_EQ(study_state.speed_grade, 3);
   rat.defense = 9;
   study_state.speed_grade = 0;
@@ -140,7 +142,8 @@ TEST_F(StudyTest, TheFifthTownspersonStudyIsRefusedAndAFailureDoesNotCount) {
     rolls({7});
     EXPECT_TRUE(has(study("old beggar"), "would be easy to steal from.\n"));
   }
-  EXPECT_EQ(study("old beggar"), "You have already studied the old beggar as much as you can today. \nTry again tomorrow.\n");
+  EXPECT_EQ(study("old beggar"),
+            "You have already studied the old beggar as much as you can today. \nTry again tomorrow.\n");
   beggar->townsfolk_room = "inn front";
   EXPECT_EQ(study("old beggar"), "The old beggar is not here, you can't study it.\n");
 }

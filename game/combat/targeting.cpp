@@ -100,4 +100,3 @@ void auto_face_all_families() {
   for (CreatureFamily f : targeting_order())
     if (f != CreatureFamily::corvin_slate) auto_face_any(f);
 }
-

@@ -32,8 +32,8 @@ struct Thief {
   int base;
 };
 constexpr Thief bandit{0, "bandit", 1500, 7, 15, "A sneaky bandit appears, eyeing your satoshi!\n", 6, 5, 1};
-constexpr Thief brigand{1, "brigand", 2500, 8, 17, "A brigand steps out from behind a tree, eyeing your satoshi pouch!\n",
-                        8, 9, 3};
+constexpr Thief brigand{
+    1, "brigand", 2500, 8, 17, "A brigand steps out from behind a tree, eyeing your satoshi pouch!\n", 8, 9, 3};
 
 void appears(const Thief& t) {
   if (player.satoshi <= t.purse_above) return;
@@ -84,7 +84,8 @@ void steal(const Thief& t) {
     if (from_hiding) r.hide_state = 0;
     const std::string n = std::to_string(amount);
     if (!whole) print(dye_light_red("The " + name + " steals the last of your satoshi, " + n + " satoshi!\n"));
-    else if (from_hiding) print(dye_light_red("Something just made your pockets lighter, " + n + " satoshi was stolen from you!\n"));
+    else if (from_hiding)
+      print(dye_light_red("Something just made your pockets lighter, " + n + " satoshi was stolen from you!\n"));
     else print(dye_light_red("The " + name + " steals " + n + " satoshi from you!\n"));
   }
 }

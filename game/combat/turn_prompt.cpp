@@ -50,7 +50,8 @@ void you_can(const Words& words) {
 
 void potion_hint() {
   const std::string& zone = world.zone;
-  if (zone == "space station 1st floor" || zone == "space station 2nd floor" || zone == "space station 3rd floor") return;
+  if (zone == "space station 1st floor" || zone == "space station 2nd floor" || zone == "space station 3rd floor")
+    return;
   print("If you have a potion you can ", dye_yellow("use potion"), " and then type in the potion name.\n");
 }
 

@@ -40,8 +40,9 @@ void skeleton_mage_pushback() {
     if (r.turn_state != 5 || r.spell_charges < 2 || r.distance > 2) continue;
     fight_state.spell_save = (platform::rand() & 9) + player.str_bonus + player.wind_resistance;
     if (fight_state.spell_save > 5) {
-      print(dye_light_blue("The skeleton mage chants archaic words and weaves a hand at you, wind blasts forth but you "
-                           "resist being pushed back.\n"));
+      print(
+          dye_light_blue("The skeleton mage chants archaic words and weaves a hand at you, wind blasts forth but you "
+                         "resist being pushed back.\n"));
     } else {
       r.distance += 2;
       player.distance = r.distance;
@@ -77,7 +78,8 @@ void death_knight_aura() {
 void vampire_spawn_drain() {
   world.rolln = platform::rand() % 3 + 1;
   player.health -= world.rolln;
-  CreatureRecord* spawn = acting_caster(F::undead, vampire_spawn, [](const CreatureRecord& r) { return r.health < r.health_max; });
+  CreatureRecord* spawn =
+      acting_caster(F::undead, vampire_spawn, [](const CreatureRecord& r) { return r.health < r.health_max; });
   if (!spawn) return;
   spawn->health = std::min(spawn->health_max, spawn->health + world.rolln);
   print("The vampire spawn drains life from you to heal itself!\n");
@@ -97,11 +99,13 @@ struct Drain {
   void (*apply)();
 };
 constexpr std::array<Drain, 5> drains{{
-    {"shadow", [] {
+    {"shadow",
+     [] {
        player.stamina -= 1;
        print("You feel like some of your stamina has been drained.\n");
      }},
-    {"spectre", [] {
+    {"spectre",
+     [] {
        player.stamina -= 2;
        player.mana -= 1;
        print("You feel like some of your stamina and mana has been drained.\n");

@@ -4,10 +4,10 @@
 #include "combat/abilities.h"
 #include "combat/attack.h"
 #include "combat/combat_actions.h"
+#include "combat/creature_placing.h"
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
-#include "combat/creature_placing.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -28,12 +28,8 @@ class UndeadAbilities : public harness::GameTest {
     player.mana = 20;
     player.shields = 0;
   }
-  CreatureRecord& undead(int kind, int distance = 1) {
-    return place_in_room(F::undead, kind, distance);
-  }
-  CreatureRecord& acting(int kind, int distance = 1) {
-    return place_acting(F::undead, kind, distance);
-  }
+  CreatureRecord& undead(int kind, int distance = 1) { return place_in_room(F::undead, kind, distance); }
+  CreatureRecord& acting(int kind, int distance = 1) { return place_acting(F::undead, kind, distance); }
 };
 
 TEST_F(UndeadAbilities, ABanishedUndeadLosesItsTurnsAndBreaksFreeWithTheLast) {
@@ -43,7 +39,8 @@ TEST_F(UndeadAbilities, ABanishedUndeadLosesItsTurnsAndBreaksFreeWithTheLast) {
   EXPECT_EQ(screen(), "The zombie is banished and cannot do anything.\n");
   zombie.turn_state = 1;
   enemy_turn_pass();
-  EXPECT_EQ(screen(), "The zombie is banished and cannot do anything.\nThe zombie is breaking free of its banishment.\n");
+  EXPECT_EQ(screen(),
+            "The zombie is banished and cannot do anything.\nThe zombie is breaking free of its banishment.\n");
   zombie.turn_state = 1;
   enemy_turn_pass();
   EXPECT_NE(screen().find("\nIt is the zombie's turn.\n"), std::string::npos);
@@ -71,7 +68,9 @@ TEST_F(UndeadAbilities, TheSkeletonMagesBoltsGoThroughTheShieldFirst) {
   player.armour = 0;
   rolls({2, 3, 0});
   skeleton_mage_steps();
-  EXPECT_EQ(screen(), "The skeleton mage hurls a fire bolt at you from its staff, dealing 7 damage!\nYour shield absorbs the damage.\n");
+  EXPECT_EQ(
+      screen(),
+      "The skeleton mage hurls a fire bolt at you from its staff, dealing 7 damage!\nYour shield absorbs the damage.\n");
   EXPECT_EQ(player.shields, 0);
   EXPECT_EQ(player.health, 100);
   EXPECT_EQ(mage.spell_charges, 6);

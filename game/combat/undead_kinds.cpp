@@ -15,11 +15,13 @@ constexpr L zombie{"It groans hungrily and swings a mouldy fist.", "Rotting arms
 constexpr L shadow{"Darkness coils as it lashes out with freezing tendrils.",
                    "It hisses and rakes with claws made of pure night.", "Cold fingers reach straight for your heart.",
                    "The shadow surges, trying to smother your very soul."};
-constexpr L ghoul{"It screeches and slashes with paralytic claws.", "Drooling venom, it lunges to tear flesh from bone.",
-                  "Yellowed talons rake across your chest.", "It leaps, jaws wide, aiming to hamstring you."};
+constexpr L ghoul{"It screeches and slashes with paralytic claws.",
+                  "Drooling venom, it lunges to tear flesh from bone.", "Yellowed talons rake across your chest.",
+                  "It leaps, jaws wide, aiming to hamstring you."};
 constexpr L spectre{"A mournful wail chills your blood as it clutches at your life.",
                     "Ghostly hands pass through armour to freeze your heart.",
-                    "It drifts forward, trying to drain your warmth away.", "Ethereal chains lash out to bind your soul."};
+                    "It drifts forward, trying to drain your warmth away.",
+                    "Ethereal chains lash out to bind your soul."};
 constexpr L vampire_spawn{"It grins, fangs gleaming, and strikes with inhuman speed.",
                           "Claws flash as it attempts to pin and feed.", "A blur of red eyes and raking talons.",
                           "It laughs coldly and drives a fist toward your ribs."};
@@ -39,10 +41,11 @@ constexpr L mage_shots{"Necromantic energy crackles as it jabs its finger in you
                        "Ghostly tendrils of magic erupt from its palms and fly towards you.",
                        "It claws in the air while chanting a spell."};
 constexpr L mummy{"Bandages whip out to ensnare and crush you.", "It slams a curse-laden fist into your torso.",
-                  "Ancient wrath fuels a devastating backhand.", "Rotten wrappings tighten as it tries to strangle you."};
-constexpr L death_knight{"Black steel sings in a deadly arc toward your neck.",
-                         "It drives its runeblade straight at your heart.",
-                         "A crushing overhead blow threatens to split your skull.", "Dark energy trails its savage thrust."};
+                  "Ancient wrath fuels a devastating backhand.",
+                  "Rotten wrappings tighten as it tries to strangle you."};
+constexpr L death_knight{
+    "Black steel sings in a deadly arc toward your neck.", "It drives its runeblade straight at your heart.",
+    "A crushing overhead blow threatens to split your skull.", "Dark energy trails its savage thrust."};
 constexpr std::string_view found_arrow = " It looses a jagged arrow at you.";
 
 constexpr KindHook extra = undead_ranged_extra_damage;

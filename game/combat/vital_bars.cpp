@@ -17,8 +17,16 @@ struct BarBand {
 };
 
 constexpr std::array<BarBand, 10> tenths{{
-    {0.9, 11, 2}, {0.8, 10, 3}, {0.7, 9, 4}, {0.6, 8, 5}, {0.5, 7, 6},
-    {0.4, 6, 7},  {0.3, 5, 8},  {0.2, 4, 9}, {0.1, 3, 10}, {0.0, 2, 11},
+    {0.9, 11, 2},
+    {0.8, 10, 3},
+    {0.7, 9, 4},
+    {0.6, 8, 5},
+    {0.5, 7, 6},
+    {0.4, 6, 7},
+    {0.3, 5, 8},
+    {0.2, 4, 9},
+    {0.1, 3, 10},
+    {0.0, 2, 11},
 }};
 
 // The band of a value against its maximum; false above the maximum, where nothing is drawn.

@@ -24,8 +24,7 @@ std::string cells(int n) { return n <= 0 ? "" : "|" + std::string(static_cast<st
 
 TEST_F(VitalBars, TheHealthBarIsBandedByTenths) {
   const int cases[][3] = {{100, 13, 0}, {99, 11, 2}, {90, 11, 2}, {89, 10, 3}, {65, 8, 5}, {0, 2, 11}, {-5, 0, 12}};
-  for (const auto& c : cases)
-    EXPECT_EQ(health_only(c[0]), "Health " + cells(c[1]) + cells(c[2]) + "   \n") << c[0];
+  for (const auto& c : cases) EXPECT_EQ(health_only(c[0]), "Health " + cells(c[1]) + cells(c[2]) + "   \n") << c[0];
 }
 
 TEST_F(VitalBars, AStaminaAboveItsMaximumLeavesItsBarOut) {

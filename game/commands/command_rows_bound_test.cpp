@@ -12,7 +12,8 @@ TEST(CommandRegistry, EveryRowIsBound) {
   auto rows = command_table();
   for (size_t i = 0; i < rows.size(); ++i) {
     if (command_handlers(static_cast<int>(i)).action) continue;
-    unbound += " " + std::string(rows[i].owner) + " " + std::to_string(rows[i].position) + ":" + std::string(rows[i].id);
+    unbound +=
+        " " + std::string(rows[i].owner) + " " + std::to_string(rows[i].position) + ":" + std::string(rows[i].id);
   }
   EXPECT_EQ(unbound, "");
 }

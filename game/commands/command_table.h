@@ -11,10 +11,10 @@ struct WorldState;
 
 // How a row takes a line.
 enum class Form : std::uint8_t {
-  words,       // the line equals one of the words (a word may be built from a hand slot or the first name)
-  prefix,      // the line starts with the word; the rest is kept in the row's text and handed to the handler
-  container,   // the line starts with the word and holds the phrase; the item text goes to the handler
-  step,        // no words: runs for every line that reaches it
+  words,      // the line equals one of the words (a word may be built from a hand slot or the first name)
+  prefix,     // the line starts with the word; the rest is kept in the row's text and handed to the handler
+  container,  // the line starts with the word and holds the phrase; the item text goes to the handler
+  step,       // no words: runs for every line that reaches it
 };
 
 // The player's text a built word takes its middle from.
@@ -64,7 +64,7 @@ struct Cost {
 
 struct CommandEntry {
   int position;
-  std::string_view id;       // stable key that bind_command uses
+  std::string_view id;     // stable key that bind_command uses
   std::string_view owner;  // folder whose subsystem binds the row
   Form form;
   std::span<const Word> words;

@@ -9,8 +9,9 @@
 
 namespace {
 
-const std::set<std::string_view> folders{"text",  "world",  "shell",  "locations", "time",   "items",  "character", "combat",
-                                         "magic", "mapper_link", "save", "trade", "crime", "people", "alchemy", "farming"};
+const std::set<std::string_view> folders{"text",      "world",  "shell",   "locations",   "time", "items",
+                                         "character", "combat", "magic",   "mapper_link", "save", "trade",
+                                         "crime",     "people", "alchemy", "farming"};
 
 TEST(CommandTable, EveryPositionOnceWithAUniqueIdAndAKnownOwner) {
   auto rows = command_table();

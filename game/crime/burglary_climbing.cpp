@@ -1,12 +1,12 @@
 // Climbing in a burglary: up the alley's feature onto the roof, down from the roof into the garden, and falls.
 #include <string>
 
+#include "commands/command_registry.h"
 #include "crime/burglary.h"
 #include "crime/burglary_texts.h"
 #include "crime/crime_links.h"
 #include "crime/waits.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"

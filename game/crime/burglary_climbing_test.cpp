@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/burglary_session.h"
 #include "locations/locations_state.h"
+#include "tests/burglary_session.h"
 #include "world/player.h"
 
 namespace {

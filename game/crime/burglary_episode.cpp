@@ -45,9 +45,7 @@ void show_alleyway(const AlleyWord& row, std::string_view shown) {
   burglary.alley_flag = 2;
 }
 
-void show_room_by_key(std::string_view key) {
-  crime_links().enter_room(key);
-}
+void show_room_by_key(std::string_view key) { crime_links().enter_room(key); }
 
 int entry_of(std::string_view name) {
   for (int i = 0; i < entry_count; ++i)
@@ -69,7 +67,6 @@ const TownWords* burglary_town_words() {
     if (t.town == burglary.burglary_town) return &t;
   return nullptr;
 }
-
 
 void roll_place(std::array<int, 4>& rolls, int& count) {
   while (count < 4) rolls[count++] = roll(7);
@@ -324,6 +321,4 @@ void roof_after_exits() { register_names({"outside", roof_gardens[burglary.roof_
 void garden_after_exits() {
   if (burglary.current_entry >= 0) register_names({"leave", entry_names[burglary.current_entry]});
 }
-void house_after_exits() {
-  register_names({"leave", house_has_door() ? "door" : "window"});
-}
+void house_after_exits() { register_names({"leave", house_has_door() ? "door" : "window"}); }

@@ -12,9 +12,9 @@
 namespace {
 
 using L = BurglaryLoot;
-constexpr std::array<L, 10> fireplace_loot{L::nothing_extra,  L::elven_arrow,   L::trade_contract, L::random_junk,
-                                           L::rusty_dagger,   L::broken_wiring, L::random_junk,
-                                           L::dwarven_quarrel, L::forest_herbs, L::trade_contract};
+constexpr std::array<L, 10> fireplace_loot{L::nothing_extra, L::elven_arrow,   L::trade_contract, L::random_junk,
+                                           L::rusty_dagger,  L::broken_wiring, L::random_junk,    L::dwarven_quarrel,
+                                           L::forest_herbs,  L::trade_contract};
 constexpr std::array<L, 4> wardrobe_loot{L::nothing_extra, L::random_clothes, L::random_junk, L::random_clothes};
 constexpr std::array<L, 5> desk_loot{L::nothing_extra, L::random_junk, L::forest_herbs, L::trade_contract,
                                      L::random_jewellery};
@@ -29,17 +29,16 @@ std::span<const L> table_of(BurglaryLootTable table) {
 }
 
 // The find lines in the jobs' fixed order; both milk jobs share theirs.
-constexpr std::array<std::string_view, 10> found_lines{
-    "You found a Salted Meat contract, you quickly stow it away.\n",
-    "You found an Ale contract, you quickly stow it away.\n",
-    "You found a Birch Logs contract, you quickly stow it away.\n",
-    "You found a Milk contract, you quickly stow it away.\n",
-    "You found an Iron Ore contract, you quickly stow it away.\n",
-    "You found a Milk contract, you quickly stow it away.\n",
-    "You found a Steal Ingots contract, you quickly stow it away.\n",
-    "You found a Coal contract, you quickly stow it away.\n",
-    "You found a Wheat contract, you quickly stow it away.\n",
-    "You found a Flour contract, you quickly stow it away.\n"};
+constexpr std::array<std::string_view, 10> found_lines{"You found a Salted Meat contract, you quickly stow it away.\n",
+                                                       "You found an Ale contract, you quickly stow it away.\n",
+                                                       "You found a Birch Logs contract, you quickly stow it away.\n",
+                                                       "You found a Milk contract, you quickly stow it away.\n",
+                                                       "You found an Iron Ore contract, you quickly stow it away.\n",
+                                                       "You found a Milk contract, you quickly stow it away.\n",
+                                                       "You found a Steal Ingots contract, you quickly stow it away.\n",
+                                                       "You found a Coal contract, you quickly stow it away.\n",
+                                                       "You found a Wheat contract, you quickly stow it away.\n",
+                                                       "You found a Flour contract, you quickly stow it away.\n"};
 
 }  // namespace
 

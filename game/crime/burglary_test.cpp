@@ -5,22 +5,22 @@
 #include <sstream>
 #include <string>
 
-#include "tests/burglary_session.h"
 #include "crime/crime.h"
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "magic/casting.h"
-#include "platform/files.h"
 #include "mapper_link/room_file.h"
+#include "platform/files.h"
 #include "shell/command_chain.h"
+#include "tests/burglary_session.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
-#include "world/reset.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -64,10 +64,14 @@ TEST_F(Burglary, TheStreetShowsAnAlleywayOnlyToARankSixRogueByNight) {
     std::string_view shown;
   };
   const Case cases[] = {
-      {6, 22, 0, 0, "You see a dark alleyway.\n"},     {6, 21, 0, 5, "You see a hidden alleyway.\n"},
-      {6, 6, 59, 1, "You see a narrow alleyway.\n"},   {5, 22, 0, 0, ""},
-      {6, 7, 0, 0, ""},                                {6, 20, 59, 0, ""},
-      {6, 22, 0, 6, ""},                               {15, 22, 0, 15, ""},
+      {6, 22, 0, 0, "You see a dark alleyway.\n"},
+      {6, 21, 0, 5, "You see a hidden alleyway.\n"},
+      {6, 6, 59, 1, "You see a narrow alleyway.\n"},
+      {5, 22, 0, 0, ""},
+      {6, 7, 0, 0, ""},
+      {6, 20, 59, 0, ""},
+      {6, 22, 0, 6, ""},
+      {15, 22, 0, 15, ""},
       {16, 22, 0, 15, "You see a shadowy alleyway exuding black mist.\n"},
   };
   for (const Case& c : cases) {
@@ -120,10 +124,12 @@ TEST_F(Burglary, ARankSixRogueBurglesAHouseThroughAlleyRooftopAndGarden) {
   EXPECT_EQ(world.zone, "town of tenate - A Tiled  Dark Slate Garden");
 
   rolls({9});
-  EXPECT_EQ(typed("search"), "You search the area for anything suspicious.......\nYou find a trap!\n"
-                             "The trap is a spike trap.\n");
+  EXPECT_EQ(typed("search"),
+            "You search the area for anything suspicious.......\nYou find a trap!\n"
+            "The trap is a spike trap.\n");
   rolls({5});
-  EXPECT_EQ(typed("disarm trap"), "You attempt to disarm the trap........\nSuccess! You successfully disarm the trap.\n");
+  EXPECT_EQ(typed("disarm trap"),
+            "You attempt to disarm the trap........\nSuccess! You successfully disarm the trap.\n");
   EXPECT_EQ(typed("pine door"), "The pine door is locked.\n");
 
   casting.shadow_helper_charges = 3;

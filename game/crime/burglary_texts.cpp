@@ -4,13 +4,11 @@
 const std::array<std::string_view, 8> entry_names{"barred window", "oaken door",     "old wooden door", "large window",
                                                   "small window",  "weathered door", "pine door",       "old oak door"};
 
-const std::array<OwnerName, 20> owner_names{{{"Dotty", "Smith"},    {"Brian", "Johnson"},  {"Olivia", "Williams"},
-                                             {"Taggard", "Brown"},  {"Peter", "Jones"},    {"Maggie", "Garcia"},
-                                             {"Sam", "Miller"},     {"Jane", "Davis"},     {"Bob", "Rodriguez"},
-                                             {"Sue", "Martinez"},   {"Tom", "Hernandez"},  {"Lisa", "Lopez"},
-                                             {"Mark", "Redgate"},   {"Emma", "Wilson"},    {"David", "Anderson"},
-                                             {"Sarah", "Thomas"},   {"John", "Taylor"},    {"Anna", "Moore"},
-                                             {"Tim", "Jackson"},    {"Ellen", "Martin"}}};
+const std::array<OwnerName, 20> owner_names{
+    {{"Dotty", "Smith"},   {"Brian", "Johnson"}, {"Olivia", "Williams"}, {"Taggard", "Brown"}, {"Peter", "Jones"},
+     {"Maggie", "Garcia"}, {"Sam", "Miller"},    {"Jane", "Davis"},      {"Bob", "Rodriguez"}, {"Sue", "Martinez"},
+     {"Tom", "Hernandez"}, {"Lisa", "Lopez"},    {"Mark", "Redgate"},    {"Emma", "Wilson"},   {"David", "Anderson"},
+     {"Sarah", "Thomas"},  {"John", "Taylor"},   {"Anna", "Moore"},      {"Tim", "Jackson"},   {"Ellen", "Martin"}}};
 
 const Variants house_shapes{
     "The house is a small, run down shack with a thatched roof and a rickety wooden door.\n",
@@ -121,17 +119,17 @@ const Variants garden_sounds{
     "The air is full of the scent of blooming night flowers, their fragrance mingling with the cool night air.\n",
     "The garden is shrouded in darkness, with only the faint glow of fireflies illuminating the paths.\n"};
 
-const TitleWords title_prefixes{"A Tiled ",       "A Wooden ",       "A Thatched ",    "A Mossy ",
-                                "A Slate ",       "A Red Painted ",  "A Brown Painted ", "A Dark Slate ",
+const TitleWords title_prefixes{"A Tiled ",        "A Wooden ",      "A Thatched ",      "A Mossy ",
+                                "A Slate ",        "A Red Painted ", "A Brown Painted ", "A Dark Slate ",
                                 "A Moss Covered ", "A Weathered "};
 
-const TitleWords garden_names{"Dark Slate Garden",     "Red Garden",       "Thatched Garden",   "Flat Garden",
-                              "Slate Garden",          "Red Painted Garden", "Hard Slate Garden",
-                              "Straw Thatched Garden", "Brand New Garden", "Slightly Slanted Garden"};
+const TitleWords garden_names{
+    "Dark Slate Garden",  "Red Garden",        "Thatched Garden",       "Flat Garden",      "Slate Garden",
+    "Red Painted Garden", "Hard Slate Garden", "Straw Thatched Garden", "Brand New Garden", "Slightly Slanted Garden"};
 
-const TitleWords roof_names{"Dark Slate Roof",     "Red Roof",       "Thatched Roof",   "Flat Roof",
-                            "Slate Roof",          "Red Painted Roof", "Hard Slate Roof",
-                            "Straw Thatched Roof", "Brand New Roof", "Slightly Slanted Roof"};
+const TitleWords roof_names{
+    "Dark Slate Roof",  "Red Roof",        "Thatched Roof",       "Flat Roof",      "Slate Roof",
+    "Red Painted Roof", "Hard Slate Roof", "Straw Thatched Roof", "Brand New Roof", "Slightly Slanted Roof"};
 
 const Variants alley_surroundings{
     "The alleyway is narrow and dark, with a foul stench emanating from the overflowing garbage bins.\n",
@@ -169,8 +167,8 @@ const std::array<NamedVariant, 7> alley_features{{
     {"There is a small fire escape ladder that leads up to the roof, it looks old and rickety.\n", "fire escape", 21},
     {"A large pile of old furniture that is stacked against the wall, it could be used for climbing.\n",
      "old furniture", 24},
-    {"A large pile of rotten boxes that is stacked against the wall, it could be used for climbing.\n",
-     "rotten boxes", 27},
+    {"A large pile of rotten boxes that is stacked against the wall, it could be used for climbing.\n", "rotten boxes",
+     27},
 }};
 
 const Variants roof_surfaces{

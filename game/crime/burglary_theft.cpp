@@ -2,13 +2,13 @@
 #include <array>
 #include <string>
 
+#include "commands/command_registry.h"
 #include "crime/burglary.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/stealth.h"
 #include "crime/waits.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -20,9 +20,7 @@ namespace {
 
 int roll(int n) { return platform::rand() % n; }
 
-void set_search_reference(int value) {
-  crime_links().set_perception_reference(value);
-}
+void set_search_reference(int value) { crime_links().set_perception_reference(value); }
 
 struct FurnitureRow {
   std::string_view piece;
@@ -37,7 +35,9 @@ constexpr std::array<FurnitureRow, 3> furniture_rows{{
     {"wardrobe", 10, BurglaryLootTable::wardrobe, "DEBUG: rolln = ", false},
 }};
 
-void print_difficulty(int difficulty) { print(dye_aqua("DEBUG: Stealing difficulty = " + std::to_string(difficulty)), "\n"); }
+void print_difficulty(int difficulty) {
+  print(dye_aqua("DEBUG: Stealing difficulty = " + std::to_string(difficulty)), "\n");
+}
 
 void take_the_item(const FurnitureRow& row, HouseFurniture& piece) {
   print("You attempt to steal the item from the ", row.piece, ".");
@@ -104,16 +104,42 @@ void run_away() {
   crime_links().show_current_room();
 }
 
-constexpr std::array<std::string_view, 36> watcher_kinds{
-    "castle guard",       "night watchman",     "town guard",          "elderly male villager",
-    "elderly female villager", "teenage boy",   "young man",           "young woman",
-    "nobleman",           "noblewoman",         "spotty farmer",       "tired farmer",
-    "happy farmer",       "baker",              "blacksmith apprentice", "excited merchant",
-    "old merchant",       "young merchant",     "tall fisherman",      "small fisherman",
-    "bard",               "old beggar",         "one legged beggar",   "one armed beggar",
-    "elderly priest",     "young priest",       "spotty teenage boy",  "long haired teenage boy",
-    "teenage girl",       "handsome young man", "ugly young man",      "beautiful young woman",
-    "plain young woman",  "old bearded servant", "young female servant", "middle aged male servant"};
+constexpr std::array<std::string_view, 36> watcher_kinds{"castle guard",
+                                                         "night watchman",
+                                                         "town guard",
+                                                         "elderly male villager",
+                                                         "elderly female villager",
+                                                         "teenage boy",
+                                                         "young man",
+                                                         "young woman",
+                                                         "nobleman",
+                                                         "noblewoman",
+                                                         "spotty farmer",
+                                                         "tired farmer",
+                                                         "happy farmer",
+                                                         "baker",
+                                                         "blacksmith apprentice",
+                                                         "excited merchant",
+                                                         "old merchant",
+                                                         "young merchant",
+                                                         "tall fisherman",
+                                                         "small fisherman",
+                                                         "bard",
+                                                         "old beggar",
+                                                         "one legged beggar",
+                                                         "one armed beggar",
+                                                         "elderly priest",
+                                                         "young priest",
+                                                         "spotty teenage boy",
+                                                         "long haired teenage boy",
+                                                         "teenage girl",
+                                                         "handsome young man",
+                                                         "ugly young man",
+                                                         "beautiful young woman",
+                                                         "plain young woman",
+                                                         "old bearded servant",
+                                                         "young female servant",
+                                                         "middle aged male servant"};
 
 TownsfolkRecord* townsperson_of_kind(std::string_view kind) {
   for (TownsfolkRecord& t : townsfolk)
@@ -187,8 +213,8 @@ int find_street_watcher() {
 int npc_perception_check() {
   TownsfolkRecord* target = theft_target.study_target;
   if (!target) return 1;
-  int r = roll(12) + player.skill_sneak / 3 + static_cast<int>(guilds.rogue_rank) - 2 * player.armour -
-          target->alertness;
+  int r =
+      roll(12) + player.skill_sneak / 3 + static_cast<int>(guilds.rogue_rank) - 2 * player.armour - target->alertness;
   if (world.gm_mode == 1) {
     print("rolln = ", r, "\n", "npc perception = ", target->awareness, "\n");
     r += 100;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/burglary_session.h"
 #include "crime/crime.h"
+#include "tests/burglary_session.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -45,7 +45,8 @@ TEST_F(HouseTheft, TheAlarmCountRisesOneOrTwoAnAttemptAndFiresAtTen) {
   rolls({0, 0, 0});
   steal_from_fireplace();
   EXPECT_EQ(burglary.house_alarm, 10);
-  EXPECT_THAT(screen(), HasSubstr("ALARM! You have triggered the house alarm!\nA night watchman has arrived on the scene!\n"));
+  EXPECT_THAT(screen(),
+              HasSubstr("ALARM! You have triggered the house alarm!\nA night watchman has arrived on the scene!\n"));
   EXPECT_EQ(watchman().townsfolk_room, "common house1");
   EXPECT_EQ(wanted_levels.wanted_level_global - global_before, 30);
   // With the watchman here the count stays, but every attempt raises the alarm again.
@@ -80,7 +81,7 @@ TEST_F(HouseTheft, TheChestScoreDecidesAmongFourOutcomes) {
       {0, 0, 0, "You steal the chest without being noticed.\n"},
       {20, 0, 9, "You fail to steal the chest but do not make too much noise.\n"},  // 15 against 24: above half
       {22, 0, 9, "You fail to steal the chest but do not make too much noise.\n"},  // 12: exactly half of 24
-      {23, 0, 9, "You fail to steal the chest and make a fair bit of noise in the process.\n"},  // 11
+      {23, 0, 9, "You fail to steal the chest and make a fair bit of noise in the process.\n"},      // 11
       {27, 0, 9, "You fail to steal the chest and are noticed by the inhabitants of the house.\n"},  // 5
   };
   for (const Case& c : cases) {

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/chests.h"
 #include "crime/crime_links.h"
 #include "crime/lockpicking.h"
 #include "crime/waits.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"

@@ -23,9 +23,7 @@ int roll(int n) { return platform::rand() % n; }
 void set_climbing_reference(int value) {
   if (int* v = crime_links().training_value("climbing")) *v = value;
 }
-void train_climbing() {
-  crime_links().train_climbing();
-}
+void train_climbing() { crime_links().train_climbing(); }
 int speed() { return crime_links().movement_speed(); }
 
 // The movement climbs' difficulty by the room they start from; the exits hold the words and the ways.
@@ -132,8 +130,7 @@ constexpr Refusal move_climb_refusals[] = {
 };
 
 constexpr Refusal place_climb_refusals[] = {
-    {[] { return crime_links().sitting_or_kneeling(); },
-     "You can't do that while sitting or kneeling.\n"},
+    {[] { return crime_links().sitting_or_kneeling(); }, "You can't do that while sitting or kneeling.\n"},
     {[] { return world.hidden == 2; }, "You can't climb whilst hidden.\n"},
     {[] { return speed() >= 2; }, "You can not climb whilst riding or driving.\n"},
     {[] { return exhausted(0.1); }, too_tired},

@@ -13,7 +13,7 @@ struct WantedLevels {
   int wanted_zone = 1;     // the current jurisdiction's level, as last looked up
   int crime_severity = 1;  // set by the reporter before add_crime
   int jail_fine = 0;
-  std::string arrest_zone;  // the area of the last arrest, whose bank is the local one
+  std::string arrest_zone;   // the area of the last arrest, whose bank is the local one
   std::string jurisdiction;  // the law's area the player stands in, set by the rooms
 };
 extern WantedLevels wanted_levels;
@@ -89,4 +89,3 @@ struct TheftTarget {
   TownsfolkRecord* study_target = nullptr;
 };
 extern TheftTarget theft_target;
-

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "commands/command_registry.h"
 #include "crime/burglary.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
@@ -10,7 +11,6 @@
 #include "crime/waits.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -28,13 +28,11 @@ int roll(int n) { return platform::rand() % n; }
 enum Trap { gargoyle, bear_trap, tripwire, spike_trap, poison_dart, net, alarm, fire };
 
 constexpr std::array<std::string_view, trap_kind_count> trap_name_lines{
-    "The trap is a stone gargoyle trap.\n", "The trap is a bear trap.\n",   "The trap is a tripwire trap.\n",
+    "The trap is a stone gargoyle trap.\n", "The trap is a bear trap.\n",        "The trap is a tripwire trap.\n",
     "The trap is a spike trap.\n",          "The trap is a poison dart trap.\n", "The trap is a net trap.\n",
     "The trap is an alarm trap.\n",         "The trap is a fire trap.\n"};
 
-GardenEntry* entry() {
-  return burglary.current_entry >= 0 ? &burglary.entries[burglary.current_entry] : nullptr;
-}
+GardenEntry* entry() { return burglary.current_entry >= 0 ? &burglary.entries[burglary.current_entry] : nullptr; }
 
 int set_trap_kind() {
   for (int k = 0; k < trap_kind_count; ++k)
@@ -142,9 +140,7 @@ void trap_goes_off(int kind) {
 
 void garden_creature_triggered() {
   switch (roll(10)) {
-    case 0:
-      first_comes("ghoul", 20, "Something just crawled out of the ground at the end of the garden..\n");
-      break;
+    case 0: first_comes("ghoul", 20, "Something just crawled out of the ground at the end of the garden..\n"); break;
     case 1:
       if (animal_owl.townsfolk_room != world.location) {
         print("Something just flew out of the trees at the end of the garden..\n");
@@ -163,9 +159,7 @@ void garden_creature_triggered() {
         animal_chicken.townsfolk_room = world.location;
       }
       break;
-    case 4:
-      first_comes("giant toad", 5, "A giant toad hops out of the bushes at the end of the garden..\n");
-      break;
+    case 4: first_comes("giant toad", 5, "A giant toad hops out of the bushes at the end of the garden..\n"); break;
     default: break;
   }
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "tests/burglary_session.h"
 #include "crime/crime.h"
 #include "magic/casting.h"
+#include "tests/burglary_session.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
@@ -42,8 +42,9 @@ class GardenTraps : public BurglaryTest {
 TEST_F(GardenTraps, AGardenWithoutATrapHasNothingToFindOrDisarm) {
   search_garden_trap();
   disarm_garden_trap();
-  EXPECT_EQ(screen(), "You search the area for anything suspicious.......\n"
-                      "You search the area but find nothing of interest.\nYou have not found any trap yet.\n");
+  EXPECT_EQ(screen(),
+            "You search the area for anything suspicious.......\n"
+            "You search the area but find nothing of interest.\nYou have not found any trap yet.\n");
 }
 
 TEST_F(GardenTraps, ASearchRollOfHalfTheDifficultyFindsNothing) {
@@ -163,9 +164,10 @@ TEST_F(GardenTraps, TheAlarmTrapRingsThenTheWatchmanComesEveryTurn) {
   EXPECT_EQ(burglary.alarm_triggered, 2);
   screen();
   for (int turn = 0; turn < 3; ++turn) night_watchman_arrives();
-  EXPECT_EQ(screen(), "The alarm trap is still active, you hear a loud ringing sound.\n"
-                      "The alarm trap is still active, you hear a loud ringing sound.\n"
-                      "The alarm trap is still active, you hear a loud ringing sound.\n");
+  EXPECT_EQ(screen(),
+            "The alarm trap is still active, you hear a loud ringing sound.\n"
+            "The alarm trap is still active, you hear a loud ringing sound.\n"
+            "The alarm trap is still active, you hear a loud ringing sound.\n");
   const int before = wanted_levels.wanted_level_global;
   night_watchman_arrives();
   night_watchman_arrives();
@@ -179,7 +181,10 @@ TEST_F(GardenTraps, APoisonDartThatHitsPoisonsAndStaysArmed) {
   arm(poison_dart);
   rolls({5, 0, 0, 0, 0});  // dodge difficulty 9 against 0
   trigger_entry_trap();
-  EXPECT_THAT(screen(), HasSubstr("A poison dart shoots out from the wall!\nPress any key to continue . . . \nYou are hit by a poison dart!\n"));
+  EXPECT_THAT(
+      screen(),
+      HasSubstr(
+          "A poison dart shoots out from the wall!\nPress any key to continue . . . \nYou are hit by a poison dart!\n"));
   EXPECT_EQ(entry().trap_armed, 2);
 }
 

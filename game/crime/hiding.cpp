@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"
@@ -89,8 +89,8 @@ bool rogue_family_class() {
 
 void hide_debug_lines() {
   if (world.gm_mode != 1) return;
-  print(dye_aqua("hide penalty = "), stealth.armour_stealth_penalty, "\n", "hide chance failure = ",
-        stealth.hide_difficulty, "\n");
+  print(dye_aqua("hide penalty = "), stealth.armour_stealth_penalty, "\n",
+        "hide chance failure = ", stealth.hide_difficulty, "\n");
   print(dye_aqua("rng hide = "), stealth.hide_roll, "\n", "hide fail total = ", stealth.hide_fail_total, "\n");
   print(dye_aqua("enemy perception = "), stealth.enemy_perception, "\n");
 }
@@ -173,10 +173,8 @@ void hide_command() {
   }
   hide_rolls();
   if (stealth.hide_roll < stealth.hide_fail_total) {
-    if (first_ork_scout_here())
-      print(dye_grey("An ork scout spotted you trying to hide.\n"));
-    else
-      print("You fail to successfully hide.\n");
+    if (first_ork_scout_here()) print(dye_grey("An ork scout spotted you trying to hide.\n"));
+    else print("You fail to successfully hide.\n");
     stealth.enemy_perception = 0;
     return;
   }
@@ -213,10 +211,8 @@ void sneak_move_check() {
     stealth.sneak_difficulty = 0;
     return;
   }
-  if (first_ork_scout_here())
-    print(dye_grey("An ork scout spotted you trying to sneak past.\n"));
-  else
-    print(dye_light_red("You stumble and are forced out of hiding.\n"));
+  if (first_ork_scout_here()) print(dye_grey("An ork scout spotted you trying to sneak past.\n"));
+  else print(dye_light_red("You stumble and are forced out of hiding.\n"));
   world.hidden = 1;
   stealth.sneak_failed = "yes";
 }

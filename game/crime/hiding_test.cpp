@@ -9,11 +9,11 @@
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
-#include "world/reset.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(Hiding, TheHoursOfDarknessAddToTheHideRoll) {
     int inside;
     int bonus;
   };
-  constexpr Case cases[] = {{1, 1, 4}, {3, 1, 2}, {5, 1, 1}, {23, 1, 3}, {12, 1, 0},
+  constexpr Case cases[] = {{1, 1, 4}, {3, 1, 2}, {5, 1, 1},  {23, 1, 3}, {12, 1, 0},
                             {1, 2, 2}, {5, 2, 1}, {23, 2, 1}, {12, 2, 0}};
   for (const Case& c : cases) {
     calendar.clock_hours = c.hour;

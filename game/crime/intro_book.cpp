@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/crime_links.h"
 #include "platform/console.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"

@@ -271,47 +271,29 @@ void kill_loot(CreatureFamily family) {
   for (const KillLootRow& row : kill_loot_rows) {
     if (row.family != family) continue;
     switch (row.rule) {
-      case RollRule::first_kind_apart:
-        return first_kind_apart(row);
-      case RollRule::first_match:
-        return first_match(row);
-      case RollRule::villain:
-        return villain_loot(row);
+      case RollRule::first_kind_apart: return first_kind_apart(row);
+      case RollRule::first_match: return first_match(row);
+      case RollRule::villain: return villain_loot(row);
     }
   }
 }
 
 void run_outcome(const LootOutcome& outcome) {
   switch (outcome.step) {
-    case LootStep::none:
-      return;
-    case LootStep::nothing_extra_dropped:
-      return nothing_extra_dropped();
-    case LootStep::nothing_extra_stolen:
-      return nothing_extra_stolen();
-    case LootStep::place:
-      return loot_kind(outcome.kind);
-    case LootStep::drop_random_junk:
-      return drop_random_junk();
-    case LootStep::steal_random_extra:
-      return steal_random_extra();
-    case LootStep::broken_wiring:
-      return loot_broken_wiring();
-    case LootStep::broken_pipes_or_wiring:
-      return loot_broken_pipes_or_wiring();
-    case LootStep::fetid_root:
-      return loot_fetid_root();
-    case LootStep::elven_arrow:
-      return loot_elven_arrow();
-    case LootStep::dwarven_quarrel:
-      return loot_dwarven_quarrel();
-    case LootStep::herbs_forest:
-      return found_herbs_forest();
-    case LootStep::herbs_coast:
-      return found_herbs_coast();
-    case LootStep::chest_spawn:
-      return chest_spawn();
-    case LootStep::iron_banded_chest:
-      return spawn_iron_banded_chest();
+    case LootStep::none: return;
+    case LootStep::nothing_extra_dropped: return nothing_extra_dropped();
+    case LootStep::nothing_extra_stolen: return nothing_extra_stolen();
+    case LootStep::place: return loot_kind(outcome.kind);
+    case LootStep::drop_random_junk: return drop_random_junk();
+    case LootStep::steal_random_extra: return steal_random_extra();
+    case LootStep::broken_wiring: return loot_broken_wiring();
+    case LootStep::broken_pipes_or_wiring: return loot_broken_pipes_or_wiring();
+    case LootStep::fetid_root: return loot_fetid_root();
+    case LootStep::elven_arrow: return loot_elven_arrow();
+    case LootStep::dwarven_quarrel: return loot_dwarven_quarrel();
+    case LootStep::herbs_forest: return found_herbs_forest();
+    case LootStep::herbs_coast: return found_herbs_coast();
+    case LootStep::chest_spawn: return chest_spawn();
+    case LootStep::iron_banded_chest: return spawn_iron_banded_chest();
   }
 }

@@ -53,13 +53,9 @@ void guard_roll(int alarm_bonus) {
   if (alarm_ringing()) world.rolln += alarm_bonus;
 }
 
-std::uint64_t* bank(std::string_view town) {
-  return crime_links().bank_balance(town);
-}
+std::uint64_t* bank(std::string_view town) { return crime_links().bank_balance(town); }
 
-void taken_line(std::string_view from, std::uint64_t amount) {
-  print(dye_grey(from), amount, dye_grey(" satoshi.\n"));
-}
+void taken_line(std::string_view from, std::uint64_t amount) { print(dye_grey(from), amount, dye_grey(" satoshi.\n")); }
 
 struct Bank {
   std::string_view town;
@@ -104,7 +100,8 @@ void pay_fine(const std::array<Bank, 2>& banks) {
     owed -= amount;
     taken_line(labels[i], amount);
   }
-  print(dye_grey("You pay a fine of "), wanted_levels.jail_fine, dye_grey(" satoshi to the magistrate for your crimes.\n"));
+  print(dye_grey("You pay a fine of "), wanted_levels.jail_fine,
+        dye_grey(" satoshi to the magistrate for your crimes.\n"));
   clear_wanted();
   calendar.awake_for += 6;
   calendar.clock_hours += 6;
@@ -166,8 +163,9 @@ void move_to_dungeon_cell() {
     std::string_view room;
     std::string_view zone;
   };
-  constexpr Cell cells[] = {{"town of tenate", "town of tenate - castle dungeon cell", "town of tenate - inside dungeons"},
-                            {"town of orlan", "town of orlan - castle dungeon cell", "town of orlan - dungeons"}};
+  constexpr Cell cells[] = {
+      {"town of tenate", "town of tenate - castle dungeon cell", "town of tenate - inside dungeons"},
+      {"town of orlan", "town of orlan - castle dungeon cell", "town of orlan - dungeons"}};
   for (const Cell& c : cells) {
     if (world.zone != c.town) continue;
     if (crime_links().enter_room(c.room)) return;
@@ -198,14 +196,16 @@ void jail_sentence() {
 void jail_days() {
   lookup_wanted_zone();
   const int days = wanted_levels.wanted_zone / 2 + wanted_levels.wanted_level_global / 2;
-  print(dye_grey("You spend "), dye_yellow_int(days), dye_grey(" days in the dungeon contemplating the error of your ways.\n"));
+  print(dye_grey("You spend "), dye_yellow_int(days),
+        dye_grey(" days in the dungeon contemplating the error of your ways.\n"));
   calendar.day_of_month += days;
-  print(dye_grey("This will take some minutes real time, depending how high your wanted level was. \nWe suggest taking "
-                 "a break whilst your character is in the dungeon.\n"));
-  for (std::string_view line : {"The days go by slowly.\n", "Water drips from the ceiling.\n",
-                                "You hear a rat squeeking somewhere.\n", "You feel the cold stone walls around you.\n",
-                                "You hear distant footsteps echoing in the corridors.\n",
-                                "You feel a sense of isolation and despair.\n"})
+  print(
+      dye_grey("This will take some minutes real time, depending how high your wanted level was. \nWe suggest taking "
+               "a break whilst your character is in the dungeon.\n"));
+  for (std::string_view line :
+       {"The days go by slowly.\n", "Water drips from the ceiling.\n", "You hear a rat squeeking somewhere.\n",
+        "You feel the cold stone walls around you.\n", "You hear distant footsteps echoing in the corridors.\n",
+        "You feel a sense of isolation and despair.\n"})
     jail_pause_line(line);
   if (days > 20) {
     jail_pause_line("You lose track of time in the dim light.\n");
@@ -215,9 +215,10 @@ void jail_days() {
     jail_pause_line("You feel the weight of your actions bearing down on you.\n");
     timed_pause(30);
   }
-  print("Finally, the dungeon door creaks open and you are released back into the world.\nAll your equipment is "
-        "returned to you, minus your money.\n",
-        dye_grey_int(days), dye_grey(" days have passed while you were in the dungeon.\n"));
+  print(
+      "Finally, the dungeon door creaks open and you are released back into the world.\nAll your equipment is "
+      "returned to you, minus your money.\n",
+      dye_grey_int(days), dye_grey(" days have passed while you were in the dungeon.\n"));
   calendar.awake_for = 0;
   calendar.clock_hours = 10;
   calendar.clock_minutes = 0;
@@ -230,7 +231,8 @@ int guard_check() {
   lookup_wanted_zone();
   if (wanted_levels.wanted_zone + wanted_levels.wanted_level_global < 20) return 1;
   if (world.gm_mode == 1)
-    print("wanted_zone: ", wanted_levels.wanted_zone, ", wanted_level_global: ", wanted_levels.wanted_level_global, "\n");
+    print("wanted_zone: ", wanted_levels.wanted_zone, ", wanted_level_global: ", wanted_levels.wanted_level_global,
+          "\n");
   guard_roll(40);
   if (world.gm_mode == 1) {
     print("alarm trap triggered? ", burglary.alarm_triggered, "\n", "rolln: ", world.rolln, "\n");
@@ -241,7 +243,8 @@ int guard_check() {
   guard_roll(35);
   if (world.rolln < 30) return 1;
   if (burglary.alarm_triggered == 2) burglary.alarm_triggered = 1;
-  print(dye_light_red("The guards notice you and apprehend you!\n"), dye_light_red("You are thrown into jail for your crimes.\n"));
+  print(dye_light_red("The guards notice you and apprehend you!\n"),
+        dye_light_red("You are thrown into jail for your crimes.\n"));
   world.hidden = 1;
   move_to_dungeon_cell();
   jail_sentence();

@@ -62,8 +62,7 @@ TEST_F(Law, AnUnpaidFineTakesEverythingAndServesTheDays) {
   EXPECT_EQ(guard_check(), 2);
   const std::string text = screen();
   EXPECT_NE(text.find("fine of 300 satoshi"), std::string::npos) << text;
-  EXPECT_NE(text.find("Taken from your person: 100 satoshi.\nTaken from Orlan bank: 50 satoshi.\n"),
-            std::string::npos)
+  EXPECT_NE(text.find("Taken from your person: 100 satoshi.\nTaken from Orlan bank: 50 satoshi.\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find("19 days have passed while you were in the dungeon.\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("You lose track of time"), std::string::npos) << text;
@@ -82,7 +81,7 @@ TEST_F(Law, TheRollsThresholdsAndTheAlarm) {
     bool warned;
   };
   constexpr Case cases[] = {
-      {10, 9, 19, 19, 1, 1, false},  // 19 in all: no roll at all
+      {10, 9, 19, 19, 1, 1, false},   // 19 in all: no roll at all
       {11, 10, 11, 19, 1, 1, false},  // 11 - 2 + 21 = 30: no warning
       {11, 10, 12, 10, 1, 1, true},   // 31 warns; the second 29 lets go
       {11, 10, 12, 11, 1, 2, true},   // a second roll of exactly 30 arrests

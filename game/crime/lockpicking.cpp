@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/burglary.h"
 #include "crime/chests.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
-#include "crime/waits.h"
 #include "crime/lockpicking.h"
 #include "crime/search.h"
+#include "crime/waits.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"
@@ -27,9 +27,7 @@ namespace {
 
 int roll(int n) { return platform::rand() % n; }
 
-int* linked_value(std::string_view name) {
-  return crime_links().room_flag(name);
-}
+int* linked_value(std::string_view name) { return crime_links().room_flag(name); }
 int shadow_charges() {
   const int* c = linked_value("shadow_helper_charges");
   return c ? *c : 0;
@@ -60,8 +58,8 @@ int wear_sides(const LockpickRecord& l) {
 // One lock the shared roll opens.
 struct LockRow {
   std::string_view name;
-  int sides;            // R
-  bool dex_and_seat;    // the dexterity and sitting bonuses count
+  int sides;               // R
+  bool dex_and_seat;       // the dexterity and sitting bonuses count
   bool rogue_full_armour;  // others count half their armour
   int timer_sides;
   int timer_base;
@@ -256,9 +254,7 @@ const CommandBinding bind_disarm_trap("disarm_trap", disarm_trap_row);
 
 }  // namespace
 
-int lockpick_available() {
-  return lockpick_in_hand_by_name() || shadow_charges() > 0 ? 2 : 1;
-}
+int lockpick_available() { return lockpick_in_hand_by_name() || shadow_charges() > 0 ? 2 : 1; }
 
 int lockpick_tier_bonus() {
   LockpickRecord* l = held_lockpick();
@@ -274,10 +270,8 @@ int lockpick_tier_bonus() {
 void lockpick_snaps() {
   if (!lockpick1 || lockpick1->durability > 0) return;
   print("Your lockpick has snapped!\n");
-  if (lockpick1->location == "in main hand")
-    clear_main_hand();
-  else
-    clear_off_hand();
+  if (lockpick1->location == "in main hand") clear_main_hand();
+  else clear_off_hand();
   lockpick1->location = "nowhere";
   lockpick1 = nullptr;
 }

@@ -275,9 +275,7 @@ bool pouch_at_waist(int letter) {
   return pouch != nullptr && pouch->location == "waist";
 }
 
-void add_herb(std::string_view herb) {
-  add_forage_herb(herb);
-}
+void add_herb(std::string_view herb) { add_forage_herb(herb); }
 
 // Only the first foraging pouch catches a kill's herbs; the roll is drawn either way.
 void found_herbs(const std::array<std::string_view, 3>& herbs) {
@@ -318,10 +316,8 @@ void steal_extra(std::string_view kind) {
 }
 
 void loot_nothing() {
-  if (loot_state.loot_mode == 2)
-    print("You find nothing of value.\n");
-  else
-    nothing_extra_dropped();
+  if (loot_state.loot_mode == 2) print("You find nothing of value.\n");
+  else nothing_extra_dropped();
 }
 
 void nothing_extra_dropped() { print("Nothing extra dropped.\n"); }

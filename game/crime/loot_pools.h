@@ -14,26 +14,16 @@ void with_loot_record(LootPool pool, std::string_view id, F&& f) {
     if (r != nullptr) f(*r);
   };
   switch (pool) {
-    case LootPool::weapon:
-      return call(find_by_id(weapons, id));
-    case LootPool::armour:
-      return call(find_by_id(armour_pieces, id));
-    case LootPool::shield:
-      return call(find_by_id(shields, id));
-    case LootPool::weapon_holder:
-      return call(find_by_id(weapon_containers, id));
-    case LootPool::healing_item:
-      return call(find_by_id(healing_items, id));
-    case LootPool::lockpick:
-      return call(find_by_id(lockpicks, id));
-    case LootPool::junk:
-      return call(find_by_id(junk_items, id));
-    case LootPool::jewellery:
-      return call(find_by_id(jewellery, id));
-    case LootPool::clothes:
-      return call(find_by_id(clothes, id));
-    case LootPool::recipe:
-      return call(find_by_id(recipes, id));
+    case LootPool::weapon: return call(find_by_id(weapons, id));
+    case LootPool::armour: return call(find_by_id(armour_pieces, id));
+    case LootPool::shield: return call(find_by_id(shields, id));
+    case LootPool::weapon_holder: return call(find_by_id(weapon_containers, id));
+    case LootPool::healing_item: return call(find_by_id(healing_items, id));
+    case LootPool::lockpick: return call(find_by_id(lockpicks, id));
+    case LootPool::junk: return call(find_by_id(junk_items, id));
+    case LootPool::jewellery: return call(find_by_id(jewellery, id));
+    case LootPool::clothes: return call(find_by_id(clothes, id));
+    case LootPool::recipe: return call(find_by_id(recipes, id));
   }
 }
 

@@ -101,10 +101,8 @@ void stalk_chance(TownsfolkRecord& t) {
   }
   int r = roll(20) + player.skill_sneak + 2 * player.dex_bonus + t.times_studied;
   debug(dye_light_aqua, "DEBUG: Stalk chance Initial: ", r);
-  if (rogue_class())
-    r += static_cast<int>(guilds.rogue_rank);
-  else
-    r -= player.class_name == "Paladin" ? player.skill_sneak / 3 : player.skill_sneak / 2;
+  if (rogue_class()) r += static_cast<int>(guilds.rogue_rank);
+  else r -= player.class_name == "Paladin" ? player.skill_sneak / 3 : player.skill_sneak / 2;
   debug(dye_light_aqua, "DEBUG: Stalk chance AFTER penalties 1: ", r);
   r -= perception(t) + t.alertness;
   debug(dye_light_aqua, "npc perception = ", perception(t));
@@ -195,10 +193,8 @@ void steal_chance(TownsfolkRecord& t) {
     return;
   }
   debug(dye_blue, "DEBUG: Steal chance Initial: ", r);
-  if (rogue_class())
-    r += static_cast<int>(guilds.rogue_rank);
-  else
-    r -= player.class_name == "Paladin" ? player.skill_stealing / 6 : player.skill_stealing / 2;
+  if (rogue_class()) r += static_cast<int>(guilds.rogue_rank);
+  else r -= player.class_name == "Paladin" ? player.skill_stealing / 6 : player.skill_stealing / 2;
   debug(dye_blue, "DEBUG: Steal chance AFTER class penalties: ", r);
   r -= perception(t) + t.alertness;
   debug(dye_blue, "DEBUG: Steal chance AFTER awareness penalties: ", r);

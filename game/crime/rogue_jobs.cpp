@@ -2,11 +2,11 @@
 #include <array>
 #include <string>
 
+#include "commands/command_registry.h"
 #include "crime/burglary.h"
 #include "crime/crime.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -66,8 +66,7 @@ std::string read_answer() {
 
 void roll_offer(const GuildmasterJobs& m, int r) {
   rogue_job_offers.*m.offer_line = std::string(m.name) + " the Guildmaster has a job available: Steal " +
-                                   std::string(m.articles[r]) + " " + std::string(m.contract_names[r]) +
-                                   " contract.\n";
+                                   std::string(m.articles[r]) + " " + std::string(m.contract_names[r]) + " contract.\n";
   rogue_job_offers.offered[m.first_job + r] = 2;
 }
 

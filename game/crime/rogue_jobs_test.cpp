@@ -75,8 +75,9 @@ TEST_F(RogueJobs, TheFirstHeldJobNotYetFoundIsMarkedByAFind) {
   found_trade_contract();
   found_trade_contract();
   found_trade_contract();
-  EXPECT_EQ(screen(), "You found a Milk contract, you quickly stow it away.\n"
-                      "You found a Coal contract, you quickly stow it away.\nYou found nothing of interest.\n");
+  EXPECT_EQ(screen(),
+            "You found a Milk contract, you quickly stow it away.\n"
+            "You found a Coal contract, you quickly stow it away.\nYou found nothing of interest.\n");
   EXPECT_EQ(rogue_job_book.jobs[galak_milk].found, 2);
   EXPECT_EQ(rogue_job_book.jobs[tayla_coal].found, 2);
 }

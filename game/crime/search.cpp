@@ -2,14 +2,14 @@
 #include <array>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/burglary.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
-#include "crime/waits.h"
 #include "crime/search.h"
+#include "crime/waits.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
@@ -21,13 +21,9 @@ namespace {
 
 int roll(int n) { return platform::rand() % n; }
 
-void set_reference(int value) {
-  crime_links().set_perception_reference(value);
-}
+void set_reference(int value) { crime_links().set_perception_reference(value); }
 int reference() { return crime_links().perception_reference(); }
-void train() {
-  crime_links().train_perception();
-}
+void train() { crime_links().train_perception(); }
 
 // The kinds that can lie hidden, tested in this order.
 constexpr auto hiding_kinds =

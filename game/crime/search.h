@@ -45,8 +45,8 @@ struct SearchPlace {
   int sides;                     // the die: 0..sides-1
   int difficulty;
   FindPiece find[6];
-  std::string_view set_flag;     // set to 2 on a find; "" sets nothing
-  void (*change)() = nullptr;    // what the find puts into the world, after its text
+  std::string_view set_flag;   // set to 2 on a find; "" sets nothing
+  void (*change)() = nullptr;  // what the find puts into the world, after its text
 };
 std::span<const SearchPlace> search_places();
 // The first place row of a room whose flag is still 1, or none.

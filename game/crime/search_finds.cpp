@@ -16,9 +16,7 @@
 
 namespace {
 
-void train() {
-  crime_links().train_perception();
-}
+void train() { crime_links().train_perception(); }
 
 }  // namespace
 

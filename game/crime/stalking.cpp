@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/loot.h"
@@ -10,7 +11,6 @@
 #include "crime/stalking.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -33,19 +33,47 @@ struct StalkName {
   std::string_view kind;
 };
 constexpr auto stalk_names = std::to_array<StalkName>({
-    {"goblin", "space goblin"}, {"space goblin", "space goblin"}, {"forest goblin", "forest goblin"},
-    {"goblin archer", "goblin archer"}, {"undead goblin", "undead goblin"}, {"ork", "space ork"},
-    {"space ork", "space ork"}, {"ork thug", "ork thug"}, {"ork scout", "ork scout"}, {"black ork", "black ork"},
-    {"ork berserker", "ork berserker"}, {"ork raider", "ork raider"}, {"ork shaman", "ork shaman"},
-    {"ork beastmaster", "ork beastmaster"}, {"ork assassin", "ork assassin"}, {"ork warlock", "ork warlock"},
-    {"troll", "btc troll"}, {"btc troll", "btc troll"}, {"cave troll", "cave troll"},
-    {"swamp troll", "swamp troll"}, {"mountain troll", "mountain troll"}, {"initiate", "initiate"},
-    {"follower", "follower"}, {"indoctrinated", "indoctrinated"}, {"fanatic", "fanatic"}, {"slaver", "slaver"},
-    {"doomsayer", "doomsayer"}, {"organ collector", "organ collector"}, {"leader", "leader"},
-    {"dark prophet", "dark prophet"}, {"puppet master", "puppet master"}, {"bandit", "bandit"},
-    {"brigand", "brigand"}, {"dark dwarf", "dark dwarf"}, {"dark elf", "dark elf"}, {"ogre", "ogre"},
-    {"ogre brute", "ogre brute"}, {"ogre warrior", "ogre warrior"}, {"ogre mage", "ogre mage"},
-    {"ogre warlord", "ogre warlord"}, {"ogre king", "ogre king"},
+    {"goblin", "space goblin"},
+    {"space goblin", "space goblin"},
+    {"forest goblin", "forest goblin"},
+    {"goblin archer", "goblin archer"},
+    {"undead goblin", "undead goblin"},
+    {"ork", "space ork"},
+    {"space ork", "space ork"},
+    {"ork thug", "ork thug"},
+    {"ork scout", "ork scout"},
+    {"black ork", "black ork"},
+    {"ork berserker", "ork berserker"},
+    {"ork raider", "ork raider"},
+    {"ork shaman", "ork shaman"},
+    {"ork beastmaster", "ork beastmaster"},
+    {"ork assassin", "ork assassin"},
+    {"ork warlock", "ork warlock"},
+    {"troll", "btc troll"},
+    {"btc troll", "btc troll"},
+    {"cave troll", "cave troll"},
+    {"swamp troll", "swamp troll"},
+    {"mountain troll", "mountain troll"},
+    {"initiate", "initiate"},
+    {"follower", "follower"},
+    {"indoctrinated", "indoctrinated"},
+    {"fanatic", "fanatic"},
+    {"slaver", "slaver"},
+    {"doomsayer", "doomsayer"},
+    {"organ collector", "organ collector"},
+    {"leader", "leader"},
+    {"dark prophet", "dark prophet"},
+    {"puppet master", "puppet master"},
+    {"bandit", "bandit"},
+    {"brigand", "brigand"},
+    {"dark dwarf", "dark dwarf"},
+    {"dark elf", "dark elf"},
+    {"ogre", "ogre"},
+    {"ogre brute", "ogre brute"},
+    {"ogre warrior", "ogre warrior"},
+    {"ogre mage", "ogre mage"},
+    {"ogre warlord", "ogre warlord"},
+    {"ogre king", "ogre king"},
 });
 
 const std::string& typed() { return world.stalk_target_name; }
@@ -112,9 +140,11 @@ void sneak_forward_command() {
   }
   CreatureRecord& c = *target();
   if (c.stalk_state == 1) {
-    print(dye_grey("You need to "), dye_yellow("stalk"), dye_grey(" the " + c.name + " before you can get closer to it.\n"));
+    print(dye_grey("You need to "), dye_yellow("stalk"),
+          dye_grey(" the " + c.name + " before you can get closer to it.\n"));
     if (player.skill_sneak < 3)
-      print(dye_grey("Use the command "), dye_yellow("sneak forward"), dye_grey(" to get closer to the " + c.name + ".\n"));
+      print(dye_grey("Use the command "), dye_yellow("sneak forward"),
+            dye_grey(" to get closer to the " + c.name + ".\n"));
     return;
   }
   if (c.stalk_distance <= 1) {
@@ -183,10 +213,8 @@ void stalked_monster_attacks(CreatureRecord& c) {
 
 void steal_from_creature() {
   if (player.engaged_with != "no") {
-    if (!target())
-      print("You are not stalking a monster, this command is only for stalking a monster.\n");
-    else
-      grey("You cannot steal from the " + target()->name + " while you are engaged in combat.\n");
+    if (!target()) print("You are not stalking a monster, this command is only for stalking a monster.\n");
+    else grey("You cannot steal from the " + target()->name + " while you are engaged in combat.\n");
     return;
   }
   if (stalk_state.stalking_creature == 1 || !target()) {
@@ -195,7 +223,8 @@ void steal_from_creature() {
   }
   CreatureRecord& c = *target();
   if (c.stalk_state == 1) {
-    print(dye_grey("You need to "), dye_yellow("stalk"), dye_grey(" the " + c.name + " before you can steal from it.\n"));
+    print(dye_grey("You need to "), dye_yellow("stalk"),
+          dye_grey(" the " + c.name + " before you can steal from it.\n"));
     return;
   }
   if (c.stalk_distance > 2) {
@@ -273,7 +302,8 @@ RowResult steal_help_row(const ChainMatch& m) {
                  ", you can use the command\n"),
         dye_yellow("sneak forward"), dye_grey(" to get close enough to steal from it.\n"),
         dye_light_red("If your target is an NPC you only need to stalk and steal, no need to sneak forward!\n"),
-        dye_grey("You can then use the command "), dye_yellow("steal target"), dye_grey(" to attempt to steal from it.\n"));
+        dye_grey("You can then use the command "), dye_yellow("steal target"),
+        dye_grey(" to attempt to steal from it.\n"));
   return RowResult::done;
 }
 

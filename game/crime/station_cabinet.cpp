@@ -1,9 +1,9 @@
 // The station utility cabinet in the corridor of secrets: locked at every start, opened by its key or a pick.
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/crime_links.h"
 #include "crime/station_cabinet.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
@@ -16,9 +16,7 @@ namespace {
 constexpr std::string_view cabinet_room = "corridor of secrets";
 
 // 2 closed, 1 open; the rooms keep it.
-int* cabinet_flag() {
-  return crime_links().room_flag("station_cabinet_closed");
-}
+int* cabinet_flag() { return crime_links().room_flag("station_cabinet_closed"); }
 bool cabinet_closed() {
   const int* flag = cabinet_flag();
   return !flag || *flag == 2;
@@ -30,9 +28,10 @@ bool orb_inside() {
 }
 
 void orb_flicker() {
-  print("The cabinet looks empty, but before you turn away a slight flicker of light \ncatches your eye. Looking closer "
-        "you see a ",
-        dye_yellow("glow orb"), ".\n");
+  print(
+      "The cabinet looks empty, but before you turn away a slight flicker of light \ncatches your eye. Looking closer "
+      "you see a ",
+      dye_yellow("glow orb"), ".\n");
 }
 
 bool key_held() {
@@ -47,10 +46,8 @@ void open_station_cabinet() {
     return;
   }
   if (int* flag = cabinet_flag()) *flag = 1;
-  if (orb_inside())
-    orb_flicker();
-  else
-    print("You open the cabinet, inside it is empty, abandoned like the rest of the station.\n");
+  if (orb_inside()) orb_flicker();
+  else print("You open the cabinet, inside it is empty, abandoned like the rest of the station.\n");
 }
 
 void station_cabinet_text() {
@@ -62,10 +59,8 @@ void station_cabinet_text() {
     print("The cabinet is closed.\n");
     return;
   }
-  if (orb_inside())
-    orb_flicker();
-  else
-    print("You look inside the cabinet, it is empty, abandoned like the rest of the station.\n");
+  if (orb_inside()) orb_flicker();
+  else print("You look inside the cabinet, it is empty, abandoned like the rest of the station.\n");
 }
 
 void unlock_station_cabinet() {

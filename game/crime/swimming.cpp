@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/waits.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -151,13 +151,15 @@ void swim_waterlogged_route() {
   }
   dots(5, ".\n");
   if (player.skill_swimming + r < swimming_training_value()) {
-    print(dye_light_red("You struggle to get through the waterlogged section of the caravan route,\nthe cold water sapping "
-                        "your strength as you try to make progress. \nIt is too difficult, you struggle to get back to "
-                        "the start.\n"));
+    print(dye_light_red(
+        "You struggle to get through the waterlogged section of the caravan route,\nthe cold water sapping "
+        "your strength as you try to make progress. \nIt is too difficult, you struggle to get back to "
+        "the start.\n"));
     swim_state.swim_result = 1;
   } else {
-    print(dye_light_blue("You manage to traverse through the waterlogged section of the caravan route, \nthe cool "
-                         "water splashing against your skin as you make your way across.\n"));
+    print(
+        dye_light_blue("You manage to traverse through the waterlogged section of the caravan route, \nthe cool "
+                       "water splashing against your skin as you make your way across.\n"));
     swim_state.swim_result = 2;
   }
   player.stamina -= 3;
@@ -172,7 +174,8 @@ void swim_stamina_cost() {
 
 void swim_struggle() {
   if (swim_state.in_pond != 2 || player.stamina > 0) return;
-  print(dye_red("You struggle to keep yourself afloat in the water, the cold water sapping your strength as you try to "
-                "stay above the surface.\nYou are drowning!\n"));
+  print(
+      dye_red("You struggle to keep yourself afloat in the water, the cold water sapping your strength as you try to "
+              "stay above the surface.\nYou are drowning!\n"));
   player.health = std::max(0, player.health - 5);
 }

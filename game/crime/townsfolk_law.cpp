@@ -2,10 +2,10 @@
 // the rogue guildmaster's paid clearing of a wanted level.
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "crime/crime.h"
 #include "crime/crime_links.h"
 #include "crime/townsfolk_kinds.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -22,12 +22,9 @@ int* jurisdiction_level() {
 }
 
 void guildmaster_checks_notes() {
-  if (galak.npc_room == world.location)
-    print("Galak looks down and checks some notes in a desk drawer;\n");
-  else if (tayla.npc_room == world.location)
-    print("Tayla looks at a notice on her notice board;\n");
-  else if (ernie.npc_room == world.location)
-    print("Ernie looks around and checks some papers under his table;\n");
+  if (galak.npc_room == world.location) print("Galak looks down and checks some notes in a desk drawer;\n");
+  else if (tayla.npc_room == world.location) print("Tayla looks at a notice on her notice board;\n");
+  else if (ernie.npc_room == world.location) print("Ernie looks around and checks some papers under his table;\n");
 }
 
 void clear_wanted_command() {

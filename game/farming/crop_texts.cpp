@@ -5,8 +5,16 @@ namespace {
 
 // Days 1, 5, 9 and 10 read alike for every crop; the crop gives days 2, 3, 4, 6, 7 and 8.
 constexpr std::array<std::string_view, 10> growth_texts(std::array<std::string_view, 6> own) {
-  return {"they have just sprouted.\n", own[0], own[1], own[2], "they are halfway grown.\n",
-          own[3], own[4], own[5], "they look almost fully grown.\n", "they are fully grown.\n"};
+  return {"they have just sprouted.\n",
+          own[0],
+          own[1],
+          own[2],
+          "they are halfway grown.\n",
+          own[3],
+          own[4],
+          own[5],
+          "they look almost fully grown.\n",
+          "they are fully grown.\n"};
 }
 
 constexpr std::array<CropTexts, crop_count> rows{{

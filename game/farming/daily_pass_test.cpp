@@ -155,10 +155,10 @@ TEST_F(DailyPass, DamageBandsByKindAndHealth) {
     WeedKind kind;
     int health, before, want;
   };
-  const Case cases[] = {{normal_weeds, -3, 2, 1}, {normal_weeds, 15, 2, 1}, {normal_weeds, 16, 1, 2},
-                        {normal_weeds, 44, 1, 3}, {normal_weeds, 59, 1, 4}, {normal_weeds, 60, 1, 4},
+  const Case cases[] = {{normal_weeds, -3, 2, 1}, {normal_weeds, 15, 2, 1},  {normal_weeds, 16, 1, 2},
+                        {normal_weeds, 44, 1, 3}, {normal_weeds, 59, 1, 4},  {normal_weeds, 60, 1, 4},
                         {normal_weeds, 61, 3, 3}, {normal_weeds, 120, 2, 2}, {exoria_weeds, 60, 1, 5},
-                        {exoria_weeds, 74, 1, 5}, {exoria_weeds, 75, 1, 6}, {exoria_weeds, 90, 1, 6},
+                        {exoria_weeds, 74, 1, 5}, {exoria_weeds, 75, 1, 6},  {exoria_weeds, 90, 1, 6},
                         {exoria_weeds, 91, 4, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.health);

@@ -87,8 +87,9 @@ TEST_F(FarmCommands, TheTomatoSeedIsPlantedByItsListedWord) {
 TEST_F(FarmCommands, AUsedAreaAndABackAnswerEachCostWhatTheyShould) {
   farm_field(0).area_used[1] = 2;
   std::string text = run(plant_seeds, {"2"});
-  EXPECT_TRUE(has(text, "This crop area is already used, you will have to harvest crop to plant something else "
-                        "here.\nIf the crop you planted doesn't appear at first, try /look again.\n"))
+  EXPECT_TRUE(has(text,
+                  "This crop area is already used, you will have to harvest crop to plant something else "
+                  "here.\nIf the crop you planted doesn't appear at first, try /look again.\n"))
       << text;
   EXPECT_EQ(player.stamina, 300);
   run(plant_seeds, {" 3 ", "BACK"});
@@ -130,8 +131,7 @@ TEST_F(FarmCommands, TendingRefusesTheTiredTheWagonlessAndTheDark) {
     EXPECT_EQ(run(tend_crops, {"back"}).find(c.first_line), 0u);
   }
   farmer_wagon1.owned = 1;
-  EXPECT_EQ(run(tend_crops, {"back"}),
-            "You need to own a farmers wagon and have it here to tend to any crop.\n");
+  EXPECT_EQ(run(tend_crops, {"back"}), "You need to own a farmers wagon and have it here to tend to any crop.\n");
 }
 
 TEST_F(FarmCommands, TendingRaisesTheFirstSlotOncePerDayAndPaysWaterAndAnHour) {
@@ -152,8 +152,9 @@ TEST_F(FarmCommands, TendingRaisesTheFirstSlotOncePerDayAndPaysWaterAndAnHour) {
   EXPECT_EQ(farms.water_barrels, 2);
   farm_field(0).area_used[2] = 2;
   text = run(tend_crops, {"3"});
-  EXPECT_TRUE(has(text, "error: crop tending function for esora farm 1 crop area 3 called, but the crop is not "
-                        "planted.\n"))
+  EXPECT_TRUE(has(text,
+                  "error: crop tending function for esora farm 1 crop area 3 called, but the crop is not "
+                  "planted.\n"))
       << text;
 }
 
@@ -214,8 +215,9 @@ TEST_F(FarmCommands, TheWagonListingCapsItsCropsWhenItIsShown) {
   farmer_wagon1.location = "esora farm1";
   farms.weed_killer_count = 0;
   const std::string text = run(check_wagon, {});
-  EXPECT_EQ(text, "\n=== Farmer Wagon Contents === \n  Carrots     x300\n  Wheat       x300\n"
-                  "  Barrels of Water       x3\n=============================\n\n");
+  EXPECT_EQ(text,
+            "\n=== Farmer Wagon Contents === \n  Carrots     x300\n  Wheat       x300\n"
+            "  Barrels of Water       x3\n=============================\n\n");
   stock_of(carrot).wagon_count = 750;
   farms.wagon_cap_flags = {1, 2};
   run(check_wagon, {});

@@ -11,9 +11,11 @@ static_assert(sizeof(FarmLinks) == 3 * sizeof(void (*)()));
 
 void note_unset_farm_links(UnsetLinks& unset) {
   const FarmLinks& links = farm_links();
-  note_unset("farm_links", {
-      BRV_LINK(links, tools_wear),
-      BRV_LINK(links, sale_trading_gain),
-      BRV_LINK(links, spell_roll),
-  }, unset);
+  note_unset("farm_links",
+             {
+                 BRV_LINK(links, tools_wear),
+                 BRV_LINK(links, sale_trading_gain),
+                 BRV_LINK(links, spell_roll),
+             },
+             unset);
 }

@@ -1,6 +1,6 @@
 // The farm rows of the command chain: seeds, planting, tending, weeding, harvesting, the wagon and the stall.
-#include "farming/farming.h"
 #include "commands/command_registry.h"
+#include "farming/farming.h"
 #include "locations/mounted_guards.h"
 
 namespace {

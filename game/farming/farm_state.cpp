@@ -10,9 +10,7 @@ CropSlot& crop_slot(Crop crop, int number) {
   return farms.crop_slots.at(static_cast<size_t>(crop * slots_per_crop + number - 1));
 }
 
-Crop slot_crop(const CropSlot& slot) {
-  return static_cast<Crop>((&slot - farms.crop_slots.data()) / slots_per_crop);
-}
+Crop slot_crop(const CropSlot& slot) { return static_cast<Crop>((&slot - farms.crop_slots.data()) / slots_per_crop); }
 
 int farm_here() {
   for (std::size_t i = 0; i < farm_keys.size(); ++i)

@@ -10,8 +10,8 @@ inline constexpr int slots_per_crop = 10;
 inline constexpr int area_count = 3;
 
 // Farm keys in the fixed farm order every farm routine follows.
-inline constexpr std::array<std::string_view, farm_count> farm_keys{
-    "esora farm1", "esora farm2", "esora farm3", "yarom farm1", "yarom farm2", "yarom farm3"};
+inline constexpr std::array<std::string_view, farm_count> farm_keys{"esora farm1", "esora farm2", "esora farm3",
+                                                                    "yarom farm1", "yarom farm2", "yarom farm3"};
 
 enum Crop { carrot, potato, lettuce, cabbage, tomato, onion, cucumber, herb, wheat };
 inline constexpr int vegetable_count = 7;  // carrot to cucumber
@@ -74,9 +74,9 @@ struct FarmState {
   std::array<std::array<int, crop_count>, village_count> crop_sale_tally{
       {{1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}}};
   int market_price_modifier_vegetables_esora = 150;
-  int yarom_wheat_sales = 1;  // wheat sold to the Yarom farmer trader
+  int yarom_wheat_sales = 1;                           // wheat sold to the Yarom farmer trader
   std::array<int, 7> farm_spare{1, 1, 1, 1, 1, 1, 1};  // kept by the save file; nothing reads them
-  std::array<int, 2> wagon_cap_flags{2, 1};  // the wagon cap of 300 on, the cap of 500 off
+  std::array<int, 2> wagon_cap_flags{2, 1};            // the wagon cap of 300 on, the cap of 500 off
 };
 extern FarmState farms;
 

@@ -45,9 +45,7 @@ void train_farming_against(int difficulty) {
   train_farming();
 }
 
-void wear_farming_tools() {
-  farm_links().tools_wear();
-}
+void wear_farming_tools() { farm_links().tools_wear(); }
 
 bool wagon_refused(std::string_view not_owned_line, std::string_view elsewhere_line) {
   if (farmer_wagon1.owned == 1) {

@@ -66,8 +66,8 @@ void market_demand_update(Village village) {
     if (tallies[static_cast<std::size_t>(crop)] < 4) return;
   for (int crop = 0; crop < vegetable_count; ++crop) tallies[static_cast<std::size_t>(crop)] -= 3;
   for (int barrel = 0; barrel < 5; ++barrel) raise_board_supply(village_row(village).town, "assorted vegetables");
-  int* modifier = village == Village::esora ? &farms.market_price_modifier_vegetables_esora
-                                            : contract_market_factor("esora5");
+  int* modifier =
+      village == Village::esora ? &farms.market_price_modifier_vegetables_esora : contract_market_factor("esora5");
   if (modifier == nullptr) return;
   *modifier -= 1;
   if (*modifier < 50) *modifier = 50;
@@ -75,8 +75,8 @@ void market_demand_update(Village village) {
 
 void crop_offer(Village village, const CropRow& row) {
   const int count = stock_of(row.crop).wagon_count;
-  print("The farmer trader inspects your wagon and says: ", dye_light_aqua("I see you have "), dye_light_aqua_int(count),
-        dye_light_aqua(row.offer_text[at(village)]), dye_light_aqua("I can pay you "),
+  print("The farmer trader inspects your wagon and says: ", dye_light_aqua("I see you have "),
+        dye_light_aqua_int(count), dye_light_aqua(row.offer_text[at(village)]), dye_light_aqua("I can pay you "),
         dye_light_aqua_i64(quoted_sum(village, row)), dye_light_aqua(" sats for them all.\n"));
   ask_yes_or_no();
   player_said();
@@ -97,8 +97,8 @@ void farmer_trader_stall(Village village) {
   for (const CropRow& row : crop_rows()) {
     const int count = stock_of(row.crop).wagon_count;
     if (count <= 0) continue;
-    print(dye_light_yellow(row.stall_label), row.stall_pad, "- ", row.price[at(village)], " sats each. You have ", count,
-          ".\n");
+    print(dye_light_yellow(row.stall_label), row.stall_pad, "- ", row.price[at(village)], " sats each. You have ",
+          count, ".\n");
     any = true;
   }
   if (!any) {
@@ -128,8 +128,9 @@ void crop_sale_completion(Village village, Crop crop, bool by_player) {
   if (by_player) {
     crop_sale_payout(village, crop_row(crop));
   } else if (world.location == place.market) {
-    print(dye_grey("You see a farmer chatting to a trader representative by a stall. \nHe signs some papers and then "
-                   "walks off.\n"));
+    print(
+        dye_grey("You see a farmer chatting to a trader representative by a stall. \nHe signs some papers and then "
+                 "walks off.\n"));
     wake_input();
   }
   if (village == Village::esora && crop == wheat) {
@@ -140,8 +141,8 @@ void crop_sale_completion(Village village, Crop crop, bool by_player) {
   market_demand_update(village);
   if (!by_player) text_state.injected_enter = 2;
   if (world.gm_mode == 1)
-    print(dye_aqua(std::string("farmer ") + std::string(place.town) + " selling " + std::string(crop_row(crop).sale_word) +
-                   " complete\n"));
+    print(dye_aqua(std::string("farmer ") + std::string(place.town) + " selling " +
+                   std::string(crop_row(crop).sale_word) + " complete\n"));
 }
 
 void sell_harvest() {

@@ -49,16 +49,18 @@ TEST_F(FarmerTrade, TheTraderTheWagonAndTheCropsMustBeThere) {
   EXPECT_EQ(sell({}), "You need your farmer's wagon here to sell your crops.\n");
   farmer_wagon1.location = world.location;
   stock_of(herb).wagon_count = 0;
-  EXPECT_EQ(sell({}), "The trader leans on his stall and smiles:\n\"Morning, farmer! Got anything good for me today?\"\n\n"
-                      "Your farmers wagon is empty, nothing to sell today.\n\n");
+  EXPECT_EQ(sell({}),
+            "The trader leans on his stall and smiles:\n\"Morning, farmer! Got anything good for me today?\"\n\n"
+            "Your farmers wagon is empty, nothing to sell today.\n\n");
 }
 
 TEST_F(FarmerTrade, OnlyTheListedWordsOfCropsInTheWagonAreTaken) {
   stock_of(potato).wagon_count = 4;
   stock_of(tomato).wagon_count = 3;
   std::string text = sell({"potatoes"});
-  EXPECT_TRUE(has(text, "potatos   - 2 sats each. You have 4.\nTomatoes   - 4 sats each. You have 3.\n\n"
-                        "Type the crop name to sell, or back to leave.\n>"))
+  EXPECT_TRUE(has(text,
+                  "potatos   - 2 sats each. You have 4.\nTomatoes   - 4 sats each. You have 3.\n\n"
+                  "Type the crop name to sell, or back to leave.\n>"))
       << text;
   EXPECT_TRUE(has(text, "You don't have any of those to sell.\n")) << text;
   EXPECT_TRUE(has(sell({"wheat"}), "You don't have any of those to sell.\n"));
@@ -129,10 +131,12 @@ TEST_F(FarmerTrade, AnotherFarmersSaleIsOnlySeenAtTheMarket) {
   text_state.injected_enter = 1;
   world.gm_mode = 1;
   crop_sale_completion(Village::esora, wheat, false);
-  EXPECT_EQ(screen(), "You see a farmer chatting to a trader representative by a stall. \nHe signs some papers and "
-                      "then walks off.\nfarmer esora selling wheat complete\n");
+  EXPECT_EQ(screen(),
+            "You see a farmer chatting to a trader representative by a stall. \nHe signs some papers and "
+            "then walks off.\nfarmer esora selling wheat complete\n");
   EXPECT_EQ(text_state.injected_enter, 2);
-  EXPECT_EQ(farms.crop_sale_tally[static_cast<std::size_t>(Village::esora)][wheat], 1) << "Esora's wheat goes to its barrels";
+  EXPECT_EQ(farms.crop_sale_tally[static_cast<std::size_t>(Village::esora)][wheat], 1)
+      << "Esora's wheat goes to its barrels";
   EXPECT_EQ(farms.crop_sale_tally[static_cast<std::size_t>(Village::yarom)][onion], 2);
 }
 

@@ -7,10 +7,10 @@
 #include "farming/farm_state.h"
 #include "farming/farm_test_support.h"
 #include "locations/room_model.h"
-#include "world/room_exits.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/room_exits.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ TEST_F(FieldRooms, ANewGamesFieldShowsThreeEmptyAreas) {
 
 TEST_F(FieldRooms, AFirstShowingMarksTheAreaAndAreaOneTestsAfterItsText) {
   plant_slot(carrot, 1, 0, 1, 5, 12);
-  const std::string carrot_line =
-      "Thick, lush carrot greens swaying in the breeze, they are halfway grown.\n";
+  const std::string carrot_line = "Thick, lush carrot greens swaying in the breeze, they are halfway grown.\n";
   EXPECT_EQ(show("esora farm1"), "[Old Oak Farm of Ann]\n" + std::string(description) + carrot_line +
                                      std::string(second_heading) + std::string(empty_line) +
                                      std::string(third_heading) + std::string(empty_line) + std::string(exits));
@@ -85,7 +84,8 @@ TEST_F(FieldRooms, TheFirstSlotInCropOrderIsDescribedAndWeedsFollowTheAreas) {
   EXPECT_NE(text.find(std::string(third_heading) + std::string(empty_line) +
                       "they are overgrown and starting to wither.\n"
                       "Pale green weeds poke timidly through the soil, scattered thinly across the field.\n"
-                      "Dark exoria vines coil menacingly between the crop rows.\n" + std::string(exits)),
+                      "Dark exoria vines coil menacingly between the crop rows.\n" +
+                      std::string(exits)),
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("potato"), std::string::npos) << "carrot comes before potato";

@@ -29,4 +29,3 @@ constexpr bool fields_follow_farm_keys() {
   return true;
 }
 static_assert(fields_follow_farm_keys());
-

@@ -84,7 +84,6 @@ void harvest_crop() {
     harvest_plot(farm, area);
     harvest_cost();
   } else if (used == 1) {
-    print("This crop area is empty, if you want to plant something use the command ", dye_yellow("plant seeds"),
-          ".\n");
+    print("This crop area is empty, if you want to plant something use the command ", dye_yellow("plant seeds"), ".\n");
   }
 }

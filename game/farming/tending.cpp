@@ -17,9 +17,10 @@
 namespace {
 
 void tending_narration() {
-  for (std::string_view sentence : {"You walk the lines of your crop and carefully tend the areas they are planted.",
-                                    "You carefully water your crop up and down, making sure to spread the water evenly.",
-                                    "After checking the growth, the earth, the vegetables, you stop and rest.."}) {
+  for (std::string_view sentence :
+       {"You walk the lines of your crop and carefully tend the areas they are planted.",
+        "You carefully water your crop up and down, making sure to spread the water evenly.",
+        "After checking the growth, the earth, the vegetables, you stop and rest.."}) {
     print(sentence);
     dotted_pauses(4);
   }
@@ -47,8 +48,7 @@ int roll_tend_quality() {
 
 void finish_tending(int quality) {
   training.farming_difficulty = (quality + 2) * 15;
-  if (world.gm_mode == 1)
-    print(dye_aqua("farming_difficulty after tending = "), training.farming_difficulty, "\n");
+  if (world.gm_mode == 1) print(dye_aqua("farming_difficulty after tending = "), training.farming_difficulty, "\n");
   train_farming();
   training.farming_difficulty = 0;
   farms.water_barrels -= 1;

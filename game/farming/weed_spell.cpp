@@ -61,7 +61,8 @@ void weed_spell(int farm, const WeedKindRow& row) {
   weed_spell_labour();
   WeedPatch& patch = weed_patch(farm, row.kind);
   training.spell_difficulty = row.spell_base + patch.health / 2;
-  const int roll = platform::rand() % 12 + static_cast<int>(guilds.mage_rank) + player.int_bonus + player.skill_earth / 3;
+  const int roll =
+      platform::rand() % 12 + static_cast<int>(guilds.mage_rank) + player.int_bonus + player.skill_earth / 3;
   *farm_links().spell_roll() = roll;
   if (roll < training.spell_difficulty) {
     spell_fails(patch, row);

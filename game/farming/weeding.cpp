@@ -1,8 +1,8 @@
 // "weed field" and "apply weed killer": the refusals, the question, a stroke with the coated tools and its result.
 #include "farming/weeding.h"
 
-#include "farming/farm_work.h"
 #include "farming/farm_state.h"
+#include "farming/farm_work.h"
 #include "farming/farming.h"
 #include "text/coloured_text.h"
 #include "world/answer_line.h"

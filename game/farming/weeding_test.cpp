@@ -124,7 +124,8 @@ TEST_F(Weeding, TheSpellShowsOneDotASecondBySkill) {
     int skill;
     std::string_view dots;
   };
-  for (Case c : {Case{89, "Casting spell....\n"}, Case{90, "Casting spell...\n"}, Case{14, "Casting spell.........\n"}}) {
+  for (Case c :
+       {Case{89, "Casting spell....\n"}, Case{90, "Casting spell...\n"}, Case{14, "Casting spell.........\n"}}) {
     SCOPED_TRACE(c.skill);
     grow(normal_weeds, 60, 4);
     player.skill_earth = c.skill;

@@ -14,8 +14,8 @@ struct DamageBand {
   int normal;
   int exoria;
 };
-constexpr std::array<DamageBand, 7> bands{{
-    {15, 1, 1}, {29, 2, 2}, {44, 3, 3}, {59, 4, 4}, {60, 4, 5}, {74, 0, 5}, {90, 0, 6}}};
+constexpr std::array<DamageBand, 7> bands{
+    {{15, 1, 1}, {29, 2, 2}, {44, 3, 3}, {59, 4, 4}, {60, 4, 5}, {74, 0, 5}, {90, 0, 6}}};
 
 constexpr std::array<WeedKind, 2> kinds{normal_weeds, exoria_weeds};
 
@@ -73,7 +73,8 @@ void farm_weed_growth() {
     world.rolln = platform::rand() % 15;
     if (weed_patch(farm, normal_weeds).present == 1 && (world.rolln == 1 || world.rolln == 2))
       start_weeds(farm, normal_weeds, "NORMAL weed grew\n");
-    if (weed_patch(farm, exoria_weeds).present == 1 && world.rolln == field_rows[static_cast<std::size_t>(farm)].exoria_roll)
+    if (weed_patch(farm, exoria_weeds).present == 1 &&
+        world.rolln == field_rows[static_cast<std::size_t>(farm)].exoria_roll)
       start_weeds(farm, exoria_weeds, "EXORIA weed grew\n");
   }
 }

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "alchemy/appraisal_roll.h"
-#include "items/appraise.h"
 #include "character/training.h"
 #include "commands/command_registry.h"
+#include "items/appraise.h"
 #include "text/coloured_text.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
@@ -37,7 +37,8 @@ bool listed(const std::array<std::string_view, N>& names, std::string_view name)
 
 constexpr std::string_view tier1_header = "You appraise the item and discover the following;";
 constexpr std::string_view tier2_header = "With your higher appraisal skill you can also determine the following;";
-constexpr std::string_view tier3_header = "With your high appraisal skill you have determined the best you can from the item;";
+constexpr std::string_view tier3_header =
+    "With your high appraisal skill you have determined the best you can from the item;";
 constexpr std::string_view enchantment_line = "You can not determine enchantments yet, wait for a future expansion.\n";
 
 // The steps every family shares once the item's value is known; false when the roll failed.
@@ -85,25 +86,53 @@ void appraise_armour_kind(Pool& pool, std::string_view kind) {
   const auto* first = find_by_id(pool, std::string(kind) + " 1a");
   if (first == nullptr) return;
   const auto* held = first_held(pool, kind);
-  const ArmourFigures f{first->armour, first->size,           first->weight, first->evasion_penalty,
-                        first->value,  first->max_durability, held != nullptr ? &held->durability : nullptr};
+  const ArmourFigures f{first->armour,
+                        first->size,
+                        first->weight,
+                        first->evasion_penalty,
+                        first->value,
+                        first->max_durability,
+                        held != nullptr ? &held->durability : nullptr};
   if (reach_a_tier(f.value)) armour_tier_text(f, appraisal.appraisal_tier);
 }
 
-constexpr std::array<std::string_view, 37> armour_kinds{
-    "light body suit",        "light phase helm",          "heavy body suit",
-    "heavy phase helm",       "leather armour",            "leather helm",
-    "leather gloves",         "studded leather armour",    "studded leather helm",
-    "studded leather gloves", "chainmail armour",          "chainmail coif",
-    "chainmail gloves",       "scale mail armour",         "scale mail helm",
-    "scale mail gloves",      "plate mail armour",         "plate mail helm",
-    "plate mail gauntlets",   "full plate armour",         "full plate helm",
-    "full plate gauntlets",   "dwarven full plate armour", "dwarven full plate helm",
-    "dwarven full plate gauntlets", "elven leather armour", "elven leather helm",
-    "elven leather gloves",   "mithril armour",            "mithril helm",
-    "mithril gloves",         "adamantine armour",         "adamantine helm",
-    "adamantine gauntlets",   "dragonplate armour",        "dragonplate helm",
-    "dragonplate gauntlets"};
+constexpr std::array<std::string_view, 37> armour_kinds{"light body suit",
+                                                        "light phase helm",
+                                                        "heavy body suit",
+                                                        "heavy phase helm",
+                                                        "leather armour",
+                                                        "leather helm",
+                                                        "leather gloves",
+                                                        "studded leather armour",
+                                                        "studded leather helm",
+                                                        "studded leather gloves",
+                                                        "chainmail armour",
+                                                        "chainmail coif",
+                                                        "chainmail gloves",
+                                                        "scale mail armour",
+                                                        "scale mail helm",
+                                                        "scale mail gloves",
+                                                        "plate mail armour",
+                                                        "plate mail helm",
+                                                        "plate mail gauntlets",
+                                                        "full plate armour",
+                                                        "full plate helm",
+                                                        "full plate gauntlets",
+                                                        "dwarven full plate armour",
+                                                        "dwarven full plate helm",
+                                                        "dwarven full plate gauntlets",
+                                                        "elven leather armour",
+                                                        "elven leather helm",
+                                                        "elven leather gloves",
+                                                        "mithril armour",
+                                                        "mithril helm",
+                                                        "mithril gloves",
+                                                        "adamantine armour",
+                                                        "adamantine helm",
+                                                        "adamantine gauntlets",
+                                                        "dragonplate armour",
+                                                        "dragonplate helm",
+                                                        "dragonplate gauntlets"};
 
 constexpr std::array<std::string_view, 8> shield_kinds{
     "wooden buckler",  "steel buckler",     "mithril buckler",        "dwarven buckler",
@@ -179,7 +208,7 @@ struct MagicFigures {
 };
 
 constexpr std::array<std::string_view, 5> healing_kinds{"healing salve", "medipack", "common bandages",
-                                                         "expert bandages", "elven bandages"};
+                                                        "expert bandages", "elven bandages"};
 constexpr std::array<std::string_view, 3> carried_containers{"backpack", "small pouch", "large pouch"};
 constexpr std::array<std::string_view, 6> weapon_holders{"small axe harness", "large axe harness", "polearm harness",
                                                          "longsword sheath",  "dagger sheath",     "holster"};
@@ -193,8 +222,8 @@ void lockpick_line(std::string_view label, int LockpickRecord::*field) {
 void magic_tier_text(int tier, const MagicFigures& f) {
   const AppraisalState& a = appraisal;
   train_on_success(2.5);
-  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"), "Size: ",
-        a.appraised_size, "\n", "Weight: ", a.appraised_weight, "\n");
+  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"),
+        "Size: ", a.appraised_size, "\n", "Weight: ", a.appraised_weight, "\n");
   if (tier < 2) return;
   print(dye_light_yellow(std::string(tier2_header) + "\n"), "Value: ", a.appraised_value, "\n");
   if (a.appraised_is_healing == 2) print("Health restored: ", f.health_restored, "\n");
@@ -290,40 +319,60 @@ bool appraise_magic_by_name(std::string_view item) {
 }
 
 // Known names that have nothing to show.
-constexpr std::array<std::string_view, 7> silent_names{"thornwick spellbook", "quiver", "lantern", "glow orb",
-                                                       "cabinet key", "wallet", "paper wallet"};
+constexpr std::array<std::string_view, 7> silent_names{"thornwick spellbook", "quiver", "lantern",     "glow orb",
+                                                       "cabinet key",         "wallet", "paper wallet"};
 
 // General items: size and weight at tier 1, the value at tier 2, from the kind's first record.
 constexpr std::array<std::string_view, 20> garments{
-    "brown leather vest",  "brown leather jacket",   "black leather vest",       "black leather jacket",
-    "white cotton shirt",  "blue cotton shirt",      "yellow cotton shirt",      "black cotton shirt",
-    "brown leather skirt", "brown leather trousers", "black leather skirt",      "black leather trousers",
-    "blue cotton skirt",   "blue cotton trousers",   "black cotton skirt",       "black cotton trousers",
+    "brown leather vest",  "brown leather jacket",   "black leather vest",        "black leather jacket",
+    "white cotton shirt",  "blue cotton shirt",      "yellow cotton shirt",       "black cotton shirt",
+    "brown leather skirt", "brown leather trousers", "black leather skirt",       "black leather trousers",
+    "blue cotton skirt",   "blue cotton trousers",   "black cotton skirt",        "black cotton trousers",
     "white cotton skirt",  "white cotton trousers",  "brown leather thigh pouch", "black leather thigh pouch"};
 constexpr std::array<std::string_view, 8> footwear{
     "brown leather boots",       "black leather boots",       "fur-lined brown boots", "fur-lined black boots",
     "sleek black leather boots", "sleek brown leather boots", "steel sollerets",       "blackened steel sollerets"};
 constexpr std::array<std::string_view, 18> robes{
-    "tattered robes",     "tattered hooded robes", "bloodied black robes", "bloodied white robes", "white robes",
-    "black robes",        "blue robes",            "red robes",            "brown robes",          "green robes",
-    "purple robes",       "grey robes",            "yellow robes",         "hooded black robes",   "hooded white robes",
-    "hooded blue robes",  "hooded red robes",      "hooded grey robes"};
+    "tattered robes",   "tattered hooded robes", "bloodied black robes", "bloodied white robes",
+    "white robes",      "black robes",           "blue robes",           "red robes",
+    "brown robes",      "green robes",           "purple robes",         "grey robes",
+    "yellow robes",     "hooded black robes",    "hooded white robes",   "hooded blue robes",
+    "hooded red robes", "hooded grey robes"};
 constexpr std::array<std::string_view, 6> gems{"small sapphire", "small emerald", "small ruby",
-                                                "small amethyst", "small topaz",   "small diamond"};
-constexpr std::array<std::string_view, 8> junk{"broken wiring", "broken pipes",  "bent tin cup", "worn out boot",
-                                                "rusty spoon",   "animal teeth", "human skull",  "ruined animal pelt"};
-constexpr std::array<std::string_view, 31> jewels{
-    "silver leaf earrings",          "golden leaf earrings",           "small silver hoop earrings",
-    "small golden hoop earrings",    "small silver stud earrings",     "small golden stud earrings",
-    "ivory tooth earrings",          "bone hoop earrings",             "gem stud earrings",
-    "silver leaf necklace",          "golden leaf necklace",           "thin silver necklace",
-    "thin golden necklace",          "ivory tooth necklace",           "gem pendant necklace",
-    "plain silver ring",             "plain golden ring",              "silver amethyst solitaire ring",
-    "silver sapphire solitaire ring", "silver emerald solitaire ring", "silver ruby solitaire ring",
-    "silver diamond solitaire ring", "plain iron ring",                "simple wooden ring",
-    "silver topaz solitaire ring",   "gold amethyst solitaire ring",   "gold sapphire solitaire ring",
-    "gold emerald solitaire ring",   "gold ruby solitaire ring",       "gold diamond solitaire ring",
-    "gold topaz solitaire ring"};
+                                               "small amethyst", "small topaz",   "small diamond"};
+constexpr std::array<std::string_view, 8> junk{"broken wiring", "broken pipes", "bent tin cup", "worn out boot",
+                                               "rusty spoon",   "animal teeth", "human skull",  "ruined animal pelt"};
+constexpr std::array<std::string_view, 31> jewels{"silver leaf earrings",
+                                                  "golden leaf earrings",
+                                                  "small silver hoop earrings",
+                                                  "small golden hoop earrings",
+                                                  "small silver stud earrings",
+                                                  "small golden stud earrings",
+                                                  "ivory tooth earrings",
+                                                  "bone hoop earrings",
+                                                  "gem stud earrings",
+                                                  "silver leaf necklace",
+                                                  "golden leaf necklace",
+                                                  "thin silver necklace",
+                                                  "thin golden necklace",
+                                                  "ivory tooth necklace",
+                                                  "gem pendant necklace",
+                                                  "plain silver ring",
+                                                  "plain golden ring",
+                                                  "silver amethyst solitaire ring",
+                                                  "silver sapphire solitaire ring",
+                                                  "silver emerald solitaire ring",
+                                                  "silver ruby solitaire ring",
+                                                  "silver diamond solitaire ring",
+                                                  "plain iron ring",
+                                                  "simple wooden ring",
+                                                  "silver topaz solitaire ring",
+                                                  "gold amethyst solitaire ring",
+                                                  "gold sapphire solitaire ring",
+                                                  "gold emerald solitaire ring",
+                                                  "gold ruby solitaire ring",
+                                                  "gold diamond solitaire ring",
+                                                  "gold topaz solitaire ring"};
 
 template <class Pool>
 const auto* first_named(const Pool& pool, std::string_view name) {
@@ -334,11 +383,11 @@ const auto* first_named(const Pool& pool, std::string_view name) {
 
 void general_item_tier_text(int tier) {
   train_on_success(2);
-  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"), "Size: ",
-        appraisal.appraised_size, "\n", "Weight: ", appraisal.appraised_weight, "\n");
+  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"),
+        "Size: ", appraisal.appraised_size, "\n", "Weight: ", appraisal.appraised_weight, "\n");
   if (tier < 2) return;
-  print(dye_light_yellow("With your higher appraisal skill you can also determine the following;\n"), "Value: ",
-        appraisal.appraised_value, "\n");
+  print(dye_light_yellow("With your higher appraisal skill you can also determine the following;\n"),
+        "Value: ", appraisal.appraised_value, "\n");
 }
 
 template <class Pool>

@@ -61,10 +61,11 @@ TEST_F(AppraiseSession, ArmourFiguresComeFromTheFirstInstanceAndTheDurabilityFro
   rolls({11, 0});
   player.skill_appraisal = 200;
   const std::string text = play_turns({"appraise light body suit"});
-  const std::string expected = "You appraise the item and discover the following;\nArmour = " +
-                               std::to_string(first.armour) + "\nSize = " + std::to_string(first.size) +
-                               "\nWith your higher appraisal skill you can also determine the following;\nWeight = " +
-                               std::to_string(first.weight) + "\nDurability = 42\n";
+  const std::string expected =
+      "You appraise the item and discover the following;\nArmour = " + std::to_string(first.armour) +
+      "\nSize = " + std::to_string(first.size) +
+      "\nWith your higher appraisal skill you can also determine the following;\nWeight = " +
+      std::to_string(first.weight) + "\nDurability = 42\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text;
   EXPECT_NE(text.find("You can not determine enchantments yet, wait for a future expansion.\n"), std::string::npos)
       << "a skill of 200 reaches the top tier";

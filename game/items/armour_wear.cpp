@@ -88,7 +88,9 @@ const ArmourSlotRow* slot_row(std::string_view word) {
   return nullptr;
 }
 
-void say_some_or_a() { print(wearing_state.worn_slot_word == "body" || wearing_state.worn_slot_word == "hands" ? " some " : " a "); }
+void say_some_or_a() {
+  print(wearing_state.worn_slot_word == "body" || wearing_state.worn_slot_word == "hands" ? " some " : " a ");
+}
 
 void wear_row(int i) {
   const ArmourRow& row = armour_rows[i];
@@ -161,6 +163,4 @@ int remove_armour_piece() {
   return 2;
 }
 
-void get_my_armour(std::string_view word) {
-  get_from_my_backpack(std::string(word));
-}
+void get_my_armour(std::string_view word) { get_from_my_backpack(std::string(word)); }

@@ -78,8 +78,8 @@ void remove_row(int i) { carriers[i].remove(); }
 
 }  // namespace
 
-extern const WearFamily carriers_family{"holders, pouches, backpack and quiver", carrier_count, row_word, row_word,
-                                        wear_row, remove_row};
+extern const WearFamily carriers_family{
+    "holders, pouches, backpack and quiver", carrier_count, row_word, row_word, wear_row, remove_row};
 
 void wear_quiver() {
   if (slot_used(shoulder1_slot) && slot_used(shoulder2_slot)) {

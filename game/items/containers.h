@@ -13,9 +13,9 @@ struct ContainerState {
   int orlan_vault_load = 0;
   int tenate_vault_load = 0;
   std::array<int, 3> quiver_totals{0, 0, 0};  // arrows and quarrels in quivers 1a to 1c
-  int item_size = 0;        // size class found by the last lookup_item_size
-  int moved_item_size = 0;  // the weight a load grows or falls by
-  int rummage_mode = 0;     // 1: the look-in prints its rummage opening line
+  int item_size = 0;                          // size class found by the last lookup_item_size
+  int moved_item_size = 0;                    // the weight a load grows or falls by
+  int rummage_mode = 0;                       // 1: the look-in prints its rummage opening line
   int quiver_1a_total = 0;
   int quiver_1b_total = 0;
   int quiver_1c_total = 0;

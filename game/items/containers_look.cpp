@@ -8,12 +8,12 @@
 #include "items/containers.h"
 #include "items/item_view.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/mounts.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -81,8 +81,9 @@ constexpr LookRow small_axe_harness_look{"small axe harness", "the small axe har
                                          {P::waist, P::room, P::main_hand, P::off_hand, P::back_slot}, 5,
                                          "There is no small axe harness here.\n", list_id};
 // clang-format on
-constexpr LookRow holster_look{"holster", "the holster", 1, {P::waist, P::room, P::main_hand, P::off_hand}, 4,
-                               "There is no holster here.\n", list_id};
+constexpr LookRow holster_look{
+    "holster", "the holster", 1, {P::waist, P::room, P::main_hand, P::off_hand}, 4, "There is no holster here.\n",
+    list_id};
 
 // The first qualifying instance's id, or empty.
 std::string qualifying(const LookRow& row) {
@@ -114,8 +115,10 @@ void look_in(const LookRow& row) {
   row.after_opening(id);
 }
 
-constexpr LookRow backpack_look{"backpack", "your backpack", 3, {P::main_hand, P::off_hand, P::back_worn}, 3,
-                                "You need to be holding or wearing a backpack to do this.\n", list_id};
+constexpr LookRow backpack_look{"backpack", "your backpack",
+                                3,          {P::main_hand, P::off_hand, P::back_worn},
+                                3,          "You need to be holding or wearing a backpack to do this.\n",
+                                list_id};
 
 struct ContainerWord {
   std::string_view word;
@@ -123,10 +126,15 @@ struct ContainerWord {
 };
 
 constexpr ContainerWord container_words[] = {
-    {"longsword sheath", look_in_my_longsword_sheath}, {"dagger sheath", look_in_my_dagger_sheath},
-    {"small axe harness", look_in_my_small_axe_harness}, {"backpack", look_in_my_backpack},
-    {"small pouch", look_in_my_small_pouch}, {"large pouch", look_in_my_large_pouch},
-    {"holster", look_in_my_holster}, {"foraging pouch", look_in_foraging_pouch}, {"quiver", look_in_quiver},
+    {"longsword sheath", look_in_my_longsword_sheath},
+    {"dagger sheath", look_in_my_dagger_sheath},
+    {"small axe harness", look_in_my_small_axe_harness},
+    {"backpack", look_in_my_backpack},
+    {"small pouch", look_in_my_small_pouch},
+    {"large pouch", look_in_my_large_pouch},
+    {"holster", look_in_my_holster},
+    {"foraging pouch", look_in_foraging_pouch},
+    {"quiver", look_in_quiver},
 };
 
 void print_store_hints(std::string_view get_words, std::string_view put_words) {
@@ -174,10 +182,9 @@ void look_in_my_backpack() {
 void look_in_storage_box() {
   say_storage_box_rent_expired();
   list_id("storage box thornwick");
-  print(dye_grey("To get an item from the storage box type "), dye_yellow("get item from storage box"),
-        dye_grey(".\n"), dye_grey("And then type the name of the item you want to get.\n"),
-        dye_grey("This storage box has "), dye_grey_int(storage_rentals.storage_box_rent_days),
-        dye_grey(" days on it.\n"));
+  print(dye_grey("To get an item from the storage box type "), dye_yellow("get item from storage box"), dye_grey(".\n"),
+        dye_grey("And then type the name of the item you want to get.\n"), dye_grey("This storage box has "),
+        dye_grey_int(storage_rentals.storage_box_rent_days), dye_grey(" days on it.\n"));
 }
 
 void look_in_pine_chest() {

@@ -5,12 +5,12 @@
 #include "items/containers.h"
 #include "items/item_view.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/mounts.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ constexpr VaultRow vaults[] = {
     {"town of orlan - bank vault", "orlan bank vault",
      "The Orlan bank vault is full. You cannot put any more items in here.\n", &StorageRentals::orlan_vault_rent_days},
     {"town of tenate - bank vault", "tenate bank vault",
-     "The Tenate bank vault is full. You cannot put any more items in here.\n", &StorageRentals::tenate_vault_rent_days},
+     "The Tenate bank vault is full. You cannot put any more items in here.\n",
+     &StorageRentals::tenate_vault_rent_days},
 };
 
 void put_in_bank_vault(const Hand& hand) {

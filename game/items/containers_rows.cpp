@@ -2,14 +2,14 @@
 #include <string>
 #include <string_view>
 
-#include "items/containers.h"
 #include "commands/command_registry.h"
+#include "items/containers.h"
 #include "text/coloured_text.h"
-#include "world/guards.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
+#include "world/guards.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
+#include "world/trade_state.h"
 #include "world/wielded_weapon.h"
 
 namespace {

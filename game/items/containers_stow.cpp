@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "world/guild_state.h"
 #include "crime/crime.h"
 #include "items/containers.h"
 #include "items/floor.h"
@@ -13,6 +12,7 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/player.h"
 

@@ -4,19 +4,19 @@
 #include <set>
 #include <string>
 
-#include "world/guild_state.h"
 #include "combat/combat.h"
 #include "items/container_lists.h"
 #include "items/containers.h"
 #include "items/items.h"
-#include "tests/harness/game_test.h"
 #include "items/items_state.h"
-#include "world/trade_state.h"
+#include "tests/harness/game_test.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/mounts.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -99,11 +99,24 @@ TEST_F(ContainersTest, SizeClassesOfTheWords) {
     const char* word;
     int size;
   };
-  const Case cases[] = {{"glow orb", 1}, {"wallet", 1}, {"gem stud earrings", 1}, {"black robes", 1},
-                        {"dagger", 2}, {"pdagger", 2}, {"large pouch", 2}, {"worn chest", 2},
-                        {"longsword", 3}, {"thornwick spellbook", 3}, {"war axe", 4}, {"spear", 5},
-                        {"steel kite shield", 6}, {"chainmail armour", 8}, {"plate mail armour", 10},
-                        {"full plate armour", 12}, {"dwarven full plate armour", 14}, {"dragonplate armour", 15}};
+  const Case cases[] = {{"glow orb", 1},
+                        {"wallet", 1},
+                        {"gem stud earrings", 1},
+                        {"black robes", 1},
+                        {"dagger", 2},
+                        {"pdagger", 2},
+                        {"large pouch", 2},
+                        {"worn chest", 2},
+                        {"longsword", 3},
+                        {"thornwick spellbook", 3},
+                        {"war axe", 4},
+                        {"spear", 5},
+                        {"steel kite shield", 6},
+                        {"chainmail armour", 8},
+                        {"plate mail armour", 10},
+                        {"full plate armour", 12},
+                        {"dwarven full plate armour", 14},
+                        {"dragonplate armour", 15}};
   for (const Case& c : cases) {
     world.command_argument = c.word;
     EXPECT_EQ(lookup_item_size(), c.size) << c.word;
@@ -277,8 +290,9 @@ TEST_F(ContainersTest, EachWornPouchIsSearchedInTurn) {
   item(gemstones, "small ruby 1b", "small pouch 1b");
   get_from_my_small_pouch("small ruby");
   EXPECT_EQ(player.off_hand, "small ruby");
-  EXPECT_EQ(screen(), "You get your small ruby from the small pouch.\n"
-                      "Your hands are full, drop or put away whatever you are holding.\n");
+  EXPECT_EQ(screen(),
+            "You get your small ruby from the small pouch.\n"
+            "Your hands are full, drop or put away whatever you are holding.\n");
   EXPECT_EQ(find_by_id(gemstones, "small ruby 1b")->location, "small pouch 1b");
 }
 

@@ -21,12 +21,12 @@ namespace {
 enum class Precheck : std::uint8_t { each_holder, each_but_first, holder_1a };
 enum class DrawHook : std::uint8_t {
   none,
-  dagger_1a_wields,         // instance 1a goes in through wield_in_main_hand and keeps the ranged flag
-  electrified_redirect,     // the electrified longsword in a worn sheath 1a is drawn instead
-  keeps_ranged_flag,        // the ranged flag stays as it was
-  blaster_waits_first,      // the second's wait comes before any test; the flag becomes "yes"
-  heavy_blaster_waits_late, // the wait comes after the tests, before the success line; the flag becomes "yes"
-  polearm_class,            // the held weapon class is recomputed after the wait
+  dagger_1a_wields,          // instance 1a goes in through wield_in_main_hand and keeps the ranged flag
+  electrified_redirect,      // the electrified longsword in a worn sheath 1a is drawn instead
+  keeps_ranged_flag,         // the ranged flag stays as it was
+  blaster_waits_first,       // the second's wait comes before any test; the flag becomes "yes"
+  heavy_blaster_waits_late,  // the wait comes after the tests, before the success line; the flag becomes "yes"
+  polearm_class,             // the held weapon class is recomputed after the wait
 };
 
 struct DrawRow {
@@ -45,8 +45,7 @@ struct DrawRow {
 using D = DrawHook;
 using Pc = Precheck;
 constexpr std::array<DrawRow, 21> draw_rows{{
-    {"longsword", false, false, Pc::each_holder, true, true,
-     "You do not have a longsword in your longsword sheath.",
+    {"longsword", false, false, Pc::each_holder, true, true, "You do not have a longsword in your longsword sheath.",
      "You need the longsword sheath on your waist to draw your longsword from.", D::electrified_redirect},
     {"electrified longsword", true, true, Pc::holder_1a, true, true,
      "You do not have a electrified longsword in your longsword sheath.",
@@ -54,8 +53,7 @@ constexpr std::array<DrawRow, 21> draw_rows{{
     {"elven longsword", false, false, Pc::each_holder, true, true,
      "You do not have a longsword in your longsword sheath.",
      "You need the longsword sheath on your waist to draw your elven longsword from.", D::electrified_redirect},
-    {"dagger", false, false, Pc::each_but_first, true, true,
-     "You do not have a dagger in your dagger sheath.",
+    {"dagger", false, false, Pc::each_but_first, true, true, "You do not have a dagger in your dagger sheath.",
      "You either are not wearing a dagger sheath on your waist or you have no dagger in it.", D::dagger_1a_wields},
     {"rusty dagger", false, false, Pc::holder_1a, false, true,
      "You do not have a rusty dagger in your rusty dagger sheath.",
@@ -66,14 +64,11 @@ constexpr std::array<DrawRow, 21> draw_rows{{
     {"player crafted dagger", false, false, Pc::holder_1a, false, true,
      "You do not have a player crafted dagger in your dagger sheath.",
      "You need the dagger sheath on your waist to draw your player crafted dagger from."},
-    {"hand axe", false, false, Pc::each_holder, false, true,
-     "You do not have a hand axe in your small axe harness.",
+    {"hand axe", false, false, Pc::each_holder, false, true, "You do not have a hand axe in your small axe harness.",
      "You need the small axe harness on your waist to draw your hand axe from."},
-    {"war axe", true, false, Pc::holder_1a, false, true,
-     "You do not have a war axe in your large harness.",
+    {"war axe", true, false, Pc::holder_1a, false, true, "You do not have a war axe in your large harness.",
      "You need the large harness on your waist to draw your war axe from."},
-    {"spear", true, false, Pc::holder_1a, false, true,
-     "You do not have a spear in your polearm harness.",
+    {"spear", true, false, Pc::holder_1a, false, true, "You do not have a spear in your polearm harness.",
      "You need the polearm harness on your waist to draw your spear from.", D::polearm_class},
     {"adamantine spear", true, false, Pc::holder_1a, false, true,
      "You do not have a adamantine spear in your polearm harness.",
@@ -83,8 +78,7 @@ constexpr std::array<DrawRow, 21> draw_rows{{
      "You need the small axe harness on your waist to draw your farming tools from."},
     {"blaster", true, true, Pc::holder_1a, false, true, "You do not have a blaster in your holster.",
      "You need the holster on your waist to draw your blaster from.", D::blaster_waits_first},
-    {"heavy blaster", true, true, Pc::holder_1a, false, true,
-     "You do not have a heavy blaster in your holster.",
+    {"heavy blaster", true, true, Pc::holder_1a, false, true, "You do not have a heavy blaster in your holster.",
      "You need the holster on your waist to draw your heavy blaster from.", D::heavy_blaster_waits_late},
     {"player crafted sword", false, false, Pc::each_holder, true, false,
      "You do not have a longsword in your longsword sheath.",
@@ -101,8 +95,7 @@ constexpr std::array<DrawRow, 21> draw_rows{{
     {"quarterstaff", true, false, Pc::holder_1a, false, false,
      "You do not have a quarterstaff in your polearm harness.",
      "You need the polearm harness on your waist to draw your quarterstaff from.", D::polearm_class},
-    {"mage staff", true, false, Pc::holder_1a, false, false,
-     "You do not have a mage staff in your polearm harness.",
+    {"mage staff", true, false, Pc::holder_1a, false, false, "You do not have a mage staff in your polearm harness.",
      "You need the polearm harness on your waist to draw your mage staff from.", D::polearm_class},
     {"player crafted polearm", true, false, Pc::holder_1a, false, false,
      "You do not have a player crafted polearm in your polearm harness.",
@@ -122,8 +115,7 @@ struct SheathRow {
 constexpr std::array<SheathRow, 14> sheath_rows{{
     {"longsword", false, false, "You are not holding a longsword in your main hand.",
      "You have nothing suitable to sheath your longsword in.", false, true},
-    {"electrified longsword", true, true,
-     "You are not holding a electrified longsword in your main hand.",
+    {"electrified longsword", true, true, "You are not holding a electrified longsword in your main hand.",
      "You have nothing suitable to sheath your electrified longsword in."},
     {"elven longsword", false, false, "You are not holding a longsword in your main hand.",
      "You have nothing suitable to sheath your elven longsword in.", false, true},
@@ -211,7 +203,8 @@ void draw_from(const DrawRow& r, WeaponRecord& w, int letter, WeaponContainerRec
     player.main_hand = w.name;
     player.main_hand_used = 1;
   }
-  if (r.hook == D::blaster_waits_first || r.hook == D::heavy_blaster_waits_late) fight_state.ranged_weapon_wielded = "yes";
+  if (r.hook == D::blaster_waits_first || r.hook == D::heavy_blaster_waits_late)
+    fight_state.ranged_weapon_wielded = "yes";
   else if (!dagger_1a && r.hook != D::keeps_ranged_flag) is_ranged_weapon_held();
   h.load -= w.weight;
   if (r.hook != D::blaster_waits_first && r.hook != D::heavy_blaster_waits_late) timed_pause(1);
@@ -264,7 +257,8 @@ void sheath(const SheathRow& r) {
     return;
   }
   const int weight = weapon(r.kind, 0)->weight;
-  if (const WeaponContainerRecord* h1 = holder(holder_of(r.kind), 0); r.holster && h1 && h1->load + weight > h1->capacity) {
+  if (const WeaponContainerRecord* h1 = holder(holder_of(r.kind), 0);
+      r.holster && h1 && h1->load + weight > h1->capacity) {
     say_full(holder_of(r.kind));
     return;
   }

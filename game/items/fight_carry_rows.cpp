@@ -109,7 +109,8 @@ const FightBinding rows[] = {
     {"draw_item", [](std::string_view rest) { return item_prefix(rest, draw_command, true); }},
     {"sheath_item", [](std::string_view rest) { return item_prefix(rest, sheath_command); }},
     {"get_my_item", [](std::string_view rest) { return item_prefix(rest, get_my_function, true); }},
-    {"get_item", [](std::string_view rest) { return item_prefix(rest, [](std::string_view w) { get_item_command(w); }); }},
+    {"get_item",
+     [](std::string_view rest) { return item_prefix(rest, [](std::string_view w) { get_item_command(w); }); }},
     {"slip_item", slip_row},
     {"store_item", [](std::string_view rest) { return item_prefix(rest, store_item); }},
 };

@@ -10,10 +10,10 @@
 #include "items/item_words.h"
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -221,7 +221,8 @@ TEST_F(FloorTest, ALitLanternGoesOutAsItIsDropped) {
 TEST_F(FloorTest, RecipesChestsKeyAndWalletHaveTheirOwnLines) {
   drop_kind(*find_kind("thornwick spellbook"), "thornwick spellbook");
   drop_kind(*find_kind("old alchemy recipe"), "old alchemy recipe");
-  EXPECT_EQ(screen(), "You do not have a thornwick spellbook to drop.\nYou do not have an old alchemy recipe to drop.\n");
+  EXPECT_EQ(screen(),
+            "You do not have a thornwick spellbook to drop.\nYou do not have an old alchemy recipe to drop.\n");
   EXPECT_EQ(recipe1, nullptr);
 
   item(chests, "worn chest 1b").location = fixture_room;
@@ -233,9 +234,10 @@ TEST_F(FloorTest, RecipesChestsKeyAndWalletHaveTheirOwnLines) {
   drop_kind(*find_kind("old oak chest"), "old oak chest");
   locations_state.drop_allowed = "no";
   drop_kind(*find_kind("worn chest"), "worn chest");
-  EXPECT_EQ(screen(), "You pick up the worn chest.\nThere is no rusty chest here.\n"
-                      "You do not have a iron banded chest in your hands to drop.\n"
-                      "You do not have an old oak chest in your hands to drop.\nYou can not drop items here.\n");
+  EXPECT_EQ(screen(),
+            "You pick up the worn chest.\nThere is no rusty chest here.\n"
+            "You do not have a iron banded chest in your hands to drop.\n"
+            "You do not have an old oak chest in your hands to drop.\nYou can not drop items here.\n");
 
   drop_cabinet_key();
   EXPECT_EQ(screen(), "You do not have a cabinet key to drop.\n");
@@ -252,8 +254,9 @@ TEST_F(FloorTest, RecipesChestsKeyAndWalletHaveTheirOwnLines) {
 
   EXPECT_EQ(pick_up_paper_wallet(), 1);
   drop_paper_wallet();
-  EXPECT_EQ(screen(), "You pick up the cabinet key.\nYou drop your cabinet key.\nThere is no wallet here to pick up.\n"
-                      "You do not have a wallet in your hand to drop.\n");
+  EXPECT_EQ(screen(),
+            "You pick up the cabinet key.\nYou drop your cabinet key.\nThere is no wallet here to pick up.\n"
+            "You do not have a wallet in your hand to drop.\n");
 }
 
 }  // namespace

@@ -23,9 +23,12 @@ TEST_F(GearWearTest, TheClassBlockTermsFollowTheClassAndItsRank) {
     int term;
   };
   const Case cases[] = {
-      {"Fighter", &GuildState::fighter_rank, 7, 2},         {"Paladin", &GuildState::paladin_rank, 6, 3},
-      {"Berserker", &GuildState::berserker_rank, 9, 2},     {"Cleric", &GuildState::cleric_rank, 2, 2},
-      {"Holy Sentinel", &GuildState::holy_sentinel_rank, 5, 4}, {"Preacher", &GuildState::preacher_rank, 8, 4},
+      {"Fighter", &GuildState::fighter_rank, 7, 2},
+      {"Paladin", &GuildState::paladin_rank, 6, 3},
+      {"Berserker", &GuildState::berserker_rank, 9, 2},
+      {"Cleric", &GuildState::cleric_rank, 2, 2},
+      {"Holy Sentinel", &GuildState::holy_sentinel_rank, 5, 4},
+      {"Preacher", &GuildState::preacher_rank, 8, 4},
       {"Rogue", &GuildState::rogue_rank, 20, 0},
   };
   for (const Case& c : cases) {
@@ -72,7 +75,8 @@ TEST_F(GearWearTest, ABreakEmptiesTheHandAndTakesTheWeaponsValuesBack) {
   player.weapon_weight = 4;
   rolls({1});
   weapon_wear_by_name();
-  EXPECT_EQ(screen(), "Your longsword is looking pretty damaged.\nWith a noisy crack your longsword breaks into many pieces.\n");
+  EXPECT_EQ(screen(),
+            "Your longsword is looking pretty damaged.\nWith a noisy crack your longsword breaks into many pieces.\n");
   EXPECT_EQ(sword.location, "nowhere");
   EXPECT_EQ(sword.second_location, "nowhere");
   EXPECT_EQ(sword.third_location, "nowhere");
@@ -128,7 +132,8 @@ TEST_F(GearWearTest, AFightersBlockTakesOneMoreAndTheShieldMayWearTwice) {
   shield_damage();
   EXPECT_EQ(combat_rolls.player_damage_taken, 6);
   EXPECT_EQ(buckler.durability, 48);
-  EXPECT_EQ(screen(), "You managed to block more damage with your shield.\nYour wooden buckler is looking a bit worn.\n");
+  EXPECT_EQ(screen(),
+            "You managed to block more damage with your shield.\nYour wooden buckler is looking a bit worn.\n");
 
   player.class_name = "Mage";
   combat_rolls.player_damage_taken = 10;

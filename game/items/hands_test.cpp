@@ -110,8 +110,9 @@ TEST_F(HeldItemsTest, TheClassCoversEveryInstanceAndAnEmptyHandIsUnarmed) {
     const char* id;
     const char* word;
   };
-  for (const Case c : {Case{"farming tools 1b", "polearm"}, Case{"heavy blaster 1c", "heavy blaster"},
-                       Case{"electrified longsword 1c", "one handed sword"}, Case{"player mace 1a", "one handed blunt"}}) {
+  for (const Case c :
+       {Case{"farming tools 1b", "polearm"}, Case{"heavy blaster 1c", "heavy blaster"},
+        Case{"electrified longsword 1c", "one handed sword"}, Case{"player mace 1a", "one handed blunt"}}) {
     reset_world();
     hold(weapons, c.id);
     held_weapon_class();
@@ -147,8 +148,9 @@ TEST_F(HeldItemsTest, TheFourSwapsAndTheirLines) {
   GemstoneRecord& gem = hold(gemstones, "small ruby 1a", false);
   screen();
   swap_hands();
-  EXPECT_EQ(screen(), "You swap the contents of your hands.\nSwapped dagger from main hand to offhand.\n"
-                      "Swapped small ruby from offhand to main hand.\n");
+  EXPECT_EQ(screen(),
+            "You swap the contents of your hands.\nSwapped dagger from main hand to offhand.\n"
+            "Swapped small ruby from offhand to main hand.\n");
   EXPECT_EQ(gem.location, "in main hand");
   EXPECT_EQ(player.off_hand, "dagger");
   EXPECT_EQ(a.swap_mark, 1);
@@ -197,8 +199,9 @@ TEST_F(HeldItemsTest, GetMyRefusesBeforeAnySearch) {
   get_my_function("dagger 1a");
   hold(weapons, "hand axe 1a", false);
   get_my_function("anything");
-  EXPECT_EQ(screen(), "You are already holding that.\nYou are already holding that.\nYou don't have that item.\n"
-                      "Your hands are full, drop or put away whatever you are holding.\n");
+  EXPECT_EQ(screen(),
+            "You are already holding that.\nYou are already holding that.\nYou don't have that item.\n"
+            "Your hands are full, drop or put away whatever you are holding.\n");
 }
 
 TEST_F(HeldItemsTest, ShapeANeedsAWornContainerAndShapeBOnlyTheItemsPlace) {
@@ -228,8 +231,9 @@ TEST_F(HeldItemsTest, ALoadFallsByTheWeightAndANegativeLoadIsClampedAfterTheComm
   get_my_function("medipack");
   put(containers, "backpack 1a", "nowhere");
   get_my_function("medipack");
-  EXPECT_EQ(screen(), "You get your human skull from your backpack.\nYou do not have a medipack.\n"
-                      "The medipack is not directly accessible, or you do not have one.\n");
+  EXPECT_EQ(screen(),
+            "You get your human skull from your backpack.\nYou do not have a medipack.\n"
+            "The medipack is not directly accessible, or you do not have one.\n");
 }
 
 TEST_F(HeldItemsTest, GetMyFromHoldersSaysWhyNothingCame) {
@@ -241,9 +245,10 @@ TEST_F(HeldItemsTest, GetMyFromHoldersSaysWhyNothingCame) {
   harness.load = 6;
   put(weapons, "hand axe 1c", "small axe harness 1a");
   get_my_function("hand axe");
-  EXPECT_EQ(screen(), "You either don't have a hand axe or it is inaccessible.\n"
-                      "You either don't have a longsword, or it is inaccessible.\n"
-                      "You get your hand axe from your small axe harness.\n");
+  EXPECT_EQ(screen(),
+            "You either don't have a hand axe or it is inaccessible.\n"
+            "You either don't have a longsword, or it is inaccessible.\n"
+            "You get your hand axe from your small axe harness.\n");
   EXPECT_EQ(harness.load, 0);
 }
 

@@ -59,17 +59,20 @@ int use_healing_kind(std::string_view kind_word, std::string_view refusal) {
 }  // namespace
 
 void look_at_medipack() {
-  print("It is a small package containing stims, emergency skin regen plasters, and blood restoration hypo-jabs. "
-        "Using it will restore your health.\n");
+  print(
+      "It is a small package containing stims, emergency skin regen plasters, and blood restoration hypo-jabs. "
+      "Using it will restore your health.\n");
 }
 void look_at_healing_salve() { print(salve_text); }
 void look_at_common_bandages() {
-  print("They are common bandages. They can be used to stop bleeding and heal minor wounds.\n"
-        "They are not very effective, but they are better than nothing.\n");
+  print(
+      "They are common bandages. They can be used to stop bleeding and heal minor wounds.\n"
+      "They are not very effective, but they are better than nothing.\n");
 }
 void look_at_expert_bandages() {
-  print("The expert bandages are made of high quality materials and are designed to provide superior healing.\n"
-        "They are more effective than common bandages and are often used to treat more severe injuries.\n");
+  print(
+      "The expert bandages are made of high quality materials and are designed to provide superior healing.\n"
+      "They are more effective than common bandages and are often used to treat more severe injuries.\n");
 }
 void look_at_elven_bandages() { print(salve_text); }
 
@@ -159,6 +162,7 @@ void buy_medipack_from_medibot() {
   player.satoshi -= medibot_price;
   made->location = world.location;
   made->issued = 1;
-  print("You slot in some satoshi to the side of the medibot, it beeps and boops and out pops a medipack onto a "
-        "table.\n");
+  print(
+      "You slot in some satoshi to the side of the medibot, it beeps and boops and out pops a medipack onto a "
+      "table.\n");
 }

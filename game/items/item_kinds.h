@@ -46,8 +46,8 @@ struct ItemKindRow {
   std::string_view name;     // the instances' name at start, which a hand slot holds
   std::string_view id_stem;  // instance ids are the stem + " 1a", " 1b" ...
   ItemCategory category;
-  int instances;             // how many the per-kind operations search, from 1a (1, 3, or 5 for gems)
-  bool by_first_name;        // the word is compared with the current name of instance 1a
+  int instances;       // how many the per-kind operations search, from 1a (1, 3, or 5 for gems)
+  bool by_first_name;  // the word is compared with the current name of instance 1a
   StartPlace start_place = StartPlace::none;
   KindHook hook = KindHook::none;
   std::string_view article = "a";  // of the kind's own refusals (recipes and chests)

@@ -1,10 +1,10 @@
 // The items' rows of the command chain on the floor and for the carried things; the containers bind their own.
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "items/floor.h"
 #include "items/item_instances.h"
 #include "items/things.h"
-#include "commands/command_registry.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/wielded_weapon.h"

@@ -60,5 +60,9 @@ ItemView first_in_run(const KindRun& run, Where&& where) {
 // Calls f(view) on every instance of every run, in order.
 template <class Runs, class F>
 void each_in_runs(const Runs& runs, F&& f) {
-  for (const KindRun& run : runs) any_in_run(run, [&](const ItemView& v) { f(v); return false; });
+  for (const KindRun& run : runs)
+    any_in_run(run, [&](const ItemView& v) {
+      f(v);
+      return false;
+    });
 }

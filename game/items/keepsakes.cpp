@@ -51,9 +51,10 @@ void take_paper_wallet_on_player() {
 void look_at_cabinet_key() { print("It looks like a very high-tech key that would unlock a cabinet.\n"); }
 
 void look_at_thornwick_cloak() {
-  print("The Thornwick cloak, woven from weathered light brown wool, bears the marks of time, its edges frayed and "
-        "faintly tattered,\n",
-        thornwick_weave_tail);
+  print(
+      "The Thornwick cloak, woven from weathered light brown wool, bears the marks of time, its edges frayed and "
+      "faintly tattered,\n",
+      thornwick_weave_tail);
 }
 
 void look_at_thornwick_spellbook() {
@@ -62,7 +63,8 @@ void look_at_thornwick_spellbook() {
     print("You do not have that spellbook in either of your hands.\n");
     return;
   }
-  print("The Thornwick spellbook,bears the marks of time, its edges frayed and faintly tattered,\n", thornwick_weave_tail);
+  print("The Thornwick spellbook,bears the marks of time, its edges frayed and faintly tattered,\n",
+        thornwick_weave_tail);
 }
 
 void look_at_old_oak_chest() {

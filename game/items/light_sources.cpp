@@ -1,9 +1,9 @@
 // Lanterns and the glow orb: lighting, dousing, their looks and taking the orb out of a worn container.
 #include <stdexcept>
 
-#include "items/worn_carriers.h"
 #include "items/items.h"
 #include "items/things.h"
+#include "items/worn_carriers.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/hands.h"

@@ -6,14 +6,14 @@
 #include "items/floor.h"
 #include "items/item_instances.h"
 #include "items/shields.h"
-#include "magic/magic.h"
 #include "locations/locations_state.h"
+#include "magic/magic.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/house_furniture.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -153,8 +153,7 @@ int pick_up_kind(const ItemKindRow& kind, std::string_view item_word) {
   if (kind.category == ItemCategory::shield) return pick_up_shield(kind);
   if (cabinet_closed_on(kind)) return 1;
   clear_current(kind.category);
-  const int letter =
-      first_instance_where(kind, [&](const auto& record, int l) { return lies_here(kind, record, l); });
+  const int letter = first_instance_where(kind, [&](const auto& record, int l) { return lies_here(kind, record, l); });
   if (letter < 0) {
     print("There is no ", refusal_names_item_word(kind.category) ? item_word : kind.word, " here.\n");
     return 1;

@@ -5,8 +5,8 @@
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/clock.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/player.h"
 
 BRV_STATE(ReadingState, reading)

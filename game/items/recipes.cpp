@@ -97,9 +97,10 @@ void read_recipe(const RecipeRow& row) {
   print(row.opening, row.stage_intro, dye_light_yellow(row.stage_one), " and that on the second\n",
         "cauldron stage you should add raw ", dye_light_yellow(row.stage_two), ".\n");
   platform::console().wait_key();
-  print("Reading further down the scroll it indicates that you can stop after these two stages, for\n"
-        "the simplest of healing potions, or you can continue with adding further herbs or actions at\n"
-        "your own discretion.\n");
+  print(
+      "Reading further down the scroll it indicates that you can stop after these two stages, for\n"
+      "the simplest of healing potions, or you can continue with adding further herbs or actions at\n"
+      "your own discretion.\n");
   if (row.second_key_wait) platform::console().wait_key();
   spend_reading_time(8);
   train_scholarship();

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/command_registry.h"
 #include "locations/locations_state.h"
 #include "people/speech.h"
 #include "platform/console.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/clock.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/people.h"
@@ -110,10 +110,10 @@ Place place() {
 
 void repair_cost_prompt() {
   const RepairState& r = repair_state;
-  print(dye_grey("It will cost "), r.repair_cost, dye_grey(" satoshi to repair this item.\n"), dye_grey("And it will take "),
-        r.repair_minutes, dye_grey(" seconds to repair and "), r.repair_minutes, dye_grey(" minutes ingame time.\n"),
-        dye_grey("Do you wish to continue repairs? Type "), dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"),
-        dye_grey(".\n"), dye_purple(">"));
+  print(dye_grey("It will cost "), r.repair_cost, dye_grey(" satoshi to repair this item.\n"),
+        dye_grey("And it will take "), r.repair_minutes, dye_grey(" seconds to repair and "), r.repair_minutes,
+        dye_grey(" minutes ingame time.\n"), dye_grey("Do you wish to continue repairs? Type "), dye_yellow("yes"),
+        dye_grey(" or "), dye_yellow("no"), dye_grey(".\n"), dye_purple(">"));
 }
 
 // What each place says as the item is handed over and given back: the text before and after its name.
@@ -198,15 +198,9 @@ void repair_held(Pool& pool, Current*& current, const RepairRow& row) {
 
 void repair_row(const RepairRow& row) {
   switch (row.category) {
-    case Category::weapon:
-      repair_held(weapons, weapon1, row);
-      break;
-    case Category::armour:
-      repair_held(armour_pieces, armour1, row);
-      break;
-    case Category::shield:
-      repair_held(shields, shield1, row);
-      break;
+    case Category::weapon: repair_held(weapons, weapon1, row); break;
+    case Category::armour: repair_held(armour_pieces, armour1, row); break;
+    case Category::shield: repair_held(shields, shield1, row); break;
   }
 }
 

@@ -19,9 +19,9 @@ BRV_STATE(ShieldState, shield_state)
 
 namespace {
 
-constexpr std::array<std::string_view, 8> shield_kinds{"wooden buckler",  "steel buckler",     "mithril buckler",
-                                                       "dwarven buckler", "oak kite shield",   "steel kite shield",
-                                                       "adamantine kite shield", "dragonscale kite shield"};
+constexpr std::array<std::string_view, 8> shield_kinds{
+    "wooden buckler",  "steel buckler",     "mithril buckler",        "dwarven buckler",
+    "oak kite shield", "steel kite shield", "adamantine kite shield", "dragonscale kite shield"};
 
 int pick_up(std::string_view kind) {
   shield1 = first_instance(shields, kind, 3, [](const ShieldRecord& s) { return s.location == world.location; });

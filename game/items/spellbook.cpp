@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "world/guild_state.h"
 #include "character/training.h"
 #include "items/reading.h"
 #include "items/things.h"
@@ -12,6 +11,7 @@
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/player.h"
 

@@ -1,6 +1,6 @@
 // The command chain's tap and hug rows, which hand the item word to the held-item printers.
-#include "items/held_items.h"
 #include "commands/command_registry.h"
+#include "items/held_items.h"
 
 namespace {
 

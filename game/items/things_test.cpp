@@ -4,10 +4,8 @@
 
 #include <string>
 
-#include "world/guild_state.h"
 #include "items/floor.h"
 #include "items/items.h"
-#include "world/lights.h"
 #include "items/reading.h"
 #include "items/things.h"
 #include "locations/locations_state.h"
@@ -15,8 +13,10 @@
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
+#include "world/lights.h"
 #include "world/player.h"
 
 namespace {
@@ -84,8 +84,7 @@ TEST_F(ThingsTest, ANonMageIsStoppedAtChapterTwo) {
   platform::clear_rolls();
   const std::string shown = screen();
   EXPECT_NE(shown.find("You have learned the word of power lardyk.\n"), std::string::npos);
-  EXPECT_TRUE(shown.ends_with(
-      "Unfortunetly you can not make these out no matter how much you stare at the page.\n"));
+  EXPECT_TRUE(shown.ends_with("Unfortunetly you can not make these out no matter how much you stare at the page.\n"));
   EXPECT_EQ(magic_words.word_fulmen_known, 1);
   EXPECT_EQ(console.lines_left(), 0);
 }
@@ -146,7 +145,8 @@ TEST_F(ThingsTest, LanternsAndTheGlowOrb) {
   world.hidden = 2;
   light_lantern();
   douse_lantern();
-  EXPECT_EQ(screen(), "You light your lantern.\nYou cannot light your lantern while hidden.\nYou put your lantern out.\n");
+  EXPECT_EQ(screen(),
+            "You light your lantern.\nYou cannot light your lantern while hidden.\nYou put your lantern out.\n");
   world.hidden = 1;
 
   LightSourceRecord& orb = item(light_sources, "glow orb 1a");
@@ -159,9 +159,10 @@ TEST_F(ThingsTest, LanternsAndTheGlowOrb) {
   EXPECT_EQ(glow_orb_lit(), 2);
   look_at_glow_orb();
   douse_glow_orb();
-  EXPECT_EQ(screen(), "You light your glow orb.\nIt is already giving light.\n"
-                      "The glow orb is lit and shines brightly.\nTo put out the glow orb type douse my glow orb.\n"
-                      "You put your glow orb out.\n");
+  EXPECT_EQ(screen(),
+            "You light your glow orb.\nIt is already giving light.\n"
+            "The glow orb is lit and shines brightly.\nTo put out the glow orb type douse my glow orb.\n"
+            "You put your glow orb out.\n");
 }
 
 TEST_F(ThingsTest, TheGlowOrbAndTheWalletComeOutOfAWornPouch) {
@@ -227,8 +228,9 @@ TEST_F(ThingsTest, TheMedibotMakesMedipacksWhileFewerThanThreeAreInTheWorld) {
   locations_state.medibot_state = 2;
   player.satoshi = 79;
   buy_medipack_from_medibot();
-  EXPECT_EQ(screen(), "There is no medical bot here to buy from.\nThe medical bot is not repaired.\n"
-                      "You do not have enough satoshi.\n");
+  EXPECT_EQ(screen(),
+            "There is no medical bot here to buy from.\nThe medical bot is not repaired.\n"
+            "You do not have enough satoshi.\n");
   player.satoshi = 80 * 4;
   for (int i = 0; i < 4; ++i) buy_medipack_from_medibot();
   EXPECT_EQ(count(screen(), "out pops a medipack onto a table.\n"), 3);
@@ -242,9 +244,10 @@ TEST_F(ThingsTest, TheMedibotMakesMedipacksWhileFewerThanThreeAreInTheWorld) {
   player.health = 50;
   use_medipack();
   buy_medipack_from_medibot();
-  EXPECT_EQ(screen(), "You use the medipack and feel healthier.\n"
-                      "You slot in some satoshi to the side of the medibot, it beeps and boops and out pops a "
-                      "medipack onto a table.\n");
+  EXPECT_EQ(screen(),
+            "You use the medipack and feel healthier.\n"
+            "You slot in some satoshi to the side of the medibot, it beeps and boops and out pops a "
+            "medipack onto a table.\n");
   EXPECT_EQ(player.health, 70);
   EXPECT_EQ(player.satoshi, 0u);
 }
@@ -268,12 +271,13 @@ TEST_F(ThingsTest, TheInventoryListsSlotsHandsWaistAndHolders) {
   item(weapons, "dagger 1c").location = "dagger sheath 1a";
   item(weapons, "mithril dagger 1a").location = "dagger sheath 1a";
   show_inventory();
-  EXPECT_EQ(screen(), "On your head you are wearing - leather helm\n"
-                      "In your main hand you have - longsword\n"
-                      "On your waist you are wearing - holster, dagger sheath\n"
-                      "  - Your holster is empty.\n"
-                      "  - Your dagger sheath contains: - dagger - mithril dagger\n"
-                      "On your second finger you are wearing - plain iron ring\n");
+  EXPECT_EQ(screen(),
+            "On your head you are wearing - leather helm\n"
+            "In your main hand you have - longsword\n"
+            "On your waist you are wearing - holster, dagger sheath\n"
+            "  - Your holster is empty.\n"
+            "  - Your dagger sheath contains: - dagger - mithril dagger\n"
+            "On your second finger you are wearing - plain iron ring\n");
 }
 
 }  // namespace

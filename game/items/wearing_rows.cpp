@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "items/held_weapons.h"
 #include "items/retrieval/get_my.h"
 #include "items/swap_hands.h"
 #include "items/wearing.h"
-#include "commands/command_registry.h"
 #include "world/globals.h"
 #include "world/guards.h"
 #include "world/wielded_weapon.h"

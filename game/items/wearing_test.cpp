@@ -12,9 +12,9 @@
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/hands.h"
-#include "world/reset.h"
 #include "world/item_pools.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -193,7 +193,8 @@ TEST_F(WearingTest, ThighPouchesAndFurLinedBootsAnswerToTheirWordOrTheirName) {
   clear_main_hand();
   screen();
   remove("brown leather pouch");
-  EXPECT_EQ(screen(), "You remove your brown leather thigh pouch.\nThe brown leather pouch takes 2 seconds to remove.\n");
+  EXPECT_EQ(screen(),
+            "You remove your brown leather thigh pouch.\nThe brown leather pouch takes 2 seconds to remove.\n");
   remove("thornwick cloak");
   EXPECT_EQ(screen(), "You are not wearing a thornwick cloak.\n");
 }

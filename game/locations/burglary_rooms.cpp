@@ -72,8 +72,8 @@ constexpr std::array<RoomRow, 4> rows{{
     place_row({"alley1", "town - alley", 1, alley_state, alley_texts, alley_title, alley_arrivals}),
     place_row({"roof1", "town - rooftop", 1, roof_state, roof_texts, roof_title, roof_arrivals}),
     place_row({"garden1", "town - garden", 1, garden_state, garden_texts, garden_title, garden_after_exits}),
-    place_row({"common house1", "town - inside common house", 2, house_state, house_texts, house_title,
-               house_after_exits}),
+    place_row(
+        {"common house1", "town - inside common house", 2, house_state, house_texts, house_title, house_after_exits}),
 }};
 
 const RoomRegion region{rows};

@@ -1,6 +1,6 @@
 // The command chain's rows that the rooms answer: looking, the airlock's skip and reset, the god zone's ferry.
-#include "locations/locations.h"
 #include "commands/command_registry.h"
+#include "locations/locations.h"
 #include "world/globals.h"
 
 namespace {

@@ -48,8 +48,7 @@ void mark_done(Mover mover) {
 }
 
 // The move step: the sneak roll while hidden; a failed roll shows the current room again.
-void move_step(Mover mover, const ExitRow& row, const ExitOutcome& outcome, std::string_view destination,
-               bool sneak) {
+void move_step(Mover mover, const ExitRow& row, const ExitOutcome& outcome, std::string_view destination, bool sneak) {
   if (sneak && world.hidden == 2) sneak_move_check();
   if (stealth.sneak_failed == "yes") {
     stealth.sneak_failed = "no";
@@ -67,9 +66,7 @@ ExitTable::ExitTable(Mover mover, std::span<const ExitRow> rows) {
   tables()[static_cast<std::size_t>(mover)].push_back(rows);
 }
 
-std::span<const std::span<const ExitRow>> exit_tables(Mover mover) {
-  return tables()[static_cast<std::size_t>(mover)];
-}
+std::span<const std::span<const ExitRow>> exit_tables(Mover mover) { return tables()[static_cast<std::size_t>(mover)]; }
 
 std::string_view short_direction(std::string_view word) {
   for (const DirectionPair& d : directions) {
@@ -125,8 +122,8 @@ ExitTableResult run_exit_table(Mover mover) {
     const ExitRow& row = *in_room;
     if (!row_accepts(row, world.command_line)) continue;
     const ExitOutcome outcome = mover == Mover::routes ? route_row_outcome(row)
-                                : row.check               ? row.check(row)
-                                                          : ExitOutcome{};
+                                : row.check            ? row.check(row)
+                                                       : ExitOutcome{};
     const std::string_view destination = outcome.destination.empty() ? row.destination : outcome.destination;
     switch (outcome.result) {
       case ExitResult::move:
@@ -134,13 +131,9 @@ ExitTableResult run_exit_table(Mover mover) {
         move_step(mover, row, outcome, destination, outcome.result == ExitResult::move);
         mark_done(mover);
         return ExitTableResult::tail;
-      case ExitResult::handled:
-        mark_done(mover);
-        return ExitTableResult::tail;
-      case ExitResult::end:
-        return ExitTableResult::no_tail;
-      case ExitResult::refuse:
-        return ExitTableResult::refused;
+      case ExitResult::handled: mark_done(mover); return ExitTableResult::tail;
+      case ExitResult::end: return ExitTableResult::no_tail;
+      case ExitResult::refuse: return ExitTableResult::refused;
     }
   }
   return ExitTableResult::no_match;

@@ -9,8 +9,8 @@
 #include "locations/exits.h"
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ constexpr std::array<OpeningHours, 32> opening_hours{{
     {"alysi village - general store", "store", 9, 18, false, shut_night},
     {"esu trading post - western wall", "blacksmiths", 9, 18, false, shut_night},
     {"alysi village - rare items shop", "shop", 8, 19, false, shut_night},
-    {"esora village - outside mayors house", "house", 9, 18, false, "The door is locked, the mayor is not available.\n"},
+    {"esora village - outside mayors house", "house", 9, 18, false,
+     "The door is locked, the mayor is not available.\n"},
     {"esora village - church", "church", 8, 20, false, "The church door is locked, it must be closed for the night.\n"},
     {"alysi village - chapel", "chapel", 8, 19, false, "The chapel door is locked, it must be closed for the night.\n"},
     {"yarom village - sea facing chapel", "chapel", 8, 19, false,
@@ -96,7 +97,8 @@ struct LockedDoor {
 constexpr std::array<LockedDoor, 4> locked_doors{{
     {"esora village - inside farmers guild", "large door", "This door is locked.\n"},
     {"esora village - inside farmers guild", "door", "This door is locked.\n"},
-    {"yarom village - pet store", "store", "The pet store is currently closed down, maybe in the future it will reopen.\n"},
+    {"yarom village - pet store", "store",
+     "The pet store is currently closed down, maybe in the future it will reopen.\n"},
     {"esora village - inside mayors house", "door",
      "The door is locked, you need to go outside to exit the mayor's house.\n"},
 }};
@@ -183,7 +185,8 @@ ExitOutcome cliff_climb(const ExitRow& row) {
   switch (climb_attempt()) {
     case 3: return {ExitResult::refuse};
     case 1:
-      print(first_word(row) == "climb down" ? "You fail to climb down the cliff.\n" : "You fail to climb up the cliff.\n");
+      print(first_word(row) == "climb down" ? "You fail to climb down the cliff.\n"
+                                            : "You fail to climb up the cliff.\n");
       return {ExitResult::refuse};
     default: return {ExitResult::move_unsneaked};
   }

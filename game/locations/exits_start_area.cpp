@@ -53,8 +53,9 @@ ExitOutcome security_trap(const ExitRow&) {
 // unless a failed sneak roll keeps the player where he was.
 ExitOutcome paradox_trap(const ExitRow&) {
   if (locations_state.paradox_trap_state == 2) return {};
-  ExitOutcome hurt = fire_trap(1, "You hear a crunch and a rip in the air, your eyes go dizzy and you black out for a "
-                                  "moment.\n",
+  ExitOutcome hurt = fire_trap(1,
+                               "You hear a crunch and a rip in the air, your eyes go dizzy and you black out for a "
+                               "moment.\n",
                                4, 0);
   if (hurt.result == ExitResult::handled) return hurt;
   if (world.hidden == 2) sneak_move_check();

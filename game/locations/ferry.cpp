@@ -43,8 +43,9 @@ void ferry_arrives_far_shore() {
 }
 
 void ferry_arrives_black_shore() {
-  print("The ferry passes through the shimmering wall and with a gentle bump stops at an \nunknown shore with "
-        "glistening black sand.\n");
+  print(
+      "The ferry passes through the shimmering wall and with a gentle bump stops at an \nunknown shore with "
+      "glistening black sand.\n");
   print_exits_line("exit, stay");
 }
 

@@ -64,12 +64,14 @@ void mention_clock() {
 void repair_help() {
   if (world.help_text != 2) return;
   print(dye_grey("Hold the item you want repaired in your main or off hand and say "), dye_yellow("repair <item>"),
-        dye_grey(".\n"), dye_grey("Repairing weapons and armour takes time and the more damaged the longer the wait.\n"));
+        dye_grey(".\n"),
+        dye_grey("Repairing weapons and armour takes time and the more damaged the longer the wait.\n"));
 }
 
 void vault_help() {
   print("It reads:\n", dye_grey("Use the commands "), dye_yellow("put <item> in vault"), dye_grey(" or "),
-        dye_yellow("get <item> from vault"), dye_grey(".\n"), dye_grey("And then type the name of the item you want to get.\n"));
+        dye_yellow("get <item> from vault"), dye_grey(".\n"),
+        dye_grey("And then type the name of the item you want to get.\n"));
 }
 
 void sell_harvest_dialogue() {

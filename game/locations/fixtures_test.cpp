@@ -34,8 +34,10 @@ TEST_F(Fixtures, CaravanSignAtEachKindOfStop) {
 TEST_F(Fixtures, StableMapAndNoticeShareALine) {
   mention_stable_map();
   mention_stable_notice();
-  EXPECT_EQ(console.runs(), (std::vector<Segment>{{"A ", 7}, {"stable map", 1},
-                                                  {" is attached to one wall. And a ", 7}, {"stable notice", 1},
+  EXPECT_EQ(console.runs(), (std::vector<Segment>{{"A ", 7},
+                                                  {"stable map", 1},
+                                                  {" is attached to one wall. And a ", 7},
+                                                  {"stable notice", 1},
                                                   {" is attached to another wall.\n", 7}}));
 }
 

@@ -6,9 +6,9 @@
 
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -185,8 +185,8 @@ void guard_chatter() {
 }
 
 void guards_fee_notice() {
-  print(dye_grey("You can not pass this way without paying the guards fee. \nType "),
-        dye_yellow("talk to guards"), dye_grey(".\n"));
+  print(dye_grey("You can not pass this way without paying the guards fee. \nType "), dye_yellow("talk to guards"),
+        dye_grey(".\n"));
 }
 
 const GatePassage* find_gate_passage(std::string_view room, std::string_view word) {

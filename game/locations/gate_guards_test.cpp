@@ -92,8 +92,9 @@ TEST_F(GuardTest, PayingByTheHourAndThePost) {
   world.location = "guard tower thornwick side";
   pay_guards_dispatch();
   EXPECT_EQ(calendar.clock_minutes, 0);
-  EXPECT_EQ(screen(), "You can pass through now traveller, keep in mind this is a daily pass, you can come and \ngo until "
-                      "midnight passes, after which you will have to pay again.\n");
+  EXPECT_EQ(screen(),
+            "You can pass through now traveller, keep in mind this is a daily pass, you can come and \ngo until "
+            "midnight passes, after which you will have to pay again.\n");
   world.location = "tenate-alysi caravan route - outside tenate west gate";
   calendar.clock_hours = 0;
   pay_guards_dispatch();
@@ -119,8 +120,10 @@ TEST_F(GuardTest, ChatterComesOnTheOneRollInTwenty) {
   EXPECT_EQ(screen(), "");
   rolls({1, 10});
   guard_chatter();
-  EXPECT_EQ(screen(), "A guard mutters: Saw a wizard in the tavern last eve. Turned his ale into gold\u2014drank it anyway.\n");
-  EXPECT_EQ(console.text_in(8), "A guard mutters: Saw a wizard in the tavern last eve. Turned his ale into gold\u2014drank it anyway.\n");
+  EXPECT_EQ(screen(),
+            "A guard mutters: Saw a wizard in the tavern last eve. Turned his ale into gold\u2014drank it anyway.\n");
+  EXPECT_EQ(console.text_in(8),
+            "A guard mutters: Saw a wizard in the tavern last eve. Turned his ale into gold\u2014drank it anyway.\n");
 }
 
 }  // namespace

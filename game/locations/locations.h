@@ -50,10 +50,10 @@ void set_movement_speed(int speed);
 void reset_vast_meadow();
 
 // Commands of the start area that the main loop answers in their rooms.
-void skip_command();       // "skip" in the airlock
-void reset_command();      // "reset" in the airlock
-void go_ferry_command();   // "go ferry" in room3 and on the god shoreline
-void stay_command();       // "stay" aboard a ferry
+void skip_command();      // "skip" in the airlock
+void reset_command();     // "reset" in the airlock
+void go_ferry_command();  // "go ferry" in room3 and on the god shoreline
+void stay_command();      // "stay" aboard a ferry
 
 // The respawn rooms of the towns and villages.
 void room_cemetery();

@@ -25,10 +25,10 @@ struct PetWord {
   std::string_view word;
   void (*PetLooks::*look)();
 };
-constexpr PetWord pet_words[] = {{"dog", &PetLooks::small_dog}, {"small dog", &PetLooks::small_dog},
-                                 {"kitten", &PetLooks::kitten}, {"rabbit", &PetLooks::rabbit},
-                                 {"squirrel", &PetLooks::squirrel}, {"chicken", &PetLooks::chicken},
-                                 {"owl", &PetLooks::owl}};
+constexpr PetWord pet_words[] = {
+    {"dog", &PetLooks::small_dog}, {"small dog", &PetLooks::small_dog}, {"kitten", &PetLooks::kitten},
+    {"rabbit", &PetLooks::rabbit}, {"squirrel", &PetLooks::squirrel},   {"chicken", &PetLooks::chicken},
+    {"owl", &PetLooks::owl}};
 
 constexpr WordRoutine notices[] = {{"vault notice", vault_help}};
 
@@ -63,8 +63,9 @@ PetLookPlug::PetLookPlug(PetLooks looks) { pet_looks = looks; }
 
 void note_unset_look_plugs(UnsetLinks& unset) {
   note_unset("look_plugs", {{"item_look", item_look != nullptr}}, unset);
-  note_unset("pet_looks", {BRV_LINK(pet_looks, small_dog), BRV_LINK(pet_looks, kitten), BRV_LINK(pet_looks, rabbit),
-                           BRV_LINK(pet_looks, squirrel), BRV_LINK(pet_looks, chicken), BRV_LINK(pet_looks, owl)},
+  note_unset("pet_looks",
+             {BRV_LINK(pet_looks, small_dog), BRV_LINK(pet_looks, kitten), BRV_LINK(pet_looks, rabbit),
+              BRV_LINK(pet_looks, squirrel), BRV_LINK(pet_looks, chicken), BRV_LINK(pet_looks, owl)},
              unset);
 }
 

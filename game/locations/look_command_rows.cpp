@@ -1,7 +1,7 @@
 // The command chain's rows for peering and looking: the 23 peer words, "peer around", the sky and the look prefixes.
+#include "commands/command_registry.h"
 #include "locations/look_at.h"
 #include "locations/peering.h"
-#include "commands/command_registry.h"
 
 namespace {
 

@@ -69,20 +69,22 @@ void look_corvin_slate() {
     return;
   }
   if (world.command_line != "look corvin slate") return;
-  print("He looks occupied, muttering to himself whilst staring at the forcefield blocking the way east.\n"
-        "You make out a few words, something about rewriting history, before the rest is lost.\n");
+  print(
+      "He looks occupied, muttering to himself whilst staring at the forcefield blocking the way east.\n"
+      "You make out a few words, something about rewriting history, before the rest is lost.\n");
 }
 
 void look_huge_red_dragon() {
-  print("A massive red dragon towers before you, its scales shimmering like molten metal.\n"
-        "Its eyes glow like embers in a dying fire, and they are fixed upon you.\n"
-        "Great wings fold along its back and its long tail sweeps the ground, scattering stones.\n"
-        "Heat rolls off its body in waves, and the air about it smells of smoke and scorched earth.\n");
+  print(
+      "A massive red dragon towers before you, its scales shimmering like molten metal.\n"
+      "Its eyes glow like embers in a dying fire, and they are fixed upon you.\n"
+      "Great wings fold along its back and its long tail sweeps the ground, scattering stones.\n"
+      "Heat rolls off its body in waves, and the air about it smells of smoke and scorched earth.\n");
 }
 
-constexpr CreatureFamily families[] = {CreatureFamily::rat,     CreatureFamily::goblin,   CreatureFamily::ork,
-                                       CreatureFamily::troll,   CreatureFamily::undead,   CreatureFamily::cultist,
-                                       CreatureFamily::demon,   CreatureFamily::humanoid, CreatureFamily::mbeast,
+constexpr CreatureFamily families[] = {CreatureFamily::rat,    CreatureFamily::goblin,   CreatureFamily::ork,
+                                       CreatureFamily::troll,  CreatureFamily::undead,   CreatureFamily::cultist,
+                                       CreatureFamily::demon,  CreatureFamily::humanoid, CreatureFamily::mbeast,
                                        CreatureFamily::manimal};
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include <string_view>
 
 #include "combat/contract_kills.h"
-#include "locations/locations_state.h"
 #include "locations/feature_looks.h"
+#include "locations/locations_state.h"
 #include "locations/look_at.h"
 #include "locations/room_links.h"
-#include "world/words_of_power.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
+#include "world/trade_state.h"
+#include "world/words_of_power.h"
 
 namespace {
 
@@ -92,13 +92,14 @@ void look_artifact() {
     print("There is no artifact here.\n");
     return;
   }
-  print("You look at the artifact, it seems to be a small, intricate statue, created with a mixture of\n"
-        "dark stone and a metal you do not know. It shows a robed figure, one hand raised towards\n"
-        "the sky, the other pressed flat against its chest. Tiny symbols run in spirals around its\n"
-        "base, and when you tilt your head they seem to shift and settle into new shapes. It is\n"
-        "warm to the touch, warmer than it should be, as if something inside it were still burning\n"
-        "after all this time. As you trace the spirals with your eyes one symbol keeps returning,\n"
-        "again and again, until you find yourself mouthing its sound without meaning to.\n");
+  print(
+      "You look at the artifact, it seems to be a small, intricate statue, created with a mixture of\n"
+      "dark stone and a metal you do not know. It shows a robed figure, one hand raised towards\n"
+      "the sky, the other pressed flat against its chest. Tiny symbols run in spirals around its\n"
+      "base, and when you tilt your head they seem to shift and settle into new shapes. It is\n"
+      "warm to the touch, warmer than it should be, as if something inside it were still burning\n"
+      "after all this time. As you trace the spirals with your eyes one symbol keeps returning,\n"
+      "again and again, until you find yourself mouthing its sound without meaning to.\n");
   if (magic_words.word_ator_known == 2) return;
   print(dye_light_aqua("The power word "), dye_light_yellow("ator"), dye_light_aqua(" has been etched into\n"),
         dye_light_aqua("your mind, well done on learning a new power word.\n"));
@@ -107,13 +108,15 @@ void look_artifact() {
 
 void look_hologram() {
   if (here("canteen area")) {
-    print("The hologram is the only thing that seems alive in here, its movements on repeat, flickering back and\n"
-          "forth in a beautiful dance, parrying, parrying, dodging and then jabbing.\n");
+    print(
+        "The hologram is the only thing that seems alive in here, its movements on repeat, flickering back and\n"
+        "forth in a beautiful dance, parrying, parrying, dodging and then jabbing.\n");
   } else if (here("western corridor")) {
-    print("A strange scene plays out before you, a woman in brightly coloured robes, her hair flying in the wind,\n"
-          "a staff raised in one hand, she seems to be battling something only she can see. She raises her hand\n",
-          "and shouts the word '", dye_yellow("ignis"), "' and fire shoots from her hand to the unseen enemy.\n",
-          dye_grey("You have learned the spell ignis.\n"));
+    print(
+        "A strange scene plays out before you, a woman in brightly coloured robes, her hair flying in the wind,\n"
+        "a staff raised in one hand, she seems to be battling something only she can see. She raises her hand\n",
+        "and shouts the word '", dye_yellow("ignis"), "' and fire shoots from her hand to the unseen enemy.\n",
+        dye_grey("You have learned the spell ignis.\n"));
     magic_words.word_ignis_known = 2;
   } else {
     print("There is no hologram here.\n");
@@ -125,10 +128,11 @@ void look_phenomena() {
     print("There is no phenomena here.\n");
     return;
   }
-  print("The scene looks on what appears to be a dragon, or dragons, their wings catching the wind, rising out of\n"
-        "a sea of cloud. One of them, a green dragon at the edge of the flight, turns to you and\n"
-        "its roar carries a single word that lingers, echoing after the scene has faded from your\n",
-        "mind. You have learned the power word '", dye_yellow("elent"), "'.\n");
+  print(
+      "The scene looks on what appears to be a dragon, or dragons, their wings catching the wind, rising out of\n"
+      "a sea of cloud. One of them, a green dragon at the edge of the flight, turns to you and\n"
+      "its roar carries a single word that lingers, echoing after the scene has faded from your\n",
+      "mind. You have learned the power word '", dye_yellow("elent"), "'.\n");
   magic_words.word_elent_known = 2;
 }
 
@@ -139,18 +143,20 @@ void look_images() {
     return;
   }
   if (locations_state.observation_images_state == 0) {
-    print("As you look at the images the hologram of a singular man seems to stand out more, growing, or\n"
-          "becomming sharper, maybe both.Whoever it is turns his head and seems to be looking straight at you.\n"
-          "And then he speaks, or does not speak, the words forming in your mind. ",
-          dye_light_blue("There you are, it worked!\nYou need to find me, my fingers first and then you can... "),
-          "\nHis voice in your mind trails off and his image fades.\n");
+    print(
+        "As you look at the images the hologram of a singular man seems to stand out more, growing, or\n"
+        "becomming sharper, maybe both.Whoever it is turns his head and seems to be looking straight at you.\n"
+        "And then he speaks, or does not speak, the words forming in your mind. ",
+        dye_light_blue("There you are, it worked!\nYou need to find me, my fingers first and then you can... "),
+        "\nHis voice in your mind trails off and his image fades.\n");
     locations_state.observation_images_state = 1;
     return;
   }
-  print("The images before you show holographic images of various timelines, forests or mountains, high\n"
-        "tech cities in some, medieval castles in others. The images flicker by fast and seem very distorted,\n"
-        "flashing words flicker over them all;\n",
-        dye_light_red("Alternate dimensional timeline viewer damaged! Please repair flux capicitors on third floor!\n"));
+  print(
+      "The images before you show holographic images of various timelines, forests or mountains, high\n"
+      "tech cities in some, medieval castles in others. The images flicker by fast and seem very distorted,\n"
+      "flashing words flicker over them all;\n",
+      dye_light_red("Alternate dimensional timeline viewer damaged! Please repair flux capicitors on third floor!\n"));
 }
 
 void look_repair_bot() {
@@ -159,8 +165,9 @@ void look_repair_bot() {
   } else if (locations_state.repair_bot_state == 2) {
     print("It looks like someone hugged it, or just repaired it, it beeps with a lively beep.\n");
   } else {
-    print("The repair bot has seen better days, it looks sad, if only a hug would work, but an engineer will "
-          "probably be better.\n");
+    print(
+        "The repair bot has seen better days, it looks sad, if only a hug would work, but an engineer will "
+        "probably be better.\n");
   }
 }
 
@@ -183,15 +190,16 @@ void look_poster() {
     return;
   }
   const std::string tildes(44, '~');
-  print("We are looking for monster slayers to clear out Thornwick Woods enough for our lumberjacks\n"
-        "to get in there and be able to do their work. For every contract completed we offer satoshi\n"
-        "and your reputation in thornwick will improve. These are repeatable quests and you can complete\n"
-        "them by killing the following, coming to the elder and saying ",
-        dye_yellow("complete goblin quest"), ".\n", "Or, ", dye_yellow("complete ork quest"), ".\n",
-        dye_light_yellow(tildes + "\n"), dye_light_blue(std::string(17, ' ') + "Quests\n"),
-        dye_light_yellow(tildes + "\n"),
-        "Kill 20 Goblins | current = " + std::to_string(contract_kills.goblin_contract_kills - 1) + "/ 20.\n",
-        "Kill 20 Orks    | current = " + std::to_string(contract_kills.ork_contract_kills - 1) + "/ 20.\n");
+  print(
+      "We are looking for monster slayers to clear out Thornwick Woods enough for our lumberjacks\n"
+      "to get in there and be able to do their work. For every contract completed we offer satoshi\n"
+      "and your reputation in thornwick will improve. These are repeatable quests and you can complete\n"
+      "them by killing the following, coming to the elder and saying ",
+      dye_yellow("complete goblin quest"), ".\n", "Or, ", dye_yellow("complete ork quest"), ".\n",
+      dye_light_yellow(tildes + "\n"), dye_light_blue(std::string(17, ' ') + "Quests\n"),
+      dye_light_yellow(tildes + "\n"),
+      "Kill 20 Goblins | current = " + std::to_string(contract_kills.goblin_contract_kills - 1) + "/ 20.\n",
+      "Kill 20 Orks    | current = " + std::to_string(contract_kills.ork_contract_kills - 1) + "/ 20.\n");
 }
 
 void look_signpost() {

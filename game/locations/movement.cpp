@@ -31,9 +31,7 @@ bool house_word_is_a_door(std::string_view line) {
   return false;
 }
 
-bool region_table_moved() {
-  return locations_state.move_handled == 2 || locations_state.region_move_done == 2;
-}
+bool region_table_moved() { return locations_state.move_handled == 2 || locations_state.region_move_done == 2; }
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include "crime/burglary.h"
 #include "crime/stealth.h"
 #include "locations/locations.h"
-#include "locations/room_model.h"
 #include "locations/locations_state.h"
+#include "locations/room_model.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
 #include "world/calendar.h"
@@ -214,10 +214,14 @@ struct ChargeCase {
 
 TEST_F(Movement, TravelMinutesByPlaceAndSpeed) {
   constexpr ChargeCase cases[] = {
-      {"thornwick caravan route", 1, 1, 16}, {"thornwick caravan route", 1, 2, 10},
-      {"tenate-alysi caravan route", 1, 3, 6}, {"thornwick caravan route", 2, 1, 11},
-      {"western woods", 1, 1, 6},            {"western woods", 1, 3, 3},
-      {"space station 1st floor", 2, 3, 1},  {"western woods", 5, 1, 0},
+      {"thornwick caravan route", 1, 1, 16},
+      {"thornwick caravan route", 1, 2, 10},
+      {"tenate-alysi caravan route", 1, 3, 6},
+      {"thornwick caravan route", 2, 1, 11},
+      {"western woods", 1, 1, 6},
+      {"western woods", 1, 3, 3},
+      {"space station 1st floor", 2, 3, 1},
+      {"western woods", 5, 1, 0},
   };
   for (const ChargeCase& c : cases) {
     world.zone = std::string(c.zone);

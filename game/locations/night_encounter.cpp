@@ -1,8 +1,8 @@
 // The night encounter of the caravan roads: at night a roll of ten picks one of six creatures, or none.
 #include <array>
 
-#include "locations/road_hooks.h"
 #include "locations/locations_state.h"
+#include "locations/road_hooks.h"
 #include "platform/dice.h"
 #include "world/calendar.h"
 #include "world/globals.h"

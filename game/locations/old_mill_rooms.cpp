@@ -16,10 +16,9 @@ constexpr std::array<RoomRow, 4> rows{{
      .exits = "go interior, outside",
      .registered = "east, west",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 0, nullptr}}},
-     .description =
-         "A crumbling mill stands by the river, its weathered wheel creaking in the current and its\n"
-         "sagging walls overgrown with vines and moss. A door leads inside, and a path leads back\n"
-         "into the woods.\n"},
+     .description = "A crumbling mill stands by the river, its weathered wheel creaking in the current and its\n"
+                    "sagging walls overgrown with vines and moss. A door leads inside, and a path leads back\n"
+                    "into the woods.\n"},
     {.key = "mill interior",
      .zone = "eastern woods - inside mill",
      .title = "Eastern Woods - Mill Interior",
@@ -27,9 +26,8 @@ constexpr std::array<RoomRow, 4> rows{{
      .flags = "yy---",
      .exits = "down, outside",
      .registered = "east, west",
-     .description =
-         "A shadowed ruin of sagging, mossy beams that creak with the rumble of the river. The air\n"
-         "is musty and damp. A trapdoor leads down, and an exit leads back out.\n",
+     .description = "A shadowed ruin of sagging, mossy beams that creak with the rumble of the river. The air\n"
+                    "is musty and damp. A trapdoor leads down, and an exit leads back out.\n",
      .dark_registers_exits = true},
     {.key = "mill cellar",
      .zone = "eastern woods - inside mill",
@@ -39,9 +37,8 @@ constexpr std::array<RoomRow, 4> rows{{
      .exits = "up, go under mill",
      .registered = "west, east",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_forest_goblin, forest_goblin_arrives, 3, ready_forest_goblin_here}}},
-     .description =
-         "A damp stone cellar whose walls are slick with moss and mildew. Old barrels rot in the\n"
-         "corners, a passage leads deeper under the mill, and stairs climb back up.\n",
+     .description = "A damp stone cellar whose walls are slick with moss and mildew. Old barrels rot in the\n"
+                    "corners, a passage leads deeper under the mill, and stairs climb back up.\n",
      .dark_registers_exits = true},
     {.key = "under mill passage",
      .zone = "eastern woods - inside mill",
@@ -51,9 +48,8 @@ constexpr std::array<RoomRow, 4> rows{{
      .exits = "up",
      .registered = "west",
      .arrivals = {{{SpawnFamily::goblins, 3, spawn_undead_goblin, undead_goblin_arrives, 0, ready_undead_goblin_here}}},
-     .description =
-         "A cramped tunnel under the mill. Water drips from its walls onto a muddy floor, and the\n"
-         "roar of the river shakes the stone. The only way out leads up.\n",
+     .description = "A cramped tunnel under the mill. Water drips from its walls onto a muddy floor, and the\n"
+                    "roar of the river shakes the stone. The only way out leads up.\n",
      .dark_registers_exits = true},
 }};
 

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "crime/crime.h"
+#include "locations/gate_guards.h"
 #include "locations/locations.h"
 #include "locations/mounted_guards.h"
 #include "text/coloured_text.h"
-#include "locations/gate_guards.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -155,14 +155,16 @@ ExitOutcome orlan_refusal(const ExitRow& row) {
 ExitOutcome rogues_only(const ExitRow&) {
   const std::string& name = player.class_name;
   if (name == "Rogue" || name == "Thief" || name == "Assassin") return {};
-  print("A shadowy figure steps in front of you.\n", "You are not a member of the Rogues' Guild, you cannot enter here.\n");
+  print("A shadowy figure steps in front of you.\n",
+        "You are not a member of the Rogues' Guild, you cannot enter here.\n");
   return {ExitResult::refuse};
 }
 
 ExitOutcome alchemy_lab_door(const ExitRow&) {
   if (guilds.rogue_rank < 8) {
-    print("The door is locked tight. Only higher ranking members of the Rogues' Guild are allowed access to the "
-          "alchemy lab.\n");
+    print(
+        "The door is locked tight. Only higher ranking members of the Rogues' Guild are allowed access to the "
+        "alchemy lab.\n");
     return {ExitResult::refuse};
   }
   return rented_workshop();
@@ -173,9 +175,7 @@ ExitOutcome workshop_door(const ExitRow&) { return rented_workshop(); }
 ExitOutcome crates_climb(const ExitRow&) {
   switch (climb_attempt()) {
     case 3: return {ExitResult::refuse};
-    case 1:
-      print("You fail to climb the crates.\n");
-      return {ExitResult::refuse};
+    case 1: print("You fail to climb the crates.\n"); return {ExitResult::refuse};
     default: return {ExitResult::move_unsneaked};
   }
 }

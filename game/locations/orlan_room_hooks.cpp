@@ -34,11 +34,12 @@ struct GuildOffice {
 const std::array<GuildOffice, 5> offices{{
     {"town of orlan - rogues guild guildmaster room", &galak, &rogue_trainer, "Rogue", "join rogues guild",
      Hint::while_present, false},
-    {"town of orlan - mages guildmaster office", &areia, &mage_trainer, "Mage", "join mages guild", Hint::always, false},
+    {"town of orlan - mages guildmaster office", &areia, &mage_trainer, "Mage", "join mages guild", Hint::always,
+     false},
     {"town of orlan - traders guild guildmaster office", &erin, &trader_trainer, "Trader", "join traders guild",
      Hint::always, true},
-    {"town of orlan - fighters guild guildmasters office", &sandus, &fighter_trainer, "Fighter",
-     "join fighters guild", Hint::while_present, false},
+    {"town of orlan - fighters guild guildmasters office", &sandus, &fighter_trainer, "Fighter", "join fighters guild",
+     Hint::while_present, false},
     {"town of orlan - cleric guildmaster quarters", &lara, &cleric_trainer, "Cleric", "join clerics guild",
      Hint::while_present, false},
 }};

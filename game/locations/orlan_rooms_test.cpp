@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "alchemy/alchemy_state.h"
-#include "crime/burglary.h"
 #include "alchemy/alchemy.h"
+#include "alchemy/alchemy_state.h"
 #include "combat/combat.h"
 #include "crime/burglary.h"
 #include "crime/crime.h"
@@ -95,7 +94,7 @@ TEST_F(OrlanRooms, EveryRoomShowsItsTitleExitsAndRegisters) {
     EXPECT_EQ(world.location, row->key);
     EXPECT_EQ(world.zone, row->zone);
     EXPECT_EQ(alchemy_state.forage_allowed, "no") << row->key;
-    const std::string_view listed = row->key == corridor          ? "south, northwest"
+    const std::string_view listed = row->key == corridor      ? "south, northwest"
                                     : row->registered.empty() ? row->exits
                                                               : row->registered;
     EXPECT_EQ(mapper_link.registered_exits, split(listed, ", ")) << row->key;
@@ -149,13 +148,14 @@ TEST_F(OrlanRooms, UAndDAndUnprintedCompassWordsFindNoRow) {
     std::string_view room;
     std::string_view line;
   };
-  for (const Case& c : {Case{"town of orlan - rogues guild hallway", "u"}, Case{"sewers of orlan - entrance", "u"},
-                        Case{"town of orlan - rogues guild hideout", "d"}, Case{"town of orlan - north gate", "north"},
-                        Case{"town of orlan - east gate", "east"}, Case{"town of orlan - west gate", "west"},
-                        Case{"town of orlan - mermaid avenue", "east"}, Case{"town of orlan - furby inn common room", "down"},
-                        Case{"town of orlan - docks west end", "northwest"}, Case{"town of orlan - ophia street north", "up"},
-                        Case{corridor, "door"}, Case{"town of orlan - church catacombs", "iron door"},
-                        Case{"town of orlan - haven warehouse", "climb crates"}}) {
+  for (const Case& c :
+       {Case{"town of orlan - rogues guild hallway", "u"}, Case{"sewers of orlan - entrance", "u"},
+        Case{"town of orlan - rogues guild hideout", "d"}, Case{"town of orlan - north gate", "north"},
+        Case{"town of orlan - east gate", "east"}, Case{"town of orlan - west gate", "west"},
+        Case{"town of orlan - mermaid avenue", "east"}, Case{"town of orlan - furby inn common room", "down"},
+        Case{"town of orlan - docks west end", "northwest"}, Case{"town of orlan - ophia street north", "up"},
+        Case{corridor, "door"}, Case{"town of orlan - church catacombs", "iron door"},
+        Case{"town of orlan - haven warehouse", "climb crates"}}) {
     const std::string text = move(c.room, c.line);
     EXPECT_EQ(text, no_way) << c.room << " / " << c.line;
     EXPECT_EQ(world.location, c.room);
@@ -172,23 +172,34 @@ struct DoorCase {
 
 TEST_F(OrlanRooms, DoorsOpenByTheirHoursBothEndsIncluded) {
   const DoorCase cases[] = {
-      {"town of orlan - church plaza", "church", 7, false},      {"town of orlan - church plaza", "church", 8, true},
-      {"town of orlan - church plaza", "go church", 22, true},   {"town of orlan - church plaza", "church", 23, false},
+      {"town of orlan - church plaza", "church", 7, false},
+      {"town of orlan - church plaza", "church", 8, true},
+      {"town of orlan - church plaza", "go church", 22, true},
+      {"town of orlan - church plaza", "church", 23, false},
       {"town of orlan - castle forecourt", "castle gate", 7, false},
       {"town of orlan - castle forecourt", "castle gate", 8, true},
       {"town of orlan - castle forecourt", "castle gate", 19, true},
       {"town of orlan - castle forecourt", "castle gate", 20, false},
-      {"town of orlan - soim lane west", "store", 8, false},     {"town of orlan - soim lane west", "store", 9, true},
-      {"town of orlan - soim lane west", "store", 18, true},     {"town of orlan - soim lane west", "store", 19, false},
-      {"town of orlan - mermaid avenue", "tavern", 1, true},     {"town of orlan - mermaid avenue", "tavern", 2, false},
-      {"town of orlan - mermaid avenue", "tavern", 13, false},   {"town of orlan - mermaid avenue", "tavern", 14, true},
-      {"town of orlan - blacksmiths", "blacksmiths", 9, false},  {"town of orlan - blacksmiths", "blacksmiths", 10, true},
+      {"town of orlan - soim lane west", "store", 8, false},
+      {"town of orlan - soim lane west", "store", 9, true},
+      {"town of orlan - soim lane west", "store", 18, true},
+      {"town of orlan - soim lane west", "store", 19, false},
+      {"town of orlan - mermaid avenue", "tavern", 1, true},
+      {"town of orlan - mermaid avenue", "tavern", 2, false},
+      {"town of orlan - mermaid avenue", "tavern", 13, false},
+      {"town of orlan - mermaid avenue", "tavern", 14, true},
+      {"town of orlan - blacksmiths", "blacksmiths", 9, false},
+      {"town of orlan - blacksmiths", "blacksmiths", 10, true},
       {"town of orlan - furby street northwest", "inn", 7, false},
       {"town of orlan - furby street northwest", "inn", 8, true},
-      {"town of orlan - mages guild", "guild", 6, false},        {"town of orlan - mages guild", "guild", 7, true},
-      {"town of orlan - opulent square", "guild", 23, true},     {"town of orlan - shield square", "guild", 0, false},
-      {"town of orlan - river warehouse", "warehouse", 3, true}, {"town of orlan - west gate", "gate", 6, false},
-      {"town of orlan - west gate", "gate", 7, true},            {"town of orlan - north gate", "go gate", 0, false},
+      {"town of orlan - mages guild", "guild", 6, false},
+      {"town of orlan - mages guild", "guild", 7, true},
+      {"town of orlan - opulent square", "guild", 23, true},
+      {"town of orlan - shield square", "guild", 0, false},
+      {"town of orlan - river warehouse", "warehouse", 3, true},
+      {"town of orlan - west gate", "gate", 6, false},
+      {"town of orlan - west gate", "gate", 7, true},
+      {"town of orlan - north gate", "go gate", 0, false},
   };
   for (const DoorCase& c : cases) {
     const std::string text = move(c.room, c.line, c.hour);
@@ -199,9 +210,8 @@ TEST_F(OrlanRooms, DoorsOpenByTheirHoursBothEndsIncluded) {
     }
   }
   const std::string castle = move("town of orlan - castle forecourt", "castle gate", 20);
-  EXPECT_EQ(castle,
-            "The gates are closed, guards stand in front of them, the castle is closed for the night.\n" +
-                std::string(no_way));
+  EXPECT_EQ(castle, "The gates are closed, guards stand in front of them, the castle is closed for the night.\n" +
+                        std::string(no_way));
   EXPECT_EQ(move("town of orlan - west gate", "gate", 6),
             "It is past midnight, the gates are closed, wait until the morning.\n" + std::string(no_way));
   EXPECT_EQ(move("town of orlan - church plaza", "church", 23),
@@ -347,10 +357,11 @@ TEST_F(OrlanRooms, TheGatesAndTheCrowdsBringAHiddenPlayerOutBeforeTheExits) {
   };
   constexpr std::string_view crowd =
       "The area is too well-lit and populated for you to remain hidden. You come out of hiding.\n";
-  for (const Case& c : {Case{"town of orlan - north gate",
-                             "The area is too well-lit and guarded for you to remain hidden. You come out of hiding.\n"},
-                        Case{"town of orlan - east gate", crowd}, Case{"town of orlan - watchers tower", crowd},
-                        Case{"town of orlan - inside church", crowd}, Case{"town of orlan - castle dungeon cell", crowd}}) {
+  for (const Case& c :
+       {Case{"town of orlan - north gate",
+             "The area is too well-lit and guarded for you to remain hidden. You come out of hiding.\n"},
+        Case{"town of orlan - east gate", crowd}, Case{"town of orlan - watchers tower", crowd},
+        Case{"town of orlan - inside church", crowd}, Case{"town of orlan - castle dungeon cell", crowd}}) {
     world.hidden = 2;
     const std::string text = show(c.room);
     const auto at = text.find(c.line);
@@ -391,7 +402,8 @@ TEST_F(OrlanRooms, GuildmastersComeByTheHourAndHintByClass) {
     EXPECT_EQ(hint, c.present || always_hints) << c.room << " at " << c.hour << "\n" << text;
   }
   show("town of orlan - rogues guild guildmaster room", 8);
-  EXPECT_TRUE(has(show("town of orlan - rogues guild guildmaster room", 8), "The guildmaster is \nnot here, he must be resting.\n"));
+  EXPECT_TRUE(has(show("town of orlan - rogues guild guildmaster room", 8),
+                  "The guildmaster is \nnot here, he must be resting.\n"));
   EXPECT_EQ(galak.npc_room, "sleeping");
   EXPECT_EQ(rogue_trainer.npc_room, "sleeping");
   const std::string rogue = show("town of orlan - rogues guild guildmaster room", 9);
@@ -487,15 +499,15 @@ TEST_F(OrlanRooms, TheShopsPlaceTheirKeepers) {
     std::string_view room;
     NpcRecord* person;
   };
-  for (const Case& c : {Case{"town of orlan - inside dingo's general goods", &general_store_assistant},
-                        Case{"town of orlan - traders guild contracts room", &trader_clerk},
-                        Case{"town of orlan - bank interior", &bank_clerk},
-                        Case{"town of orlan - blacksmith interior", &blacksmith},
-                        Case{"town of orlan - inside clothes store", &clothes_store_assistant},
-                        Case{"town of orlan - inside jewellers shop", &jewellery_store_assistant},
-                        Case{"town of orlan - inside armour store", &armour_shop_assistant},
-                        Case{"town of orlan - inside weapon store", &weapons_shop_assistant},
-                        Case{"town of orlan - rogues guild training room", &alchemist}}) {
+  for (const Case& c :
+       {Case{"town of orlan - inside dingo's general goods", &general_store_assistant},
+        Case{"town of orlan - traders guild contracts room", &trader_clerk},
+        Case{"town of orlan - bank interior", &bank_clerk}, Case{"town of orlan - blacksmith interior", &blacksmith},
+        Case{"town of orlan - inside clothes store", &clothes_store_assistant},
+        Case{"town of orlan - inside jewellers shop", &jewellery_store_assistant},
+        Case{"town of orlan - inside armour store", &armour_shop_assistant},
+        Case{"town of orlan - inside weapon store", &weapons_shop_assistant},
+        Case{"town of orlan - rogues guild training room", &alchemist}}) {
     show(c.room, 3);
     EXPECT_EQ(c.person->npc_room, c.room);
   }

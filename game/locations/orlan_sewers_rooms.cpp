@@ -25,8 +25,8 @@ constexpr RoomRow sewer(std::string_view key, std::string_view title, std::strin
               .description = description,
               .dark_form = DarkForm::blind};
   if (crocodiles != Crocodiles::none)
-    row.arrivals[1] = {SpawnFamily::beasts, 4, spawn_ael_crocodile, ael_crocodile_arrives, 0,
-                       crocodiles == Crocodiles::ready ? ready_ael_crocodile_here : nullptr};
+    row.arrivals[1] = {SpawnFamily::beasts,   4, spawn_ael_crocodile,
+                       ael_crocodile_arrives, 0, crocodiles == Crocodiles::ready ? ready_ael_crocodile_here : nullptr};
   return row;
 }
 
@@ -51,7 +51,8 @@ constexpr std::array<RoomRow, 10> rows{{
           "The way back to the entrance lies to the northwest, and the tunnel goes deeper to the\n"
           "northeast.\n",
           Crocodiles::come),
-    sewer("sewers of orlan - even funkier water", "Sewers of Orlan - Even Funkier Water", "northwest, east, southwest, southeast",
+    sewer("sewers of orlan - even funkier water", "Sewers of Orlan - Even Funkier Water",
+          "northwest, east, southwest, southeast",
           "A messier junction with a deeper stench, where something, alive or dead, floats just under\n"
           "the murky surface.\n",
           Crocodiles::ready),
@@ -67,11 +68,9 @@ constexpr std::array<RoomRow, 10> rows{{
           "The same murky water, grime and glowing fungi, and something brown and lumpy floats by.\n",
           Crocodiles::ready),
     sewer("sewers of orlan - not so funky water", "Sewers of Orlan - Not So Funky Water", "west, east",
-          "The same murky water, grime and glowing fungi. Tunnels lead west and east.\n",
-          Crocodiles::ready),
+          "The same murky water, grime and glowing fungi. Tunnels lead west and east.\n", Crocodiles::ready),
     sewer("sewers of orlan - strange funky water", "Sewers of Orlan - Strange Funky Water", "west, east",
-          "The same murky water, grime and glowing fungi. Tunnels lead west and east.\n",
-          Crocodiles::ready),
+          "The same murky water, grime and glowing fungi. Tunnels lead west and east.\n", Crocodiles::ready),
 }};
 
 const RoomRegion region{rows};

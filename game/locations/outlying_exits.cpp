@@ -3,18 +3,22 @@
 #include <string_view>
 
 #include "crime/crime.h"
-#include "locations/exits.h"
 #include "locations/exit_blocks.h"
+#include "locations/exits.h"
 #include "text/coloured_text.h"
 
 namespace {
 
 constexpr std::array<BlockedWay, 5> blocked{{
-    {"erstu hills - hilltop", "climb hillside", "The hillside is steep and covered in loose soil and rocks, making it too difficult to climb.\n", false},
-    {"erstu hills - copse of trees southeast end", "climb hillside", "The hillside is steep and covered in loose soil and rocks, making it too difficult to climb.\n", false},
+    {"erstu hills - hilltop", "climb hillside",
+     "The hillside is steep and covered in loose soil and rocks, making it too difficult to climb.\n", false},
+    {"erstu hills - copse of trees southeast end", "climb hillside",
+     "The hillside is steep and covered in loose soil and rocks, making it too difficult to climb.\n", false},
     {"erstu hills - ogans hilltop", "east", "You way east is blocked by huge boulders.\n", true},
     {"erstu hills - ogans hilltop", "ruins", "You can't find a way to get into the ruins.\n", true},
-    {"yarom beach - hidden cove", "southeast", "This way leads further along the beach, but someone has built lots of sand castles, you simply \ncan not get past them without destroying them.\n", false},
+    {"yarom beach - hidden cove", "southeast",
+     "This way leads further along the beach, but someone has built lots of sand castles, you simply \ncan not get past them without destroying them.\n",
+     false},
 }};
 
 ExitOutcome blocked_way(const ExitRow& row) { return refuse_blocked_way(row, blocked); }

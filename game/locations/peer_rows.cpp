@@ -983,7 +983,7 @@ constexpr PeerRow rows_of_their_own[] = {
 static_assert(std::size(rows_of_their_own) == 197);
 
 // The word a group's move takes, as the exit rows write it.
-constexpr std::string_view move_words[] = {"north", "northeast", "east", "southeast", "south", "southwest",
+constexpr std::string_view move_words[] = {"north", "northeast", "east", "southeast", "south",   "southwest",
                                            "west",  "northwest", "up",   "down",      "outside", "door"};
 static_assert(std::size(move_words) == static_cast<std::size_t>(PeerGroup::door) + 1);
 
@@ -1006,8 +1006,7 @@ std::map<MoveKey, std::string_view> move_destinations() {
 }
 
 // A listed move with no exit, or one whose check picks the room, would peer into nothing: it fails loudly.
-std::string_view destination(const std::map<MoveKey, std::string_view>& found, PeerGroup group,
-                             std::string_view room) {
+std::string_view destination(const std::map<MoveKey, std::string_view>& found, PeerGroup group, std::string_view room) {
   const auto it = found.find({group, room});
   if (it == found.end() || it->second.empty()) {
     throw std::logic_error("peer rows: no move " + std::string(move_words[static_cast<std::size_t>(group)]) +

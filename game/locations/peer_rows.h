@@ -6,7 +6,20 @@
 #include <string_view>
 
 // The twelve peer groups, each with its one direction word and its peer words.
-enum class PeerGroup : std::uint8_t { north, northeast, east, southeast, south, southwest, west, northwest, up, down, outside, door };
+enum class PeerGroup : std::uint8_t {
+  north,
+  northeast,
+  east,
+  southeast,
+  south,
+  southwest,
+  west,
+  northwest,
+  up,
+  down,
+  outside,
+  door
+};
 
 // `move`: the room the group's movement words reach from the row's room; `own`: another room.
 enum class PeerTarget : std::uint8_t { move, own };

@@ -37,8 +37,8 @@ constexpr std::string_view keys_without_rooms[] = {
 
 // The regions whose rooms are not registered yet; a peer into them is refused until they are built.
 constexpr std::string_view regions_to_come[] = {
-    "esu trading post", "esu catacombs",  "esora",         "alysi",         "yarom",        "dengin",
-    "players house", "tenate-alysi",  "erstu hills",  "yekom swamp",  "tenate-esora"};
+    "esu trading post", "esu catacombs", "esora",       "alysi",       "yarom",       "dengin",
+    "players house",    "tenate-alysi",  "erstu hills", "yekom swamp", "tenate-esora"};
 
 bool to_come(std::string_view key) {
   for (std::string_view prefix : regions_to_come) {

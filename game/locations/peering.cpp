@@ -96,6 +96,7 @@ void peer_announce(std::string_view direction) {
 
 void peer_around() {
   if (world.command_line != "peer around" || world.location != "thornwick inn") return;
-  print("You peer around the inn and see a few patrons sitting at tables, a barmaid cleaning glasses \n"
-        "and a few lumberjacks chatting near the entrance. And an old man playing dice by himself at one table.\n");
+  print(
+      "You peer around the inn and see a few patrons sitting at tables, a barmaid cleaning glasses \n"
+      "and a few lumberjacks chatting near the entrance. And an old man playing dice by himself at one table.\n");
 }

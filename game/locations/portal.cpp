@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "locations/locations.h"
-#include "locations/room_model.h"
 #include "locations/locations_state.h"
+#include "locations/room_model.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"

@@ -1,6 +1,6 @@
 // What the road rooms do beyond their rows: the gates and the guard tower by the hour, the meadow, the lighthouse.
-#include "locations/locations_state.h"
 #include "locations/road_hooks.h"
+#include "locations/locations_state.h"
 
 #include <array>
 #include <string_view>
@@ -9,9 +9,9 @@
 #include "locations/locations.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -111,8 +111,9 @@ void gate_room_passage() {
 bool guard_tower_watch() {
   locations_state.guard_post_room = world.location;
   if (world.hidden == 2) {
-    print(dye_grey("A guard notices you in the shadows and nudges his fellow guard whilst pointing at you. \n"
-                   "You are forced out of hiding.\n"));
+    print(
+        dye_grey("A guard notices you in the shadows and nudges his fellow guard whilst pointing at you. \n"
+                 "You are forced out of hiding.\n"));
     world.hidden = 1;
   }
   return false;
@@ -131,21 +132,23 @@ std::string vast_meadow_title() {
 
 void vast_meadow_text() {
   if (locations_state.vast_meadow_waterlogged == 2) {
-    print("The road presses on southeast through the endless grassland, but here the land lies low\n"
-          "and wet. To the north the gentle river has overflown its banks, and its water has spread\n"
-          "across the meadow in a wide, still sheet that mirrors the sky. The grass stands half\n"
-          "drowned, and the summer scents are heavy with mud.\n"
-          "The meadow is waterlogged, you will have to swim to continue to the southeast. Beneath the\n"
-          "water you can still make out old hoofprints and the ruts of wagon wheels, running on to\n"
-          "the southeast where the road rises out of the flood. The way back northwest is dry.\n");
+    print(
+        "The road presses on southeast through the endless grassland, but here the land lies low\n"
+        "and wet. To the north the gentle river has overflown its banks, and its water has spread\n"
+        "across the meadow in a wide, still sheet that mirrors the sky. The grass stands half\n"
+        "drowned, and the summer scents are heavy with mud.\n"
+        "The meadow is waterlogged, you will have to swim to continue to the southeast. Beneath the\n"
+        "water you can still make out old hoofprints and the ruts of wagon wheels, running on to\n"
+        "the southeast where the road rises out of the flood. The way back northwest is dry.\n");
     return;
   }
-  print("The road presses on southeast through endless grassland that rolls away under a wide sky.\n"
-        "To the north a gentle river winds from east to west, its water glinting between the reeds\n"
-        "on its banks. The air is full of the scents of summer: warm grass, clover and wildflowers,\n"
-        "and the hum of bees. Old hoofprints are pressed into the ground beside the road, and the\n"
-        "ruts of countless wagon wheels run deep along it, worn by the caravans that have passed\n"
-        "this way for many years. The road leads back northwest and on to the southeast.\n");
+  print(
+      "The road presses on southeast through endless grassland that rolls away under a wide sky.\n"
+      "To the north a gentle river winds from east to west, its water glinting between the reeds\n"
+      "on its banks. The air is full of the scents of summer: warm grass, clover and wildflowers,\n"
+      "and the hum of bees. Old hoofprints are pressed into the ground beside the road, and the\n"
+      "ruts of countless wagon wheels run deep along it, worn by the caravans that have passed\n"
+      "this way for many years. The road leads back northwest and on to the southeast.\n");
 }
 
 void reset_vast_meadow() { locations_state.vast_meadow_waterlogged = 1; }
@@ -153,12 +156,14 @@ void reset_vast_meadow() { locations_state.vast_meadow_waterlogged = 1; }
 void lighthouse_by_the_hour() {
   const int hour = calendar.clock_hours;
   if (hour <= 8 || hour >= 21) {
-    print("To the southeast, over the darkness of\n"
-          "the sea you the bright light of a lighthouse, illuminating the surface of the sea and surrounding rocks \n"
-          "all the way to the nearby shore to the south.\n");
+    print(
+        "To the southeast, over the darkness of\n"
+        "the sea you the bright light of a lighthouse, illuminating the surface of the sea and surrounding rocks \n"
+        "all the way to the nearby shore to the south.\n");
   } else {
-    print("To the southeast you can see a \n"
-          "lighthouse on a small rocky outcropping from the sea, its light off for now as the sunlight gazes \n"
-          "across the sea.\n");
+    print(
+        "To the southeast you can see a \n"
+        "lighthouse on a small rocky outcropping from the sea, its light off for now as the sunlight gazes \n"
+        "across the sea.\n");
   }
 }

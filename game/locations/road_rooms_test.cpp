@@ -9,19 +9,18 @@
 
 #include "crime/crime.h"
 #include "crime/stealth.h"
-#include "locations/locations_state.h"
-#include "world/creatures.h"
 #include "locations/exits.h"
+#include "locations/gate_guards.h"
 #include "locations/locations.h"
+#include "locations/locations_state.h"
 #include "locations/road_hooks.h"
 #include "locations/room_model.h"
-#include "locations/route_checks.h"
 #include "locations/room_test_support.h"
+#include "locations/route_checks.h"
 #include "mapper_link/mapper_link.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "time/daily_refresh.h"
-#include "locations/gate_guards.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -32,13 +31,13 @@ namespace {
 using room_text::exits_line;
 using room_text::has;
 using room_text::split;
-using room_text::title_of;
 using room_text::title_line;
+using room_text::title_of;
 
-constexpr std::array<std::string_view, 8> road_zones{
-    "thornwick caravan route",   "tenate caravan route",       "orlan caravan route",
-    "orlan-yarom caravan route", "yarom caravan route",        "orlan-dengin caravan route",
-    "tenate-esora caravan route", "tenate-alysi caravan route"};
+constexpr std::array<std::string_view, 8> road_zones{"thornwick caravan route",    "tenate caravan route",
+                                                     "orlan caravan route",        "orlan-yarom caravan route",
+                                                     "yarom caravan route",        "orlan-dengin caravan route",
+                                                     "tenate-esora caravan route", "tenate-alysi caravan route"};
 
 bool road_room(const RoomRow& row) {
   return std::find(road_zones.begin(), road_zones.end(), row.zone) != road_zones.end();
@@ -114,7 +113,8 @@ const std::set<std::string_view> unreachable{
 
 TEST_F(RoadRooms, EveryRoadRoomIsReachedFromTheEdgeOfTheWoods) {
   const auto seen = room_text::rooms_reached({"edge of thornwick woods"}, {Mover::routes});
-  for (const RoomRow* row : road_rooms()) EXPECT_EQ(seen.contains(row->key), !unreachable.contains(row->key)) << row->key;
+  for (const RoomRow* row : road_rooms())
+    EXPECT_EQ(seen.contains(row->key), !unreachable.contains(row->key)) << row->key;
 }
 
 // The printed exits and the rows were written apart; every printed way has a row of some mover, but for these.
@@ -248,8 +248,9 @@ TEST_F(RoadRooms, HiddenPlayersAreSeenAtTheTowerAndTheGatesButNotAtEsuNorth) {
   EXPECT_TRUE(has(console.text_in(8), "You are forced out of hiding."));
   world.hidden = 2;
   text = show("thornwick caravan route - esu west gate", 3);
-  EXPECT_TRUE(has(text, ">\nA guard notices you in the shadows and nudges his fellow guard whilst pointing at you.\n"
-                        "You are forced out of hiding.\n"));
+  EXPECT_TRUE(has(text,
+                  ">\nA guard notices you in the shadows and nudges his fellow guard whilst pointing at you.\n"
+                  "You are forced out of hiding.\n"));
   EXPECT_EQ(world.hidden, 1);
   world.hidden = 2;
   show("tenate caravan route - esu north gate", 12);

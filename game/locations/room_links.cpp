@@ -11,8 +11,10 @@ static_assert(sizeof(RoomLinks) == 2 * sizeof(void (*)()));
 
 void note_unset_room_links(UnsetLinks& unset) {
   const RoomLinks& links = room_links();
-  note_unset("room_links", {
-      BRV_LINK(links, show_weather_of_day),
-      BRV_LINK(links, character_created),
-  }, unset);
+  note_unset("room_links",
+             {
+                 BRV_LINK(links, show_weather_of_day),
+                 BRV_LINK(links, character_created),
+             },
+             unset);
 }

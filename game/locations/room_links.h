@@ -5,7 +5,7 @@
 
 struct RoomLinks {
   void (*show_weather_of_day)() = nullptr;  // the sky's look draws the day's weather when none is shown yet
-  bool (*character_created)() = nullptr;     // the airlock opens only once the character is made
+  bool (*character_created)() = nullptr;    // the airlock opens only once the character is made
 };
 
 RoomLinks& room_links();

@@ -151,9 +151,7 @@ void print_marked_up(std::string_view text) {
   }
 }
 
-void print_room_title(std::string_view title) {
-  print(dye_light_blue("["), dye_purple(title), dye_light_blue("]\n"));
-}
+void print_room_title(std::string_view title) { print(dye_light_blue("["), dye_purple(title), dye_light_blue("]\n")); }
 
 void print_exits_line(std::string_view names) {
   print(dye_light_blue("<"), dye_light_purple("Exits: "));

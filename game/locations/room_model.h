@@ -8,7 +8,6 @@
 
 #include "combat/combat.h"
 
-
 using RoomRoutine = void (*)();
 
 // One arrival step: the family roll := rand() % roll_sides (none when 0), the spawner, the arrival handler,
@@ -52,28 +51,28 @@ struct RoomRow {
   std::string_view key = {};
   std::string_view zone = {};
   std::string_view title = {};
-  int inside = 0;                 // 1 outdoors, 2 indoors, 0 not set
+  int inside = 0;  // 1 outdoors, 2 indoors, 0 not set
   std::string_view flags = "y----";
   char unread = '-';
-  int respawn_index = 0;                 // the town the player comes back to; 0 not set
-  std::string_view jurisdiction = {};    // the town whose law applies; "" not set
+  int respawn_index = 0;               // the town the player comes back to; 0 not set
+  std::string_view jurisdiction = {};  // the town whose law applies; "" not set
   std::string_view exits = {};         // as printed, ", " between names
   std::string_view registered = {};    // "" = as printed; "-" = registers nothing
   std::array<ArrivalStep, max_arrival_steps> arrivals{};
   std::string_view description = {};
-  std::string_view hints = {};         // printed while help texts are on
+  std::string_view hints = {};  // printed while help texts are on
   std::string_view hints_always = {};
-  bool hiding_refused = false;    // brings a hidden player out of hiding
-  bool strong_light_only = false; // only "normal" and "magical" light the dark variant
+  bool hiding_refused = false;           // brings a hidden player out of hiding
+  bool strong_light_only = false;        // only "normal" and "magical" light the dark variant
   std::string_view exits_sentence = {};  // a whole light purple sentence in place of the names
   bool no_exits_line = false;
-  RoomRoutine state = nullptr;      // further room state, after the flags
-  RoomRoutine describe = nullptr;   // right after the description, before the exits line
-  RoomSpecial special = nullptr;    // after the exits line and hints, before registration and arrivals
-  RoomTitle title_for = nullptr;    // in place of `title`
-  bool dark_registers_exits = false;   // in the dark the exits are registered all the same
-  std::string_view dark_exits = {};    // the grey text of the dark exits line; "" = "You can't see"
-  std::string_view dark_text = {};     // marked-up text of the titled dark form in place of the senses line
+  RoomRoutine state = nullptr;        // further room state, after the flags
+  RoomRoutine describe = nullptr;     // right after the description, before the exits line
+  RoomSpecial special = nullptr;      // after the exits line and hints, before registration and arrivals
+  RoomTitle title_for = nullptr;      // in place of `title`
+  bool dark_registers_exits = false;  // in the dark the exits are registered all the same
+  std::string_view dark_exits = {};   // the grey text of the dark exits line; "" = "You can't see"
+  std::string_view dark_text = {};    // marked-up text of the titled dark form in place of the senses line
   RoomRoutine after_arrivals = nullptr;
   // The form of the villages and wilds: day and night texts after the description, persons placed by day in the
   // branch that prints the day text (sent to `night_place` by night) or at every showing, and fixtures printed
@@ -86,8 +85,8 @@ struct RoomRow {
   PlacedPersons always = {};
   std::array<RoomRoutine, 3> fixtures = {};
   bool fixtures_before_hours = false;  // the fixtures come between the description and the hour's text
-  int save_allowed = 0;  // 1 or 2; 0 not set
-  int holy_place = 0;    // 1 or 2; 0 not set
+  int save_allowed = 0;                // 1 or 2; 0 not set
+  int holy_place = 0;                  // 1 or 2; 0 not set
   DarkForm dark_form = DarkForm::model;
   std::string_view (*exits_for)() = nullptr;  // the exits of the moment, printed and registered
 };

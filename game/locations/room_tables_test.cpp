@@ -12,8 +12,7 @@
 namespace {
 
 // The regions whose rooms come with later work; their exit rows are here already. Drop a prefix once its rooms exist.
-constexpr std::string_view regions_to_come[] = {
-    "esora farmhouse", "yarom farmhouse"};
+constexpr std::string_view regions_to_come[] = {"esora farmhouse", "yarom farmhouse"};
 
 bool known_or_to_come(std::string_view key) {
   if (find_room(key)) return true;

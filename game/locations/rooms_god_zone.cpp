@@ -73,38 +73,34 @@ constexpr std::array<RoomRow, 10> rows{{
      .title = "The Void",
      .flags = "yn---",
      .exits = "respawn, end",
-     .description =
-         "Swirling mists surround you. You see almost nothing and feel almost nothing, only a faint\n"
-         "pull and push from every direction at once. Slowly a shimmer of light grows into a vortex\n"
-         "of colours and shapes, and two paths open before you: one leads back to respawn in the\n"
-         "world of the living, the other ends your journey here.\n"},
+     .description = "Swirling mists surround you. You see almost nothing and feel almost nothing, only a faint\n"
+                    "pull and push from every direction at once. Slowly a shimmer of light grows into a vortex\n"
+                    "of colours and shapes, and two paths open before you: one leads back to respawn in the\n"
+                    "world of the living, the other ends your journey here.\n"},
     {.key = "room1",
      .zone = god_zone,
      .title = "God Room Areas - Room One",
      .flags = "yn---",
      .registered = "east, north, northwest",
-     .description =
-         "This is the first of four rooms created for testing. The developer commands are available\n"
-         "from these rooms.\n",
+     .description = "This is the first of four rooms created for testing. The developer commands are available\n"
+                    "from these rooms.\n",
      .exits_sentence = "Exits: east or north or northwest."},
     {.key = "arena of doom",
      .zone = god_zone,
      .title = "Arena of Doom",
      .flags = "yny--",
      .exits = "southeast",
-     .description =
-         "A vast arena opens around you. Its walls are carved with monsters and mythical creatures\n"
-         "in a dark material that bends the light, and the smooth black floor swallows every sound.\n"
-         "In the centre stands a dark pedestal, faint runes glowing on its sides. Here warriors are\n"
-         "tested beyond their limits.\n"},
+     .description = "A vast arena opens around you. Its walls are carved with monsters and mythical creatures\n"
+                    "in a dark material that bends the light, and the smooth black floor swallows every sound.\n"
+                    "In the centre stands a dark pedestal, faint runes glowing on its sides. Here warriors are\n"
+                    "tested beyond their limits.\n"},
     {.key = "room2",
      .zone = god_zone,
      .title = "God Room Box Area - Room Two",
      .flags = "yn---",
      .registered = "west, north",
-     .description =
-         "Walls of mist recede as you approach them. Alone in the centre of the room stands a {a: box }\n"
-         "that looks as though it could be climbed.\n",
+     .description = "Walls of mist recede as you approach them. Alone in the centre of the room stands a {a: box }\n"
+                    "that looks as though it could be climbed.\n",
      .exits_sentence = "Exits: west or north.",
      .special = room2_walk_ins},
     {.key = "room3",
@@ -112,9 +108,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .title = "God Zone - Room Three",
      .flags = "yy---",
      .exits = "west, south",
-     .description =
-         "This is the northeast corner, where a ferry, or something else using the timer function,\n"
-         "belongs.\n",
+     .description = "This is the northeast corner, where a ferry, or something else using the timer function,\n"
+                    "belongs.\n",
      .strong_light_only = true,
      .special = room3_walk_ins},
     {.key = "room4",
@@ -129,19 +124,17 @@ constexpr std::array<RoomRow, 10> rows{{
      .title = "God Zone - Room Five",
      .flags = "nn---",
      .registered = "-",
-     .description =
-         "Numbers in every colour flicker in the air around you. Here you can choose your stats and\n"
-         "make your character your own by typing {y:char}. You could also type reset.\n",
+     .description = "Numbers in every colour flicker in the air around you. Here you can choose your stats and\n"
+                    "make your character your own by typing {y:char}. You could also type reset.\n",
      .no_exits_line = true},
     {.key = "god shoreline",
      .zone = god_zone,
      .title = "God Zone - The God Shoreline",
      .flags = "yn---",
      .exits = "ferry, portal",
-     .description =
-         "A beach of fine golden sand glitters in the bright sunlight. To the north a sea of mist\n"
-         "rolls against the shore, where a ferry waits at the waterline; in the opposite direction a\n"
-         "portal glows.\n"},
+     .description = "A beach of fine golden sand glitters in the bright sunlight. To the north a sea of mist\n"
+                    "rolls against the shore, where a ferry waits at the waterline; in the opposite direction a\n"
+                    "portal glows.\n"},
     {.key = "mystical ferry",
      .zone = god_zone,
      .title = "God Zone - Mystical Ferry",

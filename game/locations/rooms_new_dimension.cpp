@@ -31,12 +31,11 @@ constexpr std::array<RoomRow, 1> rows{{
      .flags = "----n",
      .exits = "continue",
      .registered = "-",
-     .description =
-         "You wake lying on short green grass beneath a clear blue sky, the sun standing high above\n"
-         "you and birds wheeling overhead. Everything you carried is gone. Around a circular green\n"
-         "stand buildings of wood and stone, smoke curling lazily from their chimneys, and somewhere\n"
-         "nearby a dog barks. You get up, brush the grass from your clothes and take in this strange\n"
-         "new world.\n",
+     .description = "You wake lying on short green grass beneath a clear blue sky, the sun standing high above\n"
+                    "you and birds wheeling overhead. Everything you carried is gone. Around a circular green\n"
+                    "stand buildings of wood and stone, smoke curling lazily from their chimneys, and somewhere\n"
+                    "nearby a dog barks. You get up, brush the grass from your clothes and take in this strange\n"
+                    "new world.\n",
      .state = new_dimension_state,
      .special = arrival_message},
 }};

@@ -149,12 +149,11 @@ constexpr std::array<RoomRow, 19> rows{{
          "station. In one corner a pulsating red {lr:portal} hums, a holographic {y:skip} sign hovering above\n"
          "it.\n"
          "What will you do?\n",
-     .hints_always =
-         "{e:Type in }{y:?help}{e: or }{y:?manual}{e: for more information.\n}"
-         "{e:To save your game type }{y:save}{e:, to end your game type }{y:end}{e:.\n}"
-         "{lr:If you would like to skip the space station starter stage type }{y:skip}"
-         "{lr:, this command will only work here.\n}"
-         "{lr:Only reccomended for experienced players as this will give you a tougher start.\n}",
+     .hints_always = "{e:Type in }{y:?help}{e: or }{y:?manual}{e: for more information.\n}"
+                     "{e:To save your game type }{y:save}{e:, to end your game type }{y:end}{e:.\n}"
+                     "{lr:If you would like to skip the space station starter stage type }{y:skip}"
+                     "{lr:, this command will only work here.\n}"
+                     "{lr:Only reccomended for experienced players as this will give you a tougher start.\n}",
      .state = airlock_state},
     {.key = "docking bay",
      .zone = first_floor,
@@ -162,11 +161,10 @@ constexpr std::array<RoomRow, 19> rows{{
      .inside = 2,
      .flags = "yn---",
      .exits = "east",
-     .description =
-         "A vast chamber of gleaming metal walls swallows the echo of your footsteps. To the west\n"
-         "the main {b:airlock} dominates the wall between tall windows onto the stars, ringed by\n"
-         "blinking control {b:panels}. Guide lights run along magnetic tracks in the floor, and robotic\n"
-         "arms and cranes hang motionless overhead. A wide cargo doorway opens to the east.\n",
+     .description = "A vast chamber of gleaming metal walls swallows the echo of your footsteps. To the west\n"
+                    "the main {b:airlock} dominates the wall between tall windows onto the stars, ringed by\n"
+                    "blinking control {b:panels}. Guide lights run along magnetic tracks in the floor, and robotic\n"
+                    "arms and cranes hang motionless overhead. A wide cargo doorway opens to the east.\n",
      .hints = "{e:You can }{y:look <blue text>}{e: to learn more about objects. Not all interactive items are "
               "coloured!\n}"
               "{e:You can also }{y:look}{e: in any area to refresh the room description.\n}"},
@@ -177,10 +175,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "yn---",
      .exits = "north, east, south, west",
      .arrivals = {space_rat_follows},
-     .description =
-         "A silent junction of corridors. The doors of the docking bay stand idle to the west, the\n"
-         "armoury lies to the north and the medical bay to the south, while the corridor runs on\n"
-         "east into the depths of the station.\n",
+     .description = "A silent junction of corridors. The doors of the docking bay stand idle to the west, the\n"
+                    "armoury lies to the north and the medical bay to the south, while the corridor runs on\n"
+                    "east into the depths of the station.\n",
      .hints = "{e:You can }{y:attack <creature>}{e: or use the shorter version }{y:att <creature>}"
               "{e: to initiate combat.\n}"
               "{e:When you have items try the commands }{y:swap}{e: to swap hands, or try }{y:drop <item>}"
@@ -191,9 +188,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .inside = 2,
      .flags = "yn---",
      .exits = "south",
-     .description =
-         "Half-empty racks and shelves line the walls of the armoury, lit by a dim, flickering\n"
-         "light. Dust settles slowly on everything that was left behind.\n",
+     .description = "Half-empty racks and shelves line the walls of the armoury, lit by a dim, flickering\n"
+                    "light. Dust settles slowly on everything that was left behind.\n",
      .hints = "{e:You can }{y:get <item>}{e: to pick up an item.\n}"
               "{e:You need to be holding an item in your main or offhand, then type }{y:repair <item>}"
               "{e: to repair it.\n}",
@@ -205,9 +201,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .inside = 2,
      .flags = "yn---",
      .exits = "north",
-     .description =
-         "A compact, high-tech medical bay bathed in a soft blue glow; its holographic displays\n"
-         "stand idle.\n",
+     .description = "A compact, high-tech medical bay bathed in a soft blue glow; its holographic displays\n"
+                    "stand idle.\n",
      .describe = medical_bay_details,
      .special = medical_bay_hints},
     {.key = "western corridor",
@@ -217,10 +212,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "yn---",
      .exits = "east, west",
      .arrivals = {space_rats(3)},
-     .description =
-         "A broad, brightly lit corridor, its floor scuffed by years of boots and cargo. Signs point\n"
-         "west to the docking bay. A broken {b:hologram} flickers against one wall, showing a person\n"
-         "dressed in the clothes of another era.\n",
+     .description = "A broad, brightly lit corridor, its floor scuffed by years of boots and cargo. Signs point\n"
+                    "west to the docking bay. A broken {b:hologram} flickers against one wall, showing a person\n"
+                    "dressed in the clothes of another era.\n",
      .hints_always = "{e:To restore or boost balance in combat try }{y:parry}{e: and then }{y:jab}"
                      "{e:. Many combinations exist.\n}"
                      "{e:You can }{y:look <blue thing>}{e: to look at it.\n}"},
@@ -231,9 +225,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "yn---",
      .exits = "east, west",
      .arrivals = {space_rats(3)},
-     .description =
-         "The corridor narrows here and the air grows dimmer and cooler. Information screens flicker\n"
-         "along the walls, marking the passage from the outer station to its inner rings.\n",
+     .description = "The corridor narrows here and the air grows dimmer and cooler. Information screens flicker\n"
+                    "along the walls, marking the passage from the outer station to its inner rings.\n",
      .hints = "{e:You can type }{y:stats}{e: or }{y:skills}{e: to see more information on your character.\n}"
               "{e:Satoshi is the currency of the game, it is automatically added to your wealth when it drops.\n}",
      .special = middle_corridor_medipack},
@@ -244,9 +237,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "yn---",
      .exits = "east, west",
      .arrivals = {space_rats(2)},
-     .description =
-         "The corridor opens towards the living quarters. Faded posters cling to the walls, the\n"
-         "light is softer, and old, lived-in scents linger in the air.\n",
+     .description = "The corridor opens towards the living quarters. Faded posters cling to the walls, the\n"
+                    "light is softer, and old, lived-in scents linger in the air.\n",
      .hints = "{e:Stamina & mind state is important, you can }{y:short rest}{e: or }{y:long rest}"
               "{e: to restore stamina & lower mind state.\n}"
               "{e:Type }{y:stow help}{e: to see a useful command.\n}"},
@@ -257,9 +249,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "yn---",
      .exits = "north, east, west",
      .arrivals = {space_rats(2)},
-     .description =
-         "A bright crossroads hung with directional signs: east leads deeper into the core of the\n"
-         "station, north towards views unknown.\n",
+     .description = "A bright crossroads hung with directional signs: east leads deeper into the core of the\n"
+                    "station, north towards views unknown.\n",
      .hints = "{e:Read the }{lr:downloadable manual}{e: for more details on the game and commands.\n}"
               "{e:Type }{y:save}{e: or }{y:load}{e: to save or load your game.\n}"},
     {.key = "passageway to observation area",
@@ -269,10 +260,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "yn---",
      .exits = "north, south",
      .arrivals = {space_rat_follows},
-     .description =
-         "Thick reinforced glass walls this passage, showing the depths of space and relics of\n"
-         "humanity's long voyages. One {b:artifact} catches your eye: an ornate statue from some\n"
-         "forgotten mission.\n",
+     .description = "Thick reinforced glass walls this passage, showing the depths of space and relics of\n"
+                    "humanity's long voyages. One {b:artifact} catches your eye: an ornate statue from some\n"
+                    "forgotten mission.\n",
      .hints = "{e:Use your arrow keys (up, down, left, right) to quickly bring back things you have previously "
               "typed.\n}"
               "{e:Sell loot dropped from monsters to raise your funds.\n}"},
@@ -282,10 +272,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .inside = 2,
      .flags = "yn---",
      .exits = "south",
-     .description =
-         "A grand chamber lit only by starlight pouring through panoramic windows. The only way out\n"
-         "leads south. A holographic {b:clock} floats against one wall, still keeping the\n"
-         "time. ",
+     .description = "A grand chamber lit only by starlight pouring through panoramic windows. The only way out\n"
+                    "leads south. A holographic {b:clock} floats against one wall, still keeping the\n"
+                    "time. ",
      .describe = observation_area_mohrt,
      .special = observation_area_clock},
     {.key = "temporal history corridor early",
@@ -295,9 +284,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "west, southeast",
      .arrivals = {space_rats(2), space_goblins(2)},
-     .description =
-         "Here begins the story of humanity's research into time. Schematics of the first temporal\n"
-         "devices cover the walls, and the low hum of early machines still fills the corridor.\n",
+     .description = "Here begins the story of humanity's research into time. Schematics of the first temporal\n"
+                    "devices cover the walls, and the low hum of early machines still fills the corridor.\n",
      .hints = "{e:You can }{y:hide}{e: almost anywhere.}"
               "{e:\nArmour and being close to, or in melee range when in combat will give you a penalty when "
               "trying to hide.\n}"},
@@ -322,9 +310,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "north, southwest",
      .arrivals = {space_rats(3), space_goblins(2)},
-     .description =
-         "A gallery of breakthroughs. The {b:walls} are alive with slowly turning models of time loops;\n"
-         "it was here that the first small jumps through time were made.\n",
+     .description = "A gallery of breakthroughs. The {b:walls} are alive with slowly turning models of time loops;\n"
+                    "it was here that the first small jumps through time were made.\n",
      .hints = "{e:Time is a factor. As you do things time will pass, if you go too long without sleep \nyou will "
               "start to suffer stamina penalties.\n}"
               "{e:In the space station you can sleep at Mohrts location.\n}"},
@@ -335,9 +322,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "northeast, west",
      .arrivals = {space_rats(3), space_goblins(3)},
-     .description =
-         "The pinnacle of time travel: real {b:time machines} stand on display like holy relics, wrapped\n"
-         "in a shimmer of temporal energy.\n",
+     .description = "The pinnacle of time travel: real {b:time machines} stand on display like holy relics, wrapped\n"
+                    "in a shimmer of temporal energy.\n",
      .hints = "{e:You can turn the health, stamina, mana bars with the commands }{y:combat bars on}{e: or }"
               "{y:combat bars off}{e:.\n}"},
     {.key = "junction of time",
@@ -347,9 +333,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "east, south, west",
      .arrivals = {space_rats(2), space_goblins(2)},
-     .description =
-         "A nexus of passages. West lie the chronal research labs, east the temporal history\n"
-         "corridor, and to the south a passage leads towards a distant lift.\n",
+     .description = "A nexus of passages. West lie the chronal research labs, east the temporal history\n"
+                    "corridor, and to the south a passage leads towards a distant lift.\n",
      .hints = "{e:You can change the way the command prompt is displayed, giving it more space, \ntype }"
               "{y:display 1}{e: or }{y:display 2}{e:.\n}"
               "{e:When you are holding an item use the command }{y:appraise <item>}"
@@ -361,9 +346,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "east",
      .arrivals = {space_goblins(3), space_rat_follows},
-     .description =
-         "Dust lies thick on the idle benches of these labs, and the temporal displays are dark. A\n"
-         "shadowed passage leads east, back to the junction.\n",
+     .description = "Dust lies thick on the idle benches of these labs, and the temporal displays are dark. A\n"
+                    "shadowed passage leads east, back to the junction.\n",
      .hints = "{e:When you have a foraging pouch you can use the }{y:forage}"
               "{e: command to find herbs that\ncan be used to make potions with.\n}"
               "{e:You can also }{y:appraise herbs}{e: to discover the quality of your crushed or powdered herbs.\n}"},
@@ -374,9 +358,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "north, south",
      .arrivals = {space_goblins(3), space_rats(2)},
-     .description =
-         "A quiet corridor between the junction and the lift. Set into one wall is an advanced\n"
-         "utility {b:cabinet}, locked tight; it might hold temporal equipment, or supplies.\n",
+     .description = "A quiet corridor between the junction and the lift. Set into one wall is an advanced\n"
+                    "utility {b:cabinet}, locked tight; it might hold temporal equipment, or supplies.\n",
      .hints_always = "{e:You can }{y:pick cabinet}{e: with a lockpick in one of your hands. \nAnd then }"
                      "{y:open cabinet}{e: to open the cabinet,\n}"
                      "{e:Wearing armour makes lockpicking more difficult.\n}",
@@ -389,10 +372,9 @@ constexpr std::array<RoomRow, 19> rows{{
      .exits = "north, lift",
      .registered = "north, south",
      .arrivals = {space_goblins(2)},
-     .description =
-         "A quiet landing before the lift. Once the lift could travel between floors and through\n"
-         "time alike; its temporal mechanics are broken now. Goblin scratch marks and trinkets\n"
-         "litter its base.\n"},
+     .description = "A quiet landing before the lift. Once the lift could travel between floors and through\n"
+                    "time alike; its temporal mechanics are broken now. Goblin scratch marks and trinkets\n"
+                    "litter its base.\n"},
 }};
 
 const RoomRegion region{rows};

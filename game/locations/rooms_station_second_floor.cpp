@@ -109,9 +109,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .flags = "yn--y",
      .exits = "north, lift",
      .registered = "-",
-     .description =
-         "A dimly lit corridor stretches away from the lift nexus. It is a place of passing through,\n"
-         "where the faint whisper of the lift is the only sound.",
+     .description = "A dimly lit corridor stretches away from the lift nexus. It is a place of passing through,\n"
+                    "where the faint whisper of the lift is the only sound.",
      .describe = landing_mohrt,
      .special = landing_arrivals},
     {.key = "flickering hallway",
@@ -120,56 +119,50 @@ constexpr std::array<RoomRow, 21> rows{{
      .flags = "yn--y",
      .exits = "north, south",
      .arrivals = {space_orks(3), space_rat_follows},
-     .description =
-         "The lights of this corridor north of the lift nexus flicker on and off at random, and the\n"
-         "walls are scored with the scratches of tools. The passage south leads back to the lifts.\n"},
+     .description = "The lights of this corridor north of the lift nexus flicker on and off at random, and the\n"
+                    "walls are scored with the scratches of tools. The passage south leads back to the lifts.\n"},
     {.key = "hallway to junction of directions",
      .zone = second_floor,
      .title = "Hallway to Junction of Directions",
      .flags = "yn--y",
      .exits = "north, south",
      .arrivals = {space_orks(3), space_rat_follows},
-     .description =
-         "A narrow, dim hallway hung with old, faded posters and signs. It runs between the\n"
-         "flickering hallway and the junction beyond, and you cannot shake the feeling of being\n"
-         "watched.\n"},
+     .description = "A narrow, dim hallway hung with old, faded posters and signs. It runs between the\n"
+                    "flickering hallway and the junction beyond, and you cannot shake the feeling of being\n"
+                    "watched.\n"},
     {.key = "junction of directions",
      .zone = second_floor,
      .title = "Junction of Directions",
      .flags = "yn--y",
      .exits = "east, south, west",
      .arrivals = {space_orks(2)},
-     .description =
-         "A dusty, abandoned junction under erratic lights. Signs point south to the lift, west to\n"
-         "the habitat areas and east to the temporal observation corridor.\n"},
+     .description = "A dusty, abandoned junction under erratic lights. Signs point south to the lift, west to\n"
+                    "the habitat areas and east to the temporal observation corridor.\n"},
     {.key = "first hallway",
      .zone = second_floor,
      .title = "First Hallway",
      .flags = "yn--y",
      .exits = "north, east",
      .arrivals = {space_orks(3)},
-     .description =
-         "A silent hallway runs past a row of sealed doors. To the east the passage opens into the\n"
-         "junction.\n"},
+     .description = "A silent hallway runs past a row of sealed doors. To the east the passage opens into the\n"
+                    "junction.\n"},
     {.key = "second hallway",
      .zone = second_floor,
      .title = "Second Hallway",
      .flags = "yn--y",
      .exits = "north, east, south",
      .arrivals = {space_orks(2)},
-     .description =
-         "The walls here are torn open and debris is strewn across the floor, the work of rampaging\n"
-         "space orks. A smell of burnt metal lingers. The eastern passage leads towards the crew\n"
-         "chambers.\n"},
+     .description = "The walls here are torn open and debris is strewn across the floor, the work of rampaging\n"
+                    "space orks. A smell of burnt metal lingers. The eastern passage leads towards the crew\n"
+                    "chambers.\n"},
     {.key = "third hallway",
      .zone = second_floor,
      .title = "Third Hallway",
      .flags = "yn--y",
      .exits = "east, south, west",
      .arrivals = {space_orks(3)},
-     .description =
-         "The lights burn steadier in this hallway. Rooms open to the west, where the kitchens lie,\n"
-         "and to the east, towards the communal rooms.\n"},
+     .description = "The lights burn steadier in this hallway. Rooms open to the west, where the kitchens lie,\n"
+                    "and to the east, towards the communal rooms.\n"},
     {.key = "habitat area",
      .zone = second_floor,
      .title = "Habitat Area",
@@ -177,19 +170,17 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "west",
      .registered = "west, northeast",
      .arrivals = {space_orks(3), space_rats(2)},
-     .description =
-         "A silent living area of crew bedrooms, their doors sealed long ago. Only one {b:door} still\n"
-         "stands open.\n"},
+     .description = "A silent living area of crew bedrooms, their doors sealed long ago. Only one {b:door} still\n"
+                    "stands open.\n"},
     {.key = "crew members room",
      .zone = second_floor,
      .title = "Crew Members Room ",
      .flags = "yn--y",
      .exits = "door",
      .registered = "southwest",
-     .description =
-         "An abandoned crew cabin under a film of dust. A stiff smart bunk stands against one wall\n"
-         "beneath a personal screen that has long gone\n"
-         "dark.",
+     .description = "An abandoned crew cabin under a film of dust. A stiff smart bunk stands against one wall\n"
+                    "beneath a personal screen that has long gone\n"
+                    "dark.",
      .describe = crew_room_blaster},
     {.key = "communal area",
      .zone = second_floor,
@@ -197,47 +188,42 @@ constexpr std::array<RoomRow, 21> rows{{
      .flags = "yn--y",
      .exits = "west",
      .arrivals = {space_orks(3)},
-     .description =
-         "A high-tech rest area east of the third hallway. Holographic {b:displays} glow above furniture\n"
-         "that still adjusts itself to absent bodies, and interactive tables wait silently for a\n"
-         "crew that is gone.\n"},
+     .description = "A high-tech rest area east of the third hallway. Holographic {b:displays} glow above furniture\n"
+                    "that still adjusts itself to absent bodies, and interactive tables wait silently for a\n"
+                    "crew that is gone.\n"},
     {.key = "canteen area",
      .zone = second_floor,
      .title = "Canteen Area",
      .flags = "yn--y",
      .exits = "east",
      .arrivals = {space_orks(3)},
-     .description =
-         "Tables lie scattered about this canteen west of the third hallway, meals left unfinished\n"
-         "on them. On one table a small black box projects a {b:hologram} of a warrior moving back and\n"
-         "forth, sword in hand.\n"},
+     .description = "Tables lie scattered about this canteen west of the third hallway, meals left unfinished\n"
+                    "on them. On one table a small black box projects a {b:hologram} of a warrior moving back and\n"
+                    "forth, sword in hand.\n"},
     {.key = "entrance to observation",
      .zone = second_floor,
      .title = "Entrance to Observation",
      .flags = "yn--y",
      .exits = "west, northeast",
      .arrivals = {space_orks(2)},
-     .description =
-         "The entrance to the temporal observation corridor. A few screens still flicker with {b:images}\n"
-         "of other timelines.\n"},
+     .description = "The entrance to the temporal observation corridor. A few screens still flicker with {b:images}\n"
+                    "of other timelines.\n"},
     {.key = "corridor of time",
      .zone = second_floor,
      .title = "Corridor of Time",
      .flags = "yn--y",
      .exits = "north, southwest",
      .arrivals = {space_orks(3)},
-     .description =
-         "The walls of this corridor are lined with temporal {b:viewers\n}"
-         "that still half work, offering glimpses of pasts and futures.\n"},
+     .description = "The walls of this corridor are lined with temporal {b:viewers\n}"
+                    "that still half work, offering glimpses of pasts and futures.\n"},
     {.key = "temporal nexus",
      .zone = second_floor,
      .title = "Temporal Nexus",
      .flags = "yn--y",
      .exits = "northwest, south",
      .arrivals = {space_orks(3)},
-     .description =
-         "Advanced observation equipment fills the nexus, most of it damaged beyond repair. One\n"
-         "holographic {b:screen} still works.\n",
+     .description = "Advanced observation equipment fills the nexus, most of it damaged beyond repair. One\n"
+                    "holographic {b:screen} still works.\n",
      .special = nexus_reseed},
     {.key = "end of the line",
      .zone = second_floor,
@@ -245,46 +231,41 @@ constexpr std::array<RoomRow, 21> rows{{
      .flags = "yn--y",
      .exits = "west, southeast",
      .arrivals = {space_orks(2)},
-     .description =
-         "The observation corridor ends here among its most sophisticated tools, nearly all of them\n"
-         "broken. A few monitors still show fleeting images of temporal {b:phenomena}.\n"},
+     .description = "The observation corridor ends here among its most sophisticated tools, nearly all of them\n"
+                    "broken. A few monitors still show fleeting images of temporal {b:phenomena}.\n"},
     {.key = "paradox junction",
      .zone = second_floor,
      .title = "Paradox Junction",
      .flags = "yn--y",
      .exits = "north, east, west",
      .arrivals = {space_orks(3)},
-     .description =
-         "An abandoned junction. East lies the observation corridor, west the research chamber and\n"
-         "north the paradox management chamber.\n"},
+     .description = "An abandoned junction. East lies the observation corridor, west the research chamber and\n"
+                    "north the paradox management chamber.\n"},
     {.key = "paradox management chamber",
      .zone = second_floor,
      .title = "Paradox Management Chamber",
      .flags = "yn--y",
      .exits = "south",
      .arrivals = {space_orks(4)},
-     .description =
-         "This chamber has been wrecked with purpose: consoles smashed, walls scorched, screens and\n"
-         "data stores destroyed as if to hide what they held. The smell of burnt circuitry hangs in\n"
-         "the air. The passage south is the only way out.\n"},
+     .description = "This chamber has been wrecked with purpose: consoles smashed, walls scorched, screens and\n"
+                    "data stores destroyed as if to hide what they held. The smell of burnt circuitry hangs in\n"
+                    "the air. The passage south is the only way out.\n"},
     {.key = "dimension research chamber",
      .zone = second_floor,
      .title = "Dimension Research Chamber",
      .flags = "yn--y",
      .exits = "east",
      .registered = "east, north",
-     .description =
-         "Dormant interdimensional machinery sleeps under a thick layer of dust. A pile of {e:boxes}\n"
-         "leans against the wall, reaching up to an open cupboard; you could {e:climb} them.\n"},
+     .description = "Dormant interdimensional machinery sleeps under a thick layer of dust. A pile of {e:boxes}\n"
+                    "leans against the wall, reaching up to an open cupboard; you could {e:climb} them.\n"},
     {.key = "dimension research cupboard",
      .zone = second_floor,
      .title = "Dimension Research Cupboard",
      .flags = "yn--y",
      .exits = "climb boxes",
      .registered = "south",
-     .description =
-         "You have climbed into a large, quiet cupboard. It is a safe corner where a short or long\n"
-         "{y:rest} would restore your stamina.\n",
+     .description = "You have climbed into a large, quiet cupboard. It is a safe corner where a short or long\n"
+                    "{y:rest} would restore your stamina.\n",
      .describe = cupboard_longsword},
 }};
 

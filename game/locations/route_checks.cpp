@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "crime/crime.h"
+#include "locations/gate_guards.h"
 #include "locations/locations_state.h"
 #include "locations/room_model.h"
 #include "text/coloured_text.h"
-#include "locations/gate_guards.h"
 #include "world/globals.h"
 
 namespace {
@@ -66,12 +66,9 @@ void print_refusal_text(std::string_view text, bool light_red) {
 // A gate passage: the closed hours, the pass and a hidden player first; Orlan's guards let the player straight in.
 ExitOutcome through_gate(const GatePassage& passage) {
   switch (check_gate_passage(passage)) {
-    case GateVerdict::refused:
-      return {ExitResult::refuse};
-    case GateVerdict::sneak_roll:
-      return {ExitResult::move, {}, !passage.narrated};
-    case GateVerdict::open:
-      break;
+    case GateVerdict::refused: return {ExitResult::refuse};
+    case GateVerdict::sneak_roll: return {ExitResult::move, {}, !passage.narrated};
+    case GateVerdict::open: break;
   }
   return {passage.narrated ? ExitResult::move : ExitResult::move_unsneaked, {}, !passage.narrated};
 }

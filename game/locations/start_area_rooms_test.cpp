@@ -2,16 +2,16 @@
 #include <string>
 
 #include "crime/stealth.h"
-#include "locations/locations_state.h"
-#include "tests/harness/text_checks.h"
-#include "world/lights.h"
 #include "locations/locations.h"
+#include "locations/locations_state.h"
 #include "mapper_link/mapper_link.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "text/colours.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/lights.h"
 #include "world/people.h"
 
 namespace {
@@ -31,7 +31,8 @@ TEST_F(StartAreaRooms, ATrollWalksInFromItsSourceRoomAndSilencesTheOrks) {
   rolls({1});
   room_intersection_of_time();
   EXPECT_EQ(troll(0).room, "intersection of time");
-  EXPECT_TRUE(has(screen(), "You hear some loud thumping footsteps, as if something heavy just walked into the area.\n"));
+  EXPECT_TRUE(
+      has(screen(), "You hear some loud thumping footsteps, as if something heavy just walked into the area.\n"));
   EXPECT_EQ(exits(), (std::vector<std::string>{"northeast", "south"}));
   for (int i = 0; i < 5; ++i) EXPECT_NE(creature_instance(CreatureFamily::ork, 0, i).room, "intersection of time");
 

@@ -14,10 +14,9 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "upstairs, castle forecourt, great door, iron door",
      .registered = "northeast, south, east, west",
-     .description =
-         "The grand entrance hall at the heart of the fortress. Tapestries hang above polished stone\n"
-         "floors and carved furniture, guards stand along the walls, and a grand staircase climbs to\n"
-         "the lord's quarters.\n",
+     .description = "The grand entrance hall at the heart of the fortress. Tapestries hang above polished stone\n"
+                    "floors and carved furniture, guards stand along the walls, and a grand staircase climbs to\n"
+                    "the lord's quarters.\n",
      .day = {9, 20},
      .day_text = "Guards patrol, and servants and visitors come and go.\n",
      .night_text = "All is quiet, lit by a few lanterns.\n"},
@@ -28,9 +27,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "castle interior, oak door, castle kitchen",
      .registered = "west, northeast, east",
-     .description =
-         "Long tables and high-backed chairs fill the great hall beneath chandeliers; tapestries and\n"
-         "suits of armour line the walls.\n",
+     .description = "Long tables and high-backed chairs fill the great hall beneath chandeliers; tapestries and\n"
+                    "suits of armour line the walls.\n",
      .day = {9, 20},
      .day_text = "Residents and guests gather here for feasts and events.\n",
      .night_text = "The hall lies still in the candlelight.\n"},
@@ -63,9 +61,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "downstairs, tower doors",
      .registered = "south, northwest",
-     .description =
-         "The quiet top corridor of the castle, with doors to private chambers and to the towers,\n"
-         "whose windows look out over the land.\n",
+     .description = "The quiet top corridor of the castle, with doors to private chambers and to the towers,\n"
+                    "whose windows look out over the land.\n",
      .day = {9, 20},
      .day_text = "The footsteps of residents and servants echo along the corridor.\n",
      .night_text = "Wall sconces light the quiet corridor.\n"},
@@ -109,9 +106,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "ynnn-",
      .exits = "castle interior, armoury, barracks, pine door, dungeon",
      .registered = "east, west, southwest, northwest, north",
-     .description =
-         "The barrack hallway of the castle, with doors to the armoury and the barracks and stairs\n"
-         "leading down to the dungeon.\n",
+     .description = "The barrack hallway of the castle, with doors to the armoury and the barracks and stairs\n"
+                    "leading down to the dungeon.\n",
      .day = {9, 20},
      .day_text = "Guards and servants pass along the hallway.\n",
      .night_text = "Wall sconces light the empty hallway.\n"},
@@ -133,9 +129,8 @@ constexpr std::array<RoomRow, 15> rows{{
      .flags = "nyyn-",
      .exits = "upstairs, guard room",
      .registered = "southeast, east",
-     .description =
-         "Damp stone walls, straw on the floor and dripping water; chains hang from the walls and\n"
-         "the cries of prisoners echo through the dungeon.\n",
+     .description = "Damp stone walls, straw on the floor and dripping water; chains hang from the walls and\n"
+                    "the cries of prisoners echo through the dungeon.\n",
      .day = {9, 20},
      .day_text = "Guards patrol past the prisoners in their cells.\n",
      .night_text = "Shadows and silence fill the dungeon.\n",

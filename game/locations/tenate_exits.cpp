@@ -7,9 +7,9 @@
 #include "crime/search.h"
 #include "locations/exit_blocks.h"
 #include "locations/exits.h"
+#include "locations/gate_guards.h"
 #include "locations/locations_state.h"
 #include "text/coloured_text.h"
-#include "locations/gate_guards.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -167,10 +167,10 @@ ExitOutcome lords_standing(const ExitRow&) {
 ExitOutcome rogues_only(const ExitRow&) {
   const std::string& class_name = player.class_name;
   if (class_name == "Rogue" || class_name == "Thief" || class_name == "Assassin") return {};
-  print("One of the shadows takes notice of you and moves to block your way.\n"
-        "\"Halt! This area is restricted to members of the Rogues' Guild only. You shall not pass!\"\n",
-        dye_grey("You can join the Rogues Guild by typing "), dye_light_yellow("join rogues guild"),
-        dye_grey(".\n"));
+  print(
+      "One of the shadows takes notice of you and moves to block your way.\n"
+      "\"Halt! This area is restricted to members of the Rogues' Guild only. You shall not pass!\"\n",
+      dye_grey("You can join the Rogues Guild by typing "), dye_light_yellow("join rogues guild"), dye_grey(".\n"));
   return {ExitResult::handled};
 }
 

@@ -130,9 +130,7 @@ void armour_assistant_by_day() {
   if (hour() >= 9 && hour() <= 20) place_here(armour_shop_assistant);
 }
 
-void armour_shop_street_state() {
-  town_links().armour_offers_withdrawn();
-}
+void armour_shop_street_state() { town_links().armour_offers_withdrawn(); }
 
 void tenate_cemetery_night_rolls() {
   if (hour() >= 6 && hour() <= 22) return;
@@ -206,8 +204,9 @@ void residence_line() {
     print("Your own grand residence stands proudly here among the other homes of the quarter.\n");
     return;
   }
-  print("A grand residence stands here, its fine architecture, tended gardens and luxurious\n"
-        "furnishings a clear sign of its owner's success.\n");
+  print(
+      "A grand residence stands here, its fine architecture, tended gardens and luxurious\n"
+      "furnishings a clear sign of its owner's success.\n");
 }
 
 void amber_lane_rogue_notice() {
@@ -242,12 +241,14 @@ void training_room_state() {
 
 void training_room_doors() {
   if (seasoned_rogue()) {
-    print("In a far corner stands a blackened, scorched door. It leads to a hidden area reserved for\n"
-          "the guild's most trusted operatives.\n");
+    print(
+        "In a far corner stands a blackened, scorched door. It leads to a hidden area reserved for\n"
+        "the guild's most trusted operatives.\n");
   }
   if (!master_rogue()) return;
-  print("Beside the racks a hidden door stands half concealed; behind it lies the lab of the rogue\n"
-        "alchemist.\n");
+  print(
+      "Beside the racks a hidden door stands half concealed; behind it lies the lab of the rogue\n"
+      "alchemist.\n");
   print("An ", dye_aqua("alchemist"), " assistant stands outside the door.\n");
 }
 

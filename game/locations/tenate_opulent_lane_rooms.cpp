@@ -18,11 +18,10 @@ constexpr std::array<RoomRow, 11> rows{{
      .jurisdiction = "town of tenate",
      .exits = "southeast, east, gate",
      .registered = "southeast, east, west",
-     .description =
-         "You stand just inside the western gate of Tenate. High stone walls with battlements rise\n"
-         "around the massive iron-banded wooden gate, guards patrol the wall top, and the smell of a\n"
-         "nearby bakery hangs in the air. The road runs west to fields and hills, while the streets\n"
-         "of the town beckon.\n",
+     .description = "You stand just inside the western gate of Tenate. High stone walls with battlements rise\n"
+                    "around the massive iron-banded wooden gate, guards patrol the wall top, and the smell of a\n"
+                    "nearby bakery hangs in the air. The road runs west to fields and hills, while the streets\n"
+                    "of the town beckon.\n",
      .day = {9, 20},
      .day_text = "Travellers, merchants and townsfolk pass through the gate.\n",
      .night_text = "All is quiet, the gate is closed, and guards keep watch along the wall.\n",
@@ -33,9 +32,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .inside = 1,
      .flags = "ynyn-",
      .exits = "north, south, southeast, southwest, armour shop",
-     .description =
-         "You stand outside a well-built armour shop with a polished wooden door and a sign showing\n"
-         "a gleaming suit of armour, a hub for the adventurers of the town.\n",
+     .description = "You stand outside a well-built armour shop with a polished wooden door and a sign showing\n"
+                    "a gleaming suit of armour, a hub for the adventurers of the town.\n",
      .state = armour_shop_street_state,
      .day = {9, 20},
      .day_text = "The shop is open, and the shopkeeper is ready to help.\n",
@@ -46,10 +44,9 @@ constexpr std::array<RoomRow, 11> rows{{
      .inside = 2,
      .flags = "ynnn-",
      .exits = "out, door",
-     .description =
-         "Racks of helmets, breastplates, gauntlets and greaves fill the shop, with shelves of\n"
-         "maintenance and repair tools behind them. The shopkeeper, a burly dwarf, greets you from\n"
-         "the counter.\n",
+     .description = "Racks of helmets, breastplates, gauntlets and greaves fill the shop, with shelves of\n"
+                    "maintenance and repair tools behind them. The shopkeeper, a burly dwarf, greets you from\n"
+                    "the counter.\n",
      .hints_always = "{e:Try }{y:buy item}{e: or }{y:sell <item>}{e:.}\n",
      .day = {9, 20},
      .day_text = "The shop is busy with adventurers and townsfolk.\n",
@@ -61,9 +58,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .inside = 1,
      .flags = "ynyn-",
      .exits = "northeast, northwest, south, bank",
-     .description =
-         "Opulent Lane crosses here among mansions, lawns and gardens. The bank of Tenate stands on\n"
-         "the corner above polished marble steps.\n",
+     .description = "Opulent Lane crosses here among mansions, lawns and gardens. The bank of Tenate stands on\n"
+                    "the corner above polished marble steps.\n",
      .day = {9, 20},
      .day_text = "Residents stroll by, gardeners tend the lawns and children play.\n",
      .night_text = "The lanes are quiet and shadowed, lit by lanterns on the walls.\n",
@@ -74,10 +70,9 @@ constexpr std::array<RoomRow, 11> rows{{
      .inside = 2,
      .flags = "nnnn-",
      .exits = "outside, vault",
-     .description =
-         "Marble floors and columns gleam in the bank. Tellers work at a long counter, patrons wait\n"
-         "in plush chairs, the bank manager watches from an office, and the vault lies behind a\n"
-         "heavy steel door.\n",
+     .description = "Marble floors and columns gleam in the bank. Tellers work at a long counter, patrons wait\n"
+                    "in plush chairs, the bank manager watches from an office, and the vault lies behind a\n"
+                    "heavy steel door.\n",
      .special = bank_hint,
      .day = {9, 20},
      .day_text = "The bank is open for business, and a {lb:bank clerk} is here to help with your banking.\n",
@@ -110,9 +105,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .inside = 1,
      .flags = "ynyn-",
      .exits = "east, west",
-     .description =
-         "A lane of the wealthy quarter, home of the Wuckert family mansion; the Wuckerts are known\n"
-         "for their charity and their love of art and culture.\n",
+     .description = "A lane of the wealthy quarter, home of the Wuckert family mansion; the Wuckerts are known\n"
+                    "for their charity and their love of art and culture.\n",
      .day = {9, 20},
      .day_text = "Residents stroll by, gardeners tend the lawns and children play.\n",
      .night_text = "The lane is quiet and shadowed, lit by lanterns on the walls.\n"},
@@ -133,9 +127,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .inside = 1,
      .flags = "ynyn-",
      .exits = "north, northwest, southwest",
-     .description =
-         "A plaza opens around a tiered fountain in a carved basin, and streets radiate from it to\n"
-         "the mansions of the quarter.\n",
+     .description = "A plaza opens around a tiered fountain in a carved basin, and streets radiate from it to\n"
+                    "the mansions of the quarter.\n",
      .day = {9, 20},
      .day_text = "Residents stroll by, gardeners tend the lawns and children play.\n",
      .night_text = "The plaza is quiet and shadowed, lit by lanterns on the walls.\n"},
@@ -147,9 +140,8 @@ constexpr std::array<RoomRow, 11> rows{{
      .exits = "northwest, southwest, east",
      .description = "Opulent Lane continues through the wealthy quarter between mansions and gardens.\n",
      .day = {9, 20},
-     .day_text =
-         "Residents stroll by, gardeners tend the lawns and children play, and a large stone\n"
-         "stairway leads northwest towards the lord's castle.\n",
+     .day_text = "Residents stroll by, gardeners tend the lawns and children play, and a large stone\n"
+                 "stairway leads northwest towards the lord's castle.\n",
      .night_text = "The lane is quiet and shadowed.\n",
      .fixtures = {residence_line, street_alleyway_roll}},
 }};

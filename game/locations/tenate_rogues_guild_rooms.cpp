@@ -14,9 +14,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .flags = "nyyn-",
      .exits = "northwest, barrels",
      .registered = "northwest, southwest",
-     .description =
-         "The hidden entrance to the rogues guild lies in this sewer passage, with barrels stacked\n"
-         "nearby, some sealed and some open: a discreet way in for those who seek the guild.\n",
+     .description = "The hidden entrance to the rogues guild lies in this sewer passage, with barrels stacked\n"
+                    "nearby, some sealed and some open: a discreet way in for those who seek the guild.\n",
      .dark_form = DarkForm::titled},
     {.key = "town of tenate - rogues guild guarded path",
      .zone = "town of tenate - inside sewers",
@@ -24,9 +23,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .inside = 2,
      .flags = "nyyn-",
      .exits = "northeast, southeast",
-     .description =
-         "A sewer passage northwest of the entrance, where the shadows of guards move as they\n"
-         "patrol.\n",
+     .description = "A sewer passage northwest of the entrance, where the shadows of guards move as they\n"
+                    "patrol.\n",
      .state = quarters_closed_no_saving,
      .dark_form = DarkForm::titled},
     {.key = "town of tenate - rogues guild main hall",
@@ -35,10 +33,9 @@ constexpr std::array<RoomRow, 7> rows{{
      .inside = 2,
      .flags = "ynyn-",
      .exits = "east, north, southwest",
-     .description =
-         "A dimly lit hall with tables where patrons talk quietly or gamble, and a bar tended by a\n"
-         "grizzled bartender. The guild master's office lies to the east, the training room to the\n"
-         "north and the guarded path to the southwest.\n",
+     .description = "A dimly lit hall with tables where patrons talk quietly or gamble, and a bar tended by a\n"
+                    "grizzled bartender. The guild master's office lies to the east, the training room to the\n"
+                    "north and the guarded path to the southwest.\n",
      .hints_always = "{e:Note: This is a safe area where you can }{y:save }{e: or }{y:sleep}{e:.}\n",
      .state = quarters_open,
      .day = {9, 20},
@@ -51,9 +48,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .inside = 2,
      .flags = "ynyn-",
      .exits = "west",
-     .description =
-         "A small, cluttered room with a desk, shelves of books and papers and a large map marked\n"
-         "with secret places.\n",
+     .description = "A small, cluttered room with a desk, shelves of books and papers and a large map marked\n"
+                    "with secret places.\n",
      .state = quarters_closed_no_saving,
      .fixtures = {guild_office_hour}},
     {.key = "town of tenate - rogues guild training room",
@@ -63,9 +59,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .flags = "ynyn-",
      .exits = "south",
      .registered = "-",
-     .description =
-         "Dummies, weapon racks and sparring mats fill the training room, where members practise\n"
-         "their skills.\n",
+     .description = "Dummies, weapon racks and sparring mats fill the training room, where members practise\n"
+                    "their skills.\n",
      .state = training_room_state,
      .special = training_room_after_exits,
      .day = {9, 20},
@@ -90,9 +85,8 @@ constexpr std::array<RoomRow, 7> rows{{
      .flags = "nyyn-",
      .exits = "training room, ladder",
      .registered = "southwest, ladder",
-     .description =
-         "A hidden section of the sewers known only to the guild's most trusted members, where a\n"
-         "sturdy ladder climbs up to a hatch.\n",
+     .description = "A hidden section of the sewers known only to the guild's most trusted members, where a\n"
+                    "sturdy ladder climbs up to a hatch.\n",
      .state = quarters_closed_no_saving,
      .day = {9, 20},
      .day_text = "Shafts of light fall through the grates above.\n",

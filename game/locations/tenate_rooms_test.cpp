@@ -114,10 +114,11 @@ TEST_F(TenateRooms, EveryRowLeadsToItsRoomByItsWordForms) {
 
 // The cell is the arrest's, and the pet store and the Barking Dog's dicing area have no way in.
 TEST_F(TenateRooms, EveryRoomIsReachedFromTheRoadsButTheClosedOnes) {
-  const auto seen = room_text::rooms_reached(
-      {"edge of thornwick woods"}, {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own});
+  const auto seen = room_text::rooms_reached({"edge of thornwick woods"}, {Mover::routes, Mover::doors, Mover::tenate,
+                                                                           Mover::orlan, Mover::outlying, Mover::own});
   for (const RoomRow* row : town_rooms()) {
-    const bool closed = row->key == "town of tenate - castle dungeon cell" || row->key == "town of tenate - inside pet store" ||
+    const bool closed = row->key == "town of tenate - castle dungeon cell" ||
+                        row->key == "town of tenate - inside pet store" ||
                         row->key == "town of tenate - barking dog tavern dicing area";
     EXPECT_EQ(seen.contains(row->key), !closed) << row->key;
   }
@@ -144,7 +145,7 @@ struct GuardCase {
   int hour;
   void (*setup)();
   std::string_view stays_with;  // the refusal's text, the player staying; "" with no refusal line
-  bool failed_move;            // "You can't move in that direction." follows: the player stays
+  bool failed_move;             // "You can't move in that direction." follows: the player stays
 };
 
 void nothing() {}
@@ -168,7 +169,8 @@ void unrented() { workshop_rental.workshop_rented_today = 1; }
 void trader_nine() { guilds.trader_rank = 9; }
 
 constexpr std::string_view shop_shut = "The door is locked shut, the place must be closed for the night.\n";
-constexpr std::string_view fox_tail_shut = "The door is locked shut, a sign on its door says 'Open from 2 PM to 2 AM'.\n";
+constexpr std::string_view fox_tail_shut =
+    "The door is locked shut, a sign on its door says 'Open from 2 PM to 2 AM'.\n";
 constexpr std::string_view rank_locked = "The door is locked tight. You need to be a higher rank to enter.\n";
 constexpr std::string_view dismount = "You need to dismount before you can enter.\n";
 constexpr std::string_view guard_refusal =
@@ -195,8 +197,7 @@ const GuardCase guard_cases[] = {
     {"guarded path, Thief", "town of tenate - rogues guild guarded path", "ne", 12, thief, "", false},
     {"blackened door at 7", "town of tenate - rogues guild training room", "blackened door", 12, rank_seven,
      rank_locked, true},
-    {"blackened door at 8", "town of tenate - rogues guild training room", "blackened door", 12, rank_eight, "",
-     false},
+    {"blackened door at 8", "town of tenate - rogues guild training room", "blackened door", 12, rank_eight, "", false},
     {"hidden door at 8", "town of tenate - rogues guild training room", "hidden door", 12, rank_eight, rank_locked,
      true},
     {"hidden door at 12, hidden", "town of tenate - rogues guild training room", "hidden door", 12, hidden_master,
@@ -347,8 +348,9 @@ TEST_F(TenateRooms, TheSewersWithoutLightShowTheLadderAndKeepTheLastExits) {
   platform::clear_rolls();
   rolls({3});
   text = move("town of tenate - sewers", "se");
-  EXPECT_TRUE(has(text, "In the darkness, you can barely make out your surroundings, relying on your other senses "
-                        "to guide you.\n<Exits: You can't see>\n"))
+  EXPECT_TRUE(has(text,
+                  "In the darkness, you can barely make out your surroundings, relying on your other senses "
+                  "to guide you.\n<Exits: You can't see>\n"))
       << text;
   EXPECT_EQ(platform::queued_rolls(), 0);  // the rat's roll ran in the dark
   EXPECT_TRUE(has(move("town of tenate - sewers", "u"), no_way));
@@ -358,7 +360,8 @@ TEST_F(TenateRooms, TheSewersWithoutLightShowTheLadderAndKeepTheLastExits) {
 }
 
 TEST_F(TenateRooms, AHiddenPlayerLeavesHidingAtTheGatesBeforeTheExits) {
-  for (std::string_view gate : {"town of tenate - south gate", "town of tenate - east gate", "town of tenate - west gate"}) {
+  for (std::string_view gate :
+       {"town of tenate - south gate", "town of tenate - east gate", "town of tenate - west gate"}) {
     world.hidden = 2;
     const std::string text = show(gate, 3);
     EXPECT_TRUE(has(text, "You come out of hiding.\n<Exits: ")) << text;

@@ -22,10 +22,9 @@ constexpr std::array<RoomRow, 9> rows{{
      .inside = 2,
      .flags = "nyyn-",
      .exits = "up, northeast, southeast",
-     .description =
-         "Damp, dimly lit tunnels run beneath the town. Water drips from the ceiling, moss and grime\n"
-         "cover the rough stone, and puddles gather on the floor: a hidden network for those who\n"
-         "know its paths. A ladder leads back up to the street.\n",
+     .description = "Damp, dimly lit tunnels run beneath the town. Water drips from the ceiling, moss and grime\n"
+                    "cover the rough stone, and puddles gather on the floor: a hidden network for those who\n"
+                    "know its paths. A ladder leads back up to the street.\n",
      .dark_text = sewers_dark_text,
      .dark_form = DarkForm::titled},
     {.key = "town of tenate - sewer passage rat droppings",
@@ -35,9 +34,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "nyyn-",
      .exits = "northwest, northeast",
      .arrivals = {{{SpawnFamily::rats, 5, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
-     .description =
-         "The passage southeast of the sewers; its floor is scattered with rat droppings and\n"
-         "slippery underfoot.\n",
+     .description = "The passage southeast of the sewers; its floor is scattered with rat droppings and\n"
+                    "slippery underfoot.\n",
      .day = {9, 20},
      .day_text = "Shafts of light from the grates above dimly light the passage.\n",
      .night_text = "Only the faint glow of bioluminescent fungi lights the passage.\n",
@@ -61,9 +59,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "nyyn-",
      .exits = "northwest, northeast",
      .arrivals = {{{SpawnFamily::rats, 6, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
-     .description =
-         "The humidity hangs heavy in this corner, the walls are slick with brown moisture and\n"
-         "puddles cover the floor.\n",
+     .description = "The humidity hangs heavy in this corner, the walls are slick with brown moisture and\n"
+                    "puddles cover the floor.\n",
      .day = {9, 20},
      .day_text = "Shafts of light from the grates above dimly light the passage.\n",
      .night_text = "Only the faint glow of bioluminescent fungi lights the passage.\n",
@@ -75,9 +72,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "nyyn-",
      .exits = "southwest, northwest, east",
      .arrivals = {{{SpawnFamily::rats, 6, spawn_feral_rat, feral_rat_arrives, 0, nullptr}}},
-     .description =
-         "The passage bends here between walls slimy with something brown, and puddles gather on the\n"
-         "floor.\n",
+     .description = "The passage bends here between walls slimy with something brown, and puddles gather on the\n"
+                    "floor.\n",
      .day = {9, 20},
      .day_text = "Shafts of light from the grates above dimly light the passage.\n",
      .night_text = "Only the faint glow of bioluminescent fungi lights the passage.\n",
@@ -124,9 +120,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "nyyn-",
      .exits = "south",
      .arrivals = {{{SpawnFamily::monsters, 6, spawn_slime, slime_arrives, 6, ready_slime_here}}},
-     .description =
-         "A dead end north of the moist tunnel, where a large grate set in the wall blocks any way\n"
-         "forward.\n",
+     .description = "A dead end north of the moist tunnel, where a large grate set in the wall blocks any way\n"
+                    "forward.\n",
      .dark_form = DarkForm::titled},
 }};
 

@@ -44,10 +44,10 @@ class ThornwickArrivals : public harness::GameTest {
 // With every family roll left at 1 a room with a stray spawner would bring a creature in.
 TEST_F(ThornwickArrivals, RoomsWithoutArrivalStepsNeverBringACreature) {
   constexpr std::string_view quiet[] = {
-      "village square",        "thornwick inn",      "cemetery",          "inside general store thornwick",
-      "eastern woods edge",    "northern woods edge", "hidden glade",     "western woods depths",
-      "rose grove",            "thornwick bridge",   "mill interior",     "rune circle",
-      "frostglade",            "thornhollow",        "eastern trail start"};
+      "village square",     "thornwick inn",       "cemetery",           "inside general store thornwick",
+      "eastern woods edge", "northern woods edge", "hidden glade",       "western woods depths",
+      "rose grove",         "thornwick bridge",    "mill interior",      "rune circle",
+      "frostglade",         "thornhollow",         "eastern trail start"};
   for (std::string_view key : quiet) {
     every_roll_is_one();
     ASSERT_TRUE(run_room(key)) << key;

@@ -1,6 +1,6 @@
 // The named room functions of the Thornwick region: each runs its room's row.
-#include "locations/room_model.h"
 #include "locations/thornwick_rooms.h"
+#include "locations/room_model.h"
 
 #define BRV_DEFINE_ROOM(fn, key) \
   void fn() { run_room(key); }

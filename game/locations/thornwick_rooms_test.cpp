@@ -20,12 +20,12 @@
 #include "mapper_link/room_file.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ using room_text::split;
 using room_text::title_line;
 
 constexpr std::array<std::string_view, 8> region_zones{
-    "thornwick village", "thornwick village - inn room", "western woods", "rat den",
+    "thornwick village", "thornwick village - inn room", "western woods",  "rat den",
     "eastern woods",     "eastern woods - inside mill",  "northern woods", "northern woods - inside ruintower"};
 
 bool in_region(std::string_view key) {
@@ -143,8 +143,8 @@ TEST_F(ThornwickRooms, EveryWayLeadsToItsRoomByBothForms) {
 
 // The printed exits and the movers were written apart; every printed way must have a row, but for these.
 TEST_F(ThornwickRooms, EveryPrintedWayHasARow) {
-  const std::set<std::pair<std::string_view, std::string_view>> without_row{
-      {"western woods depths", "west"}, {"western loop end", "east"}};
+  const std::set<std::pair<std::string_view, std::string_view>> without_row{{"western woods depths", "west"},
+                                                                            {"western loop end", "east"}};
   for (const RoomRow* row : region_rooms()) {
     for (const std::string& name : split(row->exits, ", ")) {
       bool found = false;
@@ -197,10 +197,12 @@ TEST_F(ThornwickRooms, HourVariantsTurnAtTheirBounds) {
       {"outside general store thornwick", 9, "ground-floor windows", "lone upper"},
       {"outside general store thornwick", 18, "ground-floor windows", "lone upper"},
       {"outside general store thornwick", 19, "a lone upper window", "ground-floor"},
-      {"inside general store thornwick", 8, "The night sky shines through the windows, the store is quiet, no one is here.\n",
-       "talk to storekeeper"},
-      {"inside general store thornwick", 9, "Try the command talk to storekeeper.\nTry join mages guild. Or try talk to "
-                                            "clerk or try buy items.\n", "no one is here"},
+      {"inside general store thornwick", 8,
+       "The night sky shines through the windows, the store is quiet, no one is here.\n", "talk to storekeeper"},
+      {"inside general store thornwick", 9,
+       "Try the command talk to storekeeper.\nTry join mages guild. Or try talk to "
+       "clerk or try buy items.\n",
+       "no one is here"},
       {"inside general store thornwick", 18, "storekeeper", "no one is here"},
       {"inside general store thornwick", 19, "no one is here", "talk to storekeeper"},
       {"inside thornwick chapel", 7, "The chapel is empty at this\nhour.", "talk to priestess"},
@@ -209,7 +211,8 @@ TEST_F(ThornwickRooms, HourVariantsTurnAtTheirBounds) {
       {"inside thornwick chapel", 18, "Priestess Zenna tends the altar", "is empty"},
       {"inside thornwick chapel", 19, "The chapel is empty at this\nhour.", "talk to priestess"},
       {"northern woods edge", 8,
-       "The woods are quiet at this time, the gnome who usually stands by the signpost is not here.\n", "talk to gnome"},
+       "The woods are quiet at this time, the gnome who usually stands by the signpost is not here.\n",
+       "talk to gnome"},
       {"northern woods edge", 9, "<Exits: north, south>\nTry the command talk to gnome.\n", "is not here"},
       {"northern woods edge", 23, "small bearded man", "is not here"},
       {"mossy bluff", 7, "Moonlight filters", "Daylight"},
@@ -370,12 +373,14 @@ struct DarkCase {
   bool registers_in_dark;
 };
 constexpr DarkCase dark_rooms[] = {
-    {"rat den entrance", true},        {"rat den tunnel", true},     {"rat den bend", true},
-    {"rat den nest", true},            {"rat den drop", true},       {"rat den chamber", true},
-    {"rat boss lair", true},           {"darkwood thicket", true},   {"mill interior", true},
-    {"mill cellar", true},             {"under mill passage", true}, {"ruintower cellar1", false},
-    {"ruintower cellar2", false},      {"ruintower cellar3", false}, {"ruintower cellar4", false},
-    {"ruintower deep cellar1", false},
+    {"rat den entrance", true},   {"rat den tunnel", true},
+    {"rat den bend", true},       {"rat den nest", true},
+    {"rat den drop", true},       {"rat den chamber", true},
+    {"rat boss lair", true},      {"darkwood thicket", true},
+    {"mill interior", true},      {"mill cellar", true},
+    {"under mill passage", true}, {"ruintower cellar1", false},
+    {"ruintower cellar2", false}, {"ruintower cellar3", false},
+    {"ruintower cellar4", false}, {"ruintower deep cellar1", false},
 };
 
 TEST_F(ThornwickRooms, DarkRoomsShowNothingWithoutALight) {
@@ -389,12 +394,13 @@ TEST_F(ThornwickRooms, DarkRoomsShowNothingWithoutALight) {
 
     world.light = "none";
     text = show(c.room);
-    const std::string_view blind = c.room == "ruintower deep cellar1" ? "You can't see and feel heavily drained"
-                                                                      : "You can't see";
+    const std::string_view blind =
+        c.room == "ruintower deep cellar1" ? "You can't see and feel heavily drained" : "You can't see";
     EXPECT_EQ(text.find(title_line(row.title) + "It is really dark in this area, you can not see a thing.\n<Exits: " +
                         std::string(blind) + ">\n"),
               0u)
-        << c.room << "\n" << text;
+        << c.room << "\n"
+        << text;
     EXPECT_FALSE(has(text, row.description.substr(0, 30))) << c.room;
     EXPECT_EQ(mapper_link.registered_exits, c.registers_in_dark ? lit_exits : std::vector<std::string>{}) << c.room;
   }
@@ -471,13 +477,16 @@ TEST_F(ThornwickRooms, TheScoutIsPutBackAtTheBridgeUntilHeIsKilledThere) {
 
 TEST_F(ThornwickRooms, TheStablesAndTheWoodsEdgeShowTheirSigns) {
   std::string text = show("thornwick village - inside stables");
-  EXPECT_TRUE(has(text, "A stable map is attached to one wall. \nAnd a stable notice is attached to another wall.\n"
-                        "<Exits: outside>\nTry read stable notice.\n"));
+  EXPECT_TRUE(has(text,
+                  "A stable map is attached to one wall. \nAnd a stable notice is attached to another wall.\n"
+                  "<Exits: outside>\nTry read stable notice.\n"));
   text = show("eastern woods edge", 20);
   EXPECT_TRUE(has(text, "You see a caravan sign here. Maybe you can read it.\n<Exits: east, west, stables>\n"));
   text = show("eastern woods edge", 8);
-  EXPECT_TRUE(has(text, "You see a caravan sign here. Maybe you can read it.\nYou also see a passenger caravan and a caravan driver.\n"
-                        "Try ask driver about caravan.\n<Exits: east, west, stables>\n"));
+  EXPECT_TRUE(has(
+      text,
+      "You see a caravan sign here. Maybe you can read it.\nYou also see a passenger caravan and a caravan driver.\n"
+      "Try ask driver about caravan.\n<Exits: east, west, stables>\n"));
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "locations/locations.h"
 #include "locations/room_model.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ constexpr std::array<ExitRow, 60> rows{{
     {"blacksmith interior", "outside|out", "outside blacksmith thornwick", nullptr, false, false},
     {"elders cottage interior", "outside|out", "village path south", nullptr, false, false},
     {"alchemists interior thornwick", "outside|out", "outside alchemists thornwick", nullptr, false, false},
-    {"alchemists interior thornwick", "go workshop|workshop", "alchemists workshop thornwick", rented_workshop, false, false},
+    {"alchemists interior thornwick", "go workshop|workshop", "alchemists workshop thornwick", rented_workshop, false,
+     false},
     {"inside general store thornwick", "outside|out", "outside general store thornwick", nullptr, false, false},
     {"inside general store thornwick", "stairs|go stairs", "general store upstairs thornwick", nullptr, false, false},
     {"players house main room", "outside|out", "outside abandoned house thornwick", nullptr, false, false},

@@ -5,12 +5,12 @@
 #include "locations/room_model.h"
 #include "locations/thornwick_hooks.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
 #include "world/room_exits.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -64,8 +64,9 @@ void inn_front_text() {
   if (hours_between(7, 21)) {
     print("Warm laughter and the murmur of people talking echo out from within, a welcome sound.\n");
   } else {
-    print("The light from within is dimmed at this time of the night; perhaps in the morning it will\n"
-          "be livelier.\n");
+    print(
+        "The light from within is dimmed at this time of the night; perhaps in the morning it will\n"
+        "be livelier.\n");
   }
 }
 
@@ -80,8 +81,9 @@ bool thornwick_inn_people() {
 
 void outside_blacksmith_text() {
   if (hours_between(10, 18)) {
-    print("Warm light and the steady rhythm of hammer on steel spill out through the half-open doors;\n"
-          "a good place to have your gear mended or to look for a new blade.\n");
+    print(
+        "Warm light and the steady rhythm of hammer on steel spill out through the half-open doors;\n"
+        "a good place to have your gear mended or to look for a new blade.\n");
   } else {
     print("The forge is quiet and dark, and the smith has retired for the night.\n");
   }
@@ -124,8 +126,9 @@ void outside_house_text() {
 
 void outside_general_store_text() {
   if (hours_between(9, 18)) {
-    print("Light shines from the ground-floor windows, and from an upper window someone could\n"
-          "overlook the whole village.\n");
+    print(
+        "Light shines from the ground-floor windows, and from an upper window someone could\n"
+        "overlook the whole village.\n");
   } else {
     print("Only a dim light shows in a lone upper window against the night sky.\n");
   }
@@ -171,12 +174,14 @@ void inside_chapel_text() {
   book_of_gods.location = world.location;
   const bool open = hours_between(8, 18);
   if (open) {
-    print(dye_aqua("Priestess Zenna"), " tends the altar with a\n"
+    print(dye_aqua("Priestess Zenna"),
+          " tends the altar with a\n"
           "gentle smile, a calm and comforting aura about her.\n");
   } else {
-    print("The chapel is empty at this\n"
-          "hour. The pews stand silent in the gloom and the candles on the altar have burned low;\n"
-          "only the faint smell of incense tells of the day's prayers.\n");
+    print(
+        "The chapel is empty at this\n"
+        "hour. The pews stand silent in the gloom and the candles on the altar have burned low;\n"
+        "only the faint smell of incense tells of the day's prayers.\n");
   }
   place_by_hours(priestess, open);
   place_by_hours(cleric_trainer, open);
@@ -202,7 +207,8 @@ void northern_woods_edge_text() {
     gnome.npc_room = "sleeping";
     return;
   }
-  print("A ", dye_light_blue("small bearded man"), " in a green cloak stands by the signpost, scanning the woods as if\n"
+  print("A ", dye_light_blue("small bearded man"),
+        " in a green cloak stands by the signpost, scanning the woods as if\n"
         "waiting for someone. He glances at you as you pass.\n");
   gnome.npc_room = world.location;
 }

@@ -17,7 +17,7 @@ bool hours_between(int first, int last) { return calendar.clock_hours >= first &
 
 void mossy_bluff_text() {
   print(hours_between(8, 21) ? "Daylight filters down through the high branches in pale green shafts.\n"
-                        : "Moonlight filters down through the high branches in thin silver shafts.\n");
+                             : "Moonlight filters down through the high branches in thin silver shafts.\n");
   print("\nThe spot feels untouched, as if no rat or goblin has found its way up here yet.\n");
 }
 
@@ -29,8 +29,9 @@ void hidden_glade_text() {
   } else {
     print("In the small hours before dawn it is far too dark to make out a shadow on the dial.\n");
   }
-  print("No goblin or rat seems to come here; it is a small haven in the woods. To the west the\n"
-        "ground falls away in a steep decline that could be climbed.\n");
+  print(
+      "No goblin or rat seems to come here; it is a small haven in the woods. To the west the\n"
+      "ground falls away in a steep decline that could be climbed.\n");
 }
 
 void goblin_ravine_readiness() {

@@ -11,7 +11,9 @@ static_assert(sizeof(TownLinks) == 1 * sizeof(void (*)()));
 
 void note_unset_town_links(UnsetLinks& unset) {
   const TownLinks& links = town_links();
-  note_unset("town_links", {
-      BRV_LINK(links, armour_offers_withdrawn),
-  }, unset);
+  note_unset("town_links",
+             {
+                 BRV_LINK(links, armour_offers_withdrawn),
+             },
+             unset);
 }

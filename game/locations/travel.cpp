@@ -14,19 +14,18 @@
 namespace {
 
 constexpr std::array<std::string_view, 8> caravan_route_zones{
-    "thornwick caravan route", "tenate caravan route",       "orlan caravan route",
-    "orlan-yarom caravan route", "yarom caravan route",      "orlan-dengin caravan route",
+    "thornwick caravan route",    "tenate caravan route",      "orlan caravan route",
+    "orlan-yarom caravan route",  "yarom caravan route",       "orlan-dengin caravan route",
     "tenate-esora caravan route", "tenate-alysi caravan route"};
 
-constexpr std::array<std::string_view, 8> walking_lines{
-    "You walk along the caravan route.",
-    "Your boots crunch on the dusty caravan trail.",
-    "The wind carries fallen leaves across the caravan route.",
-    "Wheel ruts mark the ancient caravan path.",
-    "The caravan route stretches endlessly ahead.",
-    "Dry grass borders the well-trodden caravan trail.",
-    "Faded signs point along the caravan route.",
-    "You follow the winding caravan road."};
+constexpr std::array<std::string_view, 8> walking_lines{"You walk along the caravan route.",
+                                                        "Your boots crunch on the dusty caravan trail.",
+                                                        "The wind carries fallen leaves across the caravan route.",
+                                                        "Wheel ruts mark the ancient caravan path.",
+                                                        "The caravan route stretches endlessly ahead.",
+                                                        "Dry grass borders the well-trodden caravan trail.",
+                                                        "Faded signs point along the caravan route.",
+                                                        "You follow the winding caravan road."};
 
 constexpr std::array<std::string_view, 8> riding_lines{
     "You trot along the caravan route atop your steed.",
@@ -38,25 +37,23 @@ constexpr std::array<std::string_view, 8> riding_lines{
     "Faded signs point along the caravan route as you journey.",
     "You follow the winding caravan road atop your horse."};
 
-constexpr std::array<std::string_view, 8> caravan_lines{
-    "You drive your horse-drawn caravan along the well used route.",
-    "The wheels creak as they turn on the well-worn path.",
-    "Dust kicks up behind the caravan as it moves.",
-    "The sound of hooves echoes on the road.",
-    "You spot other caravans in the distance.",
-    "The scent of spices fills the air.",
-    "You hear the chatter of travelers in the distance.",
-    "The road ahead seems quiet and peaceful."};
+constexpr std::array<std::string_view, 8> caravan_lines{"You drive your horse-drawn caravan along the well used route.",
+                                                        "The wheels creak as they turn on the well-worn path.",
+                                                        "Dust kicks up behind the caravan as it moves.",
+                                                        "The sound of hooves echoes on the road.",
+                                                        "You spot other caravans in the distance.",
+                                                        "The scent of spices fills the air.",
+                                                        "You hear the chatter of travelers in the distance.",
+                                                        "The road ahead seems quiet and peaceful."};
 
-constexpr std::array<std::string_view, 8> wagon_lines{
-    "You drive your ox-drawn wagon along the well used route.",
-    "The wheels creak as they turn on the well-worn path.",
-    "Dust kicks up behind the wagon as it moves.",
-    "The sound of hooves echoes on the road.",
-    "You spot other wagons in the distance.",
-    "The scent of hay fills the air.",
-    "You hear the chatter of travelers in the distance.",
-    "The road ahead seems quiet and peaceful."};
+constexpr std::array<std::string_view, 8> wagon_lines{"You drive your ox-drawn wagon along the well used route.",
+                                                      "The wheels creak as they turn on the well-worn path.",
+                                                      "Dust kicks up behind the wagon as it moves.",
+                                                      "The sound of hooves echoes on the road.",
+                                                      "You spot other wagons in the distance.",
+                                                      "The scent of hay fills the air.",
+                                                      "You hear the chatter of travelers in the distance.",
+                                                      "The road ahead seems quiet and peaceful."};
 
 void print_drawn(const std::array<std::string_view, 8>& lines) {
   print(lines[static_cast<std::size_t>(platform::rand() % 8)]);

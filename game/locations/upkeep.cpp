@@ -32,9 +32,7 @@ void regen_stamina_on_move() {
   gain_on_countdown(locations_state.stamina_regen_countdown, 2, player.stamina, player.stamina_max);
 }
 
-void regen_mana_on_move() {
-  gain_on_countdown(locations_state.mana_regen_countdown, 2, player.mana, player.mana_max);
-}
+void regen_mana_on_move() { gain_on_countdown(locations_state.mana_regen_countdown, 2, player.mana, player.mana_max); }
 
 void regen_health_on_move() {
   if (player.health <= 0) {

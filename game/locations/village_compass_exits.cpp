@@ -4,15 +4,17 @@
 
 #include "crime/crime.h"
 #include "crime/search.h"
-#include "locations/exits.h"
 #include "locations/exit_blocks.h"
+#include "locations/exits.h"
 #include "text/coloured_text.h"
 
 namespace {
 
 constexpr std::array<BlockedWay, 2> blocked{{
-    {"alysi village - lakeside path", "northwest", "The path forward is blocked by a large tree trunk, you cannot pass.\n", false},
-    {"yarom outskirts - near willowshade farm", "northeast", "This path is currently blocked by a fallen tree, you cannot pass through here.\n", true},
+    {"alysi village - lakeside path", "northwest",
+     "The path forward is blocked by a large tree trunk, you cannot pass.\n", false},
+    {"yarom outskirts - near willowshade farm", "northeast",
+     "This path is currently blocked by a fallen tree, you cannot pass through here.\n", true},
 }};
 
 ExitOutcome blocked_way(const ExitRow& row) { return refuse_blocked_way(row, blocked); }

@@ -52,8 +52,7 @@ constexpr std::array<Farmhouse, 2> farmhouses{{
      "Your farmhouse of thatch and stone stands here, well kept, with a swept yard and smoke\n"
      "curling from the chimney.\n",
      "A warm breeze blows across the yard, and birds sing in the thatch.\n",
-     "A cool wind blows at the dark, empty windows.\n",
-     "The farmhouse looks warm and comfortable in the sun.\n",
+     "A cool wind blows at the dark, empty windows.\n", "The farmhouse looks warm and comfortable in the sun.\n",
      "The farmhouse is a welcoming sight in the dark, a lamp glowing at its window.\n"},
     {"yarom outskirts - farmhouse", &PropertyOwnership::yarom_farmhouse_owned,
      "You stand on top of a small rise before a farmhouse of stone and timber. It has been\n"
@@ -62,8 +61,7 @@ constexpr std::array<Farmhouse, 2> farmhouses{{
      "You stand on top of a small rise before your own farmhouse of stone and timber. The yard\n"
      "is tended and swept, and an empty flower bed waits beneath the window.\n",
      "A warm breeze stirs the grass, and birds sing in the hedges.\n",
-     "A cold night wind moans against the dark windows.\n",
-     "The farmhouse stands warm in the sunlight.\n",
+     "A cold night wind moans against the dark windows.\n", "The farmhouse stands warm in the sunlight.\n",
      "The farmhouse is a welcoming sight in the night, its oak door waiting for you.\n"},
 }};
 

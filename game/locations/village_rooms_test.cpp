@@ -28,15 +28,15 @@ namespace {
 using room_text::exits_line;
 using room_text::has;
 using room_text::split;
-using room_text::title_of;
 using room_text::title_line;
+using room_text::title_of;
 
 constexpr std::string_view no_way = "You can't move in that direction.\n";
 
 constexpr std::array<std::string_view, 17> region_prefixes{
-    "esu trading post - ", "esu catacombs - ",   "esora village - ",  "alysi village - ",   "alysi outskirts - ",
-    "yarom village - ",    "yarom outskirts - ", "yarom farm stable", "dengin village - ",  "esora outskirts - ",
-    "esora farm stable",   "dengin outskirts - ", "dengin mines - ",  "erstu hills - ",     "yekom swamp - ",
+    "esu trading post - ", "esu catacombs - ",    "esora village - ",  "alysi village - ",  "alysi outskirts - ",
+    "yarom village - ",    "yarom outskirts - ",  "yarom farm stable", "dengin village - ", "esora outskirts - ",
+    "esora farm stable",   "dengin outskirts - ", "dengin mines - ",   "erstu hills - ",    "yekom swamp - ",
     "ork wilds - ",        "yarom beach - "};
 
 bool in_regions(std::string_view key) {
@@ -120,10 +120,10 @@ TEST_F(VillageRooms, EveryRowLeadsToItsRoomByBothWordForms) {
 // The Erstu ponds are crossed by swimming, which the movers leave to the swim command: its two banks start the walk
 // as well as the roads do.
 TEST_F(VillageRooms, EveryRoomIsReachedFromTheRoadsButTheDenginTavernsInside) {
-  const auto seen = room_text::rooms_reached(
-      {"edge of thornwick woods", "erstu hills - pond", "erstu hills - pond southeast", "erstu hills - pond east",
-       "erstu hills - serene pond"},
-      {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own});
+  const auto seen =
+      room_text::rooms_reached({"edge of thornwick woods", "erstu hills - pond", "erstu hills - pond southeast",
+                                "erstu hills - pond east", "erstu hills - serene pond"},
+                               {Mover::routes, Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying, Mover::own});
   for (const RoomRow* row : region_rooms())
     EXPECT_EQ(seen.contains(row->key), row->key != "dengin village - inside tavern") << row->key;
   const std::string text = show("dengin village - inside tavern");
@@ -196,7 +196,8 @@ TEST_F(VillageRooms, ACatacombRoomWithoutLightIsBlindAndStillRolls) {
   world.light = "none";
   rolls({1});
   const std::string text = show("esu catacombs - entrance");
-  EXPECT_EQ(text.find("It is really dark in this area, you can not see a thing.\n<Exits: You can't see>\n"), 0u) << text;
+  EXPECT_EQ(text.find("It is really dark in this area, you can not see a thing.\n<Exits: You can't see>\n"), 0u)
+      << text;
   EXPECT_FALSE(has(text, "[Esu Catacombs"));
   EXPECT_EQ(mapper_link.registered_exits, before);
   EXPECT_EQ(kind_instances("skeleton")[0].room, "esu catacombs - entrance");
@@ -230,7 +231,8 @@ TEST_F(VillageRooms, TheMineTunnelsShowTheirWayOutInTheDarkAndTheMinesStillRoll)
 TEST_F(VillageRooms, TheGuardsOutsideTheTenateWestGateComeAtSevenAndSeeAHiddenPlayer) {
   constexpr std::string_view gate = "tenate-alysi caravan route - outside tenate west gate";
   std::string text = show(gate, 6);
-  EXPECT_TRUE(has(text, "Maybe in the morning the guards will be around.\n<Exits: north, south, west, gate>\n")) << text;
+  EXPECT_TRUE(has(text, "Maybe in the morning the guards will be around.\n<Exits: north, south, west, gate>\n"))
+      << text;
   EXPECT_EQ(locations_state.guard_post_room, "nowhere");
   world.hidden = 2;
   text = show(gate, 7);
@@ -260,8 +262,9 @@ TEST_F(VillageRooms, TheMausoleumAndTheCollapsedChamberOpenWithTheirFinds) {
   search_state.mausoleum_lever_found = 2;
   world.light = "none";
   text = show("esu trading post - inside mausoleum");
-  EXPECT_TRUE(has(text, "The sarcophagus is open, revealing a hidden staircase leading down into darkness.\n"
-                        "<Exits: outside, stairs down>\n"));
+  EXPECT_TRUE(has(text,
+                  "The sarcophagus is open, revealing a hidden staircase leading down into darkness.\n"
+                  "<Exits: outside, stairs down>\n"));
   EXPECT_EQ(mapper_link.registered_exits, (std::vector<std::string>{"outside", "stairs down"}));
   move("esu trading post - inside mausoleum", "d");
   EXPECT_EQ(world.location, "esu catacombs - entrance");
@@ -293,7 +296,8 @@ TEST_F(VillageRooms, BlockedWaysPrintTheirLineAndNeverMove) {
     bool light_red;
   };
   const Case cases[] = {
-      {"alysi village - lakeside path", "nw", "The path forward is blocked by a large tree trunk, you cannot pass.\n", false},
+      {"alysi village - lakeside path", "nw", "The path forward is blocked by a large tree trunk, you cannot pass.\n",
+       false},
       {"yarom outskirts - near willowshade farm", "northeast",
        "This path is currently blocked by a fallen tree, you cannot pass through here.\n", true},
   };

@@ -97,7 +97,8 @@ void match_spell_phrase() {
 void armour_spell_penalty() {
   training.spell_difficulty += player.armour / armour_divisor();
   training.spell_difficulty -= armour_skill_relief();
-  if (training.spell_difficulty < casting.spell_base_difficulty) training.spell_difficulty = casting.spell_base_difficulty;
+  if (training.spell_difficulty < casting.spell_base_difficulty)
+    training.spell_difficulty = casting.spell_base_difficulty;
 }
 
 int spell_fizzle_text() {

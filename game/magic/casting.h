@@ -25,7 +25,7 @@ struct CastingState {
   int vexar_stamina_cost = 12;
   int shadow_key_active = 1;
   int shadow_helper_charges = 0;
-  int gonif_lockpick_added = 0;  // what the shadow key added to lockpicking, taken back when it ends
+  int gonif_lockpick_added = 0;          // what the shadow key added to lockpicking, taken back when it ends
   std::string spoken_words = "nothing";  // the words of the last cast
 };
 extern CastingState casting;
@@ -39,7 +39,7 @@ struct SpellRow {
   int mana_cost;
   int roll_bonus;  // -1: leaves `magic_roll_bonus` as it was
   int base;
-  int min_rank;    // the least mage rank; 0 none
+  int min_rank;  // the least mage rank; 0 none
   School school;
   void (*cast)(const SpellRow&);
 };

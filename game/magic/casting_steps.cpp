@@ -3,15 +3,15 @@
 
 #include <array>
 
-#include "combat/fight_state.h"
-#include "platform/state.h"
-#include "world/guild_state.h"
 #include "character/training.h"
+#include "combat/fight_state.h"
+#include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "platform/dice.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 BRV_STATE(CastingState, casting)
@@ -136,8 +136,8 @@ void leave_hiding(Hiding hiding) {
 void close_spell(School school, Training kind, int balance_loss, Hiding hiding) {
   set_school(school);
   if (world.gm_mode == 1)
-    print(dye_light_purple("school of magic = "), fight_state.school_of_magic, "\n", dye_light_purple("magic attack = "),
-          casting.magic_attack, "\n");
+    print(dye_light_purple("school of magic = "), fight_state.school_of_magic, "\n",
+          dye_light_purple("magic attack = "), casting.magic_attack, "\n");
   magic_move(school);
   training.spell_difficulty = casting.spell_base_difficulty;
   train_school(school, kind);

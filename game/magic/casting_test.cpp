@@ -1,9 +1,8 @@
 // The casting rules on fixtures: the armour penalty, the magic damage and resistances, refusals, shields and the tome.
 #include <gmock/gmock.h>
 
-#include "combat/fight_state.h"
-#include "world/guild_state.h"
 #include "character/training.h"
+#include "combat/fight_state.h"
 #include "magic/casting.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
@@ -12,6 +11,7 @@
 #include "world/creatures.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/house_furniture.h"
 #include "world/item_pools.h"
 #include "world/people.h"
@@ -46,12 +46,11 @@ TEST_F(CastingTest, TheArmourPenaltyByClassAndArmourSkill) {
     int armour, armour_type, light_skill, base, difficulty;
   };
   const Case cases[] = {
-      {"Mage", 20, 2, 10, 2, 2},      // 2 + 20/7 - 10/5
-      {"Fighter", 9, 2, 0, 2, 5},     // no caster: armour / 3
-      {"Cleric", 25, 1, 0, 3, 8},     // armour / 5, no body armour skill
-      {"Archmage", 16, 1, 0, 3, 5},   // 8, not 9
-      {"Sorcerer", 18, 1, 0, 3, 5},
-      {"Mage", 7, 2, 99, 4, 4},       // relief below the base stops at the base
+      {"Mage", 20, 2, 10, 2, 2},                               // 2 + 20/7 - 10/5
+      {"Fighter", 9, 2, 0, 2, 5},                              // no caster: armour / 3
+      {"Cleric", 25, 1, 0, 3, 8},                              // armour / 5, no body armour skill
+      {"Archmage", 16, 1, 0, 3, 5},                            // 8, not 9
+      {"Sorcerer", 18, 1, 0, 3, 5}, {"Mage", 7, 2, 99, 4, 4},  // relief below the base stops at the base
   };
   for (const Case& c : cases) {
     player.class_name = std::string(c.class_name);
@@ -251,7 +250,8 @@ TEST_F(CastingTest, AnOccultTomeTeachesItsDrawnWordOnceAndDissolves) {
   EXPECT_EQ(find_by_id(recipes, "occult tome 1c")->location, "cultist camp");
   rolls({1});
   read_occult_tome();
-  EXPECT_THAT(screen(), HasSubstr("You have already learned this word of power.\nThe occult tome dissolves in your hands.\n"));
+  EXPECT_THAT(screen(),
+              HasSubstr("You have already learned this word of power.\nThe occult tome dissolves in your hands.\n"));
   read_occult_tome();
   EXPECT_THAT(screen(), HasSubstr("There is no occult tome here.\n"));
 }
@@ -260,8 +260,9 @@ TEST_F(CastingTest, TheDrainingBoltsTestTheirManaBeforeAndAfterTheCastingTime) {
   gm_all_words_on();
   guilds.mage_rank = 4;
   player.mana = 16;
-  EXPECT_EQ(cast("tasin rosal"), "What do you want to say?\n>You intone: tasin rosal\nYou try to focus your mana, but "
-                                 "you do not have enough mana and nothing happens.\n");
+  EXPECT_EQ(cast("tasin rosal"),
+            "What do you want to say?\n>You intone: tasin rosal\nYou try to focus your mana, but "
+            "you do not have enough mana and nothing happens.\n");
   EXPECT_EQ(waited_ms(), 0);
   player.mana = 14;
   EXPECT_THAT(cast("tasin lardyk"), HasSubstr("Casting spell, 4 seconds....\nYou try to focus your mana"));
@@ -290,7 +291,8 @@ TEST_F(CastingTest, VexarWithWindMasteryInAFightLastsFourActions) {
   player.stamina = 20;
   player.skill_wind = 60;
   rolls({7});
-  EXPECT_THAT(cast("vexar"), HasSubstr("Your mastery of wind magic allows you to move with even more speed and grace.\n"));
+  EXPECT_THAT(cast("vexar"),
+              HasSubstr("Your mastery of wind magic allows you to move with even more speed and grace.\n"));
   EXPECT_EQ(spell_vexar.spell_active, 2);
   EXPECT_EQ(spell_vexar.spell_turns, 4);
   EXPECT_EQ(player.mana, 10);

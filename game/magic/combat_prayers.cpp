@@ -74,8 +74,9 @@ void baelog_combat() { baelog_cleansing(PrayerForm::combat); }
 void laros_combat() { laros_hiding(PrayerForm::combat); }
 
 constexpr GodPrayer combat_rows[] = {
-    {"naej-cul", 12, 12, "Your prayer has been heard.\nA ball of lightning starts to gather in the air above your foe.\n",
-     nullptr, nullptr, naej_cul_ball},
+    {"naej-cul", 12, 12,
+     "Your prayer has been heard.\nA ball of lightning starts to gather in the air above your foe.\n", nullptr, nullptr,
+     naej_cul_ball},
     {"kydral", 8, 8, "Your prayer has been heard.\nYou feel a warmth within your soul, some wounds have been healed.\n",
      nullptr, nullptr, kydral_heals},
     {"opulentus", 8, 8,
@@ -140,7 +141,8 @@ void COMBAT_PRAYER_damage_buffs() {
 }
 
 void DEACTIVATE_COMBAT_PRAYERS() {
-  if (world.gm_mode == 1) print(dye_green("DEBUG: DEACTIVATE_COMBAT_PRAYERS\n"), dye_green("DEBUG 2: DEACTIVATE_COMBAT_PRAYERS\n"));
+  if (world.gm_mode == 1)
+    print(dye_green("DEBUG: DEACTIVATE_COMBAT_PRAYERS\n"), dye_green("DEBUG 2: DEACTIVATE_COMBAT_PRAYERS\n"));
   if (god_naej_cul.combat_prayer_active == 2) {
     god_naej_cul.combat_prayer_active = 1;
     print("\nThe gathered ball of lightning dissipates.\n");
@@ -191,7 +193,8 @@ int ele_retreat_bonus() {
     if (god.fear_turns <= 0) {
       god.field_prayer_active = 1;
       god.prayer_turns = 0;
-      print(dye_grey("Your prayer of self-fear has worn off.\n"), dye_grey("You no longer feel confident in retreating.\n"));
+      print(dye_grey("Your prayer of self-fear has worn off.\n"),
+            dye_grey("You no longer feel confident in retreating.\n"));
     }
   }
   return bonus;

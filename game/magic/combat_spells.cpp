@@ -31,8 +31,9 @@ void cast_ignis(const SpellRow& row) {
   set_costs(row);
   casting_time("Casting spell.", 2 + fire_pauses(20, 10));
   if (!engaged() && world.location == "players house main room" && house.house_fireplace == 2) {
-    print("You place some wood in the fireplace and click your fingers and a spark of fire springs \nforth and flies "
-          "towards the fireplace, lighting the wood that is there.\n");
+    print(
+        "You place some wood in the fireplace and click your fingers and a spark of fire springs \nforth and flies "
+        "towards the fireplace, lighting the wood that is there.\n");
     house.house_fire_lit = 2;
     return;
   }
@@ -66,14 +67,16 @@ void cast_ignis_fulmen(const SpellRow& row) {
   casting_roll({row.base, mage_rank() + player.skill_fire / 3});
   if (fizzles(row.mana_cost / 2)) return;
   if (!engaged()) {
-    print("You hold some lightly dried crimson vine in your hands and you utter the words \nwhilst turning your palm "
-          "upwards and a bolt of fire shoots upwards into the air.\n");
+    print(
+        "You hold some lightly dried crimson vine in your hands and you utter the words \nwhilst turning your palm "
+        "upwards and a bolt of fire shoots upwards into the air.\n");
     player.mana -= 5;
     use_forage_item(crimson_vine);
     return;
   }
-  print("You hold some lightly dried crimson vine in your hands and point a finger, a mini fireball flies at your "
-        "enemy!\n");
+  print(
+      "You hold some lightly dried crimson vine in your hands and point a finger, a mini fireball flies at your "
+      "enemy!\n");
   use_forage_item(crimson_vine);
   bolt_away(row, 2, Hiding::grey);
 }
@@ -95,8 +98,9 @@ bool sure_bolt_ready(const SpellRow& row, Word word) {
 void cast_myr_fulmen(const SpellRow& row) {
   if (!sure_bolt_ready(row, &MagicWordsState::word_myr_known)) return;
   if (!engaged()) {
-    print("You utter the words whilst turning your palm upwards and a bolt of white light tinged with gold \nshoots "
-          "upwards into the air.\n");
+    print(
+        "You utter the words whilst turning your palm upwards and a bolt of white light tinged with gold \nshoots "
+        "upwards into the air.\n");
     player.mana -= row.mana_cost;
     return;
   }
@@ -228,7 +232,8 @@ void cast_mortas(const SpellRow& row) {
     return;
   }
   set_costs(row);
-  casting_time("You try to focus your mana.", 2 + (player.skill_shadow < 40 ? 1 : 0) + (player.skill_shadow < 20 ? 1 : 0));
+  casting_time("You try to focus your mana.",
+               2 + (player.skill_shadow < 40 ? 1 : 0) + (player.skill_shadow < 20 ? 1 : 0));
   if (player.mana < row.mana_cost) {
     print("But you do not have enough and nothing happens.\n");
     return;
@@ -253,14 +258,16 @@ void cast_elent(const SpellRow& row) {
   if (player.skill_earth >= 40) casting.spell_mana_cost += 10;
   const int cost = casting.spell_mana_cost;
   if (player.mana < cost) {
-    print("You try to focus your mana, but you do ", dye_light_red("not have enough mana\n"), " and nothing happens.\n");
+    print("You try to focus your mana, but you do ", dye_light_red("not have enough mana\n"),
+          " and nothing happens.\n");
     spell_failed();
     return;
   }
   casting_roll({row.base, mage_rank() + player.skill_earth / 4});
   if (fizzles(cost / 2)) return;
   if (!engaged()) {
-    print("You hold your arms wide and utter the word and feel strength and accuracy \nwash over you and then leave.\n");
+    print(
+        "You hold your arms wide and utter the word and feel strength and accuracy \nwash over you and then leave.\n");
     player.mana -= cost / 2;
     return;
   }
@@ -328,8 +335,9 @@ void cast_ator(const SpellRow& row) {
     player.mana -= 9;
     return;
   }
-  print("You focus your mana and motion your hand in an arc above the ground.\nThe ground beneath you steadies and your "
-        "balance improves.\n");
+  print(
+      "You focus your mana and motion your hand in an arc above the ground.\nThe ground beneath you steadies and your "
+      "balance improves.\n");
   combat_rolls.balance += 5;
   player.mana -= row.mana_cost;
   set_school(row.school);

@@ -1,8 +1,8 @@
 // The magic and religion rows of the command chain: spells, words, devotion, prayers, preaching, services and the book.
+#include "commands/command_registry.h"
 #include "magic/casting.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"

@@ -1,7 +1,6 @@
 // The field prayers of a Cleric outside holy places, the runner of a god's prayer row and the shared cleansings.
 #include <algorithm>
 
-#include "world/guild_state.h"
 #include "magic/god_prayer.h"
 #include "magic/religion.h"
 #include "platform/dice.h"
@@ -10,6 +9,7 @@
 #include "world/calendar.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 namespace {
@@ -188,11 +188,11 @@ void baelog_cleansing(PrayerForm form) {
     return;
   }
   religion.poison_cleanse_target = c.target;
-  if (fight.player_poison_turns >= 2)
-    print("You are inflicted with poison. Your prayer tries to remove some of it.\n");
+  if (fight.player_poison_turns >= 2) print("You are inflicted with poison. Your prayer tries to remove some of it.\n");
   if (!cleansing_roll(c)) return;
-  print(dye_light_yellow("Your prayer has been heard. \nYou feel a warm sensation as the power of Baelog cleanses your "
-                         "body of some of the poison.\n"));
+  print(
+      dye_light_yellow("Your prayer has been heard. \nYou feel a warm sensation as the power of Baelog cleanses your "
+                       "body of some of the poison.\n"));
   fight.player_poison_turns -= 1;
   if (fight.player_poison_turns <= 0) {
     print(dye_light_yellow("You have been cleansed of the poison.\n"));
@@ -218,8 +218,9 @@ void sacri_cleansing() {
     print("Your prayer was not strong enough to remove any of the curse.\n");
     return;
   }
-  print(dye_light_yellow("Your prayer has been heard. \nYou feel a warm sensation as the power of Sacri cleanses your "
-                         "body of some of the curse.\n"));
+  print(
+      dye_light_yellow("Your prayer has been heard. \nYou feel a warm sensation as the power of Sacri cleanses your "
+                       "body of some of the curse.\n"));
   fight.mummy_curse_stack -= 1;
   if (fight.mummy_curse_stack <= 1) print(dye_light_yellow("You have been cleansed of the mummy curse.\n"));
   god_sacri.devotion -= c.success_cost;

@@ -10,11 +10,11 @@ struct GodPrayer {
   std::string_view key;
   int min_devotion;
   int cost;
-  std::string_view text;               // light yellow, printed before the effect
-  bool (*before)() = nullptr;          // a refusal tested before the devotion; true has refused
-  bool (*after)() = nullptr;           // a refusal tested after the devotion
+  std::string_view text;                 // light yellow, printed before the effect
+  bool (*before)() = nullptr;            // a refusal tested before the devotion; true has refused
+  bool (*after)() = nullptr;             // a refusal tested after the devotion
   void (*effect)(GodRecord&) = nullptr;  // works with the devotion as it was before the cost
-  void (*whole)() = nullptr;           // a prayer with its own steps (cleansing, hiding)
+  void (*whole)() = nullptr;             // a prayer with its own steps (cleansing, hiding)
 };
 
 // Runs the row whose key `player_said_text` holds, or prints that there is no such god.

@@ -1,11 +1,11 @@
 // The god table, devotion and its cap, the place powers and their lookup, and "?devotion".
 #include <string>
 
-#include "platform/state.h"
-#include "world/guild_state.h"
 #include "magic/religion.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 BRV_STATE(ReligionState, religion)

@@ -11,7 +11,6 @@ void reset_epoh_capimao_day();
 // The day's uses of turning, banishing and destroying undead, by the clerics and paladin ranks and the class.
 void refresh_undead_uses();
 
-
 // The stone skin of the earth shield spell: 1 off, 2 on until the hour of the day reaches `until_hour`.
 struct EarthShieldState {
   int earth_shield_active = 1;

@@ -3,10 +3,9 @@
 #include <array>
 #include <string>
 
+#include "character/sword_dances.h"
 #include "combat/fight_state.h"
 #include "magic/casting.h"
-#include "world/guild_state.h"
-#include "character/sword_dances.h"
 #include "magic/casting_steps.h"
 #include "magic/magic.h"
 #include "platform/dice.h"
@@ -15,6 +14,7 @@
 #include "world/creatures.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -55,8 +55,7 @@ int ignis_damage() {
 }
 
 int ignis_fulmen_damage() {
-  return 3 + d(6) + share(&P::skill_fire, 3) + 2 * player.int_bonus +
-         (spell_study.fulmen_studied_today == 2 ? 3 : 0);
+  return 3 + d(6) + share(&P::skill_fire, 3) + 2 * player.int_bonus + (spell_study.fulmen_studied_today == 2 ? 3 : 0);
 }
 
 int myr_fulmen_damage() {
@@ -70,8 +69,8 @@ int tasin_damage(int P::*skill) {
 }
 
 int sircas_lardyk_damage() {
-  return 10 + d(10) + share(&P::skill_spirit, 4) + player.int_bonus +
-         (spell_study.sircas_studied_today == 2 ? 3 : 0) + mage_rank_for_mages();
+  return 10 + d(10) + share(&P::skill_spirit, 4) + player.int_bonus + (spell_study.sircas_studied_today == 2 ? 3 : 0) +
+         mage_rank_for_mages();
 }
 
 int mortas_damage() {
@@ -135,8 +134,8 @@ constexpr std::array<Resistance, 8> resistances{{
     {CreatureFamily::demon, "fire", -4},
 }};
 
-constexpr std::array<std::string_view, 7> move_words{"fire magic",   "earth magic",  "wind magic", "holy magic",
-                                                     "shadow magic", "spirit magic", ""};
+constexpr std::array<std::string_view, 7> move_words{
+    "fire magic", "earth magic", "wind magic", "holy magic", "shadow magic", "spirit magic", ""};
 
 }  // namespace
 
@@ -206,5 +205,6 @@ void magic_move(School school) {
   fight_state.move_1_turn_before = std::string(word);
   if (world.gm_mode == 1)
     print("sword dance applied.\n", "3 turns before = ", fight_state.move_3_turns_before,
-          " -- 2 turns before = ", fight_state.move_2_turns_before, " -- 1 turn before = ", fight_state.move_1_turn_before, "\n");
+          " -- 2 turns before = ", fight_state.move_2_turns_before,
+          " -- 1 turn before = ", fight_state.move_1_turn_before, "\n");
 }

@@ -4,8 +4,8 @@
 
 #include "locations/locations_state.h"
 #include "magic/religion.h"
-#include "platform/dice.h"
 #include "people/speech.h"
+#include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/answer_line.h"

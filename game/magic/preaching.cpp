@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "locations/locations_state.h"
-#include "world/guild_state.h"
 #include "character/training.h"
+#include "locations/locations_state.h"
 #include "magic/religion.h"
 #include "magic/sermons.h"
 #include "platform/dice.h"
@@ -13,6 +12,7 @@
 #include "text/prompts.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 namespace {
@@ -37,7 +37,7 @@ void sermon_pause() {
 // Slots in the order the difficulty search compares them.
 constexpr std::array<int, 8> difficulty_slots{0, 1, 2, 3, 5, 4, 6, 7};
 // Gods in the order the difficulty search compares them.
-constexpr std::array<int, 11> difficulty_gods{god::kydral, god::naej_cul, god::ori,   god::opulentus,
+constexpr std::array<int, 11> difficulty_gods{god::kydral,  god::naej_cul, god::ori,    god::opulentus,
                                               god::fenimyr, god::eliyent,  god::baelog, god::laros,
                                               god::ele,     god::eloj,     god::sacri};
 
@@ -151,9 +151,9 @@ void deliver_sermon(int god) {
 }
 
 // The order in which the answer is compared with the keys.
-constexpr std::array<int, 11> preach_order{god::kydral,  god::ori,      god::opulentus, god::fenimyr,
-                                           god::eliyent, god::baelog,   god::naej_cul,  god::laros,
-                                           god::ele,     god::eloj,     god::sacri};
+constexpr std::array<int, 11> preach_order{god::kydral,  god::ori,    god::opulentus, god::fenimyr,
+                                           god::eliyent, god::baelog, god::naej_cul,  god::laros,
+                                           god::ele,     god::eloj,   god::sacri};
 
 int preached_god() {
   for (int g : preach_order)

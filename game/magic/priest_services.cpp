@@ -4,7 +4,6 @@
 #include <string>
 
 #include "locations/locations_state.h"
-#include "world/guild_state.h"
 #include "magic/religion.h"
 #include "people/speech.h"
 #include "platform/console.h"
@@ -12,6 +11,7 @@
 #include "text/prompts.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/player.h"
 
 namespace {
@@ -25,17 +25,21 @@ const std::string& service_answer() {
 
 void farewell() { print(dye_light_aqua("Very well, my child. May the light guide you on your journey.\n")); }
 
-bool can_pay(std::int64_t price) { return player.satoshi >= static_cast<std::uint64_t>(std::max<std::int64_t>(price, 0)); }
+bool can_pay(std::int64_t price) {
+  return player.satoshi >= static_cast<std::uint64_t>(std::max<std::int64_t>(price, 0));
+}
 void pay(std::int64_t price) { player.satoshi -= static_cast<std::uint64_t>(std::max<std::int64_t>(price, 0)); }
 
 void healing_ritual() {
   print(dye_light_aqua("Very well, let us begin the healing ritual.\n"));
   platform::console().wait_key();
-  print(dye_light_yellow("The priest places his hands upon your wounds, channeling divine energy to mend your "
-                         "injuries.\n"));
+  print(
+      dye_light_yellow("The priest places his hands upon your wounds, channeling divine energy to mend your "
+                       "injuries.\n"));
   prayer_pause_long();
-  print(dye_light_aqua("The healing ritual is complete, my child. You feel rejuvenated and ready to continue your "
-                       "journey.\n"));
+  print(
+      dye_light_aqua("The healing ritual is complete, my child. You feel rejuvenated and ready to continue your "
+                     "journey.\n"));
 }
 
 // Asks the price; true when the player said "yes".
@@ -102,8 +106,10 @@ void donate_place_powers() {
 
 // True when an amount was paid.
 bool donate_amount() {
-  print("The priest asks you: How much would you like to donate?\n", dye_grey("You can only donate either 50 or 100 "
-        "satoshi. Or type "), dye_yellow("back"), dye_grey(" to cancel.\n"));
+  print("The priest asks you: How much would you like to donate?\n",
+        dye_grey("You can only donate either 50 or 100 "
+                 "satoshi. Or type "),
+        dye_yellow("back"), dye_grey(" to cancel.\n"));
   player_said();
   const std::string& answer = world.player_said_text;
   if (answer == "back") {
@@ -138,12 +144,13 @@ void remove_curse_command() {
     print("You are not in a holy location.\n");
     return;
   }
-  print("A nearby priest senses your discomfort and approaches you.\n",
-        dye_light_aqua("Greetings, my child. I sense that you are burdened by a dark curse. Let me help you find solace "
-                       "within these holy walls.\n"),
-        dye_light_aqua("Would you like me to perform a ritual to remove the curse that plagues you? (yes/no)\n"),
-        dye_grey("removing a curse costs 50 satoshi per stack of curse. Your current curse stacks: "),
-        fight.mummy_curse_stack - 1, dye_grey(".\n"));
+  print(
+      "A nearby priest senses your discomfort and approaches you.\n",
+      dye_light_aqua("Greetings, my child. I sense that you are burdened by a dark curse. Let me help you find solace "
+                     "within these holy walls.\n"),
+      dye_light_aqua("Would you like me to perform a ritual to remove the curse that plagues you? (yes/no)\n"),
+      dye_grey("removing a curse costs 50 satoshi per stack of curse. Your current curse stacks: "),
+      fight.mummy_curse_stack - 1, dye_grey(".\n"));
   religion.curse_removal_cost = (fight.mummy_curse_stack - 1) * 50;
   if (!can_pay(religion.curse_removal_cost)) {
     print(dye_grey("You do not have enough satoshi to pay for the ritual.\n"));
@@ -157,13 +164,15 @@ void remove_curse_command() {
   }
   print(dye_light_aqua("Very well, let us begin the ritual.\n"));
   platform::console().wait_key();
-  print(dye_light_yellow("The priest begins a ritual of cleansing, chanting ancient prayers and invoking the power of "
-                         "the gods.\n"));
+  print(
+      dye_light_yellow("The priest begins a ritual of cleansing, chanting ancient prayers and invoking the power of "
+                       "the gods.\n"));
   prayer_pause_long();
   print(dye_light_yellow("You feel a warmth spreading through your body as the curse is lifted away.\n"));
   prayer_pause_long();
-  print(dye_light_aqua("The ritual is complete, my child. You are now free from the curse that once plagued you. \nGo "
-                       "forth with renewed strength and faith.\n"));
+  print(
+      dye_light_aqua("The ritual is complete, my child. You are now free from the curse that once plagued you. \nGo "
+                     "forth with renewed strength and faith.\n"));
   fight.mummy_curse_stack = 1;
   pay(religion.curse_removal_cost);
 }

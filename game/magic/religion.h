@@ -16,7 +16,7 @@ struct ReligionState {
   int player_devotion_cap = 100;
   int place_god_power = 1;
   int turn_undead_distance = 1;  // how far a successful turn undead pushes the undead back
-  int rolln = 1;  // the last roll of a preaching, prayer or spell
+  int rolln = 1;                 // the last roll of a preaching, prayer or spell
 
   int preached_today = 1;
   int preaching_difficulty = 1;

@@ -2,12 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "locations/locations_state.h"
-#include "world/guild_state.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
 #include "tests/harness/game_test.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -115,7 +115,8 @@ TEST_F(ReligionTest, FieldPrayersToOriEliyentAndEle) {
   god_ori.devotion = 100;
   god_ori.place_power[0] = 150;
   player.shields = 3;
-  EXPECT_THAT(pray_in(field_prayer, "ori"), HasSubstr("You already have a shield up, your prayer has not been heard.\n"));
+  EXPECT_THAT(pray_in(field_prayer, "ori"),
+              HasSubstr("You already have a shield up, your prayer has not been heard.\n"));
   player.shields = 0;
   EXPECT_THAT(pray_in(field_prayer, "ori"), HasSubstr("Your holy shield is at its maximum strength.\n"));
   EXPECT_EQ(player.shields, 50);
@@ -272,9 +273,11 @@ TEST_F(ReligionTest, LarosHidesOnlyWhereHisPowerIsHighEnough) {
   god_laros.place_power[0] = 18;
   player.distance = 1;
   const std::string t = pray_in(combat_pray_command, "laros");
-  EXPECT_THAT(t, HasSubstr("Your foe is close, making it harder for the shadows to conceal you...\nThe power of Laros"));
+  EXPECT_THAT(t,
+              HasSubstr("Your foe is close, making it harder for the shadows to conceal you...\nThe power of Laros"));
   god_laros.place_power[0] = 20;
-  EXPECT_THAT(pray_in(combat_pray_command, "laros"), HasSubstr("Shadows emerge from the ground to embrace and hide you."));
+  EXPECT_THAT(pray_in(combat_pray_command, "laros"),
+              HasSubstr("Shadows emerge from the ground to embrace and hide you."));
   EXPECT_EQ(world.hidden, 2);
   EXPECT_EQ(god_laros.devotion, 11);
   EXPECT_THAT(pray_in(field_prayer, "laros"), HasSubstr("You are already hidden, your prayer has not been heard.\n"));

@@ -32,7 +32,8 @@ constexpr std::array<Sermon, 11> table{{
         "Stand in the order of Naej-Cul, and nothing in the dark can unmake you.\n",
         "Remember this day, and teach your children the law of the Father,\n"
         "so that the world may turn in peace long after we are dust.\n"}}},
-     attentive, false},
+     attentive,
+     false},
     // Kydral
     {{{{"Gather, ye people, and hear the good tidings! Kydral, the Gentle Healer, has not abandoned this\n"
         "village. His hands are at work in every bandage bound and every fever broken.\n",
@@ -58,7 +59,8 @@ constexpr std::array<Sermon, 11> table{{
         "Kydral stands at our doors, and his light does not go out.\n",
         "Be gentle, be patient, be merciful, as the Healer is merciful to us.\n"
         "Then the grave will close its mouth, and the living will have their day.\n"}}},
-     attentive, false},
+     attentive,
+     false},
     // Ori
     {{{{"People of the twilight, heed the call! Ori, Lord of Light and Protection, shines upon this\n"
         "gathering, and no shadow can stand where her lamp is raised.\n",
@@ -84,7 +86,8 @@ constexpr std::array<Sermon, 11> table{{
         "This is all Ori asks, and she gives her protection in return.\n",
         "The night will come again, as it always does. But so will the dawn,\n"
         "for Ori has sworn it, and the goddess of light keeps her oaths.\n"}}},
-     attentive, false},
+     attentive,
+     false},
     // Opulentus
     {{{{"Gather, ye merchants, craftsmen, and seekers of fortune! Opulentus, Lord of Wealth and\n"
         "Abundance, smiles upon the honest trade and the full granary.\n",
@@ -110,7 +113,8 @@ constexpr std::array<Sermon, 11> table{{
         "and his word is that every table should be full.\n",
         "Work, trade, prosper, and remember the god who made it possible.\n"
         "The coin you give to his temple returns to you a hundredfold.\n"}}},
-     attentive, false},
+     attentive,
+     false},
     // Fenimyr
     {{{{"Warriors, oath-bound, and keepers of duty, heed the summons! Fenimyr, Lord of Honour and\n"
         "Courage, calls you to stand tall before the storm.\n",
@@ -136,7 +140,8 @@ constexpr std::array<Sermon, 11> table{{
         "over the drums of Fenimyr's march.\n",
         "Stand together, fight together, and if need be fall together, but never break.\n"
         "That is the way of Fenimyr, and it is the way of the brave.\n"}}},
-     attentive, false},
+     attentive,
+     false},
     // Eliyent
     {{{{"Seekers of the unseen, scholars of the arcane, heed the summons! Eliyent, Goddess of Magic\n"
         "and Mystery, opens the doors of knowledge to those who dare to knock.\n",
@@ -162,7 +167,8 @@ constexpr std::array<Sermon, 11> table{{
         "and Ele's shadows will scatter like mist.\n",
         "The mysteries are endless, and so is the joy of discovering them.\n"
         "Walk the path of Eliyent, and you will never stop learning.\n"}}},
-     attentive, false},
+     attentive,
+     false},
     // Baelog
     {{{{"Hunters, trackers, children of leaf and fang, heed the primal call! Baelog, God of\n"
         "the Hunt and the Wild, runs with us through every forest.\n",
@@ -215,7 +221,8 @@ constexpr std::array<Sermon, 11> table{{
         "Laros will be there, patient as ever.\n",
         "Keep your secrets close and your knives closer.\n"
         "The shadow protects its own.\n"}}},
-     "The crowd listens in uneasy silence; some shift uncomfortably, others stare with strange fascination.\n", true},
+     "The crowd listens in uneasy silence; some shift uncomfortably, others stare with strange fascination.\n",
+     true},
     // Ele
     {{{{"Draw near... slowly... quietly. Ele, God of Fear, Terror, and Paralysis, beckons those who\n"
         "have felt the cold hand of dread upon their hearts.\n",
@@ -241,7 +248,8 @@ constexpr std::array<Sermon, 11> table{{
         "Ele will have them all in the end, trembling.\n",
         "Remember the chill you feel now. It is a gift,\n"
         "and Ele gives it to those he wishes to keep safe.\n"}}},
-     "The crowd grows quiet and uneasy; eyes dart nervously, breaths shorten, some step back instinctively.\n", true},
+     "The crowd grows quiet and uneasy; eyes dart nervously, breaths shorten, some step back instinctively.\n",
+     true},
     // Eloj
     {{{{"Come, ye who ache, ye who tire, ye who have seen too many sunsets. Eloj, God of Death,\n"
         "Entropy and Undeath, offers rest to all.\n",

@@ -7,14 +7,14 @@
 #include <array>
 #include <string_view>
 
-#include "platform/state.h"
-#include "world/guild_state.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
 #include "platform/dice.h"
+#include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -218,7 +218,8 @@ void resolve(const AbilityRow& row) {
   row.record->prayer_uses -= 1;
   row.record->prayer_used = 1;
   if (row.ability == Ability::destroy && undead->health <= 0) {
-    print(dye_light_green_string(undead_name()), dye_light_yellow(" has been destroyed by your destroy undead ability.\n"));
+    print(dye_light_green_string(undead_name()),
+          dye_light_yellow(" has been destroyed by your destroy undead ability.\n"));
     undead_state.undead_destroy_tag = 2;
   }
 }

@@ -8,7 +8,6 @@ struct UndeadState {
 };
 extern UndeadState undead_state;
 
-
 void turn_undead_command();
 void banish_undead_command();
 void destroy_undead_command();

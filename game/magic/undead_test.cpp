@@ -1,12 +1,12 @@
 // Turning undead on fixtures: preparing, the round's resolution, the push cap, banishing, destroying and daily uses.
 #include <gmock/gmock.h>
 
-#include "world/guild_state.h"
 #include "magic/magic.h"
 #include "magic/undead.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 

@@ -94,8 +94,9 @@ void cast_aegert(const SpellRow& row) {
   const int rank_share = (caster ? mage_rank() : 0) + (player.class_name == "Cleric" ? cleric_rank() : 0);
   casting_roll({row.base, rank_share + player.skill_holy / 3});
   if (fizzles(row.mana_cost / 2)) return;
-  print("You crumble some dried meadowcress in your fist and weave your hand in the air \nbefore you and a shimmering "
-        "blue bubble forms around you!\n");
+  print(
+      "You crumble some dried meadowcress in your fist and weave your hand in the air \nbefore you and a shimmering "
+      "blue bubble forms around you!\n");
   player.shields = 15 + player.skill_holy / 4 + mage_rank() / 2;
   print("You summon a ", player.shields, " point shield.\n");
   if (world.gm_mode == 1) print(dye_purple("magic shield = "), player.shields, "\n");
@@ -134,8 +135,9 @@ void cast_ilnum(const SpellRow& row) {
   }
   if (lacks_word(&MagicWordsState::word_ilnum_known, no_words_all)) return;
   if (in_house_by_the_fireplace()) {
-    print("You clench a fist towards the fireplace and then open it, releasing \na gust of wind that blows the fire "
-          "out.\n");
+    print(
+        "You clench a fist towards the fireplace and then open it, releasing \na gust of wind that blows the fire "
+        "out.\n");
     house.house_fire_lit = 1;
     return;
   }
@@ -165,8 +167,9 @@ void cast_luc(const SpellRow& row) {
   if (lacks_mana(row.mana_cost)) return;
   casting_roll({row.base, mage_rank() + player.skill_fire / 3});
   if (fizzles(row.mana_cost / 2)) return;
-  print("You focus your mana and hold open your palm with it facing upwards, a ball of white light appears and floats "
-        "above you.\n");
+  print(
+      "You focus your mana and hold open your palm with it facing upwards, a ball of white light appears and floats "
+      "above you.\n");
   magic_light_moves += mage_rank() + player.skill_fire / 3 + 4;
   if (world.gm_mode == 1) print(dye_purple("magic light charges = "), magic_light_moves, "\n");
   player.mana -= row.mana_cost;
@@ -183,8 +186,9 @@ void cast_gonif(const SpellRow& row) {
   casting_roll({row.base, mage_rank() + player.skill_shadow / 3});
   armour_spell_penalty();
   if (fizzles(row.mana_cost / 2)) return;
-  print("You focus your mana and weave your hand in the air before you \nand a shadowy mist emerges from your finger, "
-        "slowly it forms into a shadowy key.\n");
+  print(
+      "You focus your mana and weave your hand in the air before you \nand a shadowy mist emerges from your finger, "
+      "slowly it forms into a shadowy key.\n");
   // A recast refreshes the key: what the last one added to lockpicking is taken back first.
   if (casting.shadow_key_active == 2) player.skill_lockpick -= casting.gonif_lockpick_added;
   casting.gonif_lockpick_added = player.skill_shadow / 10 + mage_rank();
@@ -241,13 +245,13 @@ void cast_epoh_capimao(const SpellRow& row) {
   religion.rolln = platform::rand() % 15 + player.skill_shadow / 4 + player.skill_wind / 4 + player.skill_spirit / 4 +
                    player.int_bonus;
   armour_spell_penalty();
-  casting_time("You focus your mana and cast the spell, you feel a strange sensation as time seems to shift around "
-               "you.\n",
-               10);
+  casting_time(
+      "You focus your mana and cast the spell, you feel a strange sensation as time seems to shift around "
+      "you.\n",
+      10);
   casting.epoh_used_today = 2;
   if (religion.rolln > training.spell_difficulty) {
-    print(dye_light_green("Success! "),
-          "You have successfully cast the spell and turned the clock back by 2 hours.\n");
+    print(dye_light_green("Success! "), "You have successfully cast the spell and turned the clock back by 2 hours.\n");
     player.mana -= row.mana_cost;
     calendar.clock_hours -= 2;
   } else {
@@ -263,8 +267,9 @@ void cast_tasin(const SpellRow& row) {
   if (lacks_mana(row.mana_cost)) return;
   casting_roll({row.base, mage_rank() + player.skill_fire / 3});
   if (fizzles(row.mana_cost / 2)) return;
-  print("You focus whilst clenching your fist before you. You feel the power well up, but nothing more happens.\n And "
-        "the power fades. It seems like something more is needed to use this word of power.\n");
+  print(
+      "You focus whilst clenching your fist before you. You feel the power well up, but nothing more happens.\n And "
+      "the power fades. It seems like something more is needed to use this word of power.\n");
   player.mana -= row.mana_cost;
   if (world.hidden == 2) {
     world.hidden = 1;
@@ -295,8 +300,9 @@ void cast_ator_phio(const SpellRow&) {
 }
 
 void cast_esor_halos_epoh(const SpellRow&) {
-  print("You utter the words of power and wave your hand over a nearby animal and it transforms into a different "
-        "animal.\n");
+  print(
+      "You utter the words of power and wave your hand over a nearby animal and it transforms into a different "
+      "animal.\n");
   if (animal_kitten.townsfolk_room != world.location) return;
   animal_kitten.townsfolk_room = "nowhere";
   print("The kitten in front of you transforms.");

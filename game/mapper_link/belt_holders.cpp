@@ -6,12 +6,13 @@
 namespace {
 
 constexpr std::string_view dagger_kinds[] = {"rusty dagger", "dagger", "mithril dagger", "player dagger"};
-constexpr std::string_view longsword_kinds[] = {"electrified longsword", "longsword", "elven longsword", "player sword",
-                                                "broadsword", "scimitar", "katana"};
+constexpr std::string_view longsword_kinds[] = {
+    "electrified longsword", "longsword", "elven longsword", "player sword", "broadsword", "scimitar", "katana"};
 constexpr std::string_view holster_kinds[] = {"blaster", "heavy blaster"};
 constexpr std::string_view small_axe_kinds[] = {"hand axe", "player small axe", "war axe"};
 constexpr std::string_view large_axe_kinds[] = {"war axe", "player large axe", "dwarven greataxe"};
-constexpr std::string_view polearm_kinds[] = {"spear", "adamantine spear", "quarterstaff", "mage staff", "player polearm"};
+constexpr std::string_view polearm_kinds[] = {"spear", "adamantine spear", "quarterstaff", "mage staff",
+                                              "player polearm"};
 
 constexpr std::array belt_holder_table = std::to_array<BeltHolderKind>({
     {"dagger sheath", dagger_kinds},

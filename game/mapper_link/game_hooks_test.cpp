@@ -2,11 +2,11 @@
 #include <filesystem>
 
 #include "character/screens.h"
+#include "commands/command_registry.h"
 #include "mapper_link/room_file.h"
 #include "mapper_link/skills_file.h"
 #include "mapper_link/status_files.h"
 #include "platform/files.h"
-#include "commands/command_registry.h"
 #include "tests/harness/game_test.h"
 #include "world/room_exits.h"
 
@@ -26,7 +26,8 @@ TEST_F(GameHooksTest, EachScreenWritesItsOwnFile) {
       {"look self", [] { command_handlers(command_index("look_self")).action(ChainMatch{}); }, profile_file_name},
   };
   for (const auto& c : cases) {
-    for (auto name : {skills_file_name, stats_file_name, profile_file_name}) std::filesystem::remove(platform::working_path(name));
+    for (auto name : {skills_file_name, stats_file_name, profile_file_name})
+      std::filesystem::remove(platform::working_path(name));
     type("7");
     c.show();
     for (auto name : {skills_file_name, stats_file_name, profile_file_name}) {

@@ -13,8 +13,7 @@ class LocationsReaderTest : public harness::GameTest {};
 // One room of the source as a room function prints it, with pieces of our own choosing.
 std::string room_source(std::string_view key, std::string_view pieces) {
   return "void room_x() {\n  location = \"" + std::string(key) + "\";\n  zone = \"z\";\n" +
-         "  print_coloured(std::cout, dye::yellow(\"<\") + dye::white(\"Exits: \")" + std::string(pieces) +
-         ");\n}\n";
+         "  print_coloured(std::cout, dye::yellow(\"<\") + dye::white(\"Exits: \")" + std::string(pieces) + ");\n}\n";
 }
 
 TEST_F(LocationsReaderTest, TokensOfTheExitsLine) {

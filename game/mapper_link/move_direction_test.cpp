@@ -9,7 +9,7 @@
 namespace {
 
 TEST(MoveDirection, TableChecksItself) {
-  const std::set<std::string_view> compass = {"north", "south", "east", "west",
+  const std::set<std::string_view> compass = {"north",     "south",     "east",      "west",
                                               "northeast", "northwest", "southeast", "southwest"};
   std::set<std::pair<std::string_view, std::string_view>> pairs;
   std::set<std::string_view> rooms;

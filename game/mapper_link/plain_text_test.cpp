@@ -16,13 +16,19 @@ TEST(PlainFileText, ControlCodesGoAndBrokenBytesAreReplaced) {
   const Case cases[] = {
       {"Sky info: clear\n\tstars", "Sky info: clear\n\tstars"},
       {"\x1b[0;31mRhaz\x1b[0m\r\n", "[0;31mRhaz[0m\n"},
-      {"a\x07" "b\x7f" "c", "abc"},
-      {"a\xC2\x9B" "31mb", "a31mb"},                            // the one-character escape introducer
+      {"a\x07"
+       "b\x7f"
+       "c",
+       "abc"},
+      {"a\xC2\x9B"
+       "31mb",
+       "a31mb"},  // the one-character escape introducer
       {"Nael\xE2\x80\x99s \xE2\x80\x94 \xC3\xA9", "Nael\xE2\x80\x99s \xE2\x80\x94 \xC3\xA9"},
-      {"Nael\x92s", "Nael\xEF\xBF\xBDs"},                       // a Windows-1252 apostrophe
-      {"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80|\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD|\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|"
-                                                       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|"
-                                                       "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"Nael\x92s", "Nael\xEF\xBF\xBDs"},  // a Windows-1252 apostrophe
+      {"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80|\xE2\x82",
+       "\xEF\xBF\xBD\xEF\xBF\xBD|\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|"
+       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|"
+       "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"\xF0\x9F\x90\x89", "\xF0\x9F\x90\x89"},
   };
   for (const auto& c : cases) EXPECT_EQ(plain_file_text(c.text), c.plain) << c.text;

@@ -43,8 +43,8 @@ bool append_room_record(const std::string& direction, const std::string& zone, c
                         const std::string& description, const std::string& npc, const std::vector<std::string>& exits) {
   // One write per record, so the mapper never sees a record cut between two writes of ours.
   // Each field made plain first, so a typed line of control characters alone gives no direction line.
-  RoomRecord record{plain_file_text(direction), plain_file_text(zone), plain_file_text(room_key),
-                    plain_file_text(description), plain_file_text(npc), {}};
+  RoomRecord record{plain_file_text(direction),   plain_file_text(zone), plain_file_text(room_key),
+                    plain_file_text(description), plain_file_text(npc),  {}};
   for (const auto& name : exits) record.exits.push_back(plain_file_text(name));
   return platform::append_file(room_file_name, room_record_text(record));
 }

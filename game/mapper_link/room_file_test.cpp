@@ -45,7 +45,8 @@ TEST_F(RoomFileTest, ResetDeletesTheFileOrCreatesItEmpty) {
   EXPECT_TRUE(reset_room_file());
   EXPECT_EQ(room_file(), "");
   append_room_record("continue", "thornwick village", "village square", "", "", {"north"});
-  EXPECT_EQ(room_file(), ">continue\n[thornwick village - village square]\n(no description captured)\n<Exits: north>\n\n");
+  EXPECT_EQ(room_file(),
+            ">continue\n[thornwick village - village square]\n(no description captured)\n<Exits: north>\n\n");
 }
 
 TEST_F(RoomFileTest, AnUnwritableRoomFileIsSkipped) {

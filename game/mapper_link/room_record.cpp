@@ -5,9 +5,9 @@
 #include "mapper_link/locations_reader.h"
 #include "mapper_link/move_direction.h"
 #include "mapper_link/room_file.h"
+#include "platform/state.h"
 #include "world/globals.h"
 #include "world/people.h"
-#include "platform/state.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ void update_room_record() {
   for (const auto& person : shop_people) {
     if (npcs[person.npc].npc_room == world.location) room_record_state.room_file_npc = person.name;
   }
-  append_room_record(room_record_state.last_move_direction, world.zone, world.location, std::string(no_description_text),
-                     room_record_state.room_file_npc, exits);
+  append_room_record(room_record_state.last_move_direction, world.zone, world.location,
+                     std::string(no_description_text), room_record_state.room_file_npc, exits);
 }
 
 void update_mapper_room() {

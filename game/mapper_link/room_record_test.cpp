@@ -20,7 +20,8 @@ class RoomRecordTest : public harness::GameTest {
 };
 
 TEST_F(RoomRecordTest, DirectionExitsAndTheLastShopPerson) {
-  stand_in("esu trading post", "esu trading post - blacksmiths workshop", "door", "esu trading post - inside blacksmiths");
+  stand_in("esu trading post", "esu trading post - blacksmiths workshop", "door",
+           "esu trading post - inside blacksmiths");
   register_room_exits({"door"});
   npcs[8].npc_room = world.location;
   npcs[1].npc_room = world.location;
@@ -53,8 +54,8 @@ TEST_F(RoomRecordTest, ARoomThatRegistersNothingKeepsTheStreetsExits) {
 }
 
 TEST_F(RoomRecordTest, EmptyRegistryFallsBackOnTheRoomSource) {
-  platform::write_file_atomic(locations_file_name, locations_source_text(std::vector<LocationsEntry>{
-                                                       {"cellar", {"up", "climb hole"}}}));
+  platform::write_file_atomic(locations_file_name,
+                              locations_source_text(std::vector<LocationsEntry>{{"cellar", {"up", "climb hole"}}}));
   stand_in("woods", "cellar", "climb down", "hut");
   update_room_record();
   EXPECT_EQ(room_file(), ">climb down\n[woods - cellar]\n(no description captured)\n<Exits: up, climb hole>\n\n");

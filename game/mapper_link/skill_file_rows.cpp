@@ -6,7 +6,10 @@
 namespace {
 
 #define BRV_FILE_SKILL(group, name, field) \
-  SkillFileRow { group, name, &PlayerRecord::skill_##field, &PlayerRecord::skill_##field##_progress, &PlayerRecord::skill_##field##_learning }
+  SkillFileRow { \
+    group, name, &PlayerRecord::skill_##field, &PlayerRecord::skill_##field##_progress, \
+        &PlayerRecord::skill_##field##_learning \
+  }
 
 constexpr std::array skill_file_table = {
     BRV_FILE_SKILL("Weapon Skills", "Backstab", backstab),

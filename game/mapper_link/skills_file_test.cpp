@@ -51,10 +51,10 @@ TEST_F(SkillsFileTest, LearningLadder) {
     double load;
     std::string_view text;
   };
-  const Case cases[] = {{225, "Mind frozen"}, {210, "Mind frozen"}, {209, "Mind foggy"}, {180, "Mind foggy"},
-                        {150, "Hazy"},        {120, "Deep in thought"}, {90, "Concentrating"},
-                        {60, "Contemplating"}, {30, "Thoughtful"}, {29, "Learning"},  {1, "Learning"},
-                        {0, "Clear"},          {0.5, "Unknown"},   {-1, "Unknown"},   {std::nan(""), "Unknown"}};
+  const Case cases[] = {{225, "Mind frozen"}, {210, "Mind frozen"},     {209, "Mind foggy"},      {180, "Mind foggy"},
+                        {150, "Hazy"},        {120, "Deep in thought"}, {90, "Concentrating"},    {60, "Contemplating"},
+                        {30, "Thoughtful"},   {29, "Learning"},         {1, "Learning"},          {0, "Clear"},
+                        {0.5, "Unknown"},     {-1, "Unknown"},          {std::nan(""), "Unknown"}};
   for (const auto& c : cases) EXPECT_EQ(mind_status_text(c.load), c.text) << c.load;
 }
 

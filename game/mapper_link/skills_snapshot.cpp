@@ -12,8 +12,7 @@ void write_skills_snapshot() {
   for (const auto& row : skill_file_rows()) {
     if (groups.back().title != row.group_title) groups.push_back({std::string(row.group_title), {}});
     groups.back().rows.push_back({std::string(row.name), static_cast<double>(player.*row.level),
-                                  static_cast<double>(player.*row.progress),
-                                  mind_status_text(player.*row.learning)});
+                                  static_cast<double>(player.*row.progress), mind_status_text(player.*row.learning)});
   }
   write_skills_file(groups);
 }

@@ -35,7 +35,7 @@ TEST_F(StatusFilesTest, OneFinalLineBreak) {
 
 // A write renames a new file into place, so an unchanged file number means the file was left alone.
 ino_t file_number(std::string_view name) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(platform::working_path(name).c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -122,11 +122,11 @@ TEST_F(StatusFilesTest, TimeBands) {
     std::string_view text;
   };
   const Case cases[] = {
-      {0, false, "Time: 0 to 2"},     {2, false, "Time: 0 to 2"},     {3, false, "Time: 3 to 5"},
-      {8, false, "Time: 6 to 8"},     {9, false, "Time: 9 to 10"},    {10, false, "Time: 9 to 10"},
-      {11, false, "Time: 11 to 12"},  {13, false, "Time: 13 to 15"},  {18, false, "Time: 16 to 18"},
-      {19, false, "Time: 19 to 21"},  {22, false, "Time: 22 to 23"},  {23, false, "Time: 22 to 23"},
-      {24, false, "Time: unknown"},   {-1, false, "Time: unknown"},   {9, true, "Time: Can't see sky."},
+      {0, false, "Time: 0 to 2"},         {2, false, "Time: 0 to 2"},    {3, false, "Time: 3 to 5"},
+      {8, false, "Time: 6 to 8"},         {9, false, "Time: 9 to 10"},   {10, false, "Time: 9 to 10"},
+      {11, false, "Time: 11 to 12"},      {13, false, "Time: 13 to 15"}, {18, false, "Time: 16 to 18"},
+      {19, false, "Time: 19 to 21"},      {22, false, "Time: 22 to 23"}, {23, false, "Time: 22 to 23"},
+      {24, false, "Time: unknown"},       {-1, false, "Time: unknown"},  {9, true, "Time: Can't see sky."},
       {99, true, "Time: Can't see sky."},
   };
   for (const auto& c : cases) EXPECT_EQ(time_band_for(c.hour, c.indoors), c.text) << c.hour;

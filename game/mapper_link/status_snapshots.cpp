@@ -3,10 +3,10 @@
 
 #include "mapper_link/inventory_slots.h"
 #include "mapper_link/status_files.h"
-#include "world/trade_state.h"
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 void write_stats_snapshot() {
   StatsSnapshot s;

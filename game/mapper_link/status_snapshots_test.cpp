@@ -5,11 +5,11 @@
 
 #include "mapper_link/inventory_slots.h"
 #include "platform/files.h"
-#include "world/trade_state.h"
 #include "tests/harness/game_test.h"
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -61,9 +61,14 @@ TEST_F(StatusSnapshotsTest, StatisticsFromThePlayer) {
 }
 
 TEST_F(StatusSnapshotsTest, TownReputationsInTheirOrder) {
-  town_reputations = {.thornwick_reputation = 12, .esu_reputation = 3, .tenate_reputation = 200,
-                      .orlan_reputation = 4, .yarom_reputation = 5, .dengin_reputation = 6,
-                      .esora_reputation = 27, .alysi_reputation = 8};
+  town_reputations = {.thornwick_reputation = 12,
+                      .esu_reputation = 3,
+                      .tenate_reputation = 200,
+                      .orlan_reputation = 4,
+                      .yarom_reputation = 5,
+                      .dengin_reputation = 6,
+                      .esora_reputation = 27,
+                      .alysi_reputation = 8};
   write_stats_snapshot();
   const std::string stats = file(stats_file_name);
   EXPECT_NE(stats.find("Morht Reputation = 1\n"

@@ -1,6 +1,6 @@
 // The alchemist, wherever she keeps shop: her lessons on herbs, drying, the mortar and the cauldron, and the workshop.
-#include "people/dialogue.h"
 #include "commands/command_registry.h"
+#include "people/dialogue.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"
@@ -10,61 +10,62 @@ namespace {
 constexpr Piece heading[] = {{"e", "What do you want to ask the alchemist?\n"}};
 constexpr Piece misheard[] = {{"la", "The alchemist cackles at you"}, {"", ": Stop talkin' gibberish.\n"}};
 
-constexpr Piece a1[] = {
-    {"la", "The alchemist leans on the table before her, her voice low"},
-    {"", ": Alchemy is a core crafting skill. It's the brewing of\n"
-         "potions, poisons and oils, for healing or for destruction, and of reagents and components\n"
-         "for other crafts.\n"}};
-constexpr Piece a2[] = {
-    {"la", "The alchemist pulls a twig from her hair and says"},
-    {"", ": Some herbs you can buy. Others you must "},
-    {"y", "forage"},
-    {"", " from the area you\n"
-         "are in, at the right place and time. The farmers to the east grow herbs too. Each area\n"
-         "only has so many herbs a day, then it needs a day or more to grow again.\n"}};
-constexpr Piece a3[] = {
-    {"la", "The alchemist gestures broadly"},
-    {"", ": Most herbs can be dried lightly, medium or heavily. The more a herb is\n"
-         "dried, the more it can be crushed in a mortar, and that raises its quality. Drying is up\n"
-         "to you, unless a recipe demands it.\n"}};
-constexpr Piece a4[] = {
-    {"la", "The alchemist nods at you as she makes a fist with her hand"},
-    {"", ": The mortar crushes fresh or dried herbs. More\n"
-         "crushing gives higher quality, too much and you've useless mush. Each herb resists\n"
-         "differently, by how far it's been dried. A novice should crush once. You can hold at most\n"
-         "eleven crushed or powdered of any one variant.\n"}};
-constexpr Piece a5[] = {
-    {"la", "The alchemist smiles and picks up a large ladle"},
-    {"", ": Brewing runs in five steps. At each you may wait, stir, add a\n"
-         "herb or stop. Stop at step one and you get nothing. The colour of the result hints at what\n"
-         "you made. Its strength is its quality, its duration, its charges and its poison or holy\n"
-         "damage, and you can appraise all of them.\n"}};
-constexpr Piece a6[] = {
-    {"la", "The Alchemist nods at you in a knowing fashion"},
-    {"", ": Waiting lowers the difficulty and the quality and adds a\n"
-         "charge. Stirring raises the difficulty and the quality and takes a charge away. Each step\n"
-         "raises the difficulty a little. Whether you succeed when you stop weighs your alchemy\n"
-         "skill and the workshop's quality against the difficulty, and the right herbs must go in at\n"
-         "the right steps.\n"}};
+constexpr Piece a1[] = {{"la", "The alchemist leans on the table before her, her voice low"},
+                        {"",
+                         ": Alchemy is a core crafting skill. It's the brewing of\n"
+                         "potions, poisons and oils, for healing or for destruction, and of reagents and components\n"
+                         "for other crafts.\n"}};
+constexpr Piece a2[] = {{"la", "The alchemist pulls a twig from her hair and says"},
+                        {"", ": Some herbs you can buy. Others you must "},
+                        {"y", "forage"},
+                        {"",
+                         " from the area you\n"
+                         "are in, at the right place and time. The farmers to the east grow herbs too. Each area\n"
+                         "only has so many herbs a day, then it needs a day or more to grow again.\n"}};
+constexpr Piece a3[] = {{"la", "The alchemist gestures broadly"},
+                        {"",
+                         ": Most herbs can be dried lightly, medium or heavily. The more a herb is\n"
+                         "dried, the more it can be crushed in a mortar, and that raises its quality. Drying is up\n"
+                         "to you, unless a recipe demands it.\n"}};
+constexpr Piece a4[] = {{"la", "The alchemist nods at you as she makes a fist with her hand"},
+                        {"",
+                         ": The mortar crushes fresh or dried herbs. More\n"
+                         "crushing gives higher quality, too much and you've useless mush. Each herb resists\n"
+                         "differently, by how far it's been dried. A novice should crush once. You can hold at most\n"
+                         "eleven crushed or powdered of any one variant.\n"}};
+constexpr Piece a5[] = {{"la", "The alchemist smiles and picks up a large ladle"},
+                        {"",
+                         ": Brewing runs in five steps. At each you may wait, stir, add a\n"
+                         "herb or stop. Stop at step one and you get nothing. The colour of the result hints at what\n"
+                         "you made. Its strength is its quality, its duration, its charges and its poison or holy\n"
+                         "damage, and you can appraise all of them.\n"}};
+constexpr Piece a6[] = {{"la", "The Alchemist nods at you in a knowing fashion"},
+                        {"",
+                         ": Waiting lowers the difficulty and the quality and adds a\n"
+                         "charge. Stirring raises the difficulty and the quality and takes a charge away. Each step\n"
+                         "raises the difficulty a little. Whether you succeed when you stop weighs your alchemy\n"
+                         "skill and the workshop's quality against the difficulty, and the right herbs must go in at\n"
+                         "the right steps.\n"}};
 constexpr Piece a7[] = {
     {"la", "The alchemist rolls out a scroll with pictures of potions in front of you"},
-    {"", ": The commonest restore health, stamina or\n"
-         "mana. Others bring rage, stealth or skill, help your crops, or make you younger, or older.\n"}};
-constexpr Piece a8[] = {
-    {"la", "The alchemist eyes you wearily, glancing at the door"},
-    {"", ": Poisons serve adventurers, put on a weapon where a coat lasts\n"
-         "several hits. And farmers, to clear weeds or the wrong crops.\n"}};
-constexpr Piece a9[] = {
-    {"la", "The alchemist nods at you and takes a seat on a stool"},
-    {"", ": Basic oils sharpen or lighten a weapon. Holy oil works against the\n"
-         "undead, and serves in spells and crafts besides.\n"}};
-constexpr Piece a11[] = {
-    {"la", "The alchemist smiles at you and reaches out an open hand"},
-    {"", ": Sure traveller, the workshop is yours for the rest of today.\n"
-         "Rent it again tomorrow and you pay again, but until then come and go as often as you like.\n"
-         "Exit this dialogue (back) and say \n"},
-    {"y", "rent workshop"},
-    {"", " to proceed with renting the workshop.\n"}};
+    {"",
+     ": The commonest restore health, stamina or\n"
+     "mana. Others bring rage, stealth or skill, help your crops, or make you younger, or older.\n"}};
+constexpr Piece a8[] = {{"la", "The alchemist eyes you wearily, glancing at the door"},
+                        {"",
+                         ": Poisons serve adventurers, put on a weapon where a coat lasts\n"
+                         "several hits. And farmers, to clear weeds or the wrong crops.\n"}};
+constexpr Piece a9[] = {{"la", "The alchemist nods at you and takes a seat on a stool"},
+                        {"",
+                         ": Basic oils sharpen or lighten a weapon. Holy oil works against the\n"
+                         "undead, and serves in spells and crafts besides.\n"}};
+constexpr Piece a11[] = {{"la", "The alchemist smiles at you and reaches out an open hand"},
+                         {"",
+                          ": Sure traveller, the workshop is yours for the rest of today.\n"
+                          "Rent it again tomorrow and you pay again, but until then come and go as often as you like.\n"
+                          "Exit this dialogue (back) and say \n"},
+                         {"y", "rent workshop"},
+                         {"", " to proceed with renting the workshop.\n"}};
 
 constexpr Question questions[] = {
     {.number = 1, .shown = "What is the basics of alchemy?", .reply = a1},

@@ -1,72 +1,73 @@
 // The blacksmiths: Mara in Thornwick, who wants her grandfathers hammer back, and the smith of the trading post.
+#include "commands/command_registry.h"
 #include "people/dialogue.h"
 #include "people/people.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 
 namespace {
 
 constexpr Piece heading[] = {{"e", "What do you want to ask the blacksmith?\n"}};
-constexpr Piece misheard[] = {{"la", "Mara grunts, unimpressed"}, {"", ": Speak clear, traveller. I ain't got time for nonsense.\n"}};
+constexpr Piece misheard[] = {{"la", "Mara grunts, unimpressed"},
+                              {"", ": Speak clear, traveller. I ain't got time for nonsense.\n"}};
 
-constexpr Piece a1[] = {
-    {"la", "The blacksmith, Mara, wipes soot from her hands, her voice firm"},
-    {"", ": I'm Mara, the best smith in these parts. I forge\n"
-         "tools, blades and armour, and I do repairs for them as can pay.\n"}};
-constexpr Piece a2[] = {
-    {"la", "Mara's eyes narrow, her tone sharp"},
-    {"", ": The old mill east in the woods is an abandoned husk, full of odd goods.\n"
-         "My grandfather lost his finest hammer there. It's priceless to me, and I'll reward whoever\n"
-         "finds it among the junk. Rats and worse have haunted the place since the Night of\n"
-         "Brisvanes.\n"}};
-constexpr Piece a3[] = {
-    {"la", "Mara sets down her hammer, her voice low"},
-    {"", ": I was young. The clocks broke, my master's forge went cold and a hole ripped\n"
-         "open in the sky. Something foul has stirred in the deep western woods ever since.\n"}};
-constexpr Piece a4[] = {
-    {"la", "Mara points south, her expression grim"},
-    {"", ": Beyond the fields lie the Mountains of Gox. Ogres roam there under a king who\n"
-         "robs every traveller he can catch.\n"}};
-constexpr Piece a5[] = {
-    {"la", "Mara leans against her anvil, thoughtful"},
-    {"", ": The towns to the east, and the grand city further east, have guilds of\n"
-         "their own. Here I stand for the fighters guild, the general storekeeper for the mages\n"
-         "guild and old Ernie for the rogues guild.\n"},
-    {"e", "You will need to either "},
-    {"y", "join rogues guild"},
-    {"e", ", or, "},
-    {"y", "join fighters guild"},
-    {"e", ",\nor , "},
-    {"y", "join mages guild"},
-    {"e", ", in front of the relevant guild representative.\n"}};
-constexpr Piece a6[] = {
-    {"la", "Mara salutes with a fist against her chest"},
-    {"", ": I'm the local fighters guild representative. The guild gives you\n"
-         "advantages in combat, new abilities, and a brotherhood right across the lands.\n"},
-    {"e", "Exit the dialogue and type "},
-    {"y", "join fighters guild"},
-    {"e", " to join.\n"}};
-constexpr Piece a7[] = {
-    {"la", "Mara's grip tightens on her tongs"},
-    {"", ": The Deep Western Woods are haunted, strange lights and time all warped by\n"
-         "the ruined castle. Goblins in the Eastern Woods, ogres in the Mountains of Gox, and they\n"
-         "say the orks are back in the northern woods.\n"}};
+constexpr Piece a1[] = {{"la", "The blacksmith, Mara, wipes soot from her hands, her voice firm"},
+                        {"",
+                         ": I'm Mara, the best smith in these parts. I forge\n"
+                         "tools, blades and armour, and I do repairs for them as can pay.\n"}};
+constexpr Piece a2[] = {{"la", "Mara's eyes narrow, her tone sharp"},
+                        {"",
+                         ": The old mill east in the woods is an abandoned husk, full of odd goods.\n"
+                         "My grandfather lost his finest hammer there. It's priceless to me, and I'll reward whoever\n"
+                         "finds it among the junk. Rats and worse have haunted the place since the Night of\n"
+                         "Brisvanes.\n"}};
+constexpr Piece a3[] = {{"la", "Mara sets down her hammer, her voice low"},
+                        {"",
+                         ": I was young. The clocks broke, my master's forge went cold and a hole ripped\n"
+                         "open in the sky. Something foul has stirred in the deep western woods ever since.\n"}};
+constexpr Piece a4[] = {{"la", "Mara points south, her expression grim"},
+                        {"",
+                         ": Beyond the fields lie the Mountains of Gox. Ogres roam there under a king who\n"
+                         "robs every traveller he can catch.\n"}};
+constexpr Piece a5[] = {{"la", "Mara leans against her anvil, thoughtful"},
+                        {"",
+                         ": The towns to the east, and the grand city further east, have guilds of\n"
+                         "their own. Here I stand for the fighters guild, the general storekeeper for the mages\n"
+                         "guild and old Ernie for the rogues guild.\n"},
+                        {"e", "You will need to either "},
+                        {"y", "join rogues guild"},
+                        {"e", ", or, "},
+                        {"y", "join fighters guild"},
+                        {"e", ",\nor , "},
+                        {"y", "join mages guild"},
+                        {"e", ", in front of the relevant guild representative.\n"}};
+constexpr Piece a6[] = {{"la", "Mara salutes with a fist against her chest"},
+                        {"",
+                         ": I'm the local fighters guild representative. The guild gives you\n"
+                         "advantages in combat, new abilities, and a brotherhood right across the lands.\n"},
+                        {"e", "Exit the dialogue and type "},
+                        {"y", "join fighters guild"},
+                        {"e", " to join.\n"}};
+constexpr Piece a7[] = {{"la", "Mara's grip tightens on her tongs"},
+                        {"",
+                         ": The Deep Western Woods are haunted, strange lights and time all warped by\n"
+                         "the ruined castle. Goblins in the Eastern Woods, ogres in the Mountains of Gox, and they\n"
+                         "say the orks are back in the northern woods.\n"}};
 constexpr Piece work_wanted[] = {
     {"la", "Mara sizes you up, her eyes keen"},
-    {"", ": Might do. My grandfathers hammer has been\n"
-         "lost for a long while. It was last seen when the old mill in the eastern woods was still\n"
-         "running.\n"
-         "If you happen to pass by there and can find it I'll pay hamdsomely for its return.\n"}};
+    {"",
+     ": Might do. My grandfathers hammer has been\n"
+     "lost for a long while. It was last seen when the old mill in the eastern woods was still\n"
+     "running.\n"
+     "If you happen to pass by there and can find it I'll pay hamdsomely for its return.\n"}};
 constexpr Piece work_done[] = {
     {"la", "Mara sizes you up, her eyes keen"},
     {"", ": Thank you for returning my\ngrandfathers hammer! I don't have any other work for you right now.\n"}};
-constexpr Piece sell[] = {
-    {"la", "Mara nods, inspecting her stock"},
-    {"", ": Alright, what've you got? I'm picky, mind you.\n"},
-    {"e", "Hold the item you want to sell in either of your hands and type "},
-    {"y", "sell my <item>"},
-    {"e", ".\n"}};
+constexpr Piece sell[] = {{"la", "Mara nods, inspecting her stock"},
+                          {"", ": Alright, what've you got? I'm picky, mind you.\n"},
+                          {"e", "Hold the item you want to sell in either of your hands and type "},
+                          {"y", "sell my <item>"},
+                          {"e", ".\n"}};
 constexpr Piece repair[] = {{"la", "Mara nods her tools"},
                             {"", ": I can repair most things, for a fee.\n"},
                             {"e", "Exit dialogue and type "},

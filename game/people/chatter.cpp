@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/dice.h"
 #include "commands/command_registry.h"
+#include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"

@@ -18,9 +18,9 @@ constexpr std::array<Z, 1> esora{"esora village"};
 constexpr std::array<Z, 1> esu{"esu trading post"};
 constexpr std::array<Z, 2> tenate_castle{"town of tenate - inside castle", "town of tenate - inside castle dungeons"};
 constexpr std::array<Z, 2> orlan_castle{"town of orlan - inside castle", "town of orlan - inside castle dungeons"};
-constexpr std::array<Z, 8> everywhere{"thornwick village", "yarom village", "alysi village", "dengin village",
+constexpr std::array<Z, 8> everywhere{"thornwick village", "yarom village",  "alysi village", "dengin village",
                                       "esora village",     "town of tenate", "town of orlan", "esu trading post"};
-constexpr std::array<Z, 7> towns_and_villages{"town of tenate", "town of orlan", "thornwick village", "yarom village",
+constexpr std::array<Z, 7> towns_and_villages{"town of tenate", "town of orlan",  "thornwick village", "yarom village",
                                               "alysi village",  "dengin village", "esora village"};
 
 constexpr std::array<L, 10> old_man_thornwick{
@@ -1183,22 +1183,52 @@ constexpr std::array<L, 8> middle_servant_orlan_castle{
     "\"Honest work, honest pay. Mostly honest,\" he says with a wry smile.\n",
 };
 
-constexpr ChatterBranch old_man_chatter[] = {{thornwick, old_man_thornwick}, {yarom, old_man_yarom}, {alysi, old_man_alysi}, {dengin, old_man_dengin}, {esora, old_man_esora}, {tenate, old_man_tenate}, {orlan, old_man_orlan}, {esu, old_man_esu}};
-constexpr ChatterBranch old_woman_chatter[] = {{thornwick, old_woman_thornwick}, {yarom, old_woman_rest_yarom}, {alysi, old_woman_rest_alysi}, {dengin, old_woman_rest_dengin}, {esora, old_woman_rest_esora}, {tenate, old_woman_rest_tenate}, {orlan, old_woman_rest_orlan}, {esu, old_woman_rest_esu}};
-constexpr ChatterBranch teenage_boy_chatter[] = {{thornwick, teenage_boy_thornwick}, {yarom, teen_boy_rest_yarom}, {alysi, teen_boy_rest_alysi}, {dengin, teen_boy_rest_dengin}, {esora, teen_boy_rest_esora}, {tenate, teen_boy_rest_tenate}, {orlan, teen_boy_rest_orlan}, {esu, teen_boy_rest_esu}};
-constexpr ChatterBranch young_man_chatter[] = {{yarom, young_man_yarom}, {alysi, young_man_alysi}, {dengin, young_man_dengin}, {esora, young_man_esora}, {tenate, young_man_tenate}, {orlan, young_man_orlan}, {esu, young_man_esu}};
-constexpr ChatterBranch young_woman_chatter[] = {{yarom, young_woman_yarom}, {alysi, young_woman_alysi}, {dengin, young_woman_dengin}, {esora, young_woman_esora}, {tenate, young_woman_tenate}, {orlan, young_woman_orlan}, {esu, young_woman_esu}};
-constexpr ChatterBranch nobleman_chatter[] = {{yarom, nobleman_yarom}, {alysi, nobleman_alysi}, {dengin, nobleman_dengin}, {esora, nobleman_esora}, {tenate, nobleman_tenate}, {orlan, nobleman_orlan}, {esu, nobleman_esu}};
-constexpr ChatterBranch noblewoman_chatter[] = {{yarom, noblewoman_yarom}, {alysi, noblewoman_alysi}, {dengin, noblewoman_dengin}, {esora, noblewoman_esora}, {tenate, noblewoman_tenate}, {orlan, noblewoman_orlan}, {esu, noblewoman_esu}};
+constexpr ChatterBranch old_man_chatter[] = {
+    {thornwick, old_man_thornwick}, {yarom, old_man_yarom},   {alysi, old_man_alysi}, {dengin, old_man_dengin},
+    {esora, old_man_esora},         {tenate, old_man_tenate}, {orlan, old_man_orlan}, {esu, old_man_esu}};
+constexpr ChatterBranch old_woman_chatter[] = {{thornwick, old_woman_thornwick}, {yarom, old_woman_rest_yarom},
+                                               {alysi, old_woman_rest_alysi},    {dengin, old_woman_rest_dengin},
+                                               {esora, old_woman_rest_esora},    {tenate, old_woman_rest_tenate},
+                                               {orlan, old_woman_rest_orlan},    {esu, old_woman_rest_esu}};
+constexpr ChatterBranch teenage_boy_chatter[] = {{thornwick, teenage_boy_thornwick}, {yarom, teen_boy_rest_yarom},
+                                                 {alysi, teen_boy_rest_alysi},       {dengin, teen_boy_rest_dengin},
+                                                 {esora, teen_boy_rest_esora},       {tenate, teen_boy_rest_tenate},
+                                                 {orlan, teen_boy_rest_orlan},       {esu, teen_boy_rest_esu}};
+constexpr ChatterBranch young_man_chatter[] = {
+    {yarom, young_man_yarom},   {alysi, young_man_alysi}, {dengin, young_man_dengin}, {esora, young_man_esora},
+    {tenate, young_man_tenate}, {orlan, young_man_orlan}, {esu, young_man_esu}};
+constexpr ChatterBranch young_woman_chatter[] = {
+    {yarom, young_woman_yarom},   {alysi, young_woman_alysi}, {dengin, young_woman_dengin}, {esora, young_woman_esora},
+    {tenate, young_woman_tenate}, {orlan, young_woman_orlan}, {esu, young_woman_esu}};
+constexpr ChatterBranch nobleman_chatter[] = {
+    {yarom, nobleman_yarom},   {alysi, nobleman_alysi}, {dengin, nobleman_dengin}, {esora, nobleman_esora},
+    {tenate, nobleman_tenate}, {orlan, nobleman_orlan}, {esu, nobleman_esu}};
+constexpr ChatterBranch noblewoman_chatter[] = {
+    {yarom, noblewoman_yarom},   {alysi, noblewoman_alysi}, {dengin, noblewoman_dengin}, {esora, noblewoman_esora},
+    {tenate, noblewoman_tenate}, {orlan, noblewoman_orlan}, {esu, noblewoman_esu}};
 constexpr ChatterBranch town_guard_chatter[] = {{tenate, town_guard_tenate}, {orlan, town_guard_orlan}};
 constexpr ChatterBranch watchman_chatter[] = {{tenate, watchman_tenate}, {orlan, watchman_orlan}};
-constexpr ChatterBranch castle_guard_chatter[] = {{tenate_castle, castle_guard_tenate_castle}, {orlan_castle, castle_guard_orlan_castle}};
-constexpr ChatterBranch spotty_farmer_chatter[] = {{thornwick, spotty_farmer_thornwick}, {yarom, spotty_farmer_yarom}, {alysi, spotty_farmer_alysi}, {dengin, spotty_farmer_dengin}, {esora, spotty_farmer_esora}};
-constexpr ChatterBranch tired_farmer_chatter[] = {{thornwick, tired_farmer_thornwick}, {yarom, tired_farmer_yarom}, {alysi, tired_farmer_alysi}, {dengin, tired_farmer_dengin}, {esora, tired_farmer_esora}};
-constexpr ChatterBranch happy_farmer_chatter[] = {{thornwick, happy_farmer_thornwick}, {yarom, happy_farmer_yarom}, {alysi, happy_farmer_alysi}, {dengin, happy_farmer_dengin}, {esora, happy_farmer_esora}};
+constexpr ChatterBranch castle_guard_chatter[] = {{tenate_castle, castle_guard_tenate_castle},
+                                                  {orlan_castle, castle_guard_orlan_castle}};
+constexpr ChatterBranch spotty_farmer_chatter[] = {{thornwick, spotty_farmer_thornwick},
+                                                   {yarom, spotty_farmer_yarom},
+                                                   {alysi, spotty_farmer_alysi},
+                                                   {dengin, spotty_farmer_dengin},
+                                                   {esora, spotty_farmer_esora}};
+constexpr ChatterBranch tired_farmer_chatter[] = {{thornwick, tired_farmer_thornwick},
+                                                  {yarom, tired_farmer_yarom},
+                                                  {alysi, tired_farmer_alysi},
+                                                  {dengin, tired_farmer_dengin},
+                                                  {esora, tired_farmer_esora}};
+constexpr ChatterBranch happy_farmer_chatter[] = {{thornwick, happy_farmer_thornwick},
+                                                  {yarom, happy_farmer_yarom},
+                                                  {alysi, happy_farmer_alysi},
+                                                  {dengin, happy_farmer_dengin},
+                                                  {esora, happy_farmer_esora}};
 constexpr ChatterBranch baker_chatter[] = {{tenate, baker_tenate}, {orlan, baker_orlan}};
 constexpr ChatterBranch apprentice_chatter[] = {{tenate, apprentice_tenate}, {orlan, apprentice_orlan}};
-constexpr ChatterBranch excited_merchant_chatter[] = {{tenate, excited_merchant_tenate}, {orlan, excited_merchant_orlan}};
+constexpr ChatterBranch excited_merchant_chatter[] = {{tenate, excited_merchant_tenate},
+                                                      {orlan, excited_merchant_orlan}};
 constexpr ChatterBranch old_merchant_chatter[] = {{tenate, old_merchant_tenate}, {orlan, old_merchant_orlan}};
 constexpr ChatterBranch young_merchant_chatter[] = {{tenate, young_merchant_tenate}, {orlan, young_merchant_orlan}};
 constexpr ChatterBranch tall_fisherman_chatter[] = {{orlan, tall_fisherman_orlan}};
@@ -1216,9 +1246,12 @@ constexpr ChatterBranch handsome_man_chatter[] = {{everywhere, handsome_man}};
 constexpr ChatterBranch ugly_man_chatter[] = {{everywhere, ugly_man}};
 constexpr ChatterBranch beautiful_woman_chatter[] = {{everywhere, beautiful_woman}};
 constexpr ChatterBranch plain_woman_chatter[] = {{everywhere, plain_woman}};
-constexpr ChatterBranch old_servant_chatter[] = {{tenate_castle, old_servant_tenate_castle}, {orlan_castle, old_servant_orlan_castle}};
-constexpr ChatterBranch young_servant_chatter[] = {{tenate_castle, young_servant_tenate_castle}, {orlan_castle, young_servant_orlan_castle}};
-constexpr ChatterBranch middle_servant_chatter[] = {{tenate_castle, middle_servant_tenate_castle}, {orlan_castle, middle_servant_orlan_castle}};
+constexpr ChatterBranch old_servant_chatter[] = {{tenate_castle, old_servant_tenate_castle},
+                                                 {orlan_castle, old_servant_orlan_castle}};
+constexpr ChatterBranch young_servant_chatter[] = {{tenate_castle, young_servant_tenate_castle},
+                                                   {orlan_castle, young_servant_orlan_castle}};
+constexpr ChatterBranch middle_servant_chatter[] = {{tenate_castle, middle_servant_tenate_castle},
+                                                    {orlan_castle, middle_servant_orlan_castle}};
 
 constexpr std::array<ChatterKind, chatter_kind_count> kinds{{
     {"talk_to_elderly_male_villager", "elderly male villager", old_man_chatter},

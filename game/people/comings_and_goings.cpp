@@ -72,28 +72,31 @@ struct WalkGroup {
   std::span<const Walker> walkers;
 };
 
-constexpr Walker d1[] = {
-    {1, "elderly male villager", &village_man_out}, {2, "elderly female villager", &village_woman_out},
-    {3, "teenage boy", &teenage_lad_out},          {4, "small dog", &small_dog_out},
-    {5, "kitten", &kitten_out},                    {6, "owl", &owl_out},
-    {7, "young man", &young_man_out},              {8, "young woman", &young_woman_out},
-    {9, "nobleman", &nobleman_out},                {10, "noblewoman", &noblewoman_out},
-    {11, "chicken", &chicken_out}};
+constexpr Walker d1[] = {{1, "elderly male villager", &village_man_out},
+                         {2, "elderly female villager", &village_woman_out},
+                         {3, "teenage boy", &teenage_lad_out},
+                         {4, "small dog", &small_dog_out},
+                         {5, "kitten", &kitten_out},
+                         {6, "owl", &owl_out},
+                         {7, "young man", &young_man_out},
+                         {8, "young woman", &young_woman_out},
+                         {9, "nobleman", &nobleman_out},
+                         {10, "noblewoman", &noblewoman_out},
+                         {11, "chicken", &chicken_out}};
 constexpr Walker d2[] = {{12, "town guard", &guard_out}, {13, "night watchman", &watch_out}};
 constexpr Walker d3[] = {
     {12, "spotty farmer", &farmer_out}, {13, "tired farmer", &farmer_out}, {14, "happy farmer", &farmer_out}};
 constexpr Walker d4[] = {{10, "baker", &baker_out}, {11, "blacksmith apprentice", &apprentice_out}};
 constexpr Walker d5[] = {
     {1, "excited merchant", &merchant_out}, {2, "old merchant", &merchant_out}, {3, "young merchant", &merchant_out}};
-constexpr Walker d6[] = {{10, "tall fisherman", &fisher_out},    {11, "small fisherman", &fisher_out},
-                         {12, "bard", &bard_out},                {13, "old beggar", &beggar_out},
-                         {14, "one legged beggar", &beggar_out}, {15, "one armed beggar", &beggar_out}};
+constexpr Walker d6[] = {
+    {10, "tall fisherman", &fisher_out}, {11, "small fisherman", &fisher_out},   {12, "bard", &bard_out},
+    {13, "old beggar", &beggar_out},     {14, "one legged beggar", &beggar_out}, {15, "one armed beggar", &beggar_out}};
 constexpr Walker d7[] = {{12, "elderly priest", &priest_out}, {13, "young priest", &priest_out}};
-constexpr Walker d8[] = {
-    {1, "spotty teenage boy", &teenage_lad_out}, {2, "long haired teenage boy", &teenage_lad_out},
-    {3, "teenage girl", &teenage_lad_out},       {4, "handsome young man", &young_man_out},
-    {5, "ugly young man", &young_man_out},       {6, "beautiful young woman", &young_woman_out},
-    {7, "plain young woman", &young_woman_out}};
+constexpr Walker d8[] = {{1, "spotty teenage boy", &teenage_lad_out}, {2, "long haired teenage boy", &teenage_lad_out},
+                         {3, "teenage girl", &teenage_lad_out},       {4, "handsome young man", &young_man_out},
+                         {5, "ugly young man", &young_man_out},       {6, "beautiful young woman", &young_woman_out},
+                         {7, "plain young woman", &young_woman_out}};
 
 constexpr WalkGroup departures[] = {{in_a_settlement, 15, d1}, {anywhere, 20, d2}, {anywhere, 15, d3},
                                     {anywhere, 18, d4},        {anywhere, 12, d5}, {anywhere, 18, d6},
@@ -106,14 +109,13 @@ bool watch_hours() { return in_a_town() && (hour_in(22, 23) || hour_in(0, 5)); }
 bool farming_hours() { return in_a_village() && hour_in(7, 18); }
 bool guard_hours() { return in_a_town() && hour_in(6, 22); }
 
-constexpr Walker a1[] = {
-    {3, "excited merchant", &merchant_in},         {4, "old merchant", &merchant_in},
-    {5, "young merchant", &merchant_in},           {7, "baker", &trade_in},
-    {8, "blacksmith apprentice", &trade_in},       {10, "tall fisherman", &fisher_in, in_orlan},
-    {11, "small fisherman", &fisher_in, in_orlan}, {13, "spotty teenage boy", &merchant_in},
-    {14, "long haired teenage boy", &merchant_in}, {15, "teenage girl", &merchant_in},
-    {16, "handsome young man", &merchant_in},      {17, "ugly young man", &merchant_in},
-    {18, "beautiful young woman", &merchant_in},   {19, "plain young woman", &merchant_in}};
+constexpr Walker a1[] = {{3, "excited merchant", &merchant_in},         {4, "old merchant", &merchant_in},
+                         {5, "young merchant", &merchant_in},           {7, "baker", &trade_in},
+                         {8, "blacksmith apprentice", &trade_in},       {10, "tall fisherman", &fisher_in, in_orlan},
+                         {11, "small fisherman", &fisher_in, in_orlan}, {13, "spotty teenage boy", &merchant_in},
+                         {14, "long haired teenage boy", &merchant_in}, {15, "teenage girl", &merchant_in},
+                         {16, "handsome young man", &merchant_in},      {17, "ugly young man", &merchant_in},
+                         {18, "beautiful young woman", &merchant_in},   {19, "plain young woman", &merchant_in}};
 constexpr Walker a2[] = {{7, "old beggar", &beggar_in},
                          {8, "one legged beggar", &beggar_in},
                          {9, "one armed beggar", &beggar_in},

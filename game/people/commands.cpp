@@ -1,6 +1,6 @@
 // The "say" command's row of the command chain.
-#include "people/speech.h"
 #include "commands/command_registry.h"
+#include "people/speech.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Corvin Slate, the villain of the station: his six questions, his plan and the question that angers him.
+#include "commands/command_registry.h"
 #include "people/dialogue.h"
 #include "people/dialogues.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 
@@ -13,27 +13,32 @@ constexpr Piece instruction[] = {
 constexpr Piece misheard[] = {{"la", "Corvin squints at you"}, {"", ": What are you talking about?\n"}};
 
 constexpr Piece a1[] = {{"la", "Corvin smirks at you"},
-                        {"", ": To steal control of it, of course. Rewrite history and I can take what\n"
-                             "another created.\n"}};
+                        {"",
+                         ": To steal control of it, of course. Rewrite history and I can take what\n"
+                         "another created.\n"}};
 constexpr Piece a2[] = {{"la", "Corvin howls"},
-                        {"", ": The greatest invention of my age should have been mine! It is not fair!\n"
-                             "And so I must make it mine.\n"}};
+                        {"",
+                         ": The greatest invention of my age should have been mine! It is not fair!\n"
+                         "And so I must make it mine.\n"}};
 constexpr Piece a3[] = {{"la", "Corvin snarls at you"},
                         {"", ": I am Corvin Slate. You have met my creations already, I should think.\n"}};
 constexpr Piece a4[] = {{"la", "Corvin whines"},
-                        {"", ": All went to plan. My zidaz arov izer trolls had taken the station and my\n"
-                             "accomplice had destroyed the time portals. Then the accomplice jumped into the dimensional\n"
-                             "time portal ahead of me, a forcefield went up behind them, and I was betrayed!\n"}};
+                        {"",
+                         ": All went to plan. My zidaz arov izer trolls had taken the station and my\n"
+                         "accomplice had destroyed the time portals. Then the accomplice jumped into the dimensional\n"
+                         "time portal ahead of me, a forcefield went up behind them, and I was betrayed!\n"}};
 constexpr Piece a5[] = {{"la", "Corvin says slyly"},
-                        {"", ": Those in power used to keep things tidy and hidden. They bribed the law\n"
-                             "speakers, so that our side always won.\n"}};
+                        {"",
+                         ": Those in power used to keep things tidy and hidden. They bribed the law\n"
+                         "speakers, so that our side always won.\n"}};
 constexpr Piece a6[] = {{"la", "Corvin eyes you as he speaks"},
-                        {"", ": I had only just got the forcefield down when you came along with your\n"
-                             "irritating questions.\n"}};
-constexpr Piece plan[] = {
-    {"", "I will go back to the past and steal the currency, then fool the masses by taking its\n"
-         "ticker name. Hardly anyone understands the technology, they will never know the\n"
-         "difference.\n"}};
+                        {"",
+                         ": I had only just got the forcefield down when you came along with your\n"
+                         "irritating questions.\n"}};
+constexpr Piece plan[] = {{"",
+                           "I will go back to the past and steal the currency, then fool the masses by taking its\n"
+                           "ticker name. Hardly anyone understands the technology, they will never know the\n"
+                           "difference.\n"}};
 
 void forcefield() {
   say_pieces(a6);

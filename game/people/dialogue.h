@@ -30,13 +30,13 @@ enum class After : std::uint8_t { goes_on, leaves, shop };
 enum class Misheard : std::uint8_t { reask, pardon, ends };
 
 struct Question {
-  int number = 0;             // 0: no number is taken and no menu line shown
-  std::string_view shown;     // the text as the menu shows it and as it is accepted
+  int number = 0;                          // 0: no number is taken and no menu line shown
+  std::string_view shown;                  // the text as the menu shows it and as it is accepted
   std::array<std::string_view, 3> also{};  // further accepted forms
   Pieces reply{};
-  void (*hook)() = nullptr;   // a reply that reads or changes the world, printed instead of `reply`
+  void (*hook)() = nullptr;  // a reply that reads or changes the world, printed instead of `reply`
   After after = After::goes_on;
-  bool (*listed)() = nullptr;  // the menu line is shown only while this holds; it is answered always
+  bool (*listed)() = nullptr;       // the menu line is shown only while this holds; it is answered always
   std::string_view menu_text = {};  // the menu line's text where it differs from `shown`
   bool or_empty = false;            // an empty answer takes it too
 };
@@ -49,7 +49,7 @@ struct DialogueMenu {
   Misheard misheard = Misheard::reask;
   Pieces not_understood{};
   std::string_view shop_menu = {};  // the id of the shop menu "Buy items." opens
-  Pieces after_questions{};  // a line printed after the question lines
+  Pieces after_questions{};         // a line printed after the question lines
 };
 
 // The whole conversation: the menu, then each answer through the spoken line until one ends it; a shop branch runs

@@ -1,9 +1,9 @@
 // Elder Thane in his cottage: his dialogue menu, the boss rat's quest and the foraging pouch he gives for it.
+#include "commands/command_registry.h"
+#include "locations/locations_state.h"
 #include "people/dialogue.h"
 #include "people/dialogues.h"
-#include "locations/locations_state.h"
 #include "people/people.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -17,72 +17,75 @@ bool boss_rat_alive() {
 }
 
 constexpr Piece heading[] = {{"e", "What do you want to ask Elder Thane?\n"}};
-constexpr Piece instruction[] = {
-    {"e", "Type your questions exactly as shown above, with capitals where shown and use a ? \n"
-          "Or type in the corresponding number.\n"}};
-constexpr Piece misheard[] = {{"la", "Elder Thane frowns slightly"}, {"", ": Speak plainly, traveller. What's your meaning?\n"}};
+constexpr Piece instruction[] = {{"e",
+                                  "Type your questions exactly as shown above, with capitals where shown and use a ? \n"
+                                  "Or type in the corresponding number.\n"}};
+constexpr Piece misheard[] = {{"la", "Elder Thane frowns slightly"},
+                              {"", ": Speak plainly, traveller. What's your meaning?\n"}};
 
-constexpr Piece a1[] = {
-    {"la", "Elder Thane's brow creases, his voice heavy"},
-    {"", ": The folk are restless. Strange lights flicker in the Deep Western\n"
-         "Woods, and the mill east of the village is a ruined wreck. They say the northern woods\n"
-         "around it are haunted, and it is cold by the old gravestones, even at midday.\n"}};
-constexpr Piece a2[] = {
-    {"la", "Elder Thane's eyes darken, his tone solemn"},
-    {"", ": Decades ago every clock in Thornwick broke at once. Time twisted\n"
-         "around us, and creatures poured through a rip in the air and vanished into the western\n"
-         "woods.\n"}};
-constexpr Piece a3[] = {
-    {"la", "Elder Thane sighs, glancing toward the hall"},
-    {"", ": The clock tower froze on that night. No craftsman has made it turn since.\n"}};
-constexpr Piece a4[] = {
-    {"la", "Elder Thane's voice drops, wary and grim"},
-    {"", ": Haunted woods, full of ghostly lights. An old ruined castle stands at\n"
-         "their heart, and there time warps. Steer clear of it.\n"}};
-constexpr Piece a5[] = {
-    {"la", "Elder Thane straightens, his gaze steady"},
-    {"", ": I am Thane, Elder of Thornwick Village these twenty years.\n"}};
-constexpr Piece a6[] = {
-    {"la", "Elder Thane gestures to an old map"},
-    {"", ": Settlers fleeing the eastern wars founded the village centuries ago. We\n"
-         "have had our troubles since, but the Night of Brisvanes scarred us deepest.\n"}};
-constexpr Piece a7[] = {
-    {"la", "Elder Thane points eastward, his tone measured"},
-    {"", ": Two towns lie east, beyond the Eastern Woods. You can reach them on\n"
-         "foot through the northern woods and then east, or take the caravan at the south-east edge\n"
-         "of the woods. Safer and quicker, but it costs coin.\n"}};
-constexpr Piece a10[] = {
-    {"", "Elder Thane smiles at you with pride"},
-    {"la", ": Extra stat points are marks of training.\n"
-           "They are earned when you have gained enough experience and they can be used to boost one\n"
-           "of your primary stats. To use them leave our dialogue (back) and type in "},
-    {"y", "use stat points"},
-    {"la", ".\n"}};
-constexpr Piece a12[] = {
-    {"", "Elder Thane nods at you:"},
-    {"la", " A house in the village is for sale. Its owner can sleep in it, store\n"
-           "items and place unique trophy items there. Furniture for it can be bought, or found on\n"
-           "your travels. To buy it leave our dialogue and type "},
-    {"y", "buy house"},
-    {"la", ".\n"}};
-constexpr Piece come_back[] = {{"e", "Come back and ask the elder thane about Foraging after you have slain the rat.\n"}};
+constexpr Piece a1[] = {{"la", "Elder Thane's brow creases, his voice heavy"},
+                        {"",
+                         ": The folk are restless. Strange lights flicker in the Deep Western\n"
+                         "Woods, and the mill east of the village is a ruined wreck. They say the northern woods\n"
+                         "around it are haunted, and it is cold by the old gravestones, even at midday.\n"}};
+constexpr Piece a2[] = {{"la", "Elder Thane's eyes darken, his tone solemn"},
+                        {"",
+                         ": Decades ago every clock in Thornwick broke at once. Time twisted\n"
+                         "around us, and creatures poured through a rip in the air and vanished into the western\n"
+                         "woods.\n"}};
+constexpr Piece a3[] = {{"la", "Elder Thane sighs, glancing toward the hall"},
+                        {"", ": The clock tower froze on that night. No craftsman has made it turn since.\n"}};
+constexpr Piece a4[] = {{"la", "Elder Thane's voice drops, wary and grim"},
+                        {"",
+                         ": Haunted woods, full of ghostly lights. An old ruined castle stands at\n"
+                         "their heart, and there time warps. Steer clear of it.\n"}};
+constexpr Piece a5[] = {{"la", "Elder Thane straightens, his gaze steady"},
+                        {"", ": I am Thane, Elder of Thornwick Village these twenty years.\n"}};
+constexpr Piece a6[] = {{"la", "Elder Thane gestures to an old map"},
+                        {"",
+                         ": Settlers fleeing the eastern wars founded the village centuries ago. We\n"
+                         "have had our troubles since, but the Night of Brisvanes scarred us deepest.\n"}};
+constexpr Piece a7[] = {{"la", "Elder Thane points eastward, his tone measured"},
+                        {"",
+                         ": Two towns lie east, beyond the Eastern Woods. You can reach them on\n"
+                         "foot through the northern woods and then east, or take the caravan at the south-east edge\n"
+                         "of the woods. Safer and quicker, but it costs coin.\n"}};
+constexpr Piece a10[] = {{"", "Elder Thane smiles at you with pride"},
+                         {"la",
+                          ": Extra stat points are marks of training.\n"
+                          "They are earned when you have gained enough experience and they can be used to boost one\n"
+                          "of your primary stats. To use them leave our dialogue (back) and type in "},
+                         {"y", "use stat points"},
+                         {"la", ".\n"}};
+constexpr Piece a12[] = {{"", "Elder Thane nods at you:"},
+                         {"la",
+                          " A house in the village is for sale. Its owner can sleep in it, store\n"
+                          "items and place unique trophy items there. Furniture for it can be bought, or found on\n"
+                          "your travels. To buy it leave our dialogue and type "},
+                         {"y", "buy house"},
+                         {"la", ".\n"}};
+constexpr Piece come_back[] = {
+    {"e", "Come back and ask the elder thane about Foraging after you have slain the rat.\n"}};
 
 constexpr Piece quest_given[] = {
     {"la", "Elder Thane's eyes brighten with cautious hope"},
-    {"", ": Aye, traveller, we're in dire need. Complete a small quest for\n"
-         "me and you shall have my magical foraging pouch, passed down from Elder to Elder. Hunt\n"
-         "down and kill the giant rat spotted in the western woods. Folk call it the boss rat, and\n"
-         "it lives within the Rat Den in the western woods. Then come back to me for your reward.\n"}};
+    {"",
+     ": Aye, traveller, we're in dire need. Complete a small quest for\n"
+     "me and you shall have my magical foraging pouch, passed down from Elder to Elder. Hunt\n"
+     "down and kill the giant rat spotted in the western woods. Folk call it the boss rat, and\n"
+     "it lives within the Rat Den in the western woods. Then come back to me for your reward.\n"}};
 constexpr Piece forage_before[] = {
     {"la", "Elder Thane waves his hand at potted plants on his shelves"},
-    {"", ": Foraging is the basis of much in these lands,\n"
-         "valued by alchemists and crafters alike. A normal foraging pouch holds only a few herbs,\n"
-         "but a magical one acts as a bag of holding for far more.\n"}};
+    {"",
+     ": Foraging is the basis of much in these lands,\n"
+     "valued by alchemists and crafters alike. A normal foraging pouch holds only a few herbs,\n"
+     "but a magical one acts as a bag of holding for far more.\n"}};
 constexpr Piece forage_after[] = {
     {"la", "Elder Thane looks at you with a smile"},
-    {"", ": Ah, I see you've slain the boss rat, well done! Foraging gathers herbs\n"
-         "and plants for alchemy, for potions that heal wounds, boost your stats or grant you\n"
-         "abilities for a time. My pouch carries much more than a normal one.\n"},
+    {"",
+     ": Ah, I see you've slain the boss rat, well done! Foraging gathers herbs\n"
+     "and plants for alchemy, for potions that heal wounds, boost your stats or grant you\n"
+     "abilities for a time. My pouch carries much more than a normal one.\n"},
     {"e", "Wear the foraging pouch and type "},
     {"y", "forage"},
     {"e", " to start foraging.\n"}};

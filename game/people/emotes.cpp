@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/people.h"
@@ -43,7 +43,8 @@ bool wearing_armour() {
   return true;
 }
 
-constexpr std::string_view stumble = "You stumble and fail, falling to the floor in a crumpled heap, how embarrasing.\n";
+constexpr std::string_view stumble =
+    "You stumble and fail, falling to the floor in a crumpled heap, how embarrasing.\n";
 
 bool flip_backward() {
   if (wearing_armour()) return true;

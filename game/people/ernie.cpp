@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
+#include "commands/command_registry.h"
 #include "people/people.h"
 #include "people/speech.h"
 #include "platform/console.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "world/calendar.h"
@@ -48,7 +48,8 @@ void offer_bet() {
           ": I'm outta coins to bet traveller, we can just roll for fun if you want.\n");
     return;
   }
-  print(dye_light_aqua("Old Ernie winks at you"), ": how much would you like to bet? I can do a max of 20 coins per bet.\n",
+  print(dye_light_aqua("Old Ernie winks at you"),
+        ": how much would you like to bet? I can do a max of 20 coins per bet.\n",
         dye_grey("Type in the number of coins you want to bet, e.g. 10\n"));
   ernie_dice_bet();
 }
@@ -134,7 +135,8 @@ int ernie_dice_game() {
 }
 
 void talk_ernie() {
-  print("Ernie greets you with a wave and beckons you over.\n", dye_light_aqua("Old Ernie smiles a gap tooth smile at you"),
+  print("Ernie greets you with a wave and beckons you over.\n",
+        dye_light_aqua("Old Ernie smiles a gap tooth smile at you"),
         ": 'Ello travallah! Fancy a roll of the dice against me?\n", "Or did you need a chest or two picked?\n",
         dye_grey("You can reply "), dye_yellow("dice"), dye_grey(" or "), dye_yellow("pick chest"), dye_grey(" or "),
         dye_yellow("back"), dye_grey(".\n"));
@@ -143,7 +145,8 @@ void talk_ernie() {
   const std::string& said = world.player_said_text;
   if (said == "pick chest") {
     print("Sure I can do for that laddie, it'll cost you a satoshi or few mind, depending on how tricky the lock is.\n",
-          dye_grey("Have the chest you want unlocked in one of your hands and say "), dye_yellow("pick my chest"), ".\n");
+          dye_grey("Have the chest you want unlocked in one of your hands and say "), dye_yellow("pick my chest"),
+          ".\n");
   } else if (said == "join rogue guild" || said == "join rogues guild") {
     print(dye_light_aqua("Old Ernie's eyes widen at you"),
           ": The rogues guild eh? A shadowy bunch, but if you're looking to join them, I can show you the way.\n",

@@ -2,10 +2,10 @@
 #include <array>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "locations/locations_state.h"
 #include "people/dialogue.h"
 #include "people/people.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -41,30 +41,35 @@ void talk_mohrt() {
         dye_yellow("his job"), ", ", dye_yellow("selling items"));
   if (locations_state.medibot_state != 2) print(", ", dye_yellow("medibot repair"));
   if (locations_state.repair_bot_state != 2) print(", ", dye_yellow("armoury repair bot"));
-  if (locations_state.broken_lift_seen == 1 && mohrt.reputation < lift_reputation) print(", ", dye_yellow("lift repair"));
+  if (locations_state.broken_lift_seen == 1 && mohrt.reputation < lift_reputation)
+    print(", ", dye_yellow("lift repair"));
   if (mohrt.reputation >= lift_reputation) print(", ", dye_yellow("help in fights"));
   print(".", dye_grey("\nTo ask Mohrt about something just type in the yellow text as shown above.\n"));
 }
 
 constexpr Piece station[] = {
     {"la", "Mohrt replies: "},
-    {"lb", "The station is, or was, a time travel research and practical application space station.\n"
-           "I don't know why it's derelict. It was supposed to be in use, with a crew aboard to help\n"
-           "with our mission.\n"}};
+    {"lb",
+     "The station is, or was, a time travel research and practical application space station.\n"
+     "I don't know why it's derelict. It was supposed to be in use, with a crew aboard to help\n"
+     "with our mission.\n"}};
 constexpr Piece time_travel[] = {
     {"la", "Mohrt replies: "},
-    {"lb", "Oi, listen up! Time travel, right? It's like messin' with the universe's biggest clock.\n"
-           "One wrong move and you cause a paradox, or trap yourself in a time loop. But when it works\n"
-           "you jump from age to age. Mad science, but it's the future.\n"}};
+    {"lb",
+     "Oi, listen up! Time travel, right? It's like messin' with the universe's biggest clock.\n"
+     "One wrong move and you cause a paradox, or trap yourself in a time loop. But when it works\n"
+     "you jump from age to age. Mad science, but it's the future.\n"}};
 constexpr Piece his_job[] = {
     {"la", "Mohrt replies: "},
-    {"lb", "I was sent with you to fix the tech, the time machinery most of all, so nobody ends up in\n"
-           "the wrong century. Temporal drives, jury-rigged power, one repair at a time.\n"}};
+    {"lb",
+     "I was sent with you to fix the tech, the time machinery most of all, so nobody ends up in\n"
+     "the wrong century. Temporal drives, jury-rigged power, one repair at a time.\n"}};
 constexpr Piece selling[] = {
     {"la", "Mohrt replies: "},
-    {"lb", "Yes you can sell items to me, most things, not everything. I will give you satoshi and you\n"
-           "can use the satoshi to feed any automated bots you find on the station to pay for their services. "
-           "The items\nI will accept is broken wiring, broken pipes, any small gems, or rusty daggers.\n"},
+    {"lb",
+     "Yes you can sell items to me, most things, not everything. I will give you satoshi and you\n"
+     "can use the satoshi to feed any automated bots you find on the station to pay for their services. "
+     "The items\nI will accept is broken wiring, broken pipes, any small gems, or rusty daggers.\n"},
     {"e", "To sell an item type "},
     {"y", "sell my <item>"},
     {"e", " when it is in one of your hands.\n"}};
@@ -75,9 +80,10 @@ void reputation_needed(std::string_view reply, std::string_view needed) {
 }
 
 void lift_repair() {
-  reputation_needed(" You can boost your reputation with me by killing space orcs.\nOnce you have killed enough I "
-                    "will know its safe to go to the lower floor and repair the nexus lift.\n",
-                    "15");
+  reputation_needed(
+      " You can boost your reputation with me by killing space orcs.\nOnce you have killed enough I "
+      "will know its safe to go to the lower floor and repair the nexus lift.\n",
+      "15");
 }
 
 void help_in_fights() {
@@ -117,33 +123,35 @@ struct BotRepair {
   std::string_view pipes;  // how many pipes the terms name
   std::string_view fix_words;
   std::string_view done;
-  bool both_pipes;            // the armoury's bot takes both the 1a and the 1b pipes
-  bool terms_need_armoury;    // its terms are given only once the armoury has been seen
+  bool both_pipes;          // the armoury's bot takes both the 1a and the 1b pipes
+  bool terms_need_armoury;  // its terms are given only once the armoury has been seen
   bool pouch_reminder;
 };
 
-constexpr BotRepair medibot{&LocationsState::medibot_state,
-                            "The medical bot is already repaired.\n",
-                            "'Yes I can fix the medibot, bring me one piece of\nbroken wiring, one piece of broken pipes "
-                            "and 150 satoshi'.\n",
-                            " and 1x ",
-                            "fix medibot",
-                            "Excellent, with all this I will be able to repair the medibot, go back to the \n"
-                            "medical bay later to see my handiwork.\n",
-                            false,
-                            false,
-                            true};
-constexpr BotRepair armoury_bot{&LocationsState::repair_bot_state,
-                                "The repaired bot is already repaired.\n",
-                                "'Yes I can fix the armoury repair bot, bring me one piece of broken wiring,\ntwo pieces "
-                                "of broken pipes and 150 satoshi'.\n",
-                                " and 2x ",
-                                "fix armoury repair bot",
-                                "Excellent, with all this I will be able to fix the armoury repair bot, \n"
-                                "go back to the armoury later to see my handiwork.\n",
-                                true,
-                                true,
-                                false};
+constexpr BotRepair medibot{
+    &LocationsState::medibot_state,
+    "The medical bot is already repaired.\n",
+    "'Yes I can fix the medibot, bring me one piece of\nbroken wiring, one piece of broken pipes "
+    "and 150 satoshi'.\n",
+    " and 1x ",
+    "fix medibot",
+    "Excellent, with all this I will be able to repair the medibot, go back to the \n"
+    "medical bay later to see my handiwork.\n",
+    false,
+    false,
+    true};
+constexpr BotRepair armoury_bot{
+    &LocationsState::repair_bot_state,
+    "The repaired bot is already repaired.\n",
+    "'Yes I can fix the armoury repair bot, bring me one piece of broken wiring,\ntwo pieces "
+    "of broken pipes and 150 satoshi'.\n",
+    " and 2x ",
+    "fix armoury repair bot",
+    "Excellent, with all this I will be able to fix the armoury repair bot, \n"
+    "go back to the armoury later to see my handiwork.\n",
+    true,
+    true,
+    false};
 
 bool has_pipes(const BotRepair& bot) {
   const bool a = in_small_pouch("broken pipes 1a");
@@ -190,9 +198,8 @@ struct TopicRow {
 };
 
 constexpr TopicRow topic_rows[] = {
-    {"station", station, nullptr},          {"time_travel", time_travel, nullptr},
-    {"his_job", his_job, nullptr},          {"selling_items", selling, nullptr},
-    {"lift_repair", {}, lift_repair},       {"help_in_fights", {}, help_in_fights},
+    {"station", station, nullptr},       {"time_travel", time_travel, nullptr}, {"his_job", his_job, nullptr},
+    {"selling_items", selling, nullptr}, {"lift_repair", {}, lift_repair},      {"help_in_fights", {}, help_in_fights},
 };
 
 RowResult topic_row(const ChainMatch& m) {

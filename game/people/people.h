@@ -21,7 +21,6 @@ extern WoodlandFlags woodland_flags;
 // The small pouch's contents, shown after Mohrt has taken the parts for a repair (the items folder wires it).
 extern void (*show_small_pouch)();
 
-
 // The quests' flags: 1 not yet, 2 done; the mayor's 1 not asked, 2 asked, 3 completed.
 struct QuestState {
   int hammer_found = 1;

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "people/people.h"
 #include "people/pet_lines.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -31,7 +31,8 @@ struct AnimalRow {
 const std::array<AnimalRow, 6> animals{{
     {Animal::small_dog, "dog", "small dog", &animal_small_dog,
      "You pick up the small dog. It wags its tail in your hands and says: "},
-    {Animal::kitten, "kitten", "kitten", &animal_kitten, "You pick up the kitten. It purrs softly in your hands and says: "},
+    {Animal::kitten, "kitten", "kitten", &animal_kitten,
+     "You pick up the kitten. It purrs softly in your hands and says: "},
     {Animal::chicken, "chicken", "chicken", &animal_chicken,
      "You pick up the chicken. It clucks softly in your hands. and says: "},
     {Animal::rabbit, "rabbit", "rabbit", &animal_rabbit,
@@ -52,7 +53,9 @@ struct AreaRow {
 // The answering areas, in the order of the petted flags (three a place; the trading post's come eighth).
 constexpr std::array<AreaRow, 7> areas{{
     {"thornwick village", 0, {"small dog", "small dog", "fluffy kitten", "kitten", "wild rabbit", "wild rabbit"}},
-    {"yarom village", 45, {"farm dog", "village dog", "barn kitten", "village kitten", "field rabbit", "village rabbit"}},
+    {"yarom village",
+     45,
+     {"farm dog", "village dog", "barn kitten", "village kitten", "field rabbit", "village rabbit"}},
     {"alysi village", 48, {"lake dog", "lake dog", "mill kitten", "lake kitten", "lakeside rabbit", "lakeside rabbit"}},
     {"dengin village", 51, {"mine dog", "mine dog", "forge kitten", "mine kitten", "cliff rabbit", "cliff rabbit"}},
     {"esora village", 54, {"farm dog", "farm dog", "barn kitten", "farm kitten", "field rabbit", "farm rabbit"}},
@@ -87,9 +90,7 @@ void say_line(std::span<const std::string_view> table, std::string_view name) {
   print(dye_aqua_string(line));
 }
 
-void train(Animal a) {
-  train_animal_lore_hook(row_of(a).record->skittishness);
-}
+void train(Animal a) { train_animal_lore_hook(row_of(a).record->skittishness); }
 
 // True when the animal stays calm.
 bool attempt(Animal a) {
@@ -119,7 +120,9 @@ int* petted_flag(Animal a, const AreaRow& area) {
   if (a == Animal::chicken) return &pet_state.petted[chicken_flag];
   if (a != Animal::small_dog && a != Animal::kitten && a != Animal::rabbit) return nullptr;
   const auto place = static_cast<std::size_t>(&area - areas.data());
-  return &pet_state.petted[place * 3 + static_cast<std::size_t>(a == Animal::small_dog ? 0 : a == Animal::kitten ? 1 : 2)];
+  return &pet_state.petted[place * 3 + static_cast<std::size_t>(a == Animal::small_dog ? 0
+                                                                : a == Animal::kitten  ? 1
+                                                                                       : 2)];
 }
 
 TownsfolkRecord& counted_record(Animal a, const AreaRow& area) {

@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "alchemy/alchemy.h"
-#include "people/people.h"
 #include "commands/command_registry.h"
+#include "people/people.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 BRV_STATE(QuestState, quest_state)
 
@@ -45,8 +45,8 @@ struct JobName {
 
 // The rogue jobs' names, in the order the jobs are kept.
 constexpr JobName job_names[] = {
-    {"salted meat contract", "Orlan: "}, {"ale contract", "Orlan: "},        {"birch logs contract", "Orlan: "},
-    {"milk contract", "Orlan: "},        {"iron ore contract", "Orlan: "},   {"milk contract", "Tenate: "},
+    {"salted meat contract", "Orlan: "},   {"ale contract", "Orlan: "},      {"birch logs contract", "Orlan: "},
+    {"milk contract", "Orlan: "},          {"iron ore contract", "Orlan: "}, {"milk contract", "Tenate: "},
     {"steel ingots contract", "Tenate: "}, {"coal contract", "Tenate: "},    {"wheat contract", "Tenate: "},
     {"flour contract", "Tenate: "},
 };
@@ -138,8 +138,9 @@ void esora_mayor_quest() {
   }
   if (!any_in("human skull", "in main hand", junk_items) || !any_in("rusty dagger", "in off hand", weapons) ||
       raw_herb_count("meadowcress") < 4) {
-    print(dye_grey("You either do not have all the items, or you are not holding the skull and rusty dagger in the "
-                   "correct hands.\n"));
+    print(
+        dye_grey("You either do not have all the items, or you are not holding the skull and rusty dagger in the "
+                 "correct hands.\n"));
     return;
   }
   take_skull_from_main_hand();

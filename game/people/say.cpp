@@ -47,14 +47,22 @@ struct SkillPreset {
 
 // The dragon sets these levels outright; progress and learning stay as they were.
 constexpr std::array<SkillPreset, 17> dragon_skill_presets{{
-    {&PlayerRecord::skill_unarmed, 4},       {&PlayerRecord::skill_daggers, 6},
-    {&PlayerRecord::skill_one_handed_edged, 2}, {&PlayerRecord::skill_evasion, 4},
-    {&PlayerRecord::skill_parry, 3},         {&PlayerRecord::skill_light_armour, 3},
-    {&PlayerRecord::skill_hiding, 7},        {&PlayerRecord::skill_sneak, 6},
-    {&PlayerRecord::skill_first_aid, 5},     {&PlayerRecord::skill_climbing, 1},
-    {&PlayerRecord::skill_perception, 1},    {&PlayerRecord::skill_animal_lore, 3},
-    {&PlayerRecord::skill_appraisal, 3},     {&PlayerRecord::skill_alchemy, 2},
-    {&PlayerRecord::skill_trading, 1},       {&PlayerRecord::skill_farming, 1},
+    {&PlayerRecord::skill_unarmed, 4},
+    {&PlayerRecord::skill_daggers, 6},
+    {&PlayerRecord::skill_one_handed_edged, 2},
+    {&PlayerRecord::skill_evasion, 4},
+    {&PlayerRecord::skill_parry, 3},
+    {&PlayerRecord::skill_light_armour, 3},
+    {&PlayerRecord::skill_hiding, 7},
+    {&PlayerRecord::skill_sneak, 6},
+    {&PlayerRecord::skill_first_aid, 5},
+    {&PlayerRecord::skill_climbing, 1},
+    {&PlayerRecord::skill_perception, 1},
+    {&PlayerRecord::skill_animal_lore, 3},
+    {&PlayerRecord::skill_appraisal, 3},
+    {&PlayerRecord::skill_alchemy, 2},
+    {&PlayerRecord::skill_trading, 1},
+    {&PlayerRecord::skill_farming, 1},
     {&PlayerRecord::skill_fire, 1},
 }};
 

@@ -16,7 +16,8 @@ void runes_teach_capimao() {
   print("The runes on the gravestone start to emite a light blue glow and you can hear a\n", "faint hum in the air.\n");
   platform::console().wait_key();
   print("The runes rearrange themselves in your mind and you can make out the word ", dye_light_yellow("capimao"),
-        ".\n", "In your mind you understand this to mean - time.\n", dye_grey("You have just learned a new power word.\n"));
+        ".\n", "In your mind you understand this to mean - time.\n",
+        dye_grey("You have just learned a new power word.\n"));
   magic_words.word_capimao_known = 2;
 }
 

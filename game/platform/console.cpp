@@ -214,10 +214,8 @@ class TerminalConsole final : public Console {
         // The editor ended the line, so the cursor stands at the start of the next.
         take_shown();
         return got.text;
-      case LineEnd::woken:
-        return std::string();
-      case LineEnd::closed:
-        break;
+      case LineEnd::woken: return std::string();
+      case LineEnd::closed: break;
     }
     closed_ = true;
     if (got.text.empty()) throw InputClosed{};

@@ -11,8 +11,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <utmp.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <cerrno>
 #include <chrono>
@@ -31,7 +31,8 @@ namespace {
 // What the child prints: one piece in each colour that matters, then the echo of one typed line.
 void child_body() {
   platform::set_console(nullptr);
-  print(dye_yellow("Y"), dye_red("R"), dye_blue("B"), dye_light_green("G"), dye_grey("E"), dye_red_on_white("W"), "plain");
+  print(dye_yellow("Y"), dye_red("R"), dye_blue("B"), dye_light_green("G"), dye_grey("E"), dye_red_on_white("W"),
+        "plain");
   print("[", platform::console().read_line(), "]");
   try {
     platform::console().read_line();
@@ -191,8 +192,11 @@ struct KeyWaitEnd {
 
 TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditing) {
   const KeyWaitEnd ends[] = {
-      {"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
-      {"SIGHUP", "", SIGHUP},      {"exit", "", 0},
+      {"Ctrl-C", "\x03", SIGINT},
+      {"Ctrl-\\", "\x1c", SIGQUIT},
+      {"SIGTERM", "", SIGTERM},
+      {"SIGHUP", "", SIGHUP},
+      {"exit", "", 0},
   };
   for (const auto& end : ends) {
     SCOPED_TRACE(end.name);
@@ -477,8 +481,7 @@ TEST(TerminalConsole, LinesAroundTheCapFromAPipe) {
   const std::string input = std::string(cap, 'a') + "\n" + "b" + std::string(cap, 'c') + "d\r\n" + "short\r\n\n" +
                             std::string(cap - 1, 'e') + "f\r\n" + std::string(cap + 10, 'g');
   const std::string c = std::to_string(cap);
-  EXPECT_EQ(through_pipe(input, print_line_shapes),
-            c + "aa " + c + "bc 5st 0 " + c + "ef " + c + "gg closed");
+  EXPECT_EQ(through_pipe(input, print_line_shapes), c + "aa " + c + "bc 5st 0 " + c + "ef " + c + "gg closed");
 }
 
 TEST(TerminalConsole, AnOverlongLineFromAPipeIsCutToTheCapAtLittleCost) {
@@ -561,8 +564,7 @@ TEST(TerminalConsole, OutputWaitsForTheNextPauseExceptAnotherThreadsText) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   ::close(report[0]);
-  EXPECT_EQ(log,
-            "held:;sleep:ab;thread:cd;error:e;clear:f;key:gPress any key to continue . . . ;line:\nh;wake:i;");
+  EXPECT_EQ(log, "held:;sleep:ab;thread:cd;error:e;clear:f;key:gPress any key to continue . . . ;line:\nh;wake:i;");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 

@@ -70,7 +70,7 @@ bool is_temporary_of(std::string_view name, std::string_view file_name) {
 
 // A plain file, not a link, left alone for a while: a younger one may be another game's write in progress.
 bool is_stale_plain_file(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
   return std::chrono::system_clock::now() - modified > stale_after;
@@ -99,7 +99,7 @@ int open_regular(std::string_view file_name) {
   const int fd = ::open(working_path(file_name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
   // Judged on what was opened, links followed: a check before the open could be answered by another file.
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return -1;
@@ -170,7 +170,7 @@ bool append_file(std::string_view file_name, std::string_view content) {
   int fd = ::open(working_path(file_name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                   0644);
   if (fd < 0) return false;
-  struct stat before{};
+  struct stat before {};
   bool appended = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
   if (appended && !write_all(fd, content)) {
     // A write cut short (a full disk) would leave half a record for the next one to be glued onto.

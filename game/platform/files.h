@@ -25,8 +25,7 @@ std::optional<std::string> read_file(std::string_view file_name,
 enum class Durability { plain, synced };
 // Writes to a new temporary file of an unguessable name and renames it over the file, so no reader sees half
 // of it; false (and nothing changed) when it cannot.
-bool write_file_atomic(std::string_view file_name, std::string_view content,
-                       Durability durability = Durability::plain);
+bool write_file_atomic(std::string_view file_name, std::string_view content, Durability durability = Durability::plain);
 // Appends to the plain file, creating it when missing; false for a link or anything else, and false with the
 // file back at its old length when the write is cut short.
 bool append_file(std::string_view file_name, std::string_view content);

@@ -1,10 +1,10 @@
 // Writing the game's files: whole-file replacement and appending, against planted links and full disks.
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,7 +59,7 @@ TEST_F(FilesTest, AWholeFileWriteGoesThroughNoPlantedLink) {
 TEST_F(FilesTest, AWholeFileWriteLeavesNoTemporaryBehind) {
   EXPECT_TRUE(platform::write_file_atomic("brv-stats.txt", "Level = 1\n"));
   EXPECT_EQ(names(), (std::vector<std::string>{"brv-stats.txt", "victim.txt"}));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(platform::working_path("brv-stats.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777 & ~0644u, 0u);
 }
@@ -123,7 +123,7 @@ TEST_F(FilesTest, TheSweepRemovesOnlyStaleTemporariesOfTheFilesOwnName) {
       "save_game1.sav.tmp0123456789ABCDEF",   // not as the game writes them
       "save_game1.sav.tmp0123456789abcdeg",
       "save_game1.sav.tmp0123456789abcdef.bak",
-      "save_game2.sav.tmp0123456789abcdef",   // another file's
+      "save_game2.sav.tmp0123456789abcdef",  // another file's
       "xsave_game1.sav.tmp0123456789abcdef",
       "notes.txt",
   };

@@ -189,10 +189,10 @@ struct EditorState {
   History* history = nullptr;
   std::string prompt;
   std::string after;
-  bool marked = false;      // the next character drawn is the prompt's last
-  size_t glyph_left = 0;    // bytes of that character still to come
-  std::string kept;         // typed before a wake-up, typed again at the next read
-  std::string ahead;        // keys taken from the terminal before editline started, given to it first
+  bool marked = false;    // the next character drawn is the prompt's last
+  size_t glyph_left = 0;  // bytes of that character still to come
+  std::string kept;       // typed before a wake-up, typed again at the next read
+  std::string ahead;      // keys taken from the terminal before editline started, given to it first
   bool woken = false;
 
   // Editline's drawing: the codes kept apart go after the prompt's last character each time it is drawn.
@@ -258,17 +258,13 @@ struct EditorState {
     for (;;) {
       unsigned char byte = 0;
       switch (next_byte(byte)) {
-        case Wait::woken:
-          woken = true;
-          return -1;
-        case Wait::closed:
-          return 0;
+        case Wait::woken: woken = true; return -1;
+        case Wait::closed: return 0;
         case Wait::interrupted:
           // Back from Ctrl-Z: the shell has written over the line, so it is drawn again.
           if (take_continued()) el_set(editline, EL_REFRESH);
           continue;
-        case Wait::byte:
-          break;
+        case Wait::byte: break;
       }
       // A Ctrl-D typed in the terminal's line mode, just before editline took over, arrives as a NUL.
       if (byte == 0 && line_empty()) return 0;
@@ -336,7 +332,8 @@ std::string printable(const std::string& typed) {
 bool plain_line(std::string_view bytes) {
   if (bytes.empty() || bytes.back() != '\n') return false;
   bytes.remove_suffix(1);
-  return std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  return std::none_of(bytes.begin(), bytes.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 // What the terminal holds in its own line mode when a read starts. A plain line typed while the game was busy

@@ -14,7 +14,8 @@ struct LinkRow {
 };
 
 // A row for a pointer field `field` of the links record `links`.
-#define BRV_LINK(links, field) LinkRow{#field, (links).field != nullptr}
+#define BRV_LINK(links, field) \
+  LinkRow { #field, (links).field != nullptr }
 
 using UnsetLinks = std::vector<std::string>;
 

@@ -52,13 +52,13 @@ const Curl* open_curl() {
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (!library) return;
     Curl& c = curl_calls;
-    bool found = look_up(library, "curl_global_init", c.global_init) &&
-                 look_up(library, "curl_global_cleanup", c.global_cleanup) &&
-                 look_up(library, "curl_easy_init", c.easy_init) && look_up(library, "curl_easy_setopt", c.easy_setopt) &&
-                 look_up(library, "curl_easy_perform", c.easy_perform) &&
-                 look_up(library, "curl_easy_getinfo", c.easy_getinfo) &&
-                 look_up(library, "curl_easy_cleanup", c.easy_cleanup) &&
-                 look_up(library, "curl_easy_strerror", c.easy_strerror);
+    bool found =
+        look_up(library, "curl_global_init", c.global_init) &&
+        look_up(library, "curl_global_cleanup", c.global_cleanup) && look_up(library, "curl_easy_init", c.easy_init) &&
+        look_up(library, "curl_easy_setopt", c.easy_setopt) && look_up(library, "curl_easy_perform", c.easy_perform) &&
+        look_up(library, "curl_easy_getinfo", c.easy_getinfo) &&
+        look_up(library, "curl_easy_cleanup", c.easy_cleanup) &&
+        look_up(library, "curl_easy_strerror", c.easy_strerror);
     if (found && c.global_init(CURL_GLOBAL_ALL) == CURLE_OK) curl_ready = &c;
   });
   return curl_ready;
@@ -226,9 +226,7 @@ std::optional<std::string> fetch_page(const std::string& url) {
   return outcome.page;
 }
 
-void set_fetcher(Fetcher f, std::chrono::milliseconds wait_limit) {
-  seam = {std::move(f), wait_limit, nullptr};
-}
+void set_fetcher(Fetcher f, std::chrono::milliseconds wait_limit) { seam = {std::move(f), wait_limit, nullptr}; }
 
 // Skipped while a worker is still inside the library, and when no fetch ever opened it.
 void net_global_cleanup() {

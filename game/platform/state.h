@@ -15,15 +15,15 @@ void reset_all_states();
 }  // namespace world_state
 
 // Defines the global instance of a state struct and registers its reset to a default-constructed value.
-#define BRV_STATE(Type, name)                                                                   \
-  Type name;                                                                                    \
-  namespace {                                                                                   \
-  const world_state::Registration name##_registration([] { name = Type{}; });                   \
+#define BRV_STATE(Type, name) \
+  Type name; \
+  namespace { \
+  const world_state::Registration name##_registration([] { name = Type{}; }); \
   }
 
 // Same, for a state whose start values are built by a function (pools with their instance ids).
-#define BRV_STATE_INIT(Type, name, init)                                                        \
-  Type name;                                                                                    \
-  namespace {                                                                                   \
-  const world_state::Registration name##_registration([] { init(name); });                      \
+#define BRV_STATE_INIT(Type, name, init) \
+  Type name; \
+  namespace { \
+  const world_state::Registration name##_registration([] { init(name); }); \
   }

@@ -71,7 +71,7 @@ void stop_in_own_mode(int signal_number) {
   termios in_use{};
   bool kept = hooks.armed.load() && ::tcgetattr(hooks.fd, &in_use) == 0;
   restore_terminal();
-  struct sigaction ours{};
+  struct sigaction ours {};
   ::sigaction(signal_number, &hooks.previous[slot_of(signal_number)], &ours);
   sigset_t only_this, before;
   sigemptyset(&only_this);
@@ -92,7 +92,7 @@ void catch_signals() {
     if (::sigaction(caught_signals[i].number, nullptr, &hooks.previous[i]) != 0) continue;
     // A signal the program was started to ignore stays ignored.
     if (hooks.previous[i].sa_handler == SIG_IGN) continue;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = caught_signals[i].handler;
     sigemptyset(&action.sa_mask);
     hooks.caught[i] = ::sigaction(caught_signals[i].number, &action, nullptr) == 0;

@@ -21,14 +21,23 @@ using enum FieldKind;
 using S = WearingState;
 
 constexpr std::array<int S::*, 11> set_bonuses = {
-    &S::leather_armour_set_bonus,    &S::studded_leather_armour_set_bonus, &S::chainmail_armour_set_bonus,
-    &S::scale_mail_armour_set_bonus, &S::plate_mail_armour_set_bonus,      &S::full_plate_armour_set_bonus,
-    &S::dwarven_full_plate_armour_set_bonus, &S::elven_leather_armour_set_bonus, &S::mithril_armour_set_bonus,
-    &S::adamantine_armour_set_bonus, &S::dragonplate_armour_set_bonus,
+    &S::leather_armour_set_bonus,
+    &S::studded_leather_armour_set_bonus,
+    &S::chainmail_armour_set_bonus,
+    &S::scale_mail_armour_set_bonus,
+    &S::plate_mail_armour_set_bonus,
+    &S::full_plate_armour_set_bonus,
+    &S::dwarven_full_plate_armour_set_bonus,
+    &S::elven_leather_armour_set_bonus,
+    &S::mithril_armour_set_bonus,
+    &S::adamantine_armour_set_bonus,
+    &S::dragonplate_armour_set_bonus,
 };
 
 void spare_run(SchemaRows& r, int first, int last) {
-  for (int k = first; k <= last; ++k) r.scaled(K29, [](int i) -> int& { return spare_flag(i); }, k);
+  for (int k = first; k <= last; ++k)
+    r.scaled(
+        K29, [](int i) -> int& { return spare_flag(i); }, k);
 }
 
 void weapon_rack(SchemaRows& r) {

@@ -25,9 +25,9 @@ constexpr std::size_t chicken_petted = 24;  // the last of the 25 petting flags
 
 // The god record's saved ints before its place powers, in the file's order.
 constexpr std::array<int G::*, 11> god_values = {
-    &G::prayer_power,         &G::blessing_charges, &G::blessing_uses, &G::skill_boost_active,
-    &G::field_prayer_active, &G::combat_prayer_active, &G::prayer_turns, &G::god_reserved2,
-    &G::devotion,            &G::preached_now,         &G::donation_amount,
+    &G::prayer_power,         &G::blessing_charges, &G::blessing_uses, &G::skill_boost_active, &G::field_prayer_active,
+    &G::combat_prayer_active, &G::prayer_turns,     &G::god_reserved2, &G::devotion,           &G::preached_now,
+    &G::donation_amount,
 };
 constexpr int place_count = 8;
 constexpr int god_lines = static_cast<int>(god_values.size()) + place_count;

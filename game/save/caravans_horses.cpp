@@ -20,12 +20,17 @@ void caravan_horse_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 4506);
   r.scaled(K31, BRV_INT(player.mount_retreat_bonus), 0, {0, 10});
   for (int c = 0; c < 3; ++c) {
-    r.scaled(K21, [](int i) -> int& { return caravan(i).goods_load; }, c)
-        .scaled(K21, [](int i) -> int& { return caravan(i).condition; }, c)
-        .scaled(K21, [](int i) -> int& { return caravan(i).stabled; }, c)
-        .scaled(K21, [](int i) -> int& { return caravan(i).owned; }, c)
+    r.scaled(
+         K21, [](int i) -> int& { return caravan(i).goods_load; }, c)
+        .scaled(
+            K21, [](int i) -> int& { return caravan(i).condition; }, c)
+        .scaled(
+            K21, [](int i) -> int& { return caravan(i).stabled; }, c)
+        .scaled(
+            K21, [](int i) -> int& { return caravan(i).owned; }, c)
         .location([](int i) -> std::string& { return caravan(i).location; }, c)
-        .scaled(K21, [](int i) -> int& { return caravan(i).driven; }, c);
+        .scaled(
+            K21, [](int i) -> int& { return caravan(i).driven; }, c);
   }
   r.scaled(K21, BRV_INT(farmer_wagon1.spare_load))
       .scaled(K21, BRV_INT(farmer_wagon1.condition))
@@ -34,20 +39,37 @@ void caravan_horse_rows(std::vector<SaveLine>& out) {
       .location(BRV_TEXT(farmer_wagon1.location))
       .scaled(K21, BRV_INT(farmer_wagon1.driven));
   for (int h = 0; h < 3; ++h) {
-    r.scaled(K21, [](int i) -> int& { return horse(i).spare_int1; }, h)
-        .scaled(K21, [](int i) -> int& { return horse(i).stamina; }, h)
-        .scaled(K21, [](int i) -> int& { return horse(i).stabled; }, h)
-        .scaled(K21, [](int i) -> int& { return horse(i).owned; }, h)
+    r.scaled(
+         K21, [](int i) -> int& { return horse(i).spare_int1; }, h)
+        .scaled(
+            K21, [](int i) -> int& { return horse(i).stamina; }, h)
+        .scaled(
+            K21, [](int i) -> int& { return horse(i).stabled; }, h)
+        .scaled(
+            K21, [](int i) -> int& { return horse(i).owned; }, h)
         .location([](int i) -> std::string& { return horse(i).location; }, h)
-        .scaled(K21, [](int i) -> int& { return horse(i).ridden; }, h)
+        .scaled(
+            K21, [](int i) -> int& { return horse(i).ridden; }, h)
         .text([](int i) -> std::string& { return horse(i).name; }, h);
   }
-  for (int h = 0; h < 3; ++h) r.scaled(K21, [](int i) -> int& { return horse(i).days_away; }, h);
-  for (int h = 0; h < 3; ++h) r.scaled(K21, [](int i) -> int& { return horse(i).saddlebag_load; }, h);
-  for (int h = 0; h < 3; ++h) r.scaled(K21, [](int i) -> int& { return horse(i).stable_fee; }, h);
-  for (int c = 0; c < 3; ++c) r.scaled(K21, [](int i) -> int& { return caravan(i).days_away; }, c);
-  for (int c = 0; c < 3; ++c) r.scaled(K21, [](int i) -> int& { return caravan(i).cargo_load; }, c);
-  for (int c = 0; c < 3; ++c) r.scaled(K21, [](int i) -> int& { return caravan(i).stable_fee; }, c);
+  for (int h = 0; h < 3; ++h)
+    r.scaled(
+        K21, [](int i) -> int& { return horse(i).days_away; }, h);
+  for (int h = 0; h < 3; ++h)
+    r.scaled(
+        K21, [](int i) -> int& { return horse(i).saddlebag_load; }, h);
+  for (int h = 0; h < 3; ++h)
+    r.scaled(
+        K21, [](int i) -> int& { return horse(i).stable_fee; }, h);
+  for (int c = 0; c < 3; ++c)
+    r.scaled(
+        K21, [](int i) -> int& { return caravan(i).days_away; }, c);
+  for (int c = 0; c < 3; ++c)
+    r.scaled(
+        K21, [](int i) -> int& { return caravan(i).cargo_load; }, c);
+  for (int c = 0; c < 3; ++c)
+    r.scaled(
+        K21, [](int i) -> int& { return caravan(i).stable_fee; }, c);
   r.scaled(K21, BRV_INT(farmer_wagon1.days_away))
       .scaled(K21, BRV_INT(farmer_wagon1.stable_fee))
       .scaled(K32, BRV_INT(locations_state.respawn_stable_index))

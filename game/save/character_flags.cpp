@@ -2,12 +2,12 @@
 // the room and the first nine skills.
 #include "character/character_state.h"
 #include "character/experience.h"
+#include "combat/fight_links.h"
 #include "crime/search.h"
 #include "locations/locations_state.h"
 #include "save/save_blocks.h"
 #include "save/save_state.h"
 #include "save/schema_rows.h"
-#include "combat/fight_links.h"
 #include "time/time_state.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
@@ -91,5 +91,8 @@ void character_flag_rows(std::vector<SaveLine>& out) {
   skill_rows(r, K03, &P::skill_disarm);
   skill_rows(r, K03, &P::skill_perception);
   skill_rows(r, K03, &P::skill_evasion);
-  r.at(117).reserved(K03, 0).raw(BRV_INT(*fight_links().mohrt_has_helped())).raw(BRV_INT(character.stat_screen_from_game));
+  r.at(117)
+      .reserved(K03, 0)
+      .raw(BRV_INT(*fight_links().mohrt_has_helped()))
+      .raw(BRV_INT(character.stat_screen_from_game));
 }

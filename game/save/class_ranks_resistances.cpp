@@ -22,8 +22,10 @@ constexpr std::array<int P::*, 8> resistances = {
 };
 
 void spare_pair(SchemaRows& r, int at) {
-  r.count(K40, [](int i) -> unsigned& { return save_spares.class_fee_spares[static_cast<std::size_t>(i)]; }, at);
-  r.count(K40, [](int i) -> unsigned& { return save_spares.class_rank_spares[static_cast<std::size_t>(i)]; }, at);
+  r.count(
+      K40, [](int i) -> unsigned& { return save_spares.class_fee_spares[static_cast<std::size_t>(i)]; }, at);
+  r.count(
+      K40, [](int i) -> unsigned& { return save_spares.class_rank_spares[static_cast<std::size_t>(i)]; }, at);
 }
 
 void refused_spares(SchemaRows& r, int first, int last) {

@@ -102,9 +102,7 @@ const std::string* worn_text_of(Pool& pool, std::string_view id) {
   return record ? &record->worn_text : nullptr;
 }
 
-int& output(const CodeTable& table) {
-  return table.out == save_code ? save_codes.save_code : save_codes.save_code2;
-}
+int& output(const CodeTable& table) { return table.out == save_code ? save_codes.save_code : save_codes.save_code2; }
 
 const CodeEntry* entry_with_text(const CodeTable& table, const std::string& text) {
   std::string buffer;
@@ -131,17 +129,11 @@ const CodeTable* find_code_table(std::string_view name) {
 
 const std::string* entry_text(const CodeEntry& entry, std::string& buffer) {
   switch (entry.live) {
-    case Live::none:
-      buffer.assign(entry.text);
-      return &buffer;
-    case Live::clothes_worn:
-      return worn_text_of(clothes, entry.text);
-    case Live::jewellery_worn:
-      return worn_text_of(jewellery, entry.text);
-    case Live::container_worn:
-      return worn_text_of(containers, entry.text);
-    case Live::holder_worn:
-      return worn_text_of(weapon_containers, entry.text);
+    case Live::none: buffer.assign(entry.text); return &buffer;
+    case Live::clothes_worn: return worn_text_of(clothes, entry.text);
+    case Live::jewellery_worn: return worn_text_of(jewellery, entry.text);
+    case Live::container_worn: return worn_text_of(containers, entry.text);
+    case Live::holder_worn: return worn_text_of(weapon_containers, entry.text);
     case Live::container_name: {
       ContainerRecord* record = find_by_id(containers, entry.text);
       return record ? &record->name : nullptr;

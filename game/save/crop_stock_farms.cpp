@@ -41,12 +41,16 @@ int& slot_value(int at) {
 void crop_stock_farm_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 4686);
   for (int crop = 0; crop < crop_count; ++crop) {
-    r.scaled(K04, [](int i) -> int& { return stock(i).wagon_count; }, crop);
-    r.scaled(K04, [](int i) -> int& { return stock(i).wagon_spare; }, crop);
+    r.scaled(
+        K04, [](int i) -> int& { return stock(i).wagon_count; }, crop);
+    r.scaled(
+        K04, [](int i) -> int& { return stock(i).wagon_spare; }, crop);
   }
   for (int crop = 0; crop < crop_count; ++crop) {
-    r.scaled(K04, [](int i) -> int& { return stock(i).seed_count; }, crop);
-    r.scaled(K04, [](int i) -> int& { return stock(i).seeds_owned; }, crop);
+    r.scaled(
+        K04, [](int i) -> int& { return stock(i).seed_count; }, crop);
+    r.scaled(
+        K04, [](int i) -> int& { return stock(i).seeds_owned; }, crop);
   }
   r.scaled(K04, BRV_INT(farms.water_barrels)).scaled(K04, BRV_INT(farms.water_spare));
   for (int at = 0; at < farm_count * 10; ++at) r.scaled(K04, farm_value, at);

@@ -35,8 +35,10 @@ void herb_slot_rows(SchemaRows& rows, int first_herb, int last_herb) {
   for (int herb = first_herb; herb <= last_herb; ++herb) {
     for (int slot = 0; slot < 2 * slots_per_form; ++slot) {
       const int at = herb * 2 * slots_per_form + slot;
-      rows.scaled(K20, [](int i) -> int& { return herb_slot_at(i).quality; }, at);
-      rows.scaled(K21, [](int i) -> int& { return herb_slot_at(i).owned; }, at);
+      rows.scaled(
+          K20, [](int i) -> int& { return herb_slot_at(i).quality; }, at);
+      rows.scaled(
+          K21, [](int i) -> int& { return herb_slot_at(i).owned; }, at);
     }
   }
 }

@@ -2,10 +2,10 @@
 // skills, twenty-one words of power, the water mill trap and the dice winnings.
 #include <array>
 
+#include "locations/thornwick_state.h"
 #include "people/people.h"
 #include "save/save_blocks.h"
 #include "save/schema_rows.h"
-#include "locations/thornwick_state.h"
 #include "trade/shop_state.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -19,24 +19,48 @@ using P = PlayerRecord;
 using W = MagicWordsState;
 
 constexpr std::array<int P::*, 33> skills_here = {
-    &P::skill_fire,           &P::skill_earth,           &P::skill_wind,          &P::skill_holy,
-    &P::skill_shadow,         &P::skill_blacksmithing,   &P::skill_artificing,    &P::skill_trading,
-    &P::skill_farming,        &P::skill_animal_lore,     &P::skill_woodcrafting,  &P::skill_scholarship,
-    &P::skill_alchemy,        &P::skill_lockpick,        &P::skill_swimming,      &P::skill_stealing,
-    &P::skill_massive_armour, &P::skill_small_shield,    &P::skill_large_shield,  &P::skill_light_armour,
-    &P::skill_medium_armour,  &P::skill_heavy_armour,    &P::skill_two_handed_edged, &P::skill_two_handed_blunt,
-    &P::skill_blunt,          &P::skill_short_sword,     &P::skill_unarmed,       &P::skill_polearms,
-    &P::skill_staff,          &P::skill_shortbow,        &P::skill_longbow,       &P::skill_light_crossbow,
+    &P::skill_fire,
+    &P::skill_earth,
+    &P::skill_wind,
+    &P::skill_holy,
+    &P::skill_shadow,
+    &P::skill_blacksmithing,
+    &P::skill_artificing,
+    &P::skill_trading,
+    &P::skill_farming,
+    &P::skill_animal_lore,
+    &P::skill_woodcrafting,
+    &P::skill_scholarship,
+    &P::skill_alchemy,
+    &P::skill_lockpick,
+    &P::skill_swimming,
+    &P::skill_stealing,
+    &P::skill_massive_armour,
+    &P::skill_small_shield,
+    &P::skill_large_shield,
+    &P::skill_light_armour,
+    &P::skill_medium_armour,
+    &P::skill_heavy_armour,
+    &P::skill_two_handed_edged,
+    &P::skill_two_handed_blunt,
+    &P::skill_blunt,
+    &P::skill_short_sword,
+    &P::skill_unarmed,
+    &P::skill_polearms,
+    &P::skill_staff,
+    &P::skill_shortbow,
+    &P::skill_longbow,
+    &P::skill_light_crossbow,
     &P::skill_magical_items,
 };
 
 // The first five words predate the known-flag check of the loader; the others load only as 1 or 2.
 constexpr int unchecked_words = 5;
 constexpr std::array<int W::*, 21> words_here = {
-    &W::word_ignis_known, &W::word_ator_known,  &W::word_ilnum_known, &W::word_myr_known,  &W::word_rosal_known,
-    &W::word_fulmen_known, &W::word_lardyk_known, &W::word_aegert_known, &W::word_elent_known, &W::word_tasin_known,
-    &W::word_ilor_known,  &W::word_reost_known, &W::word_phio_known,  &W::word_vores_known, &W::word_esor_known,
-    &W::word_halos_known, &W::word_gonif_known, &W::word_epoh_known,  &W::word_lanrete_known, &W::word_jori_known,
+    &W::word_ignis_known,  &W::word_ator_known,   &W::word_ilnum_known,  &W::word_myr_known,     &W::word_rosal_known,
+    &W::word_fulmen_known, &W::word_lardyk_known, &W::word_aegert_known, &W::word_elent_known,   &W::word_tasin_known,
+    &W::word_ilor_known,   &W::word_reost_known,  &W::word_phio_known,   &W::word_vores_known,   &W::word_esor_known,
+    &W::word_halos_known,  &W::word_gonif_known,  &W::word_epoh_known,   &W::word_lanrete_known, &W::word_jori_known,
     &W::word_luc_known,
 };
 

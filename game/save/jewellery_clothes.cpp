@@ -13,33 +13,45 @@ namespace {
 using enum FieldKind;
 
 constexpr std::array<std::string_view, 15> earrings_and_necklaces = {
-    "silver leaf earrings",      "golden leaf earrings",      "small silver hoop earrings", "small golden hoop earrings",
-    "small silver stud earrings", "small golden stud earrings", "ivory tooth earrings",      "bone hoop earrings",
-    "gem stud earrings",         "silver leaf necklace",      "golden leaf necklace",       "thin silver necklace",
-    "thin golden necklace",      "ivory tooth necklace",      "gem pendant necklace",
+    "silver leaf earrings",       "golden leaf earrings",       "small silver hoop earrings",
+    "small golden hoop earrings", "small silver stud earrings", "small golden stud earrings",
+    "ivory tooth earrings",       "bone hoop earrings",         "gem stud earrings",
+    "silver leaf necklace",       "golden leaf necklace",       "thin silver necklace",
+    "thin golden necklace",       "ivory tooth necklace",       "gem pendant necklace",
 };
 constexpr std::array<std::string_view, 28> garments = {
-    "brown leather vest",     "brown leather jacket",  "black leather vest",       "black leather jacket",
-    "white cotton shirt",     "blue cotton shirt",     "yellow cotton shirt",      "black cotton shirt",
-    "brown leather skirt",    "brown leather trousers", "black leather skirt",     "black leather trousers",
-    "blue cotton skirt",      "blue cotton trousers",  "black cotton skirt",       "black cotton trousers",
-    "white cotton skirt",     "white cotton trousers", "brown leather thigh pouch", "black leather thigh pouch",
-    "brown leather boots",    "black leather boots",   "fur-lined brown boots",    "fur-lined black boots",
-    "sleek black leather boots", "sleek brown leather boots", "steel sollerets",   "blackened steel sollerets",
+    "brown leather vest",        "brown leather jacket",      "black leather vest",        "black leather jacket",
+    "white cotton shirt",        "blue cotton shirt",         "yellow cotton shirt",       "black cotton shirt",
+    "brown leather skirt",       "brown leather trousers",    "black leather skirt",       "black leather trousers",
+    "blue cotton skirt",         "blue cotton trousers",      "black cotton skirt",        "black cotton trousers",
+    "white cotton skirt",        "white cotton trousers",     "brown leather thigh pouch", "black leather thigh pouch",
+    "brown leather boots",       "black leather boots",       "fur-lined brown boots",     "fur-lined black boots",
+    "sleek black leather boots", "sleek brown leather boots", "steel sollerets",           "blackened steel sollerets",
 };
 constexpr std::array<std::string_view, 16> rings = {
-    "plain silver ring",           "plain golden ring",          "silver amethyst solitaire ring",
-    "silver sapphire solitaire ring", "silver emerald solitaire ring", "silver ruby solitaire ring",
-    "silver diamond solitaire ring", "plain iron ring",          "simple wooden ring",
-    "silver topaz solitaire ring", "gold amethyst solitaire ring", "gold sapphire solitaire ring",
-    "gold emerald solitaire ring", "gold ruby solitaire ring",   "gold diamond solitaire ring",
+    "plain silver ring",
+    "plain golden ring",
+    "silver amethyst solitaire ring",
+    "silver sapphire solitaire ring",
+    "silver emerald solitaire ring",
+    "silver ruby solitaire ring",
+    "silver diamond solitaire ring",
+    "plain iron ring",
+    "simple wooden ring",
+    "silver topaz solitaire ring",
+    "gold amethyst solitaire ring",
+    "gold sapphire solitaire ring",
+    "gold emerald solitaire ring",
+    "gold ruby solitaire ring",
+    "gold diamond solitaire ring",
     "gold topaz solitaire ring",
 };
 constexpr std::array<std::string_view, 18> robes = {
-    "tattered robes", "tattered hooded robes", "bloodied black robes", "bloodied white robes", "white robes",
-    "black robes",    "blue robes",            "red robes",            "brown robes",          "green robes",
-    "purple robes",   "grey robes",            "yellow robes",         "hooded black robes",   "hooded white robes",
-    "hooded blue robes", "hooded red robes",   "hooded grey robes",
+    "tattered robes",   "tattered hooded robes", "bloodied black robes", "bloodied white robes",
+    "white robes",      "black robes",           "blue robes",           "red robes",
+    "brown robes",      "green robes",           "purple robes",         "grey robes",
+    "yellow robes",     "hooded black robes",    "hooded white robes",   "hooded blue robes",
+    "hooded red robes", "hooded grey robes",
 };
 
 // The fourteen lines of one record: five ints, three places, six extra values.

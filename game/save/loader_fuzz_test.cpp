@@ -63,8 +63,16 @@ TEST_F(LoaderFuzz, BrokenFilesNeverCrashAndARefusedOneChangesNothing) {
   }
   std::uniform_int_distribution<std::size_t> pick(1, lines.size() - 1);
   std::uniform_int_distribution<std::size_t> length(0, 40);
-  const std::vector<std::string> awkward = {"", "-", "+", "-2147483648", "2147483647", "18446744073709551616",
-                                            "99999999999999999999999", "0x10", " \t7", std::string(5000, '9')};
+  const std::vector<std::string> awkward = {"",
+                                            "-",
+                                            "+",
+                                            "-2147483648",
+                                            "2147483647",
+                                            "18446744073709551616",
+                                            "99999999999999999999999",
+                                            "0x10",
+                                            " \t7",
+                                            std::string(5000, '9')};
   std::uniform_int_distribution<std::size_t> which(0, awkward.size() - 1);
   for (int i = 0; i < 200; ++i) {
     auto mutated = lines;

@@ -42,6 +42,4 @@ std::optional<std::string_view> location_of_code(int code) {
 
 void encode_location(std::string_view place) { save_codes.save_code = location_code_of(place); }
 
-std::string decode_location() {
-  return std::string(location_of_code(save_codes.location_code).value_or("nowhere"));
-}
+std::string decode_location() { return std::string(location_of_code(save_codes.location_code).value_or("nowhere")); }

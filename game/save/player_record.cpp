@@ -25,8 +25,8 @@ using P = PlayerRecord;
 constexpr Bound unspent_points = {.low = 0};
 
 constexpr std::array<int P::*, 10> wielded_values = {
-    &P::jab_damage,    &P::jab_seconds,    &P::slice_damage,  &P::slice_seconds, &P::chop_damage,
-    &P::chop_seconds,  &P::thrust_damage,  &P::thrust_seconds, &P::ranged_damage, &P::ranged_seconds,
+    &P::jab_damage,   &P::jab_seconds,   &P::slice_damage,   &P::slice_seconds, &P::chop_damage,
+    &P::chop_seconds, &P::thrust_damage, &P::thrust_seconds, &P::ranged_damage, &P::ranged_seconds,
 };
 
 struct WornSlotLine {
@@ -34,14 +34,22 @@ struct WornSlotLine {
   int P::*used;
 };
 constexpr std::array<WornSlotLine, 16> first_worn_slots = {{
-    {"worn_head", &P::worn_head_used},       {"worn_neck", &P::worn_neck_used},
-    {"worn_shoulder1", &P::worn_shoulder1_used}, {"worn_back", &P::worn_back_used},
-    {"worn_cloak", &P::worn_cloak_used},     {"worn_body1", &P::worn_body1_used},
-    {"main_hand", &P::main_hand_used},       {"off_hand", &P::off_hand_used},
-    {"worn_waist1", &P::worn_waist1_used},   {"worn_waist2", &P::worn_waist2_used},
-    {"worn_waist3", &P::worn_waist3_used},   {"worn_thighs", &P::worn_thighs_used},
-    {"worn_feet", &P::worn_feet_used},       {"worn_finger1", &P::worn_finger1_used},
-    {"worn_finger2", &P::worn_finger2_used}, {"worn_finger3", &P::worn_finger3_used},
+    {"worn_head", &P::worn_head_used},
+    {"worn_neck", &P::worn_neck_used},
+    {"worn_shoulder1", &P::worn_shoulder1_used},
+    {"worn_back", &P::worn_back_used},
+    {"worn_cloak", &P::worn_cloak_used},
+    {"worn_body1", &P::worn_body1_used},
+    {"main_hand", &P::main_hand_used},
+    {"off_hand", &P::off_hand_used},
+    {"worn_waist1", &P::worn_waist1_used},
+    {"worn_waist2", &P::worn_waist2_used},
+    {"worn_waist3", &P::worn_waist3_used},
+    {"worn_thighs", &P::worn_thighs_used},
+    {"worn_feet", &P::worn_feet_used},
+    {"worn_finger1", &P::worn_finger1_used},
+    {"worn_finger2", &P::worn_finger2_used},
+    {"worn_finger3", &P::worn_finger3_used},
 }};
 
 // The villain, then the first three btc trolls.
@@ -78,7 +86,8 @@ void player_record_rows(std::vector<SaveLine>& out) {
     r.scaled(K10, BRV_INT_AT(player.*first_worn_slots[static_cast<std::size_t>(at)].used), i);
   }
   r.at(177)
-      .location(BRV_TEXT_AT(weapons[static_cast<std::size_t>(at)].location), index_in(weapons, "electrified longsword 1a"))
+      .location(BRV_TEXT_AT(weapons[static_cast<std::size_t>(at)].location),
+                index_in(weapons, "electrified longsword 1a"))
       .location(BRV_TEXT_AT(weapons[static_cast<std::size_t>(at)].location), index_in(weapons, "dagger 1a"))
       .location(BRV_TEXT_AT(weapons[static_cast<std::size_t>(at)].location), index_in(weapons, "blaster 1a"))
       .location(BRV_TEXT_AT(weapons[static_cast<std::size_t>(at)].location), index_in(weapons, "heavy blaster 1a"))

@@ -1,9 +1,9 @@
 // Lines 2630 to 2701: the quality of potion slots 1 to 50, the house's furnishings with five spare flags among them,
 // and the posture.
 #include "save/save_blocks.h"
+#include "save/save_links.h"
 #include "save/save_state.h"
 #include "save/schema_rows.h"
-#include "save/save_links.h"
 #include "world/globals.h"
 #include "world/house_furniture.h"
 #include "world/item_pools.h"

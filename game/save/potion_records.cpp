@@ -10,28 +10,38 @@ namespace {
 using enum FieldKind;
 
 constexpr std::array<std::string_view, 15> coated_weapons = {
-    "longsword 1a",    "longsword 1b",    "longsword 1c",    "dagger 1a",  "dagger 1b",
-    "dagger 1c",       "hand axe 1a",     "hand axe 1b",     "hand axe 1c", "rusty dagger 1a",
-    "rusty dagger 1b", "rusty dagger 1c", "war axe 1a",      "war axe 1b", "war axe 1c",
+    "longsword 1a",    "longsword 1b",    "longsword 1c", "dagger 1a",   "dagger 1b",
+    "dagger 1c",       "hand axe 1a",     "hand axe 1b",  "hand axe 1c", "rusty dagger 1a",
+    "rusty dagger 1b", "rusty dagger 1c", "war axe 1a",   "war axe 1b",  "war axe 1c",
 };
 
 PotionRecord& slot(int at) { return potion_slots[static_cast<std::size_t>(at)]; }
 
 void first_half(SchemaRows& r, int at) {
-  r.scaled(K22, [](int i) -> int& { return slot(i).slot_state; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).health_restored; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).stamina_restored; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).mana_restored; }, at)
+  r.scaled(
+       K22, [](int i) -> int& { return slot(i).slot_state; }, at)
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).health_restored; }, at)
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).stamina_restored; }, at)
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).mana_restored; }, at)
       .text([](int i) -> std::string& { return slot(i).name; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).brewed; }, at);
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).brewed; }, at);
 }
 
 void second_half(SchemaRows& r, int at) {
-  r.scaled(K22, [](int i) -> int& { return slot(i).charges; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).duration; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).coating_damage; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).holy_oil; }, at)
-      .scaled(K22, [](int i) -> int& { return slot(i).value; }, at);
+  r.scaled(
+       K22, [](int i) -> int& { return slot(i).charges; }, at)
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).duration; }, at)
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).coating_damage; }, at)
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).holy_oil; }, at)
+      .scaled(
+          K22, [](int i) -> int& { return slot(i).value; }, at);
 }
 
 constexpr int split_slots = 5;

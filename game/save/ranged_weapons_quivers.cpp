@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 12> melee_weapons = {
     "hand axe 1a",     "hand axe 1b",     "hand axe 1c",     "war axe 1a", "war axe 1b", "war axe 1c",
 };
 constexpr std::array<std::string_view, 3> ranged_kinds_in_full = {"shortbow", "longbow", "light crossbow"};
-constexpr std::array<int A::*, 4> ammunition_counts = {&A::spare_value, &A::count_in_quiver_1a,
-                                                       &A::count_in_quiver_1b, &A::count_in_quiver_1c};
+constexpr std::array<int A::*, 4> ammunition_counts = {&A::spare_value, &A::count_in_quiver_1a, &A::count_in_quiver_1b,
+                                                       &A::count_in_quiver_1c};
 // The quiver counts load only up to the cap a little above the 25 a quiver holds.
 constexpr Bound quiver_count = {.high = 30};
 constexpr int first_pet_animal = 40;  // the small dog, then the kitten, rabbit, squirrel and owl
@@ -70,8 +70,12 @@ void ranged_weapon_quiver_rows(std::vector<SaveLine>& out) {
   for (std::size_t field = 0; field < ammunition_counts.size(); ++field) {
     for (int kind = 0; kind < static_cast<int>(ammunition.size()); ++kind) {
       const int at = static_cast<int>(field) * static_cast<int>(ammunition.size()) + kind;
-      r.scaled(K27, [](int i) -> int& { return ammunition[static_cast<std::size_t>(i % 4)].*ammunition_counts[static_cast<std::size_t>(i / 4)]; },
-               at, field == 0 ? Bound{} : quiver_count);
+      r.scaled(
+          K27,
+          [](int i) -> int& {
+            return ammunition[static_cast<std::size_t>(i % 4)].*ammunition_counts[static_cast<std::size_t>(i / 4)];
+          },
+          at, field == 0 ? Bound{} : quiver_count);
     }
   }
   for (const std::string& id : instances("quiver")) location_of<weapon_containers>(r, id);

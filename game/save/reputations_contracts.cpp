@@ -35,17 +35,20 @@ int trade_contract_at(std::string_view id) {
 
 void reputation_contract_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 3208);
-  for (Town town : {Town::thornwick, Town::esu, Town::tenate, Town::orlan, Town::yarom, Town::dengin, Town::esora,
-                    Town::alysi}) {
-    r.scaled(K30, [](int at) -> int& { return town_reputations.*town_row(static_cast<Town>(at)).reputation; },
-             static_cast<int>(town));
+  for (Town town :
+       {Town::thornwick, Town::esu, Town::tenate, Town::orlan, Town::yarom, Town::dengin, Town::esora, Town::alysi}) {
+    r.scaled(
+        K30, [](int at) -> int& { return town_reputations.*town_row(static_cast<Town>(at)).reputation; },
+        static_cast<int>(town));
   }
   r.scaled(K30, BRV_INT(herb_contract.herb_contract_wait))
       .scaled(K30, BRV_INT(save_spares.herb_contract_spare))
       .scaled(K30, BRV_INT(herb_contract.herb_contract_state));
   for (int c = 0; c < static_cast<int>(contract_count); ++c) {
-    r.scaled(K30, [](int at) -> int& { return contract_live(at).state; }, c)
-        .scaled(K30, [](int at) -> int& { return contract_live(at).days_left; }, c)
+    r.scaled(
+         K30, [](int at) -> int& { return contract_live(at).state; }, c)
+        .scaled(
+            K30, [](int at) -> int& { return contract_live(at).days_left; }, c)
         .scaled(K30, contract_spare, c);
   }
   for (int i = 0; i < static_cast<int>(save_spares.contract_board_spares.size()); ++i) {
@@ -57,7 +60,8 @@ void reputation_contract_rows(std::vector<SaveLine>& out) {
       r.scaled(K30, cargo_spare, spare++);
     } else {
       const int kind = triple < empty_triple ? triple : triple - 1;
-      r.scaled(K30, [](int at) -> int& { return cargo_count(static_cast<Cargo>(at)); }, kind);
+      r.scaled(
+          K30, [](int at) -> int& { return cargo_count(static_cast<Cargo>(at)); }, kind);
     }
     r.scaled(K30, cargo_spare, spare);
     r.scaled(K30, cargo_spare, spare + 1);

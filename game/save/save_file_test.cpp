@@ -278,7 +278,8 @@ TEST_F(SaveFile, ASaveSweepsTheTemporariesThatCutShortSavesLeft) {
   const std::string other = "save_game4.sav.txt";
   for (const std::string& name : {left, other}) {
     ASSERT_TRUE(platform::write_file_atomic(name, "half"));
-    std::filesystem::last_write_time(folder.path() / name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(folder.path() / name,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   }
   save_game(1);
   EXPECT_EQ(screen(), "Game saved.\n");

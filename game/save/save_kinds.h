@@ -12,8 +12,8 @@ inline constexpr std::array<std::string_view, 8> shields = {
 };
 // The finer and the player-crafted weapons.
 inline constexpr std::array<std::string_view, 12> late_weapons = {
-    "mithril dagger",  "elven longsword", "dwarven greataxe", "adamantine spear", "quarterstaff",    "mage staff",
-    "player dagger",   "player sword",    "player small axe", "player large axe", "player polearm", "player mace",
+    "mithril dagger", "elven longsword", "dwarven greataxe", "adamantine spear", "quarterstaff",   "mage staff",
+    "player dagger",  "player sword",    "player small axe", "player large axe", "player polearm", "player mace",
 };
 inline constexpr std::array<std::string_view, 6> chests = {"old oak chest",   "worn chest",   "rusty chest",
                                                            "tarnished chest", "dented chest", "iron banded chest"};

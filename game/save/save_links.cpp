@@ -11,9 +11,11 @@ static_assert(sizeof(SaveLinks) == 3 * sizeof(void (*)()));
 
 void note_unset_save_links(UnsetLinks& unset) {
   const SaveLinks& links = save_links();
-  note_unset("save_links", {
-      BRV_LINK(links, new_game_chosen),
-      BRV_LINK(links, sitting),
-      BRV_LINK(links, death_count),
-  }, unset);
+  note_unset("save_links",
+             {
+                 BRV_LINK(links, new_game_chosen),
+                 BRV_LINK(links, sitting),
+                 BRV_LINK(links, death_count),
+             },
+             unset);
 }

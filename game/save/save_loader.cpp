@@ -142,12 +142,8 @@ void apply(const SaveLine& row, const Staged& value) {
       return;
     case LineKind::scaled:
     case LineKind::raw:
-    case LineKind::product:
-      row.number(row.index) = static_cast<int>(value.number);
-      return;
-    case LineKind::scaled_u64:
-      row.money(row.index) = value.money;
-      return;
+    case LineKind::product: row.number(row.index) = static_cast<int>(value.number); return;
+    case LineKind::scaled_u64: row.money(row.index) = value.money; return;
     case LineKind::code:
       save_codes.load_code = static_cast<int>(value.number);
       decode(*find_code_table(row.table));
@@ -156,16 +152,11 @@ void apply(const SaveLine& row, const Staged& value) {
       save_codes.location_code = static_cast<int>(value.number);
       row.text(row.index) = decode_location();
       return;
-    case LineKind::race_text:
-      decode_race_text();
-      return;
+    case LineKind::race_text: decode_race_text(); return;
     case LineKind::placeholder:
-    case LineKind::reserved:
-      return;
+    case LineKind::reserved: return;
     case LineKind::text:
-    case LineKind::repeated_code2:
-      row.text(row.index) = value.text;
-      return;
+    case LineKind::repeated_code2: row.text(row.index) = value.text; return;
   }
 }
 

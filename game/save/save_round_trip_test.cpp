@@ -33,7 +33,9 @@ std::int64_t value_for(const SaveLine& row, int seed) {
   return row.kind == LineKind::scaled_unsigned || seed % 2 == 0 ? value : -value;
 }
 
-const CodeTable& table_of(const SaveLine& row) { return *find_code_table(row.kind == LineKind::race_text ? "race" : row.table); }
+const CodeTable& table_of(const SaveLine& row) {
+  return *find_code_table(row.kind == LineKind::race_text ? "race" : row.table);
+}
 
 std::string& decoded(const CodeTable& table) { return table.decoded_field ? table.decoded_field() : table.field(); }
 
@@ -50,16 +52,15 @@ void assign(const SaveLine& row, int seed) {
       }
       return;
     }
-    case LineKind::scaled_u64:
-      row.money(row.index) = static_cast<std::uint64_t>(value_for(row, seed));
-      return;
+    case LineKind::scaled_u64: row.money(row.index) = static_cast<std::uint64_t>(value_for(row, seed)); return;
     case LineKind::code:
     case LineKind::race_text: {
       const CodeTable& table = table_of(row);
       const std::size_t size = table.vocabulary.size();
       for (std::size_t step = 0; step < size; ++step) {
         std::string buffer;
-        const std::string* text = entry_text(table.vocabulary[(static_cast<std::size_t>(row.line + seed) + step) % size], buffer);
+        const std::string* text =
+            entry_text(table.vocabulary[(static_cast<std::size_t>(row.line + seed) + step) % size], buffer);
         if (!text) continue;
         const std::string chosen = *text;
         table.field() = chosen;
@@ -73,14 +74,11 @@ void assign(const SaveLine& row, int seed) {
       row.text(row.index) = std::string(places[static_cast<std::size_t>(row.line + seed) % places.size()].text);
       return;
     }
-    case LineKind::text:
-      row.text(row.index) = "t" + std::to_string(row.line + seed);
-      return;
+    case LineKind::text: row.text(row.index) = "t" + std::to_string(row.line + seed); return;
     case LineKind::product:
     case LineKind::repeated_code2:
     case LineKind::placeholder:
-    case LineKind::reserved:
-      return;
+    case LineKind::reserved: return;
   }
 }
 

@@ -1,10 +1,10 @@
 // The chain rows of saving and loading: the hidden per-slot words, "save" where saving is allowed, and "load".
 #include <string_view>
 
+#include "commands/command_registry.h"
 #include "locations/locations_state.h"
 #include "save/save_game.h"
 #include "save/slot_pages.h"
-#include "commands/command_registry.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
 

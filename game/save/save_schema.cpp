@@ -66,7 +66,8 @@ std::vector<SaveLine> build_save_schema() {
     const std::size_t before = rows.size();
     if (block.rows) block.rows(rows);
     for (std::size_t i = before; i < rows.size(); ++i) {
-      if (rows[i].line < block.first || rows[i].line > block.last) throw std::logic_error("save schema: a row outside its block");
+      if (rows[i].line < block.first || rows[i].line > block.last)
+        throw std::logic_error("save schema: a row outside its block");
     }
   }
   if (expected_first != save_file_lines + 1) throw std::logic_error("save schema: the blocks do not end the file");

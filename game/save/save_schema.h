@@ -30,21 +30,67 @@ enum class LineKind : std::uint8_t {
 
 // One multiplier per field kind, K01 to K47, and line 2's own.
 enum class FieldKind : std::uint8_t {
-  none, K01, K02, K03, K04, K05, K06, K07, K08, K09, K10, K11, K12, K13, K14, K15, K16, K17, K18, K19, K20,
-  K21, K22, K23, K24, K25, K26, K27, K28, K29, K30, K31, K32, K33, K34, K35, K36, K37, K38, K39, K40, K41,
-  K42, K43, K44, K45, K46, K47, light,
+  none,
+  K01,
+  K02,
+  K03,
+  K04,
+  K05,
+  K06,
+  K07,
+  K08,
+  K09,
+  K10,
+  K11,
+  K12,
+  K13,
+  K14,
+  K15,
+  K16,
+  K17,
+  K18,
+  K19,
+  K20,
+  K21,
+  K22,
+  K23,
+  K24,
+  K25,
+  K26,
+  K27,
+  K28,
+  K29,
+  K30,
+  K31,
+  K32,
+  K33,
+  K34,
+  K35,
+  K36,
+  K37,
+  K38,
+  K39,
+  K40,
+  K41,
+  K42,
+  K43,
+  K44,
+  K45,
+  K46,
+  K47,
+  light,
 };
 
 // Small multipliers, 1 where a value has no bound; K11 equals K10, so a file moved between slots loads whole.
 constexpr int multiplier(FieldKind kind) {
   constexpr int values[] = {
-      1,                                   // none
-      3,  7,  2, 3, 5, 3, 3, 1, 2, 11,     // K01 to K10 (K08 experience: unbounded)
-      11, 3,  2, 13, 3, 1, 2, 2, 2, 2,     // K11 to K20 (K16 money: unbounded)
-      2,  2,  2, 2, 2, 2, 3, 2, 2, 3,      // K21 to K30
-      2,  2,  2, 2, 5, 2, 2, 1, 2, 2,      // K31 to K40 (K38 bank money: unbounded)
-      2,  2,  2, 2, 2, 2, 2,               // K41 to K47
-      17,                                  // line 2
+      1,                                // none
+      3,  7, 2, 3,  5, 3, 3, 1, 2, 11,  // K01 to K10 (K08 experience: unbounded)
+      11, 3, 2, 13, 3, 1, 2, 2, 2, 2,   // K11 to K20 (K16 money: unbounded)
+      2,  2, 2, 2,  2, 2, 3, 2, 2, 3,   // K21 to K30
+      2,  2, 2, 2,  5, 2, 2, 1, 2, 2,   // K31 to K40 (K38 bank money: unbounded)
+      2,  2, 2, 2,  2, 2, 2,            // K41 to K47
+      17,                               // line 2
   };
   static_assert(std::size(values) == static_cast<std::size_t>(FieldKind::light) + 1);
   return values[static_cast<int>(kind)];
@@ -76,7 +122,7 @@ struct SaveLine {
   std::string_view table = {};  // code and race lines: the code table by name
   Bound bound = {};
   int index = 0;
-  int fixed = 0;  // reserved lines: the value written
+  int fixed = 0;             // reserved lines: the value written
   UintField uint = nullptr;  // scaled unsigned lines of an unsigned field
 };
 

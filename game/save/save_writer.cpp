@@ -32,10 +32,8 @@ int coded(const CodeTable& table) {
 std::optional<std::string> line_text(const SaveLine& row) {
   const int factor = multiplier(row.field_kind);
   switch (row.kind) {
-    case LineKind::scaled:
-      return scaled(row.number(row.index), factor);
-    case LineKind::raw:
-      return std::to_string(row.number(row.index));
+    case LineKind::scaled: return scaled(row.number(row.index), factor);
+    case LineKind::raw: return std::to_string(row.number(row.index));
     case LineKind::scaled_unsigned: {
       const std::int64_t value = row.uint ? std::int64_t{row.uint(row.index)} : row.number(row.index);
       const std::int64_t product = value * factor;
@@ -47,24 +45,14 @@ std::optional<std::string> line_text(const SaveLine& row) {
       if (value > std::numeric_limits<std::uint64_t>::max() / static_cast<std::uint64_t>(factor)) return std::nullopt;
       return std::to_string(value * static_cast<std::uint64_t>(factor));
     }
-    case LineKind::code:
-      return scaled(coded(*find_code_table(row.table)), factor);
-    case LineKind::location:
-      encode_location(row.text(row.index));
-      return scaled(save_codes.save_code, factor);
-    case LineKind::race_text:
-      return race_line_text(coded(*find_code_table(row.table)));
-    case LineKind::placeholder:
-      save_codes.save_code = no_match_code;
-      return scaled(save_codes.save_code, factor);
-    case LineKind::text:
-      return bounded_text(row.text(row.index));
-    case LineKind::product:
-      return scaled(row.number(row.index), game_version);
-    case LineKind::reserved:
-      return scaled(row.fixed, factor);
-    case LineKind::repeated_code2:
-      return scaled(save_codes.save_code2, factor);
+    case LineKind::code: return scaled(coded(*find_code_table(row.table)), factor);
+    case LineKind::location: encode_location(row.text(row.index)); return scaled(save_codes.save_code, factor);
+    case LineKind::race_text: return race_line_text(coded(*find_code_table(row.table)));
+    case LineKind::placeholder: save_codes.save_code = no_match_code; return scaled(save_codes.save_code, factor);
+    case LineKind::text: return bounded_text(row.text(row.index));
+    case LineKind::product: return scaled(row.number(row.index), game_version);
+    case LineKind::reserved: return scaled(row.fixed, factor);
+    case LineKind::repeated_code2: return scaled(save_codes.save_code2, factor);
   }
   return std::nullopt;
 }

@@ -3,9 +3,9 @@
 
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <type_traits>
-#include <string>
 #include <vector>
 
 #include "save/save_schema.h"
@@ -42,9 +42,7 @@ class SchemaRows {
   SchemaRows& raw(IntField field, int index = 0) {
     return add({next_, LineKind::raw, FieldKind::none, field, {}, {}, {}, {}, index});
   }
-  SchemaRows& money(FieldKind kind, MoneyField field) {
-    return add({next_, LineKind::scaled_u64, kind, {}, field});
-  }
+  SchemaRows& money(FieldKind kind, MoneyField field) { return add({next_, LineKind::scaled_u64, kind, {}, field}); }
   SchemaRows& location(TextField field, int index = 0) {
     return add({next_, LineKind::location, FieldKind::K07, {}, {}, field, {}, {}, index});
   }
@@ -119,7 +117,8 @@ SchemaRows& all_locations_of(SchemaRows& rows, std::initializer_list<std::string
 // One int field of the record `id` of a global pool, reached through a member pointer.
 template <auto& pool, auto member>
 SchemaRows& field_of(SchemaRows& rows, FieldKind kind, std::string_view id) {
-  return rows.scaled(kind, [](int i) -> int& { return pool[static_cast<std::size_t>(i)].*member; }, index_in(pool, id));
+  return rows.scaled(
+      kind, [](int i) -> int& { return pool[static_cast<std::size_t>(i)].*member; }, index_in(pool, id));
 }
 
 // Every value of an int array member of the record `id`, first to last: index record * size + value.
@@ -129,9 +128,12 @@ SchemaRows& array_of(SchemaRows& rows, FieldKind kind, std::string_view id) {
   constexpr int size = static_cast<int>(std::tuple_size_v<Values>);
   const int at = index_in(pool, id);
   for (int value = 0; value < size; ++value) {
-    rows.scaled(kind, [](int i) -> int& {
-      return (pool[static_cast<std::size_t>(i / size)].*member)[static_cast<std::size_t>(i % size)];
-    }, at * size + value);
+    rows.scaled(
+        kind,
+        [](int i) -> int& {
+          return (pool[static_cast<std::size_t>(i / size)].*member)[static_cast<std::size_t>(i % size)];
+        },
+        at* size + value);
   }
   return rows;
 }

@@ -28,8 +28,8 @@ constexpr PageChoice choices[] = {
     {"2", ". Save to save game 2.\n", ". Load save game 2.\n", "two"},
     {"3", ". Save to save game 3.\n", ". Load save game 3.\n", "three"},
     {"4", ". Save to save game 4.\n", ". Load save game 4.\n", "four"},
-    {"5", ". Use this save when transfering to new game versions.\n", ". Use this load when transfering to new game versions.\n",
-     "five"},
+    {"5", ". Use this save when transfering to new game versions.\n",
+     ". Use this load when transfering to new game versions.\n", "five"},
     {"6", ". Exit save page.\n", ". Exit load page.\n", "six"},
 };
 constexpr int exit_choice = 6;

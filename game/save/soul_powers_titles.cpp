@@ -58,11 +58,16 @@ void soul_power_title_rows(std::vector<SaveLine>& out) {
       .scaled(K42, BRV_INT(souls.soul_silence_power))
       .scaled(K42, BRV_INT(souls.soul_silence_countdown));
   for (int i = 0; i < static_cast<int>(soul_lines.size()); ++i) {
-    r.scaled(K42, [](int at) -> int& { return souls.*soul(at).learned; }, i)
-        .scaled(K42, [](int at) -> int& { return souls.*soul(at).duration; }, i)
-        .scaled(K42, [](int at) -> int& { return souls.*soul(at).used_today; }, i)
-        .scaled(K42, [](int at) -> int& { return souls.*soul(at).active; }, i)
-        .scaled(K42, [](int at) -> int& { return souls.*soul(at).bonus; }, i);
+    r.scaled(
+         K42, [](int at) -> int& { return souls.*soul(at).learned; }, i)
+        .scaled(
+            K42, [](int at) -> int& { return souls.*soul(at).duration; }, i)
+        .scaled(
+            K42, [](int at) -> int& { return souls.*soul(at).used_today; }, i)
+        .scaled(
+            K42, [](int at) -> int& { return souls.*soul(at).active; }, i)
+        .scaled(
+            K42, [](int at) -> int& { return souls.*soul(at).bonus; }, i);
   }
   r.scaled(K34, BRV_INT(guilds.title_novice_rogue))
       .scaled(K34, BRV_INT(guilds.title_sneak))

@@ -51,8 +51,8 @@ void spear_container_rows(std::vector<SaveLine>& out) {
     location_of<weapon_containers>(r, id);
     field_of<weapon_containers, &WeaponContainerRecord::load>(r, K03, id);
   }
-  for (std::string_view id : {"backpack 1b", "backpack 1c", "small pouch 1b", "small pouch 1c", "large pouch 1b",
-                              "large pouch 1c"}) {
+  for (std::string_view id :
+       {"backpack 1b", "backpack 1c", "small pouch 1b", "small pouch 1c", "large pouch 1b", "large pouch 1c"}) {
     location_of<containers>(r, id);
   }
   r.scaled(K03, BRV_INT(locations_state.corridor_medipack_pending))

@@ -29,8 +29,8 @@ void start_area_item_rows(std::vector<SaveLine>& out) {
     location_of<weapons>(r, id, Place::second);
     location_of<weapons>(r, id, Place::third);
   }
-  all_locations_of<armour_pieces>(r.at(253), {"light body suit 1a", "heavy body suit 1a", "light phase helm 1a",
-                                              "heavy phase helm 1a"});
+  all_locations_of<armour_pieces>(
+      r.at(253), {"light body suit 1a", "heavy body suit 1a", "light phase helm 1a", "heavy phase helm 1a"});
   all_locations_of<weapon_containers>(r.at(265), {"longsword sheath 1a", "dagger sheath 1a", "holster 1a"});
   all_locations_of<containers>(r.at(274), {"backpack 1a"});
   location_of<containers>(r, "small pouch 1a", Place::second);

@@ -23,9 +23,9 @@ using enum FieldKind;
 using P = PlayerRecord;
 
 constexpr std::array<std::string_view, 18> worn_text_tables = {
-    "worn_head_text",   "worn_neck_text",   "worn_shoulder1_text", "worn_shoulder2_text", "worn_back_text",
-    "worn_cloak_text",  "worn_top_text",    "main_hand_text",      "off_hand_text",       "worn_legs_text",
-    "worn_waist1_text", "worn_waist2_text", "worn_waist3_text",    "worn_thighs_text",    "worn_feet_text",
+    "worn_head_text",    "worn_neck_text",    "worn_shoulder1_text", "worn_shoulder2_text", "worn_back_text",
+    "worn_cloak_text",   "worn_top_text",     "main_hand_text",      "off_hand_text",       "worn_legs_text",
+    "worn_waist1_text",  "worn_waist2_text",  "worn_waist3_text",    "worn_thighs_text",    "worn_feet_text",
     "worn_finger1_text", "worn_finger2_text", "worn_finger3_text",
 };
 
@@ -65,13 +65,16 @@ void titles_money_skill_rows(std::vector<SaveLine>& out) {
   field_of<weapon_containers, &WeaponContainerRecord::load>(r, K09, "longsword sheath 1a");
   field_of<weapon_containers, &WeaponContainerRecord::load>(r, K03, "dagger sheath 1a");
   field_of<weapon_containers, &WeaponContainerRecord::load>(r, K03, "holster 1a");
-  r.reserved(K09, 2).scaled(K03, BRV_INT(family_kills(CreatureFamily::undead))).scaled(K17, BRV_INT(calendar.year_number));
-  for (std::string_view id : {"light body suit 1a", "light phase helm 1a", "heavy body suit 1a", "heavy phase helm 1a"}) {
+  r.reserved(K09, 2)
+      .scaled(K03, BRV_INT(family_kills(CreatureFamily::undead)))
+      .scaled(K17, BRV_INT(calendar.year_number));
+  for (std::string_view id :
+       {"light body suit 1a", "light phase helm 1a", "heavy body suit 1a", "heavy phase helm 1a"}) {
     field_of<armour_pieces, &ArmourRecord::durability>(r, K03, id);
   }
   r.at(435).raw(BRV_INT(locations_state.research_chamber_blessing));
-  for (std::string_view id : {"hand axe 1a", "hand axe 1b", "hand axe 1c", "rusty dagger 1a", "rusty dagger 1b",
-                              "rusty dagger 1c"}) {
+  for (std::string_view id :
+       {"hand axe 1a", "hand axe 1b", "hand axe 1c", "rusty dagger 1a", "rusty dagger 1b", "rusty dagger 1c"}) {
     location_of<weapons>(r, id);
   }
   skill_rows(r.at(442), K03, &P::skill_small_axe);
@@ -85,8 +88,8 @@ void titles_money_skill_rows(std::vector<SaveLine>& out) {
   for (std::string_view id : {"leather armour 1a", "leather armour 1b", "leather armour 1c"}) {
     field_of<armour_pieces, &ArmourRecord::durability>(r, K03, id);
   }
-  for (std::string_view id : {"hand axe 1a", "hand axe 1b", "hand axe 1c", "rusty dagger 1a", "rusty dagger 1b",
-                              "rusty dagger 1c"}) {
+  for (std::string_view id :
+       {"hand axe 1a", "hand axe 1b", "hand axe 1c", "rusty dagger 1a", "rusty dagger 1b", "rusty dagger 1c"}) {
     field_of<weapons, &WeaponRecord::durability>(r, K03, id);
   }
   for (std::string_view id : {"small axe harness 1a", "small axe harness 1b", "small axe harness 1c"}) {

@@ -39,7 +39,8 @@ void tool_market_money_rows(std::vector<SaveLine>& out) {
   field_of<weapons, &WeaponRecord::durability>(r, K22, "farming tools 1a");
   all_locations_of<weapons>(r, {"farming tools 1a"});
   // Esora 5 delivers vegetables to Yarom; Yarom 1's completions count into the Thornwick vegetable supply.
-  r.scaled(K34, [](int at) -> int& { return contract_live(at).market_factor; }, trade_contract_at("esora5"))
+  r.scaled(
+       K34, [](int at) -> int& { return contract_live(at).market_factor; }, trade_contract_at("esora5"))
       .scaled(K34, BRV_INT(farms.market_price_modifier_vegetables_esora))
       .scaled(K34, BRV_INT(vegetable_markets.yarom_vegetable_glut))
       .scaled(K34, BRV_INT_AT(trade_market.delivery_tallies[static_cast<std::size_t>(at)]), trade_contract_at("yarom1"))
@@ -65,7 +66,8 @@ void tool_market_money_rows(std::vector<SaveLine>& out) {
       .scaled(K37, BRV_INT(property_ownership.tenate_residence_owned))
       .scaled(K37, BRV_INT(save_spares.estate_spare))
       .scaled(K37, BRV_INT(search_state.barrel_passage_found));
-  for (int q = 0; q < 3; ++q) r.scaled(K37, BRV_INT_AT(containers_state.quiver_totals[static_cast<std::size_t>(at)]), q);
+  for (int q = 0; q < 3; ++q)
+    r.scaled(K37, BRV_INT_AT(containers_state.quiver_totals[static_cast<std::size_t>(at)]), q);
   r.reserved(K37, 12)
       .count(K37, BRV_UINT(guilds.thief_rank))
       .count(K37, BRV_UINT(guilds.assassin_rank))

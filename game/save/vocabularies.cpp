@@ -6,25 +6,12 @@ namespace save_vocabularies {
 using enum Live;
 
 constexpr CodeEntry races_list[] = {
-    {"Human", 11},
-    {"Elf", 12},
-    {"Dwarf", 13},
-    {"Halfling", 14},
-    {"Gnome", 15},
-    {"Dragonkin", 16},
-    {"Angel", 17},
+    {"Human", 11}, {"Elf", 12}, {"Dwarf", 13}, {"Halfling", 14}, {"Gnome", 15}, {"Dragonkin", 16}, {"Angel", 17},
 };
 const std::span<const CodeEntry> races = races_list;
 
 constexpr CodeEntry eye_colours_list[] = {
-    {"black", 11},
-    {"brown", 12},
-    {"blue", 13},
-    {"green", 14},
-    {"hazel", 15},
-    {"grey", 16},
-    {"red", 17},
-    {"violet", 18},
+    {"black", 11}, {"brown", 12}, {"blue", 13}, {"green", 14}, {"hazel", 15}, {"grey", 16}, {"red", 17}, {"violet", 18},
 };
 const std::span<const CodeEntry> eye_colours = eye_colours_list;
 
@@ -53,16 +40,8 @@ constexpr CodeEntry hair_styles_list[] = {
 const std::span<const CodeEntry> hair_styles = hair_styles_list;
 
 constexpr CodeEntry hair_colours_list[] = {
-    {"black", 11},
-    {"dark brown", 12},
-    {"brown", 13},
-    {"light brown", 14},
-    {"auburn", 15},
-    {"red", 16},
-    {"strawberry blonde", 17},
-    {"blonde", 18},
-    {"greying", 19},
-    {"grey", 20},
+    {"black", 11}, {"dark brown", 12},        {"brown", 13},  {"light brown", 14}, {"auburn", 15},
+    {"red", 16},   {"strawberry blonde", 17}, {"blonde", 18}, {"greying", 19},     {"grey", 20},
     {"white", 21},
 };
 const std::span<const CodeEntry> hair_colours = hair_colours_list;
@@ -74,27 +53,14 @@ constexpr CodeEntry tattoos_list[] = {
 const std::span<const CodeEntry> tattoos = tattoos_list;
 
 constexpr CodeEntry titles_list[] = {
-    {"Novice", 11},
-    {"Ork Slayer", 12},
-    {"Sneak", 13},
-    {"Footpad", 14},
-    {"Apprentice", 15},
-    {"Warrior", 16},
-    {"Saint", 17},
-    {"Adventurer", 18},
-    {"", 19},
+    {"Novice", 11},  {"Ork Slayer", 12}, {"Sneak", 13},      {"Footpad", 14}, {"Apprentice", 15},
+    {"Warrior", 16}, {"Saint", 17},      {"Adventurer", 18}, {"", 19},
 };
 const std::span<const CodeEntry> titles = titles_list;
 
 constexpr CodeEntry class_names_list[] = {
-    {"Fighter", 11},
-    {"Rogue", 12},
-    {"Mage", 13},
-    {"Trader", 14},
-    {"Farmer", 15},
-    {"Cleric", 16},
-    {"Traveller", 17},
-    {"", 18},
+    {"Fighter", 11}, {"Rogue", 12},  {"Mage", 13},      {"Trader", 14},
+    {"Farmer", 15},  {"Cleric", 16}, {"Traveller", 17}, {"", 18},
 };
 const std::span<const CodeEntry> class_names = class_names_list;
 
@@ -456,14 +422,8 @@ constexpr CodeEntry gloves_list[] = {
 const std::span<const CodeEntry> gloves = gloves_list;
 
 constexpr CodeEntry waist_items_list[] = {
-    {"nothing", 11},
-    {"foraging pouch", 12},
-    {"small pouch", 13},
-    {"large pouch", 14},
-    {"longsword sheath", 15},
-    {"dagger sheath", 16},
-    {"holster", 17},
-    {"small axe harness", 18},
+    {"nothing", 11},          {"foraging pouch", 12}, {"small pouch", 13}, {"large pouch", 14},
+    {"longsword sheath", 15}, {"dagger sheath", 16},  {"holster", 17},     {"small axe harness", 18},
 };
 const std::span<const CodeEntry> waist_items = waist_items_list;
 
@@ -800,41 +760,19 @@ constexpr CodeEntry ring_texts_list[] = {
 const std::span<const CodeEntry> ring_texts = ring_texts_list;
 
 constexpr CodeEntry birth_months_list[] = {
-    {"Lux", 11},
-    {"Mystrel", 12},
-    {"Rose", 13},
-    {"Troy", 14},
-    {"Inferni", 15},
-    {"Poppy", 16},
-    {"Mauri", 17},
-    {"Sailad", 18},
-    {"Orion", 19},
-    {"Tenebris", 20},
+    {"Lux", 11},   {"Mystrel", 12}, {"Rose", 13},   {"Troy", 14},  {"Inferni", 15},
+    {"Poppy", 16}, {"Mauri", 17},   {"Sailad", 18}, {"Orion", 19}, {"Tenebris", 20},
 };
 const std::span<const CodeEntry> birth_months = birth_months_list;
 
 constexpr CodeEntry birth_months_alt_list[] = {
-    {"Lux", 11},
-    {"Mystrel", 12},
-    {"Rose", 13},
-    {"Troy", 14},
-    {"Leonis", 15},
-    {"Poppy", 16},
-    {"Mauri", 17},
-    {"Sailad", 18},
-    {"Orion", 19},
-    {"Tenebris", 20},
+    {"Lux", 11},   {"Mystrel", 12}, {"Rose", 13},   {"Troy", 14},  {"Leonis", 15},
+    {"Poppy", 16}, {"Mauri", 17},   {"Sailad", 18}, {"Orion", 19}, {"Tenebris", 20},
 };
 const std::span<const CodeEntry> birth_months_alt = birth_months_alt_list;
 
 constexpr CodeEntry weekdays_list[] = {
-    {"Solarday", 11},
-    {"Kyday", 12},
-    {"Opulday", 13},
-    {"Fenday", 14},
-    {"Larday", 15},
-    {"Eliday", 16},
-    {"Naejday", 17},
+    {"Solarday", 11}, {"Kyday", 12}, {"Opulday", 13}, {"Fenday", 14}, {"Larday", 15}, {"Eliday", 16}, {"Naejday", 17},
 };
 const std::span<const CodeEntry> weekdays = weekdays_list;
 

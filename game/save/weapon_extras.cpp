@@ -12,11 +12,10 @@ namespace {
 using enum FieldKind;
 
 constexpr std::array<std::string_view, 23> kinds_after_longsword = {
-    "dagger",         "spear",            "hand axe",       "war axe",         "dwarven greataxe",
-    "player large axe", "player polearm", "player mace",    "farming tools",   "blaster",
-    "heavy blaster",  "shortbow",         "longbow",        "light crossbow",  "heavy crossbow",
-    "mithril dagger", "elven longsword",  "adamantine spear", "quarterstaff",  "mage staff",
-    "player dagger",  "player sword",     "player small axe",
+    "dagger",         "spear",          "hand axe",       "war axe",        "dwarven greataxe", "player large axe",
+    "player polearm", "player mace",    "farming tools",  "blaster",        "heavy blaster",    "shortbow",
+    "longbow",        "light crossbow", "heavy crossbow", "mithril dagger", "elven longsword",  "adamantine spear",
+    "quarterstaff",   "mage staff",     "player dagger",  "player sword",   "player small axe",
 };
 
 void extras(SchemaRows& r, const std::string& id) {

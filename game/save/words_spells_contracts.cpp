@@ -16,9 +16,9 @@ using enum FieldKind;
 using W = MagicWordsState;
 
 constexpr std::array<int W::*, 20> last_words = {
-    &W::word_nyxar_known, &W::word_vulth_known,  &W::word_thrynn_known, &W::word_kalor_known,  &W::word_sylph_known,
-    &W::word_draek_known, &W::word_mortas_known, &W::word_aether_known, &W::word_ryndor_known, &W::word_ferath_known,
-    &W::word_umbryl_known, &W::word_quorix_known, &W::word_vexar_known, &W::word_lyther_known, &W::word_gravis_known,
+    &W::word_nyxar_known,  &W::word_vulth_known,  &W::word_thrynn_known, &W::word_kalor_known,  &W::word_sylph_known,
+    &W::word_draek_known,  &W::word_mortas_known, &W::word_aether_known, &W::word_ryndor_known, &W::word_ferath_known,
+    &W::word_umbryl_known, &W::word_quorix_known, &W::word_vexar_known,  &W::word_lyther_known, &W::word_gravis_known,
     &W::word_zephyr_known, &W::word_nekros_known, &W::word_solara_known, &W::word_voiden_known, &W::word_mentis_known,
 };
 constexpr int first_house_contract = 100, house_contracts = 10;

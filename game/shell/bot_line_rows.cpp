@@ -30,9 +30,7 @@ constexpr BotLineRow bot_line_rows[] = {
      "You give the broken repair bot a little hug, its cold dark body does not respond.\n"},
 };
 
-bool holds(const BotLineRow& b) {
-  return player_at(b.room) && ((locations_state.*b.state == b.value) == b.equal);
-}
+bool holds(const BotLineRow& b) { return player_at(b.room) && ((locations_state.*b.state == b.value) == b.equal); }
 
 RowResult bot_line(const ChainMatch& m) {
   const BotLineRow* b = row_by_id<BotLineRow>(bot_line_rows, m.row->id);

@@ -44,9 +44,7 @@ void add_row(ChainIndex& index, const CommandEntry& row, int at) {
       if (row.words.empty()) add(index.always, at);
       else add_lead(index, row.words.front().text, at);
       return;
-    case Form::step:
-      add(index.always, at);
-      return;
+    case Form::step: add(index.always, at); return;
   }
 }
 

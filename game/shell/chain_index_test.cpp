@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_chain.h"
 #include "commands/command_registry.h"
+#include "shell/command_chain.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -54,13 +54,13 @@ std::string spelled(const Word& w) {
 }
 
 void add_word_forms(std::vector<std::string>& lines, const std::string& word) {
-  lines.insert(lines.end(), {word, word + " now", raised(word), " " + word, word + " ",
-                             word.substr(0, word.find(' '))});
+  lines.insert(lines.end(),
+               {word, word + " now", raised(word), " " + word, word + " ", word.substr(0, word.find(' '))});
 }
 
 void add_prefix_forms(std::vector<std::string>& lines, const std::string& prefix) {
-  lines.insert(lines.end(), {prefix.substr(0, prefix.size() - 1), prefix + "lantern", prefix + "old rope",
-                             prefix + prefix + "x"});
+  lines.insert(lines.end(),
+               {prefix.substr(0, prefix.size() - 1), prefix + "lantern", prefix + "old rope", prefix + prefix + "x"});
 }
 
 void add_container_forms(std::vector<std::string>& lines, const std::string& prefix, const std::string& phrase) {

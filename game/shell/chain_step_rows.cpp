@@ -12,9 +12,9 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "time/time.h"
+#include "world/calendar.h"
 #include "world/guards.h"
 #include "world/trade_state.h"
-#include "world/calendar.h"
 
 namespace {
 

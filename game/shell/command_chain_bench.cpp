@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "shell/command_chain.h"
 #include "commands/command_registry.h"
+#include "shell/command_chain.h"
 #include "world/globals.h"
 #include "world/reset.h"
 

@@ -118,8 +118,8 @@ TEST_F(CommandChain, CostsAreAddedBeforeOrAfterTheActionAsTheRowSays) {
   EXPECT_EQ(run("look at door"), TurnOutcome::next_turn);
   EXPECT_EQ(ran, (std::vector<std::string>{"look_448@3", "look_at_@3"}));
   EXPECT_EQ(calendar.clock_seconds, 8);
-  stand_in("stow_select", pass);     // +2 s after, but it passed the line on
-  stand_in("stow_", pass);           // and the "stow " prefix passes it on too
+  stand_in("stow_select", pass);       // +2 s after, but it passed the line on
+  stand_in("stow_", pass);             // and the "stow " prefix passes it on too
   stand_in("light_my_lantern", pass);  // +30 s first, given back when it passes on
   run("stow select");
   run("light lantern");
@@ -204,7 +204,8 @@ TEST_F(CommandChain, TheStationBotsAnswerByTheirRepairAndPassOnElsewhere) {
   EXPECT_EQ(calendar.clock_seconds, 5 + 3);
   locations_state.medibot_state = 2;
   run("tap medibot");
-  EXPECT_EQ(screen(), "The medibot does a little dance in the air and a beepity boop noise, it seems like its thanking you.\n");
+  EXPECT_EQ(screen(),
+            "The medibot does a little dance in the air and a beepity boop noise, it seems like its thanking you.\n");
   world.location = "armoury";
   run("hug repair bot");
   EXPECT_EQ(screen(), "You give the broken repair bot a little hug, its cold dark body does not respond.\n");
@@ -327,8 +328,9 @@ TEST_F(CommandChain, RoomRowsAnswerOnlyInTheirRoom) {
   run("stand");
   world.location = "yarom village - sea breeze path";
   EXPECT_EQ(run("sit on bench"), TurnOutcome::next_turn);
-  EXPECT_EQ(screen(), "You stand back up.\nYou sit down on the wooden bench and gaze out to the sea. \n"
-                      "You can see a lighthouse in the distance on a small rocky island.\n");
+  EXPECT_EQ(screen(),
+            "You stand back up.\nYou sit down on the wooden bench and gaze out to the sea. \n"
+            "You can see a lighthouse in the distance on a small rocky island.\n");
 }
 
 // A shared handler finds its own row by the row's id; a row it does not know is passed on untouched.
@@ -346,8 +348,8 @@ TEST_F(CommandChain, ATableHandlerPassesOnARowNotInItsTable) {
 // "put" rows: the hidden refusal comes first and ends the turn; then the room passes the line on; then the cost.
 TEST_F(CommandChain, ARefusalBeforeTheCostEndsTheTurnAtNoCostEvenOutsideTheRoom) {
   refuse_flag = true;
-  stand_in("put_main_in_storage_box", record, [] { return world.location == "thornwick inn"; },
-           [] { return refuse_flag; });
+  stand_in(
+      "put_main_in_storage_box", record, [] { return world.location == "thornwick inn"; }, [] { return refuse_flag; });
   EXPECT_EQ(run("put nothing in storage box"), TurnOutcome::next_turn);
   EXPECT_TRUE(ran.empty());
   refuse_flag = false;

@@ -10,7 +10,6 @@
 #include "shell/console_forms.h"
 #include "shell/gm_console.h"
 #include "text/coloured_text.h"
-#include "character/character_state.h"
 #include "trade/contract_table.h"
 #include "trade/shop_state.h"
 #include "trade/stables_state.h"

@@ -97,7 +97,8 @@ void crushed(std::string_view name, int quality) {
 }
 void give_alchemy() {
   for (std::string_view name : {"thornwick herbs", "stonebloom"})
-    for (HerbForm f : {HerbForm::lightly_dried, HerbForm::medium_dried, HerbForm::heavily_dried}) herb(name, f).count += 1;
+    for (HerbForm f : {HerbForm::lightly_dried, HerbForm::medium_dried, HerbForm::heavily_dried})
+      herb(name, f).count += 1;
   powder("thornwick herbs", 0, 20);
   crushed("thornwick herbs", 10);
   powder("stonebloom", 0, 40);

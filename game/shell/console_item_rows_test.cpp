@@ -7,10 +7,10 @@
 #include "items/containers.h"
 #include "shell/console_forms.h"
 #include "shell/console_word_test.h"
-#include "world/reset.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST_F(ConsoleItemWords, EachWordPrintsItsLineAndLeavesItsField) {
       {"ssb", [] { instance(weapons, "longsword 1b").durability = 40; }, "You spawn a longsword.\n",
        [] { return location_of("longsword 1b") + " " + std::to_string(instance(weapons, "longsword 1b").durability); },
        "village square 40"},
-      {"giv all", [] { player.main_hand = "torch"; }, "Energy sparkles around you.\nYou equip the sturdy backpack to "
+      {"giv all", [] { player.main_hand = "torch"; },
+       "Energy sparkles around you.\nYou equip the sturdy backpack to "
        "your back.\nYou spawn a heavy blaster.\n",
        [] { return location_of("heavy blaster 1a") + "|" + location_of("large pouch 1a") + "|" + player.main_hand; },
        "village square|in main hand|torch"},
@@ -68,16 +69,16 @@ TEST_F(ConsoleItemWords, EachWordPrintsItsLineAndLeavesItsField) {
        "nowhere|village square|1"},
       {"rem hos2", [] { horse1.location = horse2.location = "village square"; }, "",
        [] { return horse1.location + "|" + horse2.location; }, "village square|nowhere"},
-      {"car1 heavy", nullptr, "caravan 1 cap increased\n",
-       [] { return std::to_string(trader_caravans[0].goods_load); }, "10"},
+      {"car1 heavy", nullptr, "caravan 1 cap increased\n", [] { return std::to_string(trader_caravans[0].goods_load); },
+       "10"},
       // A worn item placed here leaves its slot naming it.
       {"sw hsuit",
        [] {
          instance(armour_pieces, "heavy body suit 1a").location = "on body";
          player.worn_body1 = "heavy body suit";
        },
-       "You spawn a heavy body suit.\n",
-       [] { return location_of("heavy body suit 1a") + "|" + player.worn_body1; }, "village square|heavy body suit"},
+       "You spawn a heavy body suit.\n", [] { return location_of("heavy body suit 1a") + "|" + player.worn_body1; },
+       "village square|heavy body suit"},
   };
   for (const Case& c : cases) {
     reset_world();

@@ -12,12 +12,11 @@
 #include "shell/console_forms.h"
 #include "shell/gm_console.h"
 #include "text/coloured_text.h"
-#include "world/clock.h"
 #include "time/sleepiness.h"
-#include "character/character_state.h"
 #include "trade/contract_table.h"
 #include "trade/shop_state.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/fight.h"
 #include "world/guild_state.h"
 #include "world/lights.h"
@@ -63,7 +62,9 @@ void both(int& owned, int& placed, int value) {
   owned = value;
   placed = value;
 }
-void storage_chest(int value) { both(storage_rentals.storage_chest_owned, storage_rentals.storage_chest_placed, value); }
+void storage_chest(int value) {
+  both(storage_rentals.storage_chest_owned, storage_rentals.storage_chest_placed, value);
+}
 void plate_contracts(int change) {
   shop_stock.full_plate_armour_stock += change;
   shop_stock.full_plate_gauntlets_stock += change;

@@ -6,11 +6,11 @@
 #include "farming/farm_state.h"
 #include "shell/command_chain.h"
 #include "shell/console_word_test.h"
-#include "world/reset.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST_F(ConsolePlayerWords, EachWordPrintsItsLineAndLeavesItsField) {
       {"be mage", nullptr, "become mage\n", []() -> long long { return guilds.mage_rank; }, 1},
       {"slayer", [] { guilds.title_ork_slayer = 2; }, "slayer title given\n",
        []() -> long long { return guilds.title_ork_slayer; }, 1},
-      {"days5", [] { calendar.day_of_month = 26; }, "+5 days\n", []() -> long long { return calendar.day_of_month; }, 31},
+      {"days5", [] { calendar.day_of_month = 26; }, "+5 days\n", []() -> long long { return calendar.day_of_month; },
+       31},
       {"days", [] { calendar.day_of_month = 26; }, "6 days gone by\n",
        []() -> long long { return calendar.month_number * 100 + calendar.day_of_month; }, 204},
       {"hours-5", [] { calendar.clock_hours = 3, calendar.awake_for = 2; }, "-5 hours\n",
@@ -63,16 +64,16 @@ TEST_F(ConsolePlayerWords, EachWordPrintsItsLineAndLeavesItsField) {
 }
 
 TEST_F(ConsolePlayerWords, TheSilentWordsPrintNothing) {
-  for (std::string_view w : {"giv money", "giv stats", "giv str", "giv shield", "giv hide", "giv hide1", "expn",
-                             "clear h", "boost climb", "boost swim", "show h", "unshow h", "r2", "r21", "shore",
-                             "glight", "glight off"})
+  for (std::string_view w :
+       {"giv money", "giv stats", "giv str", "giv shield", "giv hide", "giv hide1", "expn", "clear h", "boost climb",
+        "boost swim", "show h", "unshow h", "r2", "r21", "shore", "glight", "glight off"})
     EXPECT_EQ(word(w), "") << w;
 }
 
 // Values out of their ranges stay as set, and the turns after them run without a fault.
 TEST_F(ConsolePlayerWords, MoneyAndOutOfRangeValuesSurviveTheNextTurns) {
-  std::vector<std::string_view> lines = {"vtrax7", "?money", "wz63", "giv money", "?money", "wz63", "rem money",
-                                         "?money", "wz63", "-1day", "wz63", "hours-10"};
+  std::vector<std::string_view> lines = {"vtrax7",    "?money", "wz63", "giv money", "?money", "wz63",
+                                         "rem money", "?money", "wz63", "-1day",     "wz63",   "hours-10"};
   for (int i = 0; i < 40; ++i) {
     lines.push_back("wz63");
     lines.push_back("lower longsword");

@@ -35,8 +35,8 @@ TEST_F(ConsoleTradeWords, TheGoodsWordsLoadTheCargoThatTheCaravanLists) {
   EXPECT_EQ(command("check caravan"), "You inspect the cargo: nothing but your caravan storage chest.\n");
   EXPECT_EQ(word("giv oak logs"), "oak logs given\n");
   EXPECT_EQ(command("check caravan"), "You inspect the cargo: 10 oak logs.\n");
-  for (std::string_view w : {"giv oak logs", "giv pine logs", "giv oak plank", "giv pine plank", "giv iron ore", "giv coal",
-                             "giv leather", "giv iron ingot", "giv leather strip", "giv nails"})
+  for (std::string_view w : {"giv oak logs", "giv pine logs", "giv oak plank", "giv pine plank", "giv iron ore",
+                             "giv coal", "giv leather", "giv iron ingot", "giv leather strip", "giv nails"})
     word(w);
   EXPECT_EQ(command("check caravan"),
             "You inspect the cargo: 20 oak logs, 10 pine logs, 10 oak planks, 10 pine planks, 10 barrels of iron ore, "
@@ -60,8 +60,8 @@ TEST_F(ConsoleTradeWords, TheContractWordsTakeAndFreeTheBoardsContracts) {
     ContractState state;
   };
   const Case cases[] = {
-      {"giv thorn con1", "thorn1", ContractState::held}, {"rem thorn con1", "thorn1", ContractState::open},
-      {"giv thorn con7", "thorn7", ContractState::held}, {"rem thorn con7", "thorn7", ContractState::open},
+      {"giv thorn con1", "thorn1", ContractState::held},   {"rem thorn con1", "thorn1", ContractState::open},
+      {"giv thorn con7", "thorn7", ContractState::held},   {"rem thorn con7", "thorn7", ContractState::open},
       {"giv dengin con7", "dengin7", ContractState::held}, {"rem dengin con", "dengin7", ContractState::open},
   };
   for (const Case& c : cases) {

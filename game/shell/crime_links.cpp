@@ -2,25 +2,25 @@
 #include <array>
 #include <string_view>
 
-#include "character/training.h"
-#include "combat/fight_state.h"
-#include "crime/crime_links.h"
 #include "character/experience.h"
 #include "character/guild_table.h"
 #include "character/soul_powers.h"
+#include "character/training.h"
+#include "combat/fight_state.h"
+#include "crime/crime_links.h"
 #include "locations/locations.h"
+#include "locations/locations_state.h"
+#include "locations/room_model.h"
+#include "locations/thornwick_state.h"
 #include "magic/casting.h"
 #include "mapper_link/room_file.h"
 #include "people/people.h"
 #include "people/speech.h"
+#include "shell/shell_state.h"
 #include "time/bleeding.h"
 #include "time/weather.h"
-#include "world/globals.h"
-#include "locations/locations_state.h"
-#include "locations/room_model.h"
-#include "locations/thornwick_state.h"
-#include "shell/shell_state.h"
 #include "trade/shop_state.h"
+#include "world/globals.h"
 
 namespace {
 

@@ -17,17 +17,15 @@ bool elderly_female_villager_here() {
   return false;
 }
 RowResult snog(const ChainMatch&) {
-  print("You walk up to her and try to get in a snog, but she see's you \ncoming and backs off whilst raising an eyebrow in a 'you wish' stare.\n");
+  print(
+      "You walk up to her and try to get in a snog, but she see's you \ncoming and backs off whilst raising an eyebrow in a 'you wish' stare.\n");
   return RowResult::done;
 }
 
 constexpr ShellRow rows[] = {
-    {"wave_at_", aimed_emote},
-    {"growl_at_", aimed_emote},
-    {"laugh_at_", aimed_emote},
-    {"smirk_at_", aimed_emote},
-    {"stroke_", aimed_emote},
-    {"snog_elderly_female_villager", snog, elderly_female_villager_here},
+    {"wave_at_", aimed_emote},  {"growl_at_", aimed_emote},
+    {"laugh_at_", aimed_emote}, {"smirk_at_", aimed_emote},
+    {"stroke_", aimed_emote},   {"snog_elderly_female_villager", snog, elderly_female_villager_here},
 };
 const bool bound = bind_shell_rows(rows);
 

@@ -20,9 +20,9 @@
 #include "text/coloured_text.h"
 #include "time/time.h"
 #include "world/clock.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
 #include "world/reset.h"
+#include "world/trade_state.h"
 #include "world/wielded_weapon.h"
 #include "world/world.h"
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/console.h"
 #include "commands/command_registry.h"
+#include "platform/console.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"

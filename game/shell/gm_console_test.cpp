@@ -68,7 +68,8 @@ TEST_F(GmConsole, TheModeWordsSetTheGameMasterMode) {
     std::string_view word, line;
     int mode;
   };
-  const Case cases[] = {{"vtrax", "gm mode on.\n", 1}, {"vtrax3", "gm mode3 on.\n", 3}, {"vtraxoff", "gm mode off.\n", 0}};
+  const Case cases[] = {
+      {"vtrax", "gm mode on.\n", 1}, {"vtrax3", "gm mode3 on.\n", 3}, {"vtraxoff", "gm mode off.\n", 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(visit(c.word), ">" + std::string(c.line) + "returned.\n");
     EXPECT_EQ(world.gm_mode, c.mode) << c.word;
@@ -167,8 +168,10 @@ TEST_F(GmConsole, EveryWordRunsAndFindsTheRecordsItNames) {
 
 TEST(GmConsoleTable, WordsAreDistinctAndTheGroupsHoldTheirCounts) {
   std::set<std::string_view> words;
-  const std::pair<ConsoleGroup, size_t> counts[] = {
-      {ConsoleGroup::control, 16}, {ConsoleGroup::inspection, 156}, {ConsoleGroup::player, 196}, {ConsoleGroup::items, 162}};
+  const std::pair<ConsoleGroup, size_t> counts[] = {{ConsoleGroup::control, 16},
+                                                    {ConsoleGroup::inspection, 156},
+                                                    {ConsoleGroup::player, 196},
+                                                    {ConsoleGroup::items, 162}};
   auto groups = console_groups();
   for (size_t g = 0; g < groups.size(); ++g) {
     EXPECT_EQ(groups[g].size(), counts[g].second) << "group " << g;

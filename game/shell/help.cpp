@@ -28,10 +28,22 @@ std::string read_answer() {
 void manual_header(std::string_view title) { print(dye_green("["), dye_light_aqua(title), dye_green("]\n")); }
 
 constexpr std::string_view manual_sections[] = {
-    "1.  Stats.\n",       "2.  Combat.\n",           "3.  Weapons.\n",          "4.  Armour.\n",
-    "5.  Magic. \n",      "6.  Classes.\n",          "7.  Advanced Classes.\n", "8.  Items - Containers.\n",
-    "9.  Items - Consumables.\n", "10. Items - Others.\n", "11. Crafting. \n",   "12. The Economy.\n",
-    "13. Reputation. \n", "14. The World.\n",        "15. Beastiary. \n",       "16. Commands. \n",
+    "1.  Stats.\n",
+    "2.  Combat.\n",
+    "3.  Weapons.\n",
+    "4.  Armour.\n",
+    "5.  Magic. \n",
+    "6.  Classes.\n",
+    "7.  Advanced Classes.\n",
+    "8.  Items - Containers.\n",
+    "9.  Items - Consumables.\n",
+    "10. Items - Others.\n",
+    "11. Crafting. \n",
+    "12. The Economy.\n",
+    "13. Reputation. \n",
+    "14. The World.\n",
+    "15. Beastiary. \n",
+    "16. Commands. \n",
 };
 
 void show_main_page() {
@@ -50,9 +62,10 @@ void stats_page() {
     std::string answer = read_answer();
     if (answer == "back") return;
     if (answer == "1") {
-      print("Strength contributes and helps towards damage you cause and the amount of weight you can carry.\n"
-            "It also contributes towards a number of skills;\n",
-            "Climbing, more??\n", "And it effects whether you can use some weapons, armour, or specific items.\n");
+      print(
+          "Strength contributes and helps towards damage you cause and the amount of weight you can carry.\n"
+          "It also contributes towards a number of skills;\n",
+          "Climbing, more??\n", "And it effects whether you can use some weapons, armour, or specific items.\n");
       platform::console().wait_key();
     } else {
       print("Please use numbers to navigate the manual.\n");

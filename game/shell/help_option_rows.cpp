@@ -2,8 +2,8 @@
 #include "combat/fight_state.h"
 #include "shell/help.h"
 #include "shell/shell_row_binding.h"
-#include "trade/shop_state.h"
 #include "text/coloured_text.h"
+#include "trade/shop_state.h"
 #include "world/player.h"
 
 namespace {

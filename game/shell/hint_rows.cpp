@@ -2,8 +2,8 @@
 #include <string>
 
 #include "locations/fixtures.h"
-#include "shell/shell_row_binding.h"
 #include "locations/locations_state.h"
+#include "shell/shell_row_binding.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
 
@@ -30,8 +30,8 @@ RowResult sheath(const ChainMatch&) {
   return R::done;
 }
 RowResult alchemy_hint(const ChainMatch&) {
-  print(dye_grey("Try one of the commands "), dye_yellow("?potions"), dye_grey(", "), dye_yellow("?forage"), dye_grey(" or "),
-        dye_yellow("?dried"), dye_grey(", "), dye_yellow("?satchel"), dye_grey(".\n"));
+  print(dye_grey("Try one of the commands "), dye_yellow("?potions"), dye_grey(", "), dye_yellow("?forage"),
+        dye_grey(" or "), dye_yellow("?dried"), dye_grey(", "), dye_yellow("?satchel"), dye_grey(".\n"));
   return R::done;
 }
 RowResult cabinet_key_hint(const ChainMatch&) {

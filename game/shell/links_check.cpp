@@ -21,25 +21,27 @@ namespace {
 
 // The single routines a higher folder sets in a lower one's global.
 void note_unset_hooks(UnsetLinks& unset) {
-  note_unset("hooks", {
-      {"end_preaching_boosts_hook", end_preaching_boosts_hook != nullptr},
-      {"reset_map_hook", reset_map_hook != nullptr},
-      {"refresh_after_hands_change", refresh_after_hands_change != nullptr},
-      {"derive_after_load_in_play", derive_after_load_in_play != nullptr},
-      {"train_animal_lore_hook", train_animal_lore_hook != nullptr},
-      {"show_small_pouch", show_small_pouch != nullptr},
-      {"ambient_townsfolk_hook", ambient_townsfolk_hook != nullptr},
-  }, unset);
+  note_unset("hooks",
+             {
+                 {"end_preaching_boosts_hook", end_preaching_boosts_hook != nullptr},
+                 {"reset_map_hook", reset_map_hook != nullptr},
+                 {"refresh_after_hands_change", refresh_after_hands_change != nullptr},
+                 {"derive_after_load_in_play", derive_after_load_in_play != nullptr},
+                 {"train_animal_lore_hook", train_animal_lore_hook != nullptr},
+                 {"show_small_pouch", show_small_pouch != nullptr},
+                 {"ambient_townsfolk_hook", ambient_townsfolk_hook != nullptr},
+             },
+             unset);
 }
 
 }  // namespace
 
 UnsetLinks unset_links() {
   UnsetLinks unset;
-  for (void (*note)(UnsetLinks&) : {note_unset_alchemy_links, note_unset_crime_links, note_unset_fight_links,
-                                    note_unset_farm_links, note_unset_room_links, note_unset_town_links,
-                                    note_unset_save_links, note_unset_look_plugs, note_unset_lore_plug,
-                                    note_unset_hooks})
+  for (void (*note)(UnsetLinks&) :
+       {note_unset_alchemy_links, note_unset_crime_links, note_unset_fight_links, note_unset_farm_links,
+        note_unset_room_links, note_unset_town_links, note_unset_save_links, note_unset_look_plugs,
+        note_unset_lore_plug, note_unset_hooks})
     note(unset);
   return unset;
 }

@@ -51,8 +51,9 @@ TEST(LinksCheck, TheRoomsLinksAndTheListingHookAreChecked) {
   const std::string message = check_message();
   room_links() = saved_rooms;
   ambient_townsfolk_hook = saved_listing;
-  EXPECT_EQ(message, "brv: no routine was passed in for room_links.show_weather_of_day, "
-                     "room_links.character_created, hooks.ambient_townsfolk_hook");
+  EXPECT_EQ(message,
+            "brv: no routine was passed in for room_links.show_weather_of_day, "
+            "room_links.character_created, hooks.ambient_townsfolk_hook");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Sitting, standing and kneeling: on the ground, on a chair, on the rug at home and on the two benches.
+#include "character/character_state.h"
 #include "locations/locations.h"
 #include "shell/shell_row_binding.h"
-#include "character/character_state.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"

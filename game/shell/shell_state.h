@@ -16,7 +16,7 @@ struct ShellState {
   // Counted by the respawn in the void.
   int death_count = 0;
   int mohrt_has_helped = 0;
-  int quit_flag = 1;  // 2 ends the game at the next quit test
+  int quit_flag = 1;                     // 2 ends the game at the next quit test
   std::uint64_t fixed_save_number = 12;  // set again by every new game
 };
 extern ShellState shell_state;

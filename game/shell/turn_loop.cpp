@@ -1,14 +1,14 @@
 // One turn: the mapper files, death, pending combat rounds, the world checks, then the prompt and the chain.
-#include "locations/locations_state.h"
 #include "shell/turn_loop.h"
+#include "locations/locations_state.h"
 
 #include <array>
 #include <string_view>
 
 #include "character/character.h"
-#include "crime/burglary.h"
 #include "combat/combat.h"
 #include "combat/fight_state.h"
+#include "crime/burglary.h"
 #include "crime/crime.h"
 #include "items/items.h"
 #include "locations/gate_guards.h"

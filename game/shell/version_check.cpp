@@ -121,7 +121,8 @@ bool check_save_version(int built_in) {
   int published = parse_save_version(http_get(std::string(version_page_address)), found);
   if (published > built_in) {
     print(dye_light_red("Update your save game."), "\n");
-    print(dye_light_red("See the following url for more information: "), dye_bright_white(save_update_page_address), "\n");
+    print(dye_light_red("See the following url for more information: "), dye_bright_white(save_update_page_address),
+          "\n");
     return true;
   }
   if (published == built_in) print(dye_light_green("Your save game is up to date with the latest version."), "\n");

@@ -77,7 +77,9 @@ TEST_F(VersionCheck, GameNoticeOnlyForANewerVersionAndNeverWithThePageText) {
 TEST_F(VersionCheck, SaveNoticeForNewerAndUpToDateLineForEqual) {
   serve(page_with("Save Version = ", "<div>1002</div>"));
   EXPECT_TRUE(check_save_version(1001));
-  EXPECT_EQ(screen(), "Update your save game.\nSee the following url for more information: https://brisvane.example/save-update.html\n");
+  EXPECT_EQ(
+      screen(),
+      "Update your save game.\nSee the following url for more information: https://brisvane.example/save-update.html\n");
   serve(page_with("Save Version = ", "<div>1001</div>"));
   EXPECT_FALSE(check_save_version(1001));
   EXPECT_EQ(screen(), "Your save game is up to date with the latest version.\n");
@@ -135,8 +137,9 @@ TEST_F(VersionCheck, ALookupThatNeverAnswersHoldsTheTitleNoLongerThanTheLimitFor
   EXPECT_EQ(fetches->load(), 1);
   EXPECT_EQ(shell_state.quit_flag, 2);
   EXPECT_EQ(screen().find("Update"), std::string::npos);
-  EXPECT_EQ(errors.str(), "curl_easy_perform() failed: Timeout was reached\n"
-                          "curl_easy_perform() failed: Timeout was reached\n");
+  EXPECT_EQ(errors.str(),
+            "curl_easy_perform() failed: Timeout was reached\n"
+            "curl_easy_perform() failed: Timeout was reached\n");
 }
 
 // A plain-http address is refused by the library itself, before any name is looked up.

@@ -61,13 +61,14 @@ TEST_F(AlchemySession, DryCrushBrewNameAndDrinkInTheWorkshop) {
   // The crush rolls 7 (a step of 9 at station level 5); the outcome rolls 9.
   rolls({7, 9});
   const int minutes = calendar.clock_minutes + 60 * calendar.clock_hours;
-  const std::string text = play_from(
-      "alchemists workshop thornwick",
-      {"look", "use oven", "thornwick herbs", "wait", "wait", "get thornwick herbs from oven", "use mortar",
-       "medium dried thornwick herbs", "crush", "stop", "use cauldron", "wait", "thornwick herbs", "stop", "Red",
-       "?potions", "use potion", "Red"});
-  EXPECT_TRUE(has(text, "You light the coals under the drying oven and place some thornwick herbs inside.\n"
-                        "There is a faint warmth radiating from the oven.\n"))
+  const std::string text =
+      play_from("alchemists workshop thornwick",
+                {"look", "use oven", "thornwick herbs", "wait", "wait", "get thornwick herbs from oven", "use mortar",
+                 "medium dried thornwick herbs", "crush", "stop", "use cauldron", "wait", "thornwick herbs", "stop",
+                 "Red", "?potions", "use potion", "Red"});
+  EXPECT_TRUE(has(text,
+                  "You light the coals under the drying oven and place some thornwick herbs inside.\n"
+                  "There is a faint warmth radiating from the oven.\n"))
       << text;
   EXPECT_TRUE(has(text, "You get some medium dried thornwick herbs from the drying oven.\n"));
   EXPECT_TRUE(has(text, "You retrieve some powdered thornwick herbs.\n")) << text;

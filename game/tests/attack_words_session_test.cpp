@@ -76,8 +76,9 @@ TEST_F(AttackWords, TheArmourysDaggerKillsAForestRatInTheWoods) {
 
 TEST_F(AttackWords, AKindWordNamesTheKindAndTheFamilyLineFollows) {
   at("bloodeye wolf", 0).room = world.location;
-  EXPECT_NE(play_lines({"att wolf"}).find("There is no werewolf here not in combat, try face werewolf.\n"
-                                          "There is no magical beast here.\n"),
+  EXPECT_NE(play_lines({"att wolf"})
+                .find("There is no werewolf here not in combat, try face werewolf.\n"
+                      "There is no magical beast here.\n"),
             std::string::npos);
   EXPECT_EQ(player.engaged_with, "no");
 }

@@ -42,8 +42,8 @@ TEST_F(CaravanRoadSession, FromTheSquareOverTheBridgeAndPastTheTowerToTheEsuWest
   route_passes.thornwick_route_pass = 2;
   calendar.clock_hours = 9;
 
-  std::string text = play_turns({"e", "e", "e", "se", "ne", "e", "ne", "ne", "e", "ne", "e", "e", "e", "se", "se",
-                                 "se", "se", "se", "se", "se", "se", "se", "bridge", "e"});
+  std::string text = play_turns({"e", "e",  "e",  "se", "ne", "e",  "ne", "ne", "e",  "ne", "e",      "e",
+                                 "e", "se", "se", "se", "se", "se", "se", "se", "se", "se", "bridge", "e"});
   ASSERT_EQ(world.location, "edge of thornwick woods") << text;
   EXPECT_NE(text.find("[Thornwick Caravan Route - Edge of Thornwick Woods]\n"), std::string::npos);
   EXPECT_NE(text.find("<Exits: bridge, east>\n"), std::string::npos);
@@ -64,12 +64,12 @@ TEST_F(CaravanRoadSession, FromTheSquareOverTheBridgeAndPastTheTowerToTheEsuWest
   // Each leg sets out in the morning: the walk takes longer than a day, and the night encounters have their own
   // tests.
   text.clear();
-  for (const auto& leg : {std::vector<std::string_view>{"e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "ne",
+  for (const auto& leg : {std::vector<std::string_view>{"e",  "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "ne",
                                                         "se", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e"},
-                          std::vector<std::string_view>{"e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e",
+                          std::vector<std::string_view>{"e",  "e",  "e",  "e", "e",  "e", "e", "e", "e",  "e", "e", "e",
                                                         "se", "se", "ne", "e", "se", "e", "e", "e", "ne", "e", "e"},
-                          std::vector<std::string_view>{"se", "e", "e", "ne", "e", "e", "se", "e", "e", "ne", "e",
-                                                        "se", "e", "e", "e", "se", "e", "e", "e", "e", "e"}}) {
+                          std::vector<std::string_view>{"se", "e", "e", "ne", "e",  "e", "se", "e", "e", "ne", "e",
+                                                        "se", "e", "e", "e",  "se", "e", "e",  "e", "e", "e"}}) {
     calendar.clock_hours = 9;
     calendar.clock_minutes = 0;
     for (std::string_view line : leg) type(line);
@@ -78,9 +78,9 @@ TEST_F(CaravanRoadSession, FromTheSquareOverTheBridgeAndPastTheTowerToTheEsuWest
   }
   EXPECT_EQ(world.location, "thornwick caravan route - esu west gate") << text;
   EXPECT_EQ(text.find("You can't move in that direction."), std::string::npos) << text;
-  for (std::string_view title : {"[Thornwick Caravan Route - Guard Tower]", "[Thornwick Caravan Route - Near Guard Tower]",
-                                 "Vast Meadow]", "[Thornwick Caravan Route - Walled Tower]",
-                                 "[Thornwick Caravan Route - Esu West Gate]"}) {
+  for (std::string_view title :
+       {"[Thornwick Caravan Route - Guard Tower]", "[Thornwick Caravan Route - Near Guard Tower]", "Vast Meadow]",
+        "[Thornwick Caravan Route - Walled Tower]", "[Thornwick Caravan Route - Esu West Gate]"}) {
     EXPECT_NE(text.find(title), std::string::npos) << title;
   }
   EXPECT_EQ(locations_state.respawn_stable_index, 3);

@@ -71,42 +71,57 @@ TEST_F(CharacterCreationTest, FemaleHumanRefusedAtEveryStepThenMade) {
   const std::string t = create();
 
   EXPECT_EQ(t.substr(0, std::string(first_sheet).size()), first_sheet);
-  EXPECT_THAT(t, HasSubstr("Now choose your gender;\n1. Male\n2. Female\n>Choose your gender or you will be stuck here forever!\n>"));
+  EXPECT_THAT(
+      t, HasSubstr(
+             "Now choose your gender;\n1. Male\n2. Female\n>Choose your gender or you will be stuck here forever!\n>"));
   EXPECT_THAT(t, HasSubstr(race_screen));
-  EXPECT_THAT(t, HasSubstr("Young humans are aged between 18 to 30\nand receive + 1 constitution, +1 dexterity and -1 wisdom.\n"
-                           "Middle-aged humans are aged between 31 to 60\nand receive + 1 to wisdom.\n"
-                           "Elder humans are aged between 61 to 80\nand receive +1 intelligence, +1 wisdom and -1 constitution.\n"
-                           "Please choose an age from 18 to 80.\n"
-                           "Choose your age.\n>Please enter a number in the correct age range.\n"
-                           "Choose your age.\n>Please enter a number in the correct age range.\n"
-                           "Choose your age.\n>Please enter a valid number.\n>\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr("Young humans are aged between 18 to 30\nand receive + 1 constitution, +1 dexterity and -1 wisdom.\n"
+                "Middle-aged humans are aged between 31 to 60\nand receive + 1 to wisdom.\n"
+                "Elder humans are aged between 61 to 80\nand receive +1 intelligence, +1 wisdom and -1 constitution.\n"
+                "Please choose an age from 18 to 80.\n"
+                "Choose your age.\n>Please enter a number in the correct age range.\n"
+                "Choose your age.\n>Please enter a number in the correct age range.\n"
+                "Choose your age.\n>Please enter a valid number.\n>\n"));
   EXPECT_THAT(t, HasSubstr("Your age = 30. This makes you Young.\n"));
-  EXPECT_THAT(t, HasSubstr("Please choose the number of the day you were born;\nChoose from 1 to 28.\n>Please choose day correctly.\n"
-                           "Please choose the number of the day you were born;\nChoose from 1 to 28.\n>Please choose day correctly.\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "Please choose the number of the day you were born;\nChoose from 1 to 28.\n>Please choose day correctly.\n"
+          "Please choose the number of the day you were born;\nChoose from 1 to 28.\n>Please choose day correctly.\n"));
   EXPECT_THAT(t, HasSubstr("You were born in the year 3470, on day 8, a Solarday, in the month of Inferni.\n"));
-  EXPECT_THAT(t, HasSubstr("11. Bald\n12. Long braided hair\n>Choose your hair style or you will be stuck here forever!\n>"));
+  EXPECT_THAT(
+      t, HasSubstr("11. Bald\n12. Long braided hair\n>Choose your hair style or you will be stuck here forever!\n>"));
   EXPECT_THAT(t, Not(HasSubstr("goatee")));
-  EXPECT_THAT(t, HasSubstr("4. Dark\n>Choose your skin tone or you will be stuck here forever!\nNow choose your skin tone;\n1. Light\n"));
-  EXPECT_THAT(t, HasSubstr("You have blue eyes.\nYou have blonde hair.\nYour hair is long braided hair.\nYour skin is light.\n\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "4. Dark\n>Choose your skin tone or you will be stuck here forever!\nNow choose your skin tone;\n1. Light\n"));
+  EXPECT_THAT(
+      t, HasSubstr(
+             "You have blue eyes.\nYou have blonde hair.\nYour hair is long braided hair.\nYour skin is light.\n\n"));
 
   // The allocation screen, first drawn with all 20 points.
-  EXPECT_THAT(t, HasSubstr("|  1. Strength     =    10| damage & stamina loss in combat | To remove a point type remove str.\n"
-                           "|  2. Dexterity    =    10| accuracy to hit and evasion | To remove a point type remove dex.\n"
-                           "|  3. Constitution =    10| increases health and stamina | To remove a point type remove con.\n"
-                           "|  4. Intelligence =    10| mana pool, spell power, spell hit | To remove a point type remove int.\n"
-                           "|  5. Wisdom       =    10| memory drain and prayers | To remove a point type remove wis.\n"
-                           "|  6. Charisma     =    10| trading and buying or selling | To remove a point type remove char.\n"
-                           "+~~~~~~~~~~~~~~~~~~~~~~~~~+\n\n"
-                           "Every stat also affects other random buy relevant things during your story.\n"
-                           "You chose Human. Humans, so you receive +1 charisma and -1 wisdom from your race.\n"
-                           "You chose a young human, so you receive +1 constitution, +1 dexterity and -1 wisdom.\n"
-                           "The race & age bonus stats get added after you have allocated all your stat points.\n\n"
-                           "You have 20 stat points to spend. Pick wisely!\n\n"
-                           "Please note - boosting stats above 18 will cost you 2 stat points.\n"
-                           "Boosting over 20 points will cost you 4 stat points!\n"
-                           "Please choose a number from 1 to 6 to boost the corresponding stat.\n"
-                           "Character race & age will also affect your stats.\n>"
-                           "You cannot lower this stat below 10.\n\nYour current stats are;\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr("|  1. Strength     =    10| damage & stamina loss in combat | To remove a point type remove str.\n"
+                "|  2. Dexterity    =    10| accuracy to hit and evasion | To remove a point type remove dex.\n"
+                "|  3. Constitution =    10| increases health and stamina | To remove a point type remove con.\n"
+                "|  4. Intelligence =    10| mana pool, spell power, spell hit | To remove a point type remove int.\n"
+                "|  5. Wisdom       =    10| memory drain and prayers | To remove a point type remove wis.\n"
+                "|  6. Charisma     =    10| trading and buying or selling | To remove a point type remove char.\n"
+                "+~~~~~~~~~~~~~~~~~~~~~~~~~+\n\n"
+                "Every stat also affects other random buy relevant things during your story.\n"
+                "You chose Human. Humans, so you receive +1 charisma and -1 wisdom from your race.\n"
+                "You chose a young human, so you receive +1 constitution, +1 dexterity and -1 wisdom.\n"
+                "The race & age bonus stats get added after you have allocated all your stat points.\n\n"
+                "You have 20 stat points to spend. Pick wisely!\n\n"
+                "Please note - boosting stats above 18 will cost you 2 stat points.\n"
+                "Boosting over 20 points will cost you 4 stat points!\n"
+                "Please choose a number from 1 to 6 to boost the corresponding stat.\n"
+                "Character race & age will also affect your stats.\n>"
+                "You cannot lower this stat below 10.\n\nYour current stats are;\n"));
   EXPECT_THAT(t, HasSubstr("Character race & age will also affect your stats.\n>Please choose stats correctly.\n>"));
   EXPECT_THAT(t, HasSubstr("Character race & age will also affect your stats.\nYou boosted Strength\n>"));
   EXPECT_THAT(t, HasSubstr("Character race & age will also affect your stats.\nYou removed 1 Strength\n>"));
@@ -148,19 +163,20 @@ TEST_F(CharacterCreationTest, FemaleHumanRefusedAtEveryStepThenMade) {
 }
 
 TEST_F(CharacterCreationTest, MaleDragonkinWithALongBeard) {
-  type({"Rhaz", "Ember", "1", "6",
-        "24", "  41 and some words",  // too young, then middle-aged with the rest of the line thrown away
+  type({"Rhaz", "Ember", "1", "6", "24",
+        "  41 and some words",  // too young, then middle-aged with the rest of the line thrown away
         "28", "10", "7", "1",
-        "12",                         // bald with a long, neatly groomed beard
+        "12",  // bald with a long, neatly groomed beard
         "7"});
   for (int i = 0; i < 12; ++i) type("3");  // 20 points on constitution: 10 to 22
   const std::string t = create();
 
-  EXPECT_THAT(t, HasSubstr("Middle-aged dragonkinds are aged between 41 to 70\n"
-                           "and receive +2 strength, +1 constitution, -1 wisdom and charisma.\n"
-                           "Elder dragonkinds are aged between 71 to 100\n"
-                           "and receive +3 strength, +1 constitution, -1 intelligence, wisdom and charisma.\n"
-                           "Choose your age.\n>Please enter a number in the correct age range.\nChoose your age.\n>\n"));
+  EXPECT_THAT(t,
+              HasSubstr("Middle-aged dragonkinds are aged between 41 to 70\n"
+                        "and receive +2 strength, +1 constitution, -1 wisdom and charisma.\n"
+                        "Elder dragonkinds are aged between 71 to 100\n"
+                        "and receive +3 strength, +1 constitution, -1 intelligence, wisdom and charisma.\n"
+                        "Choose your age.\n>Please enter a number in the correct age range.\nChoose your age.\n>\n"));
   EXPECT_THAT(t, Not(HasSubstr("Please choose an age from")));
   EXPECT_THAT(t, HasSubstr("Your age = 41. This makes you Middle-aged.\n"));
   EXPECT_THAT(t, HasSubstr("You were born in the year 3459, on day 28, a Naejday, in the month of Tenebris.\n"));
@@ -169,11 +185,15 @@ TEST_F(CharacterCreationTest, MaleDragonkinWithALongBeard) {
                            "14. Short with shaved sides hair with a neatly styled goatee beard\n>"));
   EXPECT_THAT(t, HasSubstr("You have red eyes.\nYou have black hair.\n"
                            "Your chin is decorated with a long, neatly groomed beard.\nYour hair is bald.\n"));
-  EXPECT_THAT(t, HasSubstr("4. Dark\n5. Fair with a few tinted green scales\n6. Light brown with a few tinted red scales\n"
-                           "7. Dark with a few tinted golden scales\n>"));
+  EXPECT_THAT(t,
+              HasSubstr("4. Dark\n5. Fair with a few tinted green scales\n6. Light brown with a few tinted red scales\n"
+                        "7. Dark with a few tinted golden scales\n>"));
   EXPECT_THAT(t, HasSubstr("Your skin is dark with a few tinted gold scales.\n"));
-  EXPECT_THAT(t, HasSubstr("You chose Dragonkin, so you receive +1 constitution and -1 charisma from your race.\n"
-                           "You chose a middle-aged dragonkin, so you receive +2 strength, +1 constitution, -1 wisdom and -1 charisma.\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "You chose Dragonkin, so you receive +1 constitution and -1 charisma from your race.\n"
+          "You chose a middle-aged dragonkin, so you receive +2 strength, +1 constitution, -1 wisdom and -1 charisma.\n"));
 
   EXPECT_EQ(player.gender, "male");
   EXPECT_EQ(character.race, "Dragonkin");

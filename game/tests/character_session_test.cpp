@@ -36,10 +36,11 @@ TEST_F(CharacterSessionTest, NewGameThenTheCharacterScreens) {
   EXPECT_THAT(result.transcript, HasSubstr("Current experience = 0\nNeeded for next level = 120\n"));
   EXPECT_THAT(result.transcript, HasSubstr("You have nothing, go kill or sell something.\n"));
   EXPECT_THAT(result.transcript, HasSubstr("Lore Skills"));
-  EXPECT_THAT(result.transcript, HasSubstr("You see Newb Ada Lovelace. A Human Traveller.\nAda has blue eyes.\nHer skin is light.\n"
-                                           "She has long braided hair blonde hair, and is clean shaven.\n"
-                                           "At 30 years old she is a young Human.\n"
-                                           "She was born in the year 3470, in the month of Inferni on day 8, a Solarday.\n"));
+  EXPECT_THAT(result.transcript,
+              HasSubstr("You see Newb Ada Lovelace. A Human Traveller.\nAda has blue eyes.\nHer skin is light.\n"
+                        "She has long braided hair blonde hair, and is clean shaven.\n"
+                        "At 30 years old she is a young Human.\n"
+                        "She was born in the year 3470, in the month of Inferni on day 8, a Solarday.\n"));
 }
 
 TEST_F(CharacterSessionTest, HiddenStartWordGivesTheBaseVitals) {
@@ -98,7 +99,10 @@ TEST_F(CharacterSessionTest, StatScreensWithNoPointsLeft) {
   character.stat_screen_from_game = 0;
   EXPECT_EQ(command("tap panels"), TurnOutcome::next_turn);
   t = screen();
-  EXPECT_THAT(t, HasSubstr("|  6. Charisma     =    10|\n+~~~~~~~~~~~~~~~~~~~~~~~~~+\nYou have used up your stat points.\nPress any key"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "|  6. Charisma     =    10|\n+~~~~~~~~~~~~~~~~~~~~~~~~~+\nYou have used up your stat points.\nPress any key"));
   EXPECT_EQ(character.stat_screen_from_game, 0);
   EXPECT_EQ(console.key_waits, 2);
 }

@@ -112,8 +112,8 @@ struct HillClimb {
 constexpr HillClimb hill_climbs[] = {
     {"erstu hills - erichs camp", "climb hill", "erstu hills - erichs peak", 12, "[Erstu Hills - Erich's Peak]\n",
      "<Exits: climb hill>\n", "You fail to climb up the fallen trees.\n"},
-    {"erstu hills - erich passage southeast", "climb trees", "erstu hills - slope up", 10,
-     "[Erstu Hills - Slope Up]\n", "<Exits: south, climb trees>\n", "You fail to climb up the fallen trees.\n"},
+    {"erstu hills - erich passage southeast", "climb trees", "erstu hills - slope up", 10, "[Erstu Hills - Slope Up]\n",
+     "<Exits: south, climb trees>\n", "You fail to climb up the fallen trees.\n"},
     {"erstu hills - slope up", "climb trees", "erstu hills - erich passage southeast", 10,
      "[Erstu Hills - Erich Passage Southeast]\n", "<Exits: northwest, climb trees>\n",
      "You fail to climb down the fallen trees.\n"},

@@ -56,22 +56,25 @@ TEST_F(ContainerSession, AWornSmallPouchLookedIntoStowedIntoAndEmptied) {
   EXPECT_EQ(player.main_hand, "dagger");
 
   out = turns({"stow small ruby"});
-  EXPECT_TRUE(has(out, "You don't have a container selected to stow items in. Please select a container first "
-                       "using stow select.\n"))
+  EXPECT_TRUE(has(out,
+                  "You don't have a container selected to stow items in. Please select a container first "
+                  "using stow select.\n"))
       << out;
   EXPECT_EQ(ruby.location, "docking bay");
 
   out = turns({"stow select", "1"});
-  EXPECT_TRUE(has(out, "Your current stow container is: nothing.\nSelecting container to stow items in...\n"
-                       "1. Small Pouch.\nPlease enter the number of the container you want to select or type back "
-                       "to exit.\n"))
+  EXPECT_TRUE(has(out,
+                  "Your current stow container is: nothing.\nSelecting container to stow items in...\n"
+                  "1. Small Pouch.\nPlease enter the number of the container you want to select or type back "
+                  "to exit.\n"))
       << out;
   EXPECT_TRUE(has(out, "You have selected the small pouch as your stow container.\n")) << out;
   EXPECT_EQ(containers_state.stow_container, "small pouch");
 
   out = turns({"stow small ruby"});
-  EXPECT_TRUE(has(out, "You pick up the small ruby.\nStowing small ruby into your small pouch...\n"
-                       "You put your small ruby in your small pouch.\n"))
+  EXPECT_TRUE(has(out,
+                  "You pick up the small ruby.\nStowing small ruby into your small pouch...\n"
+                  "You put your small ruby in your small pouch.\n"))
       << out;
   EXPECT_EQ(ruby.location, "small pouch 1a");
   EXPECT_EQ(player.off_hand, "nothing");
@@ -93,8 +96,9 @@ TEST_F(ContainerSession, AWornSmallPouchLookedIntoStowedIntoAndEmptied) {
 TEST_F(ContainerSession, StowSelectAsksAgainUntilAnAnswerItKnows) {
   find_by_id(containers, "large pouch 1a")->location = "waist";
   std::string out = turns({"stow select", "4", "3", "back"});
-  EXPECT_TRUE(has(out, "Invalid response. Please enter the number of the container you want to select or type back "
-                       "to exit.\nYour current stow container is: nothing.\n"))
+  EXPECT_TRUE(has(out,
+                  "Invalid response. Please enter the number of the container you want to select or type back "
+                  "to exit.\nYour current stow container is: nothing.\n"))
       << out;
   EXPECT_TRUE(has(out, "2. Large Pouch.\n"));
   EXPECT_TRUE(has(out, "You don't have a backpack available to select.\n"));

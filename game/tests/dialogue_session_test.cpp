@@ -34,12 +34,12 @@ const std::string inn_menu_end =
 
 TEST_F(DialogueSession, TheThornwickInnkeeperAnswersByTextAndNumberAndSquintsAtTheWrongCase) {
   const std::string t = turns("thornwick inn", "thornwick village",
-                              {"talk to innkeeper", "tell me about thornwick village?", "Tell me about Thornwick Village?",
-                               "1", "13", "rent a room", "Rent a room", "back"});
+                              {"talk to innkeeper", "tell me about thornwick village?",
+                               "Tell me about Thornwick Village?", "1", "13", "rent a room", "Rent a room", "back"});
   EXPECT_THAT(t, HasSubstr("What do you want to ask the innkeeper?\n1. Tell me about Thornwick Village?\n"));
   EXPECT_THAT(t, HasSubstr(inn_menu_end + ">You say: tell me about thornwick village?\n"
-                           "The innkeeper squints at you: What're you on about? Ask proper, now.\n"
-                           "Type your questions exactly"));
+                                          "The innkeeper squints at you: What're you on about? Ask proper, now.\n"
+                                          "Type your questions exactly"));
   EXPECT_EQ(count(t, "The innkeeper leans on the bar, her voice gruff: Thornwick's small"), 2);
   EXPECT_THAT(t, HasSubstr(">You say: 1\nThe innkeeper leans on the bar, her voice gruff: Thornwick's small"));
   EXPECT_EQ(count(t, "Leave this dialogue and type rent a room.\n"), 2);
@@ -73,7 +73,8 @@ TEST_F(DialogueSession, ElderThaneGivesThePouchOnceAfterTheBossRatDies) {
   CreatureRecord* rat = find_creature("boss rat 1a");
   ASSERT_NE(rat, nullptr);
   rat->active = 2;
-  std::string t = turns("elders cottage interior", "thornwick village", {"talk to elder", "9", "Foraging", "x", "back"});
+  std::string t =
+      turns("elders cottage interior", "thornwick village", {"talk to elder", "9", "Foraging", "x", "back"});
   EXPECT_THAT(t, HasSubstr("10. Use extra stat points.\n12. House for sale.\nOr you can say back"));
   EXPECT_EQ(count(t, "Come back and ask the elder thane about Foraging after you have slain the rat.\n"), 2);
   EXPECT_THAT(t, HasSubstr(">You say: x\nElder Thane frowns slightly: Speak plainly, traveller. What's your meaning?\n"
@@ -101,7 +102,8 @@ TEST_F(DialogueSession, ZennaTakesOneAnswerByNumberOrKeyword) {
   std::string t = turns("inside thornwick chapel", "thornwick village", {"talk to priestess", "3"});
   EXPECT_THAT(t, HasSubstr("12. Being a cleric.\n>Priestess Zenna says: I can heal wounds"));
   EXPECT_EQ(calendar.clock_seconds, 10);
-  t = turns("inside thornwick chapel", "thornwick village", {"talk to priestess", "Healing.", "talk to priestess", "10"});
+  t = turns("inside thornwick chapel", "thornwick village",
+            {"talk to priestess", "Healing.", "talk to priestess", "10"});
   EXPECT_EQ(count(t, "I can heal wounds"), 0);
   EXPECT_THAT(t, HasSubstr("Priestess Zenna says: Devotion is a measure"));
   priestess.npc_room = "sleeping";
@@ -143,7 +145,8 @@ TEST_F(DialogueSession, TheArmouryBotNeedsBothPipesAndItsTermsNeedTheArmourySeen
   find_by_id(junk_items, "broken pipes 1a")->location = "small pouch 1a";
   find_by_id(junk_items, "broken pipes 1c")->location = "small pouch 1a";
   player.satoshi = 500;
-  std::string t = turns("observation area", "space station 1st floor", {"armoury repair bot", "fix armoury repair bot"});
+  std::string t =
+      turns("observation area", "space station 1st floor", {"armoury repair bot", "fix armoury repair bot"});
   EXPECT_EQ(count(t, "You do not have the necessary parts, come back when you do.\n"), 2);
   EXPECT_THAT(t, Not(HasSubstr("Make sure")));
   locations_state.armoury_visited = 2;
@@ -220,7 +223,8 @@ TEST_F(DialogueSession, TheMayorsRequestRefusesTheItemsInTheWrongHands) {
                            "the correct hands.\n"));
   EXPECT_EQ(quest_state.mayor_quest_state, 1);
   EXPECT_EQ(find_by_id(junk_items, "human skull 1a")->location, "in off hand");
-  EXPECT_THAT(turns("village square", "thornwick village", {"you have no power over me"}), HasSubstr("Computer says no."));
+  EXPECT_THAT(turns("village square", "thornwick village", {"you have no power over me"}),
+              HasSubstr("Computer says no."));
 }
 
 TEST_F(DialogueSession, MarasRewardStopsAtTheTopOfTheMoney) {

@@ -35,7 +35,8 @@ TEST_F(EmoteSession, PlainRowsPrintTheirLineForFourSecondsEach) {
 
 TEST_F(EmoteSession, TheFreeEmoteKeepsTheTypedTextAndCostsFourteen) {
   std::string t = turns("village square", "thornwick village", {"emote", "Dance A Jig  "});
-  EXPECT_THAT(t, HasSubstr("Type in the emote you wish to perform, it will be prefixed with 'You'.\n\n>You Dance A Jig  .\n"));
+  EXPECT_THAT(
+      t, HasSubstr("Type in the emote you wish to perform, it will be prefixed with 'You'.\n\n>You Dance A Jig  .\n"));
   EXPECT_EQ(calendar.clock_seconds, 14);
   t = turns("village square", "thornwick village", {"emote", ""});
   EXPECT_THAT(t, HasSubstr(">You .\n"));

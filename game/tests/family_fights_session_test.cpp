@@ -36,7 +36,8 @@ class FamilyFights : public harness::GameTest {
     return r;
   }
   static bool shows_one_of(const std::string& shown, std::span<const std::string_view> lines) {
-    return std::any_of(lines.begin(), lines.end(), [&](std::string_view l) { return shown.find(l) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](std::string_view l) { return shown.find(l) != std::string::npos; });
   }
 };
 
@@ -54,7 +55,10 @@ TEST_F(FamilyFights, AnOrkThugInTheEasternWoodsSwingsItsClubAndDies) {
   EXPECT_NE(shown.find("The ork thug attack roll was "), std::string::npos);
   thug.health = 1;
   type({"jab"});
-  run_until_input_ends([] { fight_state.combat_round_pending = 2; run_turn_loop(); });
+  run_until_input_ends([] {
+    fight_state.combat_round_pending = 2;
+    run_turn_loop();
+  });
   shown = screen();
   EXPECT_NE(shown.find("Well done you killed the ork thug.\n"), std::string::npos) << shown;
   EXPECT_EQ(player.engaged_with, "no");
@@ -72,7 +76,10 @@ TEST_F(FamilyFights, AZombieInTheNorthernWoodsGroansAndDies) {
   EXPECT_TRUE(shows_one_of(shown, lines)) << shown;
   zombie.health = 1;
   type({"jab"});
-  run_until_input_ends([] { fight_state.combat_round_pending = 2; run_turn_loop(); });
+  run_until_input_ends([] {
+    fight_state.combat_round_pending = 2;
+    run_turn_loop();
+  });
   shown = screen();
   EXPECT_NE(shown.find("Well done you killed the zombie.\n"), std::string::npos) << shown;
 }
@@ -109,7 +116,10 @@ TEST_F(FamilyFights, AVenomSerpentPoisonsAndThePoisonTicksEachGameMinuteAfterThe
   serpent.defense = -40;
   serpent.armour = 0;
   type({"jab"});
-  run_until_input_ends([] { fight_state.combat_round_pending = 2; run_turn_loop(); });
+  run_until_input_ends([] {
+    fight_state.combat_round_pending = 2;
+    run_turn_loop();
+  });
   shown = screen();
   ASSERT_NE(shown.find("Well done you killed the venom serpent.\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("The poison in your body courses through your veins"), std::string::npos);

@@ -4,8 +4,8 @@
 #include "farming/farm_state.h"
 #include "tests/harness/text_checks.h"
 #include "tests/harness/turn_test.h"
-#include "world/clock.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/people.h"
@@ -58,7 +58,8 @@ TEST_F(FarmSession, CarrotsPlantedTendedHarvestedAWeekLaterAndSoldInEsora) {
   before = waited_ms();
   const int health = slot.health;
   text = play_turns({"tend crops", "1"});
-  EXPECT_TRUE(has(text, "You walk the lines of your crop and carefully tend the areas they are planted.....\n")) << text;
+  EXPECT_TRUE(has(text, "You walk the lines of your crop and carefully tend the areas they are planted.....\n"))
+      << text;
   EXPECT_EQ(waited_ms() - before, 24000);
   EXPECT_EQ(farms.water_barrels, 1);
   EXPECT_EQ(calendar.clock_hours, 14);
@@ -130,8 +131,7 @@ TEST_F(FarmSession, TheWordsAtorReostCastTheWeedSpellOnTheField) {
   weeds.health = 5;
   weeds.damage = 1;
   const std::string text = play_turns({"cast spell", "ator reost", "normal"});
-  EXPECT_TRUE(text.find("Which weeds do you want to cast your spell on? normal weeds?\n") != std::string::npos)
-      << text;
+  EXPECT_TRUE(text.find("Which weeds do you want to cast your spell on? normal weeds?\n") != std::string::npos) << text;
   EXPECT_TRUE(text.find("Casting spell.....\n") != std::string::npos) << text;
   EXPECT_EQ(player.stamina, 170);
   EXPECT_TRUE(text.find("You have destroyed the weeds, good job!\n") != std::string::npos) << text;

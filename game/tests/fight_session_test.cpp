@@ -14,10 +14,10 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
+#include "world/fight.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/people.h"
-#include "world/fight.h"
 #include "world/player.h"
 
 namespace {
@@ -71,7 +71,10 @@ TEST_F(FightSession, AtMeleeRangeAdvanceIsANewRoundAndAForcedDodgeTakesTheTurn) 
   fight_state.forced_dodge = 2;
   fight_state.forced_dodge_turns = 1;
   type({"jab"});
-  run_until_input_ends([] { fight_state.combat_round_pending = 2; run_turn_loop(); });
+  run_until_input_ends([] {
+    fight_state.combat_round_pending = 2;
+    run_turn_loop();
+  });
   shown = screen();
   EXPECT_NE(shown.find("Because of an enemy action you have to dodge this turn!\n"), std::string::npos);
   EXPECT_EQ(fight_state.combat_input_line, "dodge");
@@ -180,9 +183,10 @@ TEST_F(FightSession, ElojsSaveBringsThePlayerBackOnce) {
   type({"inv"});
   run_until_input_ends([] { run_turn_loop(); });
   const std::string shown = screen();
-  EXPECT_NE(shown.find("...\nThe God Eloj grips your heart as you fall to deaths embrace, bringing your back from death's "
-                       "door.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      shown.find("...\nThe God Eloj grips your heart as you fall to deaths embrace, bringing your back from death's "
+                 "door.\n"),
+      std::string::npos);
   EXPECT_EQ(shown.find("You died."), std::string::npos);
   EXPECT_EQ(god_eloj.field_prayer_active, 1);
 }
@@ -203,10 +207,13 @@ TEST_F(FightSession, EveryEndOfAFightLeavesTheNextFightBalanced) {
        },
        {"jab", "respawn"},
        "You died."},
-      {"retreat", [](CreatureRecord& r) { r.retreat_skill = -50; },
+      {"retreat",
+       [](CreatureRecord& r) { r.retreat_skill = -50; },
        {"retreat", "retreat", "retreat", "retreat", "retreat", "retreat"},
        "You have successfully disengaged from the forest rat.\n"},
-      {"the creature's flight", [](CreatureRecord& r) { r.level = 0; }, {"dodge", "dodge", "dodge", "dodge", "dodge"},
+      {"the creature's flight",
+       [](CreatureRecord& r) { r.level = 0; },
+       {"dodge", "dodge", "dodge", "dodge", "dodge"},
        "has successfully disengaged from you.\n"},
   };
   for (const Ending& ending : endings) {

@@ -91,8 +91,7 @@ TEST(FolderIncludes, NoCircleBesideTheKnownUpLinks) {
   for (const auto& link : known_up_links) {
     auto& links = graph[std::string(link.from)];
     const bool present = links.erase(std::string(link.to)) == 1;
-    EXPECT_TRUE(present) << link.from << " no longer includes " << link.to
-                         << ": remove the row from known_up_links";
+    EXPECT_TRUE(present) << link.from << " no longer includes " << link.to << ": remove the row from known_up_links";
   }
   EXPECT_EQ(find_circle(graph), "") << "a folder includes a higher one; move the data down or pass a function in";
 }

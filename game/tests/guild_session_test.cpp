@@ -8,11 +8,11 @@
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
 #include "time/time_state.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -53,7 +53,10 @@ class GuildSession : public harness::GameTest {
 
 TEST_F(GuildSession, ANewCharacterInTheAirlockHearsEveryShortfallAndTheRefusal) {
   const std::string t = turns("airlock", "space station 1st floor", {"join fighters guild", "yes"});
-  EXPECT_THAT(t, HasSubstr(" gives you a knowing smile and beckons you over to a seat.\nnods at you as you sit down: So you wanna learn"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          " gives you a knowing smile and beckons you over to a seat.\nnods at you as you sit down: So you wanna learn"));
   EXPECT_THAT(t, HasSubstr("It will cost 250 satoshi to join"));
   EXPECT_THAT(t, HasSubstr("You say: yes\n"
                            "You need more total weapon skills to become a fighter.\n"
@@ -77,7 +80,8 @@ TEST_F(GuildSession, OnlyTheExactYesIsAgreement) {
 
 TEST_F(GuildSession, ANewGameHearsTheRefusalsOfTheOtherGuildWords) {
   const std::string t =
-      turns("airlock", "space station 1st floor", {"join mages guild", "soul silence", "?soul", "?wanted", "defence roar", "ask about rank"});
+      turns("airlock", "space station 1st floor",
+            {"join mages guild", "soul silence", "?soul", "?wanted", "defence roar", "ask about rank"});
   EXPECT_THAT(t, HasSubstr("There is no guildmaster here to teach you.\n"));
   EXPECT_THAT(t, HasSubstr("You need to be at least rank 3 in the rogue guild to use soul silence.\n"));
   EXPECT_THAT(t, HasSubstr("You need to be at least rank 6 in the rogue guild to check your soul powers.\n"));
@@ -136,7 +140,8 @@ TEST_F(GuildSession, ARogueWithTheMinimaJoinsAtErniesAndUsesSoulSilenceAtRankThr
 TEST_F(GuildSession, TheHidingBookTeachesOnce) {
   const std::string t = turns("general store upstairs thornwick", "thornwick village", {"read book", "read book"});
   EXPECT_THAT(t, HasSubstr("you have taken some permanent knowledge from this experience."));
-  EXPECT_THAT(t, HasSubstr("You take a look at the book and realize you have already read and learned all you can from it.\n"));
+  EXPECT_THAT(
+      t, HasSubstr("You take a look at the book and realize you have already read and learned all you can from it.\n"));
   EXPECT_EQ(player.skill_hiding, 3);
   EXPECT_EQ(calendar.clock_minutes, 20);
   EXPECT_EQ(calendar.clock_seconds, 15);

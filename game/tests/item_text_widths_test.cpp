@@ -114,7 +114,8 @@ class ItemTextWidths : public harness::GameTest {
       std::string text;
       for (auto line = shown.find('\n', at) + 1; line < shown.size(); line = shown.find('\n', line) + 1) {
         const std::string_view rest = shown.substr(line);
-        if (std::any_of(std::begin(ends), std::end(ends), [rest](std::string_view end) { return rest.starts_with(end); }))
+        if (std::any_of(std::begin(ends), std::end(ends),
+                        [rest](std::string_view end) { return rest.starts_with(end); }))
           break;
         text += rest.substr(0, rest.find('\n') + 1);
       }
@@ -154,12 +155,24 @@ TEST_F(ItemTextWidths, EveryOwnLookFits) {
   hold(recipes, "dusty alchemy recipe 1a");
   hold(junk_items, "bitcoin paper wallet 1a");
   constexpr void (*looks[])() = {
-      look_at_thornwick_cloak,      look_at_thornwick_spellbook, look_at_old_alchemy_recipe,
-      look_at_worn_alchemy_recipe,  look_at_dusty_alchemy_recipe, look_at_medipack,
-      look_at_healing_salve,        look_at_common_bandages,     look_at_expert_bandages,
-      look_at_elven_bandages,       look_at_glow_orb,            look_at_old_oak_chest,
-      look_at_worn_chest,           look_at_rusty_chest,         look_at_tarnished_chest,
-      look_at_dented_chest,         look_at_iron_banded_chest,   look_at_paper_wallet,
+      look_at_thornwick_cloak,
+      look_at_thornwick_spellbook,
+      look_at_old_alchemy_recipe,
+      look_at_worn_alchemy_recipe,
+      look_at_dusty_alchemy_recipe,
+      look_at_medipack,
+      look_at_healing_salve,
+      look_at_common_bandages,
+      look_at_expert_bandages,
+      look_at_elven_bandages,
+      look_at_glow_orb,
+      look_at_old_oak_chest,
+      look_at_worn_chest,
+      look_at_rusty_chest,
+      look_at_tarnished_chest,
+      look_at_dented_chest,
+      look_at_iron_banded_chest,
+      look_at_paper_wallet,
       look_at_cabinet_key,
   };
   harness::WidthSweep sweep(given_look_lines);

@@ -60,13 +60,14 @@ TEST_F(ItemsSession, TheDaggerGoesIntoTheWornSheathAndBackIntoTheOffHand) {
                           "get my dagger", "swap", "inv", "end", "yes"});
   const std::string& t = game.transcript;
   const auto from_armoury = t.substr(t.find("[Armoury]"));
-  EXPECT_THAT(from_armoury, HasSubstr(">You pick up the dagger.\n>You pick up the dagger sheath.\n"
-                                      ">You attach the dagger sheath to your waist.\n>You sheath your dagger.\n"
-                                      ">On your waist you are wearing - dagger sheath\n"
-                                      "  - Your dagger sheath contains: - dagger\n"
-                                      ">You get your dagger from your dagger sheath.\n"
-                                      ">You swap the contents of your hands.\nSwapped dagger from main hand to offhand.\n"
-                                      ">In your off hand you have - dagger\n"));
+  EXPECT_THAT(from_armoury,
+              HasSubstr(">You pick up the dagger.\n>You pick up the dagger sheath.\n"
+                        ">You attach the dagger sheath to your waist.\n>You sheath your dagger.\n"
+                        ">On your waist you are wearing - dagger sheath\n"
+                        "  - Your dagger sheath contains: - dagger\n"
+                        ">You get your dagger from your dagger sheath.\n"
+                        ">You swap the contents of your hands.\nSwapped dagger from main hand to offhand.\n"
+                        ">In your off hand you have - dagger\n"));
   EXPECT_EQ(find_by_id(weapons, "dagger 1a")->location, "in off hand");
   EXPECT_EQ(find_by_id(weapon_containers, "dagger sheath 1a")->location, "waist");
   EXPECT_EQ(find_by_id(weapon_containers, "dagger sheath 1a")->load, 0);

@@ -43,7 +43,8 @@ class LaterFamilyHits : public harness::GameTest {
         }
     player.engaged_with = "no";
   }
-  std::string fight(std::string_view kind, std::string_view attack_word, std::initializer_list<std::string_view> blows) {
+  std::string fight(std::string_view kind, std::string_view attack_word,
+                    std::initializer_list<std::string_view> blows) {
     CreatureRecord& foe = kind_instances(kind)[0];
     foe.room = world.location;
     foe.distance = 1;
@@ -74,8 +75,9 @@ void expect_banded_up_to_the_kill(const std::string& shown, std::string_view nam
 
 TEST_F(LaterFamilyHits, ABanditFoughtWithALongswordIsToldInHumanoidMeleeTextsUpToItsKill) {
   harness::hold_in_main_hand("longsword 1a");
-  const std::string shown = fight("bandit", "attack bandit", {"slice", "slice", "slice", "slice", "slice", "slice",
-                                                              "slice", "slice", "slice", "slice", "slice", "slice"});
+  const std::string shown = fight(
+      "bandit", "attack bandit",
+      {"slice", "slice", "slice", "slice", "slice", "slice", "slice", "slice", "slice", "slice", "slice", "slice"});
   expect_banded_up_to_the_kill(shown, "bandit", humanoid_melee);
 }
 
@@ -84,15 +86,18 @@ TEST_F(LaterFamilyHits, OneCreatureOfEachLaterFamilyInTurnIsToldInItsFamilysText
     std::string_view kind;
     const NarrationTable* melee;
   };
-  const Foe foes[] = {{"bandit", &humanoid_melee}, {"slime", &mbeast_melee}, {"imp", &demon_melee},
-                      {"initiate", &cultist_melee}, {"angry boar", &manimal_melee}};
+  const Foe foes[] = {{"bandit", &humanoid_melee},
+                      {"slime", &mbeast_melee},
+                      {"imp", &demon_melee},
+                      {"initiate", &cultist_melee},
+                      {"angry boar", &manimal_melee}};
   harness::hold_in_main_hand("longsword 1a");
   for (const Foe& foe : foes) {
     clear_the_room();
     const std::string attack_word = "attack " + std::string(foe.kind);
-    const std::string shown = fight(foe.kind, attack_word, {"slice", "slice", "slice", "slice", "slice", "slice",
-                                                            "slice", "slice", "slice", "slice", "slice", "slice",
-                                                            "slice", "slice", "slice", "slice"});
+    const std::string shown = fight(foe.kind, attack_word,
+                                    {"slice", "slice", "slice", "slice", "slice", "slice", "slice", "slice", "slice",
+                                     "slice", "slice", "slice", "slice", "slice", "slice", "slice"});
     expect_banded_up_to_the_kill(shown, foe.kind, *foe.melee);
   }
 }

@@ -5,7 +5,6 @@
 
 #include "character/character.h"
 #include "locations/locations_state.h"
-#include "world/guild_state.h"
 #include "magic/casting.h"
 #include "magic/magic.h"
 #include "magic/religion.h"
@@ -13,6 +12,7 @@
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -45,7 +45,8 @@ class MagicSession : public harness::GameTest {
 TEST_F(MagicSession, ANewGameThatSkipsReadsKydralsChapterInTheChapelAndLearnsLardyk) {
   type({"1", "Rhaz", "Ember", "1", "6", "41", "28", "10", "7", "1", "12", "7"});
   for (int i = 0; i < 12; ++i) type("3");
-  const auto game = play({"skip", "continue", "w", "path", "door", "read book of gods", "2", "n", "?power", "end", "yes"});
+  const auto game =
+      play({"skip", "continue", "w", "path", "door", "read book of gods", "2", "n", "?power", "end", "yes"});
   const std::string& t = game.transcript;
   ASSERT_THAT(t, HasSubstr("Which chapter do you want to read? (1-11)\n"));
   EXPECT_THAT(t, HasSubstr("2. Kydral (healing, restoration)\n"));
@@ -157,7 +158,8 @@ TEST_F(MagicSession, APreachingTakesSixtyNineMinutesAndFiftyTwoSecondsOfPauses) 
   rolls({0, 0, 1, 2, 19, 1});
   const std::string t = turns("inside thornwick chapel", "thornwick village", {"preach", "ele"});
   EXPECT_THAT(t, HasSubstr("To which god will you preach?\n>You say: ele\nYou preach of Ele, the God of fear.\n"));
-  EXPECT_THAT(t, HasSubstr("Draw near... slowly... quietly. Ele, God of Fear, Terror, and Paralysis, beckons those who\n"));
+  EXPECT_THAT(
+      t, HasSubstr("Draw near... slowly... quietly. Ele, God of Fear, Terror, and Paralysis, beckons those who\n"));
   EXPECT_THAT(t, HasSubstr("The crowd grows quiet and uneasy;"));
   EXPECT_THAT(t, HasSubstr("Your preaching has a moderate effect on the crowd, and you gain 2 devotion.\n"));
   EXPECT_THAT(t, HasSubstr("You've gained a temporary boost to your hiding and sneak skills.\n"));

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "character/character_state.h"
+#include "crime/crime.h"
 #include "locations/exits.h"
 #include "locations/locations.h"
 #include "locations/locations_state.h"
 #include "locations/thornwick_state.h"
-#include "character/character_state.h"
-#include "crime/crime.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
@@ -92,9 +92,10 @@ TEST_F(OrlanSession, ANewGameWalksFromThornwickThroughTheNorthGateIntoTheCatacom
   text = play_turns(town);
   EXPECT_EQ(text.find("You can't move in that direction."), std::string::npos) << text;
   std::size_t at = 0;
-  for (std::string_view title : {"[Town of Orlan - North Gate]\n", "[Town of Orlan - Church Plaza]\n",
-                                 "[Town of Orlan - Inside Church]\n", "[Town of Orlan - Church Catacombs]\n",
-                                 "[Town of Orlan - Catacombs Dark Corridor]\n", "[Town of Orlan - Church Catacombs]\n"}) {
+  for (std::string_view title :
+       {"[Town of Orlan - North Gate]\n", "[Town of Orlan - Church Plaza]\n", "[Town of Orlan - Inside Church]\n",
+        "[Town of Orlan - Church Catacombs]\n", "[Town of Orlan - Catacombs Dark Corridor]\n",
+        "[Town of Orlan - Church Catacombs]\n"}) {
     at = text.find(title, at);
     ASSERT_NE(at, std::string::npos) << title << "\n" << text;
   }

@@ -72,9 +72,10 @@ TEST_F(PeerSession, RefusalsDoorsTheInteriorRowsAndPeerAround) {
 
   before = seconds_now();
   text = play_turns({"peer around"});
-  EXPECT_TRUE(has(text, "You peer around the inn and see a few patrons sitting at tables, a barmaid cleaning glasses \n"
-                        "and a few lumberjacks chatting near the entrance. And an old man playing dice by himself at one "
-                        "table.\n"))
+  EXPECT_TRUE(has(text,
+                  "You peer around the inn and see a few patrons sitting at tables, a barmaid cleaning glasses \n"
+                  "and a few lumberjacks chatting near the entrance. And an old man playing dice by himself at one "
+                  "table.\n"))
       << text;
   EXPECT_EQ(seconds_now(), before);
 }

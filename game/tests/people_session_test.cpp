@@ -7,8 +7,8 @@
 #include "character/character.h"
 #include "character/tattoo.h"
 #include "locations/locations.h"
-#include "magic/magic.h"
 #include "locations/locations_state.h"
+#include "magic/magic.h"
 #include "people/people.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
@@ -116,11 +116,12 @@ TEST_F(SaySession, TimeInTheRuneCircleTeachesCapimaoButTimeWithACapitalDoesNot) 
   EXPECT_EQ(console.key_waits, 0);
 
   t = turns("rune circle", "northern woods", {"say", "time"});
-  EXPECT_THAT(t, HasSubstr("You say: time\n"
-                           "The runes on the gravestone start to emite a light blue glow and you can hear a\n"
-                           "faint hum in the air.\nPress any key to continue . . . \n"
-                           "The runes rearrange themselves in your mind and you can make out the word capimao.\n"
-                           "In your mind you understand this to mean - time.\nYou have just learned a new power word.\n"));
+  EXPECT_THAT(t,
+              HasSubstr("You say: time\n"
+                        "The runes on the gravestone start to emite a light blue glow and you can hear a\n"
+                        "faint hum in the air.\nPress any key to continue . . . \n"
+                        "The runes rearrange themselves in your mind and you can make out the word capimao.\n"
+                        "In your mind you understand this to mean - time.\nYou have just learned a new power word.\n"));
   EXPECT_EQ(magic_words.word_capimao_known, 2);
   EXPECT_EQ(console.key_waits, 1);
   EXPECT_THAT(console.text_in(colour_code_to_attribute("ly")), HasSubstr("capimao"));
@@ -135,12 +136,14 @@ TEST_F(SaySession, TimeAtAYesOrNoQuestionInTheRuneCircleTeachesTheWordEveryTime)
   remove_tattoo();
   EXPECT_EQ(magic_words.word_capimao_known, 1);
   remove_tattoo();
-  EXPECT_THAT(screen(), HasSubstr("Respond with yes or no.\n>You say: time\nThe runes on the gravestone start to emite"));
+  EXPECT_THAT(screen(),
+              HasSubstr("Respond with yes or no.\n>You say: time\nThe runes on the gravestone start to emite"));
   EXPECT_EQ(magic_words.word_capimao_known, 2);
   EXPECT_EQ(looks.tattoo_code, 12) << "\"time\" is no \"yes\"";
   EXPECT_EQ(player.satoshi, 500u);
   remove_tattoo();
-  EXPECT_THAT(screen(), HasSubstr("You have just learned a new power word.\n")) << "known already, the runes still glow";
+  EXPECT_THAT(screen(), HasSubstr("You have just learned a new power word.\n"))
+      << "known already, the runes still glow";
   EXPECT_EQ(console.key_waits, 2);
 }
 

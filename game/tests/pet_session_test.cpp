@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "people/people.h"
 #include "commands/command_registry.h"
+#include "people/people.h"
 #include "tests/people_session.h"
 #include "world/people.h"
 

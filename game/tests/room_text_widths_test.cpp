@@ -210,8 +210,7 @@ TEST_F(RoomTextWidths, EveryRowTextFits) {
       std::string description(row.description);
       for (std::string_view hour_text : {row.day_text, row.night_text})
         sweep.collect(printed(description + std::string(hour_text)), row.key);
-      for (std::string_view text : {row.hints, row.hints_always, row.dark_text})
-        sweep.collect(printed(text), row.key);
+      for (std::string_view text : {row.hints, row.hints_always, row.dark_text}) sweep.collect(printed(text), row.key);
     }
   EXPECT_GT(rows, 600);
   EXPECT_TRUE(sweep.faults().empty()) << sweep.report();

@@ -5,10 +5,10 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ TEST_F(RoomsDoors, OwnershipComesBeforeTheMountedTest) {
   EXPECT_TRUE(has(not_owned, "You do not own this farmhouse.\n"));
   EXPECT_FALSE(has(not_owned, "dismount"));
   property_ownership.esora_farmhouse_owned = 2;
-  EXPECT_TRUE(has(try_door("esora outskirts - farmhouse", "farmhouse", 12), "You need to dismount before you can enter.\n"));
+  EXPECT_TRUE(
+      has(try_door("esora outskirts - farmhouse", "farmhouse", 12), "You need to dismount before you can enter.\n"));
 }
 
 TEST_F(RoomsDoors, LockedPlacesNameTheirWayIn) {

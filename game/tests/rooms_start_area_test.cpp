@@ -33,7 +33,7 @@ class RoomsStartArea : public harness::GameTest {
 };
 
 TEST_F(RoomsStartArea, TheLongRoadLeadsFromTheAirlockThroughTheStationToTheVillageSquare) {
-  mohrt.reputation = 15;                                        // the lift goes down
+  mohrt.reputation = 15;                                         // the lift goes down
   creature_instance(CreatureFamily::troll, 0, 2).room = "dead";  // the way past the safety depths is free
   corvin_slate_records.pool[0].room = "dead";
   creature_instance(CreatureFamily::ork, 0, 4).room = "dead";    // no ambush in the research chamber
@@ -42,8 +42,8 @@ TEST_F(RoomsStartArea, TheLongRoadLeadsFromTheAirlockThroughTheStationToTheVilla
   world.light = "normal";
   room_airlock();
   screen();
-  play_turns({"exit", "e", "e", "e", "e", "e", "e", "se", "s", "sw", "w", "s", "s", "lift", "d", "d", "exit", "n",
-              "n", "ne", "n", "w", "w", "sw", "e", "e", "portal", "yes", "continue"});
+  play_turns({"exit", "e",    "e", "e", "e",  "e", "e", "se", "s",  "sw", "w", "s",      "s",   "lift",    "d",
+              "d",    "exit", "n", "n", "ne", "n", "w", "w",  "sw", "e",  "e", "portal", "yes", "continue"});
   const std::string shown = screen();
   EXPECT_EQ(world.location, "village square");
   EXPECT_NE(shown.find("[Docking Bay]"), std::string::npos);
@@ -90,10 +90,11 @@ TEST_F(RoomsStartArea, ANewGameWalksFromTheAirlockToTheVillageSquare) {
   const auto square = shown.find("[Thornwick Village - Village Square]", skipped);
   ASSERT_NE(airlock, std::string::npos);
   EXPECT_NE(refused, std::string::npos);
-  EXPECT_NE(shown.find("The reset technology is currently out of order, you will have to start a new game to reset your "
-                       "stats.\n",
-                       refused),
-            std::string::npos);
+  EXPECT_NE(
+      shown.find("The reset technology is currently out of order, you will have to start a new game to reset your "
+                 "stats.\n",
+                 refused),
+      std::string::npos);
   ASSERT_NE(skipped, std::string::npos);
   ASSERT_NE(square, std::string::npos);
   EXPECT_NE(shown.find("Welcome to Thornwick Village, your map has been reset.\n", skipped), std::string::npos);
@@ -164,8 +165,9 @@ TEST_F(RoomsStartArea, TheFerryVoyageWaitsItsStagesInOrder) {
   const auto singing = shown.find("singing");
   const auto test_line = shown.find("function in a thread\n");
   const auto sighting = shown.find("glittering sand");
-  const auto landing = shown.find("With a bump the ferry stops, you have arrived at the far shoreline.\n"
-                                  "Do you want to exit the ferry?\n<Exits: exit, stay>\n");
+  const auto landing = shown.find(
+      "With a bump the ferry stops, you have arrived at the far shoreline.\n"
+      "Do you want to exit the ferry?\n<Exits: exit, stay>\n");
   ASSERT_NE(landing, std::string::npos);
   EXPECT_LT(boarding, singing);
   EXPECT_LT(singing, test_line);

@@ -9,9 +9,9 @@
 #include "world/calendar.h"
 #include "world/creatures.h"
 #include "world/gemstones.h"
+#include "world/globals.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
-#include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
 

@@ -71,12 +71,12 @@ TEST_F(ShellSession, EndAsksUntilYesOrNoAndNoGoesBackToPlay) {
 
 TEST_F(ShellSession, EndOfInputEndsTheGameFromEveryKindOfPrompt) {
   const std::vector<std::vector<std::string>> scripts = {
-      {},                                  // the title menu
-      {"vtrax7"},                          // the turn prompt
-      {"vtrax7", "end"},                   // the end question
-      {"vtrax7", "?manual"},               // the manual's main page
-      {"vtrax7", "?manual", "1"},          // the manual's stats page
-      {"vtrax7", "END ", "maybe"},         // after an unmatched line and a refused answer
+      {},                           // the title menu
+      {"vtrax7"},                   // the turn prompt
+      {"vtrax7", "end"},            // the end question
+      {"vtrax7", "?manual"},        // the manual's main page
+      {"vtrax7", "?manual", "1"},   // the manual's stats page
+      {"vtrax7", "END ", "maybe"},  // after an unmatched line and a refused answer
   };
   for (const auto& lines : scripts) {
     auto game = harness::run_session(lines);
@@ -95,7 +95,8 @@ TEST_F(ShellSession, HelpShowsSevenPagesEachWithAKeyWait) {
   EXPECT_NE(t.find("Most things(not all) are colour coded"), std::string::npos);
   EXPECT_NE(t.find("se for southeast.\ns for south, "), std::string::npos);
   EXPECT_NE(t.find("Type endgame to end your game.\n"), std::string::npos);
-  EXPECT_NE(t.find("a lot easier.\nPress any key to continue . . . \nYou have exited the help section.\n"), std::string::npos);
+  EXPECT_NE(t.find("a lot easier.\nPress any key to continue . . . \nYou have exited the help section.\n"),
+            std::string::npos);
   EXPECT_NE(console.text_in(5).find(">"), std::string::npos);
 }
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "world/guild_state.h"
 #include "farming/farm_state.h"
-#include "tests/shop_session.h"
 #include "items/items_state.h"
+#include "tests/shop_session.h"
 #include "trade/shop_menus.h"
 #include "trade/shop_state.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/house_furniture.h"
 #include "world/item_pools.h"
 #include "world/mounts.h"
@@ -42,9 +42,10 @@ class ShopMenusSession : public ShopSession {
 
 TEST_F(ShopMenusSession, TheThornwickStoreSellsALanternOnceAndEndsAtAnUnknownAnswer) {
   const std::string text = visit("inside general store thornwick", {"buy items", "lantern", "yes", "1", "yes", "what"});
-  EXPECT_THAT(text, HasSubstr("The storekeeper pulls out a small crate from under the bar:\n"
-                              "I've got a few things for sale. What do you want to buy?\n"
-                              "1. lantern Lights up dark areas, can hold 100 units of oil.\n2. oil 25 units of oil.\n"));
+  EXPECT_THAT(text,
+              HasSubstr("The storekeeper pulls out a small crate from under the bar:\n"
+                        "I've got a few things for sale. What do you want to buy?\n"
+                        "1. lantern Lights up dark areas, can hold 100 units of oil.\n2. oil 25 units of oil.\n"));
   EXPECT_THAT(text, HasSubstr("10. basic bed A basic bed for a house.\n"
                               "11. buy contract A contract normally reserved for traders.\n"
                               "Or say back to return to the conversation.\nYou have 1000 Satoshi.\n"
@@ -74,8 +75,9 @@ TEST_F(ShopMenusSession, TheHerbContractIsOfferedOnlyWhileItsWaitIsOverAndTheBed
                               "bed to your house.\nCongratulations, you are now the proud owner of a basic bed.\n"));
   EXPECT_THAT(text, HasSubstr(">You say: 10\nYou already own a bed.\n"));
   EXPECT_THAT(text, HasSubstr("this contract generates.\nPress any key to continue . . . \n"));
-  EXPECT_THAT(text, HasSubstr("The storekeeper asks: Do you accept this contract? Respond with yes or no.\n>You say: no\n"
-                              "The storekeeper nods and says: maybe something else?\n"));
+  EXPECT_THAT(text,
+              HasSubstr("The storekeeper asks: Do you accept this contract? Respond with yes or no.\n>You say: no\n"
+                        "The storekeeper nods and says: maybe something else?\n"));
   EXPECT_EQ(property_ownership.bed_owned, 2);
   EXPECT_EQ(property_ownership.bed_placed, 2);
   EXPECT_EQ(house_bed.location, "thornwick house - bedroom");
@@ -141,13 +143,14 @@ TEST_F(ShopMenusSession, HerbPricesByArea) {
 
 TEST_F(ShopMenusSession, EachRecipeIsSoldOnceAndThePinewortAnswersForAnEmptyStock) {
   find_by_id(containers, "foraging pouch 1a")->location = "village square";
-  const std::string text = visit("alchemists interior thornwick",
-                                 {"buy items", "healing potion recipe", "yes", "4", "8", "yes", "back"});
+  const std::string text =
+      visit("alchemists interior thornwick", {"buy items", "healing potion recipe", "yes", "4", "8", "yes", "back"});
   EXPECT_THAT(text, HasSubstr("The alchemist places an old alchemy recipe on the table before her: You can cook this "
                               "up in the workshop.\n"));
   EXPECT_THAT(text, HasSubstr(">You say: 4\nThe alchemist shakes their head: We only had the one of that to sell.\n"));
-  EXPECT_THAT(text, HasSubstr(">You say: yes\nThe alchemist shakes their head: We have no more medium dried pinewort to "
-                              "sell,\ntry again after someone has completed the local traders contract.\n"));
+  EXPECT_THAT(text,
+              HasSubstr(">You say: yes\nThe alchemist shakes their head: We have no more medium dried pinewort to "
+                        "sell,\ntry again after someone has completed the local traders contract.\n"));
   EXPECT_EQ(find_by_id(recipes, "old alchemy recipe 1a")->location, "alchemists interior thornwick");
   EXPECT_EQ(player.satoshi, 920u);
 }
@@ -155,8 +158,9 @@ TEST_F(ShopMenusSession, EachRecipeIsSoldOnceAndThePinewortAnswersForAnEmptyStoc
 TEST_F(ShopMenusSession, TheWorkshopIsRentedOnceADayInTheAlchemistsShopOnly) {
   std::string text = visit("alchemists interior thornwick", {"rent workshop", "yes", "rent workshop"});
   EXPECT_THAT(text, HasSubstr("That will cost 70 satoshi."));
-  EXPECT_THAT(text, HasSubstr("The alchemist takes your money and nods at you: Help yourself traveller, its yours until "
-                              "we lock up for the night.\n"));
+  EXPECT_THAT(text,
+              HasSubstr("The alchemist takes your money and nods at you: Help yourself traveller, its yours until "
+                        "we lock up for the night.\n"));
   EXPECT_EQ(workshop_rental.workshop_rented_today, 2);
   EXPECT_EQ(player.satoshi, 930u);
   EXPECT_EQ(text.find("That will cost", text.find("That will cost") + 1), std::string::npos);
@@ -186,7 +190,8 @@ TEST_F(ShopMenusSession, TheEsuStoreSellsTheChestAndCampingSuppliesNeedABackpack
 
 TEST_F(ShopMenusSession, FullPlateIsListedFromTwoInStockAndOnlyANoKeepsTheShopOpen) {
   shop_stock.full_plate_helm_stock = 3;  // the signed contract takes one, and the second visit still finds two
-  std::string text = shop_at("town of tenate - inside armour shop", "town of tenate", {"buy items", "14", "16", "no", "16", "yes"});
+  std::string text =
+      shop_at("town of tenate - inside armour shop", "town of tenate", {"buy items", "14", "16", "no", "16", "yes"});
   EXPECT_THAT(text, HasSubstr("13. plate helm - A finely made plate helm. head worn\n"
                               "16. full plate helm - A complete finely made plate helm covering the face and neck. "
                               "head worn\n--------------------\n"));
@@ -205,8 +210,9 @@ TEST_F(ShopMenusSession, FullPlateIsListedFromTwoInStockAndOnlyANoKeepsTheShopOp
 
 TEST_F(ShopMenusSession, TheMerchantRoomsSellFromTraderRankSix) {
   guilds.trader_rank = 5;
-  EXPECT_THAT(shop_at("town of orlan - traders guild merchant room", "town of orlan", {"buy items"}),
-              HasSubstr("The shop assistant waves at you, but says: \"You need to be a higher rank to buy from me.\"\n"));
+  EXPECT_THAT(
+      shop_at("town of orlan - traders guild merchant room", "town of orlan", {"buy items"}),
+      HasSubstr("The shop assistant waves at you, but says: \"You need to be a higher rank to buy from me.\"\n"));
   guilds.trader_rank = 6;
   const std::string text = shop_at("town of orlan - traders guild merchant room", "town of orlan",
                                    {"buy items", "Elven longsword", "no", "elven longsword", "no", "Elven Longsword"});
@@ -214,8 +220,9 @@ TEST_F(ShopMenusSession, TheMerchantRoomsSellFromTraderRankSix) {
                               "body worn medium armour\n"));
   EXPECT_THAT(text, HasSubstr(">You say: elven longsword\nThe shopkeeper says: That will cost 4000 satoshi."));
   EXPECT_THAT(text, HasSubstr(">You say: Elven Longsword\nThe shop assistant waves at you.\n"));
-  EXPECT_THAT(shop_at("town of tenate - traders guild merchant room", "town of tenate", {"buy items", "Mithril dagger"}),
-              HasSubstr(">You say: Mithril dagger\nThe shop assistant waves at you.\n"));
+  EXPECT_THAT(
+      shop_at("town of tenate - traders guild merchant room", "town of tenate", {"buy items", "Mithril dagger"}),
+      HasSubstr(">You say: Mithril dagger\nThe shop assistant waves at you.\n"));
 }
 
 TEST_F(ShopMenusSession, AJewellerKeepsAskingAndSellsAtTheWearablesPrice) {
@@ -247,7 +254,8 @@ TEST_F(ShopMenusSession, TheFarmStallOpensWhereTheTraderStands) {
   EXPECT_THAT(text, HasSubstr("The trader greets you with a wave:\n\"Looking for anything to do with farms?\"\n"
                               "1. carrot seeds - A small pouch of seeds.\n"));
   EXPECT_THAT(text, HasSubstr("End dialogue and type sell harvest to sell any harvest you have.\n"));
-  EXPECT_THAT(text, HasSubstr("The trader says: You need your farmers wagon here, ask again once you've got it here.\n"));
+  EXPECT_THAT(text,
+              HasSubstr("The trader says: You need your farmers wagon here, ask again once you've got it here.\n"));
   EXPECT_THAT(text, HasSubstr("The trader passes you a small cloth pouch of carrot seeds.\n"));
   EXPECT_THAT(text, HasSubstr(">You say: onion seeds\nThe trader shakes his head. \"I don't have that.\"\n"));
   EXPECT_EQ(farms.crop_stock[carrot].seed_count, 1);
@@ -275,9 +283,10 @@ TEST_F(ShopMenusSession, TheDwarvenSmithsSayNothingToAnUnknownAnswerButHintAgain
   const std::string text =
       shop_at("dengin village - inside dwarven smiths", "dengin village", {"buy items", "axe", "back"});
   EXPECT_THAT(text, HasSubstr("7. plate mail gauntlets - Use these when accepting challenges. hands worn\n"));
-  EXPECT_THAT(text, HasSubstr(">You say: axe\nType your choice exactly as shown or type the corresponding number "
-                              "(e.g., 'dagger', 6, 'back').\n>You say: back\nThe dwarven clerk grunts at you: Until next "
-                              "time.\n"));
+  EXPECT_THAT(text,
+              HasSubstr(">You say: axe\nType your choice exactly as shown or type the corresponding number "
+                        "(e.g., 'dagger', 6, 'back').\n>You say: back\nThe dwarven clerk grunts at you: Until next "
+                        "time.\n"));
 }
 
 TEST_F(ShopMenusSession, TheRareItemsShopSellsSkullsSeedsAndBandagesReadyToUse) {
@@ -285,8 +294,9 @@ TEST_F(ShopMenusSession, TheRareItemsShopSellsSkullsSeedsAndBandagesReadyToUse) 
   bandages.uses = 0;
   const std::string text = shop_at("alysi village - inside rare items shop", "alysi village",
                                    {"buy items", "human skull", "yes", "Tomato seeds", "yes", "7", "yes", "skull"});
-  EXPECT_THAT(text, HasSubstr("The storekeeper places a human skull on the table in front of you: Freshly polished, use "
-                              "it well!\n"));
+  EXPECT_THAT(text,
+              HasSubstr("The storekeeper places a human skull on the table in front of you: Freshly polished, use "
+                        "it well!\n"));
   EXPECT_THAT(text, HasSubstr("The shopkeeper passes you a small cloth pouch of tomato seeds.\n"));
   EXPECT_THAT(text, HasSubstr("The storekeeper places a elven bandages on the table in front of you: Freshly polished, "
                               "use it well!\n>You say: skull\nThe hooded storekeeper cackles at you: Talk soon "
@@ -377,13 +387,15 @@ TEST_F(FarmersGuildSession, ATraderWithHighCharismaPaysFiveThousandThreeHundredA
 
 TEST_F(FarmersGuildSession, TheStableAsksForMoneyBeforeReputationAndFieldsNeedTheFarmhouse) {
   player.satoshi = 3499;
-  EXPECT_THAT(at_guild(esora_guild, {"buy farm stable"}), HasSubstr("You need to own the Esora farmhouse to purchase the "
-                                                                    "farm stable.\n>"));
+  EXPECT_THAT(at_guild(esora_guild, {"buy farm stable"}),
+              HasSubstr("You need to own the Esora farmhouse to purchase the "
+                        "farm stable.\n>"));
   EXPECT_THAT(at_guild(esora_guild, {"buy extra field"}), HasSubstr("You need to own the Esora farmhouse to buy an "
                                                                     "extra field.\n>"));
   property_ownership.esora_farmhouse_owned = 2;
-  EXPECT_THAT(at_guild(esora_guild, {"buy farm stable"}),
-              HasSubstr("You do not have enough money to purchase the stable.\nThe clerk nods at you: Happy harvests.\n"));
+  EXPECT_THAT(
+      at_guild(esora_guild, {"buy farm stable"}),
+      HasSubstr("You do not have enough money to purchase the stable.\nThe clerk nods at you: Happy harvests.\n"));
   property_ownership.yarom_farmhouse_owned = 2;
   player.satoshi = 4000;
   town_reputations.yarom_reputation = 20;

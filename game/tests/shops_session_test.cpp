@@ -47,8 +47,9 @@ TEST_F(ShopsSession, TheThornwickSmithySellsADaggerOntoItsTable) {
   EXPECT_THAT(text, HasSubstr(">You say: 16\nThe blacksmith squints at you: Pick something proper, or say 'back'.\n"
                               "Type your choice exactly as shown or type the corresponding number (e.g., 'dagger', 6, "
                               "'back').\n"));
-  EXPECT_THAT(text, HasSubstr(">You say: dagger\nThe shopkeeper says: That will cost 120 satoshi. Would you like it? "
-                              "Respond with yes or no.\n>You say: no\nThe shopkeeper nods and asks: something else?\n"));
+  EXPECT_THAT(text,
+              HasSubstr(">You say: dagger\nThe shopkeeper says: That will cost 120 satoshi. Would you like it? "
+                        "Respond with yes or no.\n>You say: no\nThe shopkeeper nods and asks: something else?\n"));
   EXPECT_THAT(text, HasSubstr(">You say: yes\nThe shopkeeper places a dagger on the table in front of you and says;\n"
                               "A well forged dagger, may it serve you well.\n>You say: back\n"
                               "The blacksmith nods at you.\n"));
@@ -81,7 +82,8 @@ TEST_F(ShopsSession, TheThirdDaggerIsTheLastAndDamageIsMended) {
 TEST_F(ShopsSession, TooLittleMoneyIsSaidEvenAfterANo) {
   player.satoshi = 50;
   const std::string text = visit("blacksmith interior", {"buy items", "dagger", "no", "back"});
-  EXPECT_THAT(text, HasSubstr(">You say: no\nThe shopkeeper shakes their head: You don't have enough Satoshi for that.\n"));
+  EXPECT_THAT(text,
+              HasSubstr(">You say: no\nThe shopkeeper shakes their head: You don't have enough Satoshi for that.\n"));
   EXPECT_EQ(player.satoshi, 50u);
 }
 

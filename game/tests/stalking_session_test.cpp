@@ -38,8 +38,9 @@ class StalkingSession : public crime_tests::CrimeSession {
 TEST_F(StalkingSession, StalkCreepCloserTwiceAndRobTheFirstGoblinInTheRoom) {
   CreatureRecord& first = kind_instances("space goblin")[1];
   const auto satoshi = player.satoshi;
-  const std::string text = play_with({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {"stalk goblin", "sneak forward", "sneak forward",
-                                                      "sneak forward", "steal target"});
+  const std::string text =
+      play_with({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                {"stalk goblin", "sneak forward", "sneak forward", "sneak forward", "steal target"});
   EXPECT_TRUE(has(text, "You successfully stalk the goblin without being noticed.\n")) << text;
   EXPECT_TRUE(has(text, "You are now close to the space goblin.\n")) << text;
   EXPECT_TRUE(has(text, "You are already close to the space goblin.\n")) << text;

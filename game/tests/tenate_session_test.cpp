@@ -63,8 +63,9 @@ TEST_F(TenateSession, TheGatesOpenAtSevenAndAHiddenPlayerLeavesHiding) {
   stand_at("town of tenate - south gate", 6);
   calendar.clock_minutes = 59;
   std::string text = play_turns({"gate"});
-  EXPECT_TRUE(has(text, "It is past midnight, the gates are closed, wait until the morning.\n"
-                        "You can't move in that direction.\n"))
+  EXPECT_TRUE(has(text,
+                  "It is past midnight, the gates are closed, wait until the morning.\n"
+                  "You can't move in that direction.\n"))
       << text;
   EXPECT_EQ(world.location, "town of tenate - south gate");
 
@@ -75,8 +76,9 @@ TEST_F(TenateSession, TheGatesOpenAtSevenAndAHiddenPlayerLeavesHiding) {
   stand_at("town of tenate - south street", 12);
   world.hidden = 2;
   text = play_turns({"s"});
-  EXPECT_TRUE(has(text, "The area is too well-lit and populated for you to remain hidden. You come out of hiding.\n"
-                        "<Exits: north, gate>\n"))
+  EXPECT_TRUE(has(text,
+                  "The area is too well-lit and populated for you to remain hidden. You come out of hiding.\n"
+                  "<Exits: north, gate>\n"))
       << text;
   EXPECT_EQ(world.hidden, 1);
 }

@@ -11,10 +11,10 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -54,25 +54,66 @@ constexpr std::string_view no_way = "You can't move in that direction.\n";
 TEST_F(ThornwickSession, AWalkThroughTheVillageAndIntoEachWoodsShowsEveryRoomInTurn) {
   const std::string text =
       walk("village square", 12,
-           {"n",  "door", "up",   "d",      "out",  "ne",     "e",      "w",    "sw",   "s",    "s",    "door",
-            "out", "w",   "s",    "n",      "e",    "n",      "e",      "s",    "door", "out",  "n",    "n",
-            "door", "stairs", "stairs", "out", "s", "e", "stables", "out", "e", "w", "w", "w", "w", "path", "door",
-            "out", "path", "w", "w", "e", "e", "e", "n", "n", "n", "n", "s"});
-  const std::vector<std::string_view> titles{
-      "Inn Front", "Thornwick Inn]", "Thornwick Inn Room", "Thornwick Inn]", "Inn Front", "Village Outskirts",
-      "Cemetery", "Village Outskirts", "Inn Front", "Village Square", "Village - Blacksmith]", "Blacksmith Interior",
-      "Village - Blacksmith]", "Outside Alchemists", "Outside Abandoned House", "Outside Alchemists",
-      "Village - Blacksmith]", "Village Square", "Village Path East", "Village Path South", "Elder's Cottage Interior",
-      "Village Path South", "Village Path East", "Outside General Store", "Inside General Store",
-      "General Store Upstairs", "Inside General Store", "Outside General Store", "Village Path East",
-      "Eastern Woods Edge", "Inside Stables", "Eastern Woods Edge", "Eastern Trail Start", "Eastern Woods Edge",
-      "Village Path East", "Village Square", "Village Path West", "Outside Chapel", "Inside Chapel", "Outside Chapel",
-      "Village Path West", "Western Woods Edge", "Twisted Trail", "Western Woods Edge", "Village Path West",
-      "Village Square", "Inn Front", "Village Path North", "Woods Edge", "Deep Glade", "Woods Edge"};
+           {"n",      "door", "up", "d", "out",     "ne",  "e", "w",    "sw",  "s", "s", "door", "out",
+            "w",      "s",    "n",  "e", "n",       "e",   "s", "door", "out", "n", "n", "door", "stairs",
+            "stairs", "out",  "s",  "e", "stables", "out", "e", "w",    "w",   "w", "w", "path", "door",
+            "out",    "path", "w",  "w", "e",       "e",   "e", "n",    "n",   "n", "n", "s"});
+  const std::vector<std::string_view> titles{"Inn Front",
+                                             "Thornwick Inn]",
+                                             "Thornwick Inn Room",
+                                             "Thornwick Inn]",
+                                             "Inn Front",
+                                             "Village Outskirts",
+                                             "Cemetery",
+                                             "Village Outskirts",
+                                             "Inn Front",
+                                             "Village Square",
+                                             "Village - Blacksmith]",
+                                             "Blacksmith Interior",
+                                             "Village - Blacksmith]",
+                                             "Outside Alchemists",
+                                             "Outside Abandoned House",
+                                             "Outside Alchemists",
+                                             "Village - Blacksmith]",
+                                             "Village Square",
+                                             "Village Path East",
+                                             "Village Path South",
+                                             "Elder's Cottage Interior",
+                                             "Village Path South",
+                                             "Village Path East",
+                                             "Outside General Store",
+                                             "Inside General Store",
+                                             "General Store Upstairs",
+                                             "Inside General Store",
+                                             "Outside General Store",
+                                             "Village Path East",
+                                             "Eastern Woods Edge",
+                                             "Inside Stables",
+                                             "Eastern Woods Edge",
+                                             "Eastern Trail Start",
+                                             "Eastern Woods Edge",
+                                             "Village Path East",
+                                             "Village Square",
+                                             "Village Path West",
+                                             "Outside Chapel",
+                                             "Inside Chapel",
+                                             "Outside Chapel",
+                                             "Village Path West",
+                                             "Western Woods Edge",
+                                             "Twisted Trail",
+                                             "Western Woods Edge",
+                                             "Village Path West",
+                                             "Village Square",
+                                             "Inn Front",
+                                             "Village Path North",
+                                             "Woods Edge",
+                                             "Deep Glade",
+                                             "Woods Edge"};
   size_t at = 0;
   for (std::string_view title : titles) {
     const size_t found = text.find(title, at);
-    ASSERT_NE(found, std::string::npos) << "missing " << title << " after\n" << text.substr(at > 300 ? at - 300 : 0, 600);
+    ASSERT_NE(found, std::string::npos) << "missing " << title << " after\n"
+                                        << text.substr(at > 300 ? at - 300 : 0, 600);
     at = found + title.size();
   }
   EXPECT_FALSE(has(text, no_way));
@@ -88,9 +129,12 @@ TEST_F(ThornwickSession, ShopDoorsKeepTheirHours) {
     std::string_view closed;
   };
   constexpr std::string_view smith_closed = "The blacksmith appears closed for the night, try again in the morning.\n";
-  constexpr std::string_view elders_closed = "The Elders cottage appears closed for the night, try again in the morning.\n";
-  constexpr std::string_view store_closed = "The general store appears closed for the night, try again in the morning.\n";
-  constexpr std::string_view alchemist_closed = "The alchemists appears closed for the night, try again in the morning.\n";
+  constexpr std::string_view elders_closed =
+      "The Elders cottage appears closed for the night, try again in the morning.\n";
+  constexpr std::string_view store_closed =
+      "The general store appears closed for the night, try again in the morning.\n";
+  constexpr std::string_view alchemist_closed =
+      "The alchemists appears closed for the night, try again in the morning.\n";
   const Case cases[] = {
       {"outside blacksmith thornwick", "door", 9, "blacksmith interior", ""},
       {"outside blacksmith thornwick", "blacksmith", 9, "", smith_closed},
@@ -141,7 +185,8 @@ TEST_F(ThornwickSession, RefusedDoorsAndTheInnsWayOutGiveMinutesBack) {
 TEST_F(ThornwickSession, HidingEndsInTheInnButNotInItsGuestRoom) {
   world.hidden = 2;
   std::string text = walk("inn front", 12, {"door"});
-  EXPECT_TRUE(has(text, "You can't hide or sneak in here. You come out of hiding.\n[Thornwick Village - Thornwick Inn]"));
+  EXPECT_TRUE(
+      has(text, "You can't hide or sneak in here. You come out of hiding.\n[Thornwick Village - Thornwick Inn]"));
   EXPECT_EQ(world.hidden, 1);
   world.hidden = 2;
   text = walk("thornwick inn", 12, {"up"});
@@ -238,8 +283,9 @@ TEST_F(ThornwickSession, ClimbingWhileHiddenIsRefusedAlone) {
 
 TEST_F(ThornwickSession, TheDirecragIsBlockedButTheMoveIsCharged) {
   const std::string text = walk("direcrag", 12, {"ne"});
-  EXPECT_TRUE(has(text, "The air grows colder as you approach the direcrag, a sense of foreboding fills you.\n"
-                        "This way is blocked for now, maybe in a future expansion you will be able to travel this way.\n"));
+  EXPECT_TRUE(has(text,
+                  "The air grows colder as you approach the direcrag, a sense of foreboding fills you.\n"
+                  "This way is blocked for now, maybe in a future expansion you will be able to travel this way.\n"));
   EXPECT_FALSE(has(text, "Also here is"));
   EXPECT_FALSE(has(text, no_way));
   EXPECT_EQ(world.location, "direcrag");

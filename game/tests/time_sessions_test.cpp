@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/harness/game_test.h"
 #include "items/items_state.h"
+#include "tests/harness/game_test.h"
 #include "time/sky_lines.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
@@ -34,8 +34,9 @@ TEST_F(TimeSession, ANightInCampIsWaitedNotSleptAndEndsOnTheNextDay) {
   EXPECT_NE(t.find("Do you want to camp here for the next 8 hours?\nRespond with yes or no.\n"
                    "Do you want to camp here for the next 8 hours?\n"),
             std::string::npos);
-  EXPECT_NE(t.find("You find a nice area to place your camping gear and setup camp.\nPress any key to continue . . . \n"),
-            std::string::npos);
+  EXPECT_NE(
+      t.find("You find a nice area to place your camping gear and setup camp.\nPress any key to continue . . . \n"),
+      std::string::npos);
   EXPECT_NE(t.find("Today is a Solarday.\n[Your stamina is ok.]\n"), std::string::npos);
   EXPECT_EQ(game.waited_ms, 3 * 70000);
   EXPECT_EQ(calendar.day_of_month, 2);
@@ -96,7 +97,8 @@ TEST_F(TimeSession, SeventyEightHoursAwakeCollapsesAtTheHeadOfTheNextTurn) {
   calendar.clock_hours = 9;
   auto game = play({"vtrax7", "talk to guards", "end", "yes"});
   const std::string& t = game.transcript;
-  const std::size_t lines = t.find("You have collapsed and fallen asleep!\nAchievement Unlocked - Four Days of Doom!\n");
+  const std::size_t lines =
+      t.find("You have collapsed and fallen asleep!\nAchievement Unlocked - Four Days of Doom!\n");
   const std::size_t asleep = t.find("You have fallen asleep.\n");
   ASSERT_NE(lines, std::string::npos);
   ASSERT_NE(asleep, std::string::npos);
@@ -110,10 +112,11 @@ TEST_F(TimeSession, SeventyEightHoursAwakeCollapsesAtTheHeadOfTheNextTurn) {
 }
 
 TEST_F(TimeSession, TheThornwickInnOffersItsRoomAndTheBedNeedsAPayment) {
-  auto game = play({"vtrax7", "n", "inn", "sleep", "rent a room", "yes", "rent a room", "no", "up", "sleep", "end",
-                    "yes"});
+  auto game =
+      play({"vtrax7", "n", "inn", "sleep", "rent a room", "yes", "rent a room", "no", "up", "sleep", "end", "yes"});
   const std::string& t = game.transcript;
-  const std::string refusal = "Pay an innkeeper and be in a bedroom before you try to sleep.\nOr sleep in your own house.\n";
+  const std::string refusal =
+      "Pay an innkeeper and be in a bedroom before you try to sleep.\nOr sleep in your own house.\n";
   const std::string offer =
       "The innkeeper responds: Sure you can rent a room, we only have the one available, \n"
       "it will be 50 satoshi for the night. Would you like it?\n"

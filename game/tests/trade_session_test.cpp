@@ -45,8 +45,8 @@ class TradeSession : public harness::GameTest {
 
 TEST_F(TradeSession, ABasicCaravanCarriesThornwickHerbsToTenate) {
   std::string t = turns("eastern woods edge", "thornwick village",
-                        {"stables", "buy caravan", "1", "yes", "rent stable", "caravan", "yes", "read stable map", "outside",
-                         "west", "north", "door", "available contracts", "1", "?contracts", "1", "back"});
+                        {"stables", "buy caravan", "1", "yes", "rent stable", "caravan", "yes", "read stable map",
+                         "outside", "west", "north", "door", "available contracts", "1", "?contracts", "1", "back"});
   EXPECT_THAT(t, HasSubstr("The available caravans to buy are as follows;\n1. Basic caravan.\n"));
   EXPECT_THAT(t, HasSubstr("This caravan will cost you 1000 satoshi. Would you like it?\n"));
   EXPECT_THAT(t, HasSubstr("The stablehand shakes your hand: Congrats on your new caravan!\n"
@@ -57,13 +57,16 @@ TEST_F(TradeSession, ABasicCaravanCarriesThornwickHerbsToTenate) {
                            "The stablehand leads your horses and caravan away.\n"));
   EXPECT_THAT(t, HasSubstr("|| Your caravan location is  |   at thornwick stables"));
   EXPECT_THAT(t, HasSubstr("Contract accepted: Transport 5 barrels of thornwick herbs to Tenate within 5 days.\n"));
-  EXPECT_THAT(t, HasSubstr("||   Thornwick Contract     | 5 barrels of thornwick herbs     |  Tenate         |  5          ||\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr("||   Thornwick Contract     | 5 barrels of thornwick herbs     |  Tenate         |  5          ||\n"));
   EXPECT_EQ(world.location, "inside general store thornwick");
   EXPECT_EQ(player.satoshi, 720u);
 
   trader_caravans[0].location = "at tenate stables";
   player.skill_trading = 0;
-  t = turns("town of tenate - traders guild office", "town of tenate - inside traders guild", {"complete contract", "1"});
+  t = turns("town of tenate - traders guild office", "town of tenate - inside traders guild",
+            {"complete contract", "1"});
   EXPECT_THAT(t, HasSubstr("Thank you, 5 barrels of thornwick herbs from Thornwick Village.\n"
                            "Just sign here and the contract is complete.\n"));
   EXPECT_THAT(t, HasSubstr("The office clerk smiles and hands you "));

@@ -14,10 +14,10 @@
 #include "tests/harness/road_session.h"
 #include "tests/harness/text_checks.h"
 #include "trade/field_grants.h"
-#include "world/trade_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST_F(VillagesSession, EsuKeepsItsHoursItsGuardsAndItsMausoleum) {
   stand_at("thornwick caravan route - esu west gate", 8);
   std::string text = play_turns({"gate", "blacksmiths"});
   EXPECT_TRUE(has(text, "[Esu Trading Post - Western Wall]\n")) << text;
-  EXPECT_TRUE(has(text, "The door is shut, the place must be closed for the night.\nYou can't move in that direction.\n"));
+  EXPECT_TRUE(
+      has(text, "The door is shut, the place must be closed for the night.\nYou can't move in that direction.\n"));
   EXPECT_EQ(world.location, "esu trading post - western wall");
 
   world.hidden = 2;

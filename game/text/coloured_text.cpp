@@ -61,7 +61,9 @@ ColouredText concat_coloured(const ColouredText& a, const ColouredText& b) {
 
 ColouredText operator+(const ColouredText& a, const ColouredText& b) { return concat_coloured(a, b); }
 
-std::ostream& print_segment(std::ostream& os, const ColouredSegment<std::string>& s) { return print_plain_segment(os, s); }
+std::ostream& print_segment(std::ostream& os, const ColouredSegment<std::string>& s) {
+  return print_plain_segment(os, s);
+}
 std::ostream& print_int_segment(std::ostream& os, const ColouredSegment<int>& s) { return print_plain_segment(os, s); }
 std::ostream& print_u64_segment(std::ostream& os, const ColouredSegment<std::uint64_t>& s) {
   return print_plain_segment(os, s);

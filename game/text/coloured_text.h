@@ -70,13 +70,23 @@ void print(const Pieces&... pieces) {
 }
 
 // The dye builders: one segment in a fixed colour.
-#define BRV_DYE_ONE(name, code)                                                                              \
-  inline ColouredText dye_##name(std::string_view text) { return ColouredText(std::string(text), colour_code_to_attribute(code)); } \
-  inline ColouredText dye_##name##_string(const std::string& text) { return ColouredText(text, colour_code_to_attribute(code)); } \
-  inline ColouredInt dye_##name##_int(int value) { return ColouredInt(value, colour_code_to_attribute(code)); }                    \
-  inline ColouredU64 dye_##name##_u64(std::uint64_t value) { return ColouredU64(value, colour_code_to_attribute(code)); }         \
-  inline ColouredI64 dye_##name##_i64(std::int64_t value) { return ColouredI64(value, colour_code_to_attribute(code)); }          \
-  inline ColouredNested dye_##name##_nested(const ColouredText& inner) { return ColouredNested(inner, colour_code_to_attribute(code)); }
+#define BRV_DYE_ONE(name, code) \
+  inline ColouredText dye_##name(std::string_view text) { \
+    return ColouredText(std::string(text), colour_code_to_attribute(code)); \
+  } \
+  inline ColouredText dye_##name##_string(const std::string& text) { \
+    return ColouredText(text, colour_code_to_attribute(code)); \
+  } \
+  inline ColouredInt dye_##name##_int(int value) { return ColouredInt(value, colour_code_to_attribute(code)); } \
+  inline ColouredU64 dye_##name##_u64(std::uint64_t value) { \
+    return ColouredU64(value, colour_code_to_attribute(code)); \
+  } \
+  inline ColouredI64 dye_##name##_i64(std::int64_t value) { \
+    return ColouredI64(value, colour_code_to_attribute(code)); \
+  } \
+  inline ColouredNested dye_##name##_nested(const ColouredText& inner) { \
+    return ColouredNested(inner, colour_code_to_attribute(code)); \
+  }
 
 BRV_DYE_ONE(blue, "b")
 BRV_DYE_ONE(green, "g")
@@ -94,8 +104,10 @@ BRV_DYE_ONE(light_yellow, "ly")
 BRV_DYE_ONE(bright_white, "bw")
 #undef BRV_DYE_ONE
 
-#define BRV_DYE_PAIR(name, fg, bg)                                                                                    \
-  inline ColouredText dye_##name(std::string_view text) { return ColouredText(std::string(text), colour_pair_to_attribute(fg, bg)); } \
+#define BRV_DYE_PAIR(name, fg, bg) \
+  inline ColouredText dye_##name(std::string_view text) { \
+    return ColouredText(std::string(text), colour_pair_to_attribute(fg, bg)); \
+  } \
   inline ColouredInt dye_##name##_int(int value) { return ColouredInt(value, colour_pair_to_attribute(fg, bg)); }
 
 BRV_DYE_PAIR(red_on_blue, "r", "b")

@@ -14,8 +14,8 @@ class ColouredTextTest : public harness::GameTest {};
 
 TEST_F(ColouredTextTest, SegmentsPrintInTheirColourAndEndAtSeven) {
   print("You see a ", dye_light_blue("caravan sign"), " here. Maybe you can read it.\n");
-  EXPECT_EQ(console.runs(), (std::vector<Segment>{{"You see a ", 7}, {"caravan sign", 9},
-                                                  {" here. Maybe you can read it.\n", 7}}));
+  EXPECT_EQ(console.runs(),
+            (std::vector<Segment>{{"You see a ", 7}, {"caravan sign", 9}, {" here. Maybe you can read it.\n", 7}}));
   EXPECT_EQ(current_attribute(), 7);
 }
 

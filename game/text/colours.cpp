@@ -15,11 +15,11 @@ struct ColourCode {
 
 // Long names and short codes, normalised (lower case, blanks between words).
 constexpr std::array<ColourCode, 32> colour_codes{{
-    {"black", 0},        {"k", 0},  {"blue", 1},          {"b", 1},  {"green", 2},        {"g", 2},
-    {"aqua", 3},         {"a", 3},  {"red", 4},           {"r", 4},  {"purple", 5},       {"p", 5},
-    {"yellow", 6},       {"y", 6},  {"white", 7},         {"w", 7},  {"grey", 8},         {"e", 8},
-    {"light blue", 9},   {"lb", 9}, {"light green", 10},  {"lg", 10}, {"light aqua", 11},  {"la", 11},
-    {"light red", 12},   {"lr", 12}, {"light purple", 13}, {"lp", 13}, {"light yellow", 14}, {"ly", 14},
+    {"black", 0},         {"k", 0},   {"blue", 1},          {"b", 1},   {"green", 2},         {"g", 2},
+    {"aqua", 3},          {"a", 3},   {"red", 4},           {"r", 4},   {"purple", 5},        {"p", 5},
+    {"yellow", 6},        {"y", 6},   {"white", 7},         {"w", 7},   {"grey", 8},          {"e", 8},
+    {"light blue", 9},    {"lb", 9},  {"light green", 10},  {"lg", 10}, {"light aqua", 11},   {"la", 11},
+    {"light red", 12},    {"lr", 12}, {"light purple", 13}, {"lp", 13}, {"light yellow", 14}, {"ly", 14},
     {"bright white", 15}, {"bw", 15},
 }};
 

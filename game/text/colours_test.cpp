@@ -13,9 +13,22 @@ struct Lookup {
 
 TEST(Colours, NamesAndCodes) {
   const Lookup cases[] = {
-      {"bw", 15}, {"e", 8}, {"g", 2}, {"w", 7}, {"k", 0}, {"LB", 9}, {"Light Blue", 9},
-      {"light_blue", 9}, {"light-blue", 9}, {"BRIGHT_WHITE", 15}, {"Bright-White", 15},
-      {"brightwhite", -256}, {"bright  white", -256}, {" lb", -256}, {"", -256}, {"gray", -256},
+      {"bw", 15},
+      {"e", 8},
+      {"g", 2},
+      {"w", 7},
+      {"k", 0},
+      {"LB", 9},
+      {"Light Blue", 9},
+      {"light_blue", 9},
+      {"light-blue", 9},
+      {"BRIGHT_WHITE", 15},
+      {"Bright-White", 15},
+      {"brightwhite", -256},
+      {"bright  white", -256},
+      {" lb", -256},
+      {"", -256},
+      {"gray", -256},
   };
   for (const auto& c : cases) EXPECT_EQ(colour_code_to_attribute(c.name), c.attribute) << c.name;
 }

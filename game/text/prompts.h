@@ -4,8 +4,8 @@
 #include <functional>
 
 struct TextState {
-  int modes = 3;           // 2: blank line before the prompt; 3: the prompt alone; else no prompt
-  int injected_enter = 1;  // 2 while an Enter from wake_input has not been swallowed
+  int modes = 3;               // 2: blank line before the prompt; 3: the prompt alone; else no prompt
+  int injected_enter = 1;      // 2 while an Enter from wake_input has not been swallowed
   int injected_enter_alt = 1;  // a second such flag the save keeps; nothing sets it to 2
 };
 extern TextState text_state;

@@ -24,7 +24,8 @@ TEST_F(Prompts, PromptStyles) {
 
 TEST_F(Prompts, YesNoHint) {
   ask_yes_or_no();
-  EXPECT_EQ(console.runs(), (std::vector<Segment>{{"Respond with ", 8}, {"yes", 6}, {" or ", 8}, {"no", 6}, {".\n", 8}}));
+  EXPECT_EQ(console.runs(),
+            (std::vector<Segment>{{"Respond with ", 8}, {"yes", 6}, {" or ", 8}, {"no", 6}, {".\n", 8}}));
 }
 
 TEST_F(Prompts, PausesAreRecordedNotSlept) {

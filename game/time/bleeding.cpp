@@ -5,14 +5,14 @@
 #include <span>
 #include <string_view>
 
-#include "world/guild_state.h"
 #include "character/training.h"
+#include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "time/time_state.h"
-#include "platform/dice.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/people.h"
@@ -119,7 +119,8 @@ void bleeding_after_move() {
     time_state.moved_this_turn = 1;
   }
   if (world.zone == "space station 1st floor")
-    print(dye_grey("Type "), dye_yellow("tend wounds"), dye_grey(" to recover some health and maybe stop the bleeding.\n"));
+    print(dye_grey("Type "), dye_yellow("tend wounds"),
+          dye_grey(" to recover some health and maybe stop the bleeding.\n"));
   world.bleeding_level = 7;
   if (player.health <= 0) player.health = 0;
 }

@@ -1,11 +1,11 @@
 // Bleeding by the health fraction, its ticks, and tending with First Aid, bandages and Sacri's blessing.
 #include "time/bleeding.h"
 
-#include "world/guild_state.h"
 #include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"

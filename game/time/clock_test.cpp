@@ -103,8 +103,9 @@ TEST_F(ClockTest, BirthdayRaisesOneAttributeForTheDayOnly) {
   set_clock(5, 3, 8, 0, 0);
   rolls({4});
   advance_clock();
-  EXPECT_NE(screen().find("Congratulations it is your birthday today!\nThe wisdom of the gods shines upon you today.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      screen().find("Congratulations it is your birthday today!\nThe wisdom of the gods shines upon you today.\n"),
+      std::string::npos);
   EXPECT_EQ(player.wisdom, 15);
   EXPECT_EQ(character.age, 31);
   advance_clock();

@@ -7,15 +7,15 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/clock.h"
 #include "time/rest.h"
 #include "time/sleep_lines.h"
 #include "time/sleepiness.h"
 #include "time/time_state.h"
+#include "world/calendar.h"
+#include "world/clock.h"
+#include "world/player.h"
 #include "world/skill_table.h"
 #include "world/trade_state.h"
-#include "world/calendar.h"
-#include "world/player.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void collapse_from_exhaustion() {
   if (player.class_name == "Mage") mana += 10;
   player.mana = std::min(mana, player.mana_max);
   tick_cooldowns(5);
-  if (player.drunk_counter > 0) print(dye_grey("Your head feels slightly clearer, though exhaustion dulls your senses.\n"));
+  if (player.drunk_counter > 0)
+    print(dye_grey("Your head feels slightly clearer, though exhaustion dulls your senses.\n"));
   sober_up();
   sleep_eight_hours();
   print(dye_grey("Today is a "), dye_grey_string(calendar.weekday_name), dye_grey(".\n"));

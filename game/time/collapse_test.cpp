@@ -27,11 +27,12 @@ TEST_F(CollapseTest, ForcedSleepRestoresLittleAndMovesTheClock) {
   rolls({0, 0, 0, 0, 3});
   collapse_from_exhaustion();
   const std::string text = screen();
-  EXPECT_EQ(text.rfind("Your legs give out, and you collapse onto the cold ground, vision blurring from sheer exhaustion.\n"
-                       "You have fallen asleep.\n"
-                       "You twitch faintly, your body trying to find relief on the unforgiving ground.\n",
-                       0),
-            0u);
+  EXPECT_EQ(
+      text.rfind("Your legs give out, and you collapse onto the cold ground, vision blurring from sheer exhaustion.\n"
+                 "You have fallen asleep.\n"
+                 "You twitch faintly, your body trying to find relief on the unforgiving ground.\n",
+                 0),
+      0u);
   EXPECT_NE(text.find("Your head feels slightly clearer, though exhaustion dulls your senses.\n"
                       "Your head feels cleared of any alchohol you drank.\n"),
             std::string::npos);

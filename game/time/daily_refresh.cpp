@@ -8,7 +8,6 @@
 #include "character/appearance.h"
 #include "character/soul_powers.h"
 #include "character/sword_dances.h"
-#include "world/guild_state.h"
 #include "crime/crime.h"
 #include "farming/farming.h"
 #include "items/items.h"
@@ -17,17 +16,19 @@
 #include "magic/religion.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "world/trade_state.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
 void regrow_forage_areas() {
   for (ForageAreaRecord& area : forage_areas) {
-    if (area.forage_left < area.forage_max) area.forage_left += area.forage_area_name == "town of orlan - castle" ? 1 : 2;
+    if (area.forage_left < area.forage_max)
+      area.forage_left += area.forage_area_name == "town of orlan - castle" ? 1 : 2;
     if (area.forage_left > area.forage_max) area.forage_left = area.forage_max;
   }
 }
@@ -66,14 +67,14 @@ struct RecoveryEntry {
 };
 
 constexpr std::array<RecoveryEntry, 39> recovery_list{{
-    {"tenate1", true},        {"orlan1", true},  {"dengin1", true}, {"esora1", true},  {"alysi1", true},
-    {"esu1", true},           {"thorn1", true},  {"dengin2", true}, {"tenate7 extra", false},
-    {"tenate4", false},       {"yarom4", false}, {"esora4", false}, {"alysi5", false}, {"thorn2", true},
-    {"tenate2", true},        {"orlan3", true},  {"alysi3", true},  {"esu3", true},    {"thorn3", true},
-    {"tenate3", true},        {"orlan4", true},  {"yarom3", true},  {"esora3", true},  {"alysi4", true},
-    {"tenate5", true},        {"thorn5", true},  {"orlan5", true},  {"yarom5", true},  {"dengin5", true},
-    {"thorn6", true},         {"tenate6", true}, {"orlan6", true},  {"yarom6", true},  {"dengin6", true},
-    {"esu7", true},           {"tenate7", true}, {"yarom7", true},  {"esora7", true},  {"alysi7", true},
+    {"tenate1", true}, {"orlan1", true},  {"dengin1", true}, {"esora1", true},         {"alysi1", true},
+    {"esu1", true},    {"thorn1", true},  {"dengin2", true}, {"tenate7 extra", false}, {"tenate4", false},
+    {"yarom4", false}, {"esora4", false}, {"alysi5", false}, {"thorn2", true},         {"tenate2", true},
+    {"orlan3", true},  {"alysi3", true},  {"esu3", true},    {"thorn3", true},         {"tenate3", true},
+    {"orlan4", true},  {"yarom3", true},  {"esora3", true},  {"alysi4", true},         {"tenate5", true},
+    {"thorn5", true},  {"orlan5", true},  {"yarom5", true},  {"dengin5", true},        {"thorn6", true},
+    {"tenate6", true}, {"orlan6", true},  {"yarom6", true},  {"dengin6", true},        {"esu7", true},
+    {"tenate7", true}, {"yarom7", true},  {"esora7", true},  {"alysi7", true},
 }};
 
 // At most one market factor moves a day: the first entry that is not at rest.
@@ -88,9 +89,16 @@ void recover_market() {
   }
 }
 
-constexpr std::array<std::string_view, 10> respawn_stables{
-    "", "", "at thornwick stables", "at esu stables", "at tenate stables", "at orlan stables",
-    "at yarom stables", "at dengin stables", "at esora stables", "at alysi stables"};
+constexpr std::array<std::string_view, 10> respawn_stables{"",
+                                                           "",
+                                                           "at thornwick stables",
+                                                           "at esu stables",
+                                                           "at tenate stables",
+                                                           "at orlan stables",
+                                                           "at yarom stables",
+                                                           "at dengin stables",
+                                                           "at esora stables",
+                                                           "at alysi stables"};
 
 struct StableFees {
   std::array<int, 3> daily, cap, return_fee;
@@ -102,7 +110,8 @@ constexpr StableFees caravan_fees{{40, 50, 60}, {600, 750, 900}, {250, 300, 350}
 
 // One pass over a kind of mount: the away check of all three, then their fees. `vigour` is stamina or condition.
 template <class Record>
-void stable_pass(std::array<Record, 3>& records, const StableFees& fees, int Record::*vigour, int Record::*with_player) {
+void stable_pass(std::array<Record, 3>& records, const StableFees& fees, int Record::*vigour,
+                 int Record::*with_player) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     Record& r = records[i];
     if (r.owned != 2 || r.stabled == 2) continue;
@@ -152,17 +161,39 @@ struct CalmingKind {
 };
 
 constexpr std::array<CalmingKind, 33> calming_kinds{{
-    {"elderly male villager", 7, 1},  {"elderly female villager", 7, 1}, {"spotty farmer", 6, 1},
-    {"tired farmer", 6, 1},           {"happy farmer", 6, 1},            {"teenage boy", 5, 5},
-    {"young man", 5, 5},              {"young woman", 5, 5},             {"spotty teenage boy", 5, 1},
-    {"long haired teenage boy", 5, 1}, {"teenage girl", 5, 1},           {"handsome young man", 5, 1},
-    {"ugly young man", 5, 1},         {"beautiful young woman", 5, 1},   {"plain young woman", 5, 1},
-    {"baker", 5, 1},                  {"blacksmith apprentice", 5, 1},   {"excited merchant", 4, 1},
-    {"old merchant", 4, 1},           {"young merchant", 4, 1},          {"tall fisherman", 4, 1},
-    {"small fisherman", 4, 1},        {"bard", 4, 1},                    {"old beggar", 4, 1},
-    {"one legged beggar", 4, 1},      {"one armed beggar", 4, 1},        {"elderly priest", 4, 1},
-    {"young priest", 4, 1},           {"nobleman", 4, 1},                {"noblewoman", 4, 1},
-    {"town guard", 3, 1},             {"night watchman", 3, 1},          {"castle guard", 2, 1},
+    {"elderly male villager", 7, 1},
+    {"elderly female villager", 7, 1},
+    {"spotty farmer", 6, 1},
+    {"tired farmer", 6, 1},
+    {"happy farmer", 6, 1},
+    {"teenage boy", 5, 5},
+    {"young man", 5, 5},
+    {"young woman", 5, 5},
+    {"spotty teenage boy", 5, 1},
+    {"long haired teenage boy", 5, 1},
+    {"teenage girl", 5, 1},
+    {"handsome young man", 5, 1},
+    {"ugly young man", 5, 1},
+    {"beautiful young woman", 5, 1},
+    {"plain young woman", 5, 1},
+    {"baker", 5, 1},
+    {"blacksmith apprentice", 5, 1},
+    {"excited merchant", 4, 1},
+    {"old merchant", 4, 1},
+    {"young merchant", 4, 1},
+    {"tall fisherman", 4, 1},
+    {"small fisherman", 4, 1},
+    {"bard", 4, 1},
+    {"old beggar", 4, 1},
+    {"one legged beggar", 4, 1},
+    {"one armed beggar", 4, 1},
+    {"elderly priest", 4, 1},
+    {"young priest", 4, 1},
+    {"nobleman", 4, 1},
+    {"noblewoman", 4, 1},
+    {"town guard", 3, 1},
+    {"night watchman", 3, 1},
+    {"castle guard", 2, 1},
 }};
 
 const CalmingKind* calming_of(const std::string& kind) {

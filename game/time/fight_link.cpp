@@ -1,7 +1,7 @@
 // Passes the clock and the stamina phrase into the fight loop: the round's carry and the balance line's end.
 #include "combat/fight_links.h"
-#include "world/clock.h"
 #include "time/rest.h"
+#include "world/clock.h"
 
 namespace {
 const FightLinkSetter set([] {

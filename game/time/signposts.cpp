@@ -16,8 +16,8 @@ void mining_consortium_notice() {
   print(dye_light_yellow("Mining Consortium Notice:\n"));
   print("Hunters needed for dangerous beast extermination.\n");
   print("For every 20 slimes or 5 cave trolls you will be rewarded.\n");
-  print(dye_grey("Type "), dye_yellow("complete slimes quest"), dye_grey(" or "), dye_yellow("complete cave troll quest"),
-        dye_grey(" to receive rewards.\n"));
+  print(dye_grey("Type "), dye_yellow("complete slimes quest"), dye_grey(" or "),
+        dye_yellow("complete cave troll quest"), dye_grey(" to receive rewards.\n"));
   print(dye_grey("You have killed "), time_state.slime_contract_kills - 1, dye_grey(" out of 20 slimes and "),
         time_state.cave_troll_contract_kills - 1, dye_grey(" out of 5 cave trolls.\n"));
 }

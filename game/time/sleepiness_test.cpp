@@ -4,9 +4,9 @@
 #include "character/character_state.h"
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "world/clock.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/player.h"
 #include "world/reset.h"
 

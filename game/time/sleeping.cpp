@@ -11,18 +11,18 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/answer_line.h"
-#include "world/clock.h"
 #include "time/rest.h"
 #include "time/sleep_lines.h"
 #include "time/sleepiness.h"
 #include "time/time_state.h"
-#include "world/skill_table.h"
-#include "world/trade_state.h"
+#include "world/answer_line.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/player.h"
+#include "world/skill_table.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -43,19 +43,19 @@ struct SleepKind {
 constexpr std::string_view drank_yesterday = "Your head feels cleared of any alchohol you drank yesterday.\n";
 constexpr std::string_view drank_yesterday_outdoors = "Your head feels cleared of any alcohol you drank yesterday.\n";
 
-constexpr SleepKind station_kind{SleepScene::station, 60, 0.55, 0.2, 0.3, 24, 55, 3, 0, drank_yesterday,
+constexpr SleepKind station_kind{SleepScene::station,       60, 0.55, 0.2, 0.3, 24, 55, 3, 0, drank_yesterday,
                                  Afterwards::stabled_horses};
-constexpr SleepKind house_kind{SleepScene::house, 60, 0.7, 0.4, 0.5, 25, 80, 4, 0, drank_yesterday,
+constexpr SleepKind house_kind{SleepScene::house,         60, 0.7, 0.4, 0.5, 25, 80, 4, 0, drank_yesterday,
                                Afterwards::stabled_horses};
-constexpr SleepKind cheap_inn_kind{SleepScene::cheap_inn, 60, 0.65, 0.3, 0.4, 15, 70, 3, 0, drank_yesterday,
-                                   Afterwards::stabled_horses_room_used};
-constexpr SleepKind good_inn_kind{SleepScene::good_inn, 60, 0.75, 0.45, 0.55, 35, 85, 4, 0, drank_yesterday,
-                                  Afterwards::stabled_horses_room_used};
-constexpr SleepKind fine_inn_kind{SleepScene::fine_inn, 60, 0.85, 0.55, 0.65, 50, 100, 5, 0, drank_yesterday,
-                                  Afterwards::stabled_horses_room_used};
-constexpr SleepKind dormitory_kind{SleepScene::dormitory, 70, 0.5, 0.2, 0.25, 10, 50, 3, 40,
-                                   drank_yesterday_outdoors, Afterwards::horses_rested};
-constexpr SleepKind camp_kind{SleepScene::camp, 70, 0.5, 0.2, 0.25, 10, 50, 3, 40, drank_yesterday_outdoors,
+constexpr SleepKind cheap_inn_kind{
+    SleepScene::cheap_inn, 60, 0.65, 0.3, 0.4, 15, 70, 3, 0, drank_yesterday, Afterwards::stabled_horses_room_used};
+constexpr SleepKind good_inn_kind{
+    SleepScene::good_inn, 60, 0.75, 0.45, 0.55, 35, 85, 4, 0, drank_yesterday, Afterwards::stabled_horses_room_used};
+constexpr SleepKind fine_inn_kind{
+    SleepScene::fine_inn, 60, 0.85, 0.55, 0.65, 50, 100, 5, 0, drank_yesterday, Afterwards::stabled_horses_room_used};
+constexpr SleepKind dormitory_kind{
+    SleepScene::dormitory, 70, 0.5, 0.2, 0.25, 10, 50, 3, 40, drank_yesterday_outdoors, Afterwards::horses_rested};
+constexpr SleepKind camp_kind{SleepScene::camp,         70, 0.5, 0.2, 0.25, 10, 50, 3, 40, drank_yesterday_outdoors,
                               Afterwards::horses_rested};
 
 bool refused_for_bleeding(std::string_view line) {
@@ -106,16 +106,12 @@ void run_sleep(const SleepKind& kind) {
   time_state.stamina_line_standalone = 2;
   stamina_status();
   switch (kind.afterwards) {
-    case Afterwards::stabled_horses:
-      refresh_stabled_horses();
-      break;
+    case Afterwards::stabled_horses: refresh_stabled_horses(); break;
     case Afterwards::stabled_horses_room_used:
       refresh_stabled_horses();
       time_state.paid_room = 1;
       break;
-    case Afterwards::horses_rested:
-      rest_horses_by(100);
-      break;
+    case Afterwards::horses_rested: rest_horses_by(100); break;
   }
 }
 
@@ -202,8 +198,9 @@ void print_offer(const Lobby& lobby) {
   } else {
     print_maybe_aqua(lobby.offer, lobby.offer_aqua);
   }
-  print(dye_grey("Sleeping will take 3 minutes real time, we suggest a nice stretch break, or grab a cuppa tea or "
-                 "coffee.\n"));
+  print(
+      dye_grey("Sleeping will take 3 minutes real time, we suggest a nice stretch break, or grab a cuppa tea or "
+               "coffee.\n"));
   print(dye_grey("respond with either "));
   if (lobby.offer_count == 1) {
     print(dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"));
@@ -238,11 +235,13 @@ struct Quarters {
 
 constexpr std::array<Quarters, 7> quarters{{
     {"town of orlan - traders guild lounge", "Trader", "You can't sleep here, it's a lounge for traders only.\n"},
-    {"town of orlan - rogues guild common room", "Rogue", "You can't sleep here, it's a common room for rogues only.\n"},
+    {"town of orlan - rogues guild common room", "Rogue",
+     "You can't sleep here, it's a common room for rogues only.\n"},
     {"town of orlan - fighters guild bunks", "Fighter", "You can't sleep here, it's a bunk for fighters only.\n"},
     {"town of orlan - church priest quarters", "Cleric", "You can't sleep here, it's a quarters for clerics only.\n"},
     {"town of tenate - rogues guild main hall", "Rogue", "You can't sleep here, it's a common room for rogues only.\n"},
-    {"town of tenate - fighters guild barracks", "Fighter", "You can't sleep here, it's a barracks for fighters only.\n"},
+    {"town of tenate - fighters guild barracks", "Fighter",
+     "You can't sleep here, it's a barracks for fighters only.\n"},
     {"town of tenate - mages guild dormitories", "Mage", "You can't sleep here, it's a dormitory for mages only.\n"},
 }};
 

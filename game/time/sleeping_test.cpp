@@ -2,11 +2,11 @@
 #include "time/sleeping.h"
 
 #include "items/items_state.h"
-#include "tests/harness/game_test.h"
 #include "locations/locations.h"
-#include "world/clock.h"
+#include "tests/harness/game_test.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/people.h"
@@ -36,13 +36,14 @@ TEST_F(SleepTest, ANightOnTheStationWaitsThreeMinutesAndMovesTheClockEightHours)
   player.wis_bonus = 2;
   rolls({0, 1, 2, 0});
   sleep_on_station();
-  EXPECT_EQ(screen(),
-            "You curl up on the cold metal floor of the space station, Mohrt's watchful eyes scanning the shadows.\n"
-            "You roll onto your side, the faint vibration of the deck buzzing through your bones.\n"
-            "You dream of Mohrt speaking in a language of clicks and whistles you almost understand.\n"
-            "You wake from a dream of drifting hulks, the cold station floor aching your joints as Mohrt nods silently.\n"
-            "Today is a Solarday.\n"
-            "[Your stamina is ok.]\n");
+  EXPECT_EQ(
+      screen(),
+      "You curl up on the cold metal floor of the space station, Mohrt's watchful eyes scanning the shadows.\n"
+      "You roll onto your side, the faint vibration of the deck buzzing through your bones.\n"
+      "You dream of Mohrt speaking in a language of clicks and whistles you almost understand.\n"
+      "You wake from a dream of drifting hulks, the cold station floor aching your joints as Mohrt nods silently.\n"
+      "Today is a Solarday.\n"
+      "[Your stamina is ok.]\n");
   EXPECT_EQ(waited_ms(), 180000);
   EXPECT_EQ(calendar.clock_hours, 30);
   EXPECT_EQ(calendar.awake_for, 0);

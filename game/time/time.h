@@ -2,7 +2,6 @@
 #pragma once
 
 #include "time/bleeding.h"
-#include "world/clock.h"
 #include "time/collapse.h"
 #include "time/daily_refresh.h"
 #include "time/rest.h"
@@ -13,3 +12,4 @@
 #include "time/upkeep.h"
 #include "time/waiting.h"
 #include "time/weather.h"
+#include "world/clock.h"

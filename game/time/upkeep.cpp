@@ -4,11 +4,11 @@
 #include <array>
 
 #include "character/soul_powers.h"
-#include "world/guild_state.h"
 #include "locations/locations_state.h"
 #include "magic/religion.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 

@@ -3,12 +3,12 @@
 
 #include "character/soul_powers.h"
 #include "locations/locations_state.h"
-#include "world/guild_state.h"
 #include "magic/religion.h"
 #include "tests/harness/game_test.h"
-#include "world/clock.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
 #include "world/skill_table.h"
@@ -92,7 +92,8 @@ TEST_F(UpkeepTest, TheMausoleumDoorClosesAtTheSecondHourAfterOpening) {
   advance_clock();
   EXPECT_EQ(calendar.clock_hours, 12);
   EXPECT_EQ(locations_state.mausoleum_door_open, 1);
-  EXPECT_NE(screen().find("\nThe mausoleum door creaks closed and you hear an low click from it.\n"), std::string::npos);
+  EXPECT_NE(screen().find("\nThe mausoleum door creaks closed and you hear an low click from it.\n"),
+            std::string::npos);
   EXPECT_EQ(locations_state.mausoleum_close_countdown, 2);
 }
 

@@ -6,10 +6,10 @@
 
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/answer_line.h"
-#include "world/clock.h"
 #include "time/upkeep.h"
+#include "world/answer_line.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 
 namespace {
@@ -66,6 +66,7 @@ void wait_command() {
   print("You make yourself comfortable and wait.\n");
   for (const HourBlock& block : hour_blocks)
     if (hours > block.runs_above) wait_one_block(block);
-  print(dye_grey("After waiting for "), dye_grey_int(hours), dye_grey(" hours, you feel ready to continue your adventure.\n"));
+  print(dye_grey("After waiting for "), dye_grey_int(hours),
+        dye_grey(" hours, you feel ready to continue your adventure.\n"));
   advance_clock();
 }

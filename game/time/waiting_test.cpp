@@ -82,7 +82,8 @@ TEST_F(WaitTest, TheMausoleumStepsRunForAtMostThreeHours) {
   type("8");
   wait_command();
   EXPECT_EQ(locations_state.mausoleum_door_open, 1);
-  EXPECT_NE(screen().find("\nThe mausoleum door creaks closed and you hear an low click from it.\n"), std::string::npos);
+  EXPECT_NE(screen().find("\nThe mausoleum door creaks closed and you hear an low click from it.\n"),
+            std::string::npos);
 }
 
 TEST_F(WaitTest, TheQuestionEndsCleanlyOnEndOfInput) {

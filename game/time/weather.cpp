@@ -57,7 +57,8 @@ void run_weather_of_day(const std::array<WeatherOp, weather_count>& ops) {
     time_state.daily_refresh = 2;
     return;
   }
-  if (time_state.day_msg >= 0 && time_state.day_msg < weather_count) ops[static_cast<std::size_t>(time_state.day_msg)]();
+  if (time_state.day_msg >= 0 && time_state.day_msg < weather_count)
+    ops[static_cast<std::size_t>(time_state.day_msg)]();
 }
 
 }  // namespace

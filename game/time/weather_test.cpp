@@ -10,21 +10,40 @@
 
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
-#include "world/clock.h"
 #include "time/sky_lines.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
+#include "world/clock.h"
 #include "world/globals.h"
 #include "world/listing_state.h"
 #include "world/reset.h"
 
 namespace {
 
-constexpr std::string_view openings[24] = {
-    "Midnight",      "The night",   "A ",          "The darkest hour", "Pre-dawn",       "",
-    "Dawn",          "",            "The sky",     "Late morning",     "The sun",        "Near noon,",
-    "At noon,",      "Early afternoon", "The afternoon", "Late afternoon", "The sun",    "Dusk",
-    "Twilight",      "Early evening", "The night", "A ",               "Late night",     "The sky"};
+constexpr std::string_view openings[24] = {"Midnight",
+                                           "The night",
+                                           "A ",
+                                           "The darkest hour",
+                                           "Pre-dawn",
+                                           "",
+                                           "Dawn",
+                                           "",
+                                           "The sky",
+                                           "Late morning",
+                                           "The sun",
+                                           "Near noon,",
+                                           "At noon,",
+                                           "Early afternoon",
+                                           "The afternoon",
+                                           "Late afternoon",
+                                           "The sun",
+                                           "Dusk",
+                                           "Twilight",
+                                           "Early evening",
+                                           "The night",
+                                           "A ",
+                                           "Late night",
+                                           "The sky"};
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -76,7 +95,8 @@ const std::vector<Picture>& pictures() {
 
 std::string picture_of(std::string_view line) {
   std::string text(line);
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const Picture& picture : pictures()) {
     for (std::string_view phrase : picture.phrases)
       if (has_phrase(text, phrase)) return std::string(picture.name);

@@ -22,7 +22,7 @@ struct HerbStock {
   std::string_view herb;
   std::string_view zone;  // empty: any area
   int ShopStock::*stock;
-  int cap;  // 0: none
+  int cap;         // 0: none
   int refused_at;  // the stock never falls below it
 };
 
@@ -53,9 +53,8 @@ bool foraging_pouch_worn() {
 }
 
 // The herb rule: charisma, reputation and trading, held at the list price, the Trader's second step, floor 17.
-constexpr PriceRule herb_rule{.trading = TradingTerms::second_after_ceiling,
-                              .ceiling = Ceiling::base_when_above_base,
-                              .floor = 17};
+constexpr PriceRule herb_rule{
+    .trading = TradingTerms::second_after_ceiling, .ceiling = Ceiling::base_when_above_base, .floor = 17};
 
 std::int64_t herb_price(std::string_view herb) {
   if (in_town() && herb == "gloomwort") return 31;
@@ -84,7 +83,8 @@ void place_with_uses(const ItemKindRow& kind, int letter) {
 void sell_herb(std::string_view herb, int& stock) {
   if (!offer_taken(alchemist)) return;
   pay_store_price();
-  print(dye_light_aqua("The alchemist passes you some " + std::string(herb) + ", you place it in your foraging pouch.\n"));
+  print(dye_light_aqua("The alchemist passes you some " + std::string(herb) +
+                       ", you place it in your foraging pouch.\n"));
   add_forage_herb(herb);
   --stock;
   train_trading_on_buy(shop_prices.current_price);

@@ -70,8 +70,8 @@ bool every_worn_quiver_has_room(int count) {
 }
 
 std::int64_t price_of_one(const AmmunitionRow& row) {
-  return rule_price(row.price, {.charisma = false, .reputation = false, .trading = TradingTerms::trader_only,
-                                .floor = row.floor});
+  return rule_price(row.price,
+                    {.charisma = false, .reputation = false, .trading = TradingTerms::trader_only, .floor = row.floor});
 }
 
 bool elven_stock_counts(const AmmunitionRow& row) { return row.thornwick_stock && world.zone == "thornwick village"; }

@@ -14,7 +14,6 @@
 #include "world/item_pools.h"
 #include "world/trade_state.h"
 
-
 namespace {
 
 constexpr std::string_view armour_shop = "town of tenate - inside armour shop";

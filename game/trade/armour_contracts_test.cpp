@@ -19,8 +19,9 @@ TEST_F(ArmourContractsTest, TheSignedPieceLiesOnTheTableWhole) {
   ArmourRecord& second = *find_by_id(armour_pieces, "full plate armour 1b");
   second.durability = 3;
   armour_contract_full_plate_armour();
-  EXPECT_EQ(screen(), "You sign the contract the clerk presented to you.\nThe shop clerk places some full plate armour "
-                      "on a table before you: That should help you on your adventures.\n");
+  EXPECT_EQ(screen(),
+            "You sign the contract the clerk presented to you.\nThe shop clerk places some full plate armour "
+            "on a table before you: That should help you on your adventures.\n");
   EXPECT_EQ(second.location, world.location);
   EXPECT_EQ(second.durability, second.max_durability);
   EXPECT_EQ(shop_stock.armour_contract_signer, 1);

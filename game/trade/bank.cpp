@@ -124,7 +124,8 @@ constexpr Vault vaults[] = {
     {"town of orlan - bank interior", "town of orlan - bank vault", "Orlan", "orlan bank vault",
      &StorageRentals::orlan_vault_rent_days, &ContainerState::orlan_vault_load, &ContainerState::orlan_vault_capacity},
     {"town of tenate - bank", "town of tenate - bank vault", "Tenate", "tenate bank vault",
-     &StorageRentals::tenate_vault_rent_days, &ContainerState::tenate_vault_load, &ContainerState::tenate_vault_capacity},
+     &StorageRentals::tenate_vault_rent_days, &ContainerState::tenate_vault_load,
+     &ContainerState::tenate_vault_capacity},
 };
 
 void offer_vault(const Vault& vault) {
@@ -177,7 +178,7 @@ void bank_deposit() {
   std::uint64_t& balance = *town_balance();
   take_satoshi(static_cast<std::int64_t>(*amount));
   balance = balance > std::numeric_limits<std::uint64_t>::max() - *amount ? std::numeric_limits<std::uint64_t>::max()
-                                                                            : balance + *amount;
+                                                                          : balance + *amount;
   print(dye_grey("You deposit "), dye_light_yellow_u64(*amount), dye_grey(" satoshi at the bank.\n"));
   say_new_balance(balance);
 }

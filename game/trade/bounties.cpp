@@ -53,7 +53,8 @@ int& orks() { return contract_kills.ork_contract_kills; }
 int& slimes() { return kill_counts.dengin_slimes_killed; }
 int& cave_trolls() { return kill_counts.dengin_cave_trolls_killed; }
 
-constexpr std::string_view small_payout = "He hands you a small handful of satoshi, you receive 150 satoshi and 150 experience points.";
+constexpr std::string_view small_payout =
+    "He hands you a small handful of satoshi, you receive 150 satoshi and 150 experience points.";
 
 // clang-format off
 const std::array<BountyRow, 4> bounties{{
@@ -92,10 +93,8 @@ void bounty_reward(const BountyRow& b, bool report) {
   int& giver = bounty_state.*b.giver;
   if (counter > b.kills_taken && world.location == b.room && giver == b.claim) {
     print(dye_grey("Contract accepted.\n"));
-    if (b.thanks_in_aqua)
-      print(dye_light_aqua(std::string(b.thanks) + "\n"));
-    else
-      print(b.thanks, "\n");
+    if (b.thanks_in_aqua) print(dye_light_aqua(std::string(b.thanks) + "\n"));
+    else print(b.thanks, "\n");
     print(dye_grey(b.payout_line));
     giver = 1;
     counter -= b.kills_taken;

@@ -35,15 +35,17 @@ TEST_F(Bounties, TheCountersDecideEachTurnIn) {
     bool paid;
     int left;
   };
-  for (const Case& c : {Case{21, true, 1}, Case{20, false, 20}, Case{45, true, 25}, Case{25, true, 5}, Case{5, false, 5}}) {
+  for (const Case& c :
+       {Case{21, true, 1}, Case{20, false, 20}, Case{45, true, 25}, Case{25, true, 5}, Case{5, false, 5}}) {
     contract_kills.goblin_contract_kills = c.goblins;
     const std::uint64_t before = player.satoshi;
     const std::string t = run(complete_goblin_quest);
     EXPECT_EQ(contract_kills.goblin_contract_kills, c.left) << c.goblins;
     EXPECT_EQ(player.satoshi, before + (c.paid ? 150u : 0u)) << c.goblins;
     if (!c.paid) {
-      EXPECT_EQ(t, "The elder shakes his head at you: You have not cleared away enough goblins. Check\n"
-                   "the poster to see how many more you need.\n");
+      EXPECT_EQ(t,
+                "The elder shakes his head at you: You have not cleared away enough goblins. Check\n"
+                "the poster to see how many more you need.\n");
     }
   }
   EXPECT_EQ(bounty_state.elder_bounty_state, 1);
@@ -55,7 +57,8 @@ TEST_F(Bounties, FiveCaveTrollsPayTheChief) {
   kill_counts.dengin_cave_trolls_killed = 6;
   const std::string t = run(complete_cave_troll_quest);
   EXPECT_EQ(t.rfind("Contract accepted.\nThank you for clearing the mines of cave_trolls for the miners.\n"
-                    "He hands you a small handful of satoshi, you receive 150 satoshi and 150 experience points.", 0),
+                    "He hands you a small handful of satoshi, you receive 150 satoshi and 150 experience points.",
+                    0),
             0u);
   EXPECT_EQ(kill_counts.dengin_cave_trolls_killed, 1);
   EXPECT_EQ(player.experience, 150);

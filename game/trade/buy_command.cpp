@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "world/guild_state.h"
 #include "text/coloured_text.h"
 #include "trade/prices.h"
 #include "trade/shop_menus.h"
 #include "trade/trade.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/people.h"
 
 namespace {
@@ -41,14 +41,14 @@ constexpr std::array<ShopRoom, 32> shop_rooms{{
     {"esora village", &esora_farm_trader_menu, "The trader nods his head at you:", " Come back soon.", false,
      Entry::farm_trader_here},
     {"alysi village - inside general store", &alysi_store_menu, "The storekeeper shrugs at you:", anything_else},
-    {"alysi village - inside rare items shop", &alysi_rare_items_menu, "The hooded storekeeper cackles at you:",
-     " Talk soon adventurer!"},
+    {"alysi village - inside rare items shop", &alysi_rare_items_menu,
+     "The hooded storekeeper cackles at you:", " Talk soon adventurer!"},
     {"yarom village - inside general store", &yarom_store_menu, tilts, anything_else},
     {"yarom village", &yarom_farm_trader_menu, "The trader nods his head at you:", " See ya soon.", false,
      Entry::farm_trader_here},
     {"dengin village - inside general store", &dengin_store_menu, tilts, anything_else},
-    {"dengin village - inside dwarven smiths", &dengin_dwarven_smiths_menu, "The dwarven clerk grunts at you:",
-     " Until next time."},
+    {"dengin village - inside dwarven smiths", &dengin_dwarven_smiths_menu,
+     "The dwarven clerk grunts at you:", " Until next time."},
     {"town of tenate - inside armour shop", &tenate_armour_shop_menu, "The shop clerk nods at you.", ""},
     {"town of tenate - inside weapons shop", &tenate_weapons_shop_menu, "The shop clerk nods and smiles at you.", ""},
     {"town of tenate - inside general store", &tenate_store_menu, clerk_waves, ""},
@@ -94,13 +94,14 @@ void buy_items() {
   for (const ShopRoom& shop : shop_rooms) {
     if (!is_here(shop)) continue;
     if (shop.entry == Entry::trader_rank_6 && guilds.trader_rank < 6) {
-      print(dye_light_aqua("The shop assistant waves at you, but says: \"You need to be a higher rank to buy from me.\""),
-            "\n");
+      print(
+          dye_light_aqua("The shop assistant waves at you, but says: \"You need to be a higher rank to buy from me.\""),
+          "\n");
       return;
     }
     run_shop_menu(*shop.menu);
-    const std::string farewell =
-        shop.names_title ? "The " + shop_prices.shopkeeper_title + std::string(shop.farewell) : std::string(shop.farewell);
+    const std::string farewell = shop.names_title ? "The " + shop_prices.shopkeeper_title + std::string(shop.farewell)
+                                                  : std::string(shop.farewell);
     print(dye_light_aqua(farewell), shop.farewell_rest, "\n");
     return;
   }

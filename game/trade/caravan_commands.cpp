@@ -26,8 +26,8 @@ struct CaravanTier {
   std::uint64_t full_price;
   int stamina;
   std::string_view congrats;
-  std::string_view arrival;  // without an old caravan
-  std::string_view exchange; // with an old caravan led away
+  std::string_view arrival;   // without an old caravan
+  std::string_view exchange;  // with an old caravan led away
 };
 
 constexpr std::array<CaravanTier, 3> tiers{{
@@ -61,7 +61,8 @@ void own_caravan(std::size_t tier) {
 
 void purchase(std::size_t chosen) {
   const int old = owned_tier();
-  const std::uint64_t price = tiers[chosen].full_price - (old >= 0 ? tiers[static_cast<std::size_t>(old)].full_price : 0);
+  const std::uint64_t price =
+      tiers[chosen].full_price - (old >= 0 ? tiers[static_cast<std::size_t>(old)].full_price : 0);
   if (player.satoshi < price) {
     print("The stablehand shakes his head at you:", dye_light_aqua(" You ain't got enough coin.\n"));
     return;
@@ -137,8 +138,7 @@ void buy_caravan() {
   }
   ask_yes_or_no();
   player_said();
-  if (world.player_said_text == "yes")
-    purchase(static_cast<std::size_t>(caravan_checks.caravan_purchase_choice - 1));
+  if (world.player_said_text == "yes") purchase(static_cast<std::size_t>(caravan_checks.caravan_purchase_choice - 1));
   else if (world.player_said_text == "no")
     print("The stablehand nods at you and says:", dye_light_aqua(" Maybe another time.\n"));
 }
@@ -199,13 +199,16 @@ void look_in_caravan() {
     print("The trader caravan is not here.\n");
     return;
   }
-  print("The colorful trader caravan is loaded with goods and pulled by two sturdy mules.\n", dye_grey("Use the commands "),
-        dye_yellow("put <item> in caravan"), dye_grey(" or "), dye_grey("To get an item from the storage box type "),
-        dye_yellow("get item from caravan"), dye_grey("."), "\n", dye_grey("And then type the name of the item you want to get.\n"));
+  print("The colorful trader caravan is loaded with goods and pulled by two sturdy mules.\n",
+        dye_grey("Use the commands "), dye_yellow("put <item> in caravan"), dye_grey(" or "),
+        dye_grey("To get an item from the storage box type "), dye_yellow("get item from caravan"), dye_grey("."), "\n",
+        dye_grey("And then type the name of the item you want to get.\n"));
   calendar.clock_seconds += 10;
 }
 
-void caravan_sales_pitch() { emote({"You practice your sales pitch out loud: \"Fine wares! Spices from the east! Roll up!\"", 20}); }
+void caravan_sales_pitch() {
+  emote({"You practice your sales pitch out loud: \"Fine wares! Spices from the east! Roll up!\"", 20});
+}
 void caravan_lean() { emote({"You lean against your caravan, arms crossed, looking like a proper merchant.", 10}); }
 void caravan_tap() { emote({"You tap the wooden side of the caravan. It echoes solidly, good craftsmanship.", 4}); }
 void caravan_nod() { emote({"You nod approvingly at your caravan and mules. Everything is in order.", 4}); }

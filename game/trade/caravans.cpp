@@ -85,7 +85,8 @@ void load_caravan_goods() {
   for (TraderCaravanRecord& c : trader_caravans) {
     if (c.owned != 2) continue;
     if (c.goods_capacity < c.goods_load + caravan_checks.contract_load_weight) {
-      print(dye_light_red("Your caravan cannot carry that much weight, you need to upgrade it or remove some goods.\n"));
+      print(
+          dye_light_red("Your caravan cannot carry that much weight, you need to upgrade it or remove some goods.\n"));
       caravan_checks.caravan_load_refused = 2;
       return;
     }

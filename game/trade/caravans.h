@@ -7,9 +7,9 @@
 #include "trade/contract_table.h"
 
 struct CaravanChecks {
-  int caravan_stable_check = 1;   // 1 passed, 2 refused
-  int caravan_load_refused = 1;   // 2 when the last load did not fit
-  int contract_load_weight = 0;   // load units of the goods being loaded or removed
+  int caravan_stable_check = 1;  // 1 passed, 2 refused
+  int caravan_load_refused = 1;  // 2 when the last load did not fit
+  int contract_load_weight = 0;  // load units of the goods being loaded or removed
   int caravan_purchase_choice = 0;
 };
 extern CaravanChecks caravan_checks;

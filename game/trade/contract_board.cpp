@@ -18,12 +18,9 @@ void list_contract(const TradeContractTerms& t) {
         dye_light_yellow(". To " + std::string(town_row(t.destination).name) + " - " + std::to_string(t.count) + " " +
                          std::string(t.goods) + " within " + days_words(t.days_allowed) + "\n"),
         "Contract offer: ", t.offer, " sats, base reward ", t.base_reward, " sats. ");
-  if (live.state == static_cast<int>(ContractState::held))
-    print(dye_light_red("incomplete\n"));
-  else if (contract_available(t))
-    print(dye_light_green("available\n"));
-  else
-    print(dye_light_purple("not available\n"));
+  if (live.state == static_cast<int>(ContractState::held)) print(dye_light_red("incomplete\n"));
+  else if (contract_available(t)) print(dye_light_green("available\n"));
+  else print(dye_light_purple("not available\n"));
 }
 
 int accept_contract(const TradeContractTerms& t) {
@@ -60,7 +57,8 @@ int run_contract_board(Town town) {
     print("The general store keeper smiles at you and asks: ", "Which contract listings would you like to view?\n");
   const auto board = trade_contract_terms().subspan(static_cast<std::size_t>(town) * 7, 7);
   for (const TradeContractTerms& t : board) list_contract(t);
-  print(dye_grey("Select a contract listing, or type "), dye_yellow("back"), dye_grey(" to leave.\n"), dye_light_blue(">"));
+  print(dye_grey("Select a contract listing, or type "), dye_yellow("back"), dye_grey(" to leave.\n"),
+        dye_light_blue(">"));
   const std::string& answer = read_command_answer();
   if (answer.size() == 1 && answer[0] >= '1' && answer[0] <= '7') {
     const TradeContractTerms& t = board[static_cast<std::size_t>(answer[0] - '1')];

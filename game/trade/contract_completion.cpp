@@ -116,7 +116,8 @@ void pay_and_settle(int index, const TradeContractTerms& t, bool report) {
   contract_pay.trading_skill_third = player.skill_trading / 3;
   const int reward = contract_pay.contract_reward;
   const int factor = *contract_market_factor(t.id);
-  contract_pay.contract_payout = reward + ((factor - 100) * reward) / 100 + (reward * contract_pay.trading_skill_third) / 100;
+  contract_pay.contract_payout =
+      reward + ((factor - 100) * reward) / 100 + (reward * contract_pay.trading_skill_third) / 100;
   town_delivery_reputation(t.origin);
   if (t.id != "dengin6") town_delivery_reputation(t.destination);
   pay_contract_reward();
@@ -137,12 +138,15 @@ void run_completion(std::string_view id, bool report) {
   const TradeContract& live = contract_live(index);
   const bool office = in_office(t, row);
   if (live.state == static_cast<int>(ContractState::open) && office) {
-    print(dye_grey(t.id == "orlan1" ? "You see a trader chat to the storekeeper and hand over a contract. He signs some papers and then walks out.\n"
-                                    : "You see a trader chat to the office clerk and hand over a contract. He signs some papers and then walks out.\n"));
+    print(dye_grey(
+        t.id == "orlan1"
+            ? "You see a trader chat to the storekeeper and hand over a contract. He signs some papers and then walks out.\n"
+            : "You see a trader chat to the office clerk and hand over a contract. He signs some papers and then walks out.\n"));
     if (report) wake_input();
   }
   if (outside_office(t)) {
-    print(dye_grey("You see some workmen walk up to a caravan and start offloading " + std::string(row.offloading) + ".\n"));
+    print(dye_grey("You see some workmen walk up to a caravan and start offloading " + std::string(row.offloading) +
+                   ".\n"));
     if (report) wake_input();
   }
   if (live.state == static_cast<int>(ContractState::held) && office) {
@@ -212,13 +216,12 @@ void pay_contract_reward() {
   contract_pay.contract_payout += contract_pay.reputation_bonus;
   contract_pay.contract_payout += 3 * player.char_bonus;
   const int payout = contract_pay.contract_payout;
-  if (payout >= 0)
-    credit_satoshi(static_cast<std::uint64_t>(payout));
-  else
-    take_satoshi(-static_cast<std::int64_t>(payout));
+  if (payout >= 0) credit_satoshi(static_cast<std::uint64_t>(payout));
+  else take_satoshi(-static_cast<std::int64_t>(payout));
   player.experience += payout / 2;
   check_level_up();
-  print(dye_light_aqua("The office clerk smiles and hands you "), payout, dye_light_aqua(" satoshi for completing the contract.\n"));
+  print(dye_light_aqua("The office clerk smiles and hands you "), payout,
+        dye_light_aqua(" satoshi for completing the contract.\n"));
   print(dye_grey("You feel your trading skill improve slightly from completing the contract.\n"));
 }
 

@@ -16,17 +16,18 @@ void frame() { print(dye_light_blue("+" + std::string(95, '~') + "+\n")); }
 void header(const TownRow& town) {
   print(dye_light_blue(padded("||", 5)), dye_bright_white(padded(std::string(town.name) + " Contracts", 23)),
         dye_light_blue(padded("|", 6)), dye_bright_white(padded("Commodity", 29)), dye_light_blue(padded("|", 3)),
-        dye_bright_white(padded("Deliver to", 15)), dye_light_blue(padded("|", 3)), dye_bright_white(padded("Days left", 11)),
-        dye_light_blue("||\n"));
+        dye_bright_white(padded("Deliver to", 15)), dye_light_blue(padded("|", 3)),
+        dye_bright_white(padded("Days left", 11)), dye_light_blue("||\n"));
 }
 
 // One row; the herb contract's row pads its separators to 3.
 void row(const TownRow& town, std::string_view commodity, std::string_view destination, std::string_view days,
          std::size_t separator_width) {
   const std::string bar = padded("|", separator_width);
-  print(dye_light_blue(padded("||", 5)), dye_yellow(padded(std::string(town.name) + " Contract", 23)), dye_light_blue(bar),
-        padded(" " + std::string(commodity), 34), dye_light_blue(bar), padded("  " + std::string(destination), 17),
-        dye_light_blue(bar), "  ", padded(days, 11), dye_light_blue("||\n"));
+  print(dye_light_blue(padded("||", 5)), dye_yellow(padded(std::string(town.name) + " Contract", 23)),
+        dye_light_blue(bar), padded(" " + std::string(commodity), 34), dye_light_blue(bar),
+        padded("  " + std::string(destination), 17), dye_light_blue(bar), "  ", padded(days, 11),
+        dye_light_blue("||\n"));
 }
 
 void contracts_page(Town town) {

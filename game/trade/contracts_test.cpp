@@ -8,6 +8,7 @@
 #include "character/mind.h"
 #include "locations/locations_state.h"
 #include "tests/harness/game_test.h"
+#include "text/prompts.h"
 #include "time/daily_refresh.h"
 #include "trade/caravans.h"
 #include "trade/completion_rows.h"
@@ -20,7 +21,6 @@
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "text/prompts.h"
 #include "world/trade_state.h"
 
 namespace {
@@ -98,11 +98,12 @@ TEST_F(Contracts, TheThornwickBoardListsAndAcceptsContractOne) {
   caravan_at("at thornwick stables");
   stand_in("inside general store thornwick", "thornwick village");
   const std::string t = board(contract_board_thornwick, "1");
-  EXPECT_THAT(t, HasSubstr("The general store keeper smiles at you and asks: Which contract listings would you like to view?\n"
-                           "1. To Tenate - 5 barrels of thornwick herbs within 5 days\n"
-                           "Contract offer: 250 sats, base reward 350 sats. available\n"
-                           "2. To Yarom - 6 barrels of resin within 6 days\n"
-                           "Contract offer: 600 sats, base reward 850 sats. not available\n"));
+  EXPECT_THAT(
+      t, HasSubstr("The general store keeper smiles at you and asks: Which contract listings would you like to view?\n"
+                   "1. To Tenate - 5 barrels of thornwick herbs within 5 days\n"
+                   "Contract offer: 250 sats, base reward 350 sats. available\n"
+                   "2. To Yarom - 6 barrels of resin within 6 days\n"
+                   "Contract offer: 600 sats, base reward 850 sats. not available\n"));
   EXPECT_THAT(t, HasSubstr("Select a contract listing, or type back to leave.\n>"));
   EXPECT_THAT(t, HasSubstr("Trader guild workers load your caravan with the goods.\n"
                            "Contract accepted: Transport 5 barrels of thornwick herbs to Tenate within 5 days.\n"));
@@ -111,8 +112,9 @@ TEST_F(Contracts, TheThornwickBoardListsAndAcceptsContractOne) {
   EXPECT_EQ(live("thorn1").days_left, 5);
   EXPECT_EQ(cargo_count(Cargo::thornwick_herbs), 5);
   EXPECT_EQ(trader_caravans[0].goods_load, 10);
-  EXPECT_THAT(board(contract_board_thornwick, "back"), HasSubstr("1. To Tenate - 5 barrels of thornwick herbs within 5 days\n"
-                                                                 "Contract offer: 250 sats, base reward 350 sats. incomplete\n"));
+  EXPECT_THAT(board(contract_board_thornwick, "back"),
+              HasSubstr("1. To Tenate - 5 barrels of thornwick herbs within 5 days\n"
+                        "Contract offer: 250 sats, base reward 350 sats. incomplete\n"));
 }
 
 TEST_F(Contracts, BoardAnswersAreTrimmedAndLowerCasedAndEachRefusalChangesNothing) {
@@ -131,7 +133,8 @@ TEST_F(Contracts, BoardAnswersAreTrimmedAndLowerCasedAndEachRefusalChangesNothin
   }
   EXPECT_EQ(player.satoshi, 2000u);
   guilds.trader_rank = 9;
-  EXPECT_THAT(board(contract_board_thornwick, " 2 "), HasSubstr("Contract accepted: Transport 6 barrels of resin to Yarom within 6 days.\n"));
+  EXPECT_THAT(board(contract_board_thornwick, " 2 "),
+              HasSubstr("Contract accepted: Transport 6 barrels of resin to Yarom within 6 days.\n"));
   EXPECT_THAT(board(contract_board_thornwick, "2"), HasSubstr("You can't choose that.\n"));
 }
 
@@ -144,7 +147,8 @@ TEST_F(Contracts, ExactMoneyLeavesNothingShortMoneyAndAFullCaravanPayNothing) {
   trader_caravans[0].goods_load = 41;
   player.satoshi = 250;
   const std::string full = board(contract_board_thornwick, "1");
-  EXPECT_THAT(full, HasSubstr("Your caravan cannot carry that much weight, you need to upgrade it or remove some goods.\n"));
+  EXPECT_THAT(full,
+              HasSubstr("Your caravan cannot carry that much weight, you need to upgrade it or remove some goods.\n"));
   EXPECT_EQ(player.satoshi, 250u);
   EXPECT_EQ(caravan_checks.caravan_load_refused, 1);
   trader_caravans[0].goods_load = 40;
@@ -160,7 +164,10 @@ TEST_F(Contracts, GatesTakeTheirSupplyAndTheOrlanBoardHasNoGreeting) {
   supply(Supply::orlan_iron_nails) = 3;
   const std::string t = board(contract_board_orlan, "7");
   EXPECT_EQ(t.rfind("1. To Thornwick - 2 barrels of iron nails within 4 days\n", 0), 0u);
-  EXPECT_THAT(t, HasSubstr("7. To Esu - 2 barrels of iron nails within 2 days\nContract offer: 200 sats, base reward 350 sats. available\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "7. To Esu - 2 barrels of iron nails within 2 days\nContract offer: 200 sats, base reward 350 sats. available\n"));
   EXPECT_EQ(supply(Supply::orlan_iron_nails), 1);
   EXPECT_THAT(board(contract_board_orlan, "1"), HasSubstr("This contract is not available to you.\n"));
   caravan_at("at thornwick stables");
@@ -171,7 +178,8 @@ TEST_F(Contracts, GatesTakeTheirSupplyAndTheOrlanBoardHasNoGreeting) {
   caravan_at("at dengin stables");
   stand_in("dengin village - inside traders post", "dengin village");
   supply(Supply::dengin_iron_ore) = 9;
-  EXPECT_THAT(board(contract_board_dengin, "4"), HasSubstr("Contract accepted: Transport 8 barrels of iron ore to Orlan within 1 day.\n"));
+  EXPECT_THAT(board(contract_board_dengin, "4"),
+              HasSubstr("Contract accepted: Transport 8 barrels of iron ore to Orlan within 1 day.\n"));
   EXPECT_EQ(cargo_count(Cargo::iron_ore), 8);
 }
 
@@ -182,7 +190,9 @@ TEST_F(Contracts, TheLocalStablesTestRefusesElsewhereAndPassesOutsideTheOffices)
   EXPECT_EQ(caravan_checks.caravan_stable_check, 2);
   caravan_at("at tenate stables");
   require_caravan_at_local_stables();
-  EXPECT_EQ(screen(), "Your caravan is not at Orlan Stables, you need to stable it locally before you can accept or complete contracts.\n");
+  EXPECT_EQ(
+      screen(),
+      "Your caravan is not at Orlan Stables, you need to stable it locally before you can accept or complete contracts.\n");
   stand_in("thornwick village square", "thornwick village");
   require_caravan_at_local_stables();
   EXPECT_EQ(caravan_checks.caravan_stable_check, 1);
@@ -295,7 +305,9 @@ TEST_F(Payout, MarketsMoveWithinTheirBoundsAndSharedTalliesCountTogether) {
 
 TEST_F(Payout, AReportRunInTheOfficeOfAnOpenContractShowsTheTraderAndMovesTheMarket) {
   report_trade_contract("orlan2");
-  EXPECT_EQ(screen(), "You see a trader chat to the office clerk and hand over a contract. He signs some papers and then walks out.\n");
+  EXPECT_EQ(
+      screen(),
+      "You see a trader chat to the office clerk and hand over a contract. He signs some papers and then walks out.\n");
   EXPECT_EQ(live("orlan2").market_factor, 147);
   EXPECT_EQ(demand(Demand::orlan_steel), 152);
   EXPECT_EQ(text_state.injected_enter, 2);
@@ -361,17 +373,21 @@ TEST_F(Contracts, TheCompletionMenuListsTheHeldEntriesAndTakesTheAnswerAsTyped) 
     give_contract();
   }
   std::string t = screen();
-  EXPECT_THAT(t, HasSubstr("The office clerk nods at you and asks: Which contracts do you wish to complete?\n"
-                           "3. Contract: Transport 6 barrels of coal to the Town of Tenate from Dengin Village. incomplete\n"
-                           "6. Contract: Transport 8 barrels of steel ingots to the Town of Tenate from the town of Orlan. incomplete\n"
-                           "Type the number of the contract you wish to complete, or type back to exit.\n>"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "The office clerk nods at you and asks: Which contracts do you wish to complete?\n"
+          "3. Contract: Transport 6 barrels of coal to the Town of Tenate from Dengin Village. incomplete\n"
+          "6. Contract: Transport 8 barrels of steel ingots to the Town of Tenate from the town of Orlan. incomplete\n"
+          "Type the number of the contract you wish to complete, or type back to exit.\n>"));
   EXPECT_THAT(t, Not(HasSubstr("The office clerk takes your contract")));
   EXPECT_EQ(calendar.clock_minutes, 10);
   type("3");
   give_contract();
   t = screen();
-  EXPECT_THAT(t, HasSubstr("The office clerk takes your contract and offers you one back and says: \n"
-                           "We needed these 6 barrels of coal from Dengin.\nJust sign here and the contract is complete.\n"));
+  EXPECT_THAT(
+      t, HasSubstr("The office clerk takes your contract and offers you one back and says: \n"
+                   "We needed these 6 barrels of coal from Dengin.\nJust sign here and the contract is complete.\n"));
   EXPECT_EQ(live("dengin2").state, 1);
   EXPECT_EQ(live("orlan2").state, 2);
 }
@@ -390,8 +406,9 @@ TEST_F(Contracts, CompletingRefusesTheWrongClassTheMissingCaravanAndTheAbsentCle
   trader_clerk.npc_room = world.location;
   player.class_name = "Trader";
   give_contract();
-  EXPECT_EQ(screen(), "The office clerk nods at you and asks: Which contracts do you wish to complete?\n"
-                      "You do not have any contracts to complete right now.\n");
+  EXPECT_EQ(screen(),
+            "The office clerk nods at you and asks: Which contracts do you wish to complete?\n"
+            "You do not have any contracts to complete right now.\n");
   EXPECT_EQ(calendar.clock_minutes, 2);
 }
 
@@ -413,9 +430,12 @@ TEST_F(Contracts, TheBookPagesKeepTheirColumns) {
   EXPECT_EQ(lines[1], "1. Thornwick contracts.    2. Tenate contracts.");
   EXPECT_EQ(lines[4], "7. Alysi contracts.        8. Esu contracts.");
   EXPECT_EQ(lines[5], ">+" + std::string(95, '~') + "+");
-  EXPECT_EQ(lines[6], "||   Thornwick Contracts    |     Commodity                    |  Deliver to     |  Days left  ||");
-  EXPECT_EQ(lines[8], "||   Thornwick Contract     |   5 pinewort, 5 mistbloom          |    Thornwick      |    n/a        ||");
-  EXPECT_EQ(lines[9], "||   Thornwick Contract     | 5 barrels of thornwick herbs     |  Tenate         |  5          ||");
+  EXPECT_EQ(lines[6],
+            "||   Thornwick Contracts    |     Commodity                    |  Deliver to     |  Days left  ||");
+  EXPECT_EQ(lines[8],
+            "||   Thornwick Contract     |   5 pinewort, 5 mistbloom          |    Thornwick      |    n/a        ||");
+  EXPECT_EQ(lines[9],
+            "||   Thornwick Contract     | 5 barrels of thornwick herbs     |  Tenate         |  5          ||");
   EXPECT_EQ(lines[8].size(), 103u);
   EXPECT_EQ(lines[9].size(), 97u);
   EXPECT_EQ(lines[10].size(), 97u);

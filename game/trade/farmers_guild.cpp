@@ -85,9 +85,12 @@ bool may_offer(const FarmProperty& p) {
 void print_closing(const FarmProperty& p) {
   const std::string thing = is_stable(p) ? "stable" : "farmhouse";
   print(dye_light_aqua("Congratulations, you are now the proud owner of the Grasslands " +
-                       std::string(is_stable(p) ? "stable" : "Farmhouse") + "!\n"
+                       std::string(is_stable(p) ? "stable" : "Farmhouse") +
+                       "!\n"
                        "You can find it out of the villages west gate and then head south, you can't miss it.\n"
-                       "The " + thing + " comes with one field, if you want to purchase more fields around it just\n"
+                       "The " +
+                       thing +
+                       " comes with one field, if you want to purchase more fields around it just\n"
                        "tell me "),
         dye_yellow(p.command),
         dye_light_aqua(is_stable(p) ? ", you can have an extra two\nfields at this time.\n"

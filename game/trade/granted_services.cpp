@@ -10,9 +10,9 @@
 #include "character/experience.h"
 #include "character/mind.h"
 #include "character/training.h"
+#include "commands/command_registry.h"
 #include "items/things.h"
 #include "locations/room_model.h"
-#include "commands/command_registry.h"
 #include "people/speech.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
@@ -78,7 +78,8 @@ void herb_contract_trading_practice() {
     ++player.skill_trading;
     player.skill_trading_progress -= 100;
   }
-  if (player.skill_trading_learning > character.learning_load_cap) player.skill_trading_learning = character.learning_load_cap;
+  if (player.skill_trading_learning > character.learning_load_cap)
+    player.skill_trading_learning = character.learning_load_cap;
 }
 
 }  // namespace
@@ -104,8 +105,8 @@ void grant_medipack() {
 }
 
 void sign_herb_contract() {
-  print(dye_light_aqua("The storekeeper nods at your signing and hands you the contract.\n"), dye_grey("Use the command "),
-        dye_yellow("?contracts"), dye_grey(" to see your current contracts.\n"));
+  print(dye_light_aqua("The storekeeper nods at your signing and hands you the contract.\n"),
+        dye_grey("Use the command "), dye_yellow("?contracts"), dye_grey(" to see your current contracts.\n"));
   herb_contract_signed();
 }
 

@@ -103,13 +103,15 @@ void buy_horse() {
     return;
   }
   if (player.skill_animal_lore <= 2) {
-    print("You do not have the required animal lore skill to buy a horse.\nMaybe pet some animals to gain some animal lore.\n");
+    print(
+        "You do not have the required animal lore skill to buy a horse.\nMaybe pet some animals to gain some animal lore.\n");
     return;
   }
-  print(dye_light_yellow("A horse can carry extra goods for you and can transport you around much faster.\n"
-                         "Fighting on horseback will allow you to retreat easier. You will have to stable\n"
-                         "your horse at a stable to enter buildings apart from stables.\n"
-                         "Do you want to buy a horse? \n"));
+  print(
+      dye_light_yellow("A horse can carry extra goods for you and can transport you around much faster.\n"
+                       "Fighting on horseback will allow you to retreat easier. You will have to stable\n"
+                       "your horse at a stable to enter buildings apart from stables.\n"
+                       "Do you want to buy a horse? \n"));
   ask_yes_or_no();
   player_said();
   if (world.player_said_text == "yes") {
@@ -154,8 +156,8 @@ void list_horse_commands() {
     return;
   }
   print("Your horse commands are ", dye_yellow("mount horse"), ", ", dye_yellow("dismount horse"), ", ",
-        dye_yellow("look in/rummage saddlebag"), ".\n", "Also ", dye_yellow("stable horse"), ", ", dye_yellow("retrieve horse"),
-        ", ", dye_yellow("put <item> in saddlebag"), ".\n");
+        dye_yellow("look in/rummage saddlebag"), ".\n", "Also ", dye_yellow("stable horse"), ", ",
+        dye_yellow("retrieve horse"), ", ", dye_yellow("put <item> in saddlebag"), ".\n");
 }
 
 void mount_horse() {
@@ -204,21 +206,35 @@ void look_at_horse() {
     print("There is no horse here.\n");
     return;
   }
-  print("You look at the horse, it looks healthy and well cared for.\n"
-        "Its coat is shiny, and it seems to be in good spirits.\n"
-        "You notice that it has a saddle and bridle, ready for riding.\n",
-        stamina_line(h.stamina), "\n", "its name is ", h.name, ".\n");
+  print(
+      "You look at the horse, it looks healthy and well cared for.\n"
+      "Its coat is shiny, and it seems to be in good spirits.\n"
+      "You notice that it has a saddle and bridle, ready for riding.\n",
+      stamina_line(h.stamina), "\n", "its name is ", h.name, ".\n");
 }
 
-void tap_horse() { horse_mood({"You gently tap your horse's neck. It flicks an ear toward you.", 10, "There is no horse nearby to tap."}); }
-void hug_horse() { horse_mood({"You wrap your arms around your horse's neck. It nuzzles you warmly.", 10, "There is no horse nearby to hug."}); }
-void pet_horse() { horse_mood({"You pet your chestnut horse. It whinnies happily, tail swishing.", 10, "There is no horse nearby to pet."}); }
-void feed_horse() { horse_mood({"You offer an apple. Your horse crunches it happily.", 10, "There is no horse nearby to feed."}); }
+void tap_horse() {
+  horse_mood(
+      {"You gently tap your horse's neck. It flicks an ear toward you.", 10, "There is no horse nearby to tap."});
+}
+void hug_horse() {
+  horse_mood(
+      {"You wrap your arms around your horse's neck. It nuzzles you warmly.", 10, "There is no horse nearby to hug."});
+}
+void pet_horse() {
+  horse_mood(
+      {"You pet your chestnut horse. It whinnies happily, tail swishing.", 10, "There is no horse nearby to pet."});
+}
+void feed_horse() {
+  horse_mood({"You offer an apple. Your horse crunches it happily.", 10, "There is no horse nearby to feed."});
+}
 void whisper_to_horse() {
   horse_mood({"You whisper secrets to your horse. It listens quietly, warm breath on your ear.", 10,
               "There is no horse nearby to whisper to."});
 }
-void brush_horse() { horse_mood({"You brush your horse's coat until it gleams.", 20, "There is no horse nearby to brush."}); }
+void brush_horse() {
+  horse_mood({"You brush your horse's coat until it gleams.", 20, "There is no horse nearby to brush."});
+}
 void ride_horse_around() {
   horse_mood({"You swing into the saddle and ride around for a bit. The wind feels great!", 0,
               "There is no horse nearby to ride.", 1});
@@ -228,10 +244,12 @@ void scratch_horse() {
               "There is no horse nearby to scratch."});
 }
 void talk_to_horse() {
-  horse_mood({"You chat with your horse about life. It snorts as if it understands.", 15, "There is no horse nearby to talk to."});
+  horse_mood({"You chat with your horse about life. It snorts as if it understands.", 15,
+              "There is no horse nearby to talk to."});
 }
 void kiss_horse() {
-  horse_mood({"You plant a kiss on your horse's soft muzzle. It licks your cheek.", 10, "There is no horse nearby to kiss."});
+  horse_mood(
+      {"You plant a kiss on your horse's soft muzzle. It licks your cheek.", 10, "There is no horse nearby to kiss."});
 }
 
 void list_wagon_commands() {

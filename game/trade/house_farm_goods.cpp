@@ -65,7 +65,10 @@ int* seeds_owned() {
 }
 
 #define SEEDS(crop, speaker) \
-  {#crop " seeds", 30, speaker, " passes you a small cloth pouch of " #crop " seeds.\n", seed_count<crop>, seeds_owned<crop>}
+  { \
+#crop " seeds", 30, speaker, " passes you a small cloth pouch of " #crop " seeds.\n", seed_count < crop>, \
+        seeds_owned < crop> \
+  }
 
 constexpr std::string_view trader = "The trader";
 
@@ -137,7 +140,8 @@ void buy_farm_supply(std::string_view word) {
     if (s.word == word) row = &s;
   if (row == nullptr) return;
   if (word == "barrel of water" && !wagon_here()) {
-    print(dye_light_aqua("The trader says: "), "You need your farmers wagon here, ask again once you've got it here.\n");
+    print(dye_light_aqua("The trader says: "),
+          "You need your farmers wagon here, ask again once you've got it here.\n");
     return;
   }
   shop_prices.base_price = row->price;

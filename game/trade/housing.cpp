@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "locations/room_model.h"
 #include "commands/command_registry.h"
+#include "locations/room_model.h"
 #include "text/coloured_text.h"
 #include "trade/housing.h"
 #include "trade/rack_ids.h"
@@ -21,12 +21,14 @@ namespace {
 bool both(int owned, int placed) { return owned == 2 && placed == 2; }
 
 void house_rug_text() {
-  print(" A large sheepskin rug covers the middle of the floor, its wool white and \nfluffy, a type of rug that retains "
-        "warmth.");
+  print(
+      " A large sheepskin rug covers the middle of the floor, its wool white and \nfluffy, a type of rug that retains "
+      "warmth.");
 }
 
 void house_table_text() {
-  print(" At the side wall is a large unvarnished pinewood \ntable underneath a window, on the table is ", "nothing.\n");
+  print(" At the side wall is a large unvarnished pinewood \ntable underneath a window, on the table is ",
+        "nothing.\n");
 }
 
 void house_chest_text() {
@@ -35,8 +37,9 @@ void house_chest_text() {
 }
 
 void house_bed_text() {
-  print(" A simple looking bed is against the far wall, \nits backend touching the wall, its front reaching into the "
-        "center of the room.\n");
+  print(
+      " A simple looking bed is against the far wall, \nits backend touching the wall, its front reaching into the "
+      "center of the room.\n");
 }
 
 // The rack's item name, derived from the stored id; an id not in the table leaves the name as it was.
@@ -49,7 +52,9 @@ void name_from_id(std::span<const RackId> table, int id, std::string& name) {
   }
 }
 
-void weapon_rack_item_record() { name_from_id(weapon_rack_ids(), house_racks.weapon_rack_item_id, house.weapon_rack_item_name); }
+void weapon_rack_item_record() {
+  name_from_id(weapon_rack_ids(), house_racks.weapon_rack_item_id, house.weapon_rack_item_name);
+}
 void armour_stand_item_record() {
   name_from_id(armour_stand_ids(), house_racks.armour_stand_item_id, house.armour_stand_item_name);
 }
@@ -67,8 +72,8 @@ void rack_line(int occupied, std::string_view opening, std::string_view some, co
 
 void weapon_rack_text() {
   if (house_racks.weapon_rack_occupied == 2) weapon_rack_item_record();
-  rack_line(house_racks.weapon_rack_occupied, "A simple weapon rack made of oak is in the corner of the room, it has ", "a ",
-            house.weapon_rack_item_name);
+  rack_line(house_racks.weapon_rack_occupied, "A simple weapon rack made of oak is in the corner of the room, it has ",
+            "a ", house.weapon_rack_item_name);
 }
 
 void armour_stand_text() {
@@ -90,7 +95,8 @@ void house_main_room_text() {
   print("The room is a large stone room, with two windows at the front of the house either side of\n",
         "the oak wood door.");
   if (p.rug_owned == 1) {
-    print(" The stone floor is bare, large flagstones go from wall to wall with\n", "hardened cement between the cracks.");
+    print(" The stone floor is bare, large flagstones go from wall to wall with\n",
+          "hardened cement between the cracks.");
   } else if (p.rug_placed == 2) {
     house_rug_text();
   }
@@ -122,12 +128,14 @@ void house_bedroom_text() {
   print("A smaller room than the main room, it has a single door leading to the main and two windows\n",
         "on the far wall.");
   if (p.rug_owned == 1) {
-    print(" The stone floor is bare, large flagstones go from wall to wall with hardened\n", "cement between the cracks.");
+    print(" The stone floor is bare, large flagstones go from wall to wall with hardened\n",
+          "cement between the cracks.");
   } else if (p.rug_placed == 2) {
     house_rug_text();
   }
   if (p.bed_owned == 1) {
-    print(" At the far wall is spacing for a bed, though at the moment the \nspace is empty, just bare cold stone floor.");
+    print(
+        " At the far wall is spacing for a bed, though at the moment the \nspace is empty, just bare cold stone floor.");
   } else if (p.bed_placed == 2) {
     house_bed_text();
   }
@@ -146,8 +154,8 @@ std::string farmhouse_main_room_title() { return "Main Room - Farmhouse of " + p
 std::string farmhouse_bedroom_title() { return "Bedroom - Farmhouse of " + player.first_name; }
 
 // The three houses share one furnishing: every main room and bedroom describes it alike, and each allows saving.
-constexpr RoomRow house_room(std::string_view key, std::string_view zone, std::string_view title, std::string_view flags,
-                             bool main_room, RoomTitle title_for) {
+constexpr RoomRow house_room(std::string_view key, std::string_view zone, std::string_view title,
+                             std::string_view flags, bool main_room, RoomTitle title_for) {
   return {.key = key,
           .zone = zone,
           .title = title,
@@ -177,18 +185,18 @@ constexpr std::array<RoomRow, 6> rows{{
 const RoomRegion region{rows};
 
 constexpr std::array<std::string_view, 20> weapon_names{
-    "dagger",         "longsword",      "hand axe",        "spear",          "electrified longsword",
-    "blaster",        "heavy blaster",  "rusty dagger",    "war axe",        "shortbow",
-    "longbow",        "light crossbow", "heavy crossbow",  "mithril dagger", "elven longsword",
-    "dwarven greataxe", "adamantine spear", "quarterstaff", "mage staff",    "farming tools"};
+    "dagger",           "longsword",        "hand axe",       "spear",          "electrified longsword",
+    "blaster",          "heavy blaster",    "rusty dagger",   "war axe",        "shortbow",
+    "longbow",          "light crossbow",   "heavy crossbow", "mithril dagger", "elven longsword",
+    "dwarven greataxe", "adamantine spear", "quarterstaff",   "mage staff",     "farming tools"};
 
-constexpr std::array<std::string_view, 6> crafted_ids{"player dagger 1a", "player sword 1a", "player small axe 1a",
+constexpr std::array<std::string_view, 6> crafted_ids{"player dagger 1a",    "player sword 1a",   "player small axe 1a",
                                                       "player large axe 1a", "player polearm 1a", "player mace 1a"};
 
 constexpr std::array<std::string_view, 11> body_armours{
-    "leather armour",    "studded leather armour",    "chainmail armour",     "scale mail armour",
-    "plate mail armour", "full plate armour",         "dwarven full plate armour", "elven leather armour",
-    "mithril armour",    "adamantine armour",         "dragonplate armour"};
+    "leather armour",    "studded leather armour", "chainmail armour",          "scale mail armour",
+    "plate mail armour", "full plate armour",      "dwarven full plate armour", "elven leather armour",
+    "mithril armour",    "adamantine armour",      "dragonplate armour"};
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& names, std::string_view name) {

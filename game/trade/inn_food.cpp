@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "character/character_state.h"
 #include "mapper_link/status_files.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "time/sleepiness.h"
-#include "character/character_state.h"
 #include "trade/prices.h"
 #include "trade/purchases.h"
 #include "world/globals.h"

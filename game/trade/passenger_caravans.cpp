@@ -54,10 +54,8 @@ void talk_to_caravan_driver() {
         dye_yellow("ride caravan"), dye_grey("."), "\n");
   player_said();
   const std::string& reply = world.player_said_text;
-  if (reply == "caravan destination")
-    tell_caravan_destination();
-  else if (reply == "caravan travel time")
-    tell_caravan_travel_time();
+  if (reply == "caravan destination") tell_caravan_destination();
+  else if (reply == "caravan travel time") tell_caravan_travel_time();
   else if (reply == "ride caravan")
     print(dye_light_aqua("To ride the caravan use the command "), dye_yellow("pay driver"), ".\n");
 }

@@ -50,7 +50,8 @@ TEST_F(PassengerCaravans, TheDriverAnswersOnlyTheExactTopics) {
   at_hour(8, show_passenger_caravan);
   EXPECT_THAT(at_hour(8, talk_to_caravan_driver, {"caravan destination"}),
               HasSubstr("This caravans destination is outside the west gate of the Esu Trading Post\n"));
-  EXPECT_THAT(at_hour(8, talk_to_caravan_driver, {"ride caravan"}), HasSubstr("To ride the caravan use the command pay driver.\n"));
+  EXPECT_THAT(at_hour(8, talk_to_caravan_driver, {"ride caravan"}),
+              HasSubstr("To ride the caravan use the command pay driver.\n"));
   const std::string t = at_hour(8, talk_to_caravan_driver, {"Caravan destination"});
   EXPECT_THAT(t, Not(HasSubstr("destination is")));
   world.location = "thornwick village square";

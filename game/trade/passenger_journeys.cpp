@@ -79,9 +79,10 @@ constexpr RideGains short_ride{3, 30, 20, 1, 20};
 
 const std::array<PassengerStop, 6> stops{{
     {"eastern woods edge", "This caravans destination is outside the west gate of the Esu Trading Post", 9,
-     "(3 minutes and 55 seconds)", thornwick_interior, thornwick_to_esu, long_ride, "thornwick caravan route - esu west gate"},
-    {"thornwick caravan route - esu west gate", "This caravans destination is to the eastern edge of Thornwick village", 9,
-     "(3 minutes and 55 seconds)", thornwick_interior, esu_to_thornwick, long_ride, "eastern woods edge"},
+     "(3 minutes and 55 seconds)", thornwick_interior, thornwick_to_esu, long_ride,
+     "thornwick caravan route - esu west gate"},
+    {"thornwick caravan route - esu west gate", "This caravans destination is to the eastern edge of Thornwick village",
+     9, "(3 minutes and 55 seconds)", thornwick_interior, esu_to_thornwick, long_ride, "eastern woods edge"},
     {"tenate caravan route - esu north gate", "This caravans destination is to the south gate of the Town of Tenate", 4,
      "(1 minute and 40 seconds)", tenate_interior, esu_to_tenate, short_ride, "town of tenate - south gate"},
     {"town of tenate - south gate", "This caravans destination is to Esu Trading Post", 4, "(1 minute and 40 seconds)",

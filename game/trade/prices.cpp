@@ -71,8 +71,8 @@ std::int64_t rule_price(std::int64_t base, const PriceRule& rule) {
 }
 
 void say_offer(std::string_view speaker, std::string_view tail) {
-  print(dye_light_aqua(speaker), "That will cost ", shop_prices.current_price, tail,
-        dye_grey("Respond with"), dye_yellow(" yes "), dye_grey("or"), dye_yellow(" no"), dye_grey(".\n"));
+  print(dye_light_aqua(speaker), "That will cost ", shop_prices.current_price, tail, dye_grey("Respond with"),
+        dye_yellow(" yes "), dye_grey("or"), dye_yellow(" no"), dye_grey(".\n"));
   player_said();
 }
 
@@ -97,7 +97,8 @@ bool offer_taken(std::string_view speaker, std::string_view head) {
     return false;
   }
   if (!can_pay(shop_prices.current_price)) {
-    print(dye_light_aqua(who + " shakes " + std::string(head) + " head"), ": You don't have enough Satoshi for that.\n");
+    print(dye_light_aqua(who + " shakes " + std::string(head) + " head"),
+          ": You don't have enough Satoshi for that.\n");
     return false;
   }
   return true;

@@ -27,11 +27,12 @@ struct PriceCase {
 };
 
 constexpr PriceRule farm_rule{.reputation = false, .floor = 16};
-constexpr PriceRule arrow_rule{.charisma = false, .reputation = false, .trading = TradingTerms::trader_only, .floor = 3};
-constexpr PriceRule herb_rule{.trading = TradingTerms::second_after_ceiling, .ceiling = Ceiling::base_when_above_base,
-                              .floor = 17};
-constexpr PriceRule herb_tenate_rule{.trading = TradingTerms::second_after_ceiling,
-                                     .ceiling = Ceiling::base_when_above_base, .floor = 31};
+constexpr PriceRule arrow_rule{
+    .charisma = false, .reputation = false, .trading = TradingTerms::trader_only, .floor = 3};
+constexpr PriceRule herb_rule{
+    .trading = TradingTerms::second_after_ceiling, .ceiling = Ceiling::base_when_above_base, .floor = 17};
+constexpr PriceRule herb_tenate_rule{
+    .trading = TradingTerms::second_after_ceiling, .ceiling = Ceiling::base_when_above_base, .floor = 31};
 
 TEST_F(PricesTest, OneRuleForEveryFamily) {
   const PriceCase cases[] = {
@@ -69,7 +70,8 @@ TEST_F(PricesTest, OneRuleForEveryFamily) {
 TEST_F(PricesTest, OnlyATownsOwnZoneTakesItsReputation) {
   town_reputations.tenate_reputation = 10;
   town_reputations.esu_reputation = 10;
-  for (const char* zone : {"esu trading post", "town of tenate - inside traders guild", "esu trading post - inside inn"}) {
+  for (const char* zone :
+       {"esu trading post", "town of tenate - inside traders guild", "esu trading post - inside inn"}) {
     world.zone = zone;
     EXPECT_EQ(rule_price(100, store_rule), 100) << zone;
   }

@@ -105,10 +105,8 @@ void bonus_training() {
 
 void turn_in_rogue_contract(const RogueContractRow& row) {
   const int reward = rogue_job_book.rogue_reward;
-  if (reward >= 0)
-    credit_satoshi(static_cast<std::uint64_t>(reward));
-  else
-    take_satoshi(-static_cast<std::int64_t>(reward));
+  if (reward >= 0) credit_satoshi(static_cast<std::uint64_t>(reward));
+  else take_satoshi(-static_cast<std::int64_t>(reward));
   player.experience += 2 * reward;
   check_level_up();
   for (const Guildmaster& master : guildmasters) {
@@ -117,7 +115,8 @@ void turn_in_rogue_contract(const RogueContractRow& row) {
           dye_grey(std::string(master.name) + " takes the item and hands you "), reward, dye_grey(" satoshi.\n"),
           dye_grey("You also earn "), 2 * reward, dye_grey(" experience points.\n"));
   }
-  print(dye_grey("You have completed the "), row.contract_item, dye_grey("! \nYou've gained some bonus skill experience\n"));
+  print(dye_grey("You have completed the "), row.contract_item,
+        dye_grey("! \nYou've gained some bonus skill experience\n"));
   bonus_training();
   rogue_job_book.rogue_reward = 0;
 }
@@ -146,10 +145,8 @@ void run_event(std::size_t index, bool report) {
   if (row.raised_demand != Demand::none) raise_capped(demand(row.raised_demand));
   if (world.gm_mode == 1) print(dye_aqua(std::string(row.debug_line) + "\n"));
   if (report) {
-    if (row.wake == Wake::wake_input)
-      wake_input();
-    else
-      text_state.injected_enter = 2;
+    if (row.wake == Wake::wake_input) wake_input();
+    else text_state.injected_enter = 2;
   }
   if (row.resets_trading_reference) training.trading_training_value = 1;
 }

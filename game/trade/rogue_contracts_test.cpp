@@ -44,8 +44,10 @@ TEST_F(RogueContracts, TaylasMilkPapersOnTimePayOneAndAHalfTimesTheFactor) {
   found(tayla_milk, 2);
   rogue_contract_event(tayla_milk);
   const std::string t = screen();
-  EXPECT_THAT(t, HasSubstr("You turn in the milk contract to guildmaster Tayla.\nTayla takes the item and hands you 225 satoshi.\n"
-                           "You also earn 450 experience points.\nYou have completed the milk contract! \n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr("You turn in the milk contract to guildmaster Tayla.\nTayla takes the item and hands you 225 satoshi.\n"
+                "You also earn 450 experience points.\nYou have completed the milk contract! \n"));
   EXPECT_THAT(t, Not(HasSubstr("another rogue")));
   EXPECT_EQ(player.satoshi, 225u);
   EXPECT_EQ(live("yarom2").market_factor, 149);
@@ -75,7 +77,8 @@ TEST_F(RogueContracts, AReportShowsTheOtherRogueAndLeavesTheJobAlone) {
   world.location = tayla.npc_room;
   job(tayla_milk) = {2, 1, 3};
   report_rogue_contract(tayla_milk);
-  EXPECT_EQ(screen(), "You see another rogue talking to Tayla, they sign a contract and share some words, then leave.\n");
+  EXPECT_EQ(screen(),
+            "You see another rogue talking to Tayla, they sign a contract and share some words, then leave.\n");
   EXPECT_EQ(job(tayla_milk).accepted, 2);
   EXPECT_EQ(player.satoshi, 0u);
   EXPECT_EQ(live("yarom2").market_factor, 149);

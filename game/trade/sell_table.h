@@ -21,8 +21,8 @@ struct SellCategory {
   std::uint8_t buyers;
   bool wear_penalty;
   bool confirms;
-  bool refuses_loaded;         // holders and containers must be empty
-  std::uint8_t bonus_buyer;    // the specialty shop that pays `bonus` over the cap
+  bool refuses_loaded;       // holders and containers must be empty
+  std::uint8_t bonus_buyer;  // the specialty shop that pays `bonus` over the cap
   int bonus;
   std::span<const std::string_view> words;
 };

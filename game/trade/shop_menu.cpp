@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr std::string_view hint_c = "Type your choice exactly as shown or type the corresponding number(e.g., 'lantern', 'back').\n";
+constexpr std::string_view hint_c =
+    "Type your choice exactly as shown or type the corresponding number(e.g., 'lantern', 'back').\n";
 constexpr std::string_view hint_d =
     "Type your choice exactly as shown or type the corresponding number (e.g., 'dagger', 6, 'back').\n";
 
@@ -63,7 +64,8 @@ void print_closing(const ShopMenu& menu) {
             dye_yellow_u64(player.satoshi), dye_grey(" Satoshi.\n"));
       break;
     case Closing::alchemist:
-      print(dye_grey("Type your choice exactly as shown or type the corresponding number(e.g., 'thornwick herbs', '1').\n"),
+      print(dye_grey(
+                "Type your choice exactly as shown or type the corresponding number(e.g., 'thornwick herbs', '1').\n"),
             dye_grey("Or type "), dye_yellow("back"), dye_grey(" to exit dialogue.\n"));
       break;
     case Closing::none: break;

@@ -8,7 +8,6 @@
 // Every menu the buy command opens, one per shop room.
 std::vector<const ShopMenu*> shop_menus();
 
-
 extern const ShopMenu thornwick_blacksmith_menu;
 extern const ShopMenu esu_blacksmith_menu;
 extern const ShopMenu thornwick_inn_menu;

@@ -53,7 +53,8 @@ void furniture_defaults() {
 }
 
 void reset_shop_item_pointers() {
-  for (ItemCategory category : {ItemCategory::lockpick, ItemCategory::gemstone, ItemCategory::junk, ItemCategory::weapon,
-                                ItemCategory::weapon_container, ItemCategory::container, ItemCategory::healing_item})
+  for (ItemCategory category :
+       {ItemCategory::lockpick, ItemCategory::gemstone, ItemCategory::junk, ItemCategory::weapon,
+        ItemCategory::weapon_container, ItemCategory::container, ItemCategory::healing_item})
     clear_current(category);
 }

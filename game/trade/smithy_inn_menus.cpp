@@ -49,33 +49,50 @@ constexpr std::array<Good, (N + ...)> join(const std::array<Good, N>&... parts) 
   return all;
 }
 
-constexpr Good rusty_dagger_good{1, "rusty dagger", rusty_dagger, "Old and rusty but still sharp enough.", "",
-                                 buy_forged_item, "rusty dagger"};
-constexpr Good smithy_quiver{0, "quiver", {}, "Used to hold arrows and quarrels.", "shoulder worn", buy_supply_record,
-                             "quiver"};
+constexpr Good rusty_dagger_good{1,  "rusty dagger",  rusty_dagger,  "Old and rusty but still sharp enough.",
+                                 "", buy_forged_item, "rusty dagger"};
+constexpr Good smithy_quiver{
+    0, "quiver", {}, "Used to hold arrows and quarrels.", "shoulder worn", buy_supply_record, "quiver"};
 
 constexpr Good numbered(Good good, int number) {
   good.number = number;
   return good;
 }
 
-constexpr auto thornwick_smithy_goods = join(
-    std::array<Good, 2>{{rusty_dagger_good,
-                         {2, "dagger", dagger, "A sharp blade for close combat.", "", buy_forged_item, "dagger"}}},
-    smithy_hand_axe_to_helms,
-    std::array<Good, 1>{{{10, "dagger sheath", {}, "A sheath for dagger type weapons.", "waist worn",
-                          buy_supply_record, "dagger sheath"}}},
-    smithy_harness_to_quarrels,
-    std::array<Good, 2>{{{16, "elven arrow", {}, "A finely crafted arrow with a sharp elven steel head.", "",
-                          buy_ammunition, "elven arrow", elven_arrows_left},
-                         numbered(smithy_quiver, 17)}});
+constexpr auto thornwick_smithy_goods =
+    join(std::array<Good, 2>{{rusty_dagger_good,
+                              {2, "dagger", dagger, "A sharp blade for close combat.", "", buy_forged_item, "dagger"}}},
+         smithy_hand_axe_to_helms,
+         std::array<Good, 1>{{{10,
+                               "dagger sheath",
+                               {},
+                               "A sheath for dagger type weapons.",
+                               "waist worn",
+                               buy_supply_record,
+                               "dagger sheath"}}},
+         smithy_harness_to_quarrels,
+         std::array<Good, 2>{{{16,
+                               "elven arrow",
+                               {},
+                               "A finely crafted arrow with a sharp elven steel head.",
+                               "",
+                               buy_ammunition,
+                               "elven arrow",
+                               elven_arrows_left},
+                              numbered(smithy_quiver, 17)}});
 
 constexpr auto esu_smithy_goods = join(
-    std::array<Good, 2>{{rusty_dagger_good, {2, "longsword", longsword, "A well made sword for close combat.", "",
-                                             buy_forged_item, "longsword"}}},
+    std::array<Good, 2>{
+        {rusty_dagger_good,
+         {2, "longsword", longsword, "A well made sword for close combat.", "", buy_forged_item, "longsword"}}},
     smithy_hand_axe_to_helms,
-    std::array<Good, 1>{{{10, "longsword sheath", {}, "A sheath for longsword type weapons.", "waist worn",
-                          buy_supply_record, "longsword sheath"}}},
+    std::array<Good, 1>{{{10,
+                          "longsword sheath",
+                          {},
+                          "A sheath for longsword type weapons.",
+                          "waist worn",
+                          buy_supply_record,
+                          "longsword sheath"}}},
     smithy_harness_to_quarrels, std::array<Good, 1>{{numbered(smithy_quiver, 16)}});
 
 constexpr A salve_description = "Heals a minor amount of health and restores a bit of stamina";
@@ -117,9 +134,9 @@ constexpr ShopMenu smithy_menu(std::string_view id, std::string_view opening, st
           .goods = goods};
 }
 
-const ShopMenu thornwick_blacksmith_menu = smithy_menu(
-    "thornwick_blacksmith_menu", "The blacksmith nods towards the shelves filled with weapons and armour",
-    thornwick_smithy_goods);
+const ShopMenu thornwick_blacksmith_menu =
+    smithy_menu("thornwick_blacksmith_menu", "The blacksmith nods towards the shelves filled with weapons and armour",
+                thornwick_smithy_goods);
 const ShopMenu esu_blacksmith_menu = smithy_menu(
     "esu_blacksmith_menu", "The blacksmith points at the shelves and barrels around the smithy", esu_smithy_goods);
 

@@ -34,7 +34,8 @@ struct MountKind {
 
 constexpr MountKind horse_kind{"horse", " Your horse location is ", "Your horse needs to be here to be stabled.",
                                "You have no horse at these stables."};
-constexpr MountKind caravan_kind{"caravan", " Your caravan location is ", "Your caravan needs to be here to be stabled.",
+constexpr MountKind caravan_kind{"caravan", " Your caravan location is ",
+                                 "Your caravan needs to be here to be stabled.",
                                  "You have no caravan at these stables."};
 constexpr MountKind wagon_kind{"wagon", " Your wagon location is ", "Your wagon needs to be here to be stabled.",
                                "You have no wagon at these stables."};
@@ -104,13 +105,16 @@ void offer_horse() {
     print(horse_kind.not_here, "\n");
     return;
   }
-  print("You can leave your horse here, you will be charged 30 satoshi per day, which\n"
-        "is payable when you pick it up, starting with a 20 satoshi initial fee.\n"
-        "Do you want to leave your horse here ? \n");
+  print(
+      "You can leave your horse here, you will be charged 30 satoshi per day, which\n"
+      "is payable when you pick it up, starting with a 20 satoshi initial fee.\n"
+      "Do you want to leave your horse here ? \n");
   if (!said_yes_to_offer()) return;
   for (HorseRecord& h : horses) {
     if (h.owned != 2 || h.location != world.location) continue;
-    stable_record(h, 20, "You pay the initial fee of 20 satoshi. You dismount and the stablehand leads your horse away.\n", false);
+    stable_record(h, 20,
+                  "You pay the initial fee of 20 satoshi. You dismount and the stablehand leads your horse away.\n",
+                  false);
     return;
   }
 }
@@ -154,15 +158,17 @@ void offer_wagon() {
     print(wagon_kind.not_here, "\n");
     return;
   }
-  print("You can leave your farmer wagon here, you will be charged 30 satoshi per day,\n"
-        "which is payable when you pick it up, starting with a 20 satoshi initial fee.\n"
-        "Do you want to leave your caravan here? \n");
+  print(
+      "You can leave your farmer wagon here, you will be charged 30 satoshi per day,\n"
+      "which is payable when you pick it up, starting with a 20 satoshi initial fee.\n"
+      "Do you want to leave your caravan here? \n");
   if (!said_yes_to_offer()) return;
   FarmerWagonRecord& w = farmer_wagons[0];
   if (w.owned != 2 || w.location != world.location) return;
-  stable_record(w, 20,
-                "You pay the initial fee of 20 satoshi and climb off your wagon. \nThe stablehand leads your horses and wagon away.\n",
-                true);
+  stable_record(
+      w, 20,
+      "You pay the initial fee of 20 satoshi and climb off your wagon. \nThe stablehand leads your horses and wagon away.\n",
+      true);
 }
 
 // Finding, paying for and bringing out a stabled mount of one kind.
@@ -182,8 +188,8 @@ void retrieve(std::array<Record, 3>& records, const MountKind& kind) {
   const unsigned due = found->stable_fee > 1 ? static_cast<unsigned>(found->stable_fee) - 1 : 0;
   stables_state.stable_fee_due = due;
   print("The stablehand says to you: ", dye_aqua("That will be "), due, " to return your ", kind.word, ".\n",
-        dye_grey("Do you want to pay the fee?\n"), dye_grey("Type "), dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"),
-        dye_grey(".\n"));
+        dye_grey("Do you want to pay the fee?\n"), dye_grey("Type "), dye_yellow("yes"), dye_grey(" or "),
+        dye_yellow("no"), dye_grey(".\n"));
   player_said();
   if (world.player_said_text != "yes") return;
   if (player.satoshi < due) {
@@ -236,7 +242,8 @@ void read_stable_notice() {
   for (std::string_view line : {" ?horse", " ?caravan", " ?wagon", " "}) notice_line(line, false);
   notice_line(" Stable commands", true);
   print(dye_light_yellow("||"), dye_yellow(padded(" buy horse / caravan / wagon", 34)), dye_light_yellow(" || \n"));
-  for (std::string_view line : {" retrieve horse / caravan / wagon", " rent stable.", " look stable map."}) notice_line(line, false);
+  for (std::string_view line : {" retrieve horse / caravan / wagon", " rent stable.", " look stable map."})
+    notice_line(line, false);
   print(dye_light_yellow(border));
 }
 
@@ -262,18 +269,14 @@ void rent_stable() {
     print("You must ", dye_yellow("dismount"), " your horse, caravan or wagon to stable it.\n");
     return;
   }
-  print(dye_grey("Do you want to stable your "), dye_yellow("horse"), dye_grey(", "), dye_yellow("caravan"), dye_grey(", or "),
-        dye_yellow("wagon"), dye_grey("?\n"));
+  print(dye_grey("Do you want to stable your "), dye_yellow("horse"), dye_grey(", "), dye_yellow("caravan"),
+        dye_grey(", or "), dye_yellow("wagon"), dye_grey("?\n"));
   player_said();
   const std::string& reply = world.player_said_text;
-  if (reply == "horse")
-    offer_horse();
-  else if (reply == "caravan")
-    offer_caravan();
-  else if (reply == "wagon")
-    offer_wagon();
-  else
-    print("You must use the proper commands or the internet gods will be angry.\n");
+  if (reply == "horse") offer_horse();
+  else if (reply == "caravan") offer_caravan();
+  else if (reply == "wagon") offer_wagon();
+  else print("You must use the proper commands or the internet gods will be angry.\n");
 }
 
 void retrieve_caravan() { retrieve(trader_caravans, caravan_kind); }
@@ -305,7 +308,9 @@ void dismount() {
   print("You are not riding or mounted on anything.\n");
 }
 
-void send_horse_to_respawn_stables() { send_to_respawn(horses, horse_death_fees, stables_state.horses_sent_to_respawn); }
+void send_horse_to_respawn_stables() {
+  send_to_respawn(horses, horse_death_fees, stables_state.horses_sent_to_respawn);
+}
 void send_caravan_to_respawn_stables() {
   send_to_respawn(trader_caravans, caravan_death_fees, stables_state.caravans_sent_to_respawn);
 }

@@ -57,21 +57,27 @@ TEST_F(Stables, AnUpgradeCostsTheDifferenceAndLeadsTheOldCaravanAway) {
   player.satoshi = 1500;
   own(0, "at tenate stables");
   const std::string t = run(buy_caravan, {"2", "yes"});
-  EXPECT_THAT(t, HasSubstr("Other stablehands come and lead your old caravan away and others bring your new reinforced caravan into the stables.\n"));
+  EXPECT_THAT(
+      t,
+      HasSubstr(
+          "Other stablehands come and lead your old caravan away and others bring your new reinforced caravan into the stables.\n"));
   EXPECT_EQ(player.satoshi, 500u);
   EXPECT_EQ(trader_caravans[0].location, "nowhere");
   EXPECT_EQ(trader_caravans[0].owned, 1);
   EXPECT_EQ(trader_caravans[1].location, "town of tenate - inside stables");
   EXPECT_EQ(trader_caravans[1].condition, 220);
-  EXPECT_THAT(run(buy_caravan, {"1"}), HasSubstr("The stablehand tilts his head at you: You have a better caravan, you can't downgrade.\n"));
-  EXPECT_THAT(run(buy_caravan, {"2"}), HasSubstr(" You already own this caravan. Check the magic board to see where it is.\n"));
+  EXPECT_THAT(run(buy_caravan, {"1"}),
+              HasSubstr("The stablehand tilts his head at you: You have a better caravan, you can't downgrade.\n"));
+  EXPECT_THAT(run(buy_caravan, {"2"}),
+              HasSubstr(" You already own this caravan. Check the magic board to see where it is.\n"));
   EXPECT_THAT(run(buy_caravan, {"1"}), Not(HasSubstr("will cost you")));
 }
 
 TEST_F(Stables, AnArmouredCaravanWithoutAnOldOneCostsTheFullPriceAndShortMoneyIsRefused) {
   guilds.trader_rank = 15;
   player.satoshi = 3999;
-  EXPECT_THAT(run(buy_caravan, {"3", "yes"}), HasSubstr("The stablehand shakes his head at you: You ain't got enough coin.\n"));
+  EXPECT_THAT(run(buy_caravan, {"3", "yes"}),
+              HasSubstr("The stablehand shakes his head at you: You ain't got enough coin.\n"));
   EXPECT_EQ(trader_caravans[2].owned, 1);
   player.satoshi = 4000;
   const std::string t = run(buy_caravan, {"3", "yes"});
@@ -98,8 +104,9 @@ TEST_F(Stables, DrivingTheCaravanAndLookingAtItsLoad) {
   EXPECT_EQ(run(dismount_caravan), "You dismount your caravan.\n");
   EXPECT_EQ(run(dismount_caravan), "You are not riding a caravan.\n");
   trader_caravans[0].goods_load = 10;
-  EXPECT_EQ(run(look_at_trader_caravan),
-            "You see a trader caravan with some goods loaded in it. Its current capacity is 10.\nIts max capacity is 50.\n");
+  EXPECT_EQ(
+      run(look_at_trader_caravan),
+      "You see a trader caravan with some goods loaded in it. Its current capacity is 10.\nIts max capacity is 50.\n");
   EXPECT_EQ(run(caravan_tap), "You tap the wooden side of the caravan. It echoes solidly, good craftsmanship.\n");
   world.location = "town of tenate - market";
   EXPECT_EQ(run(caravan_tap), "The trader caravan is not here.\n");
@@ -118,7 +125,8 @@ TEST_F(Stables, StablingTheReinforcedCaravanNeedsItsInitialFee) {
   EXPECT_EQ(player.satoshi, 0u);
   EXPECT_EQ(trader_caravans[1].location, "at tenate stables");
   EXPECT_EQ(trader_caravans[1].stabled, 2);
-  EXPECT_THAT(run(rent_stable, {"mule"}), HasSubstr("You must use the proper commands or the internet gods will be angry.\n"));
+  EXPECT_THAT(run(rent_stable, {"mule"}),
+              HasSubstr("You must use the proper commands or the internet gods will be angry.\n"));
   EXPECT_THAT(run(rent_stable, {"horse"}), HasSubstr("Your horse needs to be here to be stabled.\n"));
 }
 
@@ -178,7 +186,8 @@ TEST_F(Stables, ThePlainDismountLeavesTheFirstMountAndThenNothing) {
 TEST_F(Stables, TheNoticeAndTheMapKeepTheirBoxes) {
   own(0, "tenate road - crossing");
   std::string t = run(read_stable_map);
-  EXPECT_THAT(t, HasSubstr("As you touch the map words begin to form.\n+" + std::string(83, '~') + "+\n"
+  EXPECT_THAT(t, HasSubstr("As you touch the map words begin to form.\n+" + std::string(83, '~') +
+                           "+\n"
                            "|| Your caravan location is  |   tenate road - crossing                            ||\n"));
   t = run(read_stable_notice);
   EXPECT_THAT(t, HasSubstr("|| Commands for mounts               ||\n|| ?horse                            ||\n"));
@@ -219,7 +228,8 @@ TEST_F(Stables, RenamingCostsFiftyAndTheHorseShowsItsStamina) {
   player.satoshi = 50;
   EXPECT_THAT(run(rename_horse, {"yes", "Birch"}), HasSubstr("Your horse has been renamed to Birch\n"));
   EXPECT_EQ(player.satoshi, 0u);
-  EXPECT_THAT(run(look_at_horse), HasSubstr("The horse looks a bit tired, but still seems capable of carrying you.\nits name is Birch.\n"));
+  EXPECT_THAT(run(look_at_horse),
+              HasSubstr("The horse looks a bit tired, but still seems capable of carrying you.\nits name is Birch.\n"));
   EXPECT_EQ(run(pet_horse), "You pet your chestnut horse. It whinnies happily, tail swishing.\n");
   world.command_line = "rummage saddlebag";
   EXPECT_THAT(run(rummage_saddlebag), HasSubstr("You look in your horses saddlebag and see;\n"));

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "character/training.h"
+#include "items/items_state.h"
 #include "people/speech.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
-#include "items/items_state.h"
 #include "trade/housing_grants.h"
 #include "trade/prices.h"
 #include "trade/purchases.h"
@@ -86,10 +86,11 @@ void buy_lamp_oil(std::string_view) {
   }
   pay_store_price();
   lantern.oil += 25;
-  print("The storekeeper holds your lantern by a tap in a larger barrel and carefully pours some oil from it to your "
-        "lantern.\nThe storekeeper then says",
-        dye_light_aqua(": This should suffice to light your lantern for a little while.\n"), dye_grey("To use - "),
-        dye_yellow("light lantern"), dye_grey(" or "), dye_yellow("douse lantern"), dye_grey(".\n"));
+  print(
+      "The storekeeper holds your lantern by a tap in a larger barrel and carefully pours some oil from it to your "
+      "lantern.\nThe storekeeper then says",
+      dye_light_aqua(": This should suffice to light your lantern for a little while.\n"), dye_grey("To use - "),
+      dye_yellow("light lantern"), dye_grey(" or "), dye_yellow("douse lantern"), dye_grey(".\n"));
   check_lantern_full(lantern);
   print(dye_grey("Your lantern can hold up to 100 oil, and currently has "), lantern.oil, dye_grey(" oil in it.\n"));
 }
@@ -97,8 +98,9 @@ void buy_lamp_oil(std::string_view) {
 void buy_thornwick_spellbook(std::string_view) {
   const ItemKindRow* kind = stock_kind("thornwick spellbook");
   if (kind == nullptr || first_in_stock(*kind) != 0) {
-    print("We only had one thornwick spellbook, if its lost then its gone to the wind, hope you remembered the spells "
-          "you learned.\n");
+    print(
+        "We only had one thornwick spellbook, if its lost then its gone to the wind, hope you remembered the spells "
+        "you learned.\n");
     return;
   }
   shop_prices.base_price = instance_value(*kind, 0);

@@ -39,13 +39,13 @@ constexpr Good camping_good(int number, std::span<const A> also = {}) {
   return {number, "camping supplies", also, "For long journeys or similar.", "", buy_camping_supplies, ""};
 }
 constexpr Good apprentice_lockpick_good(int number) {
-  return {number, "apprentice lockpick", apprentice_lockpick, "Useful for opening chests and doors.", "",
-          buy_supply_record, "apprentice lockpick"};
+  return {number, "apprentice lockpick", apprentice_lockpick,  "Useful for opening chests and doors.",
+          "",     buy_supply_record,     "apprentice lockpick"};
 }
-constexpr Good simple_lockpick_good{6, "simple lockpick", simple_lockpick, "Useful for opening chests and doors.", "",
-                                    buy_supply_record, "simple lockpick"};
-constexpr Good village_salve{7, "healing salve", healing_salve, "Heals a small amount of health.", "",
-                             buy_supply_record, "healing salve"};
+constexpr Good simple_lockpick_good{6,  "simple lockpick", simple_lockpick,  "Useful for opening chests and doors.",
+                                    "", buy_supply_record, "simple lockpick"};
+constexpr Good village_salve{7,  "healing salve",   healing_salve,  "Heals a small amount of health.",
+                             "", buy_supply_record, "healing salve"};
 
 constexpr A holds_small = "Holds a small amount of items.";
 constexpr A holds_smallest = "Holds the smallest amount of items.";
@@ -121,8 +121,13 @@ constexpr auto alysi_store_goods = village_store_list(holds_smallest, holds_smal
 constexpr auto yarom_dengin_store_goods = village_store_list(holds_small, holds_moderate);
 
 constexpr Good tenate_store_goods[] = {
-    lantern_good,         oil_good,       small_pouch_good(holds_small), large_pouch_good(4, holds_moderate),
-    backpack_good(5),     simple_lockpick_good, camping_good(7),
+    lantern_good,
+    oil_good,
+    small_pouch_good(holds_small),
+    large_pouch_good(4, holds_moderate),
+    backpack_good(5),
+    simple_lockpick_good,
+    camping_good(7),
 };
 
 constexpr Good dingos_goods[] = {
@@ -149,8 +154,7 @@ constexpr Good alysi_rare_goods[] = {
     {4, "tomato seeds", tomato_seeds, "Super rare tomato seeds.", "", buy_farm_supply, "tomato seeds"},
     backpack_good(5),
     apprentice_lockpick_good(6),
-    {7, "elven bandages", elven_bandages, "Made of the finest elven materials.", "", buy_kept_goods,
-     "elven bandages"},
+    {7, "elven bandages", elven_bandages, "Made of the finest elven materials.", "", buy_kept_goods, "elven bandages"},
 };
 
 constexpr Good herb_shop_goods[] = {
@@ -170,15 +174,15 @@ constexpr Good farm_tools_water_weeds[] = {
 };
 
 constexpr Good esora_farm_goods[] = {
-    seeds(1, "carrot seeds"),   seeds(2, "potato seeds"),   seeds(3, "lettuce seeds"),
-    seeds(4, "cabbage seeds"),  seeds(5, "cucumber seeds"), seeds(6, "wheat seeds"),
-    farm_tools_water_weeds[0],  farm_tools_water_weeds[1],  farm_tools_water_weeds[2],
+    seeds(1, "carrot seeds"),  seeds(2, "potato seeds"),   seeds(3, "lettuce seeds"),
+    seeds(4, "cabbage seeds"), seeds(5, "cucumber seeds"), seeds(6, "wheat seeds"),
+    farm_tools_water_weeds[0], farm_tools_water_weeds[1],  farm_tools_water_weeds[2],
 };
 
 constexpr Good yarom_farm_goods[] = {
-    seeds(1, "onion seeds"),    seeds(2, "potato seeds"),   seeds(3, "lettuce seeds"),
-    seeds(4, "cabbage seeds"),  seeds(5, "cucumber seeds"), seeds(6, "herb seeds"),
-    farm_tools_water_weeds[0],  farm_tools_water_weeds[1],  farm_tools_water_weeds[2],
+    seeds(1, "onion seeds"),   seeds(2, "potato seeds"),   seeds(3, "lettuce seeds"),
+    seeds(4, "cabbage seeds"), seeds(5, "cucumber seeds"), seeds(6, "herb seeds"),
+    farm_tools_water_weeds[0], farm_tools_water_weeds[1],  farm_tools_water_weeds[2],
 };
 
 constexpr A for_sale = "I've got a few things for sale. What do you want to buy?";
@@ -237,8 +241,9 @@ const ShopMenu esora_store_menu = footer_store("esora_store_menu", gestures, lot
 const ShopMenu alysi_store_menu =
     footer_store("alysi_store_menu", "The storekeeper picks their nose and waves a hand around the store.",
                  "Hello friend, what would you like to buy?", alysi_store_goods);
-const ShopMenu yarom_store_menu = footer_store("yarom_store_menu", "The storekeeper gestures around the store.",
-                                               "Hello traveller. What would you like to buy?", yarom_dengin_store_goods);
+const ShopMenu yarom_store_menu =
+    footer_store("yarom_store_menu", "The storekeeper gestures around the store.",
+                 "Hello traveller. What would you like to buy?", yarom_dengin_store_goods);
 const ShopMenu dengin_store_menu =
     footer_store("dengin_store_menu", "The storekeeper grunts at the shelves and cabinets around the store.",
                  "What would you like to buy?", yarom_dengin_store_goods);
@@ -246,8 +251,7 @@ const ShopMenu tenate_store_menu = footer_store("tenate_store_menu", gestures, l
 const ShopMenu dingos_general_goods_menu =
     footer_store("dingos_general_goods_menu", "The storekeeper gestures around the store.",
                  "Hello traveller. What would you like to buy?", dingos_goods);
-const ShopMenu alysi_rare_items_menu =
-    footer_store("alysi_rare_items_menu", gestures, lots_for_sale, alysi_rare_goods);
+const ShopMenu alysi_rare_items_menu = footer_store("alysi_rare_items_menu", gestures, lots_for_sale, alysi_rare_goods);
 const ShopMenu tenate_herb_shop_menu = footer_store("tenate_herb_shop_menu", gestures, lots_for_sale, herb_shop_goods);
 const ShopMenu esora_farm_trader_menu = farm_trader("esora_farm_trader_menu", esora_farm_goods);
 const ShopMenu yarom_farm_trader_menu = farm_trader("yarom_farm_trader_menu", yarom_farm_goods);

@@ -66,8 +66,7 @@ void buy_supply_record(std::string_view kind_name) {
   const SupplyRow* row = supply_row(kind_name);
   const ItemKindRow* kind = stock_kind(kind_name);
   if (row == nullptr || kind == nullptr) return;
-  const std::string the =
-      "The " + (row->speaker.empty() ? shop_prices.shopkeeper_title : std::string(row->speaker));
+  const std::string the = "The " + (row->speaker.empty() ? shop_prices.shopkeeper_title : std::string(row->speaker));
   const std::string shake = the + " shakes " + std::string(row->head) + " head";
   const int letter = first_in_stock(*kind);
   if (letter < 0) {

@@ -79,7 +79,8 @@ constexpr Good forged(int number, A word, std::span<const A> also, A description
 }
 
 constexpr Good armour_shop_goods[] = {
-    forged(1, "wooden buckler", wooden_buckler, "A small, round shield made of sturdy oak.", shoulder, "wooden buckler"),
+    forged(1, "wooden buckler", wooden_buckler, "A small, round shield made of sturdy oak.", shoulder,
+           "wooden buckler"),
     forged(2, "steel buckler", steel_buckler, "A compact steel shield, polished to deflect glancing blows.", shoulder,
            "steel buckler"),
     forged(3, "oak kite shield", oak_kite, "A tall kite shield of seasoned oak.", shoulder, "oak kite shield"),
@@ -179,8 +180,8 @@ constexpr Good backpack_good(int number) {
   return {number, "backpack", backpack, "Holds a large amount of items.", "", buy_supply_record, "backpack"};
 }
 constexpr Good lockpick_good(int number) {
-  return {number, "apprentice lockpick", apprentice_lockpick, "Useful for opening chests and doors.", "",
-          buy_supply_record, "apprentice lockpick"};
+  return {number, "apprentice lockpick", apprentice_lockpick,  "Useful for opening chests and doors.",
+          "",     buy_supply_record,     "apprentice lockpick"};
 }
 constexpr Good camping_good(int number) {
   return {number, "camping supplies", {}, "For long journeys or similar.", "", buy_camping_supplies, ""};
@@ -199,8 +200,8 @@ constexpr Good tenate_merchant_goods[] = {
 };
 
 constexpr Good orlan_merchant_goods[] = {
-    forged(1, "Elven longsword", elven_longsword, "Made from the finest elven steel, it is both elegant and deadly.", "",
-           "elven longsword"),
+    forged(1, "Elven longsword", elven_longsword, "Made from the finest elven steel, it is both elegant and deadly.",
+           "", "elven longsword"),
     forged(2, "Elven leather armour", elven_armour, "Elven leather armour is lightweight and incredibly strong.",
            medium_body, "elven leather armour"),
     forged(3, "Elven leather helm", elven_helm, "A helmet made of elven leather, offering excellent protection.", head,
@@ -225,8 +226,13 @@ struct WearableMenuGoods {
   constexpr explicit WearableMenuGoods(const std::array<WearableLine, N>& lines) {
     for (size_t i = 0; i < N; ++i) {
       also[i] = lines[i].capitalised;
-      goods[i] = Good{static_cast<int>(i + 1), lines[i].word, std::span<const A>(&also[i], 1), lines[i].description,
-                      lines[i].worn, buy_wearable, lines[i].word};
+      goods[i] = Good{static_cast<int>(i + 1),
+                      lines[i].word,
+                      std::span<const A>(&also[i], 1),
+                      lines[i].description,
+                      lines[i].worn,
+                      buy_wearable,
+                      lines[i].word};
     }
   }
   std::array<A, N> also{};
@@ -247,7 +253,8 @@ constexpr WearableMenuGoods<10> orlan_jewellery{std::array<WearableLine, 10>{{
     {"thin silver necklace", "Thin silver necklace", "A delicate thin silver necklace.", neck},
     {"thin golden necklace", "Thin golden necklace", "A delicate thin golden necklace.", neck},
     {"ivory tooth necklace", "Ivory tooth necklace", "A necklace strung with ivory teeth.", neck},
-    {"silver emerald solitaire ring", "Silver emerald solitaire ring", "A silver ring with a stunning emerald.", finger},
+    {"silver emerald solitaire ring", "Silver emerald solitaire ring", "A silver ring with a stunning emerald.",
+     finger},
     {"silver sapphire solitaire ring", "Silver sapphire solitaire ring", "A silver ring with a brilliant sapphire.",
      finger},
     {"gold emerald solitaire ring", "Gold emerald solitaire ring", "A gold ring with a magnificent emerald.", finger},

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "combat/fight_links.h"
+#include "commands/command_registry.h"
 #include "locations/locations_state.h"
 #include "people/speech.h"
 #include "platform/dice.h"
-#include "commands/command_registry.h"
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -48,8 +48,9 @@ void dragon_departs() {
 }
 
 void dragon_topics() {
-  print(dye_light_aqua("What would you ask of me little thing?\n"), dye_grey("You can ask about the following things;\n"),
-        dye_yellow("1. "), "Thornwick vale\n", dye_yellow("2. "), "Kingdom of Lasadi\n");
+  print(dye_light_aqua("What would you ask of me little thing?\n"),
+        dye_grey("You can ask about the following things;\n"), dye_yellow("1. "), "Thornwick vale\n", dye_yellow("2. "),
+        "Kingdom of Lasadi\n");
   player_said();
   const std::string& answer = world.player_said_text;
   if (answer == "1" || answer == "Thornwick vale" || answer == "2" || answer == "Kingdom of Lasadi") {
@@ -180,7 +181,8 @@ void ori_appears() {
 
 void look_red_dragon() {
   if (!dragon_here()) return no_dragon();
-  print("A huge red dragon is here, its scales glisten in the light.\n", "Its eyes seem to bore into your very soul.\n");
+  print("A huge red dragon is here, its scales glisten in the light.\n",
+        "Its eyes seem to bore into your very soul.\n");
 }
 
 void talk_red_dragon() {
@@ -198,8 +200,8 @@ void talk_red_dragon() {
 
 void attack_red_dragon() {
   if (!dragon_here()) return no_dragon();
-  print("The dragon turns its head towards you and its golden eyes glare at you.\n", "It's voice appears in your mind.\n",
-        dye_light_aqua("Do you really want to attack me?\n"));
+  print("The dragon turns its head towards you and its golden eyes glare at you.\n",
+        "It's voice appears in your mind.\n", dye_light_aqua("Do you really want to attack me?\n"));
   ask_yes_or_no();
   for (player_said(); world.player_said_text != "yes" && world.player_said_text != "no"; player_said())
     print(dye_light_aqua("Say that again little thing..\n"));

@@ -25,7 +25,8 @@ TEST_F(WorldEventsTest, TheShadowAlwaysMovesTheDragonButLandsInSightOnlyWhereThe
   dragon_shadow();
   EXPECT_EQ(dragon.npc_room, "village square");
   text = screen();
-  EXPECT_NE(text.find("No, its a red dragon!\nA huge red dragon just landed in the area before you.\n"), std::string::npos)
+  EXPECT_NE(text.find("No, its a red dragon!\nA huge red dragon just landed in the area before you.\n"),
+            std::string::npos)
       << text;
   EXPECT_EQ(waited_ms(), 9 * 2000);
 }
@@ -54,8 +55,9 @@ TEST_F(WorldEventsTest, OriClearsTheHandsAndTheItemsLeaveTheWorld) {
   player.main_hand = "longsword";
   player.main_hand_used = 1;
   clear_hands_command();
-  EXPECT_EQ(screen(), "The god Ori waves his hand and a magical force clears your hands.\nYour hands are now clear.\n"
-                      "The god Ori disappears as quickly as he came.\n");
+  EXPECT_EQ(screen(),
+            "The god Ori waves his hand and a magical force clears your hands.\nYour hands are now clear.\n"
+            "The god Ori disappears as quickly as he came.\n");
   EXPECT_EQ(sword.location, "nowhere");
   EXPECT_EQ(player.main_hand, "nothing");
   EXPECT_EQ(world_events.ori_apparition_room, "celestus");

@@ -11,16 +11,13 @@ namespace {
 
 // Bonus by attribute value 0 to 32; below 0 counts as 0 and above 32 as 32.
 constexpr std::array<int, 33> bonus_by_value = {
-    -7, -7, -6, -5, -4, -3, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 3,
-    3,  4,  4,  5,  5,  6,  6,  7,  7,  8,  8, 9, 9, 10, 10, 11,
+    -7, -7, -6, -5, -4, -3, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11,
 };
 static_assert(bonus_by_value[10] == 0 && bonus_by_value[31] == 10 && bonus_by_value[32] == 11);
 
 }  // namespace
 
-int attribute_bonus(int value) {
-  return bonus_by_value[static_cast<size_t>(std::clamp(value, 0, 32))];
-}
+int attribute_bonus(int value) { return bonus_by_value[static_cast<size_t>(std::clamp(value, 0, 32))]; }
 
 void update_strength_bonus() { player.str_bonus = attribute_bonus(player.strength); }
 void update_dexterity_bonus() { player.dex_bonus = attribute_bonus(player.dexterity); }

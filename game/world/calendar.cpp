@@ -18,8 +18,7 @@ int birth_month_number(const std::string& month) {
 }
 
 bool is_players_birthday() {
-  return calendar.day_of_month == player.birth_day &&
-         birth_month_number(birthday.birth_month) == calendar.month_number;
+  return calendar.day_of_month == player.birth_day && birth_month_number(birthday.birth_month) == calendar.month_number;
 }
 
 namespace {

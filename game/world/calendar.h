@@ -7,8 +7,7 @@
 struct CalendarRecord {
   std::string weekday_name = "1";
   int day_of_month = 1;
-  std::array<std::string, 7> weekday_names{"Solarday", "Kyday", "Opulday", "Fenday",
-                                           "Larday", "Eliday", "Naejday"};
+  std::array<std::string, 7> weekday_names{"Solarday", "Kyday", "Opulday", "Fenday", "Larday", "Eliday", "Naejday"};
   std::string month_name;
   int month_number = 1;
   std::array<std::string, 10> month_names{"Lux",   "Mystrel", "Rose",   "Troy",  "Leonis",

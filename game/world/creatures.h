@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct CreatureRecord {
@@ -23,25 +23,25 @@ struct CreatureRecord {
   int perception_base = 0;
   int spare_int1 = 2;
   std::string name = "monster";
-  int active = 0;              // 1 in the world; the boss rat uses 2 for alive and waiting
+  int active = 0;  // 1 in the world; the boss rat uses 2 for alive and waiting
   std::string engaged = "no";
-  int distance = 9;            // 1 melee .. 6; 9 released
-  int turn_state = 1;          // 1 idle, 5 acting, 3 acted or fleeing, 4 searching
+  int distance = 9;    // 1 melee .. 6; 9 released
+  int turn_state = 1;  // 1 idle, 5 acting, 3 acted or fleeing, 4 searching
   int spare_state = 1;
   int fleeing = 1;
   int retreat_skill = 1;
   int spell_charges = 1;
-  int hide_state = 1;          // 2 hidden
+  int hide_state = 1;  // 2 hidden
   int hide_skill = 1;
   int spotted = 1;
-  std::string room = "dead";   // "dead": not in the world
-  std::string follow;          // "yes" / "no"; "" before any move counts as "no"
+  std::string room = "dead";  // "dead": not in the world
+  std::string follow;         // "yes" / "no"; "" before any move counts as "no"
   std::string look_text = "Monster look";
   std::string family = "monster";
-  int stalk_distance = 7;      // 7: not being stalked
+  int stalk_distance = 7;  // 7: not being stalked
   int stalk_state = 1;
   int level = 2;
-  int readiness = 0;           // takes turns in a fight only at 10 or more
+  int readiness = 0;  // takes turns in a fight only at 10 or more
   int readiness_progress = 0;
   int present = 0;
   int kill_experience = 1;

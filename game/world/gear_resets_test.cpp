@@ -57,8 +57,7 @@ TEST_F(GearResetsTest, ClearingTheSlotsLeavesTheItemsWhereTheyAre) {
 TEST_F(GearResetsTest, LockpickLocationsInPoolOrder) {
   find_by_id(lockpicks, "apprentice lockpick 1a")->location = "tenate - thieves den";
   print_lockpick_locations();
-  EXPECT_EQ(screen(),
-            "nowhere\nnowhere\nnowhere\ntenate - thieves den\nnowhere\nnowhere\nnowhere\nnowhere\nnowhere\n");
+  EXPECT_EQ(screen(), "nowhere\nnowhere\nnowhere\ntenate - thieves den\nnowhere\nnowhere\nnowhere\nnowhere\nnowhere\n");
 }
 
 TEST_F(GearResetsTest, ASecondArmourPassRestoresTheCatalogueAndKeepsState) {

@@ -43,8 +43,8 @@ constexpr std::array<ForageAreaRow, forage_area_count> forage_area_rows{{
 
 void build_forage_areas(ForageAreaPool& pool) {
   for (std::size_t i = 0; i < pool.size(); ++i) {
-    pool[i] = ForageAreaRecord{std::string(forage_area_rows[i].name), forage_area_rows[i].left,
-                               forage_area_rows[i].max};
+    pool[i] =
+        ForageAreaRecord{std::string(forage_area_rows[i].name), forage_area_rows[i].left, forage_area_rows[i].max};
   }
 }
 

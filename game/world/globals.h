@@ -38,7 +38,7 @@ struct WorldState {
   int rolln = 0;     // the last roll of the night encounter, the road robbers and the vast meadow
 
   // Switches read by every subsystem.
-  int gm_mode = 0;    // 0 off, 1 game-master mode, 3 no ambush check and no peer words
+  int gm_mode = 0;  // 0 off, 1 game-master mode, 3 no ambush check and no peer words
   int help_text = 2;
   int bleeding_level = 6;
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 11> god_names{
-    "Naej-Cul", "Kydral", "Ori", "Opulentus", "Fenimyr", "Eliyent", "Baelog", "Laros", "Ele", "Eloj", "Sacri"};
+constexpr std::array<std::string_view, 11> god_names{"Naej-Cul", "Kydral", "Ori", "Opulentus", "Fenimyr", "Eliyent",
+                                                     "Baelog",   "Laros",  "Ele", "Eloj",      "Sacri"};
 
 void build_gods(GodPool& pool) {
   pool = GodPool{};

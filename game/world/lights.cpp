@@ -45,8 +45,7 @@ void burn_light_sources(bool moved) {
 
 void put_out_lantern() {
   LightSourceRecord& lantern = *light_source1;
-  if (lantern.location == world.location || lantern.location == "in main hand" ||
-      lantern.location == "in off hand") {
+  if (lantern.location == world.location || lantern.location == "in main hand" || lantern.location == "in off hand") {
     print(dye_light_red("Your lantern sputters and goes out.\n"));
   }
   lantern.lit = 1;

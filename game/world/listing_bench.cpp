@@ -17,7 +17,8 @@ void listing_in_a_full_room(benchmark::State& state) {
   room_village_square();
   // A dozen weapons and as many pieces of junk dropped in the square.
   for (std::size_t i = 0; i < std::min<std::size_t>(12, weapons.size()); ++i) weapons[i].location = world.location;
-  for (std::size_t i = 0; i < std::min<std::size_t>(12, junk_items.size()); ++i) junk_items[i].location = world.location;
+  for (std::size_t i = 0; i < std::min<std::size_t>(12, junk_items.size()); ++i)
+    junk_items[i].location = world.location;
   for (auto _ : state) list_room_contents();
 }
 

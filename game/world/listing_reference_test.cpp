@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "world/listing_state.h"
 #include "platform/console.h"
 #include "tests/harness/game_test.h"
 #include "text/coloured_text.h"
@@ -16,6 +15,7 @@
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/listing.h"
+#include "world/listing_state.h"
 #include "world/listing_tests.h"
 #include "world/mounts.h"
 #include "world/people.h"

@@ -6,8 +6,29 @@
 #include <string_view>
 
 enum class ListedPool {
-  horse, caravan, wagon, weapon, armour, shield, clothes, jewellery, gem, container, weapon_container, light,
-  lockpick, healing, junk, recipe, chest, quest_item, townsfolk, farmer_trader, dragon, creature, villain
+  horse,
+  caravan,
+  wagon,
+  weapon,
+  armour,
+  shield,
+  clothes,
+  jewellery,
+  gem,
+  container,
+  weapon_container,
+  light,
+  lockpick,
+  healing,
+  junk,
+  recipe,
+  chest,
+  quest_item,
+  townsfolk,
+  farmer_trader,
+  dragon,
+  creature,
+  villain
 };
 
 // `count` records from letter `first` (0 = 1a) of the kind `id_base` (the record ids are "<id_base> 1a" ...);

@@ -35,7 +35,8 @@ void init_chest_and_lockpick_catalogue() {
     name_chest(chests[2 * l], "old oak chest", l);
     name_chest(chests[2 * l + 1], "iron banded chest", l);
   }
-  constexpr std::array<std::string_view, 4> later_chests{"worn chest", "rusty chest", "tarnished chest", "dented chest"};
+  constexpr std::array<std::string_view, 4> later_chests{"worn chest", "rusty chest", "tarnished chest",
+                                                         "dented chest"};
   for (std::size_t k = 0; k < later_chests.size(); ++k) {
     for (int l = 0; l < per_kind; ++l) name_chest(chests[6 + k * per_kind + l], later_chests[k], l);
   }

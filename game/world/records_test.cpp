@@ -11,11 +11,11 @@
 #include "world/creature_families.h"
 #include "world/creature_kinds.h"
 #include "world/creatures.h"
+#include "world/display_names.h"
 #include "world/globals.h"
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/display_names.h"
 #include "world/reset.h"
 
 namespace {
@@ -188,9 +188,10 @@ TEST_F(RecordsTest, BlankRecordsKeepTheConstructorDefaults) {
 }
 
 TEST_F(RecordsTest, DisplayNamesAreOneSegmentInTheirColour) {
-  const std::vector<std::pair<const ColouredText*, int>> names = {
-      {&space_rat_display_name, 10}, {&boss_rat_display_name, 2}, {&btc_troll_display_name, 10},
-      {&glow_orb_display_name, 6}};
+  const std::vector<std::pair<const ColouredText*, int>> names = {{&space_rat_display_name, 10},
+                                                                  {&boss_rat_display_name, 2},
+                                                                  {&btc_troll_display_name, 10},
+                                                                  {&glow_orb_display_name, 6}};
   for (const auto& [name, attribute] : names) {
     ASSERT_EQ(name->segments.size(), 1u);
     EXPECT_EQ(name->segments[0].attribute, attribute) << name->segments[0].value;

@@ -6,30 +6,29 @@
 #include <string_view>
 
 #include "text/coloured_text.h"
-#include "world/wielded_weapon.h"
 #include "world/gear_catalogue.h"
 #include "world/gemstones.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
+#include "world/wielded_weapon.h"
 #include "world/worn_slot_members.h"
 
 namespace {
 
 // The kinds whose 1a to 1c go out of the world, pool by pool.
-constexpr std::array<std::string_view, 9> junk_kinds{"broken pipes", "broken wiring", "bent tin cup",
-                                                     "worn out boot", "rusty spoon", "animal teeth",
-                                                     "human skull", "ruined animal pelt", "cabinet key"};
+constexpr std::array<std::string_view, 9> junk_kinds{"broken pipes",  "broken wiring",      "bent tin cup",
+                                                     "worn out boot", "rusty spoon",        "animal teeth",
+                                                     "human skull",   "ruined animal pelt", "cabinet key"};
 constexpr std::array<std::string_view, 4> healing_kinds{"medipack", "common bandages", "expert bandages",
                                                         "elven bandages"};
 constexpr std::array<std::string_view, 4> station_armour{"light body suit", "heavy body suit", "light phase helm",
                                                          "heavy phase helm"};
 constexpr std::array<std::string_view, 3> early_holders{"dagger sheath", "longsword sheath", "holster"};
-constexpr std::array<std::string_view, 6> chest_kinds{"old oak chest", "worn chest", "rusty chest",
+constexpr std::array<std::string_view, 6> chest_kinds{"old oak chest",   "worn chest",   "rusty chest",
                                                       "tarnished chest", "dented chest", "iron banded chest"};
-constexpr std::array<std::string_view, 3> lockpick_kinds{"simple lockpick", "apprentice lockpick",
-                                                         "master lockpick"};
+constexpr std::array<std::string_view, 3> lockpick_kinds{"simple lockpick", "apprentice lockpick", "master lockpick"};
 constexpr int small_gemstones = 30;
 
 template <class Pool, std::size_t N>

@@ -51,9 +51,9 @@ TEST_F(RemoveAllTest, StripsThePlayerAndSendsTheEarlyGearOutOfTheWorld) {
   equip_for_the_portal();
   EXPECT_EQ(remove_all(), 0);
   EXPECT_EQ(screen(), "");
-  for (const std::string* slot : {&player.main_hand, &player.off_hand, &player.worn_body1, &player.worn_shoulder2,
-                                  &player.worn_waist1, &player.worn_back, &player.worn_back_container,
-                                  &player.main_hand_text}) {
+  for (const std::string* slot :
+       {&player.main_hand, &player.off_hand, &player.worn_body1, &player.worn_shoulder2, &player.worn_waist1,
+        &player.worn_back, &player.worn_back_container, &player.main_hand_text}) {
     EXPECT_EQ(*slot, "nothing");
   }
   EXPECT_EQ(player.main_hand_used + player.worn_body1_used + player.worn_shoulder2_used + player.worn_waist1_used, 0);

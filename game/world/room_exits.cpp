@@ -16,6 +16,4 @@ const std::vector<std::string>& get_registered_exits() { return mapper_link.regi
 // Constant-initialised, so a registration from any file may fill it before main.
 void (*reset_map_hook)() = nullptr;
 
-void reset_map() {
-  reset_map_hook();
-}
+void reset_map() { reset_map_hook(); }

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
-
 #define BRV_SKILL(group, label, name) \
-  SkillEntry { SkillSet::group, label, &PlayerRecord::skill_##name, &PlayerRecord::skill_##name##_progress, &PlayerRecord::skill_##name##_learning }
+  SkillEntry { \
+    SkillSet::group, label, &PlayerRecord::skill_##name, &PlayerRecord::skill_##name##_progress, \
+        &PlayerRecord::skill_##name##_learning \
+  }
 
 constexpr std::array<SkillEntry, skill_count> skill_table = {
     BRV_SKILL(weapon, "Backstab", backstab),
@@ -68,10 +70,11 @@ constexpr std::array<SkillEntry, skill_count> skill_table = {
 namespace {
 
 constexpr size_t count_in(SkillSet g) {
-  return static_cast<size_t>(std::count_if(skill_table.begin(), skill_table.end(), [g](const SkillEntry& s) { return s.group == g; }));
+  return static_cast<size_t>(
+      std::count_if(skill_table.begin(), skill_table.end(), [g](const SkillEntry& s) { return s.group == g; }));
 }
-static_assert(count_in(SkillSet::weapon) == 18 && count_in(SkillSet::defensive) == 8 && count_in(SkillSet::general) == 11 &&
-              count_in(SkillSet::lore) == 9 && count_in(SkillSet::magic) == 7);
+static_assert(count_in(SkillSet::weapon) == 18 && count_in(SkillSet::defensive) == 8 &&
+              count_in(SkillSet::general) == 11 && count_in(SkillSet::lore) == 9 && count_in(SkillSet::magic) == 7);
 
 // Each group's rows stand together in the table.
 constexpr bool groups_contiguous() {
@@ -85,7 +88,8 @@ static_assert(groups_contiguous());
 }  // namespace
 
 std::span<const SkillEntry> skills_of(SkillSet group) {
-  auto first = std::find_if(skill_table.begin(), skill_table.end(), [group](const SkillEntry& s) { return s.group == group; });
+  auto first =
+      std::find_if(skill_table.begin(), skill_table.end(), [group](const SkillEntry& s) { return s.group == group; });
   return {first, count_in(group)};
 }
 

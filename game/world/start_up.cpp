@@ -6,8 +6,8 @@
 #include "world/people.h"
 #include "world/quest_start.h"
 #include "world/reset.h"
-#include "world/wearables_catalogue.h"
 #include "world/weapon_catalogue.h"
+#include "world/wearables_catalogue.h"
 
 void fill_start_up_tables() {
   place_station_items();

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 12> early_weapons{
-    "rusty dagger 1a", "rusty dagger 1b", "rusty dagger 1c", "electrified longsword 1a",
-    "blaster 1a",      "heavy blaster 1a", "dagger 1a",      "dagger 1b",
-    "dagger 1c",       "longsword 1a",     "longsword 1b",   "longsword 1c"};
+    "rusty dagger 1a", "rusty dagger 1b",  "rusty dagger 1c", "electrified longsword 1a",
+    "blaster 1a",      "heavy blaster 1a", "dagger 1a",       "dagger 1b",
+    "dagger 1c",       "longsword 1a",     "longsword 1b",    "longsword 1c"};
 
 constexpr std::array<std::string_view, 6> early_sheaths{"dagger sheath 1a",    "dagger sheath 1b",
                                                         "dagger sheath 1c",    "longsword sheath 1a",

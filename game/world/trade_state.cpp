@@ -1,6 +1,6 @@
 // The trade state other folders read: properties, the workshop, reputations, rented storage, the herb contract and the house racks.
-#include "platform/state.h"
 #include "world/trade_state.h"
+#include "platform/state.h"
 
 BRV_STATE(StorageRentals, storage_rentals)
 BRV_STATE(VegetableMarkets, vegetable_markets)

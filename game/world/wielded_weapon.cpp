@@ -98,8 +98,8 @@ const WeaponRecord* wielded(const WieldedRow& row) {
 
 int at_least_one(int value) { return value < 1 ? 1 : value; }
 
-void set_melee_moves(int jab_d, int jab_s, int slice_d, int slice_s, int chop_d, int chop_s, int thrust_d,
-                     int thrust_s, int feint_d, int feint_s) {
+void set_melee_moves(int jab_d, int jab_s, int slice_d, int slice_s, int chop_d, int chop_s, int thrust_d, int thrust_s,
+                     int feint_d, int feint_s) {
   player.jab_damage = jab_d;
   player.jab_seconds = jab_s;
   player.slice_damage = slice_d;
@@ -116,11 +116,11 @@ void take_weapon_values(const WieldedRow& row, const WeaponRecord& w) {
   player.main_hand = w.name;
   player.attack = player.dex_bonus + w.attack;
   player.weapon_skill = player.*row.skill;
-  player.damage = row.damage == DamageSource::strength ? player.str_bonus
+  player.damage = row.damage == DamageSource::strength    ? player.str_bonus
                   : row.damage == DamageSource::dexterity ? player.dex_bonus
                                                           : 0;
-  set_melee_moves(w.jab_damage, w.jab_time, w.slice_damage, w.slice_time, w.chop_damage, w.chop_time,
-                  w.thrust_damage, w.thrust_time, w.feint_damage, w.feint_time);
+  set_melee_moves(w.jab_damage, w.jab_time, w.slice_damage, w.slice_time, w.chop_damage, w.chop_time, w.thrust_damage,
+                  w.thrust_time, w.feint_damage, w.feint_time);
   player.ranged_damage = w.shoot_damage;
   player.ranged_seconds = w.shoot_time;
   player.weapon_weight = w.weight;
@@ -180,15 +180,9 @@ void evaluate_shield_class() {
 void evaluate_evasion() {
   const int e = player.skill_evasion;
   switch (world.shield_class) {
-    case 2:
-      player.evasion = e / 5 + player.dex_bonus - 2;
-      break;
-    case 3:
-      player.evasion = e / 7 + player.dex_bonus - 4;
-      break;
-    default:
-      player.evasion = e / 3 + player.dex_bonus;
-      break;
+    case 2: player.evasion = e / 5 + player.dex_bonus - 2; break;
+    case 3: player.evasion = e / 7 + player.dex_bonus - 4; break;
+    default: player.evasion = e / 3 + player.dex_bonus; break;
   }
 }
 

@@ -17,12 +17,9 @@ bool name_fits(std::string_view name, FileKind kind) {
   switch (kind) {
     case FileKind::status:
       return std::find(status_file_names.begin(), status_file_names.end(), name) != status_file_names.end();
-    case FileKind::journal_backup:
-      return name == journal_backup_name;
-    case FileKind::encrypted_data:
-      return name == encrypted_data_name;
-    case FileKind::game_program:
-      return name == game_program_name;
+    case FileKind::journal_backup: return name == journal_backup_name;
+    case FileKind::encrypted_data: return name == encrypted_data_name;
+    case FileKind::game_program: return name == game_program_name;
   }
   return false;
 }

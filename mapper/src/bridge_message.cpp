@@ -55,7 +55,8 @@ std::optional<BridgeReply> refuse(std::optional<json> id, std::string_view error
 
 std::string_view text_field(const json& message, const char* key) {
   const auto it = message.find(key);
-  return it != message.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>()) : std::string_view();
+  return it != message.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>())
+                                                : std::string_view();
 }
 
 const json& no_arguments() {
@@ -82,7 +83,7 @@ std::optional<BridgeReply> answer_message(std::string_view text, const CallRunne
   if (!id->is_number()) return refuse(id, id_not_a_number);
   const auto args = message.find("args");
   return BridgeReply{*id, run(text_field(message, "kind"), text_field(message, "command"),
-                                 args != message.end() ? *args : no_arguments())};
+                              args != message.end() ? *args : no_arguments())};
 }
 
 }  // namespace mapper

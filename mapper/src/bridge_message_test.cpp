@@ -79,7 +79,8 @@ TEST_F(BridgeMessageTest, NestingUpToTheCapIsAccepted) {
 }
 
 TEST_F(BridgeMessageTest, AMessageOverTheSizeCapIsRefusedUnread) {
-  std::string text = R"({"id":9,"kind":"invoke","command":"write_text_file","args":{"path":"brv-map-room.txt","content":")";
+  std::string text =
+      R"({"id":9,"kind":"invoke","command":"write_text_file","args":{"path":"brv-map-room.txt","content":")";
   text.append(max_message_bytes, 'x');
   text += "\"}}";
   const auto r = answer(text);

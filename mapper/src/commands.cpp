@@ -57,8 +57,9 @@ class Args {
     return v.get<std::string>();
   }
   static std::uint16_t as_number(std::string_view key, const json& v) {
-    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= 65535
-                                             : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 65535;
+    const bool fits = v.is_number_unsigned()
+                          ? v.get<std::uint64_t>() <= 65535
+                          : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 65535;
     if (!fits) throw ArgumentError{std::string(key), "expected a whole number from 0 to 65535"};
     return static_cast<std::uint16_t>(v.get<std::uint64_t>());
   }
@@ -75,7 +76,8 @@ struct CommandRow {
 
 constexpr std::array<CommandRow, 13> commands = {{
     {"read_text_file", [](CommandContext& c, const Args& a) { return read_text_file(c.paths, a.text("path")); }},
-    {"read_text_file_tail", [](CommandContext& c, const Args& a) { return read_text_file_tail(c.paths, a.text("path")); }},
+    {"read_text_file_tail",
+     [](CommandContext& c, const Args& a) { return read_text_file_tail(c.paths, a.text("path")); }},
     {"write_text_file",
      [](CommandContext& c, const Args& a) {
        const std::string path = a.text("path");
@@ -93,7 +95,9 @@ constexpr std::array<CommandRow, 13> commands = {{
        return write_encrypted_app_file(c.paths, c.data_key_text, path, a.text("content"));
      }},
     {"read_encrypted_app_file",
-     [](CommandContext& c, const Args& a) { return read_encrypted_app_file(c.paths, c.data_key_text, a.text("path")); }},
+     [](CommandContext& c, const Args& a) {
+       return read_encrypted_app_file(c.paths, c.data_key_text, a.text("path"));
+     }},
     {"file_signature", [](CommandContext& c, const Args& a) { return file_signature(c.paths, a.text("path")); }},
     {"status_file_signatures", [](CommandContext& c, const Args&) { return status_file_signatures(c.paths); }},
     {"start_game",

@@ -17,7 +17,8 @@ class CommandsTest : public ::testing::Test {
   testing::TempFolder working_folder;
   GameSessionState state;
   testing::EventLog log;
-  CommandContext context{{mapper_folder.path(), working_folder.path()}, "brisvane-mapper:app-data:key-text:2.0.0!", state, log.sink()};
+  CommandContext context{
+      {mapper_folder.path(), working_folder.path()}, "brisvane-mapper:app-data:key-text:2.0.0!", state, log.sink()};
 
   void TearDown() override {
     stop_session(state);
@@ -33,17 +34,26 @@ TEST_F(CommandsTest, ArgumentErrorsNameTheKeyAndTheCommand) {
     std::string error;
   };
   const Case cases[] = {
-      {"resize_game_terminal", {{"cols", 80}}, "invalid args `rows` for command `resize_game_terminal`: missing required key"},
-      {"resize_game_terminal", {{"cols", 70000}, {"rows", 20}},
+      {"resize_game_terminal",
+       {{"cols", 80}},
+       "invalid args `rows` for command `resize_game_terminal`: missing required key"},
+      {"resize_game_terminal",
+       {{"cols", 70000}, {"rows", 20}},
        "invalid args `cols` for command `resize_game_terminal`: expected a whole number from 0 to 65535"},
-      {"resize_game_terminal", {{"cols", -1}, {"rows", 20}},
+      {"resize_game_terminal",
+       {{"cols", -1}, {"rows", 20}},
        "invalid args `cols` for command `resize_game_terminal`: expected a whole number from 0 to 65535"},
-      {"resize_game_terminal", {{"cols", 1.5}, {"rows", 20}},
+      {"resize_game_terminal",
+       {{"cols", 1.5}, {"rows", 20}},
        "invalid args `cols` for command `resize_game_terminal`: expected a whole number from 0 to 65535"},
       {"read_text_file", {{"path", 5}}, "invalid args `path` for command `read_text_file`: expected a string"},
-      {"write_app_file", {{"path", "brv-journal-backup.json"}}, "invalid args `content` for command `write_app_file`: missing required key"},
+      {"write_app_file",
+       {{"path", "brv-journal-backup.json"}},
+       "invalid args `content` for command `write_app_file`: missing required key"},
       {"write_game_input", json::object(), "invalid args `input` for command `write_game_input`: missing required key"},
-      {"start_game", {{"rows", "20"}}, "invalid args `rows` for command `start_game`: expected a whole number from 0 to 65535"},
+      {"start_game",
+       {{"rows", "20"}},
+       "invalid args `rows` for command `start_game`: expected a whole number from 0 to 65535"},
       {"start_game", {{"path", 3}}, "invalid args `path` for command `start_game`: expected a string"},
       {"file_signature", json(), "invalid args `path` for command `file_signature`: missing required key"},
       {"Read_Text_File", {{"path", "brv-map-room.txt"}}, "command Read_Text_File not found"},

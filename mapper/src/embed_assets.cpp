@@ -20,23 +20,36 @@ struct MimeRow {
 };
 
 constexpr MimeRow mime_rows[] = {
-    {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
-    {".mjs", "text/javascript; charset=utf-8"}, {".css", "text/css; charset=utf-8"},
-    {".json", "application/json"},         {".map", "application/json"},
-    {".txt", "text/plain; charset=utf-8"}, {".svg", "image/svg+xml"},
-    {".png", "image/png"},                 {".jpg", "image/jpeg"},
-    {".jpeg", "image/jpeg"},               {".gif", "image/gif"},
-    {".webp", "image/webp"},               {".ico", "image/x-icon"},
-    {".woff", "font/woff"},                {".woff2", "font/woff2"},
-    {".ttf", "font/ttf"},                  {".otf", "font/otf"},
-    {".webm", "video/webm"},               {".weba", "audio/webm"},
-    {".mp3", "audio/mpeg"},                {".ogg", "audio/ogg"},
-    {".wav", "audio/wav"},                 {".wasm", "application/wasm"},
+    {".html", "text/html; charset=utf-8"},
+    {".js", "text/javascript; charset=utf-8"},
+    {".mjs", "text/javascript; charset=utf-8"},
+    {".css", "text/css; charset=utf-8"},
+    {".json", "application/json"},
+    {".map", "application/json"},
+    {".txt", "text/plain; charset=utf-8"},
+    {".svg", "image/svg+xml"},
+    {".png", "image/png"},
+    {".jpg", "image/jpeg"},
+    {".jpeg", "image/jpeg"},
+    {".gif", "image/gif"},
+    {".webp", "image/webp"},
+    {".ico", "image/x-icon"},
+    {".woff", "font/woff"},
+    {".woff2", "font/woff2"},
+    {".ttf", "font/ttf"},
+    {".otf", "font/otf"},
+    {".webm", "video/webm"},
+    {".weba", "audio/webm"},
+    {".mp3", "audio/mpeg"},
+    {".ogg", "audio/ogg"},
+    {".wav", "audio/wav"},
+    {".wasm", "application/wasm"},
 };
 
 std::string_view mime_of(const fs::path& p) {
   std::string ext = p.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const MimeRow& row : mime_rows) {
     if (row.extension == ext) return row.mime;
   }
@@ -90,7 +103,8 @@ std::string table_source(const fs::path& root) {
         << (sizes[i] ? "asset_" + std::to_string(i) : std::string("nullptr")) << ", " << sizes[i] << "},\n";
   }
   if (files.empty()) out << "    {\"\", \"\", nullptr, 0},\n";
-  out << "};\n}  // namespace\n\nAssetTable embedded_asset_table() { return {entries, " << files.size() << "}; }\n\n}  // namespace mapper\n";
+  out << "};\n}  // namespace\n\nAssetTable embedded_asset_table() { return {entries, " << files.size()
+      << "}; }\n\n}  // namespace mapper\n";
   return out.str();
 }
 

@@ -47,15 +47,18 @@ std::optional<std::string> seal(std::string_view key, std::string_view nonce, st
   int len = 0;
   int total = 0;
   if (EVP_EncryptInit_ex(c.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1) return std::nullopt;
-  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1) return std::nullopt;
+  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1)
+    return std::nullopt;
   if (EVP_EncryptInit_ex(c.get(), nullptr, nullptr, bytes_of(key), bytes_of(nonce)) != 1) return std::nullopt;
   if (!plain.empty()) {
-    if (EVP_EncryptUpdate(c.get(), bytes_of(out), &len, bytes_of(plain), static_cast<int>(plain.size())) != 1) return std::nullopt;
+    if (EVP_EncryptUpdate(c.get(), bytes_of(out), &len, bytes_of(plain), static_cast<int>(plain.size())) != 1)
+      return std::nullopt;
     total = len;
   }
   if (EVP_EncryptFinal_ex(c.get(), bytes_of(out) + total, &len) != 1) return std::nullopt;
   total += len;
-  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tag_length), bytes_of(out) + total) != 1) return std::nullopt;
+  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tag_length), bytes_of(out) + total) != 1)
+    return std::nullopt;
   out.resize(static_cast<std::size_t>(total) + tag_length);
   return out;
 }
@@ -70,13 +73,16 @@ std::optional<std::string> open_sealed(std::string_view key, std::string_view no
   int len = 0;
   int total = 0;
   if (EVP_DecryptInit_ex(c.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1) return std::nullopt;
-  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1) return std::nullopt;
+  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1)
+    return std::nullopt;
   if (EVP_DecryptInit_ex(c.get(), nullptr, nullptr, bytes_of(key), bytes_of(nonce)) != 1) return std::nullopt;
   if (!body.empty()) {
-    if (EVP_DecryptUpdate(c.get(), bytes_of(out), &len, bytes_of(body), static_cast<int>(body.size())) != 1) return std::nullopt;
+    if (EVP_DecryptUpdate(c.get(), bytes_of(out), &len, bytes_of(body), static_cast<int>(body.size())) != 1)
+      return std::nullopt;
     total = len;
   }
-  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(tag_length), tag.data()) != 1) return std::nullopt;
+  if (EVP_CIPHER_CTX_ctrl(c.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(tag_length), tag.data()) != 1)
+    return std::nullopt;
   if (EVP_DecryptFinal_ex(c.get(), bytes_of(out) + total, &len) != 1) return std::nullopt;
   out.resize(static_cast<std::size_t>(total + len));
   return out;
@@ -159,7 +165,8 @@ Outcome write_encrypted_app_file(const AppPaths& paths, std::string_view key_tex
     return Outcome::failure("The existing encrypted application data file was left unchanged: " + existing.error());
   }
   std::string nonce(nonce_length, '\0');
-  if (RAND_bytes(bytes_of(nonce), static_cast<int>(nonce.size())) != 1) return Outcome::failure(std::string(cannot_encrypt));
+  if (RAND_bytes(bytes_of(nonce), static_cast<int>(nonce.size())) != 1)
+    return Outcome::failure(std::string(cannot_encrypt));
   const auto sealed = seal(*key, nonce, content);
   if (!sealed) return Outcome::failure(std::string(cannot_encrypt));
   // The envelope is a third larger than the content: one the reader would refuse is never written.

@@ -88,18 +88,20 @@ TEST_F(EncryptedFileTest, EachDamageGetsItsOwnTextInCheckingOrder) {
   const Case cases[] = {
       {"not json at all", parse},
       {"{\"version\": 1, \"nonce\": \"" + nonce + "\"}", parse},
-      {"{\"version\": 1, \"nonce\": \"" + nonce + "\", \"nonce\": \"" + nonce + "\", \"ciphertext\": \"" + sealed + "\"}", parse},
+      {"{\"version\": 1, \"nonce\": \"" + nonce + "\", \"nonce\": \"" + nonce + "\", \"ciphertext\": \"" + sealed +
+           "\"}",
+       parse},
       {env("\"1\"", nonce, sealed), parse},
       {env("1.5", nonce, sealed), parse},
       {env("-1", nonce, sealed), parse},
       {env("256", nonce, sealed), parse},
       {"{\"version\": 1, \"nonce\": 5, \"ciphertext\": \"" + sealed + "\"}", parse},
       {env("1", nonce, sealed) + "{}", parse},
-      {env("2", "!!", "!!"), version},            // the version is checked before the nonce
+      {env("2", "!!", "!!"), version},  // the version is checked before the nonce
       {env("1", nonce16, sealed), bad_nonce},
       {env("1", "", sealed), bad_nonce},
       {env("1", nonce.substr(0, 8) + "\\n" + nonce.substr(8), sealed), bad_nonce},
-      {env("1", nonce16, "abc"), bad_nonce},      // the nonce is checked before the contents
+      {env("1", nonce16, "abc"), bad_nonce},  // the nonce is checked before the contents
       {env("1", nonce, "abc"), contents},
       {env("1", nonce, sealed + "\\n"), contents},
       {env("1", nonce, base64_encode("short")), decrypt},
@@ -117,12 +119,14 @@ TEST_F(EncryptedFileTest, EachDamageGetsItsOwnTextInCheckingOrder) {
 
 TEST_F(EncryptedFileTest, AcceptsOtherKeyOrdersExtraKeysAndTrailingSpace) {
   auto [nonce, sealed] = good_fields("hello");
-  put_file(data, "  {\"ciphertext\": \"" + sealed + "\", \"comment\": {\"a\": [1]}, \"version\": 1, \"nonce\": \"" + nonce + "\"}\n \n");
+  put_file(data, "  {\"ciphertext\": \"" + sealed + "\", \"comment\": {\"a\": [1]}, \"version\": 1, \"nonce\": \"" +
+                     nonce + "\"}\n \n");
   EXPECT_EQ(read().value, "hello");
   put_file(data, "[1, \"" + nonce + "\", \"" + sealed + "\"]");
   EXPECT_EQ(read().value, "hello");
   // An ignored key may come twice; only the three envelope keys must be single.
-  put_file(data, "{\"comment\": 1, \"version\": 1, \"comment\": 2, \"nonce\": \"" + nonce + "\", \"ciphertext\": \"" + sealed + "\"}");
+  put_file(data, "{\"comment\": 1, \"version\": 1, \"comment\": 2, \"nonce\": \"" + nonce + "\", \"ciphertext\": \"" +
+                     sealed + "\"}");
   EXPECT_EQ(read().value, "hello");
 }
 

@@ -1,11 +1,11 @@
 // POSIX file access for the file commands: regular files only, capped reads, atomic replacement.
 #include "file_io.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace mapper {
 namespace fs = std::filesystem;

@@ -1,18 +1,18 @@
 // forkpty sessions: the child gets fixed arguments and no inherited descriptors; every child is reaped.
 #include "game_session.h"
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -106,13 +106,16 @@ bool write_all(int fd, std::string_view bytes, int& err) {
       continue;
     }
     if (errno == EINTR) continue;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (errno != EAGAIN || left.count() <= 0) {
       err = errno == EAGAIN ? ETIMEDOUT : errno;
       ok = false;
       break;
     }
-    struct pollfd p {fd, POLLOUT, 0};
+    struct pollfd p {
+      fd, POLLOUT, 0
+    };
     ::poll(&p, 1, static_cast<int>(left.count()));
   }
   ::fcntl(fd, F_SETFL, flags);
@@ -121,7 +124,9 @@ bool write_all(int fd, std::string_view bytes, int& err) {
 
 // Waits for output; the description may briefly be non-blocking while input is written.
 bool wait_readable(int fd) {
-  struct pollfd p {fd, POLLIN, 0};
+  struct pollfd p {
+    fd, POLLIN, 0
+  };
   return ::poll(&p, 1, -1) >= 0 || errno == EINTR;
 }
 
@@ -292,10 +297,12 @@ Outcome start_game(const AppPaths& paths, GameSessionState& state, const EventSi
   if (request.path && !game_program_file(paths, *request.path)) return refused_path(*request.path);
   const auto program = find_game_program(paths, request.path);
   if (!program) {
-    return Outcome::failure("Could not find " + std::string(game_program_name) + ", beside the mapper or in the working folder.");
+    return Outcome::failure("Could not find " + std::string(game_program_name) +
+                            ", beside the mapper or in the working folder.");
   }
   const std::string path_text = program->string();
-  if (auto refusal = launch_refusal(*program)) return Outcome::failure("Failed to launch " + path_text + ": " + *refusal);
+  if (auto refusal = launch_refusal(*program))
+    return Outcome::failure("Failed to launch " + path_text + ": " + *refusal);
   Launched launched = launch(*program, request.cols.value_or(default_cols), request.rows.value_or(default_rows));
   if (launched.pid < 0) return Outcome::failure("Failed to launch " + path_text + ": " + launched.error);
   const int reader_fd = ::fcntl(launched.master, F_DUPFD_CLOEXEC, 0);

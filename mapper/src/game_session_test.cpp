@@ -1,9 +1,9 @@
 // The game session through a real pseudo-terminal, with a small fake game in place of brv.
 #include "game_session.h"
 
+#include <sys/wait.h>
 #include <cerrno>
 #include <cstdlib>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,10 @@ TEST_F(GameSessionTest, StreamsOutputTakesInputAndReportsTheEnd) {
   EXPECT_EQ(events.front().name, "game-status");
   EXPECT_EQ(events.front().payload,
             (Json{{"running", true}, {"message", "Connected to " + game.string()}, {"path", game.string()}}));
-  EXPECT_EQ(events.back().payload, (Json{{"running", false}, {"message", "Game session ended."}, {"path", game.string()}}));
-  EXPECT_EQ(events.back().payload.dump(), "{\"running\":false,\"message\":\"Game session ended.\",\"path\":\"" + game.string() + "\"}");
+  EXPECT_EQ(events.back().payload,
+            (Json{{"running", false}, {"message", "Game session ended."}, {"path", game.string()}}));
+  EXPECT_EQ(events.back().payload.dump(),
+            "{\"running\":false,\"message\":\"Game session ended.\",\"path\":\"" + game.string() + "\"}");
 
   // The ended game was reaped; its session stays stored until it is stopped.
   errno = 0;

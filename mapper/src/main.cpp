@@ -1,7 +1,7 @@
 // brisvane-mapper: builds the application context on a deep-stack thread, then runs the window.
+#include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
-#include <pthread.h>
 #include <string>
 #include <utility>
 

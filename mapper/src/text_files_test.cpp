@@ -36,8 +36,9 @@ TEST_F(TextFilesTest, RelativeNamesPreferTheMapperFolderThenTheWorkingFolder) {
 
 TEST_F(TextFilesTest, FullPathsAreRefusedEvenIntoTheTwoFolders) {
   put_file(working_folder.path() / "brv-map-skills.txt", "skills");
-  for (const std::string& path : {(working_folder.path() / "brv-map-skills.txt").string(),
-                                  working_folder.path().string() + "\\brv-map-skills.txt", std::string("./brv-map-skills.txt")}) {
+  for (const std::string& path :
+       {(working_folder.path() / "brv-map-skills.txt").string(),
+        working_folder.path().string() + "\\brv-map-skills.txt", std::string("./brv-map-skills.txt")}) {
     EXPECT_EQ(read_text_file(paths, path).error(), "Access to this path is not allowed: " + path);
   }
   EXPECT_EQ(read_text_file(paths, "brv-map-skills.txt").value, "skills");

@@ -16,11 +16,13 @@ TEST(Utf8, DecodesWithOneReplacementPerMaximalSubpart) {
   const Case cases[] = {
       {"plain", "plain"},
       {"caf\xC3\xA9", "caf\xC3\xA9"},
-      {"\xE2\x82", fffd},                        // a cut three-byte character
-      {"\xE2\x82" "A", fffd + "A"},
-      {"\xF0\x80\x80", fffd + fffd + fffd},       // overlong lead: each byte alone
-      {"\xED\xA0\x80", fffd + fffd + fffd},       // a surrogate
-      {"\x80\xBF", fffd + fffd},                  // stray continuation bytes
+      {"\xE2\x82", fffd},  // a cut three-byte character
+      {"\xE2\x82"
+       "A",
+       fffd + "A"},
+      {"\xF0\x80\x80", fffd + fffd + fffd},  // overlong lead: each byte alone
+      {"\xED\xA0\x80", fffd + fffd + fffd},  // a surrogate
+      {"\x80\xBF", fffd + fffd},             // stray continuation bytes
       {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
       {"\xC0\xAF", fffd + fffd},
   };

@@ -86,9 +86,11 @@ void serve_request(WebKitURISchemeRequest* request, gpointer user_data) {
     asset = context->assets.find(asset_key_for_request(path ? path : "/"));
   }
   const bool found = asset != nullptr;
-  GInputStream* stream = found ? g_memory_input_stream_new_from_data(asset->data, static_cast<gssize>(asset->size), nullptr)
-                               : g_memory_input_stream_new();
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, found ? static_cast<gint64>(asset->size) : 0);
+  GInputStream* stream =
+      found ? g_memory_input_stream_new_from_data(asset->data, static_cast<gssize>(asset->size), nullptr)
+            : g_memory_input_stream_new();
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, found ? static_cast<gint64>(asset->size) : 0);
   webkit_uri_scheme_response_set_status(response, found ? 200 : 404, found ? "OK" : "Not Found");
   const std::string mime = found ? std::string(asset->mime) : "text/plain";
   webkit_uri_scheme_response_set_content_type(response, mime.c_str());
@@ -105,7 +107,8 @@ void serve_request(WebKitURISchemeRequest* request, gpointer user_data) {
 gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
     auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-    WebKitURIRequest* req = webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(nav));
+    WebKitURIRequest* req =
+        webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(nav));
     const char* uri = webkit_uri_request_get_uri(req);
     if (uri && starts_with(uri, page_origin)) {
       webkit_policy_decision_use(decision);
@@ -141,10 +144,14 @@ struct EdgeRow {
 };
 
 constexpr EdgeRow edges[] = {
-    {"North", GDK_WINDOW_EDGE_NORTH},         {"South", GDK_WINDOW_EDGE_SOUTH},
-    {"East", GDK_WINDOW_EDGE_EAST},           {"West", GDK_WINDOW_EDGE_WEST},
-    {"NorthEast", GDK_WINDOW_EDGE_NORTH_EAST}, {"NorthWest", GDK_WINDOW_EDGE_NORTH_WEST},
-    {"SouthEast", GDK_WINDOW_EDGE_SOUTH_EAST}, {"SouthWest", GDK_WINDOW_EDGE_SOUTH_WEST},
+    {"North", GDK_WINDOW_EDGE_NORTH},
+    {"South", GDK_WINDOW_EDGE_SOUTH},
+    {"East", GDK_WINDOW_EDGE_EAST},
+    {"West", GDK_WINDOW_EDGE_WEST},
+    {"NorthEast", GDK_WINDOW_EDGE_NORTH_EAST},
+    {"NorthWest", GDK_WINDOW_EDGE_NORTH_WEST},
+    {"SouthEast", GDK_WINDOW_EDGE_SOUTH_EAST},
+    {"SouthWest", GDK_WINDOW_EDGE_SOUTH_WEST},
 };
 
 Outcome window_operation(Window& w, std::string_view name, const json& args) {
@@ -173,7 +180,8 @@ Outcome window_operation(Window& w, std::string_view name, const json& args) {
         if (e.name == text) row = &e;
       }
     }
-    if (!row) return Outcome::failure("invalid args `direction` for command `start_resize_dragging`: expected a window edge");
+    if (!row)
+      return Outcome::failure("invalid args `direction` for command `start_resize_dragging`: expected a window edge");
     if (pointer_position(w, x, y)) gtk_window_begin_resize_drag(win, row->edge, 1, x, y, GDK_CURRENT_TIME);
   }
   return Outcome::success();
@@ -242,8 +250,8 @@ WebKitWebView* make_view(Window& w) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   g_signal_connect(content, "script-message-received::brv", G_CALLBACK(on_message), &w);
   webkit_user_content_manager_register_script_message_handler(content, "brv");
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
-                                            "user-content-manager", content, nullptr));
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager", content, nullptr));
   g_object_unref(content);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_javascript(settings, TRUE);

@@ -1,7 +1,7 @@
 // Corvin Slate's melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -157,11 +157,13 @@ constexpr std::array<Variant, 9> corvin_slate_blaster_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable corvin_slate_melee{"corvin_slate_2_fight_attack_mode1", Attack::melee, record_of(CreatureFamily::corvin_slate),
-                                  VariantStore::hit_variant_roll, corvin_slate_melee_cells};
+extern constexpr NarrationTable corvin_slate_melee{"corvin_slate_2_fight_attack_mode1", Attack::melee,
+                                                   record_of(CreatureFamily::corvin_slate),
+                                                   VariantStore::hit_variant_roll, corvin_slate_melee_cells};
 static_assert(catalogued(corvin_slate_melee));
-extern constexpr NarrationTable corvin_slate_blaster{"corvin_slate_2_blaster_attack", Attack::blaster, record_of(CreatureFamily::corvin_slate),
-                                  VariantStore::hit_variant_roll, corvin_slate_blaster_cells};
+extern constexpr NarrationTable corvin_slate_blaster{"corvin_slate_2_blaster_attack", Attack::blaster,
+                                                     record_of(CreatureFamily::corvin_slate),
+                                                     VariantStore::hit_variant_roll, corvin_slate_blaster_cells};
 static_assert(catalogued(corvin_slate_blaster));
 
 void corvin_slate_2_blaster_attack() { narrate(corvin_slate_blaster); }

@@ -1,7 +1,7 @@
 // Corvin Slate: the magic hit texts of the four schools, five variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -179,17 +179,21 @@ constexpr std::array<Variant, 5> corvin_slate_shadow_magic_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable corvin_slate_fire_magic{"magic_attack_fire_messages_corvin", Attack::fire, record_of(CreatureFamily::corvin_slate),
-                                  VariantStore::hit_message_variant, corvin_slate_fire_magic_cells};
+extern constexpr NarrationTable corvin_slate_fire_magic{
+    "magic_attack_fire_messages_corvin", Attack::fire, record_of(CreatureFamily::corvin_slate),
+    VariantStore::hit_message_variant, corvin_slate_fire_magic_cells};
 static_assert(catalogued(corvin_slate_fire_magic));
-extern constexpr NarrationTable corvin_slate_wind_magic{"magic_attack_wind_messages_corvin", Attack::wind, record_of(CreatureFamily::corvin_slate),
-                                  VariantStore::hit_message_variant, corvin_slate_wind_magic_cells};
+extern constexpr NarrationTable corvin_slate_wind_magic{
+    "magic_attack_wind_messages_corvin", Attack::wind, record_of(CreatureFamily::corvin_slate),
+    VariantStore::hit_message_variant, corvin_slate_wind_magic_cells};
 static_assert(catalogued(corvin_slate_wind_magic));
-extern constexpr NarrationTable corvin_slate_holy_magic{"magic_attack_holy_messages_corvin", Attack::holy, record_of(CreatureFamily::corvin_slate),
-                                  VariantStore::hit_message_variant, corvin_slate_holy_magic_cells};
+extern constexpr NarrationTable corvin_slate_holy_magic{
+    "magic_attack_holy_messages_corvin", Attack::holy, record_of(CreatureFamily::corvin_slate),
+    VariantStore::hit_message_variant, corvin_slate_holy_magic_cells};
 static_assert(catalogued(corvin_slate_holy_magic));
-extern constexpr NarrationTable corvin_slate_shadow_magic{"magic_attack_shadow_messages_corvin", Attack::shadow, record_of(CreatureFamily::corvin_slate),
-                                  VariantStore::hit_message_variant, corvin_slate_shadow_magic_cells};
+extern constexpr NarrationTable corvin_slate_shadow_magic{
+    "magic_attack_shadow_messages_corvin", Attack::shadow, record_of(CreatureFamily::corvin_slate),
+    VariantStore::hit_message_variant, corvin_slate_shadow_magic_cells};
 static_assert(catalogued(corvin_slate_shadow_magic));
 
 void magic_attack_fire_messages_corvin() { narrate(corvin_slate_fire_magic); }

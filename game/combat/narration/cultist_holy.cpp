@@ -24,90 +24,91 @@ constexpr Cell variant_5_band_5{", divine radiance consumes its soul, its eyes b
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", holy light sears its flesh, runes burn away like acid on parchment!\n"
-       "It screams as its dark blessings are unmade!\n"},
-      {", radiant fire burns through its robes, the black hand symbol melts like wax!\n"
-       "It howls in terror as its faith is seared away!\n"},
-      {", divine light floods its eyes, they burst in holy fire as it claws at its face!\n"
-       "It screams 'THE LIGHT BURNS!' in panic.\n"},
-      {", holy radiance purges its blood, veins blacken and rupture beneath its skin!\n"
-       "It convulses in unholy agony.\n"},
-      {", light erupts from its mouth, its final scream is choked by divine fire!\n"},
-      {", the cultist is consumed by holy light, flesh sloughs off in glowing ash!\n"
-       "Only a charred skeleton remains, still kneeling.\n"},
+        {", holy light sears its flesh, runes burn away like acid on parchment!\n"
+         "It screams as its dark blessings are unmade!\n"},
+        {", radiant fire burns through its robes, the black hand symbol melts like wax!\n"
+         "It howls in terror as its faith is seared away!\n"},
+        {", divine light floods its eyes, they burst in holy fire as it claws at its face!\n"
+         "It screams 'THE LIGHT BURNS!' in panic.\n"},
+        {", holy radiance purges its blood, veins blacken and rupture beneath its skin!\n"
+         "It convulses in unholy agony.\n"},
+        {", light erupts from its mouth, its final scream is choked by divine fire!\n"},
+        {", the cultist is consumed by holy light, flesh sloughs off in glowing ash!\n"
+         "Only a charred skeleton remains, still kneeling.\n"},
     }},
     {{
-      {", a beam of light pierces its chest, its tattoos blister and fade!\n"
-       "It claws at the light in panic.\n"},
-      {", holy radiance sears its shoulder, its dark blessings burn away!\n"
-       "It howls in terror!\n"},
-      {", light floods its veins, its veins glow white beneath the skin!\n"
-       "It flees from the light in panic.\n"},
-      {", divine fire consumes its torso, its flesh cracks and bleeds light!\n"},
-      {", holy fire consumes its eyes, it dies blind and screaming!\n"},
-      {", the cultist is completely purified, only a charred skeleton remains, still kneeling!\n"},
+        {", a beam of light pierces its chest, its tattoos blister and fade!\n"
+         "It claws at the light in panic.\n"},
+        {", holy radiance sears its shoulder, its dark blessings burn away!\n"
+         "It howls in terror!\n"},
+        {", light floods its veins, its veins glow white beneath the skin!\n"
+         "It flees from the light in panic.\n"},
+        {", divine fire consumes its torso, its flesh cracks and bleeds light!\n"},
+        {", holy fire consumes its eyes, it dies blind and screaming!\n"},
+        {", the cultist is completely purified, only a charred skeleton remains, still kneeling!\n"},
     }},
     {{
-      {", divine light burns its hands, its ritual scars smoke and sizzle!\n"
-       "It screams as its dark blessings are unmade!\n"},
-      {", holy radiance floods its hood, its brands hiss and vanish!\n"
-       "It screams in panic.\n"},
-      {", divine fire erupts from its ribs, its tattoos blaze and peel away!\n"
-       "It screams in terror.\n"},
-      variant_2_band_4,
-      {", holy fire consumes its eyes, its eyes burn out in white flame!\n"},
-      variant_2_band_6,
+        {", divine light burns its hands, its ritual scars smoke and sizzle!\n"
+         "It screams as its dark blessings are unmade!\n"},
+        {", holy radiance floods its hood, its brands hiss and vanish!\n"
+         "It screams in panic.\n"},
+        {", divine fire erupts from its ribs, its tattoos blaze and peel away!\n"
+         "It screams in terror.\n"},
+        variant_2_band_4,
+        {", holy fire consumes its eyes, its eyes burn out in white flame!\n"},
+        variant_2_band_6,
     }},
     {{
-      {", a beam of light sears its arm, runes burn away like acid on parchment!\n"
-       "It shrieks in terror!\n"},
-      {", radiant fire burns its face, the black hand symbol melts like wax!\n"
-       "It howls in terror!\n"},
-      {", divine light floods its throat, its blood glows white beneath the skin!\n"},
-      {", a pillar of light burns its back, veins blacken and rupture beneath its skin!\n"},
-      {", light erupts from its mouth, it dies blind and screaming!\n"},
-      variant_3_band_6,
+        {", a beam of light sears its arm, runes burn away like acid on parchment!\n"
+         "It shrieks in terror!\n"},
+        {", radiant fire burns its face, the black hand symbol melts like wax!\n"
+         "It howls in terror!\n"},
+        {", divine light floods its throat, its blood glows white beneath the skin!\n"},
+        {", a pillar of light burns its back, veins blacken and rupture beneath its skin!\n"},
+        {", light erupts from its mouth, it dies blind and screaming!\n"},
+        variant_3_band_6,
     }},
     {{
-      {", radiance sears its face, dark sigils crack and bleed light!\n"
-       "It claws at the light in panic.\n"},
-      {", holy radiance sears its arm, its dark blessings burn away!\n"},
-      variant_4_band_3,
-      variant_2_band_4,
-      variant_4_band_5,
-      variant_2_band_6,
+        {", radiance sears its face, dark sigils crack and bleed light!\n"
+         "It claws at the light in panic.\n"},
+        {", holy radiance sears its arm, its dark blessings burn away!\n"},
+        variant_4_band_3,
+        variant_2_band_4,
+        variant_4_band_5,
+        variant_2_band_6,
     }},
     {{
-      {", a beam of light sears its chest, its tattoos blister and fade!\n"
-       "It screams as its dark blessings are unmade!\n"},
-      variant_5_band_2,
-      variant_5_band_3,
-      variant_5_band_4,
-      variant_5_band_5,
-      variant_3_band_6,
+        {", a beam of light sears its chest, its tattoos blister and fade!\n"
+         "It screams as its dark blessings are unmade!\n"},
+        variant_5_band_2,
+        variant_5_band_3,
+        variant_5_band_4,
+        variant_5_band_5,
+        variant_3_band_6,
     }},
     {{
-      {", holy light burns its hands, its ritual scars smoke and sizzle!\n"
-       "It shrieks in terror!\n"},
-      {", radiant fire burns its hood, the black hand symbol melts like wax!\n"},
-      variant_4_band_3,
-      variant_2_band_4,
-      variant_4_band_5,
-      variant_2_band_6,
+        {", holy light burns its hands, its ritual scars smoke and sizzle!\n"
+         "It shrieks in terror!\n"},
+        {", radiant fire burns its hood, the black hand symbol melts like wax!\n"},
+        variant_4_band_3,
+        variant_2_band_4,
+        variant_4_band_5,
+        variant_2_band_6,
     }},
     {{
-      {", a beam of light sears its arm, runes burn away like acid on parchment!\n"
-       "It claws at the light in panic.\n"},
-      variant_5_band_2,
-      variant_5_band_3,
-      variant_5_band_4,
-      variant_5_band_5,
-      variant_3_band_6,
+        {", a beam of light sears its arm, runes burn away like acid on parchment!\n"
+         "It claws at the light in panic.\n"},
+        variant_5_band_2,
+        variant_5_band_3,
+        variant_5_band_4,
+        variant_5_band_5,
+        variant_3_band_6,
     }},
 }};
 
 }  // namespace
 
-extern constexpr NarrationTable cultist_holy{"magic_attack_holy_messages_cultists", Attack::holy, record_of(CreatureFamily::cultist),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable cultist_holy{"magic_attack_holy_messages_cultists", Attack::holy,
+                                             record_of(CreatureFamily::cultist), VariantStore::hit_message_variant,
+                                             cells};
 static_assert(catalogued(cultist_holy));

@@ -83,6 +83,6 @@ constexpr std::array<Variant, 9> cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable demon_arrow{"arrow_attack_messages_demons", Attack::arrow, record_of(CreatureFamily::demon),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable demon_arrow{"arrow_attack_messages_demons", Attack::arrow,
+                                            record_of(CreatureFamily::demon), VariantStore::hit_message_variant, cells};
 static_assert(catalogued(demon_arrow));

@@ -6,87 +6,87 @@ namespace {
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", flames engulf the demon, it laughs as the fire dances across its skin!\n"
-       "The inferno seems to nourish rather than harm.\n"},
-      {", fire washes over its form, obsidian skin glows red-hot with pleasure!\n"
-       "It spreads its arms, basking in the blaze.\n"},
-      {", the demon bathes in the inferno, wounds cauterize instantly in hellfire!\n"
-       "It roars in ecstasy as power surges.\n"},
-      {", flames consume its flesh, but the demon only grows stronger, laughing maniacally!\n"},
-      {", the demon is reborn in fire, emerging wreathed in living flame!\n"},
-      {", the demon dissolves into a pillar of ash and flame, only to reform laughing from the embers!\n"},
+        {", flames engulf the demon, it laughs as the fire dances across its skin!\n"
+         "The inferno seems to nourish rather than harm.\n"},
+        {", fire washes over its form, obsidian skin glows red-hot with pleasure!\n"
+         "It spreads its arms, basking in the blaze.\n"},
+        {", the demon bathes in the inferno, wounds cauterize instantly in hellfire!\n"
+         "It roars in ecstasy as power surges.\n"},
+        {", flames consume its flesh, but the demon only grows stronger, laughing maniacally!\n"},
+        {", the demon is reborn in fire, emerging wreathed in living flame!\n"},
+        {", the demon dissolves into a pillar of ash and flame, only to reform laughing from the embers!\n"},
     }},
     {{
-      {", your fire spell washes harmlessly over the demon, its obsidian skin drinks in the heat!\n"
-       "It grins through the flames.\n"},
-      {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"},
-      {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"
-       "It grins through the flames.\n"},
-      {", the demon bathes in the inferno, it bathes in the inferno, growing stronger!\n"},
-      {", flames consume it, it rises from the blaze, stronger than ever!\n"},
-      {", the demon laughs as it burns, then explodes into a shower of embers and reforms!\n"},
+        {", your fire spell washes harmlessly over the demon, its obsidian skin drinks in the heat!\n"
+         "It grins through the flames.\n"},
+        {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"},
+        {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"
+         "It grins through the flames.\n"},
+        {", the demon bathes in the inferno, it bathes in the inferno, growing stronger!\n"},
+        {", flames consume it, it rises from the blaze, stronger than ever!\n"},
+        {", the demon laughs as it burns, then explodes into a shower of embers and reforms!\n"},
     }},
     {{
-      {", flames caress the demon, the demon purrs as flames lick its horns!\n"},
-      {", the demon inhales the blaze, it swallows the fire with a satisfied sigh!\n"
-       "It laughs as power surges.\n"},
-      {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"},
-      {", the demon becomes a living torch, it turns to pure flame and roars with delight!\n"},
-      {", the demon is reborn in fire, the demon is reborn, wreathed in living fire!\n"},
-      {", the demon burns away, laughing as it returns to the abyss stronger!\n"},
+        {", flames caress the demon, the demon purrs as flames lick its horns!\n"},
+        {", the demon inhales the blaze, it swallows the fire with a satisfied sigh!\n"
+         "It laughs as power surges.\n"},
+        {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"},
+        {", the demon becomes a living torch, it turns to pure flame and roars with delight!\n"},
+        {", the demon is reborn in fire, the demon is reborn, wreathed in living fire!\n"},
+        {", the demon burns away, laughing as it returns to the abyss stronger!\n"},
     }},
     {{
-      {", your fire spell washes over the demon, it laughs as the fire dances across its skin!\n"
-       "The inferno only nourishes it.\n"},
-      {", fire washes over its form, the demon inhales the flames like sweet smoke!\n"},
-      {", the fire heals its wounds, the flames seal its wounds in a hiss of hellfire!\n"
-       "The inferno only nourishes it.\n"},
-      {", flames consume its flesh, the demon becomes a living torch, laughing!\n"},
-      {", flames consume it, it emerges stronger from the flames!\n"},
-      {", the demon dissolves into fire, only to rise again from the embers!\n"},
+        {", your fire spell washes over the demon, it laughs as the fire dances across its skin!\n"
+         "The inferno only nourishes it.\n"},
+        {", fire washes over its form, the demon inhales the flames like sweet smoke!\n"},
+        {", the fire heals its wounds, the flames seal its wounds in a hiss of hellfire!\n"
+         "The inferno only nourishes it.\n"},
+        {", flames consume its flesh, the demon becomes a living torch, laughing!\n"},
+        {", flames consume it, it emerges stronger from the flames!\n"},
+        {", the demon dissolves into fire, only to rise again from the embers!\n"},
     }},
     {{
-      {", flames lick harmlessly across its obsidian skin, its obsidian skin drinks in the heat!\n"},
-      {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"
-       "It grins through the flames.\n"},
-      {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"},
-      {", the demon becomes a living torch, it bathes in the inferno, growing stronger!\n"},
-      {", the demon is reborn in fire, its wounds close in a roar of hellfire!\n"},
-      {", the demon burns away, laughing as it returns to hell!\n"},
+        {", flames lick harmlessly across its obsidian skin, its obsidian skin drinks in the heat!\n"},
+        {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"
+         "It grins through the flames.\n"},
+        {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"},
+        {", the demon becomes a living torch, it bathes in the inferno, growing stronger!\n"},
+        {", the demon is reborn in fire, its wounds close in a roar of hellfire!\n"},
+        {", the demon burns away, laughing as it returns to hell!\n"},
     }},
     {{
-      {", your fire spell washes over the demon, the demon purrs as flames lick its horns!\n"
-       "It laughs as power surges.\n"},
-      {", the demon inhales the blaze, it swallows the fire with a satisfied sigh!\n"},
-      {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"
-       "It laughs as power surges.\n"},
-      {", flames consume its flesh, it turns to pure flame and roars with delight!\n"},
-      {", flames consume it, the demon is reborn, wreathed in living fire!\n"},
-      {", the demon laughs as it burns, returning to the abyss empowered!\n"},
+        {", your fire spell washes over the demon, the demon purrs as flames lick its horns!\n"
+         "It laughs as power surges.\n"},
+        {", the demon inhales the blaze, it swallows the fire with a satisfied sigh!\n"},
+        {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"
+         "It laughs as power surges.\n"},
+        {", flames consume its flesh, it turns to pure flame and roars with delight!\n"},
+        {", flames consume it, the demon is reborn, wreathed in living fire!\n"},
+        {", the demon laughs as it burns, returning to the abyss empowered!\n"},
     }},
     {{
-      {", flames caress the demon, it laughs as the fire dances across its skin!\n"},
-      {", fire washes over its form, the demon inhales the flames like sweet smoke!\n"
-       "The inferno only nourishes it.\n"},
-      {", the fire heals its wounds, the flames seal its wounds in a hiss of hellfire!\n"},
-      {", the demon bathes in the inferno, the demon becomes a living torch, laughing!\n"},
-      {", the demon is reborn in fire, it emerges stronger from the flames!\n"},
-      {", the demon dissolves into fire, laughing as it returns to hell!\n"},
+        {", flames caress the demon, it laughs as the fire dances across its skin!\n"},
+        {", fire washes over its form, the demon inhales the flames like sweet smoke!\n"
+         "The inferno only nourishes it.\n"},
+        {", the fire heals its wounds, the flames seal its wounds in a hiss of hellfire!\n"},
+        {", the demon bathes in the inferno, the demon becomes a living torch, laughing!\n"},
+        {", the demon is reborn in fire, it emerges stronger from the flames!\n"},
+        {", the demon dissolves into fire, laughing as it returns to hell!\n"},
     }},
     {{
-      {", your fire spell washes over the demon, its obsidian skin drinks in the heat!\n"
-       "It grins through the flames.\n"},
-      {", fire washes over its form, it swallows the fire with a satisfied sigh!\n"},
-      {", fire pours into its wounds, the demon absorbs the blaze, its wounds closing!\n"
-       "The inferno only nourishes it.\n"},
-      {", the demon becomes a living torch, the demon becomes a living torch, laughing!\n"},
-      {", flames consume it, its wounds close in a roar of hellfire!\n"},
-      {", the demon burns away, laughing as it returns to the abyss!\n"},
+        {", your fire spell washes over the demon, its obsidian skin drinks in the heat!\n"
+         "It grins through the flames.\n"},
+        {", fire washes over its form, it swallows the fire with a satisfied sigh!\n"},
+        {", fire pours into its wounds, the demon absorbs the blaze, its wounds closing!\n"
+         "The inferno only nourishes it.\n"},
+        {", the demon becomes a living torch, the demon becomes a living torch, laughing!\n"},
+        {", flames consume it, its wounds close in a roar of hellfire!\n"},
+        {", the demon burns away, laughing as it returns to the abyss!\n"},
     }},
 }};
 
 }  // namespace
 
-extern constexpr NarrationTable demon_fire{"magic_attack_fire_messages_demons", Attack::fire, record_of(CreatureFamily::demon),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable demon_fire{"magic_attack_fire_messages_demons", Attack::fire,
+                                           record_of(CreatureFamily::demon), VariantStore::hit_message_variant, cells};
 static_assert(catalogued(demon_fire));

@@ -6,7 +6,8 @@ namespace {
 
 constexpr Cell variant_3_band_2{", radiant fire burns through its form, runes shatter and bleed light!\n"};
 
-constexpr Cell variant_3_band_3{", divine light floods its eyes, they burst in holy fire!\n"
+constexpr Cell variant_3_band_3{
+    ", divine light floods its eyes, they burst in holy fire!\n"
     "The demon screams in agony!\n"};
 
 constexpr Cell variant_3_band_4{", holy radiance purges its blood, veins blacken and rupture in sanctified agony!\n"};
@@ -23,7 +24,7 @@ constexpr Variant variant_2{{
     {", light purges its core, its core burns from within!\n"},
     {", holy light consumes its head, its skull glows and cracks in the light!\n"},
     {", the demon is purged utterly, banished back to the abyss in a flash of white light!\n"},
-  }};
+}};
 
 constexpr Variant variant_3{{
     {", a beam of light sears its chest, obsidian skin bubbles and smokes in agony!\n"
@@ -33,30 +34,30 @@ constexpr Variant variant_3{{
     variant_3_band_4,
     variant_3_band_5,
     variant_3_band_6,
-  }};
+}};
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", holy light sears its flesh, obsidian skin bubbles and smokes in agony!\n"
-       "The demon screams as its very essence burns!\n"},
-      {", radiant fire burns through its form, runes shatter and bleed light!\n"
-       "It howls in unholy terror.\n"},
-      {", divine light floods its eyes, they burst in holy fire as it claws at its face!\n"
-       "It screams 'THE LIGHT! IT BURNS!'\n"},
-      {", holy radiance purges its blood, veins blacken and rupture in sanctified agony!\n"
-       "It convulses violently.\n"},
-      {", light erupts from its mouth, its final scream is choked by divine fire!\n"},
-      {", the demon is consumed by holy light, flesh sloughs off in glowing ash!\n"
-       "It collapses, screaming as it is banished!\n"},
+        {", holy light sears its flesh, obsidian skin bubbles and smokes in agony!\n"
+         "The demon screams as its very essence burns!\n"},
+        {", radiant fire burns through its form, runes shatter and bleed light!\n"
+         "It howls in unholy terror.\n"},
+        {", divine light floods its eyes, they burst in holy fire as it claws at its face!\n"
+         "It screams 'THE LIGHT! IT BURNS!'\n"},
+        {", holy radiance purges its blood, veins blacken and rupture in sanctified agony!\n"
+         "It convulses violently.\n"},
+        {", light erupts from its mouth, its final scream is choked by divine fire!\n"},
+        {", the demon is consumed by holy light, flesh sloughs off in glowing ash!\n"
+         "It collapses, screaming as it is banished!\n"},
     }},
     {{
-      {", a beam of light pierces its chest, its hide blisters and cracks!\n"
-       "It writhes, shrieking.\n"},
-      variant_3_band_2,
-      variant_3_band_3,
-      variant_3_band_4,
-      variant_3_band_5,
-      variant_3_band_6,
+        {", a beam of light pierces its chest, its hide blisters and cracks!\n"
+         "It writhes, shrieking.\n"},
+        variant_3_band_2,
+        variant_3_band_3,
+        variant_3_band_4,
+        variant_3_band_5,
+        variant_3_band_6,
     }},
     variant_2,
     variant_3,
@@ -68,6 +69,6 @@ constexpr std::array<Variant, 8> cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable demon_holy{"magic_attack_holy_messages_demons", Attack::holy, record_of(CreatureFamily::demon),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable demon_holy{"magic_attack_holy_messages_demons", Attack::holy,
+                                           record_of(CreatureFamily::demon), VariantStore::hit_message_variant, cells};
 static_assert(catalogued(demon_holy));

@@ -10,108 +10,108 @@ constexpr Cell variant_4_band_6{", the demon collapses, whispering 'Worth it...'
 
 constexpr std::array<Variant, 9> cells{{
     {{
-      {" across its obsidian hide, your blade leaves a glowing scar that seals instantly!\n"
-       "The demon laughs: 'That tickles, mortal!'\n"},
-      {" in the chest, black blood sprays, but it only grins wider!\n"
-       "It purrs: 'More... give me more!'\n"},
-      {" across its wings, membrane tears, but shadows knit it whole!\n"
-       "It spreads them mockingly.\n"},
-      {" deep into its side, ichor fountains, but it dances in the spray!\n"
-       "'Music to my ears!' it hisses.\n"},
-      {" across its face, one eye bursts in black flame, it winks the other and laughs!\n"},
-      {" straight through its heart, the demon gasps in mockingly: 'Finally...'\n"
-       "Then explodes into sulfurous smoke!\n"},
+        {" across its obsidian hide, your blade leaves a glowing scar that seals instantly!\n"
+         "The demon laughs: 'That tickles, mortal!'\n"},
+        {" in the chest, black blood sprays, but it only grins wider!\n"
+         "It purrs: 'More... give me more!'\n"},
+        {" across its wings, membrane tears, but shadows knit it whole!\n"
+         "It spreads them mockingly.\n"},
+        {" deep into its side, ichor fountains, but it dances in the spray!\n"
+         "'Music to my ears!' it hisses.\n"},
+        {" across its face, one eye bursts in black flame, it winks the other and laughs!\n"},
+        {" straight through its heart, the demon gasps in mockingly: 'Finally...'\n"
+         "Then explodes into sulfurous smoke!\n"},
     }},
     {{
-      {" on its horn, it snaps off and regrows instantly in shadow!\n"
-       "The demon smirks: 'Cute trick.'\n"},
-      {" across its throat, your blade bites deep, yet the flesh flows back together!\n"},
-      {" in its gut, your blade sinks in, and the flesh closes around the steel!\n"
-       "It grins: 'I felt that one.'\n"},
-      {" through its arm, your blade tears deep, but the demon only laughs as it heals!\n"
-       "'Pain is my playground!' it roars.\n"},
-      {" across its eyes, its eye bursts and regrows, glowing brighter than before!\n"},
-      {" in its skull, it dies with a final, mocking bow and a whisper: 'Well played...'\n"},
+        {" on its horn, it snaps off and regrows instantly in shadow!\n"
+         "The demon smirks: 'Cute trick.'\n"},
+        {" across its throat, your blade bites deep, yet the flesh flows back together!\n"},
+        {" in its gut, your blade sinks in, and the flesh closes around the steel!\n"
+         "It grins: 'I felt that one.'\n"},
+        {" through its arm, your blade tears deep, but the demon only laughs as it heals!\n"
+         "'Pain is my playground!' it roars.\n"},
+        {" across its eyes, its eye bursts and regrows, glowing brighter than before!\n"},
+        {" in its skull, it dies with a final, mocking bow and a whisper: 'Well played...'\n"},
     }},
     {{
-      {" across its back, your blade leaves a smoking line that seals with a hiss!\n"
-       "It purrs: 'Delicious pain.'\n"},
-      {" in the ribs, the gash smokes and seals before your eyes!\n"
-       "It purrs: 'Delicious.'\n"},
-      {" deep into its chest, organs spill and reform in writhing shadow!\n"
-       "It licks the ichor from its claws.\n"},
-      {" through its wings, black blood fountains, then flows back into the wound!\n"},
-      {" across its face, black flame licks the wound shut as it smirks!\n"},
-      {", the demon collapses, whispering 'Again... soon...' as it dissolves into smoke!\n"},
+        {" across its back, your blade leaves a smoking line that seals with a hiss!\n"
+         "It purrs: 'Delicious pain.'\n"},
+        {" in the ribs, the gash smokes and seals before your eyes!\n"
+         "It purrs: 'Delicious.'\n"},
+        {" deep into its chest, organs spill and reform in writhing shadow!\n"
+         "It licks the ichor from its claws.\n"},
+        {" through its wings, black blood fountains, then flows back into the wound!\n"},
+        {" across its face, black flame licks the wound shut as it smirks!\n"},
+        {", the demon collapses, whispering 'Again... soon...' as it dissolves into smoke!\n"},
     }},
     {{
-      {" on its tail, your blade leaves a scratch that smokes and closes!\n"
-       "It chuckles: 'Try harder, mortal.'\n"},
-      {" across its chest, black blood spills, but the wound knits shut in shadow!\n"
-       "It laughs: 'You tickle me.'\n"},
-      {" in its throat, ichor gushes, but shadows stitch the wound whole!\n"},
-      {" deep into its gut, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"
-       "It laughs: 'Do go on.'\n"},
-      {" through its eye, bone cracks and reforms in shadow as it winks at you!\n"},
-      variant_3_band_6,
+        {" on its tail, your blade leaves a scratch that smokes and closes!\n"
+         "It chuckles: 'Try harder, mortal.'\n"},
+        {" across its chest, black blood spills, but the wound knits shut in shadow!\n"
+         "It laughs: 'You tickle me.'\n"},
+        {" in its throat, ichor gushes, but shadows stitch the wound whole!\n"},
+        {" deep into its gut, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"
+         "It laughs: 'Do go on.'\n"},
+        {" through its eye, bone cracks and reforms in shadow as it winks at you!\n"},
+        variant_3_band_6,
     }},
     {{
-      {" across its wings, the cut seals in a hiss of black smoke!\n"
-       "The demon grins: 'Again!'\n"},
-      {" in its side, your blade bites deep, yet the flesh flows back together!\n"},
-      {" through its arm, your blade sinks in, and the flesh closes around the steel!\n"
-       "It grins: 'I felt that one.'\n"},
-      {" deep into its chest, your blade tears deep, but the demon only laughs as it heals!\n"
-       "'Pain is my playground!' it roars.\n"},
-      {" across its face, its skull cracks, then seals in a curl of smoke!\n"},
-      variant_4_band_6,
+        {" across its wings, the cut seals in a hiss of black smoke!\n"
+         "The demon grins: 'Again!'\n"},
+        {" in its side, your blade bites deep, yet the flesh flows back together!\n"},
+        {" through its arm, your blade sinks in, and the flesh closes around the steel!\n"
+         "It grins: 'I felt that one.'\n"},
+        {" deep into its chest, your blade tears deep, but the demon only laughs as it heals!\n"
+         "'Pain is my playground!' it roars.\n"},
+        {" across its face, its skull cracks, then seals in a curl of smoke!\n"},
+        variant_4_band_6,
     }},
     {{
-      {" on its horn, your blade skates off, leaving a glowing line that fades!\n"},
-      {" across its back, the gash smokes and seals before your eyes!\n"
-       "It purrs: 'Delicious.'\n"},
-      {" in its gut, organs spill and reform in writhing shadow!\n"
-       "It licks the ichor from its claws.\n"},
-      {" through its wings, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"},
-      {" across its eyes, its flesh splits, then knits in black flame as it grins!\n"},
-      {", the demon dies laughing, body dissolving into smoke!\n"},
+        {" on its horn, your blade skates off, leaving a glowing line that fades!\n"},
+        {" across its back, the gash smokes and seals before your eyes!\n"
+         "It purrs: 'Delicious.'\n"},
+        {" in its gut, organs spill and reform in writhing shadow!\n"
+         "It licks the ichor from its claws.\n"},
+        {" through its wings, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"},
+        {" across its eyes, its flesh splits, then knits in black flame as it grins!\n"},
+        {", the demon dies laughing, body dissolving into smoke!\n"},
     }},
     {{
-      {" across its chest, your blade leaves a scratch that smokes and closes!\n"
-       "It chuckles: 'Try harder, mortal.'\n"},
-      {" in its side, black blood spills, but the wound knits shut in shadow!\n"
-       "It laughs: 'You tickle me.'\n"},
-      {" through its arm, ichor gushes, but shadows stitch the wound whole!\n"},
-      {" deep into its gut, your blade tears deep, but the demon only laughs as it heals!\n"
-       "'Pain is my playground!' it roars.\n"},
-      {" across its face, its eye bursts and regrows, glowing brighter than before!\n"},
-      {", the demon collapses, whispering 'Delicious...' as it dissolves!\n"},
+        {" across its chest, your blade leaves a scratch that smokes and closes!\n"
+         "It chuckles: 'Try harder, mortal.'\n"},
+        {" in its side, black blood spills, but the wound knits shut in shadow!\n"
+         "It laughs: 'You tickle me.'\n"},
+        {" through its arm, ichor gushes, but shadows stitch the wound whole!\n"},
+        {" deep into its gut, your blade tears deep, but the demon only laughs as it heals!\n"
+         "'Pain is my playground!' it roars.\n"},
+        {" across its face, its eye bursts and regrows, glowing brighter than before!\n"},
+        {", the demon collapses, whispering 'Delicious...' as it dissolves!\n"},
     }},
     {{
-      {" on its tail, the cut seals in a hiss of black smoke!\n"
-       "The demon grins: 'Again!'\n"},
-      {" across its chest, your blade bites deep, yet the flesh flows back together!\n"},
-      {" in its throat, your blade sinks in, and the flesh closes around the steel!\n"
-       "It grins: 'I felt that one.'\n"},
-      {" through its wings, your blade tears deep, but the demon only laughs as it heals!\n"
-       "'Pain is my playground!' it roars.\n"},
-      {" across its eyes, black flame licks the wound shut as it smirks!\n"},
-      variant_3_band_6,
+        {" on its tail, the cut seals in a hiss of black smoke!\n"
+         "The demon grins: 'Again!'\n"},
+        {" across its chest, your blade bites deep, yet the flesh flows back together!\n"},
+        {" in its throat, your blade sinks in, and the flesh closes around the steel!\n"
+         "It grins: 'I felt that one.'\n"},
+        {" through its wings, your blade tears deep, but the demon only laughs as it heals!\n"
+         "'Pain is my playground!' it roars.\n"},
+        {" across its eyes, black flame licks the wound shut as it smirks!\n"},
+        variant_3_band_6,
     }},
     {{
-      {" across its hide, your blade skates off, leaving a glowing line that fades!\n"},
-      {" in its chest, the gash smokes and seals before your eyes!\n"
-       "It purrs: 'Delicious.'\n"},
-      {" through its arm, organs spill and reform in writhing shadow!\n"
-       "It licks the ichor from its claws.\n"},
-      {" deep into its gut, black blood fountains, then flows back into the wound!\n"},
-      {" across its face, bone cracks and reforms in shadow as it winks at you!\n"},
-      variant_4_band_6,
+        {" across its hide, your blade skates off, leaving a glowing line that fades!\n"},
+        {" in its chest, the gash smokes and seals before your eyes!\n"
+         "It purrs: 'Delicious.'\n"},
+        {" through its arm, organs spill and reform in writhing shadow!\n"
+         "It licks the ichor from its claws.\n"},
+        {" deep into its gut, black blood fountains, then flows back into the wound!\n"},
+        {" across its face, bone cracks and reforms in shadow as it winks at you!\n"},
+        variant_4_band_6,
     }},
 }};
 
 }  // namespace
 
-extern constexpr NarrationTable demon_melee{"demon_2_fight_attack_mode1_a", Attack::melee, record_of(CreatureFamily::demon),
-                                   VariantStore::hit_variant_roll, cells};
+extern constexpr NarrationTable demon_melee{"demon_2_fight_attack_mode1_a", Attack::melee,
+                                            record_of(CreatureFamily::demon), VariantStore::hit_variant_roll, cells};
 static_assert(catalogued(demon_melee));

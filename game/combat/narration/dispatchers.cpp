@@ -68,9 +68,9 @@ constexpr HitRoutes insubstantial_undead_routes{insubstantial_undead_fire_attack
 
 // By family, in the families' order.
 constexpr std::array<void (*)(), creature_family_count> family_dispatchers{
-    rat_2_fight_attack_mode1,       goblin_2_fight_attack_mode1,   ork_2_fight_attack_mode1,
-    troll_2_fight_attack_mode1,     undead_2_fight_attack_mode1,   corvin_slate_2_fight_attack_mode1,
-    cultist_2_fight_attack_mode1_a, mbeast_2_fight_attack_mode1_a, demon_2_fight_attack_mode1_a,
+    rat_2_fight_attack_mode1,        goblin_2_fight_attack_mode1,   ork_2_fight_attack_mode1,
+    troll_2_fight_attack_mode1,      undead_2_fight_attack_mode1,   corvin_slate_2_fight_attack_mode1,
+    cultist_2_fight_attack_mode1_a,  mbeast_2_fight_attack_mode1_a, demon_2_fight_attack_mode1_a,
     humanoid_2_fight_attack_mode1_a, manimal_2_fight_attack_mode1_a};
 
 }  // namespace

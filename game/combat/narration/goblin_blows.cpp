@@ -1,7 +1,7 @@
 // The goblins' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -157,11 +157,13 @@ constexpr std::array<Variant, 9> goblin_blaster_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable goblin_melee{"goblin_2_fight_attack_mode1", Attack::melee, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_variant_roll, goblin_melee_cells};
+extern constexpr NarrationTable goblin_melee{"goblin_2_fight_attack_mode1", Attack::melee,
+                                             record_of(CreatureFamily::goblin), VariantStore::hit_variant_roll,
+                                             goblin_melee_cells};
 static_assert(catalogued(goblin_melee));
-extern constexpr NarrationTable goblin_blaster{"goblin_2_blaster_attack", Attack::blaster, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_variant_roll, goblin_blaster_cells};
+extern constexpr NarrationTable goblin_blaster{"goblin_2_blaster_attack", Attack::blaster,
+                                               record_of(CreatureFamily::goblin), VariantStore::hit_variant_roll,
+                                               goblin_blaster_cells};
 static_assert(catalogued(goblin_blaster));
 
 void goblin_2_blaster_attack() { narrate(goblin_blaster); }

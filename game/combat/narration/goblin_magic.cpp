@@ -1,7 +1,7 @@
 // The goblins' magic hit texts of the four schools: eight variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -275,17 +275,21 @@ constexpr std::array<Variant, 8> goblin_shadow_magic_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable goblin_fire_magic{"magic_attack_fire_messages_goblins", Attack::fire, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_message_variant, goblin_fire_magic_cells};
+extern constexpr NarrationTable goblin_fire_magic{"magic_attack_fire_messages_goblins", Attack::fire,
+                                                  record_of(CreatureFamily::goblin), VariantStore::hit_message_variant,
+                                                  goblin_fire_magic_cells};
 static_assert(catalogued(goblin_fire_magic));
-extern constexpr NarrationTable goblin_wind_magic{"magic_attack_wind_messages_goblins", Attack::wind, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_message_variant, goblin_wind_magic_cells};
+extern constexpr NarrationTable goblin_wind_magic{"magic_attack_wind_messages_goblins", Attack::wind,
+                                                  record_of(CreatureFamily::goblin), VariantStore::hit_message_variant,
+                                                  goblin_wind_magic_cells};
 static_assert(catalogued(goblin_wind_magic));
-extern constexpr NarrationTable goblin_holy_magic{"magic_attack_holy_messages_goblins", Attack::holy, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_message_variant, goblin_holy_magic_cells};
+extern constexpr NarrationTable goblin_holy_magic{"magic_attack_holy_messages_goblins", Attack::holy,
+                                                  record_of(CreatureFamily::goblin), VariantStore::hit_message_variant,
+                                                  goblin_holy_magic_cells};
 static_assert(catalogued(goblin_holy_magic));
-extern constexpr NarrationTable goblin_shadow_magic{"magic_attack_shadow_messages_goblins", Attack::shadow, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_message_variant, goblin_shadow_magic_cells};
+extern constexpr NarrationTable goblin_shadow_magic{"magic_attack_shadow_messages_goblins", Attack::shadow,
+                                                    record_of(CreatureFamily::goblin),
+                                                    VariantStore::hit_message_variant, goblin_shadow_magic_cells};
 static_assert(catalogued(goblin_shadow_magic));
 
 void magic_attack_fire_messages_goblins() { narrate(goblin_fire_magic); }

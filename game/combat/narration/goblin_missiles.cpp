@@ -1,7 +1,7 @@
 // The goblins: the arrow and quarrel hit texts, eight variants by six bands; a quarrel text is its arrow text with the missile's words.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -141,11 +141,13 @@ constexpr std::array<Variant, 8> goblin_quarrel_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable goblin_arrow{"arrow_attack_messages_goblins", Attack::arrow, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_message_variant, goblin_arrow_cells};
+extern constexpr NarrationTable goblin_arrow{"arrow_attack_messages_goblins", Attack::arrow,
+                                             record_of(CreatureFamily::goblin), VariantStore::hit_message_variant,
+                                             goblin_arrow_cells};
 static_assert(catalogued(goblin_arrow));
-extern constexpr NarrationTable goblin_quarrel{"quarrel_attack_messages_goblins", Attack::quarrel, record_of(CreatureFamily::goblin),
-                                  VariantStore::hit_message_variant, goblin_quarrel_cells};
+extern constexpr NarrationTable goblin_quarrel{"quarrel_attack_messages_goblins", Attack::quarrel,
+                                               record_of(CreatureFamily::goblin), VariantStore::hit_message_variant,
+                                               goblin_quarrel_cells};
 static_assert(catalogued(goblin_quarrel));
 
 void arrow_attack_messages_goblins() { narrate(goblin_arrow); }

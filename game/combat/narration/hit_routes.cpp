@@ -33,8 +33,8 @@ struct SchoolRoute {
   std::string_view school;
   HitRoute route;
 };
-constexpr std::array<SchoolRoute, 4> school_routes{{
-    {"fire", HitRoute::fire}, {"wind", HitRoute::wind}, {"holy", HitRoute::holy}, {"shadow", HitRoute::shadow}}};
+constexpr std::array<SchoolRoute, 4> school_routes{
+    {{"fire", HitRoute::fire}, {"wind", HitRoute::wind}, {"holy", HitRoute::holy}, {"shadow", HitRoute::shadow}}};
 
 void (*routine_of(const HitRoutes& routes, HitRoute route))() {
   switch (route) {
@@ -70,9 +70,7 @@ void run_route(const HitRoutes& routes, HitRoute route) {
   if (routine) routine();
 }
 
-void print_hit_opening(std::string_view name, std::string_view head) {
-  print(dye_red(head), dye_light_green(name));
-}
+void print_hit_opening(std::string_view name, std::string_view head) { print(dye_red(head), dye_light_green(name)); }
 
 void dispatch_later_family_hit(CreatureFamily family, const HitRoutes& routes) {
   print_hit_opening(family_records(family).current_name);

@@ -82,11 +82,11 @@ struct RouteCase {
 
 TEST_F(LaterFamilyNarration, EachDispatcherTakesTheFirstRouteThatHolds) {
   constexpr RouteCase cases[] = {
-      {2, "fire", "cast ignis", "nothing", 0},        {2, "wind", "shoot", "longbow", 1},
-      {2, "holy", "attack", "longsword", 2},          {2, "shadow", "shoot", "heavy blaster", 3},
-      {2, "earth", "attack", "longsword", 7},         {1, "fire", "attack", "longsword", 7},
-      {2, "earth", "sho", "phase cannon", 4},         {1, "none", "loo", "longbow", 5},
-      {1, "none", "sni", "heavy crossbow", 6},        {1, "none", "shoot", "sling", 7},
+      {2, "fire", "cast ignis", "nothing", 0},    {2, "wind", "shoot", "longbow", 1},
+      {2, "holy", "attack", "longsword", 2},      {2, "shadow", "shoot", "heavy blaster", 3},
+      {2, "earth", "attack", "longsword", 7},     {1, "fire", "attack", "longsword", 7},
+      {2, "earth", "sho", "phase cannon", 4},     {1, "none", "loo", "longbow", 5},
+      {1, "none", "sni", "heavy crossbow", 6},    {1, "none", "shoot", "sling", 7},
       {1, "none", "attack", "light crossbow", 7},
   };
   for (const Family& f : families)
@@ -104,55 +104,35 @@ TEST_F(LaterFamilyNarration, EachDispatcherTakesTheFirstRouteThatHolds) {
 // What a table's texts look like: how they join the opening, how many lines and pieces they have.
 struct FormRow {
   const NarrationTable* table;
-  std::string_view lead;      // every text starts so, but for the variants named below
-  std::string_view other;     // the lead of the other texts, or empty
-  int other_from, other_to;   // variants that take `other` (in the kill band only when kill_only)
+  std::string_view lead;     // every text starts so, but for the variants named below
+  std::string_view other;    // the lead of the other texts, or empty
+  int other_from, other_to;  // variants that take `other` (in the kill band only when kill_only)
   bool kill_only;
   int min_lines, max_lines;
-  int pieces;                 // 1, or 3 for the texts written in three writes (0: either)
+  int pieces;  // 1, or 3 for the texts written in three writes (0: either)
 };
 
 const FormRow form_rows[] = {
-    {&cultist_melee, " ", "", 0, -1, false, 1, 2, 1},
-    {&cultist_blaster, " ", "", 0, -1, false, 1, 2, 1},
-    {&cultist_arrow, " ", "", 0, -1, false, 1, 4, 1},
-    {&cultist_quarrel, " ", "", 0, -1, false, 2, 4, 1},
-    {&cultist_fire, ", ", "", 0, -1, false, 1, 2, 1},
-    {&cultist_wind, ", ", "", 0, -1, false, 1, 2, 1},
-    {&cultist_holy, ", ", "", 0, -1, false, 1, 2, 1},
-    {&cultist_shadow, ", ", "", 0, -1, false, 1, 2, 1},
-    {&mbeast_melee, " ", ", ", 2, 8, true, 3, 3, 3},
-    {&mbeast_blaster, " ", "", 0, -1, false, 2, 3, 1},
-    {&mbeast_arrow, " ", "", 0, -1, false, 2, 4, 1},
-    {&mbeast_quarrel, " ", "", 0, -1, false, 2, 4, 1},
-    {&mbeast_fire, ", ", "", 0, -1, false, 1, 2, 1},
-    {&mbeast_wind, ", ", "", 0, -1, false, 1, 2, 1},
-    {&mbeast_holy, ", ", "", 0, -1, false, 1, 2, 1},
-    {&mbeast_shadow, ", ", "", 0, -1, false, 1, 2, 1},
-    {&demon_melee, " ", ", the demon ", 2, 8, true, 1, 2, 1},
-    {&demon_blaster, " ", "", 0, -1, false, 2, 3, 1},
-    {&demon_arrow, " arrow ", "", 0, -1, false, 3, 3, 3},
-    {&demon_quarrel, " ", "", 0, -1, false, 2, 4, 1},
-    {&demon_fire, ", ", "", 0, -1, false, 1, 2, 1},
-    {&demon_wind, ", ", "", 0, -1, false, 1, 2, 1},
-    {&demon_holy, ", ", "", 0, -1, false, 1, 2, 1},
-    {&demon_shadow, ", ", "", 0, -1, false, 1, 2, 1},
-    {&humanoid_melee, " ", "", 0, -1, false, 3, 4, 1},
-    {&humanoid_blaster, " ", "", 0, -1, false, 2, 3, 1},
-    {&humanoid_arrow, ", ", "The ", 6, 7, false, 3, 3, 0},
-    {&humanoid_quarrel, " ", "", 0, -1, false, 2, 4, 1},
-    {&humanoid_fire, ", ", "", 0, -1, false, 4, 4, 1},
-    {&humanoid_wind, ", ", "", 0, -1, false, 4, 4, 1},
-    {&humanoid_holy, ", ", "", 0, -1, false, 4, 4, 1},
-    {&humanoid_shadow, ", ", "", 0, -1, false, 3, 4, 1},
-    {&manimal_melee, ", ", " ", 0, 0, false, 2, 4, 1},
-    {&manimal_blaster, " ", "", 0, -1, false, 4, 4, 1},
-    {&manimal_arrow, " ", "", 0, -1, false, 3, 3, 0},
-    {&manimal_quarrel, " ", "", 0, -1, false, 4, 4, 1},
-    {&manimal_fire, ", ", "", 0, -1, false, 4, 4, 1},
-    {&manimal_wind, ", ", "", 0, -1, false, 2, 2, 1},
-    {&manimal_holy, ", ", "", 0, -1, false, 2, 2, 1},
-    {&manimal_shadow, ", ", "", 0, -1, false, 2, 2, 1},
+    {&cultist_melee, " ", "", 0, -1, false, 1, 2, 1},         {&cultist_blaster, " ", "", 0, -1, false, 1, 2, 1},
+    {&cultist_arrow, " ", "", 0, -1, false, 1, 4, 1},         {&cultist_quarrel, " ", "", 0, -1, false, 2, 4, 1},
+    {&cultist_fire, ", ", "", 0, -1, false, 1, 2, 1},         {&cultist_wind, ", ", "", 0, -1, false, 1, 2, 1},
+    {&cultist_holy, ", ", "", 0, -1, false, 1, 2, 1},         {&cultist_shadow, ", ", "", 0, -1, false, 1, 2, 1},
+    {&mbeast_melee, " ", ", ", 2, 8, true, 3, 3, 3},          {&mbeast_blaster, " ", "", 0, -1, false, 2, 3, 1},
+    {&mbeast_arrow, " ", "", 0, -1, false, 2, 4, 1},          {&mbeast_quarrel, " ", "", 0, -1, false, 2, 4, 1},
+    {&mbeast_fire, ", ", "", 0, -1, false, 1, 2, 1},          {&mbeast_wind, ", ", "", 0, -1, false, 1, 2, 1},
+    {&mbeast_holy, ", ", "", 0, -1, false, 1, 2, 1},          {&mbeast_shadow, ", ", "", 0, -1, false, 1, 2, 1},
+    {&demon_melee, " ", ", the demon ", 2, 8, true, 1, 2, 1}, {&demon_blaster, " ", "", 0, -1, false, 2, 3, 1},
+    {&demon_arrow, " arrow ", "", 0, -1, false, 3, 3, 3},     {&demon_quarrel, " ", "", 0, -1, false, 2, 4, 1},
+    {&demon_fire, ", ", "", 0, -1, false, 1, 2, 1},           {&demon_wind, ", ", "", 0, -1, false, 1, 2, 1},
+    {&demon_holy, ", ", "", 0, -1, false, 1, 2, 1},           {&demon_shadow, ", ", "", 0, -1, false, 1, 2, 1},
+    {&humanoid_melee, " ", "", 0, -1, false, 3, 4, 1},        {&humanoid_blaster, " ", "", 0, -1, false, 2, 3, 1},
+    {&humanoid_arrow, ", ", "The ", 6, 7, false, 3, 3, 0},    {&humanoid_quarrel, " ", "", 0, -1, false, 2, 4, 1},
+    {&humanoid_fire, ", ", "", 0, -1, false, 4, 4, 1},        {&humanoid_wind, ", ", "", 0, -1, false, 4, 4, 1},
+    {&humanoid_holy, ", ", "", 0, -1, false, 4, 4, 1},        {&humanoid_shadow, ", ", "", 0, -1, false, 3, 4, 1},
+    {&manimal_melee, ", ", " ", 0, 0, false, 2, 4, 1},        {&manimal_blaster, " ", "", 0, -1, false, 4, 4, 1},
+    {&manimal_arrow, " ", "", 0, -1, false, 3, 3, 0},         {&manimal_quarrel, " ", "", 0, -1, false, 4, 4, 1},
+    {&manimal_fire, ", ", "", 0, -1, false, 4, 4, 1},         {&manimal_wind, ", ", "", 0, -1, false, 2, 2, 1},
+    {&manimal_holy, ", ", "", 0, -1, false, 2, 2, 1},         {&manimal_shadow, ", ", "", 0, -1, false, 2, 2, 1},
 };
 
 TEST(LaterFamilyTables, EveryTextJoinsTheOpeningAndKeepsItsLinesAndPieces) {
@@ -237,9 +217,9 @@ struct Punctuation {
 
 TEST(LaterFamilyTables, TheStatedLineEndingsHold) {
   const Punctuation rules[] = {
-      {&humanoid_melee, all_sentences},      {&humanoid_fire, all_sentences},  {&manimal_blaster, all_sentences},
-      {&manimal_quarrel, all_sentences},     {&manimal_fire, all_sentences},   {&manimal_wind, cry_then_sentence},
-      {&manimal_holy, cry_then_sentence},    {&manimal_shadow, cry_then_sentence}, {&mbeast_melee, running_sentence},
+      {&humanoid_melee, all_sentences},   {&humanoid_fire, all_sentences},      {&manimal_blaster, all_sentences},
+      {&manimal_quarrel, all_sentences},  {&manimal_fire, all_sentences},       {&manimal_wind, cry_then_sentence},
+      {&manimal_holy, cry_then_sentence}, {&manimal_shadow, cry_then_sentence}, {&mbeast_melee, running_sentence},
   };
   for (const Punctuation& rule : rules)
     for (int v = 0; v < rule.table->variant_count(); ++v)
@@ -285,9 +265,9 @@ TEST(LaterFamilyTables, TheStatedRepeatsAreTheSameCells) {
     EXPECT_EQ(printed(*r.table, r.variant, r.band), printed(*r.of, r.of_variant, r.of_band))
         << r.table->routine << " " << r.variant << " " << r.band;
   // Whole variants that tell another's texts in every band.
-  const Repeat whole[] = {{&mbeast_holy, 4, 0, &mbeast_holy, 2, 0},   {&mbeast_holy, 7, 0, &mbeast_holy, 3, 0},
-                          {&mbeast_wind, 6, 0, &mbeast_wind, 2, 0},   {&mbeast_shadow, 7, 0, &mbeast_shadow, 3, 0},
-                          {&demon_holy, 6, 0, &demon_holy, 2, 0},     {&demon_holy, 5, 0, &demon_holy, 3, 0},
+  const Repeat whole[] = {{&mbeast_holy, 4, 0, &mbeast_holy, 2, 0},    {&mbeast_holy, 7, 0, &mbeast_holy, 3, 0},
+                          {&mbeast_wind, 6, 0, &mbeast_wind, 2, 0},    {&mbeast_shadow, 7, 0, &mbeast_shadow, 3, 0},
+                          {&demon_holy, 6, 0, &demon_holy, 2, 0},      {&demon_holy, 5, 0, &demon_holy, 3, 0},
                           {&humanoid_holy, 4, 0, &humanoid_holy, 2, 0}};
   for (const Repeat& r : whole)
     for (int band = 1; band <= band_count; ++band)
@@ -329,7 +309,8 @@ TEST_F(LaterFamilyNarration, TheQuotedTextsPrintByteForByte) {
       {1, 1, "none", "loose", "light crossbow", 6, 8, 5,
        " across the lower back, quarrel carves deep, severing muscle!\nBlood pours in a thick sheet, steaming sheet.\n"
        "Legs go limp instantly; it crawls forward on forelegs.\nThe beast roars in terror as paralysis sets in.\n"},
-      {1, 2, "holy", "cast myr fulmen", "nothing", 1, 8, 1, ", holy light purges its soul \u2013 it dies screaming in terror!\n"},
+      {1, 2, "holy", "cast myr fulmen", "nothing", 1, 8, 1,
+       ", holy light purges its soul \u2013 it dies screaming in terror!\n"},
       {2, 1, "none", "attack", "longsword", 0, 10, 0,
        " straight through its heart, the demon gasps in mockingly: 'Finally...'\nThen explodes into sulfurous smoke!\n"},
       {2, 1, "none", "loo", "longbow", 10, 10, 7,

@@ -6,217 +6,218 @@ namespace {
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", flames erupt across its thick pelt and hide, igniting roaring patches of fur that crackle and spread rapidly in hungry fire.\n"
-       "The beast roars in startled fury, thrashing wildly as burning embers scatter and the fire licks deeper into its coat.\n"
-       "It shakes violently to extinguish the flames, but the blaze holds firm, scorching skin beneath the singed fur.\n"
-       "Pain fuels its rage, making it charge even more aggressively despite the spreading inferno on its body.\n"},
-      {", searing fire engulfs its flank, fur blackening and curling away in acrid smoke as flesh blisters beneath the intense heat.\n"
-       "The beast howls in sharp agony, snapping viciously at the burning patches while trying to roll and smother the flames.\n"
-       "Blisters burst open with wet pops, exposing raw, reddened muscle that sizzles under the unrelenting magical blaze.\n"
-       "It limps slightly from the pain, but fury drives it forward, eyes wild with the torment of living fire.\n"},
-      {", a roaring blaze fully engulfs its broad back, muscle sizzling audibly as fat crackles like meat roasting on a spit.\n"
-       "The beast rears up in burning agony, flames dancing across its spine and sending sparks flying into the air.\n"
-       "Skin chars black in wide patches, peeling away to reveal glowing red tissue beneath the magical inferno.\n"
-       "It screams continuously, twisting desperately as the fire consumes more of its hide with every passing moment.\n"},
-      {", devouring flames ravage its limbs completely, fur burning away to reveal charred muscle and cracked bone beneath.\n"
-       "The beast collapses heavily to the ground, screeching in primal, unbearable torment as fire eats deeper.\n"
-       "Tendons snap in the heat, joints seizing as the magical blaze reduces flesh to smoking ruin.\n"
-       "It claws weakly at the earth, unable to rise while the inferno consumes its mobility and strength.\n"},
-      {", fire ravages its face mercilessly, muzzle burning fiercely as eyes boil and burst in their sockets with wet pops.\n"
-       "The beast thrashes blindly on the ground, roaring in absolute terror and unimaginable pain.\n"
-       "Flesh melts from bone, smoke pouring from ruined features as the magical flames complete their work.\n"
-       "It rolls desperately, final struggles weakening amid the all-consuming blaze on its head.\n"},
-      {", the manimal is utterly consumed by raging magical flame, collapsing into a charred, smoking carcass on the ground.\n"
-       "Flesh peels away in blackened sheets, bones glowing red-hot amid drifting ash and embers.\n"
-       "The fire dies slowly on the broken form, leaving only twisted remains and the stench of burnt meat.\n"
-       "The beast lies dead, destroyed completely by the overwhelming inferno of fire magic.\n"},
+        {", flames erupt across its thick pelt and hide, igniting roaring patches of fur that crackle and spread rapidly in hungry fire.\n"
+         "The beast roars in startled fury, thrashing wildly as burning embers scatter and the fire licks deeper into its coat.\n"
+         "It shakes violently to extinguish the flames, but the blaze holds firm, scorching skin beneath the singed fur.\n"
+         "Pain fuels its rage, making it charge even more aggressively despite the spreading inferno on its body.\n"},
+        {", searing fire engulfs its flank, fur blackening and curling away in acrid smoke as flesh blisters beneath the intense heat.\n"
+         "The beast howls in sharp agony, snapping viciously at the burning patches while trying to roll and smother the flames.\n"
+         "Blisters burst open with wet pops, exposing raw, reddened muscle that sizzles under the unrelenting magical blaze.\n"
+         "It limps slightly from the pain, but fury drives it forward, eyes wild with the torment of living fire.\n"},
+        {", a roaring blaze fully engulfs its broad back, muscle sizzling audibly as fat crackles like meat roasting on a spit.\n"
+         "The beast rears up in burning agony, flames dancing across its spine and sending sparks flying into the air.\n"
+         "Skin chars black in wide patches, peeling away to reveal glowing red tissue beneath the magical inferno.\n"
+         "It screams continuously, twisting desperately as the fire consumes more of its hide with every passing moment.\n"},
+        {", devouring flames ravage its limbs completely, fur burning away to reveal charred muscle and cracked bone beneath.\n"
+         "The beast collapses heavily to the ground, screeching in primal, unbearable torment as fire eats deeper.\n"
+         "Tendons snap in the heat, joints seizing as the magical blaze reduces flesh to smoking ruin.\n"
+         "It claws weakly at the earth, unable to rise while the inferno consumes its mobility and strength.\n"},
+        {", fire ravages its face mercilessly, muzzle burning fiercely as eyes boil and burst in their sockets with wet pops.\n"
+         "The beast thrashes blindly on the ground, roaring in absolute terror and unimaginable pain.\n"
+         "Flesh melts from bone, smoke pouring from ruined features as the magical flames complete their work.\n"
+         "It rolls desperately, final struggles weakening amid the all-consuming blaze on its head.\n"},
+        {", the manimal is utterly consumed by raging magical flame, collapsing into a charred, smoking carcass on the ground.\n"
+         "Flesh peels away in blackened sheets, bones glowing red-hot amid drifting ash and embers.\n"
+         "The fire dies slowly on the broken form, leaving only twisted remains and the stench of burnt meat.\n"
+         "The beast lies dead, destroyed completely by the overwhelming inferno of fire magic.\n"},
     }},
     {{
-      {", a burst of flame scorches its neck, fur catching in crackling flame as the hide beneath begins to blister.\n"
-       "The beast roars, thrashing as burning embers scatter.\n"
-       "Smoke curls from its singed fur.\n"
-       "Pain fuels its rage as it charges.\n"},
-      {", flames lick across the neck deeply, fur blackening as flesh blisters and splits in the heat.\n"
-       "The beast rolls, trying to smother the flames.\n"
-       "Blisters burst with wet pops.\n"
-       "It limps on, eyes wild.\n"},
-      {", a roaring blaze engulfs the entire back, muscle sizzling as skin chars black in wide patches.\n"
-       "It rears up in burning agony, sparks flying.\n"
-       "Fat crackles like meat on a spit.\n"
-       "It twists desperately as the fire spreads.\n"},
-      {", fire explodes inward through the chest, flesh charring to the bone as the fire eats deeper.\n"
-       "It drags itself through the smoke.\n"
-       "Tendons snap in the heat.\n"
-       "Its strength burns away with its flesh.\n"},
-      {", flames devour the gut completely, the fire boiling blood and flesh in a burst of smoke.\n"
-       "It thrashes blindly, roaring in terror.\n"
-       "Flesh melts from bone.\n"
-       "Its final struggles weaken in the blaze.\n"},
-      {", the blaze pierces through the skull, the beast burning to a charred and smoking carcass.\n"
-       "Bones glow red-hot amid drifting ash.\n"
-       "The fire dies slowly on the broken form.\n"
-       "The stench of burnt meat hangs in the air.\n"},
+        {", a burst of flame scorches its neck, fur catching in crackling flame as the hide beneath begins to blister.\n"
+         "The beast roars, thrashing as burning embers scatter.\n"
+         "Smoke curls from its singed fur.\n"
+         "Pain fuels its rage as it charges.\n"},
+        {", flames lick across the neck deeply, fur blackening as flesh blisters and splits in the heat.\n"
+         "The beast rolls, trying to smother the flames.\n"
+         "Blisters burst with wet pops.\n"
+         "It limps on, eyes wild.\n"},
+        {", a roaring blaze engulfs the entire back, muscle sizzling as skin chars black in wide patches.\n"
+         "It rears up in burning agony, sparks flying.\n"
+         "Fat crackles like meat on a spit.\n"
+         "It twists desperately as the fire spreads.\n"},
+        {", fire explodes inward through the chest, flesh charring to the bone as the fire eats deeper.\n"
+         "It drags itself through the smoke.\n"
+         "Tendons snap in the heat.\n"
+         "Its strength burns away with its flesh.\n"},
+        {", flames devour the gut completely, the fire boiling blood and flesh in a burst of smoke.\n"
+         "It thrashes blindly, roaring in terror.\n"
+         "Flesh melts from bone.\n"
+         "Its final struggles weaken in the blaze.\n"},
+        {", the blaze pierces through the skull, the beast burning to a charred and smoking carcass.\n"
+         "Bones glow red-hot amid drifting ash.\n"
+         "The fire dies slowly on the broken form.\n"
+         "The stench of burnt meat hangs in the air.\n"},
     }},
     {{
-      {", flames sear into the haunches lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
-       "It snarls, shaking the flames from its coat.\n"
-       "The fire licks deeper into its coat.\n"
-       "It presses on, fur still smouldering.\n"},
-      {", fire punches clean through the side, fur blackening as flesh blisters and splits in the heat.\n"
-       "It howls in agony, snapping at the burning patches.\n"
-       "Raw muscle sizzles under the blaze.\n"
-       "Fury drives it forward despite the pain.\n"},
-      {", blaze splits the face open across the muzzle, muscle sizzling as skin chars black in wide patches.\n"
-       "It screams as the blaze consumes its hide.\n"
-       "Glowing red tissue shows beneath the char.\n"
-       "Its strength begins to fail.\n"},
-      {", flames rupture the heart instantly, flesh charring to the bone as the fire eats deeper.\n"
-       "It collapses heavily, screeching in torment.\n"
-       "Joints seize as flesh turns to smoking ruin.\n"
-       "It claws weakly at the earth, unable to rise.\n"},
-      {", fire sears across both eyes, the fire boiling blood and flesh in a burst of smoke.\n"
-       "It thrashes blindly, roaring in terror.\n"
-       "Smoke pours from its ruined features.\n"
-       "It is moments from death.\n"},
-      {", blaze strikes dead-center, the beast burning to a charred and smoking carcass.\n"
-       "Flesh peels away in blackened sheets.\n"
-       "Only twisted remains are left.\n"
-       "The beast lies dead, destroyed by fire magic.\n"},
+        {", flames sear into the haunches lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+         "It snarls, shaking the flames from its coat.\n"
+         "The fire licks deeper into its coat.\n"
+         "It presses on, fur still smouldering.\n"},
+        {", fire punches clean through the side, fur blackening as flesh blisters and splits in the heat.\n"
+         "It howls in agony, snapping at the burning patches.\n"
+         "Raw muscle sizzles under the blaze.\n"
+         "Fury drives it forward despite the pain.\n"},
+        {", blaze splits the face open across the muzzle, muscle sizzling as skin chars black in wide patches.\n"
+         "It screams as the blaze consumes its hide.\n"
+         "Glowing red tissue shows beneath the char.\n"
+         "Its strength begins to fail.\n"},
+        {", flames rupture the heart instantly, flesh charring to the bone as the fire eats deeper.\n"
+         "It collapses heavily, screeching in torment.\n"
+         "Joints seize as flesh turns to smoking ruin.\n"
+         "It claws weakly at the earth, unable to rise.\n"},
+        {", fire sears across both eyes, the fire boiling blood and flesh in a burst of smoke.\n"
+         "It thrashes blindly, roaring in terror.\n"
+         "Smoke pours from its ruined features.\n"
+         "It is moments from death.\n"},
+        {", blaze strikes dead-center, the beast burning to a charred and smoking carcass.\n"
+         "Flesh peels away in blackened sheets.\n"
+         "Only twisted remains are left.\n"
+         "The beast lies dead, destroyed by fire magic.\n"},
     }},
     {{
-      {", flames sear the foreleg lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
-       "The beast roars, thrashing as burning embers scatter.\n"
-       "Smoke curls from its singed fur.\n"
-       "Pain fuels its rage as it charges.\n"},
-      {", blaze carves deep across the back, fur blackening as flesh blisters and splits in the heat.\n"
-       "The beast rolls, trying to smother the flames.\n"
-       "Blisters burst with wet pops.\n"
-       "It limps on, eyes wild.\n"},
-      {", fire shatters ribs completely, muscle sizzling as skin chars black in wide patches.\n"
-       "It rears up in burning agony, sparks flying.\n"
-       "Fat crackles like meat on a spit.\n"
-       "It twists desperately as the fire spreads.\n"},
-      {", flames burst organs outward in steaming ropes, flesh charring to the bone as the fire eats deeper.\n"
-       "It drags itself through the smoke.\n"
-       "Tendons snap in the heat.\n"
-       "Its strength burns away with its flesh.\n"},
-      {", blaze flash-boils brain through eye, the fire boiling blood and flesh in a burst of smoke.\n"
-       "It drops dead instantly in the flames.\n"
-       "Flesh melts from bone.\n"
-       "Its final struggles weaken in the blaze.\n"},
-      {", flames erupt the beast in massive fireball, the beast burning to a charred and smoking carcass.\n"
-       "Bones glow red-hot amid drifting ash.\n"
-       "The fire dies slowly on the broken form.\n"
-       "The stench of burnt meat hangs in the air.\n"},
+        {", flames sear the foreleg lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+         "The beast roars, thrashing as burning embers scatter.\n"
+         "Smoke curls from its singed fur.\n"
+         "Pain fuels its rage as it charges.\n"},
+        {", blaze carves deep across the back, fur blackening as flesh blisters and splits in the heat.\n"
+         "The beast rolls, trying to smother the flames.\n"
+         "Blisters burst with wet pops.\n"
+         "It limps on, eyes wild.\n"},
+        {", fire shatters ribs completely, muscle sizzling as skin chars black in wide patches.\n"
+         "It rears up in burning agony, sparks flying.\n"
+         "Fat crackles like meat on a spit.\n"
+         "It twists desperately as the fire spreads.\n"},
+        {", flames burst organs outward in steaming ropes, flesh charring to the bone as the fire eats deeper.\n"
+         "It drags itself through the smoke.\n"
+         "Tendons snap in the heat.\n"
+         "Its strength burns away with its flesh.\n"},
+        {", blaze flash-boils brain through eye, the fire boiling blood and flesh in a burst of smoke.\n"
+         "It drops dead instantly in the flames.\n"
+         "Flesh melts from bone.\n"
+         "Its final struggles weaken in the blaze.\n"},
+        {", flames erupt the beast in massive fireball, the beast burning to a charred and smoking carcass.\n"
+         "Bones glow red-hot amid drifting ash.\n"
+         "The fire dies slowly on the broken form.\n"
+         "The stench of burnt meat hangs in the air.\n"},
     }},
     {{
-      {", fire carves shallow across chest hide, fur catching in crackling flame as the hide beneath begins to blister.\n"
-       "It snarls, shaking the flames from its coat.\n"
-       "The fire licks deeper into its coat.\n"
-       "It presses on, fur still smouldering.\n"},
-      {", blaze punches deep through side, fur blackening as flesh blisters and splits in the heat.\n"
-       "It howls in agony, snapping at the burning patches.\n"
-       "Raw muscle sizzles under the blaze.\n"
-       "Fury drives it forward despite the pain.\n"},
-      {", fire vaporises half muzzle in blinding flash, muscle sizzling as skin chars black in wide patches.\n"
-       "It screams as the blaze consumes its hide.\n"
-       "Glowing red tissue shows beneath the char.\n"
-       "Its strength begins to fail.\n"},
-      {", flames flash-cook organs gut, bursting outward vapor gore bile.\n"
-       "Steaming entrails spill glowing ropes, blood boiling contact.\n"
-       "It collapses heavily, clawing desperately smoking crater.\n"
-       "Stench cooked flesh bile fills air thickly.\n"},
-      {", fire flash-boils brain through skull, fire boiling blood flesh burst smoke.\n"
-       "It drops dead instantly flames.\n"
-       "Smoke pours ruined features.\n"
-       "It is moments death.\n"},
-      {", blaze detonates beast massive magical fireball, beast burning to charred smoking carcass.\n"
-       "Flesh peels away blackened sheets.\n"
-       "Only twisted remains are left.\n"
-       "Beast lies dead, destroyed by fire magic.\n"},
+        {", fire carves shallow across chest hide, fur catching in crackling flame as the hide beneath begins to blister.\n"
+         "It snarls, shaking the flames from its coat.\n"
+         "The fire licks deeper into its coat.\n"
+         "It presses on, fur still smouldering.\n"},
+        {", blaze punches deep through side, fur blackening as flesh blisters and splits in the heat.\n"
+         "It howls in agony, snapping at the burning patches.\n"
+         "Raw muscle sizzles under the blaze.\n"
+         "Fury drives it forward despite the pain.\n"},
+        {", fire vaporises half muzzle in blinding flash, muscle sizzling as skin chars black in wide patches.\n"
+         "It screams as the blaze consumes its hide.\n"
+         "Glowing red tissue shows beneath the char.\n"
+         "Its strength begins to fail.\n"},
+        {", flames flash-cook organs gut, bursting outward vapor gore bile.\n"
+         "Steaming entrails spill glowing ropes, blood boiling contact.\n"
+         "It collapses heavily, clawing desperately smoking crater.\n"
+         "Stench cooked flesh bile fills air thickly.\n"},
+        {", fire flash-boils brain through skull, fire boiling blood flesh burst smoke.\n"
+         "It drops dead instantly flames.\n"
+         "Smoke pours ruined features.\n"
+         "It is moments death.\n"},
+        {", blaze detonates beast massive magical fireball, beast burning to charred smoking carcass.\n"
+         "Flesh peels away blackened sheets.\n"
+         "Only twisted remains are left.\n"
+         "Beast lies dead, destroyed by fire magic.\n"},
     }},
     {{
-      {", flames burn into haunch lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
-       "The beast roars, thrashing as burning embers scatter.\n"
-       "Smoke curls from its singed fur.\n"
-       "Pain fuels its rage as it charges.\n"},
-      {", blaze punches deep into flank, fur blackening as flesh blisters and splits in the heat.\n"
-       "The beast rolls, trying to smother the flames.\n"
-       "Blisters burst with wet pops.\n"
-       "It limps on, eyes wild.\n"},
-      {", fire embeds between shoulder blades, muscle sizzling as skin chars black in wide patches.\n"
-       "It rears up in burning agony, sparks flying.\n"
-       "Fat crackles like meat on a spit.\n"
-       "It twists desperately as the fire spreads.\n"},
-      {", flames drive through chest cavity, flesh charring to the bone as the fire eats deeper.\n"
-       "It drags itself through the smoke.\n"
-       "Tendons snap in the heat.\n"
-       "Its strength burns away with its flesh.\n"},
-      {", blaze pierces thick neck, the fire boiling blood and flesh in a burst of smoke.\n"
-       "It thrashes blindly, roaring in terror.\n"
-       "Flesh melts from bone.\n"
-       "Its final struggles weaken in the blaze.\n"},
-      {", fire strikes skull dead-centre, the beast burning to a charred and smoking carcass.\n"
-       "Bones glow red-hot amid drifting ash.\n"
-       "The fire dies slowly on the broken form.\n"
-       "The stench of burnt meat hangs in the air.\n"},
+        {", flames burn into haunch lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+         "The beast roars, thrashing as burning embers scatter.\n"
+         "Smoke curls from its singed fur.\n"
+         "Pain fuels its rage as it charges.\n"},
+        {", blaze punches deep into flank, fur blackening as flesh blisters and splits in the heat.\n"
+         "The beast rolls, trying to smother the flames.\n"
+         "Blisters burst with wet pops.\n"
+         "It limps on, eyes wild.\n"},
+        {", fire embeds between shoulder blades, muscle sizzling as skin chars black in wide patches.\n"
+         "It rears up in burning agony, sparks flying.\n"
+         "Fat crackles like meat on a spit.\n"
+         "It twists desperately as the fire spreads.\n"},
+        {", flames drive through chest cavity, flesh charring to the bone as the fire eats deeper.\n"
+         "It drags itself through the smoke.\n"
+         "Tendons snap in the heat.\n"
+         "Its strength burns away with its flesh.\n"},
+        {", blaze pierces thick neck, the fire boiling blood and flesh in a burst of smoke.\n"
+         "It thrashes blindly, roaring in terror.\n"
+         "Flesh melts from bone.\n"
+         "Its final struggles weaken in the blaze.\n"},
+        {", fire strikes skull dead-centre, the beast burning to a charred and smoking carcass.\n"
+         "Bones glow red-hot amid drifting ash.\n"
+         "The fire dies slowly on the broken form.\n"
+         "The stench of burnt meat hangs in the air.\n"},
     }},
     {{
-      {", fire grazes side hide lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
-       "It snarls, shaking the flames from its coat.\n"
-       "The fire licks deeper into its coat.\n"
-       "It presses on, fur still smouldering.\n"},
-      {", blaze bites deeply into hind leg, fur blackening as flesh blisters and splits in the heat.\n"
-       "It howls in agony, snapping at the burning patches.\n"
-       "Raw muscle sizzles under the blaze.\n"
-       "Fury drives it forward despite the pain.\n"},
-      {", flames lodge firmly between ribs, muscle sizzling as skin chars black in wide patches.\n"
-       "It screams as the blaze consumes its hide.\n"
-       "Glowing red tissue shows beneath the char.\n"
-       "Its strength begins to fail.\n"},
-      {", fire punches deep into abdominal organs, flesh charring to bone fire eats deeper.\n"
-       "It collapses heavily, screeching torment.\n"
-       "Joints seize flesh turns to smoking ruin.\n"
-       "It claws weakly earth, unable to rise.\n"},
-      {", blaze finds vulnerable throat, fire boiling blood flesh burst smoke.\n"
-       "It thrashes, death only moments away.\n"
-       "Smoke pours ruined features.\n"
-       "It is moments death.\n"},
-      {", flames crush heart completely killing beast outright, beast burning to charred smoking carcass.\n"
-       "Flesh peels away blackened sheets.\n"
-       "Only twisted remains are left.\n"
-       "Beast lies dead, destroyed by fire magic.\n"},
+        {", fire grazes side hide lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+         "It snarls, shaking the flames from its coat.\n"
+         "The fire licks deeper into its coat.\n"
+         "It presses on, fur still smouldering.\n"},
+        {", blaze bites deeply into hind leg, fur blackening as flesh blisters and splits in the heat.\n"
+         "It howls in agony, snapping at the burning patches.\n"
+         "Raw muscle sizzles under the blaze.\n"
+         "Fury drives it forward despite the pain.\n"},
+        {", flames lodge firmly between ribs, muscle sizzling as skin chars black in wide patches.\n"
+         "It screams as the blaze consumes its hide.\n"
+         "Glowing red tissue shows beneath the char.\n"
+         "Its strength begins to fail.\n"},
+        {", fire punches deep into abdominal organs, flesh charring to bone fire eats deeper.\n"
+         "It collapses heavily, screeching torment.\n"
+         "Joints seize flesh turns to smoking ruin.\n"
+         "It claws weakly earth, unable to rise.\n"},
+        {", blaze finds vulnerable throat, fire boiling blood flesh burst smoke.\n"
+         "It thrashes, death only moments away.\n"
+         "Smoke pours ruined features.\n"
+         "It is moments death.\n"},
+        {", flames crush heart completely killing beast outright, beast burning to charred smoking carcass.\n"
+         "Flesh peels away blackened sheets.\n"
+         "Only twisted remains are left.\n"
+         "Beast lies dead, destroyed by fire magic.\n"},
     }},
     {{
-      {", fire scratches lightly across ear drawing blood, fur catching crackling flame hide beneath begins to blister.\n"
-       "Beast roars, thrashing burning embers scatter.\n"
-       "Smoke curls singed fur.\n"
-       "Pain fuels rage it charges.\n"},
-      {", blaze cuts noticeable gash across shoulder, fur blackening flesh blisters splits heat.\n"
-       "Beast rolls, trying to smother flames.\n"
-       "Blisters burst wet pops.\n"
-       "It limps on, eyes wild.\n"},
-      {", fire severs important tendons foreleg causing bleeding, muscle sizzling skin chars black wide patches.\n"
-       "It rears up burning agony, sparks flying.\n"
-       "Fat crackles like meat spit.\n"
-       "It twists desperately fire spreads.\n"},
-      {", flames shatter bone completely shoulder joint, flesh charring to bone fire eats deeper.\n"
-       "It drags itself through smoke.\n"
-       "Tendons snap heat.\n"
-       "Strength burns away flesh.\n"},
-      {", blaze pierces directly one eye blinding it, fire boiling blood flesh burst smoke.\n"
-       "It thrashes blindly, roaring terror.\n"
-       "Flesh melts bone.\n"
-       "Final struggles weaken blaze.\n"},
-      {", fire crushes skull utterly ending beast life, beast burning to charred smoking carcass.\n"
-       "Bones glow red-hot amid drifting ash.\n"
-       "Fire dies slowly broken form.\n"
-       "Stench burnt meat hangs air.\n"},
+        {", fire scratches lightly across ear drawing blood, fur catching crackling flame hide beneath begins to blister.\n"
+         "Beast roars, thrashing burning embers scatter.\n"
+         "Smoke curls singed fur.\n"
+         "Pain fuels rage it charges.\n"},
+        {", blaze cuts noticeable gash across shoulder, fur blackening flesh blisters splits heat.\n"
+         "Beast rolls, trying to smother flames.\n"
+         "Blisters burst wet pops.\n"
+         "It limps on, eyes wild.\n"},
+        {", fire severs important tendons foreleg causing bleeding, muscle sizzling skin chars black wide patches.\n"
+         "It rears up burning agony, sparks flying.\n"
+         "Fat crackles like meat spit.\n"
+         "It twists desperately fire spreads.\n"},
+        {", flames shatter bone completely shoulder joint, flesh charring to bone fire eats deeper.\n"
+         "It drags itself through smoke.\n"
+         "Tendons snap heat.\n"
+         "Strength burns away flesh.\n"},
+        {", blaze pierces directly one eye blinding it, fire boiling blood flesh burst smoke.\n"
+         "It thrashes blindly, roaring terror.\n"
+         "Flesh melts bone.\n"
+         "Final struggles weaken blaze.\n"},
+        {", fire crushes skull utterly ending beast life, beast burning to charred smoking carcass.\n"
+         "Bones glow red-hot amid drifting ash.\n"
+         "Fire dies slowly broken form.\n"
+         "Stench burnt meat hangs air.\n"},
     }},
 }};
 
 }  // namespace
 
-extern constexpr NarrationTable manimal_fire{"magic_attack_fire_messages_manimals", Attack::fire, record_of(CreatureFamily::manimal),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable manimal_fire{"magic_attack_fire_messages_manimals", Attack::fire,
+                                             record_of(CreatureFamily::manimal), VariantStore::hit_message_variant,
+                                             cells};
 static_assert(catalogued(manimal_fire));

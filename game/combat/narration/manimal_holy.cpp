@@ -6,121 +6,122 @@ namespace {
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", holy light sears corrupted hide, thick fur smokes and curls away in bright sanctified flame!\n"
-       "The beast howls in unnatural terror, thrashing wildly against the overwhelming purifying radiance.\n"},
-      {", radiant fire burns deep into flesh, unnatural blood boils and steams in intense white light!\n"
-       "It screams horribly as its primal corrupted essence begins forced and violent purification.\n"},
-      {", divine light floods its eyes completely, they burst explosively in searing holy fire!\n"
-       "It claws at its ruined face roaring in blind panic, overwhelmed by sacred purity.\n"},
-      {", holy radiance purges its vital core, internal organs flash instantly to ash!\n"
-       "It convulses violently on the ground, howling in deepest unholy torment.\n"},
-      {", consuming light engulfs its head, skull glows white-hot and begins cracking loudly!\n"
-       "It thrashes about screaming in absolute terror and excruciating agony.\n"},
-      {", the manimal is fully purified at last, flesh sloughs away in clouds of glowing ash!\n"
-       "Only pristine sanctified bones remain scattered across the battlefield.\n"},
+        {", holy light sears corrupted hide, thick fur smokes and curls away in bright sanctified flame!\n"
+         "The beast howls in unnatural terror, thrashing wildly against the overwhelming purifying radiance.\n"},
+        {", radiant fire burns deep into flesh, unnatural blood boils and steams in intense white light!\n"
+         "It screams horribly as its primal corrupted essence begins forced and violent purification.\n"},
+        {", divine light floods its eyes completely, they burst explosively in searing holy fire!\n"
+         "It claws at its ruined face roaring in blind panic, overwhelmed by sacred purity.\n"},
+        {", holy radiance purges its vital core, internal organs flash instantly to ash!\n"
+         "It convulses violently on the ground, howling in deepest unholy torment.\n"},
+        {", consuming light engulfs its head, skull glows white-hot and begins cracking loudly!\n"
+         "It thrashes about screaming in absolute terror and excruciating agony.\n"},
+        {", the manimal is fully purified at last, flesh sloughs away in clouds of glowing ash!\n"
+         "Only pristine sanctified bones remain scattered across the battlefield.\n"},
     }},
     {{
-      {", purifying beam strikes broad torso, corrupted fur smokes in sanctified flame!\n"
-       "It recoils from the purifying light.\n"},
-      {", holy fire ignites powerful limbs, unholy flesh sizzles and smokes!\n"
-       "It screams as the corruption burns away.\n"},
-      {", radiance pierces deep into chest, sacred light burns through its flesh!\n"
-       "It convulses, overwhelmed by sacred purity.\n"},
-      {", divine light floods corrupted veins, flesh crumbles to glowing ash!\n"
-       "It writhes on the ground in unholy torment.\n"},
-      {", holy surge overwhelms its skull completely, the skull glows white-hot!\n"
-       "It shrieks, barely alive.\n"},
-      {", entire body disintegrates rapidly in holy light, leaving a faint glowing outline!\n"
-       "Sanctified ash drifts across the battlefield.\n"},
+        {", purifying beam strikes broad torso, corrupted fur smokes in sanctified flame!\n"
+         "It recoils from the purifying light.\n"},
+        {", holy fire ignites powerful limbs, unholy flesh sizzles and smokes!\n"
+         "It screams as the corruption burns away.\n"},
+        {", radiance pierces deep into chest, sacred light burns through its flesh!\n"
+         "It convulses, overwhelmed by sacred purity.\n"},
+        {", divine light floods corrupted veins, flesh crumbles to glowing ash!\n"
+         "It writhes on the ground in unholy torment.\n"},
+        {", holy surge overwhelms its skull completely, the skull glows white-hot!\n"
+         "It shrieks, barely alive.\n"},
+        {", entire body disintegrates rapidly in holy light, leaving a faint glowing outline!\n"
+         "Sanctified ash drifts across the battlefield.\n"},
     }},
     {{
-      {", sacred light touches dark hide directly, unholy hide blisters in the light!\n"
-       "The beast howls in unnatural terror.\n"},
-      {", holy radiance burns exposed flank deeply, corrupted blood boils in white light!\n"
-       "It thrashes in terror.\n"},
-      {", divine fire engulfs muscular arms quickly, tissues char and blacken rapidly!\n"
-       "It thrashes wildly dropping held weapons in sudden panic.\n"},
-      {", light purges abdominal gut completely, corruption burns away from within!\n"
-       "It howls in deepest agony.\n"},
-      {", radiance melts facial features horribly, sacred fire bursts from its eyes!\n"
-       "It thrashes in absolute terror.\n"},
-      {", corruption fully eradicated at last, only sanctified bones remain!\n"
-       "Only glowing dust remains.\n"},
+        {", sacred light touches dark hide directly, unholy hide blisters in the light!\n"
+         "The beast howls in unnatural terror.\n"},
+        {", holy radiance burns exposed flank deeply, corrupted blood boils in white light!\n"
+         "It thrashes in terror.\n"},
+        {", divine fire engulfs muscular arms quickly, tissues char and blacken rapidly!\n"
+         "It thrashes wildly dropping held weapons in sudden panic.\n"},
+        {", light purges abdominal gut completely, corruption burns away from within!\n"
+         "It howls in deepest agony.\n"},
+        {", radiance melts facial features horribly, sacred fire bursts from its eyes!\n"
+         "It thrashes in absolute terror.\n"},
+        {", corruption fully eradicated at last, only sanctified bones remain!\n"
+         "Only glowing dust remains.\n"},
     }},
     {{
-      {", holy beam grazes broad back lightly, corrupted fur smokes in sanctified flame!\n"
-       "It recoils from the purifying light.\n"},
-      {", purifying light sears sturdy legs deeply, unholy flesh sizzles and smokes!\n"
-       "It screams as the corruption burns away.\n"},
-      {", radiance floods torso cavity fully, sacred light burns through its flesh!\n"
-       "It convulses, overwhelmed by sacred purity.\n"},
-      {", holy fire consumes entire spine rapidly, flesh crumbles to glowing ash!\n"
-       "It writhes on the ground in unholy torment.\n"},
-      {", light overwhelms head completely, the skull glows white-hot!\n"
-       "It shrieks, barely alive.\n"},
-      {", flesh vaporises entirely in intense holy light, leaving a faint glowing outline!\n"
-       "Sanctified ash drifts across the battlefield.\n"},
+        {", holy beam grazes broad back lightly, corrupted fur smokes in sanctified flame!\n"
+         "It recoils from the purifying light.\n"},
+        {", purifying light sears sturdy legs deeply, unholy flesh sizzles and smokes!\n"
+         "It screams as the corruption burns away.\n"},
+        {", radiance floods torso cavity fully, sacred light burns through its flesh!\n"
+         "It convulses, overwhelmed by sacred purity.\n"},
+        {", holy fire consumes entire spine rapidly, flesh crumbles to glowing ash!\n"
+         "It writhes on the ground in unholy torment.\n"},
+        {", light overwhelms head completely, the skull glows white-hot!\n"
+         "It shrieks, barely alive.\n"},
+        {", flesh vaporises entirely in intense holy light, leaving a faint glowing outline!\n"
+         "Sanctified ash drifts across the battlefield.\n"},
     }},
     {{
-      {", divine light strikes chest powerfully, unholy hide blisters in the light!\n"
-       "The beast howls in unnatural terror.\n"},
-      {", holy radiance burns thick neck deeply, corrupted blood boils in white light!\n"
-       "It thrashes in terror.\n"},
-      {", light pierces gut cavity fully, organs glow white within!\n"
-       "It roars in blind panic.\n"},
-      {", purifying surge fries limbs completely, corruption burns away from within!\n"
-       "It howls in deepest agony.\n"},
-      {", radiance overwhelms face entirely, sacred fire bursts from its eyes!\n"
-       "It thrashes in absolute terror.\n"},
-      {", entire body incinerated fully by holy light, only sanctified bones remain!\n"
-       "Only glowing dust remains.\n"},
+        {", divine light strikes chest powerfully, unholy hide blisters in the light!\n"
+         "The beast howls in unnatural terror.\n"},
+        {", holy radiance burns thick neck deeply, corrupted blood boils in white light!\n"
+         "It thrashes in terror.\n"},
+        {", light pierces gut cavity fully, organs glow white within!\n"
+         "It roars in blind panic.\n"},
+        {", purifying surge fries limbs completely, corruption burns away from within!\n"
+         "It howls in deepest agony.\n"},
+        {", radiance overwhelms face entirely, sacred fire bursts from its eyes!\n"
+         "It thrashes in absolute terror.\n"},
+        {", entire body incinerated fully by holy light, only sanctified bones remain!\n"
+         "Only glowing dust remains.\n"},
     }},
     {{
-      {", sacred beam touches flank directly, corrupted fur smokes in sanctified flame!\n"
-       "It recoils from the purifying light.\n"},
-      {", holy fire sears leathery wings harshly, membranes char and curl!\n"
-       "It screeches flapping damaged wings painfully.\n"},
-      {", radiance floods side cavity deeply, sacred light burns through its flesh!\n"
-       "It convulses, overwhelmed by sacred purity.\n"},
-      {", light consumes beating heart fully, flesh crumbles to glowing ash!\n"
-       "It writhes on the ground in unholy torment.\n"},
-      {", divine surge overwhelms head entirely, the skull glows white-hot!\n"
-       "It shrieks, barely alive.\n"},
-      {", purified completely to glowing skeleton, leaving a faint glowing outline!\n"
-       "Sanctified ash drifts across the battlefield.\n"},
+        {", sacred beam touches flank directly, corrupted fur smokes in sanctified flame!\n"
+         "It recoils from the purifying light.\n"},
+        {", holy fire sears leathery wings harshly, membranes char and curl!\n"
+         "It screeches flapping damaged wings painfully.\n"},
+        {", radiance floods side cavity deeply, sacred light burns through its flesh!\n"
+         "It convulses, overwhelmed by sacred purity.\n"},
+        {", light consumes beating heart fully, flesh crumbles to glowing ash!\n"
+         "It writhes on the ground in unholy torment.\n"},
+        {", divine surge overwhelms head entirely, the skull glows white-hot!\n"
+         "It shrieks, barely alive.\n"},
+        {", purified completely to glowing skeleton, leaving a faint glowing outline!\n"
+         "Sanctified ash drifts across the battlefield.\n"},
     }},
     {{
-      {", holy light lashes broad back harshly, unholy hide blisters in the light!\n"
-       "The beast howls in unnatural terror.\n"},
-      {", radiance sears thick mane fiercely, corrupted blood boils in white light!\n"
-       "It thrashes in terror.\n"},
-      {", light floods gut cavity deeply, organs glow white within!\n"
-       "It roars in blind panic.\n"},
-      {", purifying fire fries limbs harshly, corruption burns away from within!\n"
-       "It howls in deepest agony.\n"},
-      {", holy light overwhelms face fully, sacred fire bursts from its eyes!\n"
-       "It thrashes in absolute terror.\n"},
-      {", incinerated fully to rigid ash statue frozen mid-pose, only sanctified bones remain!\n"
-       "Only glowing dust remains.\n"},
+        {", holy light lashes broad back harshly, unholy hide blisters in the light!\n"
+         "The beast howls in unnatural terror.\n"},
+        {", radiance sears thick mane fiercely, corrupted blood boils in white light!\n"
+         "It thrashes in terror.\n"},
+        {", light floods gut cavity deeply, organs glow white within!\n"
+         "It roars in blind panic.\n"},
+        {", purifying fire fries limbs harshly, corruption burns away from within!\n"
+         "It howls in deepest agony.\n"},
+        {", holy light overwhelms face fully, sacred fire bursts from its eyes!\n"
+         "It thrashes in absolute terror.\n"},
+        {", incinerated fully to rigid ash statue frozen mid-pose, only sanctified bones remain!\n"
+         "Only glowing dust remains.\n"},
     }},
     {{
-      {", divine beam strikes armour strongly, metal buckles glowing hot!\n"
-       "It screams sharply in sudden intense pain.\n"},
-      {", holy light sears face harshly, unholy flesh sizzles and smokes!\n"
-       "It screams as the corruption burns away.\n"},
-      {", radiance cooks torso internally, sacred light burns through its flesh!\n"
-       "It convulses, overwhelmed by sacred purity.\n"},
-      {", purifying surge fries legs completely, flesh crumbles to glowing ash!\n"
-       "It writhes on the ground in unholy torment.\n"},
-      {", final light overwhelms head fully, the skull glows white-hot!\n"
-       "It shrieks, barely alive.\n"},
-      {", vaporised completely leaving only faint glowing dust, leaving a faint glowing outline!\n"
-       "Sanctified ash drifts across the battlefield.\n"},
+        {", divine beam strikes armour strongly, metal buckles glowing hot!\n"
+         "It screams sharply in sudden intense pain.\n"},
+        {", holy light sears face harshly, unholy flesh sizzles and smokes!\n"
+         "It screams as the corruption burns away.\n"},
+        {", radiance cooks torso internally, sacred light burns through its flesh!\n"
+         "It convulses, overwhelmed by sacred purity.\n"},
+        {", purifying surge fries legs completely, flesh crumbles to glowing ash!\n"
+         "It writhes on the ground in unholy torment.\n"},
+        {", final light overwhelms head fully, the skull glows white-hot!\n"
+         "It shrieks, barely alive.\n"},
+        {", vaporised completely leaving only faint glowing dust, leaving a faint glowing outline!\n"
+         "Sanctified ash drifts across the battlefield.\n"},
     }},
 }};
 
 }  // namespace
 
-extern constexpr NarrationTable manimal_holy{"magic_attack_holy_messages_manimals", Attack::holy, record_of(CreatureFamily::manimal),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable manimal_holy{"magic_attack_holy_messages_manimals", Attack::holy,
+                                             record_of(CreatureFamily::manimal), VariantStore::hit_message_variant,
+                                             cells};
 static_assert(catalogued(manimal_holy));

@@ -6,13 +6,16 @@ namespace {
 
 constexpr Cell variant_0_band_6{", the magical beast is purged utterly – flesh sloughs off in sanctified ash!\n"};
 
-constexpr Cell variant_1_band_2{", holy radiance sears its face – its dark blessings burn away!\n"
+constexpr Cell variant_1_band_2{
+    ", holy radiance sears its face – its dark blessings burn away!\n"
     "It howls in terror!\n"};
 
-constexpr Cell variant_1_band_3{", light floods its eyes – they burst in holy fire!\n"
+constexpr Cell variant_1_band_3{
+    ", light floods its eyes – they burst in holy fire!\n"
     "It convulses violently.\n"};
 
-constexpr Cell variant_1_band_4{", divine fire consumes its legs – its legs crumble to glowing ash!\n"
+constexpr Cell variant_1_band_4{
+    ", divine fire consumes its legs – its legs crumble to glowing ash!\n"
     "It convulses violently.\n"};
 
 constexpr Cell variant_1_band_5{", holy light purges its soul – it dies screaming in terror!\n"};
@@ -30,7 +33,7 @@ constexpr Variant variant_2{{
      "It convulses violently.\n"},
     {", holy light purges its soul – the skull glows before shattering!\n"},
     variant_0_band_6,
-  }};
+}};
 
 constexpr Variant variant_3{{
     {", a beam of light sears its chest – unnatural flesh bubbles and smokes!\n"
@@ -40,29 +43,29 @@ constexpr Variant variant_3{{
     variant_1_band_4,
     variant_1_band_5,
     variant_1_band_6,
-  }};
+}};
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", holy light sears its hide – unnatural flesh bubbles and smokes!\n"
-       "The beast roars in unnatural terror.\n"},
-      {", radiant fire burns its wounds – corrupted blood boils and evaporates!\n"
-       "It howls in divine pain.\n"},
-      {", light floods its eyes – they burst in holy fire as it claws at its face!\n"
-       "It screams in terror.\n"},
-      {", divine radiance purges its core – organs flash to ash from within!\n"
-       "It convulses violently.\n"},
-      {", holy light consumes its head – the skull glows before shattering!\n"},
-      variant_0_band_6,
+        {", holy light sears its hide – unnatural flesh bubbles and smokes!\n"
+         "The beast roars in unnatural terror.\n"},
+        {", radiant fire burns its wounds – corrupted blood boils and evaporates!\n"
+         "It howls in divine pain.\n"},
+        {", light floods its eyes – they burst in holy fire as it claws at its face!\n"
+         "It screams in terror.\n"},
+        {", divine radiance purges its core – organs flash to ash from within!\n"
+         "It convulses violently.\n"},
+        {", holy light consumes its head – the skull glows before shattering!\n"},
+        variant_0_band_6,
     }},
     {{
-      {", a beam of light pierces its chest – its tattoos blister and fade!\n"
-       "It claws at the light in panic.\n"},
-      variant_1_band_2,
-      variant_1_band_3,
-      variant_1_band_4,
-      variant_1_band_5,
-      variant_1_band_6,
+        {", a beam of light pierces its chest – its tattoos blister and fade!\n"
+         "It claws at the light in panic.\n"},
+        variant_1_band_2,
+        variant_1_band_3,
+        variant_1_band_4,
+        variant_1_band_5,
+        variant_1_band_6,
     }},
     variant_2,
     variant_3,
@@ -74,6 +77,7 @@ constexpr std::array<Variant, 8> cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable mbeast_holy{"magic_attack_holy_messages_mbeasts", Attack::holy, record_of(CreatureFamily::mbeast),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable mbeast_holy{"magic_attack_holy_messages_mbeasts", Attack::holy,
+                                            record_of(CreatureFamily::mbeast), VariantStore::hit_message_variant,
+                                            cells};
 static_assert(catalogued(mbeast_holy));

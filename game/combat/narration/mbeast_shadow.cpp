@@ -4,10 +4,12 @@
 
 namespace {
 
-constexpr Cell variant_1_band_1{", darkness seeps into its flesh – its cuts close in black threads!\n"
+constexpr Cell variant_1_band_1{
+    ", darkness seeps into its flesh – its cuts close in black threads!\n"
     "It whispers thanks to the dark.\n"};
 
-constexpr Cell variant_1_band_3{", void essence floods its veins – its runes pulse with dark light!\n"
+constexpr Cell variant_1_band_3{
+    ", void essence floods its veins – its runes pulse with dark light!\n"
     "It smiles wider.\n"};
 
 constexpr Cell variant_1_band_4{", darkness rebuilds its broken bones – torn flesh knits back together!\n"};
@@ -16,10 +18,12 @@ constexpr Cell variant_1_band_5{", shadow essence fills its dying heart – it l
 
 constexpr Cell variant_1_band_6{", the beast melts into pure shadow – then reforms, laughing!\n"};
 
-constexpr Cell variant_2_band_2{", void tendrils stitch its skin – its tattoos drink the shadow!\n"
+constexpr Cell variant_2_band_2{
+    ", void tendrils stitch its skin – its tattoos drink the shadow!\n"
     "It shudders in ecstasy.\n"};
 
-constexpr Cell variant_2_band_3{", shadow floods its veins – its wounds seal with a wet hiss!\n"
+constexpr Cell variant_2_band_3{
+    ", shadow floods its veins – its wounds seal with a wet hiss!\n"
     "It chants louder, invigorated.\n"};
 
 constexpr Cell variant_2_band_5{", pure shadow fills its dying form – its heart beats strong again!\n"};
@@ -34,7 +38,7 @@ constexpr Variant variant_2{{
     variant_1_band_4,
     variant_2_band_5,
     variant_2_band_6,
-  }};
+}};
 
 constexpr Variant variant_3{{
     {", shadows coil around its wounds – flesh knits with writhing darkness!\n"
@@ -45,48 +49,48 @@ constexpr Variant variant_3{{
     {", shadow rebuilds its broken bones – they snap back into place with wet cracks!\n"},
     {", darkness fills its dying heart – it laughs as death is denied!\n"},
     variant_1_band_6,
-  }};
+}};
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", shadows coil around its wounds – flesh knits with writhing darkness!\n"
-       "The beast snarls, invigorated by the void.\n"},
-      {", darkness seeps into its cuts – wounds close with a wet, sucking sound!\n"
-       "It growls with renewed strength.\n"},
-      {", shadow floods its veins – eyes glow violet with unholy power!\n"
-       "It roars, empowered.\n"},
-      {", void essence fills its broken body – bones snap back into place with wet cracks!\n"
-       "It rises, stronger.\n"},
-      {", pure shadow floods its dying form – it laughs as death itself is denied!\n"},
-      {", shadow consumes it completely – it dissolves into a laughing cloud of darkness!\n"},
+        {", shadows coil around its wounds – flesh knits with writhing darkness!\n"
+         "The beast snarls, invigorated by the void.\n"},
+        {", darkness seeps into its cuts – wounds close with a wet, sucking sound!\n"
+         "It growls with renewed strength.\n"},
+        {", shadow floods its veins – eyes glow violet with unholy power!\n"
+         "It roars, empowered.\n"},
+        {", void essence fills its broken body – bones snap back into place with wet cracks!\n"
+         "It rises, stronger.\n"},
+        {", pure shadow floods its dying form – it laughs as death itself is denied!\n"},
+        {", shadow consumes it completely – it dissolves into a laughing cloud of darkness!\n"},
     }},
     {{
-      variant_1_band_1,
-      {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"
-       "It laughs as its wounds vanish.\n"},
-      variant_1_band_3,
-      variant_1_band_4,
-      variant_1_band_5,
-      variant_1_band_6,
+        variant_1_band_1,
+        {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"
+         "It laughs as its wounds vanish.\n"},
+        variant_1_band_3,
+        variant_1_band_4,
+        variant_1_band_5,
+        variant_1_band_6,
     }},
     variant_2,
     variant_3,
     {{
-      variant_1_band_1,
-      {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"},
-      {", void essence floods its veins – its runes pulse with dark light!\n"},
-      variant_1_band_4,
-      variant_1_band_5,
-      variant_2_band_6,
+        variant_1_band_1,
+        {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"},
+        {", void essence floods its veins – its runes pulse with dark light!\n"},
+        variant_1_band_4,
+        variant_1_band_5,
+        variant_2_band_6,
     }},
     {{
-      {", shadows coil around its wounds – its scars drink the dark!\n"
-       "It moans in pleasure as the void heals it.\n"},
-      variant_2_band_2,
-      variant_2_band_3,
-      variant_1_band_4,
-      variant_2_band_5,
-      variant_1_band_6,
+        {", shadows coil around its wounds – its scars drink the dark!\n"
+         "It moans in pleasure as the void heals it.\n"},
+        variant_2_band_2,
+        variant_2_band_3,
+        variant_1_band_4,
+        variant_2_band_5,
+        variant_1_band_6,
     }},
     variant_2,
     variant_3,
@@ -94,6 +98,7 @@ constexpr std::array<Variant, 8> cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable mbeast_shadow{"magic_attack_shadow_messages_mbeasts", Attack::shadow, record_of(CreatureFamily::mbeast),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable mbeast_shadow{"magic_attack_shadow_messages_mbeasts", Attack::shadow,
+                                              record_of(CreatureFamily::mbeast), VariantStore::hit_message_variant,
+                                              cells};
 static_assert(catalogued(mbeast_shadow));

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr Cell variant_1_band_3{", a cyclone of blades carves its chest – flesh is flayed from the bone!\n"
+constexpr Cell variant_1_band_3{
+    ", a cyclone of blades carves its chest – flesh is flayed from the bone!\n"
     "It staggers, laughing.\n"};
 
 constexpr Cell variant_1_band_4{", a cyclone lifts it – it crashes down in a spray of blood!\n"};
@@ -29,73 +30,74 @@ constexpr Variant variant_2{{
     variant_2_band_4,
     variant_2_band_5,
     variant_2_band_6,
-  }};
+}};
 
 constexpr std::array<Variant, 8> cells{{
     {{
-      {", a howling gale tears at its hide – fur and scales rip away in bloody strips!\n"
-       "The beast roars as flesh is flayed.\n"},
-      {", razor wind slashes its side – deep gashes spray blood into the storm!\n"
-       "It bellows in pain.\n"},
-      {", a cyclone carves its chest – ribs crack under invisible blades!\n"
-       "It staggers, howling.\n"},
-      {", the wind tears its wings – membrane rips away in bloody tatters!\n"
-       "It screeches as it plummets.\n"},
-      {", a tornado rips its limbs – arms and legs tear free in bloody arcs!\n"
-       "It laughs one final time as it's torn apart.\n"},
-      {", the storm tears the beast apart – flesh and bone scatter in the wind!\n"},
+        {", a howling gale tears at its hide – fur and scales rip away in bloody strips!\n"
+         "The beast roars as flesh is flayed.\n"},
+        {", razor wind slashes its side – deep gashes spray blood into the storm!\n"
+         "It bellows in pain.\n"},
+        {", a cyclone carves its chest – ribs crack under invisible blades!\n"
+         "It staggers, howling.\n"},
+        {", the wind tears its wings – membrane rips away in bloody tatters!\n"
+         "It screeches as it plummets.\n"},
+        {", a tornado rips its limbs – arms and legs tear free in bloody arcs!\n"
+         "It laughs one final time as it's torn apart.\n"},
+        {", the storm tears the beast apart – flesh and bone scatter in the wind!\n"},
     }},
     {{
-      {", a razor gust slices its arm – its robe snaps and tears in the gale!\n"
-       "It spreads its arms to the storm.\n"},
-      {", wind blades slice its chest – the black hand symbol is carved open!\n"},
-      variant_1_band_3,
-      variant_1_band_4,
-      variant_1_band_5,
-      variant_1_band_6,
-    }},
-    variant_2,
-    {{
-      {", a gust rips its hood away – revealing a face covered in bleeding runes!\n"
-       "It screams in joy.\n"},
-      {", wind blades slice its face – skin peels back like parchment in a storm!\n"
-       "It moans in rapture.\n"},
-      {", the wind carves its throat – ribs crack and blood sprays in a crimson mist!\n"},
-      {", the wind tears its legs off – bones snap like dry twigs!\n"},
-      variant_1_band_5,
-      variant_1_band_6,
-    }},
-    {{
-      {", wind blades carve its legs – invisible blades nick its tattoos!\n"
-       "It spreads its arms to the storm.\n"},
-      {", a gale flays its arm – blood whips away on the wind!\n"},
-      {", a gale punches through its chest – flesh is flayed from the bone!\n"},
-      variant_2_band_4,
-      variant_2_band_5,
-      variant_2_band_6,
-    }},
-    {{
-      {", a razor gust slices its arm – its robe snaps and tears in the gale!\n"
-       "It laughs as the wind flays it.\n"},
-      {", wind blades carve its shoulder – ritual scars split open!\n"},
-      variant_1_band_3,
-      variant_1_band_4,
-      variant_1_band_5,
-      {", the beast is torn apart by the howling storm!\n"},
+        {", a razor gust slices its arm – its robe snaps and tears in the gale!\n"
+         "It spreads its arms to the storm.\n"},
+        {", wind blades slice its chest – the black hand symbol is carved open!\n"},
+        variant_1_band_3,
+        variant_1_band_4,
+        variant_1_band_5,
+        variant_1_band_6,
     }},
     variant_2,
     {{
-      {", a razor gust slices its chest – cloth rips away in bloody strips!\n"},
-      {", wind blades slice its face – blood whips away on the wind!\n"},
-      {", the wind carves its chest – flesh is flayed from the bone!\n"},
-      {", the wind tears its legs off – it crashes down in a spray of blood!\n"},
-      {", a final blast rips its face – blood sprays in wild arcs!\n"},
-      variant_1_band_6,
+        {", a gust rips its hood away – revealing a face covered in bleeding runes!\n"
+         "It screams in joy.\n"},
+        {", wind blades slice its face – skin peels back like parchment in a storm!\n"
+         "It moans in rapture.\n"},
+        {", the wind carves its throat – ribs crack and blood sprays in a crimson mist!\n"},
+        {", the wind tears its legs off – bones snap like dry twigs!\n"},
+        variant_1_band_5,
+        variant_1_band_6,
+    }},
+    {{
+        {", wind blades carve its legs – invisible blades nick its tattoos!\n"
+         "It spreads its arms to the storm.\n"},
+        {", a gale flays its arm – blood whips away on the wind!\n"},
+        {", a gale punches through its chest – flesh is flayed from the bone!\n"},
+        variant_2_band_4,
+        variant_2_band_5,
+        variant_2_band_6,
+    }},
+    {{
+        {", a razor gust slices its arm – its robe snaps and tears in the gale!\n"
+         "It laughs as the wind flays it.\n"},
+        {", wind blades carve its shoulder – ritual scars split open!\n"},
+        variant_1_band_3,
+        variant_1_band_4,
+        variant_1_band_5,
+        {", the beast is torn apart by the howling storm!\n"},
+    }},
+    variant_2,
+    {{
+        {", a razor gust slices its chest – cloth rips away in bloody strips!\n"},
+        {", wind blades slice its face – blood whips away on the wind!\n"},
+        {", the wind carves its chest – flesh is flayed from the bone!\n"},
+        {", the wind tears its legs off – it crashes down in a spray of blood!\n"},
+        {", a final blast rips its face – blood sprays in wild arcs!\n"},
+        variant_1_band_6,
     }},
 }};
 
 }  // namespace
 
-extern constexpr NarrationTable mbeast_wind{"magic_attack_wind_messages_mbeasts", Attack::wind, record_of(CreatureFamily::mbeast),
-                                   VariantStore::hit_message_variant, cells};
+extern constexpr NarrationTable mbeast_wind{"magic_attack_wind_messages_mbeasts", Attack::wind,
+                                            record_of(CreatureFamily::mbeast), VariantStore::hit_message_variant,
+                                            cells};
 static_assert(catalogued(mbeast_wind));

@@ -25,8 +25,22 @@ constexpr int band_of(int h, int m) {
 
 // What struck: a school of magic, a missile, a blaster or a melee blow, or the blows creatures land on the player.
 enum class Attack {
-  fire, wind, holy, shadow, arrow, quarrel, blaster, melee,
-  necrotic, energy, phase_pistol, acid, chaos, missile, boulder, demon_spell
+  fire,
+  wind,
+  holy,
+  shadow,
+  arrow,
+  quarrel,
+  blaster,
+  melee,
+  necrotic,
+  energy,
+  phase_pistol,
+  acid,
+  chaos,
+  missile,
+  boulder,
+  demon_spell
 };
 
 // Where a table keeps its last draw.

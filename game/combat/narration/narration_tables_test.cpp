@@ -91,8 +91,8 @@ TEST(NarrationTables, EachCellHasItsSchemesLeadAndLineCount) {
 
 TEST(NarrationTables, InsubstantialMissileAndMagicTextsHaveNoCapitalsNoCommasAndOneFullStop) {
   for (const NarrationTable* table :
-       {&insubstantial_undead_fire, &insubstantial_undead_wind, &insubstantial_undead_holy, &insubstantial_undead_shadow,
-        &insubstantial_undead_arrow, &insubstantial_undead_quarrel}) {
+       {&insubstantial_undead_fire, &insubstantial_undead_wind, &insubstantial_undead_holy,
+        &insubstantial_undead_shadow, &insubstantial_undead_arrow, &insubstantial_undead_quarrel}) {
     for (int v = 0; v < table->variant_count(); ++v)
       for (int band = 1; band <= band_count; ++band) {
         const Cell& cell = table->cell(v, band);
@@ -107,16 +107,18 @@ TEST(NarrationTables, InsubstantialMissileAndMagicTextsHaveNoCapitalsNoCommasAnd
 
 TEST(NarrationTables, EveryEarlyMagicTextNamesItsFamilyInItsFirstAndLastLinesAndKeepsItsLengths) {
   const std::pair<const NarrationTable*, std::string_view> tables[] = {
-      {&rat_fire_magic, "rat"},      {&rat_wind_magic, "rat"},      {&rat_holy_magic, "rat"},
-      {&rat_shadow_magic, "rat"},    {&goblin_fire_magic, "goblin"}, {&goblin_wind_magic, "goblin"},
+      {&rat_fire_magic, "rat"},       {&rat_wind_magic, "rat"},         {&rat_holy_magic, "rat"},
+      {&rat_shadow_magic, "rat"},     {&goblin_fire_magic, "goblin"},   {&goblin_wind_magic, "goblin"},
       {&goblin_holy_magic, "goblin"}, {&goblin_shadow_magic, "goblin"}, {&ork_fire_magic, "ork"},
-      {&ork_wind_magic, "ork"},      {&ork_holy_magic, "ork"},      {&ork_shadow_magic, "ork"}};
+      {&ork_wind_magic, "ork"},       {&ork_holy_magic, "ork"},         {&ork_shadow_magic, "ork"}};
   for (const auto& [table, noun] : tables)
     for (int v = 0; v < table->variant_count(); ++v)
       for (int band = 1; band <= band_count; ++band) {
         const std::vector<std::string> lines = lines_of(joined(table->cell(v, band)));
-        EXPECT_NE(lines[0].find("the " + std::string(noun)), std::string::npos) << table->routine << " " << v << " " << band;
-        EXPECT_TRUE(lines[2].starts_with("The " + std::string(noun) + " ")) << table->routine << " " << v << " " << band;
+        EXPECT_NE(lines[0].find("the " + std::string(noun)), std::string::npos)
+            << table->routine << " " << v << " " << band;
+        EXPECT_TRUE(lines[2].starts_with("The " + std::string(noun) + " "))
+            << table->routine << " " << v << " " << band;
         const std::size_t total = lines[0].size() + lines[1].size() + lines[2].size();
         EXPECT_TRUE(lines[0].size() >= 57 && lines[0].size() <= 77 && total >= 162 && total <= 192)
             << table->routine << " " << v << " " << band;
@@ -125,9 +127,11 @@ TEST(NarrationTables, EveryEarlyMagicTextNamesItsFamilyInItsFirstAndLastLinesAnd
 }
 
 TEST(NarrationTables, AQuarrelTextIsItsArrowTextWithTheMissilesWordsChanged) {
-  const std::pair<const NarrationTable*, const NarrationTable*> pairs[] = {
-      {&rat_arrow, &rat_quarrel},     {&goblin_arrow, &goblin_quarrel}, {&ork_arrow, &ork_quarrel},
-      {&troll_arrow, &troll_quarrel}, {&undead_arrow, &undead_quarrel}};
+  const std::pair<const NarrationTable*, const NarrationTable*> pairs[] = {{&rat_arrow, &rat_quarrel},
+                                                                           {&goblin_arrow, &goblin_quarrel},
+                                                                           {&ork_arrow, &ork_quarrel},
+                                                                           {&troll_arrow, &troll_quarrel},
+                                                                           {&undead_arrow, &undead_quarrel}};
   for (const auto& [arrow, quarrel] : pairs)
     for (int v = 0; v < 8; ++v)
       for (int band = 1; band <= band_count; ++band) {
@@ -142,9 +146,11 @@ TEST(NarrationTables, TheInsubstantialQuarrelDiffersFromTheArrowOnlyInTheMissile
     for (int band = 1; band <= band_count; ++band) {
       const Cell& arrow = insubstantial_undead_arrow.cell(v, band);
       const Cell& quarrel = insubstantial_undead_quarrel.cell(v, band);
-      EXPECT_EQ(quarrel[0], replaced(replaced(std::string(arrow[0]), "the arrow", "the quarrel"), "the shaft", "the quarrel"));
+      EXPECT_EQ(quarrel[0],
+                replaced(replaced(std::string(arrow[0]), "the arrow", "the quarrel"), "the shaft", "the quarrel"));
       EXPECT_EQ(quarrel[1], arrow[1]);
-      EXPECT_EQ(quarrel[2], band == 3 ? replaced(std::string(arrow[2]), "the shaft", "the bolt") : std::string(arrow[2]));
+      EXPECT_EQ(quarrel[2],
+                band == 3 ? replaced(std::string(arrow[2]), "the shaft", "the bolt") : std::string(arrow[2]));
     }
 }
 
@@ -153,7 +159,8 @@ TEST(NarrationTables, TheLivingFamiliesShareTheirArrowKillTextsAndTheirCollapse)
       {&goblin_arrow, "goblin"}, {&ork_arrow, "ork"}, {&troll_arrow, "troll"}};
   for (const auto& [table, noun] : tables)
     for (int v = 0; v < 8; ++v) {
-      EXPECT_EQ(joined(table->cell(v, kill_band)), replaced(joined(rat_arrow.cell(v, kill_band)), "rat", noun)) << noun << v;
+      EXPECT_EQ(joined(table->cell(v, kill_band)), replaced(joined(rat_arrow.cell(v, kill_band)), "rat", noun))
+          << noun << v;
       EXPECT_EQ(lines_of(joined(table->cell(v, 4)))[2],
                 "The " + std::string(noun) + " collapses, twitching in desperate, bleeding shock.");
     }
@@ -182,7 +189,8 @@ TEST(NarrationTables, TheHitsTakenNameTheAttackerWhereTheyShould) {
   for (int v = 0; v < 5; ++v)
     for (int band = 1; band <= band_count; ++band) {
       const bool acid = std::find(acid_named.begin(), acid_named.end(), std::pair{v, band}) != acid_named.end();
-      const bool villain = std::find(villain_named.begin(), villain_named.end(), std::pair{v, band}) != villain_named.end();
+      const bool villain =
+          std::find(villain_named.begin(), villain_named.end(), std::pair{v, band}) != villain_named.end();
       EXPECT_EQ(names(player_acid.cell(v, band), inserted_word), acid) << v << " " << band;
       EXPECT_EQ(names(player_phase_pistol.cell(v, band), "Corvin Slate"), villain) << v << " " << band;
     }

@@ -126,8 +126,9 @@ TEST_F(NarrationTextsTest, TheAcidTextsNameTheKindThatSpits) {
   narration.attacker_type_name = "swamp troll";
   rolls({0});
   player_acid_attack_messages();
-  EXPECT_EQ(screen(), "\b, acid spit strikes your thigh, the corrosive burn gnawing deep as you stagger, \n"
-                      "your skin sizzling under the swamp troll's vile attack.\n");
+  EXPECT_EQ(screen(),
+            "\b, acid spit strikes your thigh, the corrosive burn gnawing deep as you stagger, \n"
+            "your skin sizzling under the swamp troll's vile attack.\n");
   EXPECT_EQ(narration.hit_message_variant, 0);
 }
 
@@ -184,9 +185,10 @@ class UndeadRoutesTest : public NarrationTextsTest {
 
 TEST_F(UndeadRoutesTest, AMeleeHitOnAnEngagedShadowIsInsubstantial) {
   kind_instances("shadow")[2].engaged = "yes";
-  EXPECT_EQ(hit("shadow"), "You hit the shadow through its wavering arm the blow tears a ragged hole in\n"
-                           "shifting shadow dark wisps coil away like smoke, trailing faint threads of cold \n"
-                           "negative essence it hisses softly, recoiling with a ripple of distorted, flickering form.\n");
+  EXPECT_EQ(hit("shadow"),
+            "You hit the shadow through its wavering arm the blow tears a ragged hole in\n"
+            "shifting shadow dark wisps coil away like smoke, trailing faint threads of cold \n"
+            "negative essence it hisses softly, recoiling with a ripple of distorted, flickering form.\n");
   EXPECT_EQ(narration.insubstantial_undead_flag, 2);
 }
 
@@ -194,16 +196,18 @@ TEST_F(UndeadRoutesTest, ABlasterShotAtASpectreIsToldWithTheCorporealBlasterText
   kind_instances("spectre")[0].engaged = "yes";
   fight_state.combat_input_line = "shoot";
   player.main_hand = "phase cannon";
-  EXPECT_EQ(hit("spectre"), "You hit the spectre on its arm, a searing blast scorches rotting flesh with smoke.\n"
-                            "It moans faintly, shambling relentlessly.\n");
+  EXPECT_EQ(hit("spectre"),
+            "You hit the spectre on its arm, a searing blast scorches rotting flesh with smoke.\n"
+            "It moans faintly, shambling relentlessly.\n");
 }
 
 TEST_F(UndeadRoutesTest, AZombieAfterTheShadowHasDiedIsCorporealAgain) {
   kind_instances("shadow")[0].engaged = "yes";
   hit("shadow");
   kind_instances("shadow")[0].engaged = "no";
-  EXPECT_EQ(hit("zombie"), "You hit the zombie across its arm, rotting flesh splits with a splatter of ichor.\n"
-                           "It moans faintly, shambling with hollow eyes.\n");
+  EXPECT_EQ(hit("zombie"),
+            "You hit the zombie across its arm, rotting flesh splits with a splatter of ichor.\n"
+            "It moans faintly, shambling with hollow eyes.\n");
   EXPECT_EQ(narration.insubstantial_undead_flag, 1);
 }
 
@@ -218,7 +222,8 @@ TEST_F(UndeadRoutesTest, AnEarthSpellIsToldAsAMeleeBlowAndALooseWithALongbowAsAn
   casting.magic_attack = 2;
   fight_state.school_of_magic = "fire";
   kind_instances("shadow")[4].engaged = "yes";
-  EXPECT_TRUE(hit("shadow").starts_with("You hit the shadow through its wavering arm flames burst across shifting shadow\n"));
+  EXPECT_TRUE(
+      hit("shadow").starts_with("You hit the shadow through its wavering arm flames burst across shifting shadow\n"));
 }
 
 TEST_F(UndeadRoutesTest, TheEarlyFamiliesKnowOnlyShootAndCorvinSlateTakesBowShotsInMelee) {
@@ -233,8 +238,9 @@ TEST_F(UndeadRoutesTest, TheEarlyFamiliesKnowOnlyShootAndCorvinSlateTakesBowShot
   fight_state.combat_input_line = "shoot";
   rolls({0});
   corvin_slate_2_fight_attack_mode1();
-  EXPECT_EQ(screen(), "You hit Corvin Slate across his arm, splitting flesh with a splatter of blood.\n"
-                      "He screams shrilly, whining incoherently in pain.\n");
+  EXPECT_EQ(screen(),
+            "You hit Corvin Slate across his arm, splitting flesh with a splatter of blood.\n"
+            "He screams shrilly, whining incoherently in pain.\n");
 }
 
 // ---- the hits the player takes ----

@@ -21,12 +21,12 @@ constexpr std::string_view given_wide_lines[] = {
 };
 
 // Whose texts are still to be rewrapped: their tables wait outside the sweep. This list only shrinks.
-constexpr std::string_view still_to_wrap[] = {"rats",     "goblins",   "orks",    "trolls",  "undead", "cultists",
-                                              "mbeasts", "demons", "humanoids", "manimals", "the player"};
+constexpr std::string_view still_to_wrap[] = {"rats",    "goblins", "orks",      "trolls",   "undead",    "cultists",
+                                              "mbeasts", "demons",  "humanoids", "manimals", "the player"};
 
 constexpr std::array<std::string_view, creature_family_count> family_groups{
-    "rats", "goblins", "orks", "trolls", "undead", "Corvin Slate", "cultists", "mbeasts", "demons", "humanoids",
-    "manimals"};
+    "rats",     "goblins", "orks",   "trolls",    "undead",  "Corvin Slate",
+    "cultists", "mbeasts", "demons", "humanoids", "manimals"};
 
 std::string_view group_of(const NarrationTable& table) {
   if (table.record.player) return "the player";
@@ -122,7 +122,8 @@ TEST(NarrationWidths, EveryNarrationFitsAfterItsOpening) {
     const Setting setting = setting_of(*table);
     for (int v = 0; v < table->variant_count(); ++v)
       for (int band = 1; band <= band_count; ++band) {
-        const std::string where = std::string(table->routine) + "." + std::to_string(static_cast<int>(table->attack)) + " " + std::to_string(v) + "/" + std::to_string(band);
+        const std::string where = std::string(table->routine) + "." + std::to_string(static_cast<int>(table->attack)) +
+                                  " " + std::to_string(v) + "/" + std::to_string(band);
         sweep.collect(shown(opening_of(*table, setting, v) + printed_cell(table->cell(v, band), setting.word)), where);
       }
   }

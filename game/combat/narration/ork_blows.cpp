@@ -1,7 +1,7 @@
 // The orks' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -158,10 +158,10 @@ constexpr std::array<Variant, 9> ork_blaster_cells{{
 }  // namespace
 
 extern constexpr NarrationTable ork_melee{"ork_2_fight_attack_mode1", Attack::melee, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_variant_roll, ork_melee_cells};
+                                          VariantStore::hit_variant_roll, ork_melee_cells};
 static_assert(catalogued(ork_melee));
 extern constexpr NarrationTable ork_blaster{"ork_2_blaster_attack", Attack::blaster, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_variant_roll, ork_blaster_cells};
+                                            VariantStore::hit_variant_roll, ork_blaster_cells};
 static_assert(catalogued(ork_blaster));
 
 void ork_2_blaster_attack() { narrate(ork_blaster); }

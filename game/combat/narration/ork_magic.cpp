@@ -1,7 +1,7 @@
 // The orks' magic hit texts of the four schools: eight variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -275,17 +275,21 @@ constexpr std::array<Variant, 8> ork_shadow_magic_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable ork_fire_magic{"magic_attack_fire_messages_orks", Attack::fire, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_message_variant, ork_fire_magic_cells};
+extern constexpr NarrationTable ork_fire_magic{"magic_attack_fire_messages_orks", Attack::fire,
+                                               record_of(CreatureFamily::ork), VariantStore::hit_message_variant,
+                                               ork_fire_magic_cells};
 static_assert(catalogued(ork_fire_magic));
-extern constexpr NarrationTable ork_wind_magic{"magic_attack_wind_messages_orks", Attack::wind, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_message_variant, ork_wind_magic_cells};
+extern constexpr NarrationTable ork_wind_magic{"magic_attack_wind_messages_orks", Attack::wind,
+                                               record_of(CreatureFamily::ork), VariantStore::hit_message_variant,
+                                               ork_wind_magic_cells};
 static_assert(catalogued(ork_wind_magic));
-extern constexpr NarrationTable ork_holy_magic{"magic_attack_holy_messages_orks", Attack::holy, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_message_variant, ork_holy_magic_cells};
+extern constexpr NarrationTable ork_holy_magic{"magic_attack_holy_messages_orks", Attack::holy,
+                                               record_of(CreatureFamily::ork), VariantStore::hit_message_variant,
+                                               ork_holy_magic_cells};
 static_assert(catalogued(ork_holy_magic));
-extern constexpr NarrationTable ork_shadow_magic{"magic_attack_shadow_messages_orks", Attack::shadow, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_message_variant, ork_shadow_magic_cells};
+extern constexpr NarrationTable ork_shadow_magic{"magic_attack_shadow_messages_orks", Attack::shadow,
+                                                 record_of(CreatureFamily::ork), VariantStore::hit_message_variant,
+                                                 ork_shadow_magic_cells};
 static_assert(catalogued(ork_shadow_magic));
 
 void magic_attack_fire_messages_orks() { narrate(ork_fire_magic); }

@@ -1,7 +1,7 @@
 // The orks: the arrow and quarrel hit texts, eight variants by six bands; a quarrel text is its arrow text with the missile's words.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -142,10 +142,11 @@ constexpr std::array<Variant, 8> ork_quarrel_cells{{
 }  // namespace
 
 extern constexpr NarrationTable ork_arrow{"arrow_attack_messages_orks", Attack::arrow, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_message_variant, ork_arrow_cells};
+                                          VariantStore::hit_message_variant, ork_arrow_cells};
 static_assert(catalogued(ork_arrow));
-extern constexpr NarrationTable ork_quarrel{"quarrel_attack_messages_orks", Attack::quarrel, record_of(CreatureFamily::ork),
-                                  VariantStore::hit_message_variant, ork_quarrel_cells};
+extern constexpr NarrationTable ork_quarrel{"quarrel_attack_messages_orks", Attack::quarrel,
+                                            record_of(CreatureFamily::ork), VariantStore::hit_message_variant,
+                                            ork_quarrel_cells};
 static_assert(catalogued(ork_quarrel));
 
 void arrow_attack_messages_orks() { narrate(ork_arrow); }

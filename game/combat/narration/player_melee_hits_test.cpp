@@ -22,13 +22,15 @@ TEST_F(MeleeHitTextsTest, EveryCellContinuesTheSentenceInThreeFullLines) {
 }
 
 TEST_F(MeleeHitTextsTest, TheFirstBandsBeginAsGivenAndTheSecondVariantIsWordForWord) {
-  constexpr std::string_view leads[] = {
-      "with a brutal strike across your face", "with a firm hit to your cheek", "with a hard blow to your jaw",
-      "with a powerful strike to your nose.",  "with a glancing blow to your ribs", "with a sharp strike to your arm",
-      "with a swift blow to your ear",         "with a quick strike to your shoulder", "with a light blow to your side",
-      "with a swift hit to your wrist",        "with a quick strike to your chin", "with a light hit to your leg"};
+  constexpr std::string_view leads[] = {"with a brutal strike across your face", "with a firm hit to your cheek",
+                                        "with a hard blow to your jaw",          "with a powerful strike to your nose.",
+                                        "with a glancing blow to your ribs",     "with a sharp strike to your arm",
+                                        "with a swift blow to your ear",         "with a quick strike to your shoulder",
+                                        "with a light blow to your side",        "with a swift hit to your wrist",
+                                        "with a quick strike to your chin",      "with a light hit to your leg"};
   for (int v = 0; v < 12; ++v) EXPECT_TRUE(player_melee.cell(v, 1)[0].starts_with(leads[v])) << v;
-  EXPECT_EQ(player_melee.cell(1, 4)[0], "with a crushing blow to your ribs, the crack of weapon against bone echoing loudly.\n");
+  EXPECT_EQ(player_melee.cell(1, 4)[0],
+            "with a crushing blow to your ribs, the crack of weapon against bone echoing loudly.\n");
   EXPECT_EQ(player_melee.cell(1, kill_band)[2], "You fall, death's cold grip claiming your final breath.\n");
 }
 

@@ -1,8 +1,8 @@
 // The arrows, quarrels, boulders and demon spells that hit the player: the texts that continue the attacker's line.
-#include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
-#include "combat/narration/narration_routines.h"
 #include "combat/combat_actions.h"
+#include "combat/narration/catalogue.h"
+#include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 #include "text/coloured_text.h"
 
 namespace {
@@ -253,13 +253,13 @@ constexpr std::array<Variant, 9> player_demon_spell_cells{{
 }  // namespace
 
 extern constexpr NarrationTable player_missile{"uni_dmg_ranged", Attack::missile, player_record,
-                                  VariantStore::hit_message_variant, player_missile_cells};
+                                               VariantStore::hit_message_variant, player_missile_cells};
 static_assert(catalogued(player_missile));
 extern constexpr NarrationTable player_boulder{"uni_dmg_ranged_boulder", Attack::boulder, player_record,
-                                  VariantStore::hit_message_variant, player_boulder_cells};
+                                               VariantStore::hit_message_variant, player_boulder_cells};
 static_assert(catalogued(player_boulder));
 extern constexpr NarrationTable player_demon_spell{"uni_dmg_ranged_hellfire", Attack::demon_spell, player_record,
-                                  VariantStore::hit_message_variant, player_demon_spell_cells};
+                                                   VariantStore::hit_message_variant, player_demon_spell_cells};
 static_assert(catalogued(player_demon_spell));
 
 void uni_dmg_ranged_boulder() { narrate(player_boulder); }

@@ -1,7 +1,7 @@
 // The rats' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -158,10 +158,10 @@ constexpr std::array<Variant, 9> rat_blaster_cells{{
 }  // namespace
 
 extern constexpr NarrationTable rat_melee{"rat_2_fight_attack_mode1", Attack::melee, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_variant_roll, rat_melee_cells};
+                                          VariantStore::hit_variant_roll, rat_melee_cells};
 static_assert(catalogued(rat_melee));
 extern constexpr NarrationTable rat_blaster{"rat_2_blaster_attack", Attack::blaster, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_variant_roll, rat_blaster_cells};
+                                            VariantStore::hit_variant_roll, rat_blaster_cells};
 static_assert(catalogued(rat_blaster));
 
 void rat_2_blaster_attack() { narrate(rat_blaster); }

@@ -1,7 +1,7 @@
 // The rats' magic hit texts of the four schools: eight variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -275,17 +275,21 @@ constexpr std::array<Variant, 8> rat_shadow_magic_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable rat_fire_magic{"magic_attack_fire_messages", Attack::fire, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_message_variant, rat_fire_magic_cells};
+extern constexpr NarrationTable rat_fire_magic{"magic_attack_fire_messages", Attack::fire,
+                                               record_of(CreatureFamily::rat), VariantStore::hit_message_variant,
+                                               rat_fire_magic_cells};
 static_assert(catalogued(rat_fire_magic));
-extern constexpr NarrationTable rat_wind_magic{"magic_attack_wind_messages", Attack::wind, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_message_variant, rat_wind_magic_cells};
+extern constexpr NarrationTable rat_wind_magic{"magic_attack_wind_messages", Attack::wind,
+                                               record_of(CreatureFamily::rat), VariantStore::hit_message_variant,
+                                               rat_wind_magic_cells};
 static_assert(catalogued(rat_wind_magic));
-extern constexpr NarrationTable rat_holy_magic{"magic_attack_holy_messages", Attack::holy, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_message_variant, rat_holy_magic_cells};
+extern constexpr NarrationTable rat_holy_magic{"magic_attack_holy_messages", Attack::holy,
+                                               record_of(CreatureFamily::rat), VariantStore::hit_message_variant,
+                                               rat_holy_magic_cells};
 static_assert(catalogued(rat_holy_magic));
-extern constexpr NarrationTable rat_shadow_magic{"magic_attack_shadow_messages", Attack::shadow, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_message_variant, rat_shadow_magic_cells};
+extern constexpr NarrationTable rat_shadow_magic{"magic_attack_shadow_messages", Attack::shadow,
+                                                 record_of(CreatureFamily::rat), VariantStore::hit_message_variant,
+                                                 rat_shadow_magic_cells};
 static_assert(catalogued(rat_shadow_magic));
 
 void magic_attack_fire_messages() { narrate(rat_fire_magic); }

@@ -1,7 +1,7 @@
 // The rats: the arrow and quarrel hit texts, eight variants by six bands; a quarrel text is its arrow text with the missile's words.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -142,10 +142,10 @@ constexpr std::array<Variant, 8> rat_quarrel_cells{{
 }  // namespace
 
 extern constexpr NarrationTable rat_arrow{"arrow_attack_messages", Attack::arrow, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_message_variant, rat_arrow_cells};
+                                          VariantStore::hit_message_variant, rat_arrow_cells};
 static_assert(catalogued(rat_arrow));
 extern constexpr NarrationTable rat_quarrel{"quarrel_attack_messages", Attack::quarrel, record_of(CreatureFamily::rat),
-                                  VariantStore::hit_message_variant, rat_quarrel_cells};
+                                            VariantStore::hit_message_variant, rat_quarrel_cells};
 static_assert(catalogued(rat_quarrel));
 
 void arrow_attack_messages() { narrate(rat_arrow); }

@@ -1,7 +1,7 @@
 // The trolls' melee and blaster hit texts: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -157,9 +157,11 @@ constexpr std::array<Variant, 9> troll_blaster_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable troll_melee{"troll_2_fight_attack_mode1", Attack::melee, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_variant_roll, troll_melee_cells};
+extern constexpr NarrationTable troll_melee{"troll_2_fight_attack_mode1", Attack::melee,
+                                            record_of(CreatureFamily::troll), VariantStore::hit_variant_roll,
+                                            troll_melee_cells};
 static_assert(catalogued(troll_melee));
-extern constexpr NarrationTable troll_blaster{"troll_2_blaster_attack", Attack::blaster, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_variant_roll, troll_blaster_cells};
+extern constexpr NarrationTable troll_blaster{"troll_2_blaster_attack", Attack::blaster,
+                                              record_of(CreatureFamily::troll), VariantStore::hit_variant_roll,
+                                              troll_blaster_cells};
 static_assert(catalogued(troll_blaster));

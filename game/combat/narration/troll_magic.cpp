@@ -1,7 +1,7 @@
 // The trolls: the magic hit texts of the four schools, eight variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -275,17 +275,21 @@ constexpr std::array<Variant, 8> troll_shadow_magic_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable troll_fire_magic{"magic_attack_fire_messages_trolls", Attack::fire, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_message_variant, troll_fire_magic_cells};
+extern constexpr NarrationTable troll_fire_magic{"magic_attack_fire_messages_trolls", Attack::fire,
+                                                 record_of(CreatureFamily::troll), VariantStore::hit_message_variant,
+                                                 troll_fire_magic_cells};
 static_assert(catalogued(troll_fire_magic));
-extern constexpr NarrationTable troll_wind_magic{"magic_attack_wind_messages_trolls", Attack::wind, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_message_variant, troll_wind_magic_cells};
+extern constexpr NarrationTable troll_wind_magic{"magic_attack_wind_messages_trolls", Attack::wind,
+                                                 record_of(CreatureFamily::troll), VariantStore::hit_message_variant,
+                                                 troll_wind_magic_cells};
 static_assert(catalogued(troll_wind_magic));
-extern constexpr NarrationTable troll_holy_magic{"magic_attack_holy_messages_trolls", Attack::holy, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_message_variant, troll_holy_magic_cells};
+extern constexpr NarrationTable troll_holy_magic{"magic_attack_holy_messages_trolls", Attack::holy,
+                                                 record_of(CreatureFamily::troll), VariantStore::hit_message_variant,
+                                                 troll_holy_magic_cells};
 static_assert(catalogued(troll_holy_magic));
-extern constexpr NarrationTable troll_shadow_magic{"magic_attack_shadow_messages_trolls", Attack::shadow, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_message_variant, troll_shadow_magic_cells};
+extern constexpr NarrationTable troll_shadow_magic{"magic_attack_shadow_messages_trolls", Attack::shadow,
+                                                   record_of(CreatureFamily::troll), VariantStore::hit_message_variant,
+                                                   troll_shadow_magic_cells};
 static_assert(catalogued(troll_shadow_magic));
 
 void magic_attack_fire_messages_trolls() { narrate(troll_fire_magic); }

@@ -1,7 +1,7 @@
 // The trolls: the arrow and quarrel hit texts, eight variants by six bands; a quarrel text is its arrow text with the missile's words.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -141,11 +141,13 @@ constexpr std::array<Variant, 8> troll_quarrel_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable troll_arrow{"arrow_attack_messages_trolls", Attack::arrow, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_message_variant, troll_arrow_cells};
+extern constexpr NarrationTable troll_arrow{"arrow_attack_messages_trolls", Attack::arrow,
+                                            record_of(CreatureFamily::troll), VariantStore::hit_message_variant,
+                                            troll_arrow_cells};
 static_assert(catalogued(troll_arrow));
-extern constexpr NarrationTable troll_quarrel{"quarrel_attack_messages_trolls", Attack::quarrel, record_of(CreatureFamily::troll),
-                                  VariantStore::hit_message_variant, troll_quarrel_cells};
+extern constexpr NarrationTable troll_quarrel{"quarrel_attack_messages_trolls", Attack::quarrel,
+                                              record_of(CreatureFamily::troll), VariantStore::hit_message_variant,
+                                              troll_quarrel_cells};
 static_assert(catalogued(troll_quarrel));
 
 void arrow_attack_messages_trolls() { narrate(troll_arrow); }

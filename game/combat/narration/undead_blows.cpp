@@ -1,7 +1,7 @@
 // The melee and blaster hit texts of the corporeal undead: nine variants by six health bands, two lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -157,11 +157,13 @@ constexpr std::array<Variant, 9> undead_blaster_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable undead_melee{"undead_2_fight_attack_mode1", Attack::melee, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_variant_roll, undead_melee_cells};
+extern constexpr NarrationTable undead_melee{"undead_2_fight_attack_mode1", Attack::melee,
+                                             record_of(CreatureFamily::undead), VariantStore::hit_variant_roll,
+                                             undead_melee_cells};
 static_assert(catalogued(undead_melee));
-extern constexpr NarrationTable undead_blaster{"undead_2_fight_attack_mode1", Attack::blaster, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_variant_roll, undead_blaster_cells};
+extern constexpr NarrationTable undead_blaster{"undead_2_fight_attack_mode1", Attack::blaster,
+                                               record_of(CreatureFamily::undead), VariantStore::hit_variant_roll,
+                                               undead_blaster_cells};
 static_assert(catalogued(undead_blaster));
 
 void undead_melee_blow() { narrate(undead_melee); }

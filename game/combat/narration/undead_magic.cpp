@@ -1,7 +1,7 @@
 // The corporeal undead: the magic hit texts of the four schools, eight variants by six health bands, three lines each.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -275,17 +275,21 @@ constexpr std::array<Variant, 8> undead_shadow_magic_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable undead_fire_magic{"magic_attack_fire_messages_undead", Attack::fire, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_message_variant, undead_fire_magic_cells};
+extern constexpr NarrationTable undead_fire_magic{"magic_attack_fire_messages_undead", Attack::fire,
+                                                  record_of(CreatureFamily::undead), VariantStore::hit_message_variant,
+                                                  undead_fire_magic_cells};
 static_assert(catalogued(undead_fire_magic));
-extern constexpr NarrationTable undead_wind_magic{"magic_attack_wind_messages_undead", Attack::wind, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_message_variant, undead_wind_magic_cells};
+extern constexpr NarrationTable undead_wind_magic{"magic_attack_wind_messages_undead", Attack::wind,
+                                                  record_of(CreatureFamily::undead), VariantStore::hit_message_variant,
+                                                  undead_wind_magic_cells};
 static_assert(catalogued(undead_wind_magic));
-extern constexpr NarrationTable undead_holy_magic{"magic_attack_holy_messages_undead", Attack::holy, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_message_variant, undead_holy_magic_cells};
+extern constexpr NarrationTable undead_holy_magic{"magic_attack_holy_messages_undead", Attack::holy,
+                                                  record_of(CreatureFamily::undead), VariantStore::hit_message_variant,
+                                                  undead_holy_magic_cells};
 static_assert(catalogued(undead_holy_magic));
-extern constexpr NarrationTable undead_shadow_magic{"magic_attack_shadow_messages_undead", Attack::shadow, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_message_variant, undead_shadow_magic_cells};
+extern constexpr NarrationTable undead_shadow_magic{"magic_attack_shadow_messages_undead", Attack::shadow,
+                                                    record_of(CreatureFamily::undead),
+                                                    VariantStore::hit_message_variant, undead_shadow_magic_cells};
 static_assert(catalogued(undead_shadow_magic));
 
 void magic_attack_fire_messages_undead() { narrate(undead_fire_magic); }

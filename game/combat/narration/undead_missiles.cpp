@@ -1,7 +1,7 @@
 // The corporeal undead: the arrow and quarrel hit texts, eight variants by six bands; a quarrel text is its arrow text with the missile's words.
 #include "combat/narration/catalogue.h"
-#include "combat/narration/narration_tables.h"
 #include "combat/narration/narration_routines.h"
+#include "combat/narration/narration_tables.h"
 
 namespace {
 
@@ -141,11 +141,13 @@ constexpr std::array<Variant, 8> undead_quarrel_cells{{
 
 }  // namespace
 
-extern constexpr NarrationTable undead_arrow{"arrow_attack_messages_undead", Attack::arrow, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_message_variant, undead_arrow_cells};
+extern constexpr NarrationTable undead_arrow{"arrow_attack_messages_undead", Attack::arrow,
+                                             record_of(CreatureFamily::undead), VariantStore::hit_message_variant,
+                                             undead_arrow_cells};
 static_assert(catalogued(undead_arrow));
-extern constexpr NarrationTable undead_quarrel{"quarrel_attack_messages_undead", Attack::quarrel, record_of(CreatureFamily::undead),
-                                  VariantStore::hit_message_variant, undead_quarrel_cells};
+extern constexpr NarrationTable undead_quarrel{"quarrel_attack_messages_undead", Attack::quarrel,
+                                               record_of(CreatureFamily::undead), VariantStore::hit_message_variant,
+                                               undead_quarrel_cells};
 static_assert(catalogued(undead_quarrel));
 
 void arrow_attack_messages_undead() { narrate(undead_arrow); }

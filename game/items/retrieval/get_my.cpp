@@ -69,8 +69,7 @@ void retrieve_carried(int i) {
   retrieve({{r.word, r.instances}, r.set, true, r.word == "medipack"});
 }
 
-constexpr std::array<std::string_view, 4> daggers{"dagger", "rusty dagger", "mithril dagger",
-                                                  "player crafted dagger"};
+constexpr std::array<std::string_view, 4> daggers{"dagger", "rusty dagger", "mithril dagger", "player crafted dagger"};
 
 // The gem kinds of the kind table, in its order.
 const ItemKindRow& gem(int i) {
@@ -96,15 +95,19 @@ const GetMyFamily bows{bows_family.count, bows_family.word, no_alias, [](int i) 
 const GetMyFamily armour{armour_family.count, armour_family.word, no_alias,
                          [](int i) { get_my_armour(armour_family.word(i)); }};
 const GetMyFamily dagger_family{static_cast<int>(daggers.size()), [](int i) { return daggers[i]; }, no_alias,
-                                [](int i) { retrieve({{daggers[i]}, C::daggers, false}); }};
+                                [](int i) {
+                                  retrieve({{daggers[i]}, C::daggers, false});
+                                }};
 const GetMyFamily carried_family{static_cast<int>(carried.size()), [](int i) { return carried[i].word; },
                                  [](int i) { return carried[i].alias; }, retrieve_carried};
 const GetMyFamily gem_family{6, [](int i) { return gem(i).word; }, no_alias,
-                             [](int i) { retrieve({{gem(i).word, 5}, C::standard, false}); }};
+                             [](int i) {
+                               retrieve({{gem(i).word, 5}, C::standard, false});
+                             }};
 // The cloak's row answers to no word here: its word is the carried thing's.
-const GetMyFamily wearable_family{wearables_family.count,
-                                  [](int i) { return wearable_row(i) < 0 ? std::string_view{} : wearables_family.word(i); },
-                                  no_alias, retrieve_wearable};
+const GetMyFamily wearable_family{
+    wearables_family.count, [](int i) { return wearable_row(i) < 0 ? std::string_view{} : wearables_family.word(i); },
+    no_alias, retrieve_wearable};
 
 const std::array<const GetMyFamily*, 7> families{&weapon_get_my,  &bows,       &armour,         &dagger_family,
                                                  &carried_family, &gem_family, &wearable_family};

@@ -18,13 +18,13 @@ void get_my_medipack();
 
 // The containers a retrieval searches, each list in its order.
 enum class ContainerSet : std::uint8_t {
-  standard,            // small pouch, large pouch, backpack 1a to 1c
-  blaster,             // the standard nine, dagger sheath 1a, holster 1a to 1c
-  backpacks,           // backpack 1a to 1c
-  pouch_in_pouch,      // large pouch and backpack 1a to 1e
-  pouch_in_backpack,   // backpack 1a to 1e
-  large_and_backpacks, // large pouch and backpack 1a to 1c
-  daggers,             // dagger sheath and backpack 1a to 1c
+  standard,             // small pouch, large pouch, backpack 1a to 1c
+  blaster,              // the standard nine, dagger sheath 1a, holster 1a to 1c
+  backpacks,            // backpack 1a to 1c
+  pouch_in_pouch,       // large pouch and backpack 1a to 1e
+  pouch_in_backpack,    // backpack 1a to 1e
+  large_and_backpacks,  // large pouch and backpack 1a to 1c
+  daggers,              // dagger sheath and backpack 1a to 1c
 };
 
 // One retrieval: the kind's instances in order against the containers in order; with require_worn the container

@@ -92,5 +92,6 @@ void retrieve(const RetrievalBinding& b) {
     return;
   }
   const ItemView first = kind_view(*find_kind(b.instances.kind), 0);
-  print("The ", first ? *first.name : std::string(b.instances.kind), " is not directly accessible, or you do not have one.\n");
+  print("The ", first ? *first.name : std::string(b.instances.kind),
+        " is not directly accessible, or you do not have one.\n");
 }

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -53,9 +53,8 @@ void print_fatal(const char* why) {
   const std::vector<std::string>* lines = heartbeat.lines;
   if (lines != nullptr) typed.lines = *lines;
   const std::string text = "brv_fuzz: seed " + std::to_string(typed.seed) + " failed: " + why +
-                           (lines != nullptr ? " on the last line" : " after its game") + "\nreplay: " +
-                           replay_text + "\nthe lines typed:\n" +
-                           fuzz::script_text(typed, static_cast<int>(typed.lines.size()) - 1);
+                           (lines != nullptr ? " on the last line" : " after its game") + "\nreplay: " + replay_text +
+                           "\nthe lines typed:\n" + fuzz::script_text(typed, static_cast<int>(typed.lines.size()) - 1);
   (void)!::write(STDERR_FILENO, text.data(), text.size());
 }
 

@@ -5,14 +5,14 @@
 #include <array>
 #include <cctype>
 #include <set>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "character/creation_tables.h"
-#include "locations/room_model.h"
 #include "commands/command_registry.h"
 #include "commands/command_table.h"
+#include "locations/room_model.h"
 
 namespace fuzz {
 namespace {
@@ -72,7 +72,8 @@ Vocabulary build_vocabulary() {
     if (command_handlers(static_cast<int>(i)).action != nullptr) add_row(table[i], v.bound);
     // The save folder's rows but its two pages are the slots' hidden words, in pairs, the save word first.
     if (table[i].owner == "save" && table[i].id != "save" && table[i].id != "load") {
-      if (v.slot_words.empty() || !v.slot_words.back().second.empty()) v.slot_words.emplace_back(table[i].words[0].text, "");
+      if (v.slot_words.empty() || !v.slot_words.back().second.empty())
+        v.slot_words.emplace_back(table[i].words[0].text, "");
       else v.slot_words.back().second = table[i].words[0].text;
     }
   }
@@ -96,15 +97,17 @@ const Vocabulary& vocabulary() {
 
 // Answers the game's questions and menus take.
 constexpr std::array<std::string_view, 34> answers = {
-    "yes", "no", "y", "n", "Yes", "NO", "back", "exit", "x", "q", "quit", "buy", "sell", "leave", "all", "cancel", "done",
-    "stop", "ok", "help", "list", "more", "next", "previous", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    "yes",  "no",    "y",   "n",      "Yes",  "NO",   "back", "exit", "x",    "q",    "quit", "buy",
+    "sell", "leave", "all", "cancel", "done", "stop", "ok",   "help", "list", "more", "next", "previous",
+    "1",    "2",     "3",   "4",      "5",    "6",    "7",    "8",    "9",    "10"};
 constexpr std::array<std::string_view, 12> odd_numbers = {
     "0", "-1", "11", "12", "20", "99", "100", "1000", "65536", "2147483647", "2147483648", "-99999999999999999999"};
-constexpr std::array<std::string_view, 8> first_names = {"Ada", "Rhaz", "Bo", "Ela", "x", "Zanzibar-Quux", "o'neil", "Ya"};
+constexpr std::array<std::string_view, 8> first_names = {"Ada", "Rhaz",          "Bo",     "Ela",
+                                                         "x",   "Zanzibar-Quux", "o'neil", "Ya"};
 constexpr std::array<std::string_view, 5> surnames = {"Lovelace", "Ember", "Stone", "de la Mare", "Q"};
 // What the player does to someone he sees.
-constexpr std::array<std::string_view, 9> deeds = {"attack ", "att ", "attack ", "look ", "l ",
-                                                   "talk to ", "tease ", "greet ", "pay "};
+constexpr std::array<std::string_view, 9> deeds = {"attack ",  "att ",   "attack ", "look ", "l ",
+                                                   "talk to ", "tease ", "greet ",  "pay "};
 
 // The seeded choices every maker's step takes.
 class Dice {
@@ -165,7 +168,8 @@ class Dice {
         for (char& c : s)
           if (chance(50) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return s;
-      case 1: return std::string(static_cast<size_t>(below(3)), ' ') + s + std::string(static_cast<size_t>(below(3)), '\t');
+      case 1:
+        return std::string(static_cast<size_t>(below(3)), ' ') + s + std::string(static_cast<size_t>(below(3)), '\t');
       case 2: return s.substr(0, static_cast<size_t>(below(static_cast<int>(s.size()) + 1)));
       case 3: return s + " " + argument();
       case 4: return s + s;

@@ -28,9 +28,9 @@ class ScriptMaker {
   std::mt19937 random_;
   std::vector<std::string> opening_;
   std::string first_name_ = "Ada";
-  int left_ = 0;  // random lines still to come
-  std::vector<std::string> exits_;   // of the room last shown
-  std::vector<std::string> others_;  // the creatures and people last seen beside the player
+  int left_ = 0;                       // random lines still to come
+  std::vector<std::string> exits_;     // of the room last shown
+  std::vector<std::string> others_;    // the creatures and people last seen beside the player
   std::optional<std::string> queued_;  // the load word that follows a save word
 };
 

@@ -17,10 +17,10 @@
 #include "platform/sleep.h"
 #include "save/save_game.h"
 #include "shell/game.h"
-#include "text/colours.h"
 #include "tests/fuzz/script_maker.h"
 #include "tests/harness/scripted_console.h"
 #include "tests/harness/seams.h"
+#include "text/colours.h"
 
 namespace fuzz {
 namespace {
@@ -54,8 +54,10 @@ class Guard {
   void step(std::string_view what) {
     const long long n = ++steps_;
     if (n <= limits_.steps_per_line || std::this_thread::get_id() != main_) return;
-    throw Stuck{"one line took more than " + std::to_string(limits_.steps_per_line) + " seam calls without the game "
-                "reading another (the last: " + std::string(what) + ")"};
+    throw Stuck{"one line took more than " + std::to_string(limits_.steps_per_line) +
+                " seam calls without the game "
+                "reading another (the last: " +
+                std::string(what) + ")"};
   }
   void line_read() { steps_ = 0; }
   const Limits& limits() const { return limits_; }
@@ -149,9 +151,9 @@ class GuardedConsole final : public platform::Console {
   Script& typed_;
   Heartbeat* heartbeat_;
   harness::ScriptedConsole inner_;
-  std::string printed_;              // since the last line was made
-  std::vector<std::string> hints_;   // the yellow pieces of it
-  bool hint_open_ = false;           // the last write was yellow
+  std::string printed_;             // since the last line was made
+  std::vector<std::string> hints_;  // the yellow pieces of it
+  bool hint_open_ = false;          // the last write was yellow
   const int yellow_ = colour_code_to_attribute("y");
   const int grey_ = colour_code_to_attribute("grey");
   bool console_opened_ = false;  // the developer console's "returned." was printed
@@ -178,8 +180,8 @@ constexpr std::string_view thanks = "Thank you for playing. \nCome back soon!\n"
 // The end of input leaves through run_game's own catch; a quit ends with the last key wait.
 void check_ending(const GuardedConsole& console, Outcome& out) {
   out.quit = !console.closed;
-  const std::string ending = out.quit ? std::string(thanks) + std::string(platform::key_wait_text) + "\n"
-                                      : std::string(thanks);
+  const std::string ending =
+      out.quit ? std::string(thanks) + std::string(platform::key_wait_text) + "\n" : std::string(thanks);
   if (out.transcript.ends_with(ending)) return;
   out.passed = false;
   out.failure = out.quit ? "the game ended before the input did, but not through its goodbye and key wait"
@@ -306,7 +308,8 @@ bool parse_script(std::string_view text, Script& script) {
 
 std::string report(const Outcome& outcome, std::string_view replay_command) {
   std::string r = "seed " + std::to_string(outcome.script.seed) + " failed: " + outcome.failure + "\n";
-  r += "replay: " + std::string(replay_command) + "\nthe lines typed (saved to a file, brv_fuzz --script plays them):\n";
+  r +=
+      "replay: " + std::string(replay_command) + "\nthe lines typed (saved to a file, brv_fuzz --script plays them):\n";
   r += script_text(outcome.script, static_cast<int>(outcome.script.lines.size()) - 1);
   constexpr size_t tail = 3000;
   const std::string& t = outcome.transcript;

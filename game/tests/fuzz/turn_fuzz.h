@@ -29,7 +29,7 @@ struct Heartbeat {
 };
 
 struct Outcome {
-  Script script;           // every line typed, in order
+  Script script;  // every line typed, in order
   bool passed = true;
   std::string failure;     // why it failed
   std::string transcript;  // everything the game printed

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "character/character_state.h"
-#include "platform/console.h"
 #include "commands/command_registry.h"
+#include "platform/console.h"
 #include "world/globals.h"
 
 namespace {

@@ -65,7 +65,10 @@ class ScriptedConsole final : public platform::Console {
 // Waits nothing and adds up what the game would have waited.
 class InstantSleeper final : public platform::Sleeper {
  public:
-  void sleep_ms(long long milliseconds) override { total_ms += milliseconds; ++pauses; }
+  void sleep_ms(long long milliseconds) override {
+    total_ms += milliseconds;
+    ++pauses;
+  }
   std::atomic<long long> total_ms{0};
   std::atomic<int> pauses{0};
 };

@@ -45,7 +45,8 @@ class EventLog {
     return shared_->changed.wait_for(lock, limit, [&] { return shared_->output().find(text) != std::string::npos; });
   }
 
-  bool wait_for_status(const std::string& message, int count = 1, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  bool wait_for_status(const std::string& message, int count = 1,
+                       std::chrono::seconds limit = std::chrono::seconds(10)) {
     std::unique_lock lock(shared_->mutex);
     return shared_->changed.wait_for(lock, limit, [&] { return shared_->statuses(message) >= count; });
   }
