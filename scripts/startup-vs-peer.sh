@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times start-up to the title prompt of a built brv against a classic console roguelike (Debian's
 # nethack-console, installed here for the comparison only), each started in a pseudo-terminal, in turns,
-# and prints both medians and the ratio: startup_vs_peer.sh [path/to/brv] [runs]
+# and prints both medians and the ratio: startup-vs-peer.sh [path/to/brv] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brv="$(realpath "${1:-build/game/brv}")"
