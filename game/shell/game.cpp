@@ -12,6 +12,7 @@
 #include "people/people.h"
 #include "platform/console.h"
 #include "platform/net.h"
+#include "save/save_schema.h"
 #include "save/slot_pages.h"
 #include "shell/links_check.h"
 #include "shell/shell_state.h"
@@ -51,6 +52,8 @@ void preparation_pass() {
 void game_main() {
   platform::console().set_font();
   fill_start_up_tables();
+  // Built here rather than by the first load, which the player waits for.
+  save_schema();
   title_menu();
   while (shell_state.quit_flag != 2) {
     preparation_pass();
