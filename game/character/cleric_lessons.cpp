@@ -10,8 +10,8 @@ constexpr LessonPiece rank1[] = {
     {"", " sits you down opposite themselves and starts to talk to you.\n"},
     {"",
      "The gods have been watching your progress and are pleased with your dedication to the path of the cleric.\n"
-     "It is time you learned to preach: to spread the word of the gods, gain their devotion and favour, and learn\n"
-     "their lore as you do.\n"},
+     "It is time you learned to preach: to spread the word of the gods, gain their devotion\n"
+     "and favour, and learn their lore as you do.\n"},
     {"e",
      "You spend a few hours discussing the importance of preaching, and how to use it to gain devotion \n"
      "and strengthen your connection to the gods. To preach, you will need to find a suitable location, a holy location, and then "},
@@ -19,27 +19,30 @@ constexpr LessonPiece rank1[] = {
     {"", " "},
     {"", "to the\n"},
     {"e",
-     "gathered crowd. Preaching is a way to gain devotion with the gods. A holy place gives more devotion, and each god\n"
-     "grants a buff for the day to those who preach for them there. What you gain depends on your scholarship and on the\n"
-     "power of the gods in the area. For now you can only\npreach at Thornwick Village.\n"},
+     "gathered crowd. Preaching is a way to gain devotion with the gods. A holy place gives more\n"
+     "devotion, and each god grants a buff for the day to those who preach for them there. What\n"
+     "you gain depends on your scholarship and the gods' power in the area. For now you can only\n"
+     "preach at Thornwick Village.\n"},
     {"lr", "If you ask a cleric guildmaster about ranking up any bonus you have from preaching will be turned off.\n"},
 };
 constexpr LessonPiece rank2[] = {
     {"", sits},
     {"",
-     "Your dedication to the path of the cleric has been unwavering, and you are now ready to learn the aegert spell, a powerful\n"
+     "Your dedication to the path of the cleric has been unwavering, and you are now ready\n"
+     "to learn the aegert spell, a powerful\n"
      "healing spell that will allow you to summon a shield about yourself.\n"},
 };
 constexpr LessonPiece rank3[] = {
     {"", sits},
     {"",
-     "You have shown great dedication to the path of the cleric, and you may now preach at the other villages, for more\n"
-     "devotion and a buff for the day by the god you preach for.\n"},
+     "You have shown great dedication to the path of the cleric, and you may now preach\n"
+     "at the other villages, for more devotion and a buff for the day by the god you preach for.\n"},
 };
 constexpr LessonPiece rank4[] = {
     {"", sits},
     {"",
-     "Your dedication to the path of the cleric has been unwavering, and you are now ready to learn the ilnum spell, a powerful\n"
+     "Your dedication to the path of the cleric has been unwavering, and you are now ready\n"
+     "to learn the ilnum spell, a powerful\n"
      "stamina restoration spell that will allow you to regain your energy.\n"},
     {"e",
      "If you already know the ilnum spell, you still gain a boost to its power instead. The boost\n"
@@ -50,7 +53,7 @@ constexpr LessonPiece rank8[] = {
     {"", sits},
     {"",
      "Congratulations brethen, you have reached a high enough rank within the clerics guild to preach in the towns."},
-    {"", " Preaching in a town gives slightly better results than in a village.\n"},
+    {"", "\nPreaching in a town gives slightly better results than in a village.\n"},
 };
 constexpr LessonPiece plain[] = {{"", sits}};
 

@@ -26,23 +26,21 @@ void join_lecture() {
       dye_aqua(
           "We of the clerics guild prioritise defensive\nskills and lore. There are many paths to the gods, and the guild teaches\n"
           "how best to serve them.\n"),
-      dye_grey(
-          "Clerics do not gain or unlock abilities every rank, instead they gain their skills more quickly at the lower\n"
-          "ranks. Your powers grow with your rank and your devotion, and the power of a god in the area matters too.\n"));
+      dye_grey("Clerics do not gain or unlock abilities every rank, instead they gain their skills more quickly\n"
+               "at the lower ranks. Your powers grow with your rank and your devotion, and the power of\n"
+               "a god in the area matters too.\n"));
   guild_pause();
   print(
       "The guildmaster continues to explain: ",
       dye_aqua(
           "As a cleric you will have access to prayers, \nwhich are powerful abilities that can be used in and out of combat."
-          " All prayers are\nunlocked when you join, and they grow with your rank and devotion. Praying drains devotion; preaching\n"
-          "and donating earn it back.\n"));
+          " All prayers are\nunlocked when you join, and they grow with your rank and devotion. Praying drains\n"
+          "devotion; preaching and donating earn it back.\n"));
   guild_pause();
-  print(
-      dye_aqua(
-          "Prayers have the potential to be very powerful, but as they are used and devotion is drained they grow\n"
-          "weaker, and without devotion there is no prayer at all. Where a god is strong its prayers are stronger, and\n"
-          "preaching raises a god's power in an area while it lowers the others'.\n"),
-      dye_grey("At this level you can pray to all gods but can not preach until you rank up.\n"));
+  print(dye_aqua("Prayers have the potential to be very powerful, but as they are used and devotion is drained\n"
+                 "they grow weaker, and without devotion there is no prayer at all. Where a god is strong\n"
+                 "its prayers are stronger, and preaching there raises its power and lowers the others'.\n"),
+        dye_grey("At this level you can pray to all gods but can not preach until you rank up.\n"));
   guild_pause();
   print(dye_light_green("You are now a cleric!\n"));
   novice_title_line();

@@ -9,13 +9,13 @@ constexpr LessonPiece rank1[] = {
     {"", "sits you down opposite him and starts to talk to you whilst weaving his hands, in his\n"},
     {"", "lecture on the Prime Words. "},
     {"la",
-     "The prime words are the primary words of power. They represent Fire, Earth, Wind,\nHoly, Shadow and Spirit.\n"},
+     "The prime words are the primary words of power.\nThey represent Fire, Earth, Wind, Holy, Shadow and Spirit.\n"},
     lesson_pause,
     {"la",
      "Secondary and tertiary words are combined from the prime words. The better your skill in\n"
      "a word's prime power, the smaller the chance that a cast of it fails.\n"},
     lesson_pause,
-    {"la", "Words of power are learned from guildmasters, from spellbooks and scrolls, and from the old lore.\n"},
+    {"la", "Words of power are learned from guildmasters, from books and scrolls, and from old lore.\n"},
     {"e", "Your lecture goes on for a while, and you try to remember all you can.\n"},
     {"e", "You have been taught the word of power "},
     {"y", "lardyk"},
@@ -28,16 +28,16 @@ constexpr LessonPiece rank2[] = {
     lesson_pause,
     {"la", "This word of power is available only to Mages of the guild that have attained rank two\nor higher."},
     {"la",
-     " It summons a shield against all damage, for a limited amount. It can be cast again\n"
-     "while your mana lasts, grows stronger with holy magic, does not stack, and needs medium dried\n"
-     "meadowcress as its reagent. The word\nof power is "},
+     " It summons a shield against all damage, for a limited amount.\n"
+     "It can be cast again while your mana lasts, grows stronger with holy magic, and does not\n"
+     "stack. Its reagent is medium dried meadowcress. The word\nof power is "},
     {"ly", "aegert"},
     {"la", ", may it serve you well.\n"},
 };
 constexpr LessonPiece rank3[] = {
     {"", "clasps your hand in a familiar handshake.\n"},
     {"la", "Today I will teach you of the power word Earth."},
-    {"la", " Earth is the slowest of the prime powers, and the most patient.\n"},
+    {"la", "\nEarth is the slowest of the prime powers, and the most patient.\n"},
     lesson_pause,
     {"", "The power word "},
     {"ly", "ator"},

@@ -13,7 +13,7 @@ constexpr std::string_view wiggle = " clasps your hand with his little finger st
 
 constexpr LessonPiece rank1[] = {
     {"", " sits you down opposite him and starts to talk to you whilst weaving his hands in thieves cant.\n"},
-    {"la", "Hiding is the first art of our trade. To rob someone, hide, then "},
+    {"la", "Hiding is the first art of our trade.\nTo rob someone, hide, then "},
     {"y", "stalk"},
     {"la", " your mark, and then "},
     {"y", "steal <npc target>"},
@@ -24,7 +24,7 @@ constexpr LessonPiece rank2[] = {
     {"", " clasps your hand in a familiar handshake.\n"},
     {"la", "I will teach you a soul power: "},
     {"ly", "soul silence"},
-    {"la", ". It helps you hide and sneak, once per day, for an hour.\nWhile hidden you may also "},
+    {"la", ". It helps you hide and sneak,\nonce per day, for an hour. While hidden you may also "},
     {"y", "slip <item>"},
     {"la", " to stow an item unseen.\n"},
     {"e", "Note: Soul abilities grow with your rank.\n"},
@@ -35,8 +35,8 @@ constexpr LessonPiece rank3[] = {
     {"", " clasps your hand with his little finger sticking out.\n"},
     {"la", "I will teach you a new poison recipe, one that is available to only rogues of your rank or higher.\n"},
     {"la",
-     "In the cauldron stir, add raw gloomwort, do any step, add powdered crimson vine, and end with any\n"
-     "step you like: the poison comes out with a better potency.\n"},
+     "In the cauldron stir, add raw gloomwort, do any step, add powdered crimson vine, and end\n"
+     "with any step you like: the poison comes out with a better potency.\n"},
     {"e", "Note: This is a rogue specific recipe. Rogue bonuses will not be added if you change class.\n"},
     rank_line,
 };
@@ -44,14 +44,14 @@ constexpr LessonPiece rank4[] = {
     {"", finger},
     {"la", "Your next soul power is "},
     {"y", "soul tinkerer"},
-    {"la", ". It lends your lockpicking and disarming a steadier hand, once per day, for an hour.\n"},
+    {"la", ". It lends your lockpicking and disarming a steadier\nhand, once per day, for an hour.\n"},
     rank_line,
 };
 constexpr LessonPiece rank5[] = {
     {"", " shakes your hand and congratulates you on your new guild rank.\n"},
     {"la", "Guards remember faces. Ask any rogues guildmaster "},
     {"y", "?wanted"},
-    {"la", " and we will tell you how wanted you are.\nAnd type "},
+    {"la", " and we will tell you\nhow wanted you are. And type "},
     {"y", "?soul"},
     {"la", " to check your soul powers and their timers.\n"},
     rank_line,
@@ -68,7 +68,7 @@ constexpr LessonPiece rank6[] = {
 };
 constexpr LessonPiece rank7[] = {
     {"", " sits you down opposite him and starts to talk to you whilst weaving his hands,\n"},
-    {"la", "there is a sword dance only rogues can do: "},
+    {"la", "there is a sword dance only rogues can do:\n"},
     {"y", "backstab, feint, jab, thrust"},
     {"la", ". They call it Shadows Impale.\n"},
     rank_line,
@@ -77,7 +77,7 @@ constexpr LessonPiece rank8[] = {
     {"", " clasps your hand in a familiar handshake.\n"},
     {"la", "Your next soul power is "},
     {"ly", "soul disguise"},
-    {"la", ". It hides who you are from the guards, for two hours to begin with.\n"},
+    {"la", ". It hides who you are from the guards,\nfor two hours to begin with.\n"},
     soul_note,
     rank_line,
 };
@@ -91,14 +91,14 @@ constexpr LessonPiece rank9[] = {
 };
 constexpr LessonPiece rank10[] = {
     {"", wiggle},        {"la", "Your next soul power is "},
-    {"ly", "soul eyes"}, {"la", ". It sharpens your perception, and lets you see in the dark.\n"},
+    {"ly", "soul eyes"}, {"la", ". It sharpens your sight and lets you see in the dark.\n"},
     rank_line,
 };
 constexpr LessonPiece rank11[] = {
     {"", finger},
     {"la", "Your next soul power is "},
     {"ly", "soul resist"},
-    {"la", ". It hardens you against poison, shadow, lightning and spirit.\n"},
+    {"la", ". It hardens you against poison, shadow,\nlightning and spirit.\n"},
     rank_line,
 };
 constexpr LessonPiece rank12[] = {
@@ -110,7 +110,7 @@ constexpr LessonPiece rank13[] = {
     {"", finger},
     {"la", "Your next soul power is "},
     {"ly", "soul thief"},
-    {"la", ". It makes your fingers lighter when you steal, once per day.\n"},
+    {"la", ". It makes your fingers lighter when you steal,\nonce per day.\n"},
     rank_line,
 };
 constexpr LessonPiece rank14[] = {
@@ -123,7 +123,7 @@ constexpr LessonPiece rank15[] = {
     {"", finger},
     {"la", "Your next soul power is "},
     {"ly", "soul stabber"},
-    {"la", ". It drives your backstab deeper, for about five minutes, several times a day.\n"},
+    {"la", ". It drives your backstab deeper, for about five\nminutes, several times a day.\n"},
     soul_note,
     rank_line,
 };
@@ -131,7 +131,7 @@ constexpr LessonPiece rank16[] = {
     {"", finger},
     {"la", "Your next soul power is "},
     {"ly", "soul shadow"},
-    {"la", ". While you are hidden it strengthens your shadow magic, once per day.\n"},
+    {"la", ". While you are hidden it strengthens\nyour shadow magic, once per day.\n"},
 };
 constexpr LessonPiece rank17[] = {
     {"", finger},
@@ -154,7 +154,7 @@ constexpr LessonPiece rank19[] = {
     {"", finger},
     {"la", "Your last soul power is "},
     {"ly", "soul combat"},
-    {"la", ". It lifts your weapon skills, your hits, your damage and your evasion, once per day.\n"},
+    {"la", ". It lifts your weapon skills, your hits,\nyour damage and your evasion, once per day.\n"},
 };
 constexpr LessonPiece rank20[] = {{"", finger}};
 

@@ -28,39 +28,38 @@ void join_lecture() {
       "Then in a clear loud voice says to you: ",
       dye_light_aqua(
           "We of the traders guild prioritise trading \nand commerce, but we also know how to defend ourselves. Lore comes first\n"
-          "in our training and general skills second, with some weapon and defensive skill besides. A trader\n"
-          "need not fight much, but must know the basics.\n"));
+          "in our training and general skills second, with some weapon and defensive skill besides.\n"
+          "A trader need not fight much, but must know the basics.\n"));
   guild_pause();
   print(dye_aqua(
       "Traders get a bonus to buying and selling items, this bonus depends upon your trader rank within \n the guild"
-      " and your trading skill, though every merchant has a price below which they will not go.\n"
-      "Several towns offer contracts at a time. A contract costs money up front; a late delivery pays less, and a\n"
-      "failed one costs you money and your reputation with the town that gave it.\n"));
+      " and your trading skill, though every merchant has a price below which\n"
+      "they will not go. Several towns offer contracts at a time.\n"
+      "A contract costs money up front; a late delivery pays less, and a failed one costs money\n"
+      "and your reputation with the town that gave it.\n"));
   guild_pause();
-  print(
-      dye_aqua(
-          "Your reputation with a village or town also affects the reward you will get. Raising your standing with one\n"
-          "town lowers it with the others, and supply and demand set the value of the goods.\n"),
-      dye_grey("All players, in all games, the world over, effect the supply and demand of everyone elses game.\n"));
+  print(dye_aqua("Your reputation with a village or town also affects the reward you will get.\n"
+                 "Raising your standing with one town lowers it with the others, and supply and demand set\n"
+                 "the value of the goods.\n"),
+        dye_grey("All players, in all games, the world over, effect the supply and demand of everyone elses game.\n"));
   guild_pause();
   print(dye_aqua(
       "Not only are some contracts reliant on your trader rank being high enough, but also whether the\ngoods are available."
-      " Goods are replenished over time, by the deliveries of traders, by farmers, and by quests that\n"
-      "open new places to gather them.\n"));
-  guild_pause();
-  print(dye_aqua(
-      "You also need a caravan to take on contracts, you can buy a caravan from any stable. Caravans can be\n"
-      "upgraded and come with their mules. A caravan is left in the local stables when a contract is dropped off or\n"
-      "picked up; left alone for two nights it runs away to the nearest stable, and costs more to reclaim.\n"));
+      " Goods are replenished over time, by the deliveries of traders, by\n"
+      "farmers, and by quests that open new places to gather them.\n"));
   guild_pause();
   print(
-      dye_aqua(
-          "Whilst mounted on a caravan you can not engage in combat, but you can still be attacked by bandits. Mounted\n"
-          "you can only retreat or dismount, with a retreat bonus that grows with the caravan's upgrades, and the\n"
-          "caravan's chest holds only so much.\n"),
-      dye_grey("Use the command "), dye_yellow("?caravan"),
-      dye_grey(" to see your caravan commands.\nTo buy a caravan be inside a stable and type "),
-      dye_yellow("buy caravan"), dye_grey(".\n"));
+      dye_aqua("You also need a caravan to take on contracts, you can buy a caravan from any stable.\n"
+               "Caravans can be upgraded and come with their mules. A caravan is left in the local stables\n"
+               "when a contract is dropped off or picked up; left alone for two nights it runs away to the\n"
+               "nearest stable, and costs more to reclaim.\n"));
+  guild_pause();
+  print(dye_aqua("Whilst mounted on a caravan you can not engage in combat, but you can still be attacked by bandits.\n"
+                 "Mounted, you can only retreat or dismount, with a retreat bonus that grows with upgrades,\n"
+                 "and the caravan's chest holds only so much.\n"),
+        dye_grey("Use the command "), dye_yellow("?caravan"),
+        dye_grey(" to see your caravan commands.\nTo buy a caravan be inside a stable and type "),
+        dye_yellow("buy caravan"), dye_grey(".\n"));
   guild_pause();
   print(dye_light_green("You are now a trader!\n"));
   novice_title_line();

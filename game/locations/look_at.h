@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/links.h"
 
@@ -34,6 +35,11 @@ void look_at_thing(std::string_view word);
 
 // Room features: true when the word is a feature's (its look ran); and the sky on its own.
 bool look_at_feature(std::string_view word);
+// Each feature's word with the room its text is shown in (empty where a hook or the workshop decides).
+struct FeatureSite {
+  std::string_view word, room;
+};
+std::vector<FeatureSite> feature_sites();
 void look_sky();
 
 // Creature kinds: true when the word belongs to a family (the family's look ran, or printed nothing).

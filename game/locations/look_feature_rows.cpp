@@ -211,3 +211,9 @@ bool look_at_feature(std::string_view word) {
   }
   return false;
 }
+
+std::vector<FeatureSite> feature_sites() {
+  std::vector<FeatureSite> sites;
+  for (const FeatureRow& row : feature_rows) sites.push_back({row.word, row.room});
+  return sites;
+}

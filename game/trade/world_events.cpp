@@ -37,7 +37,7 @@ bool dragon_here() { return dragon.npc_room == world.location; }
 void no_dragon() { print("There is no red dragon here.\n"); }
 
 void dragon_answer_placeholder() {
-  print("The games master has yet to write the dragon's answer here; prod him about it in the game's online chat.\n");
+  print("The games master has yet to write the dragon's answer; prod him in the game's online chat.\n");
 }
 
 void dragon_departs() {

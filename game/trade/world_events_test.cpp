@@ -2,6 +2,7 @@
 #include "trade/world_events.h"
 
 #include "tests/harness/game_test.h"
+#include "tests/harness/line_widths.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
 #include "world/globals.h"
@@ -74,7 +75,11 @@ TEST_F(WorldEventsTest, TheDragonsTopicsAndItsFlames) {
   EXPECT_EQ(dragon.npc_room, "eboncrag");
   type({"yes", "1"});
   talk_red_dragon();
-  EXPECT_NE(screen().find("after a short while it is out of sight.\n"), std::string::npos);
+  const std::string answer = screen();
+  EXPECT_NE(answer.find("after a short while it is out of sight.\n"), std::string::npos);
+  harness::WidthSweep widths({});
+  widths.collect(answer, "the dragon's answer");
+  EXPECT_TRUE(widths.faults().empty()) << widths.report();
   EXPECT_EQ(dragon.npc_room, "nowhere");
 
   dragon.npc_room = "eboncrag";
