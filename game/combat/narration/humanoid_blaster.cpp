@@ -36,13 +36,13 @@ constexpr std::array<Variant, 9> cells{{
         {" through the gut, the blast tears through the body in molten ruin!\n"
          "Scorched tissue smokes as blood pours out.\n"
          "It collapses screaming.\n"},
-        {" through the skull, the blast sears bone and flesh into blackened ruin!\n"
+        {" through the skull, the blast sears bone into blackened ruin!\n"
          "Blood and steam pour down its face.\n"},
         {" in the heart, the body erupts in a pillar of plasma fire!\n"
          "Only charred remains are left behind.\n"},
     }},
     {{
-        {" across the chest, plasma burns a smoking hole through leather and muscle!\n"
+        {" across the chest, plasma burns a smoking hole through leather!\n"
          "Molten armour drips onto scorched skin.\n"
          "It screams, clutching the glowing wound.\n"},
         {" in the side, plasma vaporizes a chunk of muscle!\n"
@@ -60,17 +60,17 @@ constexpr std::array<Variant, 9> cells{{
          "Only charred bones smoulder on the ground.\n"},
     }},
     {{
-        {" in the arm, plasma sears through armour and flesh in a burst of vapor!\n"
+        {" in the arm, plasma sears through flesh in a burst of vapor!\n"
          "Blood flash-boils instantly, erupting in steaming jets.\n"},
-        {" across the throat, plasma chars flesh to the bone in a blinding flash!\n"
+        {" across the throat, plasma chars flesh to the bone in a flash!\n"
          "Molten fragments scatter across the ground.\n"
          "It reels back screaming.\n"},
         {" in the chest, plasma burns a fist-sized cavity through the head!\n"
          "Organs flash-cook within the smoking cavity.\n"},
-        {" through the torso, flesh and bone melt away in a violent plasma burst!\n"
+        {" through the torso, flesh and bone melt away in a plasma burst!\n"
          "Scorched tissue smokes as blood pours out.\n"
          "It collapses screaming.\n"},
-        {" through the eye, plasma burns the flesh into glowing pits of ruin!\n"
+        {" through the eye, plasma burns the flesh into glowing ruin!\n"
          "Blood and steam pour down its face.\n"},
         {" in the skull, the head detonates in a massive plasma fireball!\n"
          "Bone and brain scatter in a spray of burning fragments.\n"},
@@ -81,12 +81,12 @@ constexpr std::array<Variant, 9> cells{{
          "It screams, clutching the glowing wound.\n"},
         {" in the side, the blast melts armour into the skin!\n"
          "Blood hisses from the smoking wound.\n"},
-        {" across the face, the blast cooks the flesh around a molten crater!\n"
+        {" across the face, the blast cooks flesh around a molten crater!\n"
          "Blood boils from the seared wound.\n"
          "It drops to its knees, clawing at the wound.\n"},
-        {" deep into the gut, the blast tears through the body in molten ruin!\n"
+        {" deep into the gut, the blast tears through it in molten ruin!\n"
          "Scorched flesh smokes as blood pumps from the wound.\n"},
-        {" through the skull, the blast sears bone and flesh into blackened ruin!\n"
+        {" through the skull, the blast sears bone into blackened ruin!\n"
          "Sight vanishes as blood boils from the wound.\n"
          "It thrashes blindly, barely upright.\n"},
         {" dead-center, the body erupts in a pillar of plasma fire!\n"
@@ -94,7 +94,7 @@ constexpr std::array<Variant, 9> cells{{
          "Only charred remains are left behind.\n"},
     }},
     {{
-        {" in the arm, plasma burns a smoking hole through leather and muscle!\n"
+        {" in the arm, plasma burns a hole through leather and muscle!\n"
          "Blood flash-boils instantly, erupting in steaming jets.\n"},
         {" across the back, plasma vaporizes a chunk of muscle!\n"
          "Molten fragments scatter across the ground.\n"
@@ -110,17 +110,17 @@ constexpr std::array<Variant, 9> cells{{
          "Only charred bones smoulder on the ground.\n"},
     }},
     {{
-        {" across the chest, plasma sears through armour and flesh in a burst of vapor!\n"
+        {" across the chest, plasma sears through mail in a burst of vapor!\n"
          "Molten armour drips onto scorched skin.\n"
          "It screams, clutching the glowing wound.\n"},
         {" in the side, plasma chars flesh to the bone in a blinding flash!\n"
          "Blood hisses from the smoking wound.\n"},
-        {" across the face, plasma burns a fist-sized cavity through the body!\n"
+        {" across the face, plasma burns a fist-sized cavity in the skull!\n"
          "Blood boils from the seared wound.\n"
          "It drops to its knees, clawing at the wound.\n"},
-        {" deep into the gut, flesh and bone melt away in a violent plasma burst!\n"
+        {" deep into the gut, flesh and bone melt away in a plasma burst!\n"
          "Scorched flesh smokes as blood pumps from the wound.\n"},
-        {" through the eye, plasma burns the flesh into glowing pits of ruin!\n"
+        {" through the eye, plasma burns the flesh into glowing ruin!\n"
          "Sight vanishes as blood boils from the wound.\n"
          "It thrashes blindly, barely upright.\n"},
         {" dead-center, the body detonates in a massive plasma fireball!\n"
@@ -135,16 +135,16 @@ constexpr std::array<Variant, 9> cells{{
          "It reels back screaming.\n"},
         {" in the chest, plasma burns a fist-sized cavity through the body!\n"
          "Blood boils from the seared wound.\n"},
-        {" through the torso, the blast tears through the body in molten ruin!\n"
+        {" through the torso, the blast tears the body open in molten ruin!\n"
          "Scorched tissue smokes as blood pours out.\n"
          "It collapses screaming.\n"},
-        {" through the eye, the blast sears bone and flesh into blackened ruin!\n"
+        {" through the eye, the blast sears the socket into blackened ruin!\n"
          "Blood and steam pour down its face.\n"},
         {" dead-center, the body erupts in a pillar of plasma fire!\n"
          "Only charred remains are left behind.\n"},
     }},
     {{
-        {" dead-center in the chest, plasma burns a smoking hole through leather and muscle!\n"
+        {" dead-center in the chest, plasma burns a hole through leather!\n"
          "Molten armour drips onto scorched skin.\n"
          "It screams, clutching the glowing wound.\n"},
         {" across the face, plasma vaporizes a chunk of muscle!\n"

@@ -5,25 +5,25 @@
 namespace {
 
 constexpr Cell variant_2_band_1{
-    ", radiance sears its armour lightly raising a thin line of glowing blisters\n"
+    ", radiance sears its armour lightly raising glowing blisters\n"
     "the foe screams in terror shaking off the sting\n"
     "it presses on with a snarl\n"
     "the glow fades quickly on its frame\n"};
 
 constexpr Cell variant_2_band_2{
-    ", radiance burns its chest deeply armour glowing hot against the skin\n"
+    ", radiance burns its chest deeply armour glowing hot on the skin\n"
     "the foe shrieks as the light burns deeper\n"
     "each breath draws more pain as the light ravages its flesh\n"
     "it staggers on wounded and afraid\n"};
 
 constexpr Cell variant_2_band_3{
-    ", divine light floods its eyes seriously eyes bursting in holy fire\n"
+    ", divine light floods its eyes seriously eyes bursting in fire\n"
     "the foe convulses in agony clutching the glowing wounds\n"
     "its armour glows red from the heat within\n"
     "it staggers forward each step weaker\n"};
 
 constexpr Cell variant_2_band_4{
-    ", divine radiance purges its core severely organs flashing to ash from within\n"
+    ", divine radiance purges its core severely organs turning to ash\n"
     "the foe writhes as light pours from its skin\n"
     "blood steams from every wound as the light burns on\n"
     "it can no longer stand\n"};
@@ -33,7 +33,7 @@ constexpr Variant variant_2{{
     variant_2_band_2,
     variant_2_band_3,
     variant_2_band_4,
-    {", divine light purges its soul critically the soul torn loose in a flash of light\n"
+    {", divine light purges its soul critically in a blinding flash\n"
      "the foe thrashes blindly screaming in absolute terror\n"
      "its final struggles weaken amid the holy assault\n"
      "it rolls desperately moments from death\n"},
@@ -71,65 +71,65 @@ constexpr std::array<Variant, 8> cells{{
          "the foe lies dead utterly destroyed by the overwhelming power of holy magic unleashed upon it\n"},
     }},
     {{
-        {", a beam of light pierces its chest lightly leaving faint burns that smoke on its armour\n"
+        {", a beam of light pierces its chest lightly leaving faint burns\n"
          "the foe flinches from the radiance\n"
          "it charges forward undeterred by the shallow wound\n"
          "faint light lingers on its skin\n"},
-        {", holy light sears its wounds deeply wounds hissing as the light pours in\n"
+        {", holy light sears its wounds deeply hissing as the light pours in\n"
          "the foe howls in panic staggering sideways\n"
          "blood spatters the ground glowing faintly\n"
          "the divine energy burns on in the wounds\n"},
-        {", light floods its veins seriously blood boiling beneath the skin in glowing veins\n"
+        {", light floods its veins seriously blood boiling in glowing veins\n"
          "the foe screams as the light floods through it\n"
          "strength fades amid the burning holy light\n"
          "the holy purge takes hold\n"},
-        {", holy fire consumes its legs severely legs crumbling to glowing ash\n"
+        {", holy fire consumes its legs severely legs crumbling to ash\n"
          "the foe collapses heavily screeching in torment\n"
          "it claws weakly at the earth unable to rise\n"
          "the light consumes its vitality completely\n"},
-        {", holy light consumes its head critically skull glowing before cracking open\n"
+        {", holy light consumes its head critically its skull cracking open\n"
          "the foe wails as the light consumes it\n"
          "smoke pours from the charred craters of its face\n"
          "its strength is all but gone\n"},
-        {", the foe is completely purified by holy light nothing corrupt left in the glowing dust\n"
+        {", the foe is completely purified by holy light into glowing dust\n"
          "bones crumble to dust amid the radiant glow\n"
          "nothing corrupt remains where it stood\n"
          "the foe lies dead purified by holy magic\n"},
     }},
     variant_2,
     {{
-        {", a beam of light nicks its arm lightly scorching skin in small glowing welts that fade\n"
+        {", a beam of light nicks its arm lightly raising small welts\n"
          "the foe flinches from the radiance\n"
          "it charges forward undeterred by the shallow wound\n"
          "faint light lingers on its skin\n"},
-        {", radiant fire burns its face deeply skin blistering and splitting under the light\n"
+        {", radiant fire burns its face deeply skin blistering and splitting\n"
          "the foe howls in panic staggering sideways\n"
          "blood spatters the ground glowing faintly\n"
          "the divine energy burns on in the wounds\n"},
-        {", divine light floods its eyes seriously blood boiling beneath the skin in glowing veins\n"
+        {", divine light floods its eyes seriously blood boiling behind them\n"
          "the foe convulses in agony clutching the glowing wounds\n"
          "strength fades amid the burning holy light\n"
          "the holy purge takes hold\n"},
-        {", holy fire consumes its legs severely legs crumbling to glowing ash\n"
+        {", holy fire consumes its legs severely legs crumbling to ash\n"
          "the foe writhes as light pours from its skin\n"
          "blood steams from every wound as the light burns on\n"
          "it can no longer stand\n"},
-        {", divine light purges its soul critically skull glowing before cracking open\n"
+        {", divine light purges its soul critically the skull cracking open\n"
          "the foe thrashes blindly screaming in absolute terror\n"
          "smoke pours from the charred craters of its face\n"
          "it rolls desperately moments from death\n"},
-        {", the foe is completely purified by holy light nothing corrupt left in the glowing dust\n"
+        {", the foe is completely purified by holy light into glowing dust\n"
          "a pillar of light rises where the foe fell\n"
          "only purified remains and a faint glow linger\n"
          "the foe lies dead purified by holy magic\n"},
     }},
     variant_2,
     {{
-        {", a beam of light pierces its chest lightly raising a thin line of glowing blisters\n"
+        {", a beam of light pierces its chest lightly raising thin blisters\n"
          "the foe flinches from the radiance\n"
          "it charges forward undeterred by the shallow wound\n"
          "faint light lingers on its skin\n"},
-        {", radiance burns its chest deeply armour glowing hot against the skin\n"
+        {", radiance burns its chest deeply armour glowing hot on the skin\n"
          "the foe howls in panic staggering sideways\n"
          "blood spatters the ground glowing faintly\n"
          "the divine energy burns on in the wounds\n"},
@@ -137,15 +137,15 @@ constexpr std::array<Variant, 8> cells{{
          "the foe screams as the light floods through it\n"
          "its armour glows red from the heat within\n"
          "it staggers forward each step weaker\n"},
-        {", holy fire consumes its legs severely organs flashing to ash from within\n"
+        {", holy fire consumes its legs severely organs flashing to ash\n"
          "the foe writhes as light pours from its skin\n"
          "it claws weakly at the earth unable to rise\n"
          "it can no longer stand\n"},
-        {", holy light consumes its head critically skull glowing before cracking open\n"
+        {", holy light consumes its head critically its skull cracking open\n"
          "the foe wails as the light consumes it\n"
          "its final struggles weaken amid the holy assault\n"
          "its strength is all but gone\n"},
-        {", the foe is completely purified by holy light nothing corrupt left in the glowing dust\n"
+        {", the foe is completely purified by holy light into glowing dust\n"
          "a pillar of light rises where the foe fell\n"
          "only purified remains and a faint glow linger\n"
          "the foe lies dead in the fading light\n"},
@@ -165,19 +165,19 @@ constexpr std::array<Variant, 8> cells{{
          "the foe lies dead in the fading light.\n"},
     }},
     {{
-        {", a beam of light nicks its arm lightly leaving faint burns that smoke on its armour\n"
+        {", a beam of light nicks its arm lightly leaving smoking burns\n"
          "the foe flinches from the radiance\n"
          "it charges forward undeterred by the shallow wound\n"
          "faint light lingers on its skin\n"},
-        {", radiant fire burns its face deeply armour glowing hot against the skin\n"
+        {", radiant fire burns its face deeply its helm glowing hot\n"
          "the foe shrieks as the light burns deeper\n"
          "blood spatters the ground glowing faintly\n"
          "the divine energy burns on in the wounds\n"},
-        {", divine light floods its eyes seriously eyes bursting in holy fire\n"
+        {", divine light floods its eyes seriously eyes bursting in fire\n"
          "the foe screams as the light floods through it\n"
          "strength fades amid the burning holy light\n"
          "the holy purge takes hold\n"},
-        {", holy fire consumes its legs severely organs flashing to ash from within\n"
+        {", holy fire consumes its legs severely organs flashing to ash\n"
          "the foe collapses heavily screeching in torment\n"
          "it claws weakly at the earth unable to rise\n"
          "it can no longer stand\n"},
@@ -185,7 +185,7 @@ constexpr std::array<Variant, 8> cells{{
          "ravages from with the foe screams in terror as flesh begins to slough away\n"
          "away organs glow and burn smoke pouring from every orifice and crack\n"
          "it thrashes weakly final struggles fading amid purifying assault\n"},
-        {", the foe is completely purified by holy light nothing corrupt left in the glowing dust\n"
+        {", the foe is completely purified by holy light into glowing dust\n"
          "bones crumble to dust amid the radiant glow\n"
          "nothing corrupt remains where it stood\n"
          "the foe lies dead purified by holy magic.\n"},

@@ -26,7 +26,7 @@ constexpr std::array<Variant, 9> cells{{
          "It collapses lifeless into its own spreading pool.\n"},
     }},
     {{
-        {" deep into the thigh, steel slices through the sleeve and into muscle.\n"
+        {" deep into the thigh, steel slices through cloth and into muscle.\n"
          "Blood trickles down beneath the armour.\n"
          "It howls in sudden pain and steps back.\n"},
         {" across the neck, steel bites deep into muscle.\n"
@@ -55,7 +55,7 @@ constexpr std::array<Variant, 9> cells{{
         {" across the torso, steel opens a long, deep wound.\n"
          "Breath explodes from its lungs in a bloody cough.\n"
          "It staggers back, gasping for breath.\n"},
-        {" deep into the abdomen, steel punches through armour and deep into the body.\n"
+        {" deep into the abdomen, steel drives through armour into the body.\n"
          "Blood floods between its fingers as it folds forward.\n"
          "It sinks to its knees in shock.\n"},
         {" across the spine, the blade splits flesh down to the bone.\n"
@@ -72,7 +72,7 @@ constexpr std::array<Variant, 9> cells{{
         {" into the elbow, your weapon splits leather and flesh.\n"
          "Blood soaks through armour and cloth.\n"
          "It reels but keeps its footing.\n"},
-        {" across the collarbone, the blade carves through armour and muscle.\n"
+        {" across the collarbone, the blade cuts through armour and muscle.\n"
          "Blood gushes from the wound in thick pulses.\n"
          "It reels, barely holding its weapon.\n"},
         {" into the neck, your weapon tears through flesh and organs.\n"
@@ -101,7 +101,7 @@ constexpr std::array<Variant, 9> cells{{
         {" across the pelvis, the strike rips through flesh and sinew.\n"
          "Blood pours from the ruined wound.\n"
          "It stumbles, barely conscious.\n"},
-        {" straight through the spine, steel shatters bone and tears the life from it.\n"
+        {" straight through the spine, steel shatters bone and nerve.\n"
          "Its weapon drops from limp fingers.\n"
          "It collapses lifeless into its own spreading pool.\n"},
     }},
@@ -118,10 +118,10 @@ constexpr std::array<Variant, 9> cells{{
         {" deep into the flank, the blow cleaves deep into the body.\n"
          "Blood floods between its fingers as it folds forward.\n"
          "It sinks to its knees in shock.\n"},
-        {" across the throat, your weapon crushes bone with a sickening crack.\n"
+        {" across the throat, your weapon crushes bone with a wet crack.\n"
          "Blood blinds it instantly as it reels, screaming.\n"
          "It sways on its feet, moments from falling.\n"},
-        {" into the base of the skull, your weapon ends the fight in one brutal stroke.\n"
+        {" into the base of the skull, one brutal stroke ends the fight.\n"
          "Blood erupts violently as its body locks in place.\n"
          "The body crumples lifeless to the ground.\n"},
     }},
@@ -135,7 +135,7 @@ constexpr std::array<Variant, 9> cells{{
         {" across the face, steel opens a long, deep wound.\n"
          "Blood gushes from the wound in thick pulses.\n"
          "It reels, barely holding its weapon.\n"},
-        {" deep into the gut, steel punches through armour and deep into the body.\n"
+        {" deep into the gut, steel punches through armour into the body.\n"
          "Blood pours out in a dark torrent.\n"
          "It stumbles, face pale.\n"},
         {" through the eye socket, the blade splits flesh down to the bone.\n"
@@ -191,7 +191,7 @@ constexpr std::array<Variant, 9> cells{{
          "Blood blinds it instantly as it reels, screaming.\n"
          "It spits blood and curses.\n"
          "It sways on its feet, moments from falling.\n"},
-        {" straight through the heart, steel shatters bone and tears the life from it.\n"
+        {" straight through the heart, steel tears the life from it.\n"
          "Blood erupts violently as its body locks in place.\n"
          "The body crumples lifeless to the ground.\n"},
     }},

@@ -16,7 +16,7 @@ constexpr std::array<Variant, 8> cells{{
         {" through the lung, the quarrel rips through lung tissue!\n"
          "Blood foams from mouth and wound.\n"
          "It wheezes, clutching its chest.\n"},
-        {" deep into the abdomen, organs rupture and spill in steaming coils!\n"
+        {" deep into the abdomen, organs rupture in steaming coils!\n"
          "Blood and bile soak the ground beneath.\n"
          "Shock overwhelms coordination.\n"
          "It thrashes, barely standing.\n"},
@@ -32,7 +32,7 @@ constexpr std::array<Variant, 8> cells{{
          "Blood soaks its clothing.\n"
          "It grits its teeth, forcing itself to stand.\n"
          "It grunts in pain.\n"},
-        {" across the ribs, your weapon carves a bloody channel through flesh!\n"
+        {" across the ribs, your weapon cuts a bloody channel through flesh!\n"
          "Flesh splits open beneath torn armour.\n"
          "It grunts in pain.\n"},
         {" into the lower chest, the bolt punches deep and cracks bone!\n"
@@ -60,13 +60,13 @@ constexpr std::array<Variant, 8> cells{{
          "Blood and bile soak the ground beneath.\n"},
         {" into the face, the quarrel punches through bone!\n"
          "Blood and fluid stream freely as it reels, screaming.\n"},
-        {" dead-center through the torso, the quarrel drives home with a final crunch!\n"
+        {" dead-center through the torso, the quarrel punches clean through!\n"
          "It crumples to the ground, dead.\n"},
     }},
     {{
         {" in the calf, the quarrel slams deep into muscle!\n"
          "Blood soaks its clothing.\n"},
-        {" across the back, your weapon tears a deep gash along the side of the torso!\n"
+        {" across the back, your weapon tears a deep gash along the spine!\n"
          "Flesh splits open beneath torn armour.\n"},
         {" into the chest, the quarrel rips through lung tissue!\n"
          "Each breath becomes a choking effort.\n"},
@@ -119,7 +119,7 @@ constexpr std::array<Variant, 8> cells{{
         {" into the throat, the quarrel punches through bone!\n"
          "Blood gushes as it staggers backward.\n"
          "Vision is lost as panic and pain take over.\n"},
-        {" dead-center through the heart, the quarrel drives home with a final crunch!\n"
+        {" dead-center through the heart, the final quarrel drives home!\n"
          "The body collapses instantly, lifeless and unmoving.\n"
          "Blood spreads around the still body.\n"},
     }},
@@ -134,14 +134,14 @@ constexpr std::array<Variant, 8> cells{{
         {" into the lung, the quarrel rips through lung tissue!\n"
          "Blood foams from mouth and wound.\n"
          "It wheezes, clutching its chest.\n"},
-        {" through the lower torso, organs rupture and spill in steaming coils!\n"
+        {" through the lower torso, organs rupture in steaming coils!\n"
          "Blood and bile soak the ground beneath.\n"
          "Shock overwhelms coordination.\n"
          "It thrashes, barely standing.\n"},
         {" into the face, the bolt tears through flesh and bone!\n"
          "Blood and fluid stream freely as it reels, screaming.\n"
          "Vision is lost as panic and pain take over.\n"},
-        {" dead-center through the heart, the quarrel drives home with a final crunch!\n"
+        {" dead-center through the heart, the final quarrel drives home!\n"
          "The body collapses instantly, lifeless and unmoving.\n"
          "The quarrel remains embedded as the scene falls silent.\n"},
     }},
@@ -150,7 +150,7 @@ constexpr std::array<Variant, 8> cells{{
          "Blood soaks its clothing.\n"
          "It grits its teeth, forcing itself to stand.\n"
          "It grunts in pain.\n"},
-        {" across the lower back, your weapon carves a bloody channel through flesh!\n"
+        {" across the lower back, your weapon carves a bloody channel!\n"
          "Flesh splits open beneath torn armour.\n"
          "It grunts in pain.\n"},
         {" into the lower chest, the bolt punches deep and cracks bone!\n"

@@ -32,11 +32,11 @@ constexpr std::array<Variant, 8> cells{{
          "the foe lies dead destroyed beyond recovery in the lingering wisps of corruption.\n"},
     }},
     {{
-        {", tendrils of shadow lash lightly across its body numbing the flesh with a creeping chill\n"
+        {", tendrils of shadow lash lightly across its body numbing its skin\n"
          "the foe shivers as the chill spreads\n"
          "it snarls and presses the attack\n"
          "faint wisps of shadow fade from the wound.\n"},
-        {", shadow tendrils burrow into its arm withering the flesh around the wound\n"
+        {", shadow tendrils burrow into its arm withering flesh around it\n"
          "the foe clutches at the spreading corruption\n"
          "it fights on in fear of the shadow\n"
          "strength wanes but it fights on.\n"},
@@ -48,7 +48,7 @@ constexpr std::array<Variant, 8> cells{{
          "the foe collapses unable to stand\n"
          "it claws at its decaying body\n"
          "darkness claims more of it with every moment.\n"},
-        {", shadow floods its heart repeatedly its heart faltering in the cold\n"
+        {", shadow floods its heart repeatedly its beat failing in the cold\n"
          "the foe whispers pleas as its heart fails\n"
          "its final struggles fade in the dark\n"
          "it weakens rapidly in the necrotic cold.\n"},
@@ -61,10 +61,10 @@ constexpr std::array<Variant, 8> cells{{
         {", shadows coil around its legs, numbing flesh as dark veins spread upward slowly\n"
          "the foe stumbles as strength drains from its limbs, joints stiffening with creeping decay\n"
          "it snarls through the pain, forcing movement despite the invasive necrotic chill\n"},
-        {", darkness lashes its shoulder, spreading black veins under the skin\n"
+        {", darkness lashes its shoulder, spreading black veins in the skin\n"
          "horror grows in the foe's eyes as necrosis takes hold\n"
          "it staggers as strength drains away\n"},
-        {", shadow corruption spreads through its side, its breath turning to black mist\n"
+        {", shadow corruption spreads in its side, its breath turning black\n"
          "the foe gasps as darkness floods its body\n"
          "it reels as its heart slows\n"},
         {", shadow rots its legs, bone showing through rotting flesh\n"
@@ -73,7 +73,7 @@ constexpr std::array<Variant, 8> cells{{
         {", darkness swallows its eyes, skin peeling away in black strips\n"
          "the foe thrashes in absolute terror\n"
          "it weakens with every heartbeat\n"},
-        {", the humanoid withers as shadow devours it completely, its body crumbling to black dust\n"
+        {", the humanoid withers as shadow devours it completely\n"
          "the shadow swallows what remains\n"
          "nothing remains of the body\n"},
     }},
@@ -81,50 +81,50 @@ constexpr std::array<Variant, 8> cells{{
         {", shadow veils its head, drawing thin lines of blackening skin\n"
          "the foe shivers as the chill spreads\n"
          "it snarls and presses the attack\n"},
-        {", darkness seeps into its wounds, turning blood black as it drips like ink\n"
+        {", darkness seeps into its wounds, turning the blood black as ink\n"
          "the foe clutches at the spreading corruption\n"
          "it fights on in fear of the shadow\n"},
-        {", shadow tendrils burrow into its chest, veins bulging black beneath the skin\n"
+        {", shadow tendrils burrow into its chest, its veins bulging black\n"
          "the foe reels as its sight dims\n"
          "each breath comes laboured and cold\n"},
-        {", shadow floods its limbs repeatedly, flesh sloughing off in necrotic clumps\n"
+        {", shadow floods its limbs repeatedly, flesh rotting off in clumps\n"
          "the foe collapses unable to stand\n"
          "it claws at its decaying body\n"},
-        {", pure darkness consumes its face, eyes sinking into hollow shadows\n"
+        {", pure darkness consumes its face, eyes sinking into shadow\n"
          "the foe whispers pleas as its heart fails\n"
          "its final struggles fade in the dark\n"},
-        {", the humanoid collapses inward as shadow devours it completely, leaving only a fading echo behind\n"
+        {", the humanoid collapses inward as shadow devours it completely\n"
          "flesh and bone melt into swirling darkness\n"
          "only wisps of corruption linger\n"},
     }},
     {{
-        {", shadow rakes across its chest, numbing the flesh with a creeping chill\n"
+        {", shadow rakes across its chest, numbing the flesh with its chill\n"
          "the foe winces clutching the marks\n"
          "it shakes off the numbness\n"},
-        {", shadow tendrils burrow into its arm, withering the flesh around the wound\n"
+        {", shadow tendrils burrow into its arm, withering the flesh\n"
          "horror grows in the foe's eyes as necrosis takes hold\n"
          "it staggers as strength drains away\n"},
-        {", darkness floods its veins, the flesh rotting in spreading patches\n"
+        {", darkness floods its veins, flesh rotting in spreading patches\n"
          "the foe gasps as darkness floods its body\n"
          "it reels as its heart slows\n"},
         {", darkness burrows into its gut, muscle withering to grey rot\n"
          "the foe crawls on rotting limbs\n"
          "its strength rots away with its flesh\n"},
-        {", shadow floods its heart repeatedly, its heart faltering in the cold\n"
+        {", shadow floods its heart repeatedly, its beat faltering\n"
          "the foe thrashes in absolute terror\n"
          "it weakens with every heartbeat\n"},
-        {", the humanoid dissolves into writhing shadow, nothing of it remaining\n"
+        {", the humanoid dissolves into writhing shadow, nothing remaining\n"
          "the shadow swallows what remains\n"
          "nothing remains of the body\n"},
     }},
     {{
-        {", a wave of darkness slams into its side, leaving faint necrotic marks\n"
+        {", a wave of darkness slams into its side, leaving necrotic marks\n"
          "the foe shivers as the chill spreads\n"
          "it snarls and presses the attack\n"},
-        {", darkness lashes its shoulder, spreading black veins under the skin\n"
+        {", darkness lashes its shoulder, spreading black veins in the skin\n"
          "the foe clutches at the spreading corruption\n"
          "it fights on in fear of the shadow\n"},
-        {", shadow corruption spreads through its side, its breath turning to black mist\n"
+        {", shadow corruption spreads in its side, its breath turning black\n"
          "the foe reels as its sight dims\n"
          "each breath comes laboured and cold\n"},
         {", shadow rots its legs, bone showing through rotting flesh\n"
@@ -133,7 +133,7 @@ constexpr std::array<Variant, 8> cells{{
         {", darkness swallows its eyes, skin peeling away in black strips\n"
          "the foe whispers pleas as its heart fails\n"
          "its final struggles fade in the dark\n"},
-        {", the humanoid is swallowed by shadow entirely, its body crumbling to black dust\n"
+        {", the humanoid is swallowed by shadow entirely, crumbling to dust\n"
          "flesh and bone melt into swirling darkness\n"
          "only wisps of corruption linger\n"},
     }},
@@ -141,36 +141,36 @@ constexpr std::array<Variant, 8> cells{{
         {", darkness lashes its arms, drawing thin lines of blackening skin\n"
          "the foe winces clutching the marks\n"
          "it shakes off the numbness\n"},
-        {", darkness seeps into its wounds, turning blood black as it drips like ink\n"
+        {", darkness seeps into its wounds, turning the blood black as ink\n"
          "horror grows in the foe's eyes as necrosis takes hold\n"
          "it staggers as strength drains away\n"},
-        {", shadow tendrils burrow into its chest, veins bulging black beneath the skin\n"
+        {", shadow tendrils burrow into its chest, its veins bulging black\n"
          "the foe gasps as darkness floods its body\n"
          "it reels as its heart slows\n"},
-        {", shadow floods its limbs repeatedly, flesh sloughing off in necrotic clumps\n"
+        {", shadow floods its limbs repeatedly, flesh rotting off in clumps\n"
          "the foe crawls on rotting limbs\n"
          "its strength rots away with its flesh\n"},
-        {", pure darkness consumes its face, eyes sinking into hollow shadows\n"
+        {", pure darkness consumes its face, eyes sinking into shadow\n"
          "the foe thrashes in absolute terror\n"
          "it weakens with every heartbeat\n"},
-        {", the humanoid withers and collapses into fine shadow dust, leaving only a fading echo behind\n"
+        {", the humanoid withers and collapses into fine shadow dust\n"
          "the shadow swallows what remains\n"
          "nothing remains of the body\n"},
     }},
     {{
-        {", a cloak of darkness wraps its body, numbing the flesh with a creeping chill\n"
+        {", a cloak of darkness wraps its body in a creeping chill\n"
          "the foe shivers as the chill spreads\n"
          "it snarls and presses the attack\n"},
-        {", shadow tendrils burrow into its arm, withering the flesh around the wound\n"
+        {", shadow tendrils burrow into its arm, withering the flesh\n"
          "the foe clutches at the spreading corruption\n"
          "it fights on in fear of the shadow\n"},
-        {", darkness floods its veins, the flesh rotting in spreading patches\n"
+        {", darkness floods its veins, flesh rotting in spreading patches\n"
          "the foe reels as its sight dims\n"
          "each breath comes laboured and cold\n"},
         {", darkness burrows into its gut, muscle withering to grey rot\n"
          "the foe collapses unable to stand\n"
          "it claws at its decaying body\n"},
-        {", shadow floods its heart repeatedly, its heart faltering in the cold\n"
+        {", shadow floods its heart repeatedly, its beat faltering\n"
          "the foe whispers pleas as its heart fails\n"
          "its final struggles fade in the dark\n"},
         {", the humanoid is consumed utterly, nothing of it remaining\n"

@@ -5,25 +5,25 @@
 namespace {
 
 constexpr Cell variant_5_band_3{
-    ", a gale lifts and slams the humanoid, splitting armour and sending blood misting into the air.\n"
+    ", a gale lifts and slams the humanoid, splitting its armour.\n"
     "The wind ravages the exposed wound relentlessly.\n"
     "The humanoid stumbles, its balance failing.\n"
     "Its strength fades under the cutting wind.\n"};
 
 constexpr Cell variant_5_band_4{
-    ", wind blades carve the legs repeatedly, shredding muscle and tendon in long crimson ribbons.\n"
+    ", wind blades carve the legs repeatedly, shredding muscle.\n"
     "Bones snap as the wind slams it down.\n"
     "The humanoid collapses screaming to the ground.\n"
     "It screeches in primal torment.\n"};
 
 constexpr Cell variant_5_band_5{
-    ", a gale tears the face open, ripping the body open in a spray of gore.\n"
+    ", a gale tears the face open, ripping flesh in a spray of gore.\n"
     "The torso is nearly ripped in half by the storm.\n"
     "The humanoid gurgles, barely alive.\n"
     "Its final movements slow as the whirlwind tears at it.\n"};
 
 constexpr Cell variant_5_band_6{
-    ", the humanoid is shredded into bloody confetti, scattering flesh and bone in a whirlwind of gore.\n"
+    ", the humanoid is shredded into bloody confetti, bone scattering.\n"
     "What remains collapses in a mangled heap.\n"
     "Nothing recognisable remains.\n"
     "The humanoid lies dead in the settling dust.\n"};
@@ -56,49 +56,49 @@ constexpr std::array<Variant, 8> cells{{
          "The humanoid lies dead, utterly destroyed by overwhelming power of wind magic unleashed upon it.\n"},
     }},
     {{
-        {", a razor gust slices lightly across the arm, leaving shallow cuts that sting but barely bleed.\n"
+        {", a razor gust slices lightly across the arm, leaving thin cuts.\n"
          "The wind tugs at clothing, dishevelling hair.\n"
          "The humanoid shields its eyes and curses.\n"
          "It remains fully mobile and aggressive.\n"},
-        {", wind blades flay the arms deeply, opening deep gashes that bleed steadily.\n"
+        {", wind blades flay the arms deeply, opening gashes that bleed.\n"
          "Blood spatters the ground, carried further by the wind.\n"
          "The humanoid screams in pain, staggering sideways.\n"
          "Its grip on its weapon tightens in fury.\n"},
-        {", wind blades slash the ribs, splitting armour and sending blood misting into the air.\n"
+        {", wind blades slash the ribs, splitting armour and misting blood.\n"
          "The wind ravages the exposed wound relentlessly.\n"
          "The humanoid stumbles, its balance failing.\n"
          "Its strength fades under the cutting wind.\n"},
-        {", a cyclone lifts and slams the humanoid repeatedly, shredding muscle and tendon in long crimson ribbons.\n"
+        {", a cyclone hurls the humanoid down repeatedly, shredding muscle.\n"
          "Bones snap as the wind slams it down.\n"
          "The humanoid collapses screaming to the ground.\n"
          "It screeches in primal torment.\n"},
-        {", wind blades cut the head half off repeatedly, ripping the body open in a spray of gore.\n"
+        {", wind blades cut the head half off repeatedly in a spray of gore.\n"
          "The torso is nearly ripped in half by the storm.\n"
          "The humanoid gurgles, barely alive.\n"
          "Its final movements slow as the whirlwind tears at it.\n"},
-        {", the storm shreds the humanoid into bloody confetti, scattering flesh and bone in a whirlwind of gore.\n"
+        {", the storm shreds the humanoid into bloody confetti.\n"
          "What remains collapses in a mangled heap.\n"
          "Nothing recognisable remains.\n"
          "The humanoid lies dead in the settling dust.\n"},
     }},
     {{
-        {", wind slashes the face lightly, leaving shallow cuts that sting but barely bleed.\n"
+        {", wind slashes the face lightly, leaving shallow cuts that sting.\n"
          "Loose cloth snaps and tears in the gust.\n"
          "The humanoid growls irritably, pressing forward.\n"
          "It shakes off the minor discomfort.\n"},
-        {", razor winds slice across the face, opening deep gashes that bleed steadily.\n"
+        {", razor winds slice across the face, opening deep, bloody gashes.\n"
          "Skin parts in ragged lines as the gale cuts without mercy.\n"
          "The humanoid reels, blinded by its own blood.\n"
          "It fights on, its movements hampered.\n"},
-        {", a gale lifts and slams the humanoid, splitting armour and sending blood misting into the air.\n"
+        {", a gale lifts and slams the humanoid, splitting its armour.\n"
          "Armour plates scatter as the straps are cut.\n"
          "The humanoid howls in agony, clutching the wound.\n"
          "Each breath draws more pain.\n"},
-        {", wind blades carve the legs repeatedly, shredding muscle and tendon in long crimson ribbons.\n"
+        {", wind blades carve the legs repeatedly, shredding muscle.\n"
          "Blood flows freely, whipped into frothy spray.\n"
          "The humanoid cannot stand on its ruined legs.\n"
          "It claws weakly at the air as the storm continues.\n"},
-        {", a gale tears the face open, ripping the body open in a spray of gore.\n"
+        {", a gale tears the face open, ripping flesh in a spray of gore.\n"
          "The head lolls on a half-severed neck.\n"
          "The humanoid thrashes weakly on the ground.\n"
          "It is moments from death.\n"},
@@ -108,63 +108,63 @@ constexpr std::array<Variant, 8> cells{{
          "The creature lies dead, utterly destroyed by magical storm's rage.\n"},
     }},
     {{
-        {", a gust rips the cloak away dramatically, leaving shallow cuts that sting but barely bleed.\n"
+        {", a gust rips the cloak away dramatically, leaving shallow cuts.\n"
          "The wind tugs at clothing, dishevelling hair.\n"
          "The humanoid shields its eyes and curses.\n"
          "It remains fully mobile and aggressive.\n"},
-        {", razor winds carve the thigh, opening deep gashes that bleed steadily.\n"
+        {", razor winds carve the thigh, opening deep gashes that bleed.\n"
          "Blood spatters the ground, carried further by the wind.\n"
          "The humanoid screams in pain, staggering sideways.\n"
          "Its grip on its weapon tightens in fury.\n"},
-        {", a cyclone carves into the chest, splitting armour and sending blood misting into the air.\n"
+        {", a cyclone carves into the chest, blood misting into the air.\n"
          "The wind ravages the exposed wound relentlessly.\n"
          "The humanoid stumbles, its balance failing.\n"
          "Its strength fades under the cutting wind.\n"},
-        {", ferocious winds tear at the limbs, shredding muscle and tendon in long crimson ribbons.\n"
+        {", ferocious winds tear at the limbs, shredding muscle and tendon.\n"
          "Bones snap as the wind slams it down.\n"
          "The humanoid collapses screaming to the ground.\n"
          "It screeches in primal torment.\n"},
-        {", a tornado rips the torso, ripping the body open in a spray of gore.\n"
+        {", a tornado rips the torso, tearing it open in a spray of gore.\n"
          "The torso is nearly ripped in half by the storm.\n"
          "The humanoid gurgles, barely alive.\n"
          "Its final movements slow as the whirlwind tears at it.\n"},
-        {", the humanoid is shredded into bloody mist, scattering flesh and bone in a whirlwind of gore.\n"
+        {", the humanoid is shredded into bloody mist, scattering bone.\n"
          "What remains collapses in a mangled heap.\n"
          "Nothing recognisable remains.\n"
          "The humanoid lies dead in the settling dust.\n"},
     }},
     {{
-        {", wind blades carve lightly across the legs, leaving shallow cuts that sting but barely bleed.\n"
+        {", wind blades carve lightly across the legs, leaving shallow cuts.\n"
          "Loose cloth snaps and tears in the gust.\n"
          "The humanoid growls irritably, pressing forward.\n"
          "It shakes off the minor discomfort.\n"},
-        {", a gale slashes across the back, opening deep gashes that bleed steadily.\n"
+        {", a gale slashes across the back, opening deep gashes that bleed.\n"
          "Skin parts in ragged lines as the gale cuts without mercy.\n"
          "The humanoid reels, blinded by its own blood.\n"
          "It fights on, its movements hampered.\n"},
-        {", wind blades slash the ribs, splitting armour and sending blood misting into the air.\n"
+        {", wind blades slash the ribs, splitting armour and misting blood.\n"
          "Armour plates scatter as the straps are cut.\n"
          "The humanoid howls in agony, clutching the wound.\n"
          "Each breath draws more pain.\n"},
-        {", a cyclone lifts and slams the humanoid repeatedly, shredding muscle and tendon in long crimson ribbons.\n"
+        {", a cyclone hurls the humanoid down repeatedly, shredding muscle.\n"
          "Blood flows freely, whipped into frothy spray.\n"
          "The humanoid cannot stand on its ruined legs.\n"
          "It claws weakly at the air as the storm continues.\n"},
-        {", wind blades cut the head half off repeatedly, ripping the body open in a spray of gore.\n"
+        {", wind blades cut the head half off repeatedly in a spray of gore.\n"
          "The head lolls on a half-severed neck.\n"
          "The humanoid thrashes weakly on the ground.\n"
          "It is moments from death.\n"},
-        {", the humanoid is shredded into bloody confetti, scattering flesh and bone in a whirlwind of gore.\n"
+        {", the humanoid is shredded into bloody confetti, bone scattering.\n"
          "Limbs detach violently, carried away by the gale.\n"
          "Blood mists the air where it stood.\n"
          "The humanoid lies dead, shredded by the storm.\n"},
     }},
     {{
-        {", a razor gust slices its arm lightly, leaving shallow cuts that sting but barely bleed.\n"
+        {", a razor gust slices its arm lightly, leaving cuts that sting.\n"
          "The wind tugs at clothing, dishevelling hair.\n"
          "The humanoid shields its eyes and curses.\n"
          "It remains fully mobile and aggressive.\n"},
-        {", wind blades flay the arms deeply, opening deep gashes that bleed steadily.\n"
+        {", wind blades flay the arms deeply, opening gashes that bleed.\n"
          "Blood spatters the ground, carried further by the wind.\n"
          "The humanoid reels, blinded by its own blood.\n"
          "It fights on, its movements hampered.\n"},
@@ -174,37 +174,37 @@ constexpr std::array<Variant, 8> cells{{
         variant_5_band_6,
     }},
     {{
-        {", wind slashes face lightly, leaving shallow cuts that sting but barely bleed.\n"
+        {", wind slashes face lightly, leaving cuts that barely bleed.\n"
          "Loose cloth snaps and tears in the gust.\n"
          "The humanoid growls irritably, pressing forward.\n"
          "It shakes off the minor discomfort.\n"},
-        {", razor winds slice across the face, opening deep gashes that bleed steadily.\n"
+        {", razor winds slice across the face, opening deep, bloody gashes.\n"
          "Skin parts in ragged lines as the gale cuts without mercy.\n"
          "The humanoid screams in pain, staggering sideways.\n"
          "Its grip on its weapon tightens in fury.\n"},
-        {", a cyclone carves into the chest, splitting armour and sending blood misting into the air.\n"
+        {", a cyclone carves into the chest, blood misting into the air.\n"
          "Armour plates scatter as the straps are cut.\n"
          "The humanoid howls in agony, clutching the wound.\n"
          "Each breath draws more pain.\n"},
-        {", ferocious winds tear at the limbs, shredding muscle and tendon in long crimson ribbons.\n"
+        {", ferocious winds tear at the limbs, shredding muscle and tendon.\n"
          "Blood flows freely, whipped into frothy spray.\n"
          "The humanoid cannot stand on its ruined legs.\n"
          "It claws weakly at the air as the storm continues.\n"},
-        {", a tornado rips the torso, ripping the body open in a spray of gore.\n"
+        {", a tornado rips the torso, tearing it open in a spray of gore.\n"
          "The head lolls on a half-severed neck.\n"
          "The humanoid thrashes weakly on the ground.\n"
          "It is moments from death.\n"},
-        {", the humanoid is shredded into bloody confetti, scattering flesh and bone in a whirlwind of gore.\n"
+        {", the humanoid is shredded into bloody confetti, bone scattering.\n"
          "What remains collapses in a mangled heap.\n"
          "Blood mists the air where it stood.\n"
          "The humanoid lies dead, shredded by the storm.\n"},
     }},
     {{
-        {", a razor gust slices its chest lightly, leaving shallow cuts that sting but barely bleed.\n"
+        {", a razor gust slices its chest lightly, leaving shallow cuts.\n"
          "The wind tugs at clothing, dishevelling hair.\n"
          "The humanoid shields its eyes and curses.\n"
          "It remains fully mobile and aggressive.\n"},
-        {", razor winds carve the thigh, opening deep gashes that bleed steadily.\n"
+        {", razor winds carve the thigh, opening deep gashes that bleed.\n"
          "Blood spatters the ground, carried further by the wind.\n"
          "The humanoid reels, blinded by its own blood.\n"
          "It fights on, its movements hampered.\n"},
