@@ -105,8 +105,8 @@ TEST_F(GuildTextWidths, JoiningAndEveryTrainingFit) {
        join_mages_guild, [] { mage_train(); }, &guilds.mage_rank},
       {"clerics", "Cleric", &cleric_trainer, &rythen, "town of tenate - church cleric guildmaster office",
        "town of tenate", join_clerics_guild, cleric_train, &guilds.cleric_rank},
-      {"rogues", "Rogue", &rogue_trainer, &tayla, "town of tenate - rogues guild guildmasters office",
-       "town of tenate", [] { join_rogues_guild(); }, [] { rogue_train(); }, &guilds.rogue_rank},
+      {"rogues", "Rogue", &rogue_trainer, &tayla, "town of tenate - rogues guild guildmasters office", "town of tenate",
+       [] { join_rogues_guild(); }, [] { rogue_train(); }, &guilds.rogue_rank},
       {"traders", "Trader", &trader_trainer, &yort, "town of tenate - traders guild guildmaster office",
        "town of tenate", join_traders_guild, trader_train, &guilds.trader_rank},
   };

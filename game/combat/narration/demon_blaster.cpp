@@ -25,12 +25,12 @@ constexpr std::array<Variant, 9> cells{{
     {{
         {" in the arm, plasma severs the limb clean at the shoulder!\n"
          "Black ichor sizzles on the ground.\n"},
-        {" across the throat, plasma chars black flesh to glowing cinders!\n"
+        {" across the throat, plasma chars black flesh to cinders!\n"
          "Molten shards scatter in the air.\n"
          "It roars in fury.\n"},
-        {" in the chest, the blast bores straight through in a spray of ichor!\n"
+        {" in the chest, the blast bores through in a spray of ichor!\n"
          "Infernal organs spill in steaming ropes.\n"},
-        {" through the torso, plasma flash-cooks its innards in a burst of vapor!\n"
+        {" through the torso, plasma flash-cooks its innards to vapor!\n"
          "Ichor pours from the charred wound.\n"
          "It collapses, roaring.\n"},
         {" through the eye, brain matter flash-boils and erupts from the socket!\n"
@@ -39,7 +39,7 @@ constexpr std::array<Variant, 9> cells{{
          "Only charred bones remain.\n"},
     }},
     {{
-        {" across the wings, plasma burns a smoking hole through the membrane!\n"
+        {" across the wings, plasma burns through the membrane!\n"
          "Molten fragments of hide drip away.\n"
          "The demon snarls in genuine pain.\n"},
         {" in the side, the blast melts hide into bubbling slag!\n"
@@ -51,35 +51,35 @@ constexpr std::array<Variant, 9> cells{{
          "It screeches as its body smokes.\n"},
         {" across the face, plasma bursts its skull in a blinding flash!\n"
          "It shudders, then drops dead.\n"},
-        {" dead-center, the blast ignites it in a pillar of hellish flame!\n"
+        {" dead-center, the blast ignites it in a pillar of hellfire!\n"
          "Burning chunks rain down as it collapses into molten slag.\n"},
     }},
     {{
-        {" on the horn, plasma melts through obsidian hide in a hiss of vapor!\n"
+        {" on the horn, plasma melts the obsidian in a hiss of vapor!\n"
          "Black ichor sizzles on the ground.\n"},
-        {" across the back, the blast vaporizes a chunk of obsidian muscle!\n"
+        {" across the back, the blast vaporizes a chunk of muscle!\n"
          "Molten shards scatter in the air.\n"
          "It roars in fury.\n"},
         {" in the chest, plasma carves a molten crater through its ribs!\n"
          "Infernal organs spill in steaming ropes.\n"},
-        {" through the gut, the blast punches a smoking hole straight through!\n"
+        {" through the gut, the blast punches a smoking hole through!\n"
          "Ichor pours from the charred wound.\n"
          "It collapses, roaring.\n"},
         {" across the face, plasma boils its skull from within!\n"
          "It dies screaming.\n"},
-        {" dead-center, the demon detonates in a massive plasma fireball!\n"
+        {" dead-center, the demon detonates in a huge plasma fireball!\n"
          "Flesh and bone scatter in burning chunks.\n"},
     }},
     {{
         {" in the paw, the blast severs the limb clean at the joint!\n"
          "Molten fragments of hide drip away.\n"
          "The demon snarls in genuine pain.\n"},
-        {" on the wing joint, plasma chars black flesh to glowing cinders!\n"
+        {" on the wing joint, plasma chars black flesh to cinders!\n"
          "Black ichor sprays, hissing.\n"},
-        {" across the chest, the blast bores straight through in a spray of ichor!\n"
+        {" across the chest, the blast bores through, spraying ichor!\n"
          "Ichor boils from the crater.\n"
          "It drops to its knees, howling.\n"},
-        {" deep into the belly, plasma flash-cooks its innards in a burst of vapor!\n"
+        {" deep into the belly, plasma flash-cooks its innards!\n"
          "It screeches as its body smokes.\n"},
         {" through the eye, the blast vaporizes half its head!\n"
          "It dies instantly.\n"},
@@ -87,7 +87,7 @@ constexpr std::array<Variant, 9> cells{{
          "Only charred bones remain.\n"},
     }},
     {{
-        {" across the tail, plasma burns a smoking hole through the membrane!\n"
+        {" across the tail, plasma burns a smoking hole in the hide!\n"
          "Black ichor sizzles on the ground.\n"},
         {" in the neck, the blast melts hide into bubbling slag!\n"
          "Molten shards scatter in the air.\n"
@@ -103,19 +103,19 @@ constexpr std::array<Variant, 9> cells{{
          "Only charred bones remain.\n"},
     }},
     {{
-        {" across the chest, plasma melts through obsidian hide in a hiss of vapor!\n"
+        {" across the chest, plasma melts obsidian hide in a hiss!\n"
          "Molten fragments of hide drip away.\n"
          "The demon snarls in genuine pain.\n"},
         {" in the side, the blast vaporizes a chunk of obsidian muscle!\n"
          "Black ichor sprays, hissing.\n"},
-        {" across the face, plasma carves a molten crater through its ribs!\n"
+        {" across the face, plasma carves a molten crater in its skull!\n"
          "Ichor boils from the crater.\n"
          "It drops to its knees, howling.\n"},
-        {" deep into the gut, the blast punches a smoking hole straight through!\n"
+        {" deep into the gut, the blast blows a smoking hole through it!\n"
          "It screeches as its body smokes.\n"},
         {" through the eye, plasma boils its skull from within!\n"
          "It shudders, then drops dead.\n"},
-        {" dead-center, the blast ignites it in a pillar of hellish flame!\n"
+        {" dead-center, the blast ignites it in a pillar of hellfire!\n"
          "Only charred bones remain.\n"},
     }},
     {{
@@ -131,11 +131,11 @@ constexpr std::array<Variant, 9> cells{{
          "It collapses, roaring.\n"},
         {" across the face, the blast vaporizes half its head!\n"
          "It dies screaming.\n"},
-        {" dead-center, the demon detonates in a massive plasma fireball!\n"
+        {" dead-center, the demon detonates in a huge plasma fireball!\n"
          "Burning chunks rain down as it collapses into molten slag.\n"},
     }},
     {{
-        {" across the chest, plasma burns a smoking hole through the membrane!\n"
+        {" across the chest, plasma burns a smoking hole in the hide!\n"
          "Molten fragments of hide drip away.\n"
          "The demon snarls in genuine pain.\n"},
         {" in the side, plasma chars black flesh to glowing cinders!\n"

@@ -17,69 +17,69 @@ constexpr std::array<Variant, 8> cells{{
         {", the demon dissolves into a pillar of ash and flame, only to reform laughing from the embers!\n"},
     }},
     {{
-        {", your fire spell washes harmlessly over the demon, its obsidian skin drinks in the heat!\n"
+        {", your fire spell washes harmlessly over the demon, it laughs!\n"
          "It grins through the flames.\n"},
-        {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"},
-        {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"
+        {", the demon drinks the flames and spreads its wings wide!\n"},
+        {", the demon absorbs the flames, its wounds closing at once!\n"
          "It grins through the flames.\n"},
-        {", the demon bathes in the inferno, it bathes in the inferno, growing stronger!\n"},
-        {", flames consume it, it rises from the blaze, stronger than ever!\n"},
+        {", the demon bathes in the inferno, growing stronger!\n"},
+        {", flames consume it, but it rises stronger than ever!\n"},
         {", the demon laughs as it burns, then explodes into a shower of embers and reforms!\n"},
     }},
     {{
-        {", flames caress the demon, the demon purrs as flames lick its horns!\n"},
-        {", the demon inhales the blaze, it swallows the fire with a satisfied sigh!\n"
+        {", flames caress the demon, it purrs as they lick its horns!\n"},
+        {", the demon inhales the blaze, swallowing it with a sigh!\n"
          "It laughs as power surges.\n"},
-        {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"},
-        {", the demon becomes a living torch, it turns to pure flame and roars with delight!\n"},
-        {", the demon is reborn in fire, the demon is reborn, wreathed in living fire!\n"},
+        {", fire pours into its wounds, its cuts glow and knit shut!\n"},
+        {", the demon becomes a living torch, roaring with delight!\n"},
+        {", the demon is reborn in fire, its wounds gone in the blaze!\n"},
         {", the demon burns away, laughing as it returns to the abyss stronger!\n"},
     }},
     {{
-        {", your fire spell washes over the demon, it laughs as the fire dances across its skin!\n"
+        {", your fire spell washes over the demon, it revels in it!\n"
          "The inferno only nourishes it.\n"},
-        {", fire washes over its form, the demon inhales the flames like sweet smoke!\n"},
-        {", the fire heals its wounds, the flames seal its wounds in a hiss of hellfire!\n"
+        {", fire washes over its form, it inhales the flames like smoke!\n"},
+        {", the fire heals its wounds, sealing them in hellfire!\n"
          "The inferno only nourishes it.\n"},
-        {", flames consume its flesh, the demon becomes a living torch, laughing!\n"},
+        {", flames consume its flesh, it laughs as a living torch!\n"},
         {", flames consume it, it emerges stronger from the flames!\n"},
         {", the demon dissolves into fire, only to rise again from the embers!\n"},
     }},
     {{
-        {", flames lick harmlessly across its obsidian skin, its obsidian skin drinks in the heat!\n"},
-        {", the demon drinks the flames, it spreads its wings to catch the blaze!\n"
+        {", flames lick harmlessly across its obsidian skin, it basks!\n"},
+        {", the demon drinks the flames and spreads its wings wide!\n"
          "It grins through the flames.\n"},
-        {", the demon absorbs the flames, the demon absorbs the blaze, its wounds closing!\n"},
-        {", the demon becomes a living torch, it bathes in the inferno, growing stronger!\n"},
-        {", the demon is reborn in fire, its wounds close in a roar of hellfire!\n"},
+        {", the demon absorbs the flames, its wounds closing at once!\n"},
+        {", the demon becomes a living torch, growing stronger!\n"},
+        {", the demon is reborn in fire, its wounds closing in hellfire!\n"},
         {", the demon burns away, laughing as it returns to hell!\n"},
     }},
     {{
-        {", your fire spell washes over the demon, the demon purrs as flames lick its horns!\n"
+        {", your fire spell washes over the demon, it purrs in the heat!\n"
          "It laughs as power surges.\n"},
-        {", the demon inhales the blaze, it swallows the fire with a satisfied sigh!\n"},
-        {", fire pours into its wounds, its cuts glow and knit shut in the heat!\n"
+        {", the demon inhales the blaze, swallowing it with a sigh!\n"},
+        {", fire pours into its wounds, its cuts glow and knit shut!\n"
          "It laughs as power surges.\n"},
-        {", flames consume its flesh, it turns to pure flame and roars with delight!\n"},
-        {", flames consume it, the demon is reborn, wreathed in living fire!\n"},
+        {", flames consume its flesh, it turns to pure flame, roaring!\n"},
+        {", flames consume it, and it is reborn in living fire!\n"},
         {", the demon laughs as it burns, returning to the abyss empowered!\n"},
     }},
     {{
-        {", flames caress the demon, it laughs as the fire dances across its skin!\n"},
-        {", fire washes over its form, the demon inhales the flames like sweet smoke!\n"
+        {", flames caress the demon, it laughs as the fire dances!\n"},
+        {", fire washes over its form, it inhales the flames like smoke!\n"
          "The inferno only nourishes it.\n"},
-        {", the fire heals its wounds, the flames seal its wounds in a hiss of hellfire!\n"},
-        {", the demon bathes in the inferno, the demon becomes a living torch, laughing!\n"},
-        {", the demon is reborn in fire, it emerges stronger from the flames!\n"},
+        {", the fire heals its wounds, sealing them in hellfire!\n"},
+        {", the demon bathes in the inferno, burning and laughing!\n"},
+        {", the demon is reborn in fire, stronger than before!\n"},
         {", the demon dissolves into fire, laughing as it returns to hell!\n"},
     }},
     {{
-        {", your fire spell washes over the demon, its obsidian skin drinks in the heat!\n"
+        {", your fire spell washes over the demon, it drinks the heat!\n"
          "It grins through the flames.\n"},
-        {", fire washes over its form, it swallows the fire with a satisfied sigh!\n"},
-        {", fire pours into its wounds, the demon absorbs the blaze, its wounds closing!\n"
+        {", fire washes over its form, it swallows the fire with a sigh!\n"},
+        {", fire pours into its wounds, and the demon drinks it in!\n"
          "The inferno only nourishes it.\n"},
-        {", the demon becomes a living torch, the demon becomes a living torch, laughing!\n"},
+        {", the demon becomes a living torch, laughing, ever stronger!\n"},
         {", flames consume it, its wounds close in a roar of hellfire!\n"},
         {", the demon burns away, laughing as it returns to the abyss!\n"},
     }},

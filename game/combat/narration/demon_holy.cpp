@@ -4,30 +4,30 @@
 
 namespace {
 
-constexpr Cell variant_3_band_2{", radiant fire burns through its form, runes shatter and bleed light!\n"};
+constexpr Cell variant_3_band_2{", radiant fire burns its wounds, runes crack and bleed light!\n"};
 
 constexpr Cell variant_3_band_3{
     ", divine light floods its eyes, they burst in holy fire!\n"
     "The demon screams in agony!\n"};
 
-constexpr Cell variant_3_band_4{", holy radiance purges its blood, veins blacken and rupture in sanctified agony!\n"};
+constexpr Cell variant_3_band_4{", holy light consumes its legs, they blacken and buckle!\n"};
 
 constexpr Cell variant_3_band_5{", holy light purges its soul, it dies screaming in terror!\n"};
 
-constexpr Cell variant_3_band_6{", the demon is completely purified, its infernal essence burned to glowing ash!\n"};
+constexpr Cell variant_3_band_6{", the demon is completely purified, burned to glowing ash!\n"};
 
 constexpr Variant variant_2{{
     {", radiance sears its hide, black blood boils from its flesh!\n"},
     {", radiance burns its wounds, its face blisters and splits!\n"
      "It howls in unholy terror.\n"},
-    {", light floods its veins, its veins glow white beneath the hide!\n"},
+    {", light floods its veins, they glow white beneath the hide!\n"},
     {", light purges its core, its core burns from within!\n"},
-    {", holy light consumes its head, its skull glows and cracks in the light!\n"},
-    {", the demon is purged utterly, banished back to the abyss in a flash of white light!\n"},
+    {", holy light consumes its head, the skull glows and cracks!\n"},
+    {", the demon is purged utterly, banished in a flash of light!\n"},
 }};
 
 constexpr Variant variant_3{{
-    {", a beam of light sears its chest, obsidian skin bubbles and smokes in agony!\n"
+    {", a beam of light sears its chest, the skin boils and smokes!\n"
      "The demon screams in agony!\n"},
     variant_3_band_2,
     variant_3_band_3,
@@ -51,7 +51,7 @@ constexpr std::array<Variant, 8> cells{{
          "It collapses, screaming as it is banished!\n"},
     }},
     {{
-        {", a beam of light pierces its chest, its hide blisters and cracks!\n"
+        {", a beam of light pierces its chest, the hide blisters!\n"
          "It writhes, shrieking.\n"},
         variant_3_band_2,
         variant_3_band_3,

@@ -25,12 +25,12 @@ constexpr std::array<Variant, 9> cells{{
     {{
         {" on its horn, it snaps off and regrows instantly in shadow!\n"
          "The demon smirks: 'Cute trick.'\n"},
-        {" across its throat, your blade bites deep, yet the flesh flows back together!\n"},
-        {" in its gut, your blade sinks in, and the flesh closes around the steel!\n"
+        {" across its throat, your blade bites deep, yet it knits back!\n"},
+        {" in its gut, your blade sinks in and the flesh grips it!\n"
          "It grins: 'I felt that one.'\n"},
-        {" through its arm, your blade tears deep, but the demon only laughs as it heals!\n"
+        {" through its arm, your blade tears, but it laughs and heals!\n"
          "'Pain is my playground!' it roars.\n"},
-        {" across its eyes, its eye bursts and regrows, glowing brighter than before!\n"},
+        {" across its eyes, one bursts and regrows, glowing brighter!\n"},
         {" in its skull, it dies with a final, mocking bow and a whisper: 'Well played...'\n"},
     }},
     {{
@@ -38,74 +38,74 @@ constexpr std::array<Variant, 9> cells{{
          "It purrs: 'Delicious pain.'\n"},
         {" in the ribs, the gash smokes and seals before your eyes!\n"
          "It purrs: 'Delicious.'\n"},
-        {" deep into its chest, organs spill and reform in writhing shadow!\n"
+        {" deep into its chest, organs spill and reform in shadow!\n"
          "It licks the ichor from its claws.\n"},
-        {" through its wings, black blood fountains, then flows back into the wound!\n"},
-        {" across its face, black flame licks the wound shut as it smirks!\n"},
+        {" through its wings, black blood fountains, then flows back in!\n"},
+        {" across its face, black flame seals the wound as it smirks!\n"},
         {", the demon collapses, whispering 'Again... soon...' as it dissolves into smoke!\n"},
     }},
     {{
-        {" on its tail, your blade leaves a scratch that smokes and closes!\n"
+        {" on its tail, your blade leaves a scratch that smokes shut!\n"
          "It chuckles: 'Try harder, mortal.'\n"},
-        {" across its chest, black blood spills, but the wound knits shut in shadow!\n"
+        {" across its chest, black blood spills, but shadow seals it!\n"
          "It laughs: 'You tickle me.'\n"},
-        {" in its throat, ichor gushes, but shadows stitch the wound whole!\n"},
-        {" deep into its gut, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"
+        {" in its throat, ichor gushes, but shadows stitch it whole!\n"},
+        {" deep into its gut, ichor sprays, yet the cut smokes shut!\n"
          "It laughs: 'Do go on.'\n"},
-        {" through its eye, bone cracks and reforms in shadow as it winks at you!\n"},
+        {" through its eye, bone cracks and reforms as it winks at you!\n"},
         variant_3_band_6,
     }},
     {{
         {" across its wings, the cut seals in a hiss of black smoke!\n"
          "The demon grins: 'Again!'\n"},
-        {" in its side, your blade bites deep, yet the flesh flows back together!\n"},
-        {" through its arm, your blade sinks in, and the flesh closes around the steel!\n"
+        {" in its side, your blade bites deep, yet the flesh flows back!\n"},
+        {" through its arm, your blade sinks in and the flesh grips it!\n"
          "It grins: 'I felt that one.'\n"},
-        {" deep into its chest, your blade tears deep, but the demon only laughs as it heals!\n"
+        {" deep into its chest, the blade tears, yet it laughs, healing!\n"
          "'Pain is my playground!' it roars.\n"},
-        {" across its face, its skull cracks, then seals in a curl of smoke!\n"},
+        {" across its face, its skull cracks, then seals in smoke!\n"},
         variant_4_band_6,
     }},
     {{
-        {" on its horn, your blade skates off, leaving a glowing line that fades!\n"},
+        {" on its horn, your blade skates off, leaving a fading line!\n"},
         {" across its back, the gash smokes and seals before your eyes!\n"
          "It purrs: 'Delicious.'\n"},
         {" in its gut, organs spill and reform in writhing shadow!\n"
          "It licks the ichor from its claws.\n"},
-        {" through its wings, a torrent of ichor sprays, yet the limb reattaches in smoke!\n"},
-        {" across its eyes, its flesh splits, then knits in black flame as it grins!\n"},
+        {" through its wings, ichor sprays, yet the wing knits in smoke!\n"},
+        {" across its eyes, the flesh splits and knits as it grins!\n"},
         {", the demon dies laughing, body dissolving into smoke!\n"},
     }},
     {{
-        {" across its chest, your blade leaves a scratch that smokes and closes!\n"
+        {" across its chest, your blade leaves a scratch that closes!\n"
          "It chuckles: 'Try harder, mortal.'\n"},
-        {" in its side, black blood spills, but the wound knits shut in shadow!\n"
+        {" in its side, black blood spills, but shadow knits it shut!\n"
          "It laughs: 'You tickle me.'\n"},
-        {" through its arm, ichor gushes, but shadows stitch the wound whole!\n"},
-        {" deep into its gut, your blade tears deep, but the demon only laughs as it heals!\n"
+        {" through its arm, ichor gushes, but shadows stitch it whole!\n"},
+        {" deep into its gut, your blade tears, but it laughs and heals!\n"
          "'Pain is my playground!' it roars.\n"},
-        {" across its face, its eye bursts and regrows, glowing brighter than before!\n"},
+        {" across its face, an eye bursts and regrows, glowing brighter!\n"},
         {", the demon collapses, whispering 'Delicious...' as it dissolves!\n"},
     }},
     {{
         {" on its tail, the cut seals in a hiss of black smoke!\n"
          "The demon grins: 'Again!'\n"},
-        {" across its chest, your blade bites deep, yet the flesh flows back together!\n"},
-        {" in its throat, your blade sinks in, and the flesh closes around the steel!\n"
+        {" across its chest, your blade bites deep, yet it knits back!\n"},
+        {" in its throat, your blade sinks in and the flesh grips it!\n"
          "It grins: 'I felt that one.'\n"},
-        {" through its wings, your blade tears deep, but the demon only laughs as it heals!\n"
+        {" through its wings, your blade tears, but it laughs and heals!\n"
          "'Pain is my playground!' it roars.\n"},
-        {" across its eyes, black flame licks the wound shut as it smirks!\n"},
+        {" across its eyes, black flame seals the wound as it smirks!\n"},
         variant_3_band_6,
     }},
     {{
-        {" across its hide, your blade skates off, leaving a glowing line that fades!\n"},
+        {" across its hide, your blade skates off with a faint glow!\n"},
         {" in its chest, the gash smokes and seals before your eyes!\n"
          "It purrs: 'Delicious.'\n"},
         {" through its arm, organs spill and reform in writhing shadow!\n"
          "It licks the ichor from its claws.\n"},
-        {" deep into its gut, black blood fountains, then flows back into the wound!\n"},
-        {" across its face, bone cracks and reforms in shadow as it winks at you!\n"},
+        {" deep into its gut, black blood fountains, then flows back in!\n"},
+        {" across its face, bone cracks and reforms as it winks at you!\n"},
         variant_4_band_6,
     }},
 }};

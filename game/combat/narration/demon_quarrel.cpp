@@ -40,14 +40,14 @@ constexpr std::array<Variant, 8> cells{{
         {" in the chest, the bolt bursts bone and punches deep!\n"
          "Black blood foams from its maw.\n"
          "Each breath brings fresh agony.\n"},
-        {" through the gut, the bolt punches a ragged hole straight through!\n"
+        {" through the gut, the bolt punches a ragged hole through!\n"
          "It collapses to its knees.\n"
          "The stench of ruptured bowels fills the air.\n"
          "It claws at the shaft.\n"},
         {" through the throat, the quarrel tears clean through!\n"
          "Black ichor pools beneath its twitching form.\n"
          "It dies choking on its own ichor.\n"},
-        {" dead-center through the heart, the bolt strikes home with a final crunch!\n"
+        {" dead-center through the heart, the bolt strikes home!\n"
          "The quarrel stands proud from its back.\n"
          "Only a twitching corpse remains.\n"},
     }},
@@ -99,13 +99,13 @@ constexpr std::array<Variant, 8> cells{{
          "Ichor bubbles from the wound.\n"
          "It wheezes, coughing ichor.\n"
          "It claws at the shaft.\n"},
-        {" through the gut, the bolt punches a ragged hole straight through!\n"
+        {" through the gut, the bolt punches a ragged hole through!\n"
          "Black ichor pools beneath its twitching form.\n"
          "It claws at the shaft.\n"},
         {" through the eye, the quarrel tears clean through!\n"
          "It collapses to its knees.\n"
          "It freezes mid-snarl, then drops dead.\n"},
-        {" dead-center through the heart, black ichor gushes in a final torrent!\n"
+        {" dead-center through the heart, ichor bursts out in a torrent!\n"
          "Only a twitching corpse remains.\n"},
     }},
     {{
@@ -123,14 +123,14 @@ constexpr std::array<Variant, 8> cells{{
          "It collapses to its knees.\n"
          "The stench of ruptured bowels fills the air.\n"
          "It claws at the shaft.\n"},
-        {" through the throat, the bolt bursts out the back of its skull!\n"
+        {" through the throat, the bolt bursts out the back of its neck!\n"
          "Black ichor pools beneath its twitching form.\n"
          "It dies choking on its own ichor.\n"},
-        {" dead-center through the heart, the bolt strikes home with a final crunch!\n"
+        {" dead-center through the heart, the bolt strikes home!\n"
          "It falls forward, lifeless, into its own spreading pool.\n"},
     }},
     {{
-        {" across the chest, the quarrel punches deep into obsidian muscle!\n"
+        {" across the chest, the quarrel punches into obsidian muscle!\n"
          "Ichor steams on the ground.\n"
          "It snarls, shaking the shaft in annoyance.\n"
          "The demon snarls in pain.\n"},
@@ -141,7 +141,7 @@ constexpr std::array<Variant, 8> cells{{
          "Ichor bubbles from the wound.\n"
          "It wheezes, coughing ichor.\n"
          "It claws at the shaft.\n"},
-        {" deep into the gut, organs rupture and spill in steaming ropes!\n"
+        {" deep into the gut, organs burst and spill in steaming ropes!\n"
          "Black ichor pools beneath its twitching form.\n"
          "It claws at the shaft.\n"},
         {" through the eye, the bolt punches straight into the brain!\n"

@@ -10,11 +10,11 @@ constexpr Cell variant_2_band_2{
     ", a gale flays its back, its flesh regrows from smoke!\n"
     "It grins through the storm.\n"};
 
-constexpr Cell variant_2_band_3{", wind blades flay its arms, the wound fills with black smoke and closes!\n"};
+constexpr Cell variant_2_band_3{", wind blades flay its arms, black smoke fills the wounds!\n"};
 
-constexpr Cell variant_2_band_4{", a gale hurls it to the ground, it rises, whole again, laughing!\n"};
+constexpr Cell variant_2_band_4{", a gale hurls it to the ground, it rises whole, laughing!\n"};
 
-constexpr Cell variant_2_band_5{", a tornado rips its wings, it is cut in half, then flows back together!\n"};
+constexpr Cell variant_2_band_5{", a tornado cuts it in half, it flows back together!\n"};
 
 constexpr Cell variant_2_band_6{", the demon is torn apart, then reforms from shadow!\n"};
 
@@ -32,17 +32,17 @@ constexpr std::array<Variant, 8> cells{{
         {", the storm scatters the demon into black smoke, it reforms laughing!\n"},
     }},
     {{
-        {", a razor gust slices its arm, black smoke seals the cut at once!\n"
+        {", a razor gust slices its arm, black smoke seals the cut!\n"
          "The storm only amuses it.\n"},
-        {", wind blades carve its side, the gashes close in curling shadow!\n"},
-        {", a gale rips its wings, a wing tears free and regrows in shadow!\n"
+        {", wind blades carve its side, the gashes close in shadow!\n"},
+        {", a gale rips its wings, one tears free and regrows in shadow!\n"
          "The storm only amuses it.\n"},
-        {", a cyclone tears its arm off, a limb tears off and regrows from smoke!\n"},
-        {", a final blast rips its head off, they regrow in writhing darkness!\n"},
+        {", a cyclone tears its arm off, the arm regrows from smoke!\n"},
+        {", a final blast rips its head off, it regrows in darkness!\n"},
         variant_1_band_6,
     }},
     {{
-        {", wind blades slash its face, its hide splits, then knits in shadow!\n"},
+        {", wind blades slash its face, the cuts knit in shadow!\n"},
         variant_2_band_2,
         variant_2_band_3,
         variant_2_band_4,
@@ -50,36 +50,36 @@ constexpr std::array<Variant, 8> cells{{
         variant_2_band_6,
     }},
     {{
-        {", a gust rips its wings, it laughs as its wings catch the wind!\n"
+        {", a gust rips its wings, it laughs as they catch the wind!\n"
          "It laughs, whole again.\n"},
-        {", razor wind slashes its flesh, blood sprays but turns to black smoke!\n"},
-        {", a cyclone carves its chest, obsidian skin cracks but reforms instantly!\n"
+        {", razor wind slashes its flesh, the blood turns to smoke!\n"},
+        {", a cyclone carves its chest, the cracks reform at once!\n"
          "It laughs, whole again.\n"},
         {", the wind lifts and slams it, bones crack but heal in shadow!\n"},
-        {", wind blades decapitate it, its head is torn off, then regrows from black smoke!\n"},
+        {", wind blades decapitate it, the head regrows from smoke!\n"},
         variant_1_band_6,
     }},
     {{
-        {", wind blades carve its legs, black smoke seals the cut at once!\n"},
-        {", wind blades carve its side, the gashes close in curling shadow!\n"
+        {", wind blades carve its legs, black smoke seals the cuts!\n"},
+        {", wind blades carve its side, the gashes close in shadow!\n"
          "The storm only amuses it.\n"},
-        {", a gale rips its wings, a wing tears free and regrows in shadow!\n"},
-        {", a gale hurls it to the ground, a limb tears off and regrows from smoke!\n"},
-        {", a final blast rips its head off, it is cut in half, then flows back together!\n"},
+        {", a gale rips its wings, one tears free and regrows in shadow!\n"},
+        {", a gale hurls it down, a torn limb regrows from smoke!\n"},
+        {", a final blast rips its head off, a new one grows from smoke!\n"},
         variant_2_band_6,
     }},
     {{
-        {", a razor gust slices its arm, its hide splits, then knits in shadow!\n"
+        {", a razor gust slices its arm, the hide knits in shadow!\n"
          "It grins through the storm.\n"},
         {", a gale flays its back, its flesh regrows from smoke!\n"},
-        {", wind blades flay its arms, the wound fills with black smoke and closes!\n"
+        {", wind blades flay its arms, black smoke fills the wounds!\n"
          "It grins through the storm.\n"},
-        {", the wind lifts and slams it, it rises, whole again, laughing!\n"},
-        {", a tornado rips its wings, its head is torn off, then regrows from black smoke!\n"},
+        {", the wind lifts and slams it, it rises whole, laughing!\n"},
+        {", a tornado tears its head off, it regrows from black smoke!\n"},
         variant_1_band_6,
     }},
     {{
-        {", wind blades slash its face, it laughs as its wings catch the wind!\n"},
+        {", wind blades slash its face, it laughs into the wind!\n"},
         variant_2_band_2,
         variant_2_band_3,
         variant_2_band_4,
@@ -87,10 +87,10 @@ constexpr std::array<Variant, 8> cells{{
         variant_2_band_6,
     }},
     {{
-        {", a razor gust slices its chest, black smoke seals the cut at once!\n"
+        {", a razor gust slices its chest, smoke seals the cut at once!\n"
          "The storm only amuses it.\n"},
         {", razor wind slashes its flesh, its flesh regrows from smoke!\n"},
-        {", a cyclone carves its chest, obsidian skin cracks but reforms instantly!\n"
+        {", a cyclone carves its chest, the cracks reform at once!\n"
          "It grins through the storm.\n"},
         {", a cyclone tears its arm off, bones crack but heal in shadow!\n"},
         {", wind blades decapitate it, they regrow in writhing darkness!\n"},
