@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git clang-format
+  build-essential cmake pkg-config git clang-format lld
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcurl4-openssl-dev libgumbo-dev libedit-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libssl-dev nlohmann-json3-dev
