@@ -18,6 +18,31 @@ constexpr std::string_view given_wide_lines[] = {
     "You hit Corvin Slate, flames graze Corvin's hair, singeing the short strands with a crackle.",
     "You hit Corvin Slate, radiance cleanses Corvin's hair, the light glowing on his short strands.",
     "You hit Corvin Slate, radiance sanctifies Corvin's arm, the glow hallowing his exposed skin.",
+    "You hit the skeleton archer, the arrow grazes the undead's form, nicking its ethereal essence with a swift cut.",
+    "You hit the skeleton archer, the arrow pierces the undead's torso, the shaft embedding shallowly.",
+    "You hit the skeleton archer, the arrow strikes the undead's side, tearing through its spectral form.",
+    "You hit the skeleton archer, the arrow impales the undead's limbs, the point disrupting its shape.",
+    "You hit the skeleton archer, the arrow ravages the undead's core, the shaft piercing its essence.",
+    "You hit the skeleton archer across its flank, a plasma bolt carves a deep, smoldering gash.",
+    "You hit the skeleton archer across its face, vaporizing flesh in a burst of searing plasma.",
+    "You hit the skeleton archer, the quarrel grazes the undead's form, nicking its ethereal essence with a swift cut.",
+    "You hit the skeleton archer, the quarrel pierces the undead's torso, the bolt embedding shallowly.",
+    "You hit the skeleton archer, the quarrel strikes the undead's side, tearing through its spectral form.",
+    "You hit the skeleton archer, the quarrel impales the undead's limbs, the bolt disrupting its shape.",
+    "You hit the skeleton archer, the quarrel ravages the undead's core, the bolt piercing its essence.",
+    "You hit the skeleton archer, tendrils dim the undead's bones, the gloom cloaking its brittle frame.",
+    "You hit the skeleton archer, tendrils chill the undead's arm, the darkness cooling its decayed bone.",
+    "You hit the skeleton archer, tendrils fade the undead's ribs, the gloom dulling its hollow cage.",
+    "You hit the skeleton archer, tendrils sap the undead's legs, the darkness weakening its brittle joints.",
+    "You hit the skeleton archer, tendrils drain the undead's core, the gloom fading its foul bones.",
+    "You hit the skeleton archer, tendrils consume the undead wholly, its frame crumbling to a faint husk.",
+    // Undead kill lines made wholly of fixed words: the kill verb, the noun and the fading form.
+    "You hit the skeleton archer, the arrow finishes the undead, its form dissipating in defeat.",
+    "You hit the skeleton archer, the arrow finishes the undead, its form dissipating to nothing.",
+    "You hit the skeleton archer, the quarrel finishes the undead, its form dissipating in defeat.",
+    "You hit the skeleton archer, the quarrel claims the undead, its form dissipating in defeat.",
+    "You hit the skeleton archer, the quarrel finishes the undead, its form dissipating to nothing.",
+    "You hit the skeleton archer, the quarrel claims the undead, its form dissipating to nothing.",
 };
 
 // Whose texts are still to be rewrapped: their tables wait outside the sweep. This list only shrinks.
@@ -117,18 +142,20 @@ std::string printed_cell(const Cell& cell, std::string_view word) {
 
 TEST(NarrationWidths, EveryNarrationFitsAfterItsOpening) {
   harness::WidthSweep sweep(given_wide_lines);
+  // The waiting tables are swept apart: their wide lines are no faults yet, but the given lines they print are met.
+  harness::WidthSweep waiting(given_wide_lines);
   for (const NarrationTable* table : narration_tables()) {
-    if (waits(*table)) continue;
+    harness::WidthSweep& into = waits(*table) ? waiting : sweep;
     const Setting setting = setting_of(*table);
     for (int v = 0; v < table->variant_count(); ++v)
       for (int band = 1; band <= band_count; ++band) {
         const std::string where = std::string(table->routine) + "." + std::to_string(static_cast<int>(table->attack)) +
                                   " " + std::to_string(v) + "/" + std::to_string(band);
-        sweep.collect(shown(opening_of(*table, setting, v) + printed_cell(table->cell(v, band), setting.word)), where);
+        into.collect(shown(opening_of(*table, setting, v) + printed_cell(table->cell(v, band), setting.word)), where);
       }
   }
   EXPECT_TRUE(sweep.faults().empty()) << sweep.faults().size() << " wide lines\n" << sweep.report();
-  for (std::string_view line : given_wide_lines) EXPECT_TRUE(sweep.seen(line)) << line;
+  for (std::string_view line : given_wide_lines) EXPECT_TRUE(sweep.seen(line) || waiting.seen(line)) << line;
 }
 
 }  // namespace
