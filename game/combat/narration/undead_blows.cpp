@@ -63,7 +63,7 @@ constexpr std::array<Variant, 9> undead_melee_cells{{
         {" in its body, splitting it with a final swing of your blade.\nIchor and bone scatter, the undead lies dead.\n"},
     }},
     {{
-        {" across its chest, a glancing blow draws a trickle of foul ichor.\nIt moans, shuffling forward without pause.\n"},
+        {" across its chest, a glancing blow draws a trickle of ichor.\nIt moans, shuffling forward without pause.\n"},
         {" across its head, cracking skull with a fierce *thunk*.\nIt reels, groaning with hollow persistence.\n"},
         {" on its arm, splintering bone beneath rotten flesh.\nIt reels, its limb hanging by rotten sinew.\n"},
         {" across its side, ripping rotten flesh wide open.\nIt shambles on, ichor pouring from the wound.\n"},
@@ -71,7 +71,7 @@ constexpr std::array<Variant, 9> undead_melee_cells{{
         {" in its core, breaking it apart with a last brutal blow.\nThe undead slumps, lying lifeless in the dirt.\n"},
     }},
     {{
-        {" across its side, a sharp smack stains its grey skin with ichor.\nIt groans, its jaw hanging slack as it shambles on.\n"},
+        {" across its side, a sharp smack stains its skin with ichor.\nIt groans, its jaw hanging slack as it shambles on.\n"},
         {" on its temple, denting bone with a crunching blow.\nIt lurches, moaning with hollow despair.\n"},
         {" across its thigh, shattering the joint in a spray of ichor.\nIt lurches, moaning with empty, hollow tones.\n"},
         {" on its flank, spilling foul ichor in a dark flood.\nIt shambles, its innards sagging loose.\n"},
@@ -90,7 +90,7 @@ constexpr std::array<Variant, 9> undead_blaster_cells{{
         {" in its body, a blast disintegrates it in a fiery burst of ash.\nThe undead vanishes, leaving scorched bone.\n"},
     }},
     {{
-        {" on its shoulder, a sharp pulse burns its grey skin with a hiss.\nIt groans dully, shambling onward regardless.\n"},
+        {" on its shoulder, a sharp pulse burns its skin with a hiss.\nIt groans dully, shambling onward regardless.\n"},
         {" across its jaw, a blast burns dry bone with a sharp crack.\nIt reels, smoke curling from the burn.\n"},
         {" on its arm, a bolt burns through to the bone with a hiss.\nIt hobbles, dragging the charred limb behind it.\n"},
         {" across its flank, a blast burns a wide, smoking hole.\nIt shambles on, its ribs charred and smoking.\n"},
@@ -98,9 +98,9 @@ constexpr std::array<Variant, 9> undead_blaster_cells{{
         {" in its gut, a bolt burns it through in a flash of light.\nThe undead crumbles into ash and glowing embers.\n"},
     }},
     {{
-        {" across its back, a plasma bolt singes its rags and rotting skin.\nIt moans, shuffling forward without pause.\n"},
+        {" across its back, a plasma bolt singes its rags and skin.\nIt moans, shuffling forward without pause.\n"},
         {" on its skull, a bolt scorches bone black with smoke.\nIt lurches, groaning with lifeless agony.\n"},
-        {" across its thigh, a plasma pulse chars bone in a shower of sparks.\nIt staggers, smoke rising from the burn.\n"},
+        {" across its thigh, a pulse chars bone in a shower of sparks.\nIt staggers, smoke rising from the burn.\n"},
         {" on its ribs, a bolt chars it open with white heat.\nIt shambles, embers glowing in the wound.\n"},
         {" across its neck, a bolt chars the skull with a flash.\nIt moans weakly, smoke pouring from its face.\n"},
         {" in its head, a final blast chars it to cinders.\nThe undead vanishes in a swirl of ash.\n"},
@@ -114,7 +114,7 @@ constexpr std::array<Variant, 9> undead_blaster_cells{{
         {" in its body, a plasma pulse melts it in a gout of flame.\nThe undead collapses into smoking embers and ash.\n"},
     }},
     {{
-        {" on its shoulder, a quick jab burns a smoking welt in dead flesh.\nIt moans low, shambling on with empty eyes.\n"},
+        {" on its shoulder, a quick jab burns a welt in dead flesh.\nIt moans low, shambling on with empty eyes.\n"},
         {" on its temple, a blast chars bone with a bright flash.\nIt reels, smoke curling from the burn.\n"},
         {" across its arm, a bolt melts dead flesh with a bright flare.\nIt hobbles, dragging the charred limb behind it.\n"},
         {" on its chest, a blast burns deep in a plume of smoke.\nIt shambles on, its ribs charred and smoking.\n"},
@@ -122,15 +122,15 @@ constexpr std::array<Variant, 9> undead_blaster_cells{{
         {" in its heart, a blast tears it apart in a burst of embers.\nThe undead vanishes, leaving scorched bone.\n"},
     }},
     {{
-        {" across its leg, a sizzling bolt singes its rotting skin with a crackle.\nIt moans faintly, shambling with hollow eyes.\n"},
-        {" across its jaw, a plasma bolt singes bone with a crackling hit.\nIt lurches, groaning with lifeless agony.\n"},
+        {" across its leg, a sizzling bolt singes its rotting skin.\nIt moans faintly, shambling with hollow eyes.\n"},
+        {" across its jaw, a plasma bolt singes bone with a crackle.\nIt lurches, groaning with lifeless agony.\n"},
         {" on its thigh, a blast chars decayed bone with glowing sparks.\nIt staggers, smoke rising from the burn.\n"},
-        {" across its belly, a plasma bolt carves a deep, smoldering gash.\nIt shambles, embers glowing in the wound.\n"},
+        {" across its belly, a plasma bolt carves a smoldering gash.\nIt shambles, embers glowing in the wound.\n"},
         {" on its neck, vaporizing flesh in a burst of searing plasma.\nIt moans weakly, smoke pouring from its face.\n"},
         {" in its skull, a bolt burns it hollow with white heat.\nThe undead crumbles into ash and glowing embers.\n"},
     }},
     {{
-        {" across its chest, a plasma pulse scorches its ribs with a puff of smoke.\nIt groans dully, shambling onward regardless.\n"},
+        {" across its chest, a plasma pulse scorches its ribs with smoke.\nIt groans dully, shambling onward regardless.\n"},
         {" on its skull, a blast burns dry bone with a sharp crack.\nIt staggers, moaning with hollow despair.\n"},
         {" across its leg, a bolt burns through to the bone with a hiss.\nIt lurches, groaning with lifeless agony.\n"},
         {" on its stomach, a blast burns a wide, smoking hole.\nIt shambles, flesh burning with foul smoke.\n"},
@@ -138,7 +138,7 @@ constexpr std::array<Variant, 9> undead_blaster_cells{{
         {" in its spine, a final bolt reduces it to ash and embers.\nThe undead vanishes in a swirl of ash.\n"},
     }},
     {{
-        {" across its flank, a glancing shot singes its decayed hide faintly.\nIt moans, shuffling forward without pause.\n"},
+        {" across its flank, a glancing shot singes its hide faintly.\nIt moans, shuffling forward without pause.\n"},
         {" across its head, a bolt scorches bone black with smoke.\nIt reels, smoke curling from the burn.\n"},
         {" on its arm, a plasma pulse chars bone in a shower of sparks.\nIt hobbles, dragging the charred limb behind it.\n"},
         {" across its side, a bolt chars it open with white heat.\nIt shambles on, its ribs charred and smoking.\n"},
@@ -146,7 +146,7 @@ constexpr std::array<Variant, 9> undead_blaster_cells{{
         {" in its core, a plasma blast vaporizes it in a flash.\nThe undead collapses into smoking embers and ash.\n"},
     }},
     {{
-        {" across its side, a sharp jab burns its rotting flesh with a hiss.\nIt groans, its jaw hanging slack as it shambles on.\n"},
+        {" across its side, a sharp jab burns its flesh with a hiss.\nIt groans, its jaw hanging slack as it shambles on.\n"},
         {" on its temple, a pulse burns a smoking scar in bone.\nIt lurches, groaning with lifeless agony.\n"},
         {" across its thigh, a blast blackens rotting flesh to the bone.\nIt staggers, smoke rising from the burn.\n"},
         {" on its flank, a plasma pulse sears rotting flesh away.\nIt shambles, embers glowing in the wound.\n"},
