@@ -254,10 +254,39 @@ constexpr std::string_view given_wide_lines[] = {
     "You hit the skeleton archer, the quarrel claims the undead, its form dissipating in defeat.",
     "You hit the skeleton archer, the quarrel finishes the undead, its form dissipating to nothing.",
     "You hit the skeleton archer, the quarrel claims the undead, its form dissipating to nothing.",
+    "You hit the mountain troll, flames graze the troll's fur, singeing the matted strands with a hiss.",
+    "You hit the mountain troll, flames sear the troll's arm, the heat scorching its rubbery skin.",
+    "You hit the mountain troll, flames engulf the troll's chest, the blaze charring its hulking frame.",
+    "You hit the mountain troll, flames consume the troll's legs, the fire eating its gnarled sinews.",
+    "You hit the mountain troll, flames ravage the troll's body, the inferno scorching its foul core.",
+    "You hit the mountain troll, flames devour the troll wholly, its form crumbling to charred dust.",
+    "You hit the mountain troll, a gust rips the troll's fur, tearing the matted strands with a howl.",
+    "You hit the mountain troll, a gust slashes the troll's arm, the wind slicing its rubbery skin.",
+    "You hit the mountain troll, a gust batters the troll's chest, the force bruising its hulking frame.",
+    "You hit the mountain troll, a gust slams the troll's legs, the wind crushing its gnarled sinews.",
+    "You hit the mountain troll, a gust ravages the troll's body, the gale shattering its foul core.",
+    "You hit the mountain troll, a gust crushes the troll wholly, its form broken by the tempest.",
+    "You hit the mountain troll, a light grazes the troll's fur, singeing the matted strands with a glow.",
+    "You hit the mountain troll, a light sears the troll's arm, the radiance scorching its rubbery skin.",
+    "You hit the mountain troll, a light strikes the troll's chest, the beam burning its hulking frame.",
+    "You hit the mountain troll, a light blasts the troll's legs, the radiance searing its gnarled sinews.",
+    "You hit the mountain troll, a light ravages the troll's body, the glow purging its foul core.",
+    "You hit the mountain troll, a light purges the troll wholly, its form crumbling to ashen dust.",
+    "You hit the mountain troll, a tendril grazes the troll's fur, chilling the matted strands with gloom.",
+    "You hit the mountain troll, a tendril lashes the troll's arm, the shadow draining its rubbery skin.",
+    "You hit the mountain troll, a tendril grips the troll's chest, the dark sapping its hulking frame.",
+    "You hit the mountain troll, a tendril binds the troll's legs, the shadow draining its gnarled sinews.",
+    "You hit the mountain troll, a tendril ravages the troll's body, the dark corrupting its foul core.",
+    "You hit the mountain troll, a tendril consumes the troll wholly, its form withered to a crisp husk.",
+    "You hit the mountain troll, the arrow finishes the troll, its form crumpling to the ground.",
+    "You hit the mountain troll, the quarrel finishes the troll, its form crumpling to the ground.",
+    "You hit the mountain troll, the quarrel claims the troll, its body crumpling to the ground.",
+    "You hit the forest rat, the arrow grazes the rat's flank, nicking its fur with a swift cut.",
+    "You hit the forest rat, the quarrel grazes the rat's flank, nicking its fur with a swift cut.",
 };
 
 // Whose texts are still to be rewrapped: their tables wait outside the sweep. This list only shrinks.
-constexpr std::string_view still_to_wrap[] = {"rats", "goblins", "orks", "trolls", "cultists", "mbeasts", "manimals"};
+constexpr std::string_view still_to_wrap[] = {"goblins", "orks", "cultists", "mbeasts", "manimals"};
 
 constexpr std::array<std::string_view, creature_family_count> family_groups{
     "rats",     "goblins", "orks",   "trolls",    "undead",  "Corvin Slate",

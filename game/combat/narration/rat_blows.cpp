@@ -116,7 +116,7 @@ constexpr std::array<Variant, 9> rat_blaster_cells{{
     {{
         {" across its shoulder, a hot pulse blisters matted fur with smoke.\nIt squeals, its tail lashing as it darts aside.\n"},
         {" on its temple, a blast chars flesh with a sharp hiss.\nIt shrieks, stumbling as its whiskers quiver in pain.\n"},
-        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt staggers, its tiny legs trembling beneath it.\n"},
+        {" across its knee, a pulse scorches bone in a shower of sparks.\nIt staggers, its tiny legs trembling beneath it.\n"},
         {" in its gut, a blast sears it open with white heat.\nIt writhes, squealing in frantic, broken agony.\n"},
         {" across its snout, a bolt scorches flesh black in a burst of flame.\nIt shrieks, beady eyes glinting with intense pain.\n"},
         {" in its gut, a blast tears it apart in a burst of ash.\nThe rat drops, a charred and smoking husk.\n"},

@@ -11,7 +11,7 @@ constexpr std::array<Variant, 9> troll_melee_cells{{
         {" on its back, bone cracks under a heavy, jarring blow.\nIt bellows, thick blood oozing over its hide.\n"},
         {" across its leg, bone snaps with a spray of blood.\nIt limps, roaring as it drags its bulk onward.\n"},
         {" on its side, tearing flesh in a torrent of blood.\nIt sinks to a knee, its massive bulk shaking.\n"},
-        {" across its face, ripping a warty ear with a bloody, gruesome tear.\nIt snarls weakly, its great head sagging.\n"},
+        {" across its face, ripping an ear with a bloody, gruesome tear.\nIt snarls weakly, its great head sagging.\n"},
         {" in its chest, crushing bones in a violent burst of blood.\nIt collapses, its massive bulk lifeless.\n"},
     }},
     {{
@@ -92,10 +92,10 @@ constexpr std::array<Variant, 9> troll_blaster_cells{{
     {{
         {" on its shoulder, a plasma pulse burns warty hide with a hiss.\nIt snarls, its warty face twisting in rage.\n"},
         {" across its skull, a blast burns deep with a fierce glow.\nIt howls in pain, flailing its long arms.\n"},
-        {" on its thigh, a plasma bolt burns through warty hide to the bone.\nIt limps, roaring as it drags its bulk onward.\n"},
+        {" on its thigh, a plasma bolt burns through warty hide to bone.\nIt limps, roaring as it drags its bulk onward.\n"},
         {" across its side, a blast burns a wide, smoking hole.\nIt sinks to a knee, its massive bulk shaking.\n"},
         {" on its neck, a blast melts flesh in a flash of heat.\nIt groans, small eyes glinting with intense pain.\n"},
-        {" in its heart, a plasma bolt burns it through in a flash of light.\nIt vanishes in a cloud of black smoke.\n"},
+        {" in its heart, a plasma bolt burns it through in a flash.\nIt vanishes in a cloud of black smoke.\n"},
     }},
     {{
         {" across its back, a sharp bolt singes warty hide black.\nIt bellows, swatting at the wound with a huge hand.\n"},
@@ -114,11 +114,11 @@ constexpr std::array<Variant, 9> troll_blaster_cells{{
         {" in its throat, a plasma pulse melts it in a gout of flame.\nIt crashes down, a charred and smoking hulk.\n"},
     }},
     {{
-        {" across its shoulder, a hot pulse blisters warty hide with smoke.\nIt snarls, its warty face twisting in rage.\n"},
+        {" across its shoulder, a hot pulse blisters warty hide in smoke.\nIt snarls, its warty face twisting in rage.\n"},
         {" on its temple, a blast chars flesh with a sharp hiss.\nIt howls in pain, flailing its long arms.\n"},
-        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt staggers, its huge legs buckling beneath it.\n"},
+        {" across its knee, a pulse scorches bone in a shower of sparks.\nIt staggers, its huge legs buckling beneath it.\n"},
         {" in its gut, a blast sears it open with white heat.\nIt writhes, bellowing in furious, broken agony.\n"},
-        {" across its face, a bolt scorches flesh black in a burst of flame.\nIt groans, small eyes glinting with intense pain.\n"},
+        {" across its face, a bolt chars flesh black in a burst of flame.\nIt groans, small eyes glinting with intense pain.\n"},
         {" in its gut, a blast tears it apart in a burst of ash.\nIt vanishes in a cloud of black smoke.\n"},
     }},
     {{
