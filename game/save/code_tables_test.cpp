@@ -160,8 +160,9 @@ TEST_F(CodeTables, TheSchemaNamesKnownTablesInLineOrder) {
     EXPECT_GT(row.line, previous);
     EXPECT_LE(row.line, save_file_lines);
     previous = row.line;
-    const bool coded = row.kind == LineKind::code || row.kind == LineKind::race_text;
-    EXPECT_EQ(coded, find_code_table(row.table) != nullptr) << row.line;
+    if (row.coded()) {
+      EXPECT_NE(find_code_table(row.table), nullptr) << row.line;
+    }
   }
 }
 

@@ -91,6 +91,7 @@ std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
 }
 
 bool within_bound(const SaveLine& row, const std::vector<Staged>& staged) {
+  if (row.coded()) return true;
   const Bound& bound = row.bound;
   if (!bound.any()) return true;
   const std::int64_t value = staged[row.line].number;
@@ -133,13 +134,7 @@ Checked check(std::string_view file) {
 
 void apply(const SaveLine& row, const Staged& value) {
   switch (row.kind) {
-    case LineKind::scaled_unsigned:
-      if (row.uint) {
-        row.uint(row.index) = static_cast<unsigned>(value.number);
-        return;
-      }
-      row.number(row.index) = static_cast<int>(value.number);
-      return;
+    case LineKind::scaled_unsigned: row.uint(row.index) = static_cast<unsigned>(value.number); return;
     case LineKind::scaled:
     case LineKind::raw:
     case LineKind::product: row.number(row.index) = static_cast<int>(value.number); return;

@@ -44,14 +44,7 @@ void assign(const SaveLine& row, int seed) {
   switch (row.kind) {
     case LineKind::scaled:
     case LineKind::raw:
-    case LineKind::scaled_unsigned: {
-      if (row.uint) {
-        row.uint(row.index) = static_cast<unsigned>(value_for(row, seed));
-      } else {
-        row.number(row.index) = static_cast<int>(value_for(row, seed));
-      }
-      return;
-    }
+    case LineKind::scaled_unsigned: row.uint(row.index) = static_cast<unsigned>(value_for(row, seed)); return;
     case LineKind::scaled_u64: row.money(row.index) = static_cast<std::uint64_t>(value_for(row, seed)); return;
     case LineKind::code:
     case LineKind::race_text: {
@@ -86,13 +79,20 @@ void assign(const SaveLine& row, int seed) {
 std::vector<std::string> snapshot(const std::vector<SaveLine>& block) {
   std::vector<std::string> values;
   for (const SaveLine& row : block) {
-    if (row.kind == LineKind::repeated_code2) values.emplace_back();
-    else if (row.uint) values.push_back(std::to_string(row.uint(row.index)));
-    else if (row.number) values.push_back(std::to_string(row.number(row.index)));
-    else if (row.money) values.push_back(std::to_string(row.money(row.index)));
-    else if (row.text) values.push_back(row.text(row.index));
-    else if (row.kind == LineKind::code || row.kind == LineKind::race_text) values.push_back(decoded(table_of(row)));
-    else values.emplace_back();
+    if (row.kind == LineKind::repeated_code2) {
+      values.emplace_back();
+      continue;
+    }
+    switch (holds(row.kind)) {
+      case Holds::uint: values.push_back(std::to_string(row.uint(row.index))); break;
+      case Holds::number: values.push_back(std::to_string(row.number(row.index))); break;
+      case Holds::money: values.push_back(std::to_string(row.money(row.index))); break;
+      case Holds::text: values.push_back(row.text(row.index)); break;
+      case Holds::none:
+        const bool coded = row.kind == LineKind::code || row.kind == LineKind::race_text;
+        values.push_back(coded ? decoded(table_of(row)) : std::string());
+        break;
+    }
   }
   return values;
 }

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "save/save_blocks.h"
+#include "save/schema_rows.h"
 
 namespace {
 
 // Lines 2 and 3: the light carried and whether a ranged weapon is wielded.
 void frame_rows(std::vector<SaveLine>& out) {
-  out.push_back({2, LineKind::code, FieldKind::light, {}, {}, {}, "light"});
-  out.push_back({3, LineKind::code, FieldKind::K01, {}, {}, {}, "ranged_weapon_wielded"});
+  SchemaRows(out, 2).code(FieldKind::light, "light").code(FieldKind::K01, "ranged_weapon_wielded");
 }
 
 const SaveBlock blocks[] = {

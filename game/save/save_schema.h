@@ -112,18 +112,45 @@ using MoneyField = std::uint64_t& (*)(int);
 using TextField = std::string& (*)(int);
 using UintField = unsigned& (*)(int);
 
+// Which variable a line of each kind holds.
+enum class Holds : std::uint8_t { none, number, money, text, uint };
+constexpr Holds holds(LineKind kind) {
+  switch (kind) {
+    case LineKind::scaled:
+    case LineKind::raw:
+    case LineKind::product: return Holds::number;
+    case LineKind::scaled_unsigned: return Holds::uint;
+    case LineKind::scaled_u64: return Holds::money;
+    case LineKind::location:
+    case LineKind::text:
+    case LineKind::repeated_code2: return Holds::text;
+    case LineKind::code:
+    case LineKind::race_text:
+    case LineKind::placeholder:
+    case LineKind::reserved: return Holds::none;
+  }
+  return Holds::none;
+}
+
 struct SaveLine {
   int line;
   LineKind kind;
   FieldKind field_kind = FieldKind::none;
-  IntField number = nullptr;
-  MoneyField money = nullptr;
-  TextField text = nullptr;
-  std::string_view table = {};  // code and race lines: the code table by name
-  Bound bound = {};
   int index = 0;
-  int fixed = 0;             // reserved lines: the value written
-  UintField uint = nullptr;  // scaled unsigned lines of an unsigned field
+  int fixed = 0;  // reserved lines: the value written
+  // The variable, the one `holds(kind)` names: one pointer, so the twelve thousand lines stay small.
+  union {
+    IntField number = nullptr;
+    MoneyField money;
+    TextField text;
+    UintField uint;
+  };
+  // Code and race lines name their code table; the others may carry a bound.
+  union {
+    Bound bound = {};
+    std::string_view table;
+  };
+  constexpr bool coded() const { return kind == LineKind::code || kind == LineKind::race_text; }
 };
 
 // One block of the file: its first and last line and the routine that appends its rows in line order.

@@ -35,7 +35,7 @@ std::optional<std::string> line_text(const SaveLine& row) {
     case LineKind::scaled: return scaled(row.number(row.index), factor);
     case LineKind::raw: return std::to_string(row.number(row.index));
     case LineKind::scaled_unsigned: {
-      const std::int64_t value = row.uint ? std::int64_t{row.uint(row.index)} : row.number(row.index);
+      const std::int64_t value = row.uint(row.index);
       const std::int64_t product = value * factor;
       if (value < 0 || product > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
       return std::to_string(product);

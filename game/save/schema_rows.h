@@ -31,30 +31,65 @@ class SchemaRows {
     return *this;
   }
   SchemaRows& scaled(FieldKind kind, IntField field, int index = 0, Bound bound = {}) {
-    return add({next_, LineKind::scaled, kind, field, {}, {}, {}, bound, index});
+    SaveLine row = next_row(LineKind::scaled, kind, index);
+    row.number = field;
+    row.bound = bound;
+    return add(row);
   }
   SchemaRows& count(FieldKind kind, UintField field, int index = 0) {
-    SaveLine row{next_, LineKind::scaled_unsigned, kind};
+    SaveLine row = next_row(LineKind::scaled_unsigned, kind, index);
     row.uint = field;
-    row.index = index;
     return add(row);
   }
   SchemaRows& raw(IntField field, int index = 0) {
-    return add({next_, LineKind::raw, FieldKind::none, field, {}, {}, {}, {}, index});
+    SaveLine row = next_row(LineKind::raw, FieldKind::none, index);
+    row.number = field;
+    return add(row);
   }
-  SchemaRows& money(FieldKind kind, MoneyField field) { return add({next_, LineKind::scaled_u64, kind, {}, field}); }
+  SchemaRows& money(FieldKind kind, MoneyField field) {
+    SaveLine row = next_row(LineKind::scaled_u64, kind);
+    row.money = field;
+    return add(row);
+  }
   SchemaRows& location(TextField field, int index = 0) {
-    return add({next_, LineKind::location, FieldKind::K07, {}, {}, field, {}, {}, index});
+    SaveLine row = next_row(LineKind::location, FieldKind::K07, index);
+    row.text = field;
+    return add(row);
   }
   SchemaRows& code(FieldKind kind, std::string_view table) {
-    return add({next_, LineKind::code, kind, {}, {}, {}, table});
+    SaveLine row = next_row(LineKind::code, kind);
+    row.table = table;
+    return add(row);
   }
   SchemaRows& text(TextField field, int index = 0) {
-    return add({next_, LineKind::text, FieldKind::none, {}, {}, field, {}, {}, index});
+    SaveLine row = next_row(LineKind::text, FieldKind::none, index);
+    row.text = field;
+    return add(row);
+  }
+  // The race code, read back by its text.
+  SchemaRows& race_text(FieldKind kind) {
+    SaveLine row = next_row(LineKind::race_text, kind);
+    row.table = "race";
+    return add(row);
+  }
+  // The save marker times the game version.
+  SchemaRows& product(IntField field) {
+    SaveLine row = next_row(LineKind::product, FieldKind::none);
+    row.number = field;
+    return add(row);
+  }
+  SchemaRows& placeholder(FieldKind kind) { return add(next_row(LineKind::placeholder, kind)); }
+  // The code the line before left, read back into the text.
+  SchemaRows& repeated_code2(FieldKind kind, TextField field) {
+    SaveLine row = next_row(LineKind::repeated_code2, kind);
+    row.text = field;
+    return add(row);
   }
   // A line no variable holds; FieldKind::none makes it a raw line.
   SchemaRows& reserved(FieldKind kind, int value) {
-    return add({next_, LineKind::reserved, kind, {}, {}, {}, {}, {}, 0, value});
+    SaveLine row = next_row(LineKind::reserved, kind);
+    row.fixed = value;
+    return add(row);
   }
   SchemaRows& reserved_run(int count, FieldKind kind, int value) {
     for (int i = 0; i < count; ++i) reserved(kind, value);
@@ -71,6 +106,11 @@ class SchemaRows {
   int next() const { return next_; }
 
  private:
+  SaveLine next_row(LineKind kind, FieldKind field_kind, int index = 0) const {
+    SaveLine row{next_, kind, field_kind, 0, 0, {}, {}};
+    row.index = index;
+    return row;
+  }
   std::vector<SaveLine>& out_;
   int next_;
 };

@@ -51,7 +51,8 @@ void titles_money_skill_rows(std::vector<SaveLine>& out) {
   field_of<weapons, &WeaponRecord::charges>(r, K09, "heavy blaster 1a");
   r.code(K10, "birth_weekday_alt")
       .code(K10, "birth_month_alt")
-      .add({410, LineKind::repeated_code2, K10, {}, {}, BRV_TEXT(birthday.birth_note)})
+      .at(410)
+      .repeated_code2(K10, BRV_TEXT(birthday.birth_note))
       .scaled(K09, BRV_INT(birthday.birth_year));
   all_locations_of<junk_items>(r, {"broken wiring 1b", "broken pipes 1b"});
   r.at(418)
