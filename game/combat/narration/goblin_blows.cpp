@@ -11,7 +11,7 @@ constexpr std::array<Variant, 9> goblin_melee_cells{{
         {" on its back, bone cracks under a heavy, jarring blow.\nIt squeals, gibbering curses through yellow teeth.\n"},
         {" across its leg, bone snaps with a spray of blood.\nIt limps, howling as it drags itself onward.\n"},
         {" on its side, tearing flesh in a torrent of blood.\nIt crawls, its scrawny frame shaking with pain.\n"},
-        {" across its face, ripping a pointed ear with a bloody, gruesome tear.\nIt gurgles weakly, its ears hanging limp.\n"},
+        {" across its face, ripping an ear with a bloody, gruesome tear.\nIt gurgles weakly, its ears hanging limp.\n"},
         {" in its chest, crushing bones in a violent burst of blood.\nThe goblin crumples, its scrawny body lifeless and broken.\n"},
     }},
     {{
@@ -92,10 +92,10 @@ constexpr std::array<Variant, 9> goblin_blaster_cells{{
     {{
         {" on its shoulder, a plasma pulse burns greasy skin with a hiss.\nIt snarls, its pointed ears flattening in rage.\n"},
         {" across its skull, a blast burns deep with a fierce glow.\nIt howls, stumbling as its greasy skin bleeds.\n"},
-        {" on its thigh, a plasma bolt burns through greasy skin to the bone.\nIt limps, howling as it drags itself onward.\n"},
+        {" on its thigh, a plasma bolt burns greasy skin to the bone.\nIt limps, howling as it drags itself onward.\n"},
         {" across its side, a blast burns a wide, smoking hole.\nIt crawls, its scrawny frame shaking with pain.\n"},
         {" on its neck, a blast melts flesh in a flash of heat.\nIt wails, yellow eyes rolling with intense pain.\n"},
-        {" in its heart, a plasma bolt burns it through in a flash of light.\nThe goblin drops, a charred and smoking husk.\n"},
+        {" in its heart, a plasma bolt bores through in a flash of light.\nThe goblin drops, a charred and smoking husk.\n"},
     }},
     {{
         {" across its back, a sharp bolt singes greasy skin black.\nIt yelps loudly, hopping back with flapping ears.\n"},
@@ -114,11 +114,11 @@ constexpr std::array<Variant, 9> goblin_blaster_cells{{
         {" in its throat, a plasma pulse melts it in a gout of flame.\nThe goblin vanishes in a cloud of greasy smoke.\n"},
     }},
     {{
-        {" across its shoulder, a hot pulse blisters greasy skin with smoke.\nIt snarls, its pointed ears flattening in rage.\n"},
+        {" across its shoulder, a pulse blisters greasy skin with smoke.\nIt snarls, its pointed ears flattening in rage.\n"},
         {" on its temple, a blast chars flesh with a sharp hiss.\nIt howls, stumbling as its greasy skin bleeds.\n"},
-        {" across its knee, a plasma pulse scorches bone in a shower of sparks.\nIt staggers, its knobby legs trembling beneath it.\n"},
+        {" across its knee, a pulse scorches bone in a shower of sparks.\nIt staggers, its knobby legs trembling beneath it.\n"},
         {" in its gut, a blast sears it open with white heat.\nIt writhes, wailing in frantic, broken agony.\n"},
-        {" across its face, a bolt scorches flesh black in a burst of flame.\nIt wails, yellow eyes rolling with intense pain.\n"},
+        {" across its face, a bolt chars flesh black in a burst of flame.\nIt wails, yellow eyes rolling with intense pain.\n"},
         {" in its gut, a blast tears it apart in a burst of ash.\nThe goblin drops, a charred and smoking husk.\n"},
     }},
     {{
