@@ -32,7 +32,7 @@ constexpr std::array<Variant, 8> cells{{
          "A fresh ritual scar opens around the wound.\n"
          "It chants louder, eyes wild with rapture.\n"
          "Blood pours down its side in thick rivulets.\n"},
-        {" in the shoulder, the shaft punches deep through a tattooed rune!\n"
+        {" in the shoulder, the shaft punches through a tattooed rune!\n"
          "Crimson sigils bloom on the torn robe.\n"
          "It staggers but keeps chanting.\n"},
         {" across the ribs, the shaft buries itself to the fletching!\n"
@@ -48,7 +48,7 @@ constexpr std::array<Variant, 8> cells{{
          "Its mask cracks as it strikes the ground.\n"},
     }},
     {{
-        {" across the back, the shaft sinks in, pinning the robe to flesh!\n"
+        {" across the back, the shaft sinks in, pinning robe to flesh!\n"
          "Blood trickles over its tattoos.\n"
          "It laughs, tugging at the shaft.\n"},
         {" in the side, steel tears through muscle with a crack!\n"
@@ -66,7 +66,7 @@ constexpr std::array<Variant, 8> cells{{
          "It falls forward, whispering a prayer as life fades.\n"},
     }},
     {{
-        {" on the knee, the arrow bites through robe and flesh with a wet thud!\n"
+        {" on the knee, the arrow punches through robe and flesh!\n"
          "Blood runs down the shaft and soaks its robes.\n"
          "It screams a prayer through foaming lips.\n"
          "Blood spurts with each heartbeat.\n"},
@@ -101,7 +101,7 @@ constexpr std::array<Variant, 8> cells{{
          "It prays in broken gasps.\n"},
         {" through the eye, the shaft tears through bone and flesh!\n"
          "It dies at once, its lips still shaping a prayer.\n"},
-        {" through the forehead, the shaft buries itself to the fletching!\n"
+        {" through the forehead, the shaft sinks in to the fletching!\n"
          "The body hits the ground with a wet thud.\n"
          "Its mask cracks as it strikes the ground.\n"},
     }},
@@ -126,21 +126,21 @@ constexpr std::array<Variant, 8> cells{{
          "It falls forward, whispering a prayer as life fades.\n"},
     }},
     {{
-        {" across the chest, the arrow bites through robe and flesh with a wet thud!\n"
+        {" across the chest, the arrow bites through robe with a thud!\n"
          "It staggers, coughing glowing embers.\n"
          "It screams a prayer through foaming lips.\n"},
-        {" in the shoulder, the arrow tears a molten canyon through its flesh!\n"
+        {" in the shoulder, the arrow tears a molten canyon in its flesh!\n"
          "Its organs flash-cook in the heat.\n"
          "It whispers thanks to its dark master.\n"},
-        {" across the ribs, the arrow tears a molten canyon through its flesh!\n"
+        {" across the ribs, the arrow tears a molten canyon in its flesh!\n"
          "Blood flash-boils around the shaft.\n"
          "It gurgles a hymn through the blood.\n"},
-        {" deep into the gut, the arrow tears a molten canyon through its flesh!\n"
+        {" deep into the gut, the arrow tears a molten canyon in it!\n"
          "It staggers, coughing glowing embers.\n"
          "It prays in broken gasps.\n"},
         {" through the face, the arrowhead bursts out the other side!\n"
          "Bone and blood spatter the ground as it dies choking on its final prayer.\n"},
-        {" dead-center through the chest, the arrow strikes home with a final crunch!\n"
+        {" dead-center through the chest, the arrow strikes home!\n"
          "It falls forward, whispering a prayer as life fades.\n"},
     }},
     {{
@@ -148,16 +148,16 @@ constexpr std::array<Variant, 8> cells{{
          "It sinks down, coughing glowing embers.\n"
          "It chants louder, eyes wild with rapture.\n"
          "Blood pours down its side in thick rivulets.\n"},
-        {" across the back, the arrow burns a molten canyon through its robes!\n"
+        {" across the back, the arrow burns a molten canyon in its robes!\n"
          "Its organs flash-cook around the burning shaft.\n"
          "It staggers but keeps chanting.\n"},
-        {" in the side, the arrow burns a molten canyon through its robes!\n"
+        {" in the side, the arrow burns a molten canyon in its robes!\n"
          "Blood flash-boils and hisses on the ground.\n"
          "It laughs as it staggers.\n"},
         cultist_arrow_cell_7_4,
         {" in the neck, the shaft tears through bone and flesh!\n"
          "Blood sprays in a final crimson gush.\n"},
-        {" dead-center through the heart, the shaft buries itself to the fletching!\n"
+        {" dead-center through the heart, the shaft buries itself deep!\n"
          "It falls, whispering 'Thank you...' as life fades.\n"
          "Only a twitching corpse remains.\n"},
     }},

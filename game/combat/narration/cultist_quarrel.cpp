@@ -42,7 +42,7 @@ constexpr std::array<Variant, 8> cells{{
         {" in the side, the bolt rips deep and bursts out the back!\n"
          "Muscle vaporizes around a molten trench.\n"
          "It laughs wetly.\n"},
-        {" through the shoulder, the bolt punches a ragged hole straight through!\n"
+        {" through the shoulder, the bolt punches a ragged hole through!\n"
          "It collapses, screaming in rapture.\n"
          "It crawls forward, still chanting.\n"},
         {" through the throat, the quarrel tears through flesh and bone!\n"
@@ -63,7 +63,7 @@ constexpr std::array<Variant, 8> cells{{
          "The wound detonates in plasma.\n"
          "It gurgles a hymn through bloodied teeth.\n"
          "It collapses, screaming in rapture.\n"},
-        {" through the ribs, the quarrel shatters bone and tears flesh away!\n"
+        {" through the ribs, the quarrel shatters bone and tears flesh!\n"
          "Blood and bile soak the ground.\n"
          "It prays in broken gasps.\n"
          "It collapses, screaming in rapture.\n"},
@@ -73,18 +73,18 @@ constexpr std::array<Variant, 8> cells{{
          "Only charred bones remain.\n"},
     }},
     {{
-        {" in the arm, the quarrel punches through robe and flesh with a wet crunch!\n"
+        {" in the arm, the quarrel punches through with a wet crunch!\n"
          "Flesh chars black in a molten trench.\n"
          "It laughs, clutching the protruding bolt.\n"
          "The black hand on its chest splits open.\n"},
-        {" across the shoulder, the bolt tears a ragged channel through flesh!\n"
+        {" across the shoulder, the bolt tears a ragged channel in flesh!\n"
          "Blood pours from the wound in thick streams.\n"
          "It whispers thanks to its dark master.\n"
          "It drops to its knees in a spreading pool.\n"},
         cultist_quarrel_cell_3_3,
         cultist_quarrel_cell_3_4,
         cultist_quarrel_cell_3_5,
-        {" dead-center through the chest, the bolt punches through and blood erupts in a final geyser!\n"
+        {" dead-center through the chest, the bolt punches clean through!\n"
          "It falls forward, lifeless, into its own spreading pool.\n"},
     }},
     {{
@@ -99,7 +99,7 @@ constexpr std::array<Variant, 8> cells{{
          "Blood pools beneath its trembling form.\n"
          "It laughs wetly.\n"
          "Blood pumps in rhythmic jets from the wound.\n"},
-        {" through the arm, the bolt punches a ragged hole straight through!\n"
+        {" through the arm, the bolt punches a ragged hole clean through!\n"
          "It collapses, screaming in rapture.\n"
          "It prays in broken gasps.\n"},
         {" through the mouth, the quarrel tears through flesh and bone!\n"
@@ -113,14 +113,14 @@ constexpr std::array<Variant, 8> cells{{
          "Blood pours down the torn robe.\n"
          "It screams a prayer through foaming lips.\n"
          "Bone and blood spray across the ground.\n"},
-        {" across the collarbone, steel rips through robe and tattooed skin!\n"
+        {" across the collarbone, steel rips robe and tattooed skin!\n"
          "The black hand on its chest splits open.\n"
          "It reels back, laughing through the blood.\n"
          "Blood pools beneath its trembling form.\n"},
         {" in the side, steel tears through muscle and organs!\n"
          "It drops to its knees in a spreading pool.\n"
          "It gurgles a hymn through bloodied teeth.\n"},
-        {" deep into the gut, the quarrel shatters bone and tears flesh away!\n"
+        {" deep into the gut, the quarrel shatters bone, tearing flesh!\n"
          "Blood and bile soak the ground.\n"
          "It crawls forward, still chanting.\n"
          "It collapses, screaming in rapture.\n"},
@@ -132,21 +132,21 @@ constexpr std::array<Variant, 8> cells{{
          "Blood leaks from nose and ears.\n"},
     }},
     {{
-        {" across the chest, the quarrel punches through robe and flesh with a wet crunch!\n"
+        {" across the chest, the quarrel punches through robe and flesh!\n"
          "Blood erupts in a crimson geyser, soaking its robes.\n"
          "It laughs, clutching the protruding bolt.\n"
          "The black hand on its chest splits open.\n"},
-        {" in the shoulder, the bolt tears a ragged channel through flesh!\n"
+        {" in the shoulder, the bolt tears a ragged channel in the flesh!\n"
          "Blood pours from the wound in thick streams.\n"
          "It whispers thanks to its dark master.\n"},
-        {" across the ribs, the quarrel carves a fist-sized hole clean through!\n"
+        {" across the ribs, the quarrel punches a fist-sized hole in it!\n"
          "Organs spill in steaming ropes of gore.\n"
          "It claws at the bolt, still praying.\n"
          "Blood and bile soak the ground.\n"},
-        {" through the belly, the bolt explodes out the back in a spray of bone!\n"
+        {" through the belly, the bolt tears out the back, spilling guts!\n"
          "Blood pumps in rhythmic jets from the wound.\n"},
         cultist_quarrel_cell_2_5,
-        {" dead-center through the heart, the bolt punches through and blood erupts in a final geyser!\n"
+        {" dead-center through the heart, the bolt bursts out in gore!\n"
          "It falls forward, lifeless, into its own spreading pool.\n"
          "Only a twitching corpse remains.\n"},
     }},

@@ -5,10 +5,10 @@
 namespace {
 
 constexpr Cell variant_1_band_1{
-    ", darkness seeps into its flesh, its cuts close in black threads!\n"
+    ", darkness seeps into its flesh, black threads close its cuts!\n"
     "It whispers thanks to the dark.\n"};
 
-constexpr Cell variant_1_band_4{", darkness rebuilds its broken limbs, torn flesh knits back together!\n"};
+constexpr Cell variant_1_band_4{", darkness rebuilds its broken limbs, torn flesh knits anew!\n"};
 
 constexpr Cell variant_1_band_6{", the cultist melts into pure shadow, then reforms, laughing!\n"};
 
@@ -22,9 +22,9 @@ constexpr Cell variant_2_band_3{
 
 constexpr Cell variant_2_band_4{", shadow rebuilds its broken bones, it rises, whole again!\n"};
 
-constexpr Cell variant_2_band_5{", pure shadow fills its dying form, its heart beats strong again!\n"};
+constexpr Cell variant_2_band_5{", pure shadow fills its dying form, its heart beating strong!\n"};
 
-constexpr Cell variant_2_band_6{", the cultist dissolves into shadow, leaving only laughter in the dark!\n"};
+constexpr Cell variant_2_band_6{", the cultist dissolves into shadow, only laughter left behind!\n"};
 
 constexpr Cell variant_3_band_1{
     ", shadows coil around its wounds, flesh knits with writhing darkness!\n"
@@ -32,9 +32,9 @@ constexpr Cell variant_3_band_1{
 
 constexpr Cell variant_3_band_4{", void essence fills its broken body, bones snap back into place with wet cracks!\n"};
 
-constexpr Cell variant_3_band_5{", pure darkness floods its dying form, it laughs as life returns!\n"};
+constexpr Cell variant_3_band_5{", pure shadow fills its dying form, it laughs as life returns!\n"};
 
-constexpr Cell variant_4_band_3{", void essence floods its body, its runes pulse with dark light!\n"};
+constexpr Cell variant_4_band_3{", void essence floods its body, runes pulsing with dark light!\n"};
 
 constexpr Cell variant_5_band_2{", void tendrils stitch its skin, its tattoos drink the shadow!\n"};
 
@@ -53,12 +53,12 @@ constexpr std::array<Variant, 8> cells{{
     }},
     {{
         variant_1_band_1,
-        {", shadow tendrils stitch its skin, the wounds vanish beneath the darkness!\n"
+        {", shadow tendrils stitch its skin, the wounds vanish in shadow!\n"
          "It laughs as its wounds vanish.\n"},
-        {", void essence floods its body, its runes pulse with dark light!\n"
+        {", void essence floods its body, runes pulsing with dark light!\n"
          "It smiles wider.\n"},
         variant_1_band_4,
-        {", shadow essence fills its dying heart, it laughs as life returns!\n"},
+        {", shadow essence fills its dying heart, it laughs, reborn!\n"},
         variant_1_band_6,
     }},
     {{
@@ -81,10 +81,10 @@ constexpr std::array<Variant, 8> cells{{
     }},
     {{
         variant_1_band_1,
-        {", shadow tendrils stitch its skin, the wounds vanish beneath the darkness!\n"},
+        {", shadow tendrils stitch its skin, the wounds vanish in shadow!\n"},
         variant_4_band_3,
         variant_2_band_4,
-        {", shadow essence fills its dying heart, it laughs as death is denied!\n"},
+        {", shadow essence fills its dying heart as death is denied!\n"},
         variant_2_band_6,
     }},
     {{
@@ -106,7 +106,7 @@ constexpr std::array<Variant, 8> cells{{
     }},
     {{
         variant_3_band_1,
-        {", shadow tendrils stitch its skin, flesh knits with black threads of shadow!\n"},
+        {", shadow tendrils stitch its skin, flesh knits in black thread!\n"},
         variant_4_band_3,
         variant_3_band_4,
         variant_3_band_5,

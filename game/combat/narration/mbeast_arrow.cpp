@@ -31,27 +31,27 @@ constexpr std::array<Variant, 9> cells{{
          "Only charred bones and glowing embers remain.\n"},
     }},
     {{
-        {" in the neck, steel sinks deep, fur smouldering around the shaft!\n"
+        {" in the neck, steel sinks deep, fur smouldering round the shaft!\n"
          "Blood flash-boils and erupts in steaming geysers.\n"
          "The beast staggers, snarling.\n"
          "The beast thrashes, its hide smoking.\n"},
-        {" across the shoulder, steel grinds bone, blood boiling around the shaft!\n"
+        {" across the shoulder, steel grinds bone, blood boiling!\n"
          "Blood boils along the shaft.\n"
          "It reels back, roaring in agony.\n"
          "Steam rises from the wound.\n"},
-        {" in the ribs, steel shatters bone in a spray of molten fragments!\n"
+        {" in the ribs, steel shatters bone in a spray of molten shards!\n"
          "Organs flash-cook and spill in steaming ropes.\n"
          "It howls in torment.\n"},
         cultist_arrow_cell_7_4,
         {" through the skull, steel bursts the skull in a spray of gore!\n"
          "Steaming entrails spill in glowing ropes.\n"
          "It dies thrashing blindly.\n"},
-        {" dead-center through the heart, the arrow strikes home and the beast erupts in flame!\n"
+        {" dead-center through the heart, the beast erupts in flame!\n"
          "Flesh and bone scatter in burning chunks.\n"
          "Only charred bones and glowing embers remain.\n"},
     }},
     {{
-        {" across the haunches, the arrow bites through scales with a wet crunch!\n"
+        {" across the haunches, the arrow bites through scales, crunching!\n"
          "Blood sprays, hissing on the ground.\n"
          "It roars, clawing at the smoking wound.\n"},
         {" in the side, the arrow tears through muscle and sinew!\n"
@@ -66,11 +66,11 @@ constexpr std::array<Variant, 9> cells{{
          "The beast thrashes, its hide smoking.\n"},
         {" through the eye, the arrow tears deep into the skull!\n"
          "Blood pumps in rhythmic jets.\n"},
-        {" dead-center, steel strikes home and the creature explodes in fire!\n"
+        {" dead-center, steel strikes home; the creature explodes in fire!\n"
          "Flesh and bone scatter in burning chunks.\n"},
     }},
     {{
-        {" in the foreleg, the arrow punches through hide in a burst of steam!\n"
+        {" in the foreleg, the arrow punches through in a burst of steam!\n"
          "Blood flash-boils and erupts in steaming geysers.\n"
          "The beast staggers, snarling.\n"
          "The beast thrashes, its hide smoking.\n"},
@@ -81,30 +81,30 @@ constexpr std::array<Variant, 9> cells{{
         cultist_quarrel_cell_3_3,
         cultist_quarrel_cell_3_4,
         cultist_quarrel_cell_3_5,
-        {" dead-center through the chest, the beast detonates in a massive plasma fireball!\n"
+        {" dead-center through the chest, the beast detonates in plasma!\n"
          "Flesh and bone scatter in burning chunks.\n"
          "Only charred bones and glowing embers remain.\n"},
     }},
     {{
-        {" across the chest, steel sinks deep, fur smouldering around the shaft!\n"
+        {" across the chest, steel sinks deep, fur smouldering!\n"
          "Blood sprays, hissing on the ground.\n"
          "It roars, clawing at the smoking wound.\n"},
-        {" in the flank, steel grinds bone, blood boiling around the shaft!\n"
+        {" in the flank, steel grinds bone, blood boiling round the shaft!\n"
          "Black ichor erupts in a pressurized spray.\n"
          "It snarls, trying to stem the flow.\n"},
-        {" through the wing, steel shatters bone in a spray of molten fragments!\n"
+        {" through the wing, steel shatters bone in molten fragments!\n"
          "Blood pools beneath its trembling form.\n"
          "It drops to its knees, clawing at the crater.\n"},
-        {" deep into the belly, steel tears through organs in a burst of vapor!\n"
+        {" deep into the belly, steel tears organs in a burst of vapor!\n"
          "Steaming entrails spill in glowing ropes.\n"
          "It drags itself forward.\n"},
         {" across the face, steel bursts the skull in a spray of gore!\n"
          "Blood pumps in rhythmic jets.\n"},
-        {" through the heart, the arrow strikes home and the beast erupts in flame!\n"
+        {" through the heart, the beast erupts in flame around the arrow!\n"
          "Flesh and bone scatter in burning chunks.\n"},
     }},
     {{
-        {" in the foreleg, the arrow bites through scales with a wet crunch!\n"
+        {" in the foreleg, the arrow bites through scales with a crunch!\n"
          "Blood flash-boils and erupts in steaming geysers.\n"
          "The beast staggers, snarling.\n"
          "The beast thrashes, its hide smoking.\n"},
@@ -122,24 +122,24 @@ constexpr std::array<Variant, 9> cells{{
         {" through the throat, the arrow tears deep into the skull!\n"
          "Steaming entrails spill in glowing ropes.\n"
          "It dies thrashing blindly.\n"},
-        {" dead-center, steel strikes home and the creature explodes in fire!\n"
+        {" dead-center, steel strikes home; the creature explodes in fire!\n"
          "Flesh and bone scatter in burning chunks.\n"
          "Only charred bones and glowing embers remain.\n"},
     }},
     {{
-        {" across the chest, the arrow punches through hide in a burst of steam!\n"
+        {" across the chest, the arrow punches through hide in steam!\n"
          "Blood sprays, hissing on the ground.\n"
          "It roars, clawing at the smoking wound.\n"},
         {" in the shoulder, the arrow carves a molten trench through hide!\n"
          "Black ichor erupts in a pressurized spray.\n"
          "It snarls, trying to stem the flow.\n"},
-        {" across the ribs, the arrow punches a smoking hole clean through!\n"
+        {" across the ribs, the arrow punches a smoking hole through!\n"
          "Blood pools beneath its trembling form.\n"
          "It drops to its knees, clawing at the crater.\n"},
         {" deep into the side, the arrow flash-cooks its innards!\n"
          "Steaming entrails spill in glowing ropes.\n"},
         cultist_quarrel_cell_2_5,
-        {" through the skull, the beast detonates in a massive plasma fireball!\n"
+        {" through the skull, the beast detonates in a plasma fireball!\n"
          "Flesh and bone scatter in burning chunks.\n"},
     }},
     {{
@@ -147,20 +147,20 @@ constexpr std::array<Variant, 9> cells{{
          "Blood flash-boils and erupts in steaming geysers.\n"
          "The beast staggers, snarling.\n"
          "The beast thrashes, its hide smoking.\n"},
-        {" across the tail, steel grinds bone, blood boiling around the shaft!\n"
+        {" across the tail, steel grinds bone, blood boiling on the shaft!\n"
          "Blood boils along the shaft.\n"
          "It reels back, roaring in agony.\n"
          "Steam rises from the wound.\n"},
-        {" in the flank, steel shatters bone in a spray of molten fragments!\n"
+        {" in the flank, steel shatters bone in a spray of molten chips!\n"
          "Organs flash-cook and spill in steaming ropes.\n"
          "It howls in torment.\n"},
-        {" deep into the chest, steel tears through organs in a burst of vapor!\n"
+        {" deep into the chest, steel tears through organs in vapor!\n"
          "Blood pumps in rhythmic jets.\n"
          "It collapses, clawing at the smoking hole.\n"},
         {" across both eyes, steel bursts the skull in a spray of gore!\n"
          "Steaming entrails spill in glowing ropes.\n"
          "It drops dead.\n"},
-        {" dead-center through the heart, the beast detonates in a massive plasma fireball!\n"
+        {" dead-center through the heart, the beast detonates in plasma!\n"
          "Flesh and bone scatter in burning chunks.\n"
          "Only charred bones and glowing embers remain.\n"},
     }},

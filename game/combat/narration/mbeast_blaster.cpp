@@ -43,7 +43,7 @@ constexpr std::array<Variant, 9> cells{{
         {" across the neck – plasma vaporizes a chunk of muscle!\n"
          "Molten scales drip to the ground.\n"
          "It rears back, bellowing.\n"},
-        {" in the ribs – the blast bores a glowing hole through hide and bone!\n"
+        {" in the ribs – the blast bores a glowing hole through hide!\n"
          "Blood erupts, instantly cauterized.\n"
          "It shrieks.\n"},
         {" in the gut – plasma flash-cooks its innards!\n"
@@ -54,27 +54,27 @@ constexpr std::array<Variant, 9> cells{{
          "Only smoking slag remains.\n"},
     }},
     {{
-        {" across the wings – plasma burns a smoking groove through its hide!\n"
+        {" across the wings – plasma burns a smoking groove in its hide!\n"
          "Fur smoulders around the wound.\n"},
         {" in the side – the blast chars hide and flesh to the bone!\n"
          "Flesh blackens and fat ignites.\n"},
         {" across the back – plasma melts scales and flesh together!\n"
          "It coughs glowing embers.\n"},
-        {" deep into the chest – the blast tears a molten crater in its body!\n"
+        {" deep into the chest – the blast tears a molten crater in it!\n"
          "Organs burst outward in steaming gore.\n"},
         {" across the face – plasma bursts its skull in a blinding flash!\n"
          "It dies, skull smoking.\n"},
-        {" dead-center – the creature explodes in a blinding burst of plasma!\n"
+        {" dead-center – the creature explodes in a burst of plasma!\n"
          "Burning chunks rain across the ground.\n"},
     }},
     {{
         {" on the snout – plasma sears through hide in a hiss of steam!\n"
          "Blood flash-boils and steams.\n"},
-        {" across the shoulder – the blast melts scales into bubbling slag!\n"
+        {" across the shoulder – the blast melts scales into slag!\n"
          "Molten scales drip to the ground.\n"},
         {" in the chest – plasma carves a molten trench through ribs!\n"
          "Blood erupts, instantly cauterized.\n"},
-        {" through the gut – the blast punches a smoking hole straight through!\n"
+        {" through the gut – the blast punches a smoking hole through!\n"
          "Charred entrails spill to the ground.\n"},
         {" through the eye – plasma boils its brain in the skull!\n"
          "It collapses dead.\n"},
@@ -85,7 +85,7 @@ constexpr std::array<Variant, 9> cells{{
          "Fur smoulders around the wound.\n"},
         {" across the flank – plasma vaporizes a chunk of muscle!\n"
          "Flesh blackens and fat ignites.\n"},
-        {" in the ribs – the blast bores a glowing hole through hide and bone!\n"
+        {" in the ribs – the blast bores a glowing hole through hide!\n"
          "It coughs glowing embers.\n"},
         {" deep into the belly – plasma flash-cooks its innards!\n"
          "Organs burst outward in steaming gore.\n"},
@@ -93,7 +93,7 @@ constexpr std::array<Variant, 9> cells{{
         variant_4_band_6,
     }},
     {{
-        {" across the tail – plasma burns a smoking groove through its hide!\n"
+        {" across the tail – plasma burns a smoking groove in its hide!\n"
          "It roars.\n"},
         {" in the neck – the blast chars hide and flesh to the bone!\n"
          "It rears back, bellowing.\n"},
@@ -112,7 +112,7 @@ constexpr std::array<Variant, 9> cells{{
          "It howls in rage.\n"},
         {" in the side – plasma carves a molten trench through ribs!\n"
          "It staggers, roaring.\n"},
-        {" deep into the gut – the blast punches a smoking hole straight through!\n"
+        {" deep into the gut – the blast punches a smoking hole in it!\n"
          "It drags itself forward.\n"},
         variant_4_band_5,
         variant_4_band_6,
@@ -122,7 +122,7 @@ constexpr std::array<Variant, 9> cells{{
          "It bellows, thrashing.\n"},
         {" across the haunches – plasma vaporizes a chunk of muscle!\n"
          "It rears back, bellowing.\n"},
-        {" in the chest – the blast bores a glowing hole through hide and bone!\n"
+        {" in the chest – the blast bores a glowing hole through bone!\n"
          "It shrieks.\n"},
         {" through the belly – plasma flash-cooks its innards!\n"
          "It collapses, howling.\n"},
@@ -139,7 +139,7 @@ constexpr std::array<Variant, 9> cells{{
          "It staggers, roaring.\n"},
         {" in the gut – the blast tears a molten crater in its body!\n"
          "It drags itself forward.\n"},
-        {" through the skull – plasma bursts its skull in a blinding flash!\n"
+        {" through the skull – plasma bursts it in a blinding flash!\n"
          "It dies instantly.\n"},
         {" dead-center – the beast detonates in a plasma fireball!\n"
          "Only smoking slag remains.\n"},

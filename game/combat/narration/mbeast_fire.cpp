@@ -20,7 +20,7 @@ constexpr std::array<Variant, 8> cells{{
          "Ash and embers drift from its broken form.\n"},
     }},
     {{
-        {", a jet of flame scorches its chest – scales blister in the heat!\n"
+        {", a jet of flame scorches its chest – scales blister in heat!\n"
          "It snarls, shaking off embers.\n"},
         {", fire sears its wings/tail – membrane burns through in smoking holes!\n"
          "It shrieks as flight becomes impossible.\n"},
@@ -29,10 +29,10 @@ constexpr std::array<Variant, 8> cells{{
         {", fire ravages its limbs – claws blacken and crack!\n"
          "It collapses, screeching as fire eats deeper.\n"},
         {", the blaze devours its face – the skull blackens in the blaze!\n"},
-        {", the beast is reduced to cinders – smoke pours from its jaws as it falls!\n"},
+        {", the beast is reduced to cinders – smoke pours from its jaws!\n"},
     }},
     {{
-        {", flames lick across its snout – its mane catches in crackling flame!\n"
+        {", flames lick across its snout – its mane crackles alight!\n"
          "The beast roars, thrashing in the flames.\n"},
         {", fire sears its mane – fur burns away in acrid smoke!\n"
          "It shrieks in pain.\n"},
@@ -46,38 +46,38 @@ constexpr std::array<Variant, 8> cells{{
     {{
         {", a blaze singes its hide – fur smoulders and curls away!\n"
          "It snarls, shaking off embers.\n"},
-        {", a fireball explodes across its wings/tail – scales blister and crack under the heat!\n"
+        {", a fireball explodes across its wings/tail – scales crack!\n"
          "It bellows in fury as flesh chars black.\n"},
-        {", flames engulf its underbelly – muscle sizzles like meat on a spit!\n"
+        {", flames engulf its underbelly – muscle sizzles and spits!\n"
          "It roars, smoke pouring from its wounds.\n"},
-        {", fire consumes its paws/claws – flesh melts away in dripping gobbets!\n"
+        {", fire consumes its paws/claws – flesh drips away in gobbets!\n"
          "It collapses, screeching as fire eats deeper.\n"},
         {", a surge explodes its skull – brain matter flash-boils!\n"
          "It dies twitching.\n"},
-        {", the creature burns from within – reduced to a charred, smoking carcass!\n"},
+        {", the creature burns from within – leaving a smoking carcass!\n"},
     }},
     {{
         {", flames scorch its paws/claws – pads blister and crack!\n"
          "It snarls, limping from the heat.\n"},
-        {", fire sears its flank – membrane burns through in smoking holes!\n"
+        {", fire sears its flank – hide burns through in smoking holes!\n"
          "It shrieks in pain.\n"},
         {", fire engulfs its back – hide chars black and splits!\n"
          "The beast howls, rearing in agony.\n"},
         {", flames consume its limbs – claws blacken and crack!\n"
          "It writhes in the blaze.\n"},
         {", fire consumes its face – the skull blackens in the blaze!\n"},
-        {", the magical beast is consumed by the blaze – smoke pours from its jaws as it falls!\n"},
+        {", the magical beast is consumed by the blaze – smoke pours out!\n"},
     }},
     {{
         {", a burst of flame singes its horns/scales – they glow red-hot!\n"
          "The beast bellows in rage.\n"},
-        {", a fireball explodes across its snout – fur burns away in acrid smoke!\n"
+        {", a fireball explodes across its snout – fur burns away!\n"
          "It bellows in fury as flesh chars black.\n"},
         {", a blaze engulfs its chest – scales pop and blacken!\n"
          "It roars, smoke pouring from its wounds.\n"},
         {", fire ravages its wings – membrane crumbles to ash!\n"
          "It collapses, screeching as fire eats deeper.\n"},
-        {", the inferno consumes its skull – horns glow and crack in the heat!\n"},
+        {", the inferno consumes its skull – horns glow and crack!\n"},
         {", the beast is incinerated – only blackened bones remain!\n"},
     }},
     {{
@@ -85,24 +85,24 @@ constexpr std::array<Variant, 8> cells{{
          "The beast roars, thrashing in the flames.\n"},
         {", fire sears its mane – scales blister and crack under the heat!\n"
          "It shrieks in pain.\n"},
-        {", flames roast its underbelly – muscle sizzles like meat on a spit!\n"
+        {", flames roast its underbelly – it sizzles like meat on a spit!\n"
          "The beast howls, rearing in agony.\n"},
-        {", flames devour its paws/claws – flesh melts away in dripping gobbets!\n"
+        {", flames devour its paws/claws – flesh melts away in gobbets!\n"
          "It writhes in the blaze.\n"},
-        {", the blaze devours its eyes – eyes boil and burst in searing sockets!\n"},
-        {", the magical beast is consumed in a roaring pyre – ash and embers drift from its bones!\n"},
+        {", the blaze devours its eyes – they boil in searing sockets!\n"},
+        {", the magical beast is consumed in a pyre – embers drift away!\n"},
     }},
     {{
         {", a blaze singes its fur – scales blister in the heat!\n"
          "It snarls, shaking off embers.\n"},
-        {", a fireball explodes across its wings/tail – membrane burns through in smoking holes!\n"
+        {", a fireball explodes across its wings/tail – membrane smokes!\n"
          "It bellows in fury as flesh chars black.\n"},
         {", flames engulf its back – hide chars black and splits!\n"
          "It roars, smoke pouring from its wounds.\n"},
         {", fire consumes its limbs – claws blacken and crack!\n"
          "It collapses, screeching as fire eats deeper.\n"},
         {", flames devour its face – the skull blackens in the blaze!\n"},
-        {", the beast is reduced to cinders – reduced to a charred, smoking carcass!\n"},
+        {", the beast is reduced to cinders – a charred, smoking carcass!\n"},
     }},
 }};
 

@@ -15,7 +15,7 @@ constexpr Cell variant_1_band_3{
     "It convulses violently.\n"};
 
 constexpr Cell variant_1_band_4{
-    ", divine fire consumes its legs – its legs crumble to glowing ash!\n"
+    ", divine fire consumes its legs – they crumble to glowing ash!\n"
     "It convulses violently.\n"};
 
 constexpr Cell variant_1_band_5{", holy light purges its soul – it dies screaming in terror!\n"};
@@ -27,16 +27,16 @@ constexpr Variant variant_2{{
      "The beast roars in unnatural terror.\n"},
     {", holy fire burns its wounds – unnatural flesh sizzles!\n"
      "It cowers from the light.\n"},
-    {", light floods its veins – its veins glow white beneath the hide!\n"
+    {", light floods its veins – they glow white beneath the hide!\n"
      "It screams in terror.\n"},
-    {", divine radiance purges its core – its legs crumble to glowing ash!\n"
+    {", divine radiance purges its core – its legs crumble to ash!\n"
      "It convulses violently.\n"},
-    {", holy light purges its soul – the skull glows before shattering!\n"},
+    {", holy light purges its soul – its skull glows, then shatters!\n"},
     variant_0_band_6,
 }};
 
 constexpr Variant variant_3{{
-    {", a beam of light sears its chest – unnatural flesh bubbles and smokes!\n"
+    {", a beam of light sears its chest – flesh bubbles and smokes!\n"
      "It howls at the light.\n"},
     variant_1_band_2,
     variant_1_band_3,
@@ -59,7 +59,7 @@ constexpr std::array<Variant, 8> cells{{
         variant_0_band_6,
     }},
     {{
-        {", a beam of light pierces its chest – its tattoos blister and fade!\n"
+        {", a beam of light pierces its chest – tattoos blistering away!\n"
          "It claws at the light in panic.\n"},
         variant_1_band_2,
         variant_1_band_3,

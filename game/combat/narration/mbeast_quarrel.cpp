@@ -47,7 +47,7 @@ constexpr std::array<Variant, 8> cells{{
          "Organs spill in steaming ropes of gore.\n"
          "The beast howls in torment.\n"
          "Blood pools beneath its trembling form.\n"},
-        {" deep into the belly, the quarrel punches a ragged hole straight through!\n"
+        {" deep into the belly, the quarrel punches a ragged hole through!\n"
          "Blood gushes crimson.\n"
          "It collapses, howling.\n"},
         {" through the skull, the quarrel shatters the skull!\n"
@@ -58,7 +58,7 @@ constexpr std::array<Variant, 8> cells{{
          "The quarrel stands proud from its back.\n"},
     }},
     {{
-        {" across the haunches, the quarrel bites through scales to the bone!\n"
+        {" across the haunches, the quarrel bites through scales to bone!\n"
          "Blood streams down its hide.\n"
          "The beast roars, staggering as the shaft quivers.\n"
          "The shaft quivers with every breath.\n"},
@@ -106,7 +106,7 @@ constexpr std::array<Variant, 8> cells{{
          "Blood floods the ground.\n"
          "It drops to its knees, clawing at the shaft.\n"
          "The shaft quivers with every breath.\n"},
-        {" deep into the belly, the quarrel punches a ragged hole straight through!\n"
+        {" deep into the belly, the quarrel punches a ragged hole through!\n"
          "The severed stump pumps blood in rhythmic jets.\n"
          "The beast drags itself forward.\n"},
         {" through the eye, the quarrel shatters the skull!\n"
@@ -139,7 +139,7 @@ constexpr std::array<Variant, 8> cells{{
          "The quarrel stands proud from its back.\n"},
     }},
     {{
-        {" across the chest, the quarrel punches through hide with a crunch!\n"
+        {" across the chest, the quarrel punches through hide, crunching!\n"
          "Blood streams down its hide.\n"
          "The beast roars, staggering as the shaft quivers.\n"
          "The shaft quivers with every breath.\n"},

@@ -5,16 +5,16 @@
 namespace {
 
 constexpr Cell variant_1_band_1{
-    ", darkness seeps into its flesh – its cuts close in black threads!\n"
+    ", darkness seeps into its flesh – black threads close its cuts!\n"
     "It whispers thanks to the dark.\n"};
 
 constexpr Cell variant_1_band_3{
-    ", void essence floods its veins – its runes pulse with dark light!\n"
+    ", void essence floods its veins – runes pulsing with dark light!\n"
     "It smiles wider.\n"};
 
-constexpr Cell variant_1_band_4{", darkness rebuilds its broken bones – torn flesh knits back together!\n"};
+constexpr Cell variant_1_band_4{", darkness rebuilds its broken bones – torn flesh knits anew!\n"};
 
-constexpr Cell variant_1_band_5{", shadow essence fills its dying heart – it laughs as life returns!\n"};
+constexpr Cell variant_1_band_5{", shadow essence fills its dying heart – it laughs, reborn!\n"};
 
 constexpr Cell variant_1_band_6{", the beast melts into pure shadow – then reforms, laughing!\n"};
 
@@ -26,7 +26,7 @@ constexpr Cell variant_2_band_3{
     ", shadow floods its veins – its wounds seal with a wet hiss!\n"
     "It chants louder, invigorated.\n"};
 
-constexpr Cell variant_2_band_5{", pure shadow fills its dying form – its heart beats strong again!\n"};
+constexpr Cell variant_2_band_5{", pure shadow fills its dying form – its heart beating strong!\n"};
 
 constexpr Cell variant_2_band_6{", the beast dissolves into shadow – then reforms, laughing!\n"};
 
@@ -46,7 +46,7 @@ constexpr Variant variant_3{{
     {", darkness pours into its cuts – its tattoos drink the shadow!\n"
      "It laughs as its wounds vanish.\n"},
     variant_1_band_3,
-    {", shadow rebuilds its broken bones – they snap back into place with wet cracks!\n"},
+    {", shadow rebuilds its broken bones – they crack back into place!\n"},
     {", darkness fills its dying heart – it laughs as death is denied!\n"},
     variant_1_band_6,
 }};
@@ -66,7 +66,7 @@ constexpr std::array<Variant, 8> cells{{
     }},
     {{
         variant_1_band_1,
-        {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"
+        {", shadow tendrils stitch its skin – the wounds vanish in shadow!\n"
          "It laughs as its wounds vanish.\n"},
         variant_1_band_3,
         variant_1_band_4,
@@ -77,8 +77,8 @@ constexpr std::array<Variant, 8> cells{{
     variant_3,
     {{
         variant_1_band_1,
-        {", shadow tendrils stitch its skin – the wounds vanish beneath the darkness!\n"},
-        {", void essence floods its veins – its runes pulse with dark light!\n"},
+        {", shadow tendrils stitch its skin – the wounds vanish in shadow!\n"},
+        {", void essence floods its veins – runes pulsing with dark light!\n"},
         variant_1_band_4,
         variant_1_band_5,
         variant_2_band_6,

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr Cell variant_1_band_3{
-    ", a cyclone of blades carves its chest – flesh is flayed from the bone!\n"
+    ", a cyclone of blades carves its chest – flesh flayed to bone!\n"
     "It staggers, laughing.\n"};
 
 constexpr Cell variant_1_band_4{", a cyclone lifts it – it crashes down in a spray of blood!\n"};
@@ -18,10 +18,10 @@ constexpr Cell variant_2_band_4{", the wind rips it aloft – limbs twist and br
 
 constexpr Cell variant_2_band_5{", wind blades decapitate it – the head rolls, still smiling!\n"};
 
-constexpr Cell variant_2_band_6{", the beast is torn apart – scattering robe and flesh across the ground!\n"};
+constexpr Cell variant_2_band_6{", the beast is torn apart – robe and flesh scattered wide!\n"};
 
 constexpr Variant variant_2{{
-    {", wind blades slash its face – skin parts in a fine spray of blood!\n"
+    {", wind blades slash its face – skin parts in a spray of blood!\n"
      "It laughs as the wind flays it.\n"},
     {", a gale flays its arms – skin peels away in perfect strips!\n"
      "It raises the raw flesh in offering.\n"},
@@ -47,7 +47,7 @@ constexpr std::array<Variant, 8> cells{{
         {", the storm tears the beast apart – flesh and bone scatter in the wind!\n"},
     }},
     {{
-        {", a razor gust slices its arm – its robe snaps and tears in the gale!\n"
+        {", a razor gust slices its arm – its robe tears in the gale!\n"
          "It spreads its arms to the storm.\n"},
         {", wind blades slice its chest – the black hand symbol is carved open!\n"},
         variant_1_band_3,
@@ -59,24 +59,24 @@ constexpr std::array<Variant, 8> cells{{
     {{
         {", a gust rips its hood away – revealing a face covered in bleeding runes!\n"
          "It screams in joy.\n"},
-        {", wind blades slice its face – skin peels back like parchment in a storm!\n"
+        {", wind blades slice its face – skin peeling back like parchment!\n"
          "It moans in rapture.\n"},
-        {", the wind carves its throat – ribs crack and blood sprays in a crimson mist!\n"},
+        {", the wind carves its throat – blood spraying in a crimson mist!\n"},
         {", the wind tears its legs off – bones snap like dry twigs!\n"},
         variant_1_band_5,
         variant_1_band_6,
     }},
     {{
-        {", wind blades carve its legs – invisible blades nick its tattoos!\n"
+        {", wind blades carve its legs – unseen edges nick its tattoos!\n"
          "It spreads its arms to the storm.\n"},
         {", a gale flays its arm – blood whips away on the wind!\n"},
-        {", a gale punches through its chest – flesh is flayed from the bone!\n"},
+        {", a gale punches through its chest – flaying it to the bone!\n"},
         variant_2_band_4,
         variant_2_band_5,
         variant_2_band_6,
     }},
     {{
-        {", a razor gust slices its arm – its robe snaps and tears in the gale!\n"
+        {", a razor gust slices its arm – its robe tears in the gale!\n"
          "It laughs as the wind flays it.\n"},
         {", wind blades carve its shoulder – ritual scars split open!\n"},
         variant_1_band_3,
@@ -86,10 +86,10 @@ constexpr std::array<Variant, 8> cells{{
     }},
     variant_2,
     {{
-        {", a razor gust slices its chest – cloth rips away in bloody strips!\n"},
+        {", a razor gust slices its chest – cloth tears in bloody strips!\n"},
         {", wind blades slice its face – blood whips away on the wind!\n"},
         {", the wind carves its chest – flesh is flayed from the bone!\n"},
-        {", the wind tears its legs off – it crashes down in a spray of blood!\n"},
+        {", the wind tears its legs off – it crashes down in blood!\n"},
         {", a final blast rips its face – blood sprays in wild arcs!\n"},
         variant_1_band_6,
     }},
