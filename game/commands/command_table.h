@@ -70,7 +70,7 @@ struct CommandEntry {
   std::span<const Word> words;
   std::string_view phrase;  // container rows: " from my backpack" ...
   Cost cost;
-  // Prefix rows: the world's text that keeps the rest of the line; none means command_argument.
+  // Prefix rows: the world's text that also keeps the rest of the line, past this turn.
   std::string WorldState::*keeps = nullptr;
 };
 

@@ -18,7 +18,7 @@ namespace {
 // What one walk left: each row that took the line with its rest, and the texts prefix rows keep.
 struct Walk {
   std::vector<std::string> rows;
-  std::string argument, stalk_target, initiator;
+  std::string stalk_target, initiator;
   bool operator==(const Walk&) const = default;
 };
 
@@ -126,10 +126,10 @@ class IndexedChain : public harness::GameTest {
   }
 
   static void clear_kept_texts() {
-    world.command_argument = world.stalk_target_name = world.initiator_type_name = "(untouched)";
+    world.stalk_target_name = world.initiator_type_name = "(untouched)";
   }
   static Walk kept(std::vector<std::string> rows) {
-    return {std::move(rows), world.command_argument, world.stalk_target_name, world.initiator_type_name};
+    return {std::move(rows), world.stalk_target_name, world.initiator_type_name};
   }
 
   static Walk indexed(const std::string& line) {

@@ -83,10 +83,9 @@ TEST_F(CommandChain, TheFirstMatchingRowWinsAndExactRowsComeBeforeTheirPrefixes)
     EXPECT_EQ(ran[0], c.row) << c.line;
     EXPECT_EQ(last_rest, c.rest) << c.line;
   }
-  EXPECT_EQ(world.command_argument, "at");
 }
 
-// Every prefix row hands its rest on the same way; three keep it in their own text and leave command_argument alone.
+// Every prefix row hands its rest to its handler; three keep it in their own text as well, for later turns.
 TEST_F(CommandChain, APrefixRowKeepsItsRestWhereItsRowSays) {
   stand_in("look_", record);
   stand_in("stalk_", record);
@@ -98,7 +97,6 @@ TEST_F(CommandChain, APrefixRowKeepsItsRestWhereItsRowSays) {
   EXPECT_EQ(last_rest, "from goblin");
   EXPECT_EQ(world.stalk_target_name, "forest rat");
   EXPECT_EQ(world.initiator_type_name, "from goblin");
-  EXPECT_EQ(world.command_argument, "lantern");
 }
 
 TEST_F(CommandChain, PassingRowsFallThroughToLaterRowsAndUnboundRowsAreAbsent) {
