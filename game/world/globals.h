@@ -27,7 +27,6 @@ struct WorldState {
 
   // Combat.
   std::string initiator_type_name;
-  std::string stalk_target_name;
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
 
