@@ -26,7 +26,8 @@ Hand off_hand() { return {player.off_hand, move_off_hand_item_to_container, clea
 
 // The move into `id` and the confirmation; a hand whose record the move did not find keeps its item. A lit glow
 // orb put away as `sized_word` (the name its size was looked up by) goes out.
-void move_and_confirm(const Hand& hand, std::string_view id, std::string_view ending, std::string_view sized_word = {}) {
+void move_and_confirm(const Hand& hand, std::string_view id, std::string_view ending,
+                      std::string_view sized_word = {}) {
   containers_state.target_container = std::string(id);
   if (!hand.move()) return;
   print("You put your ", hand.name, ending);

@@ -26,6 +26,8 @@ struct WorldState {
   std::string sky_text = "nothing";
 
   // Combat.
+  // The creature that last started a fight or took the ork shaman's heal, and the rest of a "steal" line; the
+  // shaman's line reads it on a later round when the cast flag was left set. Crime, below combat, writes it.
   std::string initiator_type_name;
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
