@@ -85,10 +85,12 @@ TEST_F(FightItemWords, WordsOutsideTheDrawTableGoToThePrefixCommandsAtTheirCost)
   EXPECT_EQ(run("draw farming tools"), std::pair(FightEnd::prompt, 5));
   EXPECT_EQ(run("get my rusty dagger"), std::pair(FightEnd::prompt, 6));
   EXPECT_EQ(run("get my shortbow"), std::pair(FightEnd::prompt, 6));
+  screen();
   EXPECT_EQ(run("drop longsword"), std::pair(FightEnd::prompt, 5));
-  EXPECT_EQ(world.command_argument, "longsword");
+  EXPECT_EQ(screen(), "You are not holding longsword.\n");
   EXPECT_EQ(run("rem my cloak"), std::pair(FightEnd::prompt, 5));
-  EXPECT_EQ(world.command_argument, "cloak");
+  EXPECT_EQ(run("rem my leather gloves"), std::pair(FightEnd::prompt, 5));
+  EXPECT_EQ(screen(), "You are not wearing that.\nYou are not wearing any leather gloves.\n");
   EXPECT_EQ(run("sheath electrified longsword"), std::pair(FightEnd::prompt, 5));
   EXPECT_EQ(run("get pebble"), std::pair(FightEnd::prompt, 5));
 }

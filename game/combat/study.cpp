@@ -12,7 +12,6 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/creatures.h"
-#include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -144,7 +143,7 @@ bool study_creature_key(std::string_view name) {
     CreatureRecord* creature = first_instance(key.kind);
     if (!creature) return false;
     current_creature = creature;
-    key.study == CreatureStudy::animal ? study_animal() : study_monster();
+    key.study == CreatureStudy::animal ? study_animal(name) : study_monster(name);
     return true;
   }
   return false;
@@ -186,9 +185,9 @@ void assess_by_depth(int depth, bool steal_first) {
   if (depth >= 2 || !steal_first) threat_verdict();
 }
 
-void study_creature(const CreatureStudyRow& row) {
+void study_creature(const CreatureStudyRow& row, std::string_view typed) {
   CreatureRecord& c = *current_creature;
-  const std::string& name = world.command_argument;
+  const std::string name(typed);
   clear_assessment_flags();
   c.study_difficulty = std::max(1, c.level - player.level / row.level_divisor);
   set_lore_reference(LoreSkill::scholarship, c.study_difficulty);
@@ -253,15 +252,15 @@ void study_command(std::string_view name) {
   }
   if (TownsfolkRecord* pet = pet_of(name)) {
     theft_target.study_target = pet;
-    study_petable_animal();
+    study_petable_animal(name);
     return;
   }
   if (study_creature_key(name)) return;
   print("That is not here to study.\n");
 }
 
-void study_animal() { study_creature(animal_row); }
-void study_monster() { study_creature(monster_row); }
+void study_animal(std::string_view name) { study_creature(animal_row, name); }
+void study_monster(std::string_view name) { study_creature(monster_row, name); }
 
 void study_red_dragon() {
   clear_assessment_flags();

@@ -34,11 +34,12 @@ void train_lore(LoreSkill skill);
 // "study <name>": the name table, then the study it leads to; "That is not here to study." for any other name.
 void study_command(std::string_view name);
 void study_help();
-void study_animal();
-void study_monster();
+// The study of the first instance of a kind, `name` as typed.
+void study_animal(std::string_view name);
+void study_monster(std::string_view name);
 void study_red_dragon();
 void study_npc();
-void study_petable_animal();
+void study_petable_animal(std::string_view name);
 
 // The shared pieces of every study.
 void clear_assessment_flags();

@@ -90,9 +90,9 @@ void study_npc() {
   ++t.times_studied;
 }
 
-void study_petable_animal() {
+void study_petable_animal(std::string_view typed) {
   TownsfolkRecord& t = target();
-  const std::string& name = world.command_argument;
+  const std::string name(typed);
   clear_assessment_flags();
   if (studied_enough(name)) return;
   t.study_difficulty = std::max(1, t.study_difficulty - player.level / 4);

@@ -19,7 +19,6 @@ namespace {
 class StudyTest : public harness::GameTest {
  protected:
   std::string study(std::string_view name) {
-    world.command_argument = std::string(name);
     study_command(name);
     return screen();
   }

@@ -1,8 +1,6 @@
 // The command chain as data: all 548 positions in order, each with its words, owning folder and time cost.
 #include "commands/command_table.h"
 
-#include "world/globals.h"
-
 namespace {
 
 // clang-format off
@@ -13,8 +11,7 @@ constexpr CommandEntry rows[] = {
     {4, "wz63", "shell", Form::words, command_words<"wz63">, {}, {}},
     {5, "hndf2", "magic", Form::words, command_words<"hndf2">, {}, {}},
     {6, "qkoj8", "shell", Form::words, command_words<"qkoj8">, {}, {}},
-    {7, "mgvwl7_", "text", Form::prefix, command_words<"mgvwl7 ">, {}, {5, Unit::seconds, Timing::after},
-        &WorldState::stalk_target_name},
+    {7, "mgvwl7_", "text", Form::prefix, command_words<"mgvwl7 ">, {}, {5, Unit::seconds, Timing::after}},
     {8, "6gpez4", "save", Form::words, command_words<"6gpez4">, {}, {}},
     {9, "7xdqi8", "save", Form::words, command_words<"7xdqi8">, {}, {}},
     {10, "6mfxp3", "save", Form::words, command_words<"6mfxp3">, {}, {}},
@@ -855,10 +852,8 @@ constexpr CommandEntry rows[] = {
     {540, "store_", "items", Form::prefix, command_words<"store ">, {}, {12, Unit::seconds, Timing::after}},
     {541, "slip_", "items", Form::prefix, command_words<"slip ">, {}, {12, Unit::seconds, Timing::after}},
     {542, "steal_target", "crime", Form::words, command_words<"steal target">, {}, {25, Unit::seconds, Timing::after}},
-    {543, "steal_", "crime", Form::prefix, command_words<"steal ">, {}, {5, Unit::seconds, Timing::after},
-        &WorldState::initiator_type_name},
-    {544, "stalk_", "crime", Form::prefix, command_words<"stalk ">, {}, {5, Unit::seconds, Timing::after},
-        &WorldState::stalk_target_name},
+    {543, "steal_", "crime", Form::prefix, command_words<"steal ">, {}, {5, Unit::seconds, Timing::after}},
+    {544, "stalk_", "crime", Form::prefix, command_words<"stalk ">, {}, {5, Unit::seconds, Timing::after}},
     {545, "sneak_forward", "crime", Form::words, command_words<"sneak forward">, {}, {}},
     {546, "stop_stalk", "crime", Form::words, command_words<"stop stalk">, {}, {}},
     {547, "climb_", "crime", Form::prefix, command_words<"climb ">, {}, {30, Unit::seconds, Timing::after}},

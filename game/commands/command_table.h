@@ -4,15 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
-
-struct WorldState;
 
 // How a row takes a line.
 enum class Form : std::uint8_t {
   words,      // the line equals one of the words (a word may be built from a hand slot or the first name)
-  prefix,     // the line starts with the word; the rest is kept in the row's text and handed to the handler
+  prefix,     // the line starts with the word; the rest is handed to the handler
   container,  // the line starts with the word and holds the phrase; the item text goes to the handler
   step,       // no words: runs for every line that reaches it
 };
@@ -70,8 +67,6 @@ struct CommandEntry {
   std::span<const Word> words;
   std::string_view phrase;  // container rows: " from my backpack" ...
   Cost cost;
-  // Prefix rows: the world's text that keeps the rest of the line; none means command_argument.
-  std::string WorldState::*keeps = nullptr;
 };
 
 inline constexpr int command_chain_length = 548;

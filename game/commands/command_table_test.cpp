@@ -40,9 +40,6 @@ TEST(CommandTable, RowsHaveTheWordsTheirFormNeeds) {
     if (row.form == Form::prefix || row.form == Form::container) {
       EXPECT_TRUE(row.words.front().text.ends_with(' '));
     }
-    if (row.keeps) {
-      EXPECT_EQ(row.form, Form::prefix) << row.id << ": only a prefix row keeps the rest of its line";
-    }
     EXPECT_EQ(row.form == Form::container, !row.phrase.empty());
     if (row.cost.timing != Timing::none && row.cost.timing != Timing::in_handler) {
       EXPECT_GT(row.cost.amount, 0);

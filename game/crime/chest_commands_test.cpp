@@ -139,7 +139,7 @@ TEST_F(ChestCommands, AGoblinRobbedVeryWellLosesAnItemToo) {
   g.readiness = 0;
   stalk_state.stalked_creature = &g;
   stalk_state.stalking_creature = 2;
-  world.stalk_target_name = "forest goblin";
+  stalk_state.stalk_target_name = "forest goblin";
   world.hidden = 2;
   player.engaged_with = "no";
   player.skill_stealing = player.armour = 0;

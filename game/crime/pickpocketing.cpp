@@ -9,6 +9,7 @@
 
 #include "crime/crime.h"
 #include "crime/crime_links.h"
+#include "crime/stalking.h"
 #include "crime/stealth.h"
 #include "crime/townsfolk_kinds.h"
 #include "platform/dice.h"
@@ -277,7 +278,7 @@ bool stalk_townsperson_command(std::string_view name) {
 }
 
 void steal_from_townsperson() {
-  const std::string& name = world.stalk_target_name;
+  const std::string& name = stalk_state.stalk_target_name;
   TownsfolkRecord* t = townsfolk_theft_kind(name) ? townsperson_of_kind(name) : nullptr;
   if (t != nullptr && t->townsfolk_room != world.location) {
     t->stalked = 1;

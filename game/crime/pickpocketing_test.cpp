@@ -6,6 +6,7 @@
 
 #include "crime/crime.h"
 #include "crime/pickpocketing.h"
+#include "crime/stalking.h"
 #include "crime/townsfolk_kinds.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
@@ -77,7 +78,7 @@ TEST_F(Pickpocketing, TheStalkRollsBandsAtTwelveAndSeven) {
 
 TEST_F(Pickpocketing, TheStealRollsBandsAtSixteenNineFiveAndFour) {
   player.skill_stealing = 10;  // +10 less half of it for a warrior
-  world.stalk_target_name = "elderly male villager";
+  stalk_state.stalk_target_name = "elderly male villager";
   struct Case {
     int roll;  // the roll + 5 - 2 - 1 - the wanted level 1
     std::string_view line;
@@ -101,7 +102,7 @@ TEST_F(Pickpocketing, TheStealRollsBandsAtSixteenNineFiveAndFour) {
 }
 
 TEST_F(Pickpocketing, TheMaximumWantedLevelRefusesTheTheft) {
-  world.stalk_target_name = "elderly male villager";
+  stalk_state.stalk_target_name = "elderly male villager";
   villager->stalked = 2;
   wanted_levels.wanted_level_global = 140;
   rolls({0});
@@ -112,7 +113,7 @@ TEST_F(Pickpocketing, TheMaximumWantedLevelRefusesTheTheft) {
 
 TEST_F(Pickpocketing, ANoblemansPocketInOrlanAndTheReputationACryCosts) {
   world.zone = "town of orlan";
-  world.stalk_target_name = "nobleman";
+  stalk_state.stalk_target_name = "nobleman";
   TownsfolkRecord& noble = *townsperson_of_kind("nobleman");
   noble.townsfolk_room = world.location;
   noble.stalked = 2;
@@ -138,7 +139,7 @@ TEST_F(Pickpocketing, AnAbsentPersonCannotBeStalkedAndEndsTheStalkOfASteal) {
   stalk_townsperson_command("elderly male villager");
   EXPECT_EQ(screen(), "That NPC is not here.\n");
   villager->stalked = 2;
-  world.stalk_target_name = "elderly male villager";
+  stalk_state.stalk_target_name = "elderly male villager";
   steal_from_townsperson();
   EXPECT_EQ(screen(), "That NPC is not here.\n");
   EXPECT_EQ(villager->stalked, 1);

@@ -76,7 +76,7 @@ constexpr auto stalk_names = std::to_array<StalkName>({
     {"ogre king", "ogre king"},
 });
 
-const std::string& typed() { return world.stalk_target_name; }
+const std::string& typed() { return stalk_state.stalk_target_name; }
 CreatureRecord* target() { return stalk_state.stalked_creature; }
 
 int sneak_roll() { return roll(8) + player.skill_sneak / 3 + player.dex_bonus - player.armour; }
@@ -281,6 +281,7 @@ RowResult steal_target_row(const ChainMatch&) {
 }
 
 RowResult stalk_row(const ChainMatch& m) {
+  stalk_state.stalk_target_name = std::string(m.rest);
   stalk_monster_command(m.rest);
   return RowResult::done;
 }
@@ -295,8 +296,10 @@ RowResult stop_stalk_row(const ChainMatch&) {
   return RowResult::done;
 }
 
+// The name is also left where the shaman's heal line finds the last fighter's name.
 RowResult steal_help_row(const ChainMatch& m) {
   const std::string name(m.rest);
+  world.initiator_type_name = name;
   print(dye_grey("You need to "), dye_yellow("hide"), dye_grey(" and "), dye_yellow("stalk " + name),
         dye_grey(" before you can steal from it.\nOnce you are succesfully stalking the " + name +
                  ", you can use the command\n"),

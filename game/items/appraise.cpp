@@ -9,7 +9,6 @@
 #include "items/appraise.h"
 #include "text/coloured_text.h"
 #include "world/gemstones.h"
-#include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
 
@@ -214,32 +213,32 @@ constexpr std::array<std::string_view, 6> weapon_holders{"small axe harness", "l
                                                          "longsword sheath",  "dagger sheath",     "holster"};
 constexpr std::array<std::string_view, 3> lockpick_kinds{"simple lockpick", "apprentice lockpick", "master lockpick"};
 
-void lockpick_line(std::string_view label, int LockpickRecord::*field) {
-  if (!listed(lockpick_kinds, world.command_argument)) return;
-  if (const LockpickRecord* pick = first_held(lockpicks, world.command_argument)) print(label, pick->*field);
+void lockpick_line(std::string_view item, std::string_view label, int LockpickRecord::*field) {
+  if (!listed(lockpick_kinds, item)) return;
+  if (const LockpickRecord* pick = first_held(lockpicks, item)) print(label, pick->*field);
 }
 
-void magic_tier_text(int tier, const MagicFigures& f) {
+void magic_tier_text(std::string_view item, int tier, const MagicFigures& f) {
   const AppraisalState& a = appraisal;
   train_on_success(2.5);
-  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"),
+  print(dye_light_yellow("You appraise the " + std::string(item) + " and discover the following;\n"),
         "Size: ", a.appraised_size, "\n", "Weight: ", a.appraised_weight, "\n");
   if (tier < 2) return;
   print(dye_light_yellow(std::string(tier2_header) + "\n"), "Value: ", a.appraised_value, "\n");
   if (a.appraised_is_healing == 2) print("Health restored: ", f.health_restored, "\n");
   if (a.appraised_is_container == 2) print("Container capacity: ", a.appraised_capacity, "\n");
   if (a.appraised_is_lockpick == 2) {
-    lockpick_line("Durability: ", &LockpickRecord::durability);
+    lockpick_line(item, "Durability: ", &LockpickRecord::durability);
     print("\n");
   }
   if (tier < 3) return;
   print(dye_light_yellow(std::string(tier3_header) + "\n"));
   const ClothesRecord* cloak = find_by_id(clothes, "thornwick cloak 1a");
-  if (cloak != nullptr && world.command_argument == cloak->name) print("Magical item = ", cloak->magical, "\n");
+  if (cloak != nullptr && item == cloak->name) print("Magical item = ", cloak->magical, "\n");
   if (a.appraised_is_healing == 2) print("Stamina restored: ", f.stamina_restored, "\n");
   if (a.appraised_is_container == 2) print("Container max: ", a.appraised_max, "\n");
   if (a.appraised_is_lockpick == 2) {
-    lockpick_line("Quality: ", &LockpickRecord::quality);
+    lockpick_line(item, "Quality: ", &LockpickRecord::quality);
     print("\n");
   }
   if (tier < 4 || cloak == nullptr) return;
@@ -314,7 +313,7 @@ bool appraise_magic_by_name(std::string_view item) {
   appraisal.appraisal_tier = t.tier;
   appraisal_timing();
   training.appraisal_training_value = t.training_reference;
-  magic_tier_text(t.tier, figures);
+  magic_tier_text(item, t.tier, figures);
   return true;
 }
 
@@ -381,9 +380,9 @@ const auto* first_named(const Pool& pool, std::string_view name) {
   return static_cast<const typename Pool::value_type*>(nullptr);
 }
 
-void general_item_tier_text(int tier) {
+void general_item_tier_text(std::string_view name, int tier) {
   train_on_success(2);
-  print(dye_light_yellow("You appraise the " + world.command_argument + " and discover the following;\n"),
+  print(dye_light_yellow("You appraise the " + std::string(name) + " and discover the following;\n"),
         "Size: ", appraisal.appraised_size, "\n", "Weight: ", appraisal.appraised_weight, "\n");
   if (tier < 2) return;
   print(dye_light_yellow("With your higher appraisal skill you can also determine the following;\n"),
@@ -403,7 +402,7 @@ void appraise_general_item(const Pool& pool, std::string_view name) {
   appraisal.appraisal_tier = t.tier;
   appraisal_timing();
   training.appraisal_training_value = t.training_reference;
-  general_item_tier_text(t.tier);
+  general_item_tier_text(name, t.tier);
 }
 
 // The general item's family by name; false for a name of no family.
@@ -424,7 +423,6 @@ bool appraise_general_by_name(std::string_view item) {
 
 RowResult appraise_row(const ChainMatch& m) {
   add_command_cost(m.row->cost);
-  world.command_argument = std::string(m.rest);
   appraise_command(m.rest);
   appraisal_reset();
   return RowResult::done;

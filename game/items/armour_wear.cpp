@@ -8,7 +8,6 @@
 #include "items/hand_moves.h"
 #include "items/wearing.h"
 #include "text/coloured_text.h"
-#include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 
@@ -92,7 +91,7 @@ void say_some_or_a() {
   print(wearing_state.worn_slot_word == "body" || wearing_state.worn_slot_word == "hands" ? " some " : " a ");
 }
 
-void wear_row(int i) {
+void wear_row(int i, std::string_view typed) {
   const ArmourRow& row = armour_rows[i];
   armour1 = first_instance(armour_pieces, row.word, 3, [](const ArmourRecord& p) { return is_held(p); });
   if (!armour1 && !row.holding_article.empty()) {
@@ -101,10 +100,10 @@ void wear_row(int i) {
   }
   containers_state.put_on_seconds = row.put_on_seconds;
   wearing_state.worn_slot_word = std::string(row.slot);
-  if (wear_armour_piece() == 2 && !row.set.empty()) check_armour_set(row.set);
+  if (wear_armour_piece(typed) == 2 && !row.set.empty()) check_armour_set(row.set);
 }
 
-void remove_row(int i) {
+void remove_row(int i, std::string_view typed) {
   const ArmourRow& row = armour_rows[i];
   const std::string_view location = slot_row(row.slot)->location;
   armour1 = first_instance(armour_pieces, row.word, 3, [&](const ArmourRecord& p) { return p.location == location; });
@@ -113,7 +112,7 @@ void remove_row(int i) {
     return;
   }
   wearing_state.worn_slot_word = std::string(row.slot);
-  if (remove_armour_piece() == 2 && !row.set.empty()) end_armour_set(row.set);
+  if (remove_armour_piece(typed) == 2 && !row.set.empty()) end_armour_set(row.set);
 }
 
 std::string_view row_word(int i) { return armour_rows[i].word; }
@@ -122,11 +121,11 @@ std::string_view row_word(int i) { return armour_rows[i].word; }
 
 extern const WearFamily armour_family{"armour pieces", armour_row_count, row_word, row_word, wear_row, remove_row};
 
-int wear_armour_piece() {
+int wear_armour_piece(std::string_view typed) {
   if (!armour1) {
     print("You do not have");
     say_some_or_a();
-    print(world.command_argument, " in either of your hands.\n");
+    print(typed, " in either of your hands.\n");
     return 1;
   }
   const ArmourSlotRow* slot = slot_row(wearing_state.worn_slot_word);
@@ -137,18 +136,18 @@ int wear_armour_piece() {
   }
   empty_its_hand(*armour1);
   player.armour += armour1->armour;
-  say_put_on_time();
+  say_put_on_time(typed);
   armour1->location = std::string(slot->location);
   fill_slot(slot->slot, *armour1);
   print("You equip the ", armour1->name, ".\n");
   return 2;
 }
 
-int remove_armour_piece() {
+int remove_armour_piece(std::string_view typed) {
   if (!armour1) {
     print("You are not wearing");
     say_some_or_a();
-    print(world.command_argument, ".\n");
+    print(typed, ".\n");
     return 1;
   }
   const ArmourSlotRow* slot = slot_row(wearing_state.worn_slot_word);
@@ -157,7 +156,7 @@ int remove_armour_piece() {
   compute_remove_time(armour1->weight);
   into_free_hand(*armour1);
   player.armour -= armour1->armour;
-  say_remove_time();
+  say_remove_time(typed);
   free_slot(slot->slot);
   player.*slot->slot.text = "";
   return 2;

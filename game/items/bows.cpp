@@ -43,8 +43,8 @@ WeaponRecord* first_slung(std::string_view kind) {
 void say_not_slung(std::string_view kind) { print("You are not wearing a ", kind, ".\n"); }
 
 std::string_view row_word(int i) { return bows[i].kind; }
-void wear_row(int i) { sling_bow(bows[i].kind); }
-void remove_row(int i) { unsling_bow(bows[i].kind); }
+void wear_row(int i, std::string_view) { sling_bow(bows[i].kind); }
+void remove_row(int i, std::string_view) { unsling_bow(bows[i].kind); }
 
 }  // namespace
 

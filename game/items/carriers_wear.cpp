@@ -10,7 +10,6 @@
 #include "items/wearing.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 
@@ -26,55 +25,61 @@ auto* first_held(Pool& pool, std::string_view kind) {
   return first_instance(pool, kind, 3, [](const auto& r) { return is_held(r); });
 }
 
-void remove_weapon_container() {
+void remove_weapon_container(std::string_view typed) {
   WeaponContainerRecord* holder = weapon_containers1;
   if (!holder) {
-    print("You are not wearing a ", world.command_argument, ".\n");
+    print("You are not wearing a ", typed, ".\n");
     return;
   }
   print("You remove your ", holder->name, ".\n");
   compute_remove_time(holder->weight);
   into_free_hand(*holder);
-  say_remove_time();
+  say_remove_time(typed);
   if (wearing_state.worn_slot_word == "waist") free_slot_showing(waist_slot_members, holder->name);
   if (wearing_state.worn_slot_word == "shoulder") free_slot_showing(shoulder_slots, holder->name);
 }
 
 // A holder's removal: the first of 1a, 1b, 1c worn where its kind is worn.
-void remove_holder(std::string_view kind, std::string_view slot_word) {
+void remove_holder(std::string_view kind, std::string_view slot_word, std::string_view typed) {
   weapon_containers1 = first_located(weapon_containers, kind, slot_word);
   if (!weapon_containers1) {
     print("You are not wearing a ", kind, ".\n");
     return;
   }
   wearing_state.worn_slot_word = std::string(slot_word);
-  remove_weapon_container();
+  remove_weapon_container(typed);
 }
 
+// A holder is taken off its slot by the shared removal; the others have their own.
 struct CarrierRow {
   std::string_view word;
   void (*wear)();
-  void (*remove)();
+  std::string_view holder_slot = {};
+  void (*remove)() = nullptr;
 };
 
 constexpr int carrier_count = 11;
 constexpr std::array<CarrierRow, carrier_count> carriers{{
-    {"longsword sheath", select_held_longsword_sheath, [] { remove_holder("longsword sheath", "waist"); }},
-    {"dagger sheath", wear_dagger_sheath, [] { remove_holder("dagger sheath", "waist"); }},
-    {"small axe harness", select_held_small_axe_harness, [] { remove_holder("small axe harness", "waist"); }},
-    {"large axe harness", select_held_large_axe_harness, [] { remove_holder("large axe harness", "waist"); }},
-    {"polearm harness", select_held_polearm_harness, [] { remove_holder("polearm harness", "waist"); }},
-    {"holster", select_held_holster, [] { remove_holder("holster", "waist"); }},
-    {"quiver", wear_quiver, [] { remove_holder("quiver", "shoulder"); }},
-    {"backpack", equip_backpack, remove_backpack},
-    {"small pouch", wear_small_pouch, remove_small_pouch},
-    {"large pouch", wear_large_pouch, remove_large_pouch},
-    {"foraging pouch", wear_foraging_pouch, remove_foraging_pouch},
+    {"longsword sheath", select_held_longsword_sheath, "waist"},
+    {"dagger sheath", wear_dagger_sheath, "waist"},
+    {"small axe harness", select_held_small_axe_harness, "waist"},
+    {"large axe harness", select_held_large_axe_harness, "waist"},
+    {"polearm harness", select_held_polearm_harness, "waist"},
+    {"holster", select_held_holster, "waist"},
+    {"quiver", wear_quiver, "shoulder"},
+    {"backpack", equip_backpack, {}, remove_backpack},
+    {"small pouch", wear_small_pouch, {}, remove_small_pouch},
+    {"large pouch", wear_large_pouch, {}, remove_large_pouch},
+    {"foraging pouch", wear_foraging_pouch, {}, remove_foraging_pouch},
 }};
 
 std::string_view row_word(int i) { return carriers[i].word; }
-void wear_row(int i) { carriers[i].wear(); }
-void remove_row(int i) { carriers[i].remove(); }
+void wear_row(int i, std::string_view) { carriers[i].wear(); }
+void remove_row(int i, std::string_view typed) {
+  const CarrierRow& row = carriers[i];
+  if (row.remove) row.remove();
+  else remove_holder(row.word, row.holder_slot, typed);
+}
 
 }  // namespace
 

@@ -48,8 +48,8 @@ void remove_from_container_load();
 // The load and capacity of a container id; null when the id keeps no load.
 int* container_load(std::string_view id);
 int* container_capacity(std::string_view id);
-// Size class of world.command_argument into item_size; 0 with the red error line when the word is unknown.
-int lookup_item_size();
+// Size class of the item `word` names into item_size; 0 with the red error line when the word is unknown.
+int lookup_item_size(std::string_view word);
 
 // The held record moved to the target container; false (the not-holding line printed) when none was held.
 bool move_main_hand_item_to_container();
@@ -72,7 +72,8 @@ void put_off_hand_item_in_small_pouch();
 void put_main_hand_item_in_large_pouch();
 void put_off_hand_item_in_large_pouch();
 void say_storage_box_rent_expired();
-void glow_orb_goes_out();
+// The lit glow orb goes out when `put_word`, the item just put away, is the glow orb.
+void glow_orb_goes_out(std::string_view put_word);
 
 // The get-from entries: the typed item word out of the container into a free hand.
 void get_from_my_backpack(std::string_view word);
@@ -130,6 +131,7 @@ void remove_small_pouch();
 // A foraging pouch taken off: the forage point its wearing gave goes again.
 void take_back_foraging_pouch_bonus();
 
-void say_put_on_time();
+// The put-on and removal times, naming the item as the player typed it.
+void say_put_on_time(std::string_view typed);
 void compute_remove_time(int weight);
-void say_remove_time();
+void say_remove_time(std::string_view typed);

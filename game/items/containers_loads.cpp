@@ -241,9 +241,9 @@ void remove_from_container_load() {
   if (int* load = container_load(containers_state.target_container)) *load -= containers_state.moved_item_size;
 }
 
-int lookup_item_size() {
-  if (world.gm_mode == 1) print("item = ", world.command_argument, "\n");
-  const ItemKindRow* kind = sized_kind(world.command_argument);
+int lookup_item_size(std::string_view word) {
+  if (world.gm_mode == 1) print("item = ", word, "\n");
+  const ItemKindRow* kind = sized_kind(word);
   int size = 0;
   if (kind) with_instance(*kind, 0, [&](const auto& record) { size = record.size; });
   if (size == 0) {

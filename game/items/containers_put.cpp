@@ -24,20 +24,19 @@ struct Hand {
 Hand main_hand() { return {player.main_hand, move_main_hand_item_to_container, clear_main_hand}; }
 Hand off_hand() { return {player.off_hand, move_off_hand_item_to_container, clear_off_hand}; }
 
-// The move into `id` and the confirmation; a hand whose record the move did not find keeps its item.
-void move_and_confirm(const Hand& hand, std::string_view id, std::string_view ending, bool darkens_glow_orb = false) {
+// The move into `id` and the confirmation; a hand whose record the move did not find keeps its item. A lit glow
+// orb put away as `sized_word` (the name its size was looked up by) goes out.
+void move_and_confirm(const Hand& hand, std::string_view id, std::string_view ending,
+                      std::string_view sized_word = {}) {
   containers_state.target_container = std::string(id);
   if (!hand.move()) return;
   print("You put your ", hand.name, ending);
-  if (darkens_glow_orb) glow_orb_goes_out();
+  glow_orb_goes_out(sized_word);
   hand.clear();
 }
 
 // The size class of the held item, or 0 after the lookup's error line.
-int held_size(const Hand& hand) {
-  world.command_argument = hand.name;
-  return lookup_item_size();
-}
+int held_size(const Hand& hand) { return lookup_item_size(hand.name); }
 
 bool here(const std::string& where) { return where == world.location; }
 
@@ -150,6 +149,7 @@ constexpr WornKind large_pouch{"large pouch", "waist", 2, "This item is too big 
 // clang-format on
 
 void put_in_worn(const WornKind& kind, const Hand& hand) {
+  const std::string sized_word = hand.name;
   const int size = held_size(hand);
   if (size == 0) return;
   if (size >= kind.too_big) {
@@ -166,7 +166,7 @@ void put_in_worn(const WornKind& kind, const Hand& hand) {
     return;
   }
   worn.make_current();
-  move_and_confirm(hand, *worn.id, kind.ending, true);
+  move_and_confirm(hand, *worn.id, kind.ending, sized_word);
 }
 
 }  // namespace
@@ -176,9 +176,9 @@ void say_storage_box_rent_expired() {
     print("This storage box rental fee has ran out, you will need to pay for it to use it.\n");
 }
 
-void glow_orb_goes_out() {
+void glow_orb_goes_out(std::string_view put_word) {
   LightSourceRecord* orb = find_by_id(light_sources, "glow orb 1a");
-  if (world.command_argument != "glow orb" || !orb || orb->lit != 2) return;
+  if (put_word != "glow orb" || !orb || orb->lit != 2) return;
   print(dye_light_purple("Your glow orb light goes out.\n"));
   orb->lit = 1;
   world.light = "none";

@@ -36,15 +36,14 @@ RowResult get_from_row(const ChainMatch& m) {
 }
 
 template <void (*Verb)(std::string_view)>
-RowResult verb_row(const ChainMatch&) {
-  const std::string word = world.command_argument;
-  Verb(word);
+RowResult verb_row(const ChainMatch& m) {
+  Verb(m.rest);
   standard3();
   return RowResult::done;
 }
 
-RowResult look_in_row(const ChainMatch&) {
-  look_in_container_command(world.command_argument);
+RowResult look_in_row(const ChainMatch& m) {
+  look_in_container_command(m.rest);
   return RowResult::done;
 }
 

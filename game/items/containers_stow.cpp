@@ -69,8 +69,8 @@ void say_no_container(std::string_view verb) {
 
 bool holding(std::string_view word) { return player.main_hand == word || player.off_hand == word; }
 
-void slip_item_animation() {
-  print("Slipping ", world.command_argument, " into your ", containers_state.stow_container, ".");
+void slip_item_animation(std::string_view word) {
+  print("Slipping ", word, " into your ", containers_state.stow_container, ".");
   for (std::string_view dot : {".", ".", ".\n"}) timed_pause(1, [dot] { print(dot); });
 }
 
@@ -161,7 +161,7 @@ void slip_item(std::string_view word) {
   if (containers_state.stow_container == "nothing") return say_no_container("stow");
   if (check_stow_container_worn() == 1) return;
   if (platform::rand() % 20 < player.skill_sneak / 3) {
-    slip_item_animation();
+    slip_item_animation(word);
     put_away(word);
     return;
   }

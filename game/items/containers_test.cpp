@@ -118,14 +118,12 @@ TEST_F(ContainersTest, SizeClassesOfTheWords) {
                         {"dwarven full plate armour", 14},
                         {"dragonplate armour", 15}};
   for (const Case& c : cases) {
-    world.command_argument = c.word;
-    EXPECT_EQ(lookup_item_size(), c.size) << c.word;
+    EXPECT_EQ(lookup_item_size(c.word), c.size) << c.word;
     EXPECT_EQ(containers_state.item_size, c.size) << c.word;
   }
   EXPECT_EQ(screen(), "");
   for (const char* unknown : {"shortbow", "backpack", "player crafted dagger"}) {
-    world.command_argument = unknown;
-    EXPECT_EQ(lookup_item_size(), 0) << unknown;
+    EXPECT_EQ(lookup_item_size(unknown), 0) << unknown;
     EXPECT_EQ(containers_state.item_size, 15) << "a failed lookup keeps the last size";
     EXPECT_EQ(screen(), "Error: item size check failed. Item not found.\n");
   }
@@ -498,12 +496,11 @@ TEST_F(ContainersTest, RemovalTimesByWeightAndTheMainHand) {
     compute_remove_time(c.weight);
     EXPECT_EQ(containers_state.remove_seconds, c.held) << c.weight;
   }
-  world.command_argument = "leather gloves";
-  say_remove_time();
+  say_remove_time("leather gloves");
   EXPECT_EQ(screen(), "The leather gloves takes 8 seconds to remove.\n");
   EXPECT_EQ(waited_ms(), 8000);
   containers_state.put_on_seconds = 0;
-  say_put_on_time();
+  say_put_on_time("leather gloves");
   EXPECT_EQ(screen(), "The leather gloves takes 0 seconds to put on.\n");
   EXPECT_EQ(waited_ms(), 8000);
 }
@@ -521,7 +518,6 @@ TEST_F(ContainersTest, SlippingNeedsHidingARogueAndTheRoll) {
   item(containers, "small pouch 1a", "waist");
   item(gemstones, "small ruby 1a", "in main hand");
   hold_main("small ruby");
-  world.command_argument = "small ruby";
   player.skill_sneak = 60;
   rolls({19});
   slip_item("small ruby");

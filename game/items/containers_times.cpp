@@ -4,7 +4,6 @@
 #include "items/containers.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/globals.h"
 #include "world/player.h"
 
 namespace {
@@ -19,8 +18,8 @@ constexpr std::array<RemoveBand, 5> remove_bands{{{5, 2}, {10, 3}, {20, 4}, {40,
 
 }  // namespace
 
-void say_put_on_time() {
-  print("The ", world.command_argument, " takes ", containers_state.put_on_seconds, " seconds to put on.\n");
+void say_put_on_time(std::string_view typed) {
+  print("The ", typed, " takes ", containers_state.put_on_seconds, " seconds to put on.\n");
   timed_pause(containers_state.put_on_seconds);
 }
 
@@ -35,7 +34,7 @@ void compute_remove_time(int weight) {
   containers_state.remove_seconds = seconds + (player.main_hand_used != 0 ? 1 : 0);
 }
 
-void say_remove_time() {
-  print("The ", world.command_argument, " takes ", containers_state.remove_seconds, " seconds to remove.\n");
+void say_remove_time(std::string_view typed) {
+  print("The ", typed, " takes ", containers_state.remove_seconds, " seconds to remove.\n");
   timed_pause(containers_state.remove_seconds);
 }

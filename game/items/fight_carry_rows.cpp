@@ -10,7 +10,6 @@
 #include "items/retrieval/get_my.h"
 #include "items/wearing.h"
 #include "world/calendar.h"
-#include "world/globals.h"
 #include "world/guards.h"
 #include "world/hands.h"
 #include "world/player.h"
@@ -82,11 +81,10 @@ FightEnd put_row(std::string_view rest) {
   return FightEnd::pass_on;
 }
 
-// A prefix command: the item word in `command_argument`, the routine, the weapon re-derived and, for the draws
-// and the get-my, the worn containers' loads clamped.
+// A prefix command: the routine on the item word, the weapon re-derived and, for the draws and the get-my, the
+// worn containers' loads clamped.
 FightEnd item_prefix(std::string_view rest, void (*routine)(std::string_view), bool clamp = false) {
-  world.command_argument = std::string(rest);
-  routine(world.command_argument);
+  routine(std::string(rest));
   evaluate_wielded_weapon();
   if (clamp) clamp_counters_at_zero();
   return FightEnd::prompt;
@@ -94,8 +92,7 @@ FightEnd item_prefix(std::string_view rest, void (*routine)(std::string_view), b
 
 // Slipping ends in a new round while a family is engaged; without one the line goes on down the chain.
 FightEnd slip_row(std::string_view rest) {
-  world.command_argument = std::string(rest);
-  slip_item(world.command_argument);
+  slip_item(std::string(rest));
   evaluate_wielded_weapon();
   return fight_family_engaged() ? FightEnd::new_round : FightEnd::pass_on;
 }

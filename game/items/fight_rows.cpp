@@ -9,7 +9,6 @@
 #include "items/swap_hands.h"
 #include "items/things.h"
 #include "text/coloured_text.h"
-#include "world/globals.h"
 #include "world/guards.h"
 #include "world/hands.h"
 #include "world/wielded_weapon.h"
@@ -84,7 +83,6 @@ FightEnd quiver_row(std::string_view) {
 }
 
 FightEnd look_in_row(std::string_view rest) {
-  world.command_argument = std::string(rest);
   look_in_container_in_combat(rest);
   return FightEnd::prompt;
 }

@@ -152,8 +152,7 @@ constexpr std::array<ArmourRow, 37> armour_rows{{
 // The light body suit alone wears on a roll of 1.
 int armour_wear_hit(const ArmourRow& row) { return row.kind == "light body suit" ? 1 : 2; }
 
-void wear_lines(int durability) {
-  const std::string& kind = world.command_argument;
+void wear_lines(std::string_view kind, int durability) {
   if (durability < 30) {
     print(dye_light_red("Your "), kind, dye_light_red(" is looking pretty damaged.\n"));
   } else if (durability <= 60) {
@@ -178,7 +177,6 @@ void train_shield(ShieldSize size) {
 }
 
 void shield_block_check(const ShieldRow& row) {
-  world.command_argument = std::string(row.kind);
   int skill_term = (row.size == ShieldSize::small ? player.skill_small_shield : player.skill_large_shield) / 5;
   int block_roll = platform::rand() % row.block_range;
   skill_term += class_shield_block_chance();
@@ -188,7 +186,7 @@ void shield_block_check(const ShieldRow& row) {
     train_shield(row.size);
     if (platform::rand() % row.block_wear_modulus == 1) shield1->durability -= 1;
   }
-  if (platform::rand() % row.wear_tick_modulus == 2) shield_wear_tick(row.size);
+  if (platform::rand() % row.wear_tick_modulus == 2) shield_wear_tick(row.kind, row.size);
 }
 
 void empty_slot(ArmourSlot slot) {
@@ -215,9 +213,8 @@ void weapon_wear_by_name() {
   for (const WearingWeapon& row : wearing_weapons) {
     WeaponRecord* held = held_instance(weapons, row.id_kind, "in main hand", row.instances);
     if (held == nullptr) continue;
-    world.command_argument = std::string(row.kind_word);
     weapon1 = held;
-    weapon_wear_tick();
+    weapon_wear_tick(row.kind_word);
     return;
   }
 }
@@ -225,9 +222,8 @@ void weapon_wear_by_name() {
 void farming_tools_wear() {
   WeaponRecord* tools = held_instance(weapons, "farming tools", "in main hand");
   if (tools == nullptr) return;
-  world.command_argument = "farming tools";
   weapon1 = tools;
-  weapon_wear_tick();
+  weapon_wear_tick("farming tools");
 }
 
 void farming_tools_extra_wear() {
@@ -236,10 +232,10 @@ void farming_tools_extra_wear() {
   weapon1->durability -= world.rolln;
 }
 
-void weapon_wear_tick() {
+void weapon_wear_tick(std::string_view kind) {
   weapon1->durability -= 1;
   farming_tools_extra_wear();
-  wear_lines(weapon1->durability);
+  wear_lines(kind, weapon1->durability);
   if (weapon1->durability > 0) return;
   to_nowhere(*weapon1);
   weapon1->durability = 0;
@@ -264,8 +260,7 @@ void armour_piece_damage() {
       ArmourRecord* piece = find_by_id(armour_pieces, std::string(row.kind) + std::string(letter));
       if (piece == nullptr || piece->location != row.worn_word) continue;
       armour1 = piece;
-      world.command_argument = std::string(row.kind);
-      if (platform::rand() % row.modulus == armour_wear_hit(row)) armour_wear_tick(row.slot);
+      if (platform::rand() % row.modulus == armour_wear_hit(row)) armour_wear_tick(row.kind, row.slot);
     }
   }
 }
@@ -293,10 +288,10 @@ void shield_block_bonus() {
     combat_rolls.player_damage_taken -= 1;
 }
 
-void shield_wear_tick(ShieldSize size) {
+void shield_wear_tick(std::string_view kind, ShieldSize size) {
   shield1->durability -= 1;
   train_shield(size);
-  wear_lines(shield1->durability);
+  wear_lines(kind, shield1->durability);
   if (shield1->durability > 0) return;
   to_nowhere(*shield1);
   clear_off_hand();
@@ -304,9 +299,9 @@ void shield_wear_tick(ShieldSize size) {
   shield1->durability = 0;
 }
 
-void armour_wear_tick(ArmourSlot slot) {
+void armour_wear_tick(std::string_view kind, ArmourSlot slot) {
   armour1->durability -= 1;
-  wear_lines(armour1->durability);
+  wear_lines(kind, armour1->durability);
   if (armour1->durability > 0) return;
   to_nowhere(*armour1);
   player.armour -= armour1->armour;

@@ -5,7 +5,6 @@
 
 #include "items/item_instances.h"
 #include "text/coloured_text.h"
-#include "world/globals.h"
 #include "world/player.h"
 
 namespace {
@@ -42,8 +41,8 @@ bool with_current(ItemCategory category, F&& f) {
 
 enum class Verb { look, tap, hug };
 
-void print_held(ItemCategory category, Verb verb) {
-  if (held_item_check(category) != 2) return;
+void print_held(ItemCategory category, Verb verb, std::string_view typed) {
+  if (held_item_check(category, typed) != 2) return;
   with_current(category, [verb](const auto& record) {
     switch (verb) {
       case Verb::look: print(record.description, "\n"); break;
@@ -63,23 +62,23 @@ std::optional<ItemCategory> select_item_record(std::string_view word) {
   return row->category;
 }
 
-int held_item_check(ItemCategory category) {
+int held_item_check(ItemCategory category, std::string_view typed) {
   bool held = false;
   with_current(category, [&held](const auto& record) {
     held = player.main_hand == record.name || player.off_hand == record.name;
   });
   if (held) return 2;
-  print("There is no " + world.command_argument + " in your hands.\n");
+  print("There is no " + std::string(typed) + " in your hands.\n");
   return 1;
 }
 
-void describe_held_item(ItemCategory category) { print_held(category, Verb::look); }
-void tap_held_item(ItemCategory category) { print_held(category, Verb::tap); }
-void hug_held_item(ItemCategory category) { print_held(category, Verb::hug); }
+void describe_held_item(ItemCategory category, std::string_view typed) { print_held(category, Verb::look, typed); }
+void tap_held_item(ItemCategory category, std::string_view typed) { print_held(category, Verb::tap, typed); }
+void hug_held_item(ItemCategory category, std::string_view typed) { print_held(category, Verb::hug, typed); }
 
 void tap_item(std::string_view word) {
   if (const auto category = select_item_record(word)) {
-    tap_held_item(*category);
+    tap_held_item(*category, word);
   } else {
     print("You can't tap that.\n");
   }
@@ -87,7 +86,7 @@ void tap_item(std::string_view word) {
 
 void hug_item(std::string_view word) {
   if (const auto category = select_item_record(word)) {
-    hug_held_item(*category);
+    hug_held_item(*category, word);
   } else {
     print("You can't hug that.\n");
   }

@@ -22,11 +22,11 @@ std::span<const ItemWordRow> item_word_table();
 
 // The row of the word: its category's current-item pointer := the kind's first record; none on a miss.
 std::optional<ItemCategory> select_item_record(std::string_view word);
-// 2 when a hand holds the current record's name; else the refusal naming `command_argument`, and 1.
-int held_item_check(ItemCategory category);
-void describe_held_item(ItemCategory category);
-void tap_held_item(ItemCategory category);
-void hug_held_item(ItemCategory category);
+// 2 when a hand holds the current record's name; else the refusal naming `typed`, and 1.
+int held_item_check(ItemCategory category, std::string_view typed);
+void describe_held_item(ItemCategory category, std::string_view typed);
+void tap_held_item(ItemCategory category, std::string_view typed);
+void hug_held_item(ItemCategory category, std::string_view typed);
 
 // "tap <word>" and "hug <word>".
 void tap_item(std::string_view word);

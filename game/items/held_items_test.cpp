@@ -46,10 +46,9 @@ TEST_F(HeldItems, SelectionSetsThePointerWhetherOrNotTheCheckPasses) {
 TEST_F(HeldItems, AnyInstanceInEitherHandPassesWithTheFirstInstancesText) {
   player.main_hand = "longsword";
   ASSERT_EQ(select_item_record("longsword"), ItemCategory::weapon);
-  EXPECT_EQ(held_item_check(ItemCategory::weapon), 2);
+  EXPECT_EQ(held_item_check(ItemCategory::weapon, "longsword"), 2);
   player.main_hand = "nothing";
-  world.command_argument = "longsword";
-  EXPECT_EQ(held_item_check(ItemCategory::weapon), 1);
+  EXPECT_EQ(held_item_check(ItemCategory::weapon, "longsword"), 1);
   EXPECT_EQ(screen(), "There is no longsword in your hands.\n");
 }
 

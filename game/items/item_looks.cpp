@@ -47,7 +47,7 @@ bool item_look(ItemLookStep step, std::string_view word) {
   if (!category) return false;
   const bool armour_or_weapon = *category == ItemCategory::armour || *category == ItemCategory::weapon;
   if ((step == ItemLookStep::armour_or_weapon) != armour_or_weapon) return false;
-  describe_held_item(*category);
+  describe_held_item(*category, word);
   return true;
 }
 

@@ -112,7 +112,7 @@ void take_current(ItemCategory category) {
 
 struct ShieldPickUp {
   std::string_view word;
-  int (*pick_up)();
+  int (*pick_up)(std::string_view typed);
 };
 
 // The shields are picked up by wearing's routines.
@@ -127,9 +127,9 @@ constexpr ShieldPickUp shield_pick_ups[] = {
     {"dragonscale kite shield", pick_up_dragonscale_kite_shield},
 };
 
-int pick_up_shield(const ItemKindRow& kind) {
+int pick_up_shield(const ItemKindRow& kind, std::string_view item_word) {
   for (const ShieldPickUp& s : shield_pick_ups) {
-    if (s.word == kind.word) return s.pick_up();
+    if (s.word == kind.word) return s.pick_up(item_word);
   }
   return 1;
 }
@@ -150,7 +150,7 @@ int pick_up_kind(const ItemKindRow& kind, std::string_view item_word) {
     read_occult_tome();
     return 1;
   }
-  if (kind.category == ItemCategory::shield) return pick_up_shield(kind);
+  if (kind.category == ItemCategory::shield) return pick_up_shield(kind, item_word);
   if (cabinet_closed_on(kind)) return 1;
   clear_current(kind.category);
   const int letter = first_instance_where(kind, [&](const auto& record, int l) { return lies_here(kind, record, l); });

@@ -131,8 +131,8 @@ constexpr std::array<PlaceTexts, 3> place_texts{{
 
 const PlaceTexts& texts_here() { return place_texts[static_cast<std::size_t>(place())]; }
 
-void repair_handover_text() {
-  print(texts_here().handover_before, world.command_argument, texts_here().handover_after);
+void repair_handover_text(std::string_view item) {
+  print(texts_here().handover_before, item, texts_here().handover_after);
 }
 
 void repair_timing() {
@@ -142,10 +142,10 @@ void repair_timing() {
   timed_pause(m);
 }
 
-void repair_return_text() { print(texts_here().return_before, world.command_argument, texts_here().return_after); }
+void repair_return_text(std::string_view item) { print(texts_here().return_before, item, texts_here().return_after); }
 
 template <class Record>
-void repair_item(Record& item, int discount) {
+void repair_item(Record& item, const RepairRow& row) {
   if (item.durability == item.max_durability) {
     print("The ", item.name, " does not need repairs.\n");
     return;
@@ -153,7 +153,7 @@ void repair_item(Record& item, int discount) {
   RepairState& r = repair_state;
   r.repair_minutes = item.max_durability - item.durability;
   r.repair_cost = item.value / 7 + r.repair_minutes;
-  if (discount > 0 && item.durability < 90) r.repair_cost -= discount;
+  if (row.discount > 0 && item.durability < 90) r.repair_cost -= row.discount;
   // A discount larger than the price makes the work free, never a payment to the player.
   if (r.repair_cost < 0) r.repair_cost = 0;
   repair_cost_prompt();
@@ -167,10 +167,10 @@ void repair_item(Record& item, int discount) {
     return;
   }
   player.satoshi -= static_cast<std::uint64_t>(r.repair_cost);
-  repair_handover_text();
+  repair_handover_text(row.name);
   repair_timing();
   item.durability = item.max_durability;
-  repair_return_text();
+  repair_return_text(row.name);
   calendar.clock_minutes += r.repair_minutes;
   advance_clock();
 }
@@ -193,7 +193,7 @@ void repair_held(Pool& pool, Current*& current, const RepairRow& row) {
     return;
   }
   current = held;
-  repair_item(*held, row.discount);
+  repair_item(*held, row);
 }
 
 void repair_row(const RepairRow& row) {
@@ -293,7 +293,6 @@ const CommandBinding repair_rows_bound[] = {
 }  // namespace
 
 void repair_command(std::string_view item) {
-  world.command_argument = std::string(item);
   if (world.location == "armoury" && locations_state.repair_bot_state == 1) {
     print("The repair bot is still broken, you can not repair that item here yet.\n");
     return;

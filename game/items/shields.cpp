@@ -23,52 +23,52 @@ constexpr std::array<std::string_view, 8> shield_kinds{
     "wooden buckler",  "steel buckler",     "mithril buckler",        "dwarven buckler",
     "oak kite shield", "steel kite shield", "adamantine kite shield", "dragonscale kite shield"};
 
-int pick_up(std::string_view kind) {
+int pick_up(std::string_view kind, std::string_view typed) {
   shield1 = first_instance(shields, kind, 3, [](const ShieldRecord& s) { return s.location == world.location; });
   if (!shield1) {
-    print("There is no ", world.command_argument, " here.\n");
+    print("There is no ", typed, " here.\n");
     return 1;
   }
   get_shield();
   return 2;
 }
 
-int sling(std::string_view kind) {
+int sling(std::string_view kind, std::string_view typed) {
   shield1 = first_instance(shields, kind, 3, [](const ShieldRecord& s) { return is_held(s); });
   if (!shield1) {
-    print("You are not holding a ", world.command_argument, ".\n");
+    print("You are not holding a ", typed, ".\n");
     return 1;
   }
-  sling_shield();
+  sling_shield(typed);
   return 2;
 }
 
-int unsling(std::string_view kind) {
+int unsling(std::string_view kind, std::string_view typed) {
   shield1 = first_instance(shields, kind, 3, [](const ShieldRecord& s) { return s.location == "shoulder"; });
   if (!shield1) {
-    print("You are not wearing a ", world.command_argument, ".\n");
+    print("You are not wearing a ", typed, ".\n");
     return 1;
   }
-  unsling_shield();
+  unsling_shield(typed);
   return 2;
 }
 
 std::string_view row_word(int i) { return shield_kinds[i]; }
-void wear_row(int i) { sling(shield_kinds[i]); }
-void remove_row(int i) { unsling(shield_kinds[i]); }
+void wear_row(int i, std::string_view typed) { sling(shield_kinds[i], typed); }
+void remove_row(int i, std::string_view typed) { unsling(shield_kinds[i], typed); }
 
 }  // namespace
 
 extern const WearFamily shields_family{"shields", 8, row_word, row_word, wear_row, remove_row};
 
-int pick_up_wooden_buckler() { return pick_up("wooden buckler"); }
-int pick_up_steel_buckler() { return pick_up("steel buckler"); }
-int pick_up_mithril_buckler() { return pick_up("mithril buckler"); }
-int pick_up_dwarven_buckler() { return pick_up("dwarven buckler"); }
-int pick_up_oak_kite_shield() { return pick_up("oak kite shield"); }
-int pick_up_steel_kite_shield() { return pick_up("steel kite shield"); }
-int pick_up_adamantine_kite_shield() { return pick_up("adamantine kite shield"); }
-int pick_up_dragonscale_kite_shield() { return pick_up("dragonscale kite shield"); }
+int pick_up_wooden_buckler(std::string_view typed) { return pick_up("wooden buckler", typed); }
+int pick_up_steel_buckler(std::string_view typed) { return pick_up("steel buckler", typed); }
+int pick_up_mithril_buckler(std::string_view typed) { return pick_up("mithril buckler", typed); }
+int pick_up_dwarven_buckler(std::string_view typed) { return pick_up("dwarven buckler", typed); }
+int pick_up_oak_kite_shield(std::string_view typed) { return pick_up("oak kite shield", typed); }
+int pick_up_steel_kite_shield(std::string_view typed) { return pick_up("steel kite shield", typed); }
+int pick_up_adamantine_kite_shield(std::string_view typed) { return pick_up("adamantine kite shield", typed); }
+int pick_up_dragonscale_kite_shield(std::string_view typed) { return pick_up("dragonscale kite shield", typed); }
 
 void shield_into_off_hand() {
   player.block += shield1->block;
@@ -112,7 +112,7 @@ void get_shield() {
   player.main_hand_used = 1;
 }
 
-int sling_shield() {
+int sling_shield(std::string_view typed) {
   if (slot_used(shoulder1_slot) && slot_used(shoulder2_slot)) {
     print("Your shoulders are already occupied.\n");
     return 1;
@@ -128,15 +128,15 @@ int sling_shield() {
   print("You sling the ", shield1->name, " over your shoulder via its strap.\n");
   // As long as jewellery takes: the last piece's time would otherwise be announced.
   containers_state.put_on_seconds = 2;
-  say_put_on_time();
+  say_put_on_time(typed);
   return 2;
 }
 
-void unsling_shield() {
+void unsling_shield(std::string_view typed) {
   free_slot_showing(shoulder_slots, shield1->name);
   print("You remove your ", shield1->name, ".\n");
   compute_remove_time(shield1->weight);
-  say_remove_time();
+  say_remove_time(typed);
   shield_state.shield_from_shoulder = 2;
   get_shield();
 }

@@ -2,20 +2,22 @@
 // off hand.
 #pragma once
 
+#include <string_view>
+
 struct ShieldState {
   int shield_from_shoulder = 1;  // 2 while unsling_shield hands the shield to get_shield
 };
 extern ShieldState shield_state;
 
-// The pick-ups, 1 nothing taken, 2 taken into a hand.
-int pick_up_wooden_buckler();
-int pick_up_steel_buckler();
-int pick_up_mithril_buckler();
-int pick_up_dwarven_buckler();
-int pick_up_oak_kite_shield();
-int pick_up_steel_kite_shield();
-int pick_up_adamantine_kite_shield();
-int pick_up_dragonscale_kite_shield();
+// The pick-ups, 1 nothing taken, 2 taken into a hand; `typed` is the word a refusal repeats.
+int pick_up_wooden_buckler(std::string_view typed);
+int pick_up_steel_buckler(std::string_view typed);
+int pick_up_mithril_buckler(std::string_view typed);
+int pick_up_dwarven_buckler(std::string_view typed);
+int pick_up_oak_kite_shield(std::string_view typed);
+int pick_up_steel_kite_shield(std::string_view typed);
+int pick_up_adamantine_kite_shield(std::string_view typed);
+int pick_up_dragonscale_kite_shield(std::string_view typed);
 
 // The generic routines on shield1.
 void shield_into_off_hand();
@@ -24,5 +26,5 @@ void shield_out_of_off_hand();
 void shield_location();
 void get_shield();
 // 1 refused (both shoulders taken), 2 slung.
-int sling_shield();
-void unsling_shield();
+int sling_shield(std::string_view typed);
+void unsling_shield(std::string_view typed);

@@ -50,7 +50,7 @@ void wear_command(std::string_view word) {
     print("You can't wear that.\n");
     return;
   }
-  hit.family->wear(hit.row);
+  hit.family->wear(hit.row, word);
 }
 
 void remove_command(std::string_view word) {
@@ -63,5 +63,5 @@ void remove_command(std::string_view word) {
     print("You are not wearing that.\n");
     return;
   }
-  hit.family->remove(hit.row);
+  hit.family->remove(hit.row, word);
 }

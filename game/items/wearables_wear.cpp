@@ -12,7 +12,6 @@
 #include "items/wearing.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "world/globals.h"
 
 namespace {
 
@@ -180,7 +179,7 @@ void wear_decider(Record& item, bool jewellery) {
   print(jewellery ? "Error in jewellery wear decider.\n" : "Error in clothes wear decider.\n");
 }
 
-void wear_row(int i) {
+void wear_row(int i, std::string_view) {
   const WearableRow& row = wearables[i];
   const GroupRow& g = group_of(row.group);
   if (all_taken(g)) {
@@ -200,9 +199,9 @@ void wear_row(int i) {
 }
 
 template <class Record>
-void remove_worn(Record* item, const GroupRow& g) {
+void remove_worn(Record* item, const GroupRow& g, std::string_view typed) {
   if (!item) {
-    print("You are not wearing a ", world.command_argument, ".\n");
+    print("You are not wearing a ", typed, ".\n");
     return;
   }
   print("You remove your ", item->name, ".\n");
@@ -211,11 +210,11 @@ void remove_worn(Record* item, const GroupRow& g) {
     if (g.slots.size() == 1) free_slot(g.slots[0]);
     else free_slot_showing(g.slots, item->name);
     into_free_hand(*item);
-    say_remove_time();
+    say_remove_time(typed);
     return;
   }
   into_free_hand(*item);
-  say_remove_time();
+  say_remove_time(typed);
   free_slot(g.slots[0]);
 }
 
@@ -231,7 +230,7 @@ Record* first_worn(const ItemKindRow& kind, std::string_view slot_word) {
   return found;
 }
 
-void remove_row(int i) {
+void remove_row(int i, std::string_view typed) {
   const WearableRow& row = wearables[i];
   const GroupRow& g = group_of(row.group);
   const ItemKindRow& kind = *find_kind(row.word);
@@ -242,7 +241,7 @@ void remove_row(int i) {
       print("You are not wearing ", g.not_worn, " ", row.word, ".\n");
       return;
     }
-    remove_worn(jewellery1, g);
+    remove_worn(jewellery1, g, typed);
     return;
   }
   clothes1 = first_worn<ClothesRecord>(kind, g.slot_word);
@@ -250,7 +249,7 @@ void remove_row(int i) {
     print("You are not wearing ", g.not_worn, " ", row.word, ".\n");
     return;
   }
-  remove_worn(clothes1, g);
+  remove_worn(clothes1, g, typed);
 }
 
 std::string_view row_word(int i) { return wearables[i].word; }

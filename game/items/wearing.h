@@ -32,15 +32,16 @@ struct WearFamily {
   int count;
   std::string_view (*word)(int row);
   std::string_view (*held_name)(int row);  // the name a hand shows, where it is not the word
-  void (*wear)(int row);
-  void (*remove)(int row);
+  // `typed` is the item as the player named it, for the lines that repeat it.
+  void (*wear)(int row, std::string_view typed);
+  void (*remove)(int row, std::string_view typed);
 };
 // The families in the word table's order: bows, armour, shields, holders and carriers, jewellery and clothes.
 std::span<const WearFamily* const> wear_families();
 
 // Armour: the generic routines on armour1 and worn_slot_word (1 refused, 2 done) and the backpack retrieval.
-int wear_armour_piece();
-int remove_armour_piece();
+int wear_armour_piece(std::string_view typed);
+int remove_armour_piece(std::string_view typed);
 void get_my_armour(std::string_view word);
 
 // The eleven sets: the check after a piece of `set` went on, the end after one came off.

@@ -8,7 +8,6 @@
 #include "items/retrieval/get_my.h"
 #include "items/swap_hands.h"
 #include "items/wearing.h"
-#include "world/globals.h"
 #include "world/guards.h"
 #include "world/wielded_weapon.h"
 
@@ -23,9 +22,8 @@ RowResult then_evaluate(const ChainMatch&) {
 
 // A prefix row: the dispatcher on the rest of the line, then the shell's refresh.
 template <void (*Command)(std::string_view), bool clamp = false>
-RowResult then_standard3(const ChainMatch&) {
-  const std::string word = world.command_argument;
-  Command(word);
+RowResult then_standard3(const ChainMatch& m) {
+  Command(m.rest);
   standard3();
   if (clamp) clamp_counters_at_zero();
   return RowResult::done;

@@ -29,14 +29,8 @@ class WearingTest : public harness::GameTest {
     (main ? player.main_hand_used : player.off_hand_used) = 1;
     return r;
   }
-  void wear(const std::string& word) {
-    world.command_argument = word;
-    wear_command(word);
-  }
-  void remove(const std::string& word) {
-    world.command_argument = word;
-    remove_command(word);
-  }
+  void wear(const std::string& word) { wear_command(word); }
+  void remove(const std::string& word) { remove_command(word); }
 };
 
 TEST_F(WearingTest, TheWordTableHoldsOneHundredAndThirtyEightDistinctWords) {
@@ -238,7 +232,6 @@ TEST_F(WearingTest, BowsTakeAFreeShoulderAndTheCrossbowFillsTheRangedFlag) {
   find_by_id(weapons, "light crossbow 1a")->location = "nowhere";
   remove("shortbow");
   EXPECT_EQ(fight_state.ranged_weapon_wielded, "yes");
-  world.command_argument = "longbow";
   get_my_bow("longbow");
   EXPECT_EQ(screen(), "You remove your shortbow.\nYou are not wearing a longbow.\n");
 }
@@ -248,8 +241,7 @@ TEST_F(WearingTest, AShieldCountsOnlyInTheOffHandAndItsSlingWaitsTwoSeconds) {
   hold(weapons, "dagger 1a");
   ShieldRecord& buckler = *find_by_id(shields, "steel buckler 1a");
   buckler.location = world.location;
-  world.command_argument = "steel buckler";
-  EXPECT_EQ(pick_up_steel_buckler(), 2);
+  EXPECT_EQ(pick_up_steel_buckler("steel buckler"), 2);
   EXPECT_EQ(buckler.location, "in off hand");
   EXPECT_EQ(player.block, buckler.block);
   wear("steel buckler");
@@ -262,8 +254,7 @@ TEST_F(WearingTest, AShieldCountsOnlyInTheOffHandAndItsSlingWaitsTwoSeconds) {
             "The steel buckler takes 4 seconds to remove.\nYou remove your steel buckler from your shoulder.\n");
   EXPECT_EQ(player.block, buckler.block);
   EXPECT_EQ(player.worn_shoulder1_used, 0);
-  world.command_argument = "wooden buckler";
-  EXPECT_EQ(pick_up_wooden_buckler(), 1);
+  EXPECT_EQ(pick_up_wooden_buckler("wooden buckler"), 1);
   EXPECT_EQ(screen(), "There is no wooden buckler here.\n");
 }
 

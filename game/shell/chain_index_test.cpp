@@ -15,10 +15,9 @@
 
 namespace {
 
-// What one walk left: each row that took the line with its rest, and the texts prefix rows keep.
+// What one walk left: each row that took the line, with its rest.
 struct Walk {
   std::vector<std::string> rows;
-  std::string argument, stalk_target, initiator;
   bool operator==(const Walk&) const = default;
 };
 
@@ -125,29 +124,20 @@ class IndexedChain : public harness::GameTest {
     GameTest::TearDown();
   }
 
-  static void clear_kept_texts() {
-    world.command_argument = world.stalk_target_name = world.initiator_type_name = "(untouched)";
-  }
-  static Walk kept(std::vector<std::string> rows) {
-    return {std::move(rows), world.command_argument, world.stalk_target_name, world.initiator_type_name};
-  }
-
   static Walk indexed(const std::string& line) {
-    clear_kept_texts();
     taken.clear();
     world.command_line = line;
     run_command_chain();
-    return kept(taken);
+    return {taken};
   }
 
   static Walk plain(const std::string& line) {
-    clear_kept_texts();
     std::vector<std::string> rows;
     for (const CommandEntry& row : command_table()) {
       ChainMatch match{&row, {}};
       if (row_takes_line(row, line, match)) rows.push_back(std::string(row.id) + "|" + std::string(match.rest));
     }
-    return kept(rows);
+    return {rows};
   }
 
   // Compares both walks for every line; returns the rows that took at least one.

@@ -4,6 +4,7 @@
 
 #include "character/character.h"
 #include "crime/crime.h"
+#include "crime/stalking.h"
 #include "locations/locations.h"
 #include "shell/game.h"
 #include "shell/movement_block.h"
@@ -44,8 +45,9 @@ RowResult void_step(const ChainMatch&) {
   return R::done;
 }
 // The rest of the line is a room key, which the row keeps as the stalk target's name.
-RowResult teleport(const ChainMatch&) {
-  teleport_to(world.stalk_target_name);
+RowResult teleport(const ChainMatch& m) {
+  stalk_state.stalk_target_name = std::string(m.rest);
+  teleport_to(stalk_state.stalk_target_name);
   show_current_room();
   return R::done;
 }

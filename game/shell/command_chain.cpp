@@ -58,7 +58,6 @@ bool row_takes_line(const CommandEntry& row, std::string_view line, ChainMatch& 
     case Form::prefix:
       if (!prefix_matches(row.words.front().text, line)) return false;
       match.rest = line.substr(row.words.front().text.size());
-      world.*(row.keeps ? row.keeps : &WorldState::command_argument) = std::string(match.rest);
       return true;
     case Form::container: return container_matches(row, line, &match.rest);
     case Form::step: return true;

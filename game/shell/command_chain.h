@@ -10,6 +10,6 @@ enum class TurnOutcome { next_turn, reload, quit, unmatched };
 
 TurnOutcome run_command_chain();
 
-// Whether the row's words take the line, as the chain tests a row it reaches (a prefix row keeps its rest
-// where the row says). The chain reaches only the rows its index offers; tests walk every row with this.
+// Whether the row's words take the line, as the chain tests a row it reaches (a prefix or container row puts its
+// rest in the match). The chain reaches only the rows its index offers; tests walk every row with this.
 bool row_takes_line(const CommandEntry& row, std::string_view line, ChainMatch& match);

@@ -8,6 +8,7 @@
 #include "character/character_state.h"
 #include "combat/fight_state.h"
 #include "commands/command_registry.h"
+#include "crime/stalking.h"
 #include "locations/locations.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
@@ -83,22 +84,17 @@ TEST_F(CommandChain, TheFirstMatchingRowWinsAndExactRowsComeBeforeTheirPrefixes)
     EXPECT_EQ(ran[0], c.row) << c.line;
     EXPECT_EQ(last_rest, c.rest) << c.line;
   }
-  EXPECT_EQ(world.command_argument, "at");
 }
 
-// Every prefix row hands its rest on the same way; three keep it in their own text and leave command_argument alone.
-TEST_F(CommandChain, APrefixRowKeepsItsRestWhereItsRowSays) {
+// Every prefix row hands its rest to its handler; the stalk and steal rows keep it as well, for later turns.
+TEST_F(CommandChain, TheStalkAndStealRowsKeepTheirRestAndOtherRowsLeaveIt) {
   stand_in("look_", record);
-  stand_in("stalk_", record);
-  stand_in("steal_", record);
-  run("look lantern");
   run("stalk forest rat");
-  EXPECT_EQ(last_rest, "forest rat");
   run("steal from goblin");
-  EXPECT_EQ(last_rest, "from goblin");
-  EXPECT_EQ(world.stalk_target_name, "forest rat");
+  run("look lantern");
+  EXPECT_EQ(last_rest, "lantern");
+  EXPECT_EQ(stalk_state.stalk_target_name, "forest rat");
   EXPECT_EQ(world.initiator_type_name, "from goblin");
-  EXPECT_EQ(world.command_argument, "lantern");
 }
 
 TEST_F(CommandChain, PassingRowsFallThroughToLaterRowsAndUnboundRowsAreAbsent) {

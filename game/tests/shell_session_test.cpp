@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "crime/stalking.h"
 #include "locations/locations_state.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
@@ -128,7 +129,7 @@ TEST_F(ShellSession, NewGameLeadsIntoCharacterCreation) {
 TEST_F(ShellSession, TheHiddenTeleportWordMovesThePlayer) {
   play({"vtrax7", "MGVWL7 Ruined Tower Top", "end", "yes"});
   EXPECT_EQ(world.location, "ruined tower top");
-  EXPECT_EQ(world.stalk_target_name, "ruined tower top");
+  EXPECT_EQ(stalk_state.stalk_target_name, "ruined tower top");
 }
 
 TEST_F(ShellSession, DebugModeMarksTheFirstPreparationPass) {

@@ -40,7 +40,7 @@ void write_kind(int kind, std::string_view name, int value, int weight) {
   }
 }
 
-int pick_up_kind(int kind) {
+int pick_up_kind(int kind, std::string_view typed) {
   gemstone1 = nullptr;
   for (int l = 0; l < gemstones_per_kind; ++l) {
     GemstoneRecord& gem = gemstones[kind * gemstones_per_kind + l];
@@ -50,7 +50,7 @@ int pick_up_kind(int kind) {
     }
   }
   if (gemstone1 == nullptr) {
-    print("There is no ", world.command_argument, " here.\n");
+    print("There is no ", typed, " here.\n");
     return 1;
   }
   get_gemstone();
@@ -90,7 +90,7 @@ void init_gemstone_catalogue() {
   }
 }
 
-int pick_up_small_ruby() { return pick_up_kind(2); }
+int pick_up_small_ruby(std::string_view typed) { return pick_up_kind(2, typed); }
 
 void get_gemstone() {
   GemstoneRecord& gem = *gemstone1;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 struct GemstoneRecord {
   int size = 1;
@@ -40,7 +41,7 @@ void construct_gemstone(GemstoneRecord& r);
 void init_gemstone_catalogue();
 
 // Result 1: nothing picked up (the not-here line printed); 2: picked up.
-int pick_up_small_ruby();
+int pick_up_small_ruby(std::string_view typed);
 
 // Moves `gemstone1` into the main hand, or the off hand when the main hand is in use.
 void get_gemstone();

@@ -15,7 +15,7 @@ TEST_F(GemstonesTest, TheEarlierLetterIsPickedUpFirstIntoTheMainHand) {
   world.location = "western woods";
   find_by_id(gemstones, "small ruby 1d")->location = "western woods";
   find_by_id(gemstones, "small ruby 1b")->location = "western woods";
-  EXPECT_EQ(pick_up_small_ruby(), 2);
+  EXPECT_EQ(pick_up_small_ruby("small ruby"), 2);
   EXPECT_EQ(gemstone1, find_by_id(gemstones, "small ruby 1b"));
   EXPECT_EQ(screen(), "You pick up the small ruby.\n");
   EXPECT_EQ(gemstone1->location, "in main hand");
@@ -23,7 +23,7 @@ TEST_F(GemstonesTest, TheEarlierLetterIsPickedUpFirstIntoTheMainHand) {
   EXPECT_EQ(player.main_hand, "small ruby");
   EXPECT_EQ(player.main_hand_used, 1);
 
-  EXPECT_EQ(pick_up_small_ruby(), 2);
+  EXPECT_EQ(pick_up_small_ruby("small ruby"), 2);
   EXPECT_EQ(find_by_id(gemstones, "small ruby 1d")->location, "in off hand");
   EXPECT_EQ(player.off_hand, "small ruby");
   EXPECT_EQ(player.off_hand_used, 1);
@@ -31,9 +31,8 @@ TEST_F(GemstonesTest, TheEarlierLetterIsPickedUpFirstIntoTheMainHand) {
 
 TEST_F(GemstonesTest, NothingHereAndNothingInHand) {
   world.location = "western woods";
-  world.command_argument = "small ruby";
   find_by_id(gemstones, "small ruby 1a")->location = "eastern woods";
-  EXPECT_EQ(pick_up_small_ruby(), 1);
+  EXPECT_EQ(pick_up_small_ruby("small ruby"), 1);
   EXPECT_EQ(gemstone1, nullptr);
   EXPECT_EQ(screen(), "There is no small ruby here.\n");
   drop_small_ruby();

@@ -18,7 +18,6 @@ struct WorldState {
 
   // Input lines and answers.
   std::string command_line;
-  std::string command_argument;
   std::string player_said_text;
 
   // Room properties, set by the room functions.
@@ -27,8 +26,9 @@ struct WorldState {
   std::string sky_text = "nothing";
 
   // Combat.
+  // The creature that last started a fight or took the ork shaman's heal, and the rest of a "steal" line; the
+  // shaman's line reads it on a later round when the cast flag was left set. Crime, below combat, writes it.
   std::string initiator_type_name;
-  std::string stalk_target_name;
   int shield_class = 1;  // 1 no shield in the off hand, 2 a buckler, 3 a kite shield
   int armour_type = 1;   // 1 no body armour, 2 light, 3 medium, 4 heavy, 5 massive
 
