@@ -232,6 +232,19 @@ TEST(LaterFamilyTables, TheStatedLineEndingsHold) {
       }
 }
 
+// An opening cut short at its sixth word still needs its sentence finished: no article may stand before a stop.
+TEST(LaterFamilyTables, NoTextLeavesAnArticleBeforeItsPunctuation) {
+  for (const NarrationTable* t : narration_tables())
+    for (int v = 0; v < t->variant_count(); ++v)
+      for (int band = 1; band <= band_count; ++band) {
+        const std::string text = cell_text(t->cell(v, band));
+        for (std::string_view article : {" the", " a", " an"})
+          for (char stop : {',', '.', '!'})
+            EXPECT_EQ(text.find(std::string(article) + stop), std::string::npos)
+                << t->routine << " " << v << " " << band << ": " << text;
+      }
+}
+
 // A cell whose text is meant to be the very text of another.
 struct Repeat {
   const NarrationTable* table;

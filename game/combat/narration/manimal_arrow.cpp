@@ -55,7 +55,7 @@ constexpr std::array<Variant, 9> cells{{
         {" lodges between ribs, the point tearing through sinew.\n"
          "The leg buckles beneath it.\n"
          "It howls in agony.\n"},
-        {" punches deep into organs, the arrowhead bursting out the far side.\n"
+        {" punches deep into organs, the point bursting out the far side.\n"
          "It stumbles, blood spilling from the wound.\n"
          "It sways, life ebbing away.\n"},
         {" finds the throat, shaft buried to the fletching.\n"
@@ -66,7 +66,7 @@ constexpr std::array<Variant, 9> cells{{
          "It lies dead at your feet.\n"},
     }},
     {{
-        {" scratches hide shallowly, shaft grazing flesh with a thin line of blood.\n"
+        {" scratches hide shallowly, shaft drawing a thin line of blood.\n"
          "A trickle of blood runs down its fur.\n"
          "It shakes its head and charges on.\n"},
         {" cuts a gash across the limb, shaft sinking deep into muscle.\n"
@@ -89,7 +89,7 @@ constexpr std::array<Variant, 9> cells{{
         {" opens minor wound on side, the point barely breaking the hide.\n"
          "The beast flinches at the sting.\n"
          "It growls low, barely slowed.\n"},
-        {" tears muscle deeply in chest, the arrowhead grinding against bone.\n"
+        {" tears muscle deeply in chest, the arrowhead grinding on bone.\n"
          "Blood streams down the shaft in dark trails.\n"
          "It limps on, growling.\n"},
         {" splits belly open, bone cracking around the arrowhead.\n"
@@ -106,82 +106,82 @@ constexpr std::array<Variant, 9> cells{{
          "It lies dead at your feet.\n"},
     }},
     {{
-        {" thuds into the haunch, drawing a thin line of dark blood through its thick fur.\n"
+        {" thuds into the haunch, drawing dark blood through its thick fur.\n"
          "A trickle of blood runs down its fur.\n"
          "It shakes its head and charges on.\n"},
-        {" punches deep into the flank, the shaft sinking deep as blood wells around the quivering fletching.\n"
+        {" punches deep into the flank, blood welling round the fletching.\n"
          "The wounded limb trembles.\n"
          "It snarls through the pain.\n"},
-        {" embeds firmly between the shoulder blades, the arrowhead grinding against bone as blood pours down its side.\n"
+        {" embeds firmly between the shoulder blades, grinding on bone.\n"
          "Blood pours around the arrow.\n"
          "It staggers, snapping at the shaft.\n"},
-        {" drives straight through the chest cavity, the shaft tearing through vital organs as blood foams along its length.\n"
+        {" drives straight through the chest cavity, tearing vital organs.\n"
          "Blood and bile drip from the shaft.\n"
          "Its breathing turns laboured.\n"},
-        {" pierces the thick neck, blood pumping violently around the shaft as its legs begin to buckle.\n"
+        {" pierces the thick neck, blood pumping violently round the shaft.\n"
          "It thrashes weakly, drowning in blood.\n"
          "It sways on failing legs, barely alive.\n"},
-        {" strikes the skull dead-centre, the shaft buried to the fletching as life leaves the massive body.\n"
+        {" strikes the skull dead-centre, sunk to the fletching in bone.\n"
          "The massive body shudders once and falls still.\n"
          "The beast is slain.\n"},
     }},
     {{
-        {" grazes the tough hide along the, drawing a thin line of dark blood through its thick fur.\n"
+        {" grazes the tough hide along the side, drawing a thin red line.\n"
          "The beast flinches at the sting.\n"
          "It growls low, barely slowed.\n"},
-        {" bites deeply into the hind leg, the shaft sinking deep as blood wells around the quivering fletching.\n"
+        {" bites deeply into the hind leg, the shaft sinking into muscle.\n"
          "Blood streams down the shaft in dark trails.\n"
          "It limps on, growling.\n"},
-        {" lodges firmly between the ribs, the arrowhead grinding against bone as blood pours down its side.\n"
+        {" lodges firmly between the ribs, the arrowhead grinding on bone.\n"
          "The leg buckles beneath it.\n"
          "It howls in agony.\n"},
-        {" punches deep into vital abdominal organs, the shaft tearing through vital organs as blood foams along its length.\n"
+        {" punches deep into vital abdominal organs, blood foaming out.\n"
          "It stumbles, blood spilling from the wound.\n"
          "It sways, life ebbing away.\n"},
-        {" finds the vulnerable throat, blood pumping violently around the shaft as its legs begin to buckle.\n"
+        {" finds the vulnerable throat, blood pumping hard round the shaft.\n"
          "Blood pumps from the wound in torrents.\n"
          "Death claims it swiftly.\n"},
-        {" crushes the heart completely, the shaft buried to the fletching as life leaves the massive body.\n"
+        {" crushes the heart completely, the shaft buried to the fletching.\n"
          "The body crumples, lifeless.\n"
          "It lies dead at your feet.\n"},
     }},
     {{
-        {" scratches lightly across the ear, drawing a thin line of dark blood through its thick fur.\n"
+        {" scratches lightly across the ear, drawing a thin line of blood.\n"
          "A trickle of blood runs down its fur.\n"
          "It shakes its head and charges on.\n"},
-        {" cuts a noticeable gash across the back, the shaft sinking deep as blood wells around the quivering fletching.\n"
+        {" cuts a noticeable gash across the shoulder, sinking into muscle.\n"
          "The wounded limb trembles.\n"
          "It snarls through the pain.\n"},
-        {" severs important tendons in the foreleg, the arrowhead grinding against bone as blood pours down its side.\n"
+        {" severs important tendons in the foreleg, grinding against bone.\n"
          "Blood pours around the arrow.\n"
          "It staggers, snapping at the shaft.\n"},
-        {" shatters bone completely in the shoulder, the shaft tearing through vital organs as blood foams along its length.\n"
+        {" shatters bone completely in the shoulder, splintering the joint.\n"
          "Blood and bile drip from the shaft.\n"
          "Its breathing turns laboured.\n"},
-        {" pierces directly into one eye, blood pumping violently around the shaft as its legs begin to buckle.\n"
+        {" pierces directly into one eye, blood pumping round the shaft.\n"
          "It thrashes weakly, drowning in blood.\n"
          "It sways on failing legs, barely alive.\n"},
-        {" crushes the skull utterly, the shaft buried to the fletching as life leaves the massive body.\n"
+        {" crushes the skull utterly, the shaft sunk to its fletching.\n"
          "The massive body shudders once and falls still.\n"
          "The beast is slain.\n"},
     }},
     {{
-        {" glances harmlessly off the thick hide, drawing a thin line of dark blood through its thick fur.\n"
+        {" glances harmlessly off the thick hide, leaving a faint scratch.\n"
          "The beast flinches at the sting.\n"
          "It growls low, barely slowed.\n"},
-        {" bites noticeably into the flank area, the shaft sinking deep as blood wells around the quivering fletching.\n"
+        {" bites noticeably into the flank area, the shaft sinking deep.\n"
          "Blood streams down the shaft in dark trails.\n"
          "It limps on, growling.\n"},
-        {" pierces deep into the side, the arrowhead grinding against bone as blood pours down its side.\n"
+        {" pierces deep into the side, the arrowhead grinding against bone.\n"
          "The leg buckles beneath it.\n"
          "It howls in agony.\n"},
-        {" hits vital organs directly, the shaft tearing through vital organs as blood foams along its length.\n"
+        {" hits vital organs directly, the shaft tearing through the gut.\n"
          "It stumbles, blood spilling from the wound.\n"
          "It sways, life ebbing away.\n"},
-        {" strikes the throat perfectly, blood pumping violently around the shaft as its legs begin to buckle.\n"
+        {" strikes the throat perfectly, blood pumping violently round it.\n"
          "Blood pumps from the wound in torrents.\n"
          "Death claims it swiftly.\n"},
-        {" pierces the heart completely, the shaft buried to the fletching as life leaves the massive body.\n"
+        {" pierces the heart completely, driven in to the fletching.\n"
          "The body crumples, lifeless.\n"
          "It lies dead at your feet.\n"},
     }},

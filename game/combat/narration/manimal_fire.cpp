@@ -32,93 +32,93 @@ constexpr std::array<Variant, 8> cells{{
          "The beast lies dead, destroyed completely by the overwhelming inferno of fire magic.\n"},
     }},
     {{
-        {", a burst of flame scorches its neck, fur catching in crackling flame as the hide beneath begins to blister.\n"
+        {", a burst of flame scorches its neck, the fur crackling alight.\n"
          "The beast roars, thrashing as burning embers scatter.\n"
          "Smoke curls from its singed fur.\n"
          "Pain fuels its rage as it charges.\n"},
-        {", flames lick across the neck deeply, fur blackening as flesh blisters and splits in the heat.\n"
+        {", flames lick across the neck deeply, fur blackening to the skin.\n"
          "The beast rolls, trying to smother the flames.\n"
          "Blisters burst with wet pops.\n"
          "It limps on, eyes wild.\n"},
-        {", a roaring blaze engulfs the entire back, muscle sizzling as skin chars black in wide patches.\n"
+        {", a roaring blaze engulfs the entire back, skin charring black.\n"
          "It rears up in burning agony, sparks flying.\n"
          "Fat crackles like meat on a spit.\n"
          "It twists desperately as the fire spreads.\n"},
-        {", fire explodes inward through the chest, flesh charring to the bone as the fire eats deeper.\n"
+        {", fire explodes inward through the chest, charring flesh to bone.\n"
          "It drags itself through the smoke.\n"
          "Tendons snap in the heat.\n"
          "Its strength burns away with its flesh.\n"},
-        {", flames devour the gut completely, the fire boiling blood and flesh in a burst of smoke.\n"
+        {", flames devour the gut completely, boiling blood and flesh.\n"
          "It thrashes blindly, roaring in terror.\n"
          "Flesh melts from bone.\n"
          "Its final struggles weaken in the blaze.\n"},
-        {", the blaze pierces through the skull, the beast burning to a charred and smoking carcass.\n"
+        {", the blaze pierces through the skull, leaving a charred carcass.\n"
          "Bones glow red-hot amid drifting ash.\n"
          "The fire dies slowly on the broken form.\n"
          "The stench of burnt meat hangs in the air.\n"},
     }},
     {{
-        {", flames sear into the haunches lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+        {", flames sear into the haunches lightly, fur crackling alight.\n"
          "It snarls, shaking the flames from its coat.\n"
          "The fire licks deeper into its coat.\n"
          "It presses on, fur still smouldering.\n"},
-        {", fire punches clean through the side, fur blackening as flesh blisters and splits in the heat.\n"
+        {", fire punches clean through the side, fur and flesh blistering.\n"
          "It howls in agony, snapping at the burning patches.\n"
          "Raw muscle sizzles under the blaze.\n"
          "Fury drives it forward despite the pain.\n"},
-        {", blaze splits the face open across the muzzle, muscle sizzling as skin chars black in wide patches.\n"
+        {", blaze splits the face open across the muzzle, fangs cracking.\n"
          "It screams as the blaze consumes its hide.\n"
          "Glowing red tissue shows beneath the char.\n"
          "Its strength begins to fail.\n"},
-        {", flames rupture the heart instantly, flesh charring to the bone as the fire eats deeper.\n"
+        {", flames rupture the heart instantly, blood boiling in the chest.\n"
          "It collapses heavily, screeching in torment.\n"
          "Joints seize as flesh turns to smoking ruin.\n"
          "It claws weakly at the earth, unable to rise.\n"},
-        {", fire sears across both eyes, the fire boiling blood and flesh in a burst of smoke.\n"
+        {", fire sears across both eyes, boiling them in their sockets.\n"
          "It thrashes blindly, roaring in terror.\n"
          "Smoke pours from its ruined features.\n"
          "It is moments from death.\n"},
-        {", blaze strikes dead-center, the beast burning to a charred and smoking carcass.\n"
+        {", blaze strikes dead-center, burning the beast to a charred husk.\n"
          "Flesh peels away in blackened sheets.\n"
          "Only twisted remains are left.\n"
          "The beast lies dead, destroyed by fire magic.\n"},
     }},
     {{
-        {", flames sear the foreleg lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+        {", flames sear the foreleg lightly, singeing fur and hide.\n"
          "The beast roars, thrashing as burning embers scatter.\n"
          "Smoke curls from its singed fur.\n"
          "Pain fuels its rage as it charges.\n"},
-        {", blaze carves deep across the back, fur blackening as flesh blisters and splits in the heat.\n"
+        {", blaze carves deep across the back, the flesh blistering open.\n"
          "The beast rolls, trying to smother the flames.\n"
          "Blisters burst with wet pops.\n"
          "It limps on, eyes wild.\n"},
-        {", fire shatters ribs completely, muscle sizzling as skin chars black in wide patches.\n"
+        {", fire shatters ribs completely, muscle sizzling as skin chars.\n"
          "It rears up in burning agony, sparks flying.\n"
          "Fat crackles like meat on a spit.\n"
          "It twists desperately as the fire spreads.\n"},
-        {", flames burst organs outward in steaming ropes, flesh charring to the bone as the fire eats deeper.\n"
+        {", flames burst organs outward in steaming ropes, flesh charring.\n"
          "It drags itself through the smoke.\n"
          "Tendons snap in the heat.\n"
          "Its strength burns away with its flesh.\n"},
-        {", blaze flash-boils brain through eye, the fire boiling blood and flesh in a burst of smoke.\n"
+        {", blaze flash-boils brain through eye, the skull smoking.\n"
          "It drops dead instantly in the flames.\n"
          "Flesh melts from bone.\n"
          "Its final struggles weaken in the blaze.\n"},
-        {", flames erupt the beast in massive fireball, the beast burning to a charred and smoking carcass.\n"
+        {", flames erupt the beast in massive fireball, bones left smoking.\n"
          "Bones glow red-hot amid drifting ash.\n"
          "The fire dies slowly on the broken form.\n"
          "The stench of burnt meat hangs in the air.\n"},
     }},
     {{
-        {", fire carves shallow across chest hide, fur catching in crackling flame as the hide beneath begins to blister.\n"
+        {", fire carves shallow across chest hide, fur catching flame.\n"
          "It snarls, shaking the flames from its coat.\n"
          "The fire licks deeper into its coat.\n"
          "It presses on, fur still smouldering.\n"},
-        {", blaze punches deep through side, fur blackening as flesh blisters and splits in the heat.\n"
+        {", blaze punches deep through side, flesh blistering in the heat.\n"
          "It howls in agony, snapping at the burning patches.\n"
          "Raw muscle sizzles under the blaze.\n"
          "Fury drives it forward despite the pain.\n"},
-        {", fire vaporises half muzzle in blinding flash, muscle sizzling as skin chars black in wide patches.\n"
+        {", fire vaporises half muzzle in blinding flash, muscle sizzling.\n"
          "It screams as the blaze consumes its hide.\n"
          "Glowing red tissue shows beneath the char.\n"
          "Its strength begins to fail.\n"},
@@ -126,89 +126,89 @@ constexpr std::array<Variant, 8> cells{{
          "Steaming entrails spill glowing ropes, blood boiling contact.\n"
          "It collapses heavily, clawing desperately smoking crater.\n"
          "Stench cooked flesh bile fills air thickly.\n"},
-        {", fire flash-boils brain through skull, fire boiling blood flesh burst smoke.\n"
+        {", fire flash-boils brain through skull, blood boiling in smoke.\n"
          "It drops dead instantly flames.\n"
          "Smoke pours ruined features.\n"
          "It is moments death.\n"},
-        {", blaze detonates beast massive magical fireball, beast burning to charred smoking carcass.\n"
+        {", blaze detonates beast massive magical fireball, flesh charring.\n"
          "Flesh peels away blackened sheets.\n"
          "Only twisted remains are left.\n"
          "Beast lies dead, destroyed by fire magic.\n"},
     }},
     {{
-        {", flames burn into haunch lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+        {", flames burn into haunch lightly, the fur catching alight.\n"
          "The beast roars, thrashing as burning embers scatter.\n"
          "Smoke curls from its singed fur.\n"
          "Pain fuels its rage as it charges.\n"},
-        {", blaze punches deep into flank, fur blackening as flesh blisters and splits in the heat.\n"
+        {", blaze punches deep into flank, ribs cracking in the heat.\n"
          "The beast rolls, trying to smother the flames.\n"
          "Blisters burst with wet pops.\n"
          "It limps on, eyes wild.\n"},
-        {", fire embeds between shoulder blades, muscle sizzling as skin chars black in wide patches.\n"
+        {", fire embeds between shoulder blades, the skin charring black.\n"
          "It rears up in burning agony, sparks flying.\n"
          "Fat crackles like meat on a spit.\n"
          "It twists desperately as the fire spreads.\n"},
-        {", flames drive through chest cavity, flesh charring to the bone as the fire eats deeper.\n"
+        {", flames drive through chest cavity, charring flesh to the bone.\n"
          "It drags itself through the smoke.\n"
          "Tendons snap in the heat.\n"
          "Its strength burns away with its flesh.\n"},
-        {", blaze pierces thick neck, the fire boiling blood and flesh in a burst of smoke.\n"
+        {", blaze pierces thick neck, the fire boiling blood and flesh.\n"
          "It thrashes blindly, roaring in terror.\n"
          "Flesh melts from bone.\n"
          "Its final struggles weaken in the blaze.\n"},
-        {", fire strikes skull dead-centre, the beast burning to a charred and smoking carcass.\n"
+        {", fire strikes skull dead-centre, the beast burning to a carcass.\n"
          "Bones glow red-hot amid drifting ash.\n"
          "The fire dies slowly on the broken form.\n"
          "The stench of burnt meat hangs in the air.\n"},
     }},
     {{
-        {", fire grazes side hide lightly, fur catching in crackling flame as the hide beneath begins to blister.\n"
+        {", fire grazes side hide lightly, fur catching in crackling flame.\n"
          "It snarls, shaking the flames from its coat.\n"
          "The fire licks deeper into its coat.\n"
          "It presses on, fur still smouldering.\n"},
-        {", blaze bites deeply into hind leg, fur blackening as flesh blisters and splits in the heat.\n"
+        {", blaze bites deeply into hind leg, flesh splitting in the heat.\n"
          "It howls in agony, snapping at the burning patches.\n"
          "Raw muscle sizzles under the blaze.\n"
          "Fury drives it forward despite the pain.\n"},
-        {", flames lodge firmly between ribs, muscle sizzling as skin chars black in wide patches.\n"
+        {", flames lodge firmly between ribs, muscle sizzling on bone.\n"
          "It screams as the blaze consumes its hide.\n"
          "Glowing red tissue shows beneath the char.\n"
          "Its strength begins to fail.\n"},
-        {", fire punches deep into abdominal organs, flesh charring to bone fire eats deeper.\n"
+        {", fire punches deep into abdominal organs, flesh charring deeper.\n"
          "It collapses heavily, screeching torment.\n"
          "Joints seize flesh turns to smoking ruin.\n"
          "It claws weakly earth, unable to rise.\n"},
-        {", blaze finds vulnerable throat, fire boiling blood flesh burst smoke.\n"
+        {", blaze finds vulnerable throat, fire boiling blood in smoke.\n"
          "It thrashes, death only moments away.\n"
          "Smoke pours ruined features.\n"
          "It is moments death.\n"},
-        {", flames crush heart completely killing beast outright, beast burning to charred smoking carcass.\n"
+        {", flames crush heart completely killing beast, carcass smoking.\n"
          "Flesh peels away blackened sheets.\n"
          "Only twisted remains are left.\n"
          "Beast lies dead, destroyed by fire magic.\n"},
     }},
     {{
-        {", fire scratches lightly across ear drawing blood, fur catching crackling flame hide beneath begins to blister.\n"
+        {", fire scratches lightly across ear drawing blood, fur catching.\n"
          "Beast roars, thrashing burning embers scatter.\n"
          "Smoke curls singed fur.\n"
          "Pain fuels rage it charges.\n"},
-        {", blaze cuts noticeable gash across shoulder, fur blackening flesh blisters splits heat.\n"
+        {", blaze cuts noticeable gash across shoulder, fur blackening.\n"
          "Beast rolls, trying to smother flames.\n"
          "Blisters burst wet pops.\n"
          "It limps on, eyes wild.\n"},
-        {", fire severs important tendons foreleg causing bleeding, muscle sizzling skin chars black wide patches.\n"
+        {", fire severs important tendons foreleg causing limp, skin chars.\n"
          "It rears up burning agony, sparks flying.\n"
          "Fat crackles like meat spit.\n"
          "It twists desperately fire spreads.\n"},
-        {", flames shatter bone completely shoulder joint, flesh charring to bone fire eats deeper.\n"
+        {", flames shatter bone completely shoulder joint, marrow boiling.\n"
          "It drags itself through smoke.\n"
          "Tendons snap heat.\n"
          "Strength burns away flesh.\n"},
-        {", blaze pierces directly one eye blinding it, fire boiling blood flesh burst smoke.\n"
+        {", blaze pierces directly one eye blinding it, socket smoking.\n"
          "It thrashes blindly, roaring terror.\n"
          "Flesh melts bone.\n"
          "Final struggles weaken blaze.\n"},
-        {", fire crushes skull utterly ending beast life, beast burning to charred smoking carcass.\n"
+        {", fire crushes skull utterly ending beast life, carcass charred.\n"
          "Bones glow red-hot amid drifting ash.\n"
          "Fire dies slowly broken form.\n"
          "Stench burnt meat hangs air.\n"},

@@ -20,87 +20,87 @@ constexpr std::array<Variant, 8> cells{{
          "Only pristine sanctified bones remain scattered across the battlefield.\n"},
     }},
     {{
-        {", purifying beam strikes broad torso, corrupted fur smokes in sanctified flame!\n"
+        {", purifying beam strikes broad torso, corrupted fur smokes!\n"
          "It recoils from the purifying light.\n"},
-        {", holy fire ignites powerful limbs, unholy flesh sizzles and smokes!\n"
+        {", holy fire ignites powerful limbs, unholy flesh sizzles!\n"
          "It screams as the corruption burns away.\n"},
-        {", radiance pierces deep into chest, sacred light burns through its flesh!\n"
+        {", radiance pierces deep into chest, sacred light burns within!\n"
          "It convulses, overwhelmed by sacred purity.\n"},
-        {", divine light floods corrupted veins, flesh crumbles to glowing ash!\n"
+        {", divine light floods corrupted veins, flesh crumbles to ash!\n"
          "It writhes on the ground in unholy torment.\n"},
-        {", holy surge overwhelms its skull completely, the skull glows white-hot!\n"
+        {", holy surge overwhelms its skull completely, it glows white-hot!\n"
          "It shrieks, barely alive.\n"},
-        {", entire body disintegrates rapidly in holy light, leaving a faint glowing outline!\n"
+        {", entire body disintegrates rapidly in holy light, only ash left!\n"
          "Sanctified ash drifts across the battlefield.\n"},
     }},
     {{
-        {", sacred light touches dark hide directly, unholy hide blisters in the light!\n"
+        {", sacred light touches dark hide directly, unholy fur smokes!\n"
          "The beast howls in unnatural terror.\n"},
-        {", holy radiance burns exposed flank deeply, corrupted blood boils in white light!\n"
+        {", holy radiance burns exposed flank deeply, unholy blood boils!\n"
          "It thrashes in terror.\n"},
         {", divine fire engulfs muscular arms quickly, tissues char and blacken rapidly!\n"
          "It thrashes wildly dropping held weapons in sudden panic.\n"},
-        {", light purges abdominal gut completely, corruption burns away from within!\n"
+        {", light purges abdominal gut completely, corruption burns away!\n"
          "It howls in deepest agony.\n"},
-        {", radiance melts facial features horribly, sacred fire bursts from its eyes!\n"
+        {", radiance melts facial features horribly, eyes burst in flame!\n"
          "It thrashes in absolute terror.\n"},
-        {", corruption fully eradicated at last, only sanctified bones remain!\n"
+        {", corruption fully eradicated at last, sanctified bones remain!\n"
          "Only glowing dust remains.\n"},
     }},
     {{
-        {", holy beam grazes broad back lightly, corrupted fur smokes in sanctified flame!\n"
+        {", holy beam grazes broad back lightly, corrupted fur smoulders!\n"
          "It recoils from the purifying light.\n"},
-        {", purifying light sears sturdy legs deeply, unholy flesh sizzles and smokes!\n"
+        {", purifying light sears sturdy legs deeply, unholy flesh smokes!\n"
          "It screams as the corruption burns away.\n"},
-        {", radiance floods torso cavity fully, sacred light burns through its flesh!\n"
+        {", radiance floods torso cavity fully, sacred light sears within!\n"
          "It convulses, overwhelmed by sacred purity.\n"},
-        {", holy fire consumes entire spine rapidly, flesh crumbles to glowing ash!\n"
+        {", holy fire consumes entire spine rapidly, bone crumbles to ash!\n"
          "It writhes on the ground in unholy torment.\n"},
         {", light overwhelms head completely, the skull glows white-hot!\n"
          "It shrieks, barely alive.\n"},
-        {", flesh vaporises entirely in intense holy light, leaving a faint glowing outline!\n"
+        {", flesh vaporises entirely in intense holy light, bones glowing!\n"
          "Sanctified ash drifts across the battlefield.\n"},
     }},
     {{
-        {", divine light strikes chest powerfully, unholy hide blisters in the light!\n"
+        {", divine light strikes chest powerfully, unholy hide blisters!\n"
          "The beast howls in unnatural terror.\n"},
-        {", holy radiance burns thick neck deeply, corrupted blood boils in white light!\n"
+        {", holy radiance burns thick neck deeply, corrupted blood boils!\n"
          "It thrashes in terror.\n"},
         {", light pierces gut cavity fully, organs glow white within!\n"
          "It roars in blind panic.\n"},
-        {", purifying surge fries limbs completely, corruption burns away from within!\n"
+        {", purifying surge fries limbs completely, corruption burns away!\n"
          "It howls in deepest agony.\n"},
-        {", radiance overwhelms face entirely, sacred fire bursts from its eyes!\n"
+        {", radiance overwhelms face entirely, sacred fire fills its eyes!\n"
          "It thrashes in absolute terror.\n"},
-        {", entire body incinerated fully by holy light, only sanctified bones remain!\n"
+        {", entire body incinerated fully by holy light, its bones remain!\n"
          "Only glowing dust remains.\n"},
     }},
     {{
-        {", sacred beam touches flank directly, corrupted fur smokes in sanctified flame!\n"
+        {", sacred beam touches flank directly, corrupted fur smokes white!\n"
          "It recoils from the purifying light.\n"},
         {", holy fire sears leathery wings harshly, membranes char and curl!\n"
          "It screeches flapping damaged wings painfully.\n"},
-        {", radiance floods side cavity deeply, sacred light burns through its flesh!\n"
+        {", radiance floods side cavity deeply, sacred light burns inward!\n"
          "It convulses, overwhelmed by sacred purity.\n"},
-        {", light consumes beating heart fully, flesh crumbles to glowing ash!\n"
+        {", light consumes beating heart fully, it crumbles to glowing ash!\n"
          "It writhes on the ground in unholy torment.\n"},
-        {", divine surge overwhelms head entirely, the skull glows white-hot!\n"
+        {", divine surge overwhelms head entirely, skull glows white-hot!\n"
          "It shrieks, barely alive.\n"},
-        {", purified completely to glowing skeleton, leaving a faint glowing outline!\n"
+        {", purified completely to glowing skeleton, bones shining white!\n"
          "Sanctified ash drifts across the battlefield.\n"},
     }},
     {{
-        {", holy light lashes broad back harshly, unholy hide blisters in the light!\n"
+        {", holy light lashes broad back harshly, unholy hide bubbles!\n"
          "The beast howls in unnatural terror.\n"},
-        {", radiance sears thick mane fiercely, corrupted blood boils in white light!\n"
+        {", radiance sears thick mane fiercely, corrupted mane smoulders!\n"
          "It thrashes in terror.\n"},
         {", light floods gut cavity deeply, organs glow white within!\n"
          "It roars in blind panic.\n"},
-        {", purifying fire fries limbs harshly, corruption burns away from within!\n"
+        {", purifying fire fries limbs harshly, corruption burns out!\n"
          "It howls in deepest agony.\n"},
-        {", holy light overwhelms face fully, sacred fire bursts from its eyes!\n"
+        {", holy light overwhelms face fully, fire bursts from its eyes!\n"
          "It thrashes in absolute terror.\n"},
-        {", incinerated fully to rigid ash statue frozen mid-pose, only sanctified bones remain!\n"
+        {", incinerated fully to rigid ash statue frozen mid-pose!\n"
          "Only glowing dust remains.\n"},
     }},
     {{
@@ -108,13 +108,13 @@ constexpr std::array<Variant, 8> cells{{
          "It screams sharply in sudden intense pain.\n"},
         {", holy light sears face harshly, unholy flesh sizzles and smokes!\n"
          "It screams as the corruption burns away.\n"},
-        {", radiance cooks torso internally, sacred light burns through its flesh!\n"
+        {", radiance cooks torso internally, sacred light burns its flesh!\n"
          "It convulses, overwhelmed by sacred purity.\n"},
-        {", purifying surge fries legs completely, flesh crumbles to glowing ash!\n"
+        {", purifying surge fries legs completely, flesh flakes to ash!\n"
          "It writhes on the ground in unholy torment.\n"},
         {", final light overwhelms head fully, the skull glows white-hot!\n"
          "It shrieks, barely alive.\n"},
-        {", vaporised completely leaving only faint glowing dust, leaving a faint glowing outline!\n"
+        {", vaporised completely leaving only faint glowing outline!\n"
          "Sanctified ash drifts across the battlefield.\n"},
     }},
 }};

@@ -36,10 +36,10 @@ constexpr std::array<Variant, 9> cells{{
         {", deep stab punctures lung fully, the wound gapes wide and red!\n"
          "The wound pumps blood with every breath.\n"
          "It screams, snapping wildly at the air.\n"},
-        {", twisting blade ruptures spleen inside, entrails bulge through the cut!\n"
+        {", twisting blade ruptures spleen inside, entrails bulge out!\n"
          "It staggers, entrails spilling.\n"
          "It whimpers, barely standing.\n"},
-        {", thrust skewers kidney brutally, bone shatters beneath the blade!\n"
+        {", thrust skewers kidney brutally, bone shatters under the blade!\n"
          "It sways, legs trembling.\n"
          "It thrashes weakly, near death.\n"},
         {", heart skewered cleanly through, life leaves it in an instant!\n"
@@ -53,7 +53,7 @@ constexpr std::array<Variant, 9> cells{{
         {", solid impact cracks multiple ribs, muscle tears under the blow!\n"
          "Blood runs heavily down its side.\n"
          "It howls, limping but still dangerous.\n"},
-        {", vicious slash removes large ear chunk, flesh splits to the bone!\n"
+        {", vicious slash removes large ear chunk, flesh splits to bone!\n"
          "Blood soaks the ground beneath its paws.\n"
          "It staggers, growling through the pain.\n"},
         {", blade carves deep into thigh, organs tear with a wet rip!\n"
@@ -67,27 +67,27 @@ constexpr std::array<Variant, 9> cells{{
          "The beast is slain.\n"},
     }},
     {{
-        {", blade grazes tough hide on back, hide splits in a spray of blood!\n"
+        {", blade grazes tough hide on back, fur parts in a spray of blood!\n"
          "Blood streams down its flank.\n"
          "It snarls louder, pain driving primal rage.\n"},
-        {", deep slice severs hamstring partially, bone cracks with a sickening crunch!\n"
+        {", deep slice severs hamstring partially, bone cracks sickeningly!\n"
          "The limb buckles as blood soaks its pelt.\n"
          "It bares its fangs in fury.\n"},
-        {", stab shreds shoulder joint brutally, blood pours in a thick stream!\n"
+        {", stab shreds shoulder joint brutally, blood pours in a stream!\n"
          "The wound pumps blood with every breath.\n"
          "It screams, snapping wildly at the air.\n"},
-        {", thrust ruptures liver savagely, blood and bile gush from the wound!\n"
+        {", thrust ruptures liver savagely, blood and bile gush out!\n"
          "It staggers, entrails spilling.\n"
          "It whimpers, barely standing.\n"},
-        {", slash blinds both eyes horribly, blood sprays in a gurgling rush!\n"
+        {", slash blinds both eyes horribly, blood sprays in a hot rush!\n"
          "It sways, legs trembling.\n"
          "It thrashes weakly, near death.\n"},
-        {", throat slit wide open brutally, the beast drops where it stands!\n"
+        {", throat slit wide open brutally, it drops where it stands!\n"
          "Its body crumples into the blood-soaked dirt.\n"
          "It lies dead in its own blood.\n"},
     }},
     {{
-        {", blade slices deep into arm flesh, tendons snap with hot blood spray!\n"
+        {", blade slices deep into arm flesh, tendons snap in a hot spray!\n"
          "Muscle fibres tear visibly as blood mats its fur.\n"
          "It roars and lunges back at you.\n"},
         {", brutal chop into knee joint, blood jets across its fur!\n"
@@ -141,17 +141,17 @@ constexpr std::array<Variant, 9> cells{{
          "Its massive body collapses heavily into the blood-soaked ground.\n"},
     }},
     {{
-        {", sharp chop slices across a forelimb, tendons snap with hot blood spray.\n"
+        {", sharp chop slices across a forelimb, tendons snap and bleed.\n"
          "It yelps and backs away, blood matting its fur.\n"},
         {", heavy slash crashes across the jaw, blood jets across its fur.\n"
          "Blood runs down its side as it stumbles with a furious roar.\n"},
         {", deep cut opens the inner thigh, the wound gapes wide and red.\n"
          "Blood pours freely as it snarls and snaps.\n"},
-        {", vicious thrust slams into the chest, entrails bulge through the cut.\n"
+        {", vicious thrust slams into the chest, ribs crack under the blow.\n"
          "Blood pours freely as it staggers, struggling to stay upright.\n"},
-        {", wide slash tears into the side, bone shatters beneath the blade.\n"
+        {", wide slash tears into the side, bone shatters under the blade.\n"
          "It staggers, barely alive.\n"},
-        {", crushing strike smashes the skull, life leaves it in an instant.\n"
+        {", crushing strike smashes the skull, life leaves it at once.\n"
          "Its massive body collapses heavily into the blood-soaked ground.\n"},
     }},
     {{
@@ -163,9 +163,9 @@ constexpr std::array<Variant, 9> cells{{
          "It thrashes, bellowing in pain as blood sprays.\n"},
         {", deep stab tears through the gut, organs tear with a wet rip.\n"
          "It sinks low, gasping as blood spills.\n"},
-        {", brutal blow to the head leaves it reeling, it chokes on its own blood.\n"
+        {", brutal blow to the head leaves it reeling, choking on blood.\n"
          "It sways blindly, roaring in dazed, near-fatal fury.\n"},
-        {", fatal strike punches through the chest, it collapses in a spreading pool.\n"
+        {", fatal strike punches through the chest, the heart bursts apart.\n"
          "The beast falls dead at your feet.\n"},
     }},
 }};

@@ -32,49 +32,49 @@ constexpr std::array<Variant, 8> cells{{
          "It lies slain, the savage fight ended by the crossbow's deadly quarrel.\n"},
     }},
     {{
-        {" embeds shallowly in the neck, the quarrel searing a molten trench through the hide.\n"
+        {" embeds shallowly in the neck, the quarrel searing the hide.\n"
          "Blood erupts in steaming arcs, soaking the coarse fur.\n"
          "It roars and lunges forward.\n"
          "The quarrel trembles with every furious breath.\n"},
-        {" severs arteries cleanly in the neck, the quarrel burning through flesh as blood flash-boils.\n"
+        {" severs arteries cleanly in the neck, the blood flash-boiling.\n"
          "Blood spatters the ground with every step.\n"
          "The beast roars in pain, limping heavily now.\n"
          "Blood drips heavily from the shaft.\n"},
-        {" carves a molten trench across the back, the quarrel leaving glowing bone in a smoking wound.\n"
+        {" carves a molten trench across the back, leaving glowing bone.\n"
          "Bright blood foams from the wound and its snarling maw.\n"
          "It staggers, pain contorting its features.\n"
          "The quarrel protrudes proudly from its chest.\n"},
-        {" explodes ribs inward in a spray of bone, the quarrel flash-cooking organs in a burst of vapor.\n"
+        {" explodes ribs inward in a spray of bone, organs flash-cooking.\n"
          "Blood and bile flood the ground beneath.\n"
          "The beast collapses to its knees with a thud.\n"
          "Its strength ebbs rapidly.\n"},
-        {" flash-cooks organs in the gut, the quarrel boiling the brain inside the skull.\n"
+        {" flash-cooks organs in the gut, the quarrel boiling the entrails.\n"
          "The socket bursts in a spray of blood and bone.\n"
          "It thrashes blindly, barely alive.\n"
          "The quarrel stands embedded in the ruined skull.\n"},
-        {" pierces through the skull completely, the quarrel shattering bone and brain.\n"
+        {" pierces through the skull completely, shattering bone and brain.\n"
          "The beast falls forward into its own spreading pool.\n"
          "Only charred bones remain.\n"
          "The fight is ended.\n"},
     }},
     {{
-        {" thuds into the haunches, the quarrel searing a molten trench through the hide.\n"
+        {" thuds into the haunches, the quarrel searing a molten trench.\n"
          "Blood wells around the quivering shaft.\n"
          "The beast snarls ferociously, shaking its massive frame.\n"
          "Fresh blood wells around the wound.\n"},
-        {" punches clean through the side, the quarrel burning through flesh as blood flash-boils.\n"
+        {" punches clean through the side, blood flash-boiling round it.\n"
          "Flesh splits open as blood pours down the side in thick streams.\n"
          "It snarls, still dangerously aggressive.\n"
          "The quarrel stays lodged firmly in the wound.\n"},
-        {" splits the face open across the muzzle, the quarrel leaving glowing bone in a smoking wound.\n"
+        {" splits the face open across the muzzle, fangs scattering.\n"
          "Blood bubbles with every desperate breath.\n"
          "It wheezes horribly, coughing up blood.\n"
          "Each gasp brings fresh agony.\n"},
-        {" ruptures the heart instantly, the quarrel flash-cooking organs in a burst of vapor.\n"
+        {" ruptures the heart instantly, organs flash-cooking in vapor.\n"
          "Steaming entrails spill outward onto the ground.\n"
          "It howls in mortal agony.\n"
          "The quarrel is buried to the fletching.\n"},
-        {" pierces both eyes simultaneously, the quarrel boiling the brain inside the skull.\n"
+        {" pierces both eyes simultaneously, boiling the brain within.\n"
          "Blood gushes from the ruined wound.\n"
          "It thrashes blindly, barely alive.\n"
          "Its strength is all but gone.\n"},
@@ -84,23 +84,23 @@ constexpr std::array<Variant, 8> cells{{
          "The quarrel vaporises in the intense explosion of demonic energy.\n"},
     }},
     {{
-        {" severs the foreleg clean at the joint, the quarrel searing a molten trench through the hide.\n"
+        {" severs the foreleg clean at the joint, the stump searing shut.\n"
          "Blood erupts in steaming arcs, soaking the coarse fur.\n"
          "It roars and lunges forward.\n"
          "The quarrel trembles with every furious breath.\n"},
-        {" carves a deep trench across the back, the quarrel burning through flesh as blood flash-boils.\n"
+        {" carves a deep trench across the back, blood flash-boiling.\n"
          "Blood spatters the ground with every step.\n"
          "The beast roars in pain, limping heavily now.\n"
          "Blood drips heavily from the shaft.\n"},
-        {" shatters ribs completely, the quarrel leaving glowing bone in a smoking wound.\n"
+        {" shatters ribs completely, the quarrel leaving glowing bone.\n"
          "Bright blood foams from the wound and its snarling maw.\n"
          "It staggers, pain contorting its features.\n"
          "The quarrel protrudes proudly from its chest.\n"},
-        {" bursts organs outward in steaming ropes, the quarrel flash-cooking organs in a burst of vapor.\n"
+        {" bursts organs outward in steaming ropes, flash-cooked in vapor.\n"
          "Blood and bile flood the ground beneath.\n"
          "The beast collapses to its knees with a thud.\n"
          "Its strength ebbs rapidly.\n"},
-        {" flash-boils brain matter through the eye, the quarrel boiling the brain inside the skull.\n"
+        {" flash-boils brain matter through the eye, the skull boiling.\n"
          "The socket bursts in a spray of blood and bone.\n"
          "The beast drops dead instantly.\n"
          "The quarrel stands embedded in the ruined skull.\n"},
@@ -110,53 +110,53 @@ constexpr std::array<Variant, 8> cells{{
          "The quarrel is lost in the demonic blast.\n"},
     }},
     {{
-        {" carves a canyon through the chest, the quarrel searing a molten trench through the hide.\n"
+        {" carves a canyon through the chest, searing hide and muscle.\n"
          "Blood wells around the quivering shaft.\n"
          "The beast snarls ferociously, shaking its massive frame.\n"
          "Fresh blood wells around the wound.\n"},
-        {" punches a fist-sized hole clean through, the quarrel burning through flesh as blood flash-boils.\n"
+        {" punches a fist-sized hole clean through the side, flesh boiling.\n"
          "Flesh splits open as blood pours down the side in thick streams.\n"
          "It snarls, still dangerously aggressive.\n"
          "The quarrel stays lodged firmly in the wound.\n"},
-        {" vaporises half the muzzle in a blinding flash, the quarrel leaving glowing bone in a smoking wound.\n"
+        {" vaporises half the muzzle in a blinding flash, bone glowing.\n"
          "Blood bubbles with every desperate breath.\n"
          "It wheezes horribly, coughing up blood.\n"
          "Each gasp brings fresh agony.\n"},
-        {" flash-cooks organs in the gut, the quarrel flash-cooking organs in a burst of vapor.\n"
+        {" flash-cooks organs in the gut, entrails bursting in vapor.\n"
          "Steaming entrails spill outward onto the ground.\n"
          "It howls in mortal agony.\n"
          "The quarrel is buried to the fletching.\n"},
-        {" flash-boils brain matter through the skull, the quarrel boiling the brain inside the skull.\n"
+        {" flash-boils brain matter through the skull, bone glowing white.\n"
          "Blood gushes from the ruined wound.\n"
          "The beast drops dead instantly.\n"
          "Its strength is all but gone.\n"},
-        {" detonates the beast in a massive plasma explosion, the beast detonating in a blinding plasma fireball.\n"
+        {" detonates the beast in a massive plasma blast, flesh vaporising.\n"
          "Flesh scatters in burning chunks across the ground.\n"
          "It lies slain.\n"
          "The quarrel protrudes from the still body.\n"},
     }},
     {{
-        {" embeds in the haunch with a heavy thud, the quarrel burying deep in thick muscle.\n"
+        {" embeds in the haunch with a heavy thud, burying in thick muscle.\n"
          "Blood erupts in steaming arcs, soaking the coarse fur.\n"
          "It roars and lunges forward.\n"
          "The quarrel trembles with every furious breath.\n"},
-        {" punches deep into the flank, the quarrel tearing a deep trench through hide and muscle.\n"
+        {" punches deep into the flank, tearing a trench through the hide.\n"
          "Blood spatters the ground with every step.\n"
          "The beast roars in pain, limping heavily now.\n"
          "Blood drips heavily from the shaft.\n"},
-        {" embeds between shoulder blades, the quarrel ripping through flesh with a wet crunch.\n"
+        {" embeds between shoulder blades, ripping flesh with a wet crunch.\n"
          "Bright blood foams from the wound and its snarling maw.\n"
          "It staggers, pain contorting its features.\n"
          "The quarrel protrudes proudly from its chest.\n"},
-        {" drives through chest cavity, the quarrel rupturing organs in a gruesome burst.\n"
+        {" drives through chest cavity, rupturing organs in a wet burst.\n"
          "Blood and bile flood the ground beneath.\n"
          "The beast collapses to its knees with a thud.\n"
          "Its strength ebbs rapidly.\n"},
-        {" pierces thick neck, the quarrel burying itself deep in the wound.\n"
+        {" pierces thick neck, the quarrel burying itself in the wound.\n"
          "The socket bursts in a spray of blood and bone.\n"
          "It thrashes blindly, barely alive.\n"
          "The quarrel stands embedded in the ruined skull.\n"},
-        {" strikes skull dead-centre, the quarrel ending its life in one strike.\n"
+        {" strikes skull dead-centre, ending its life in one strike.\n"
          "The beast falls forward into its own spreading pool.\n"
          "Only charred bones remain.\n"
          "The fight is ended.\n"},
@@ -166,15 +166,15 @@ constexpr std::array<Variant, 8> cells{{
          "Blood wells around quivering shaft.\n"
          "Beast snarls ferociously, shaking massive frame.\n"
          "Fresh blood wells around wound.\n"},
-        {" bites deeply into hind leg, quarrel tearing deep trench through hide muscle.\n"
+        {" bites deeply into hind leg, quarrel tearing trench through hide.\n"
          "Flesh splits open blood pours down side thick streams.\n"
          "It snarls, still dangerously aggressive.\n"
          "Quarrel stays lodged firmly wound.\n"},
-        {" lodges firmly between ribs, quarrel ripping through flesh wet crunch.\n"
+        {" lodges firmly between ribs, quarrel ripping flesh wet crunch.\n"
          "Blood bubbles every desperate breath.\n"
          "It wheezes horribly, coughing up blood.\n"
          "Each gasp brings fresh agony.\n"},
-        {" punches deep into abdominal organs causing bleeding, quarrel rupturing organs gruesome burst.\n"
+        {" punches deep into abdominal organs causing bleeding, gut burst.\n"
          "Steaming entrails spill outward onto ground.\n"
          "It howls mortal agony.\n"
          "Quarrel is buried to fletching.\n"},
@@ -192,19 +192,19 @@ constexpr std::array<Variant, 8> cells{{
          "Blood erupts steaming arcs, soaking coarse fur.\n"
          "It roars lunges forward.\n"
          "Quarrel trembles every furious breath.\n"},
-        {" cuts noticeable gash across shoulder muscle, quarrel tearing deep trench through hide muscle.\n"
+        {" cuts noticeable gash across shoulder muscle, hide torn open.\n"
          "Blood spatters ground every step.\n"
          "Beast roars pain, limping heavily now.\n"
          "Blood drips heavily shaft.\n"},
-        {" severs important tendons in foreleg, quarrel ripping through flesh wet crunch.\n"
+        {" severs important tendons in foreleg, quarrel ripping flesh.\n"
          "Bright blood foams wound snarling maw.\n"
          "It staggers, pain contorting features.\n"
          "Quarrel protrudes proudly chest.\n"},
-        {" shatters bone completely in shoulder joint, quarrel rupturing organs gruesome burst.\n"
+        {" shatters bone completely in shoulder joint, shaft grinding bone.\n"
          "Blood bile flood ground beneath.\n"
          "Beast collapses to knees thud.\n"
          "Strength ebbs rapidly.\n"},
-        {" pierces directly into one eye, quarrel burying itself deep wound.\n"
+        {" pierces directly into one eye, quarrel burying deep in skull.\n"
          "Socket bursts spray blood bone.\n"
          "It thrashes blindly, barely alive.\n"
          "Quarrel stands embedded ruined skull.\n"},

@@ -20,23 +20,23 @@ constexpr std::array<Variant, 8> cells{{
          "Only fading dark wisps and scattered dust remain on battlefield.\n"},
     }},
     {{
-        {", shadowy tendrils brush lightly against tough hide, fur chills and stiffens!\n"
+        {", shadowy tendrils brush lightly against tough hide, fur chills!\n"
          "It snarls in primal fury.\n"},
-        {", darkness invades chest cavity slowly, blood blackens with corruption!\n"
+        {", darkness invades chest cavity slowly, blood blackens inside!\n"
          "The beast howls savagely in resistance.\n"},
-        {", void energy drains vital strength rapidly, flesh rots under the dark assault!\n"
+        {", void energy drains vital strength rapidly, flesh withers!\n"
          "It growls through the creeping cold.\n"},
-        {", shadows rot internal organs painfully, organs decay rapidly inside!\n"
+        {", shadows rot internal organs painfully, flesh decays inside!\n"
          "Primal instinct drags its ruined body forward.\n"},
-        {", darkness swallows head entirely, eyes sink into hollow black voids!\n"
+        {", darkness swallows head entirely, eyes sink into black voids!\n"
          "It roars weakly, near death.\n"},
-        {", entire body dissolves rapidly into swirling darkness, leaving a withered shadow husk!\n"
+        {", entire body dissolves rapidly into swirling mist, nothing left!\n"
          "Only fading dark wisps remain.\n"},
     }},
     {{
-        {", faint shadows cling briefly to limbs, hide darkens under the cold!\n"
+        {", faint shadows cling briefly to limbs, hide darkens in the cold!\n"
          "It roars defiantly, shaking off the chill.\n"},
-        {", creeping void touches flank coldly, flesh withers around the wound!\n"
+        {", creeping void touches flank coldly, flesh withers around it!\n"
          "It fights the shadow with primal rage.\n"},
         {", shadow tendrils pierce skin deeply, muscles wither and grey!\n"
          "It snaps at the shadows, refusing to yield.\n"},
@@ -44,27 +44,27 @@ constexpr std::array<Variant, 8> cells{{
          "It snarls in defiance, barely standing.\n"},
         {", void consumes eyes completely, flesh crumbles to black dust!\n"
          "It thrashes wildly in final terror.\n"},
-        {", beast crumbles entirely into decaying shadow, only dark dust remains!\n"
+        {", beast crumbles entirely into decaying shadow, dust remains!\n"
          "Nothing of the beast remains but dust.\n"},
     }},
     {{
         {", shadows graze broad back lightly, fur chills and stiffens!\n"
          "It snarls in primal fury.\n"},
-        {", void seeps slowly into sturdy legs, blood blackens with corruption!\n"
+        {", void seeps slowly into sturdy legs, blood blackens with rot!\n"
          "The beast howls savagely in resistance.\n"},
-        {", darkness withers torso hide quickly, flesh rots under the dark assault!\n"
+        {", darkness withers torso hide quickly, flesh rots beneath it!\n"
          "It growls through the creeping cold.\n"},
-        {", shadow corrupts spine deeply and fast, organs decay rapidly inside!\n"
+        {", shadow corrupts spine deeply and fast, nerves decay inside!\n"
          "Primal instinct drags its ruined body forward.\n"},
-        {", void overwhelms skull filling mind, eyes sink into hollow black voids!\n"
+        {", void overwhelms skull filling mind, eyes sink into blackness!\n"
          "It roars weakly, near death.\n"},
         {", remains fully vaporise into swirling black shadow mist!\n"
          "No physical trace left of defeated manimal.\n"},
     }},
     {{
-        {", dark tendrils strike broad chest lightly, hide darkens under the cold!\n"
+        {", dark tendrils strike broad chest lightly, fur frosts over!\n"
          "It roars defiantly, shaking off the chill.\n"},
-        {", shadows burn neck with intense cold, flesh withers around the wound!\n"
+        {", shadows burn neck with intense cold, skin withers and greys!\n"
          "It fights the shadow with primal rage.\n"},
         {", void pierces gut cavity deeply, muscles wither and grey!\n"
          "It snaps at the shadows, refusing to yield.\n"},
@@ -72,7 +72,7 @@ constexpr std::array<Variant, 8> cells{{
          "It snarls in defiance, barely standing.\n"},
         {", shadow consumes face entirely, flesh crumbles to black dust!\n"
          "It thrashes wildly in final terror.\n"},
-        {", body fully decays rapidly into swirling darkness, only dark dust remains!\n"
+        {", body fully decays rapidly into swirling darkness, ash remains!\n"
          "Nothing of the beast remains but dust.\n"},
     }},
     {{
@@ -82,39 +82,39 @@ constexpr std::array<Variant, 8> cells{{
          "It screeches flapping damaged wings irritably.\n"},
         {", darkness floods side cavity, flesh rots under the dark assault!\n"
          "It growls through the creeping cold.\n"},
-        {", shadow corrupts beating heart fast, organs decay rapidly inside!\n"
+        {", shadow corrupts beating heart fast, organs decay inside!\n"
          "Primal instinct drags its ruined body forward.\n"},
         {", void overwhelms head deeply, eyes sink into hollow black voids!\n"
          "It roars weakly, near death.\n"},
-        {", decays completely to dark skeleton shrouded, leaving a withered shadow husk!\n"
+        {", decays completely to dark skeleton shrouded in black mist!\n"
          "Only fading dark wisps remain.\n"},
     }},
     {{
         {", shadows lash broad back coldly, hide darkens under the cold!\n"
          "It roars defiantly, shaking off the chill.\n"},
-        {", darkness sears thick mane coldly, flesh withers around the wound!\n"
+        {", darkness sears thick mane coldly, the mane withers and greys!\n"
          "It fights the shadow with primal rage.\n"},
         {", void floods gut cavity fully, muscles wither and grey!\n"
          "It snaps at the shadows, refusing to yield.\n"},
         {", shadow rots limbs harshly, flesh rots from the bone!\n"
          "It snarls in defiance, barely standing.\n"},
-        {", darkness overwhelms face completely, flesh crumbles to black dust!\n"
+        {", darkness overwhelms face completely, flesh crumbles to dust!\n"
          "It thrashes wildly in final terror.\n"},
-        {", dissolves fully to rigid shadow husk frozen mid-pose, only dark dust remains!\n"
+        {", dissolves fully to rigid shadow husk frozen mid-pose!\n"
          "Nothing of the beast remains but dust.\n"},
     }},
     {{
         {", void strikes armour with intense cold, metal chills and darkens!\n"
          "It screams sharply in sudden icy shock.\n"},
-        {", shadows sear face coldly and deeply, blood blackens with corruption!\n"
+        {", shadows sear face coldly and deeply, skin blackens with rot!\n"
          "The beast howls savagely in resistance.\n"},
-        {", darkness cooks torso internally, flesh rots under the dark assault!\n"
+        {", darkness cooks torso internally, flesh rots under the assault!\n"
          "It growls through the creeping cold.\n"},
         {", void rots legs completely, organs decay rapidly inside!\n"
          "Primal instinct drags its ruined body forward.\n"},
-        {", shadow overwhelms head fully, eyes sink into hollow black voids!\n"
+        {", shadow overwhelms head fully, eyes sink into hollow voids!\n"
          "It roars weakly, near death.\n"},
-        {", fully consumed by shadow leaving only drifting dust, leaving a withered shadow husk!\n"
+        {", fully consumed by shadow leaving only a faint outline!\n"
          "Only fading dark wisps remain.\n"},
     }},
 }};

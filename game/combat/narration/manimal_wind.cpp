@@ -20,11 +20,11 @@ constexpr std::array<Variant, 8> cells{{
          "Mangled remains collapse, shredded beyond recognition.\n"},
     }},
     {{
-        {", cutting winds nick its neck, fur and hide split in thin bloody lines!\n"
+        {", cutting winds nick its neck, hide splits in thin bloody lines!\n"
          "It growls and presses forward.\n"},
         {", razor winds slice arteries in neck, blood sprays into the gale!\n"
          "The beast bellows in pain, staggering.\n"},
-        {", cyclone carves trenches along spine, bone cracks under the wind!\n"
+        {", cyclone carves trenches along spine, bone cracks in the wind!\n"
          "It staggers, snapping at the air.\n"},
         {", wind explodes into chest, organs rupture from the pressure!\n"
          "It collapses, unable to stand.\n"},
@@ -44,11 +44,11 @@ constexpr std::array<Variant, 8> cells{{
          "It drags itself on, whimpering.\n"},
         {", gale bursts both eyes, flesh tears away in strips!\n"
          "It thrashes weakly, near death.\n"},
-        {", storm tears beast apart, flesh and bone scatter in whirlwind gore!\n"
+        {", storm tears beast apart, flesh and bone scatter in gore!\n"
          "Nothing recognisable remains.\n"},
     }},
     {{
-        {", winds sear foreleg lightly, fur and hide split in thin bloody lines!\n"
+        {", winds sear foreleg lightly, hide splits in thin bloody lines!\n"
          "It growls and presses forward.\n"},
         {", gale carves deep across back, blood sprays into the gale!\n"
          "The beast bellows in pain, staggering.\n"},
@@ -72,21 +72,21 @@ constexpr std::array<Variant, 8> cells{{
          "It drags itself on, whimpering.\n"},
         {", gale bursts eyes, flesh tears away in strips!\n"
          "It thrashes weakly, near death.\n"},
-        {", storm tears apart in whirlwind, flesh and bone scatter in whirlwind gore!\n"
+        {", storm tears apart in whirlwind, flesh and bone flung wide!\n"
          "Nothing recognisable remains.\n"},
     }},
     {{
-        {", winds slice haunch lightly, fur and hide split in thin bloody lines!\n"
+        {", winds slice haunch lightly, fur splits in thin bloody lines!\n"
          "It growls and presses forward.\n"},
         {", gale punches flank, blood sprays into the gale!\n"
          "The beast bellows in pain, staggering.\n"},
-        {", wind pierces lung deeply between shoulder blades, bone cracks under the wind!\n"
+        {", wind pierces lung deeply between shoulder blades, bone cracks!\n"
          "It staggers, snapping at the air.\n"},
-        {", winds rupture heart devastatingly in chest, organs rupture from the pressure!\n"
+        {", winds rupture heart devastatingly in chest, organs burst!\n"
          "It collapses, unable to stand.\n"},
         {", gale severs neck arteries, blood sprays in a howling arc!\n"
          "It sways, barely alive.\n"},
-        {", storm shatters skull centre, the body is shredded to bloody mist!\n"
+        {", storm shatters skull centre, body shredded to bloody mist!\n"
          "Mangled remains collapse, shredded beyond recognition.\n"},
     }},
     {{
@@ -96,15 +96,15 @@ constexpr std::array<Variant, 8> cells{{
          "It howls as blood streams down its side.\n"},
         {", winds crack ribs deeply, blood mists the air!\n"
          "It howls in agony, stumbling.\n"},
-        {", gale causes massive abdominal bleeding internally, muscle tears in crimson ribbons!\n"
+        {", gale causes massive abdominal bleeding internally, organs tear!\n"
          "It drags itself on, whimpering.\n"},
         {", wind severs throat arteries, flesh tears away in strips!\n"
          "It thrashes weakly, near death.\n"},
-        {", storm crushes heart outright, flesh and bone scatter in whirlwind gore!\n"
+        {", storm crushes heart outright, flesh and bone scatter in gore!\n"
          "Nothing recognisable remains.\n"},
     }},
     {{
-        {", wind scratches ear lightly, fur and hide split in thin bloody lines!\n"
+        {", wind scratches ear lightly, fur splits in a thin red line!\n"
          "It growls and presses forward.\n"},
         {", gale gashes shoulder deeply, blood sprays into the gale!\n"
          "The beast bellows in pain, staggering.\n"},
@@ -114,7 +114,7 @@ constexpr std::array<Variant, 8> cells{{
          "It collapses, unable to stand.\n"},
         {", wind pierces eye, blood sprays in a howling arc!\n"
          "It sways, barely alive.\n"},
-        {", storm crushes skull fatally in one blow, the body is shredded to bloody mist!\n"
+        {", storm crushes skull fatally in one blow, bone bursts into mist!\n"
          "Mangled remains collapse, shredded beyond recognition.\n"},
     }},
 }};
