@@ -1,9 +1,7 @@
 // Every hit narration as the screen shows it, after its opening and with the longest name it can carry, fits 90 columns.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
