@@ -147,6 +147,22 @@ TEST_F(SaveEdgeRows, AnEmptyPotionNameIsAnEmptyLine) {
   EXPECT_EQ(potion_slots[5].name, "red  and  blue");
 }
 
+// The file keeps whether a crushed or powdered reagent is held, not where its slot lies; a held slot left
+// "nowhere" after a load was free to the mortar, and the next crush wrote over the reagent.
+TEST_F(SaveEdgeRows, AHeldReagentIsInTheSatchelAfterALoadAndItsSlotNotFree) {
+  HerbMortarSet& set = forage_items.herbs[0];
+  set.crushed_slots[0].location = "in satchel";
+  set.crushed_slots[0].owned = 2;
+  set.crushed_slots[0].quality = 77;
+  save_game(1);
+  set.crushed_slots[0].location = "nowhere";
+  set.crushed_slots[1].location = "in satchel";
+  ASSERT_EQ(load_game(1), 0);
+  EXPECT_EQ(set.crushed_slots[0].location, "in satchel");
+  EXPECT_EQ(set.crushed_slots[0].quality, 77);
+  EXPECT_EQ(set.crushed_slots[1].location, "nowhere");
+}
+
 TEST_F(SaveEdgeRows, AFieldOnTwoLinesTakesTheLaterLine) {
   auto lines = saved_lines();
   lines[134] = std::to_string(scaled_at(134, 5));

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "alchemy/reagents.h"
 #include "platform/files.h"
 #include "platform/state.h"
 #include "save/code_tables.h"
@@ -188,6 +189,8 @@ int load_game(int slot) {
   reset_for_load();
   loader_state.load_lines = std::move(checked.lines);
   for (const SaveLine& row : save_schema()) apply(row, checked.staged[row.line]);
+  // The file holds whether each reagent is held, not where its slot lies: a held one back in the satchel.
+  place_reagent_slots_after_load();
   derive_drunk_state();
   return 0;
 }
