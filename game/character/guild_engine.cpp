@@ -85,10 +85,7 @@ void reply_line(std::string_view agree) {
   print(dye_grey("You can reply "), dye_yellow(agree), dye_grey(" or "), dye_yellow("no"), dye_grey(".\n"));
 }
 
-bool answered(std::string_view word) {
-  player_said();
-  return world.player_said_text == word;
-}
+bool answered(std::string_view word) { return player_said() == word; }
 
 void guild_pause() { platform::console().wait_key(); }
 
@@ -126,8 +123,7 @@ void join_guild_check(const GuildRow& guild) {
     return;
   }
   run(h.join_offer);
-  player_said();
-  const std::string& answer = world.player_said_text;
+  const std::string answer = player_said();
   if (answer != "yes" && !(guild.takes_ok && answer == "ok")) {
     run(h.join_scoff);
     return;

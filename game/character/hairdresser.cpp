@@ -78,9 +78,9 @@ void print_beard_blocks() {
 }
 
 // The number 1 to count that the answer is exactly, or 0.
-int chosen_number(int count) {
+int chosen_number(std::string_view answer, int count) {
   for (int n = 1; n <= count; ++n) {
-    if (world.player_said_text == std::to_string(n)) return n;
+    if (answer == std::to_string(n)) return n;
   }
   return 0;
 }
@@ -102,8 +102,7 @@ void dye_hair_command() {
   if (!seated("dye hair")) return;
   print("\nPlease pick the colour you would like for your hair.\n");
   print_menu(hair_colour_rows);
-  player_said();
-  const int colour = chosen_number(static_cast<int>(hair_colour_rows.size()));
+  const int colour = chosen_number(player_said(), static_cast<int>(hair_colour_rows.size()));
   if (colour == 0) {
     print("Invalid choice.\n");
     return;
@@ -117,9 +116,9 @@ void new_hairstyle_command() {
   if (is_male()) print("Beard styling is a separate session and requires sufficient growth.\n");
   print_menu(hair_style_rows);
   if (is_male()) print_beard_blocks();
-  player_said();
-  if (world.player_said_text == "back") return;
-  const int choice = chosen_number(20);
+  const std::string answer = player_said();
+  if (answer == "back") return;
+  const int choice = chosen_number(answer, 20);
   if (choice == 0) {
     print("Invalid choice.\n");
     return;

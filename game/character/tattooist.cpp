@@ -94,10 +94,10 @@ void choose_tattoo_command() {
   }
   print("What tattoo would you like?\n");
   tattoo_catalogue();
-  player_said();
+  const std::string answer = player_said();
   const TattooDesign* chosen = nullptr;
   for (size_t i = 0; i < designs.size(); ++i) {
-    if (design_offered(designs[i]) && world.player_said_text == std::to_string(i + 1)) chosen = &designs[i];
+    if (design_offered(designs[i]) && answer == std::to_string(i + 1)) chosen = &designs[i];
   }
   if (chosen == nullptr) {
     print("Invalid choice.\n");
@@ -116,8 +116,7 @@ void remove_tattoo() {
   }
   print("Do you want your tattoo removed?\n");
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text == "yes") tattoo_removal_procedure();
+  if (player_said() == "yes") tattoo_removal_procedure();
 }
 
 void tattooing_procedure() {

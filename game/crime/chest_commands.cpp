@@ -200,8 +200,7 @@ int ernie_price(std::uint64_t price) {
   }
   ernie_says("That will cost you " + std::to_string(price) + " satoshi for me ta sort it out.\n");
   print(dye_grey("You can reply "), dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"), dye_grey(".\n"));
-  crime_links().player_said();
-  return world.player_said_text == "yes" ? 2 : 1;
+  return crime_links().player_said() == "yes" ? 2 : 1;
 }
 
 void ernie_clears_chest() {

@@ -26,8 +26,8 @@ struct CrimeLinks {
   int* (*training_value)(std::string_view skill) = nullptr;
   bool (*sitting_or_kneeling)() = nullptr;
   bool (*rogue_guildmaster_here)() = nullptr;
-  // Reads the spoken answer into the world's `player_said_text`.
-  int (*player_said)() = nullptr;
+  // Reads the spoken answer and hands it back.
+  std::string (*player_said)() = nullptr;
   // The steps a swim runs after its minute: bleeding, the mapper's room file and the weather.
   void (*update_bleeding)() = nullptr;
   void (*update_mapper_room)() = nullptr;

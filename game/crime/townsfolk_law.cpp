@@ -51,8 +51,7 @@ void clear_wanted_command() {
     return;
   }
   print("Do you want to pay ? (yes / no)\n");
-  crime_links().player_said();
-  if (world.player_said_text != "yes") {
+  if (crime_links().player_said() != "yes") {
     print("You decide not to pay the rogue guildmaster.\n");
     return;
   }

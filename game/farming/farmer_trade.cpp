@@ -79,8 +79,7 @@ void crop_offer(Village village, const CropRow& row) {
         dye_light_aqua_int(count), dye_light_aqua(row.offer_text[at(village)]), dye_light_aqua("I can pay you "),
         dye_light_aqua_i64(quoted_sum(village, row)), dye_light_aqua(" sats for them all.\n"));
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text == "yes") crop_sale_completion(village, row.crop, true);
+  if (player_said() == "yes") crop_sale_completion(village, row.crop, true);
 }
 
 void farmer_trader_stall(Village village) {

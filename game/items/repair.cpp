@@ -251,8 +251,7 @@ void recharge(const Recharge& r) {
     return;
   }
   print(r.offer);
-  player_said();
-  if (world.player_said_text != "yes") {
+  if (player_said() != "yes") {
     print(r.declined);
     return;
   }

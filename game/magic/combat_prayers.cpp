@@ -13,11 +13,11 @@ namespace {
 
 void naej_cul_ball(GodRecord& god) {
   god.combat_prayer_active = 2;
-  god.prayer_power = platform::rand() % 10 + god.devotion / 6 + named_god_place_power() / 2;
+  god.prayer_power = platform::rand() % 10 + god.devotion / 6 + named_god_place_power(god) / 2;
 }
 
 void kydral_heals(GodRecord& god) {
-  player.health = std::min(player.health + 2 + god.devotion / 3 + named_god_place_power() / 2, player.health_max);
+  player.health = std::min(player.health + 2 + god.devotion / 3 + named_god_place_power(god) / 2, player.health_max);
 }
 
 void opulentus_coins(GodRecord& god) { god.combat_prayer_active = 2; }
@@ -35,7 +35,7 @@ void divine_shield_up(GodRecord& god) {
     player.block -= shield.prayer_amount;
     shield.prayer_amount = 1;
   }
-  shield.prayer_amount += god.devotion / 10 + named_god_place_power() / 15;
+  shield.prayer_amount += god.devotion / 10 + named_god_place_power(god) / 15;
   if (player.class_name == "Paladin") shield.prayer_amount += 2;
   if (shield.prayer_amount > 20) {
     shield.prayer_amount = 20;
@@ -53,20 +53,20 @@ bool stamina_full() {
 }
 
 void fenimyr_stamina(GodRecord& god) {
-  god.prayer_power = 1 + god.devotion / 4 + named_god_place_power() / 4 + 2 * player.wis_bonus;
+  god.prayer_power = 1 + god.devotion / 4 + named_god_place_power(god) / 4 + 2 * player.wis_bonus;
   player.stamina = std::min(player.stamina + god.prayer_power, player.stamina_max);
 }
 
 void ele_aura(GodRecord& god) {
   god.combat_prayer_active = 2;
-  god.prayer_power = 1 + god.devotion / 4 + named_god_place_power() / 4;
+  god.prayer_power = 1 + god.devotion / 4 + named_god_place_power(god) / 4;
   religion.fear_aura_power = god.prayer_power;
   god.prayer_turns = 2 + god.devotion / 10;
 }
 
 void eloj_death_strike(GodRecord& god) {
   god.combat_prayer_active = 2;
-  god.prayer_power = 5 + god.devotion / 8 + named_god_place_power() / 15 + player.wis_bonus;
+  god.prayer_power = 5 + god.devotion / 8 + named_god_place_power(god) / 15 + player.wis_bonus;
   god.strike_damage = god.prayer_power;
 }
 
@@ -106,9 +106,9 @@ constexpr GodPrayer combat_rows[] = {
 
 void combat_pray_command() {
   print("Which god do you pray to?\n");
-  pray_to_text();
+  const std::string said = pray_to_text();
   prayer_pause_short();
-  answer_prayer(combat_rows);
+  answer_prayer(combat_rows, said);
 }
 
 void COMBAT_PRAYER_charging() {

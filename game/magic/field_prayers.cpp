@@ -17,7 +17,7 @@ namespace {
 void heal(int amount) { player.health = std::min(player.health + amount, player.health_max); }
 
 void tell_time(GodRecord&) { print_time(); }
-void kydral_heals(GodRecord& god) { heal(3 + god.devotion / 3 + player.wis_bonus + named_god_place_power() / 2); }
+void kydral_heals(GodRecord& god) { heal(3 + god.devotion / 3 + player.wis_bonus + named_god_place_power(god) / 2); }
 
 // Opulentus names himself before the devotion is tested; it refuses nothing.
 bool opulentus_first_line() {
@@ -28,7 +28,7 @@ bool opulentus_first_line() {
 void opulentus_appraisal(GodRecord& god) {
   if (god.field_prayer_active == 2) player.skill_appraisal -= religion.appraisal_boost_amount;
   god.field_prayer_active = 2;
-  god.prayer_power = god.devotion / 8 + named_god_place_power() / 8;
+  god.prayer_power = god.devotion / 8 + named_god_place_power(god) / 8;
   religion.appraisal_boost_amount = god.prayer_power;
   player.skill_appraisal += god.prayer_power;
   god.prayer_turns = 3;
@@ -41,7 +41,7 @@ bool shield_already_up() {
 }
 
 void ori_holy_shield(GodRecord& god) {
-  player.shields += 4 + god.devotion / 5 + named_god_place_power() / 4;
+  player.shields += 4 + god.devotion / 5 + named_god_place_power(god) / 4;
   if (player.shields > 50) {
     player.shields = 50;
     print(dye_light_yellow("Your holy shield is at its maximum strength.\n"));
@@ -50,21 +50,21 @@ void ori_holy_shield(GodRecord& god) {
 
 void fenimyr_strike_true(GodRecord& god) {
   god.field_prayer_active = 2;
-  god.prayer_power = 1 + god.devotion / 5 + named_god_place_power() / 5 + player.wis_bonus / 2;
+  god.prayer_power = 1 + god.devotion / 5 + named_god_place_power(god) / 5 + player.wis_bonus / 2;
   religion.strike_true_bonus = god.prayer_power;
   god.prayer_turns = 1 + god.devotion / 10;
 }
 
 void ele_self_fear(GodRecord& god) {
   god.field_prayer_active = 2;
-  god.prayer_power = 1 + god.devotion / 8 + named_god_place_power() / 8;
+  god.prayer_power = 1 + god.devotion / 8 + named_god_place_power(god) / 8;
   religion.self_fear_bonus = god.prayer_power;
   god.fear_turns = 3 + god.devotion / 15;
 }
 
 void eloj_hand_of_death(GodRecord& god) {
   god.field_prayer_active = 2;
-  god.prayer_power = 20 + god.devotion / 9 + named_god_place_power() / 9 + player.wis_bonus;
+  god.prayer_power = 20 + god.devotion / 9 + named_god_place_power(god) / 9 + player.wis_bonus;
   god.revive_health = god.prayer_power;
 }
 
@@ -111,7 +111,7 @@ struct Cleansing {
 // Steps 4 to 6 of a cleansing: true when the roll reached the target; a miss has paid its cost.
 bool cleansing_roll(const Cleansing& c) {
   religion.rolln = platform::rand() % 9;
-  c.god->prayer_power += named_god_place_power() / 8;
+  c.god->prayer_power += named_god_place_power(*c.god) / 8;
   religion.rolln += c.god->devotion / 10 + c.god->prayer_power;
   prayer_pause_short();
   if (religion.rolln >= c.target) return true;
@@ -142,14 +142,15 @@ void eliyent_arcane_surge(GodRecord& god) {
 
 void devotion_too_low() { print("Your devotion is too low, your prayer has not been heard.\n"); }
 
-int named_god_place_power() {
-  place_god_power_lookup();
+int named_god_place_power(const GodRecord& god) {
+  for (int g = 1; g <= god_count; ++g)
+    if (&god_by_number(g) == &god) place_god_power_lookup(g);
   return religion.place_god_power;
 }
 
-void answer_prayer(std::span<const GodPrayer> rows) {
+void answer_prayer(std::span<const GodPrayer> rows, std::string_view said) {
   for (const GodPrayer& row : rows) {
-    if (row.key != world.player_said_text) continue;
+    if (row.key != said) continue;
     if (row.whole != nullptr) {
       row.whole();
       return;
@@ -171,9 +172,9 @@ void answer_prayer(std::span<const GodPrayer> rows) {
 
 void field_prayer() {
   print("Which god do you pray to?\n");
-  pray_to_text();
+  const std::string said = pray_to_text();
   prayer_pause_long();
-  answer_prayer(field_rows);
+  answer_prayer(field_rows, said);
 }
 
 void baelog_cleansing(PrayerForm form) {
@@ -236,7 +237,7 @@ void laros_hiding(PrayerForm form) {
     devotion_too_low();
     return;
   }
-  int power = named_god_place_power();
+  int power = named_god_place_power(god_laros);
   if (!field && player.distance < 2) {
     print(dye_grey("Your foe is close, making it harder for the shadows to conceal you."));
     power -= 5;

@@ -17,10 +17,10 @@ struct GodPrayer {
   void (*whole)() = nullptr;             // a prayer with its own steps (cleansing, hiding)
 };
 
-// Runs the row whose key `player_said_text` holds, or prints that there is no such god.
-void answer_prayer(std::span<const GodPrayer> rows);
-// The place power of the god just named at the current zone.
-int named_god_place_power();
+// Runs the row whose key the player said, or prints that there is no such god.
+void answer_prayer(std::span<const GodPrayer> rows, std::string_view said);
+// The place power of `god`, the one just named, at the current zone (the last lookup where it has none).
+int named_god_place_power(const GodRecord& god);
 void devotion_too_low();
 
 // The Eliyent prayer, shared by the field and the fight.

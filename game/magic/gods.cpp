@@ -117,9 +117,8 @@ void clamp_place_god_powers() {
   clamp_powers_at_least_1(religion.gods3);
 }
 
-void place_god_power_lookup() {
+void place_god_power_lookup(int god) {
   const int slot = slot_of(&HolyPlace::lookup_zone);
-  const int god = god_number(world.player_said_text);
   if (slot >= 0 && god > 0) religion.place_god_power = gods[god].place_power[static_cast<std::size_t>(slot)];
 }
 

@@ -181,27 +181,28 @@ void shrine_prayer() {
   unheard_prayer();
 }
 
-void pray_to_text() {
-  player_said();
-  if (const int g = god_number(world.player_said_text); g > 0) print(god_row(g).pray_line);
+std::string pray_to_text() {
+  std::string said = player_said();
+  if (const int g = god_number(said); g > 0) print(god_row(g).pray_line);
+  return said;
 }
 
-void preach_of_text() {
-  player_said();
-  if (const int g = god_number(world.player_said_text); g > 0) {
+std::string preach_of_text() {
+  std::string said = player_said();
+  if (const int g = god_number(said); g > 0) {
     print(god_row(g).preach_line);
     god_by_number(g).preached_now = 2;
   }
+  return said;
 }
 
 void reset_god_preach_flags() {
   for (int g = 1; g <= god_count; ++g) god_by_number(g).preached_now = 1;
 }
 
-void prayer_skill_boost() {
+void prayer_skill_boost(int g) {
   religion.prayer_bonus = 8;
   if (player.main_hand == "amulet of naej-cul") religion.prayer_bonus += 2;
-  const int g = god_number(world.player_said_text);
   if (g == 0) return;
   GodRecord& god = god_by_number(g);
   religion.prayer_bonus += god.devotion / 12;

@@ -98,14 +98,13 @@ void preaching_failure_loss() {
   clamp_devotions();
 }
 
-void preach_at_place() {
+void preach_at_place(int g) {
   religion.preaching_place_gain = 2 + (rank() >= 8 ? 1 : 0) + (rank() >= 16 ? 1 : 0);
   if (religion.preaching_failed == 2) {
     religion.preaching_place_gain = 1;
     religion.preaching_failed = 1;
   }
   const int slot = place_effect_slot();
-  const int g = god_number(world.player_said_text);
   if (slot >= 0 && g > 0) {
     const auto s = static_cast<std::size_t>(slot);
     god_by_number(g).place_power[s] += religion.preaching_place_gain;
@@ -116,20 +115,20 @@ void preach_at_place() {
   clamp_place_god_powers();
 }
 
-void preaching_difficulty_check() {
+void preaching_difficulty_check(int god) {
   religion.rolln = platform::rand() % 20;
   set_preaching_difficulty();
   if (world.gm_mode == 1) print(dye_red("preaching_difficulty = "), religion.preaching_difficulty, "\n");
   religion.rolln += player.skill_scholarship / 3 + rank();
   if (religion.rolln > religion.preaching_difficulty) {
     preaching_devotion_roll();
-    preach_at_place();
+    preach_at_place(god);
     training.scholarship_training_value = religion.preaching_difficulty;
   } else {
     print("Your preaching fails to inspire the crowd, and you feel no increase in devotion.\n");
     preaching_failure_loss();
     religion.preaching_failed = 2;
-    preach_at_place();
+    preach_at_place(god);
     training.scholarship_training_value = religion.preaching_difficulty / 2;
   }
   train_scholarship();
@@ -147,7 +146,7 @@ void deliver_sermon(int god) {
     if (stage + 1 == sermon.stages.size()) print(dye_grey(sermon.crowd_line));
     sermon_pause();
   }
-  preaching_difficulty_check();
+  preaching_difficulty_check(god);
 }
 
 // The order in which the answer is compared with the keys.
@@ -155,9 +154,9 @@ constexpr std::array<int, 11> preach_order{god::kydral,  god::ori,    god::opule
                                            god::eliyent, god::baelog, god::naej_cul,  god::laros,
                                            god::ele,     god::eloj,   god::sacri};
 
-int preached_god() {
+int preached_god(std::string_view said) {
   for (int g : preach_order)
-    if (god_row(g).key == world.player_said_text) return g;
+    if (god_row(g).key == said) return g;
   return 0;
 }
 
@@ -202,8 +201,7 @@ void preach_command() {
   calendar.clock_minutes += 4;
   print("To which god will you preach?\n");
   clear_gods();
-  preach_of_text();
-  const int g = preached_god();
+  const int g = preached_god(preach_of_text());
   if (g == 0) {
     print("You have not chosen a valid god to preach to.\n");
     return;
@@ -212,10 +210,10 @@ void preach_command() {
   religion.gods2 = god_or_none(god_row(g).devotion_opponents[0]);
   religion.gods3 = god_or_none(god_row(g).devotion_opponents[1]);
   // The difficulty is read against the preached god's power here, not against the last prayer's lookup.
-  place_god_power_lookup();
+  place_god_power_lookup(g);
   deliver_sermon(g);
   religion.preached_today = 2;
-  prayer_skill_boost();
+  prayer_skill_boost(g);
   reset_god_preach_flags();
   clear_gods();
 }

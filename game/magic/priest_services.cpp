@@ -110,8 +110,7 @@ bool donate_amount() {
         dye_grey("You can only donate either 50 or 100 "
                  "satoshi. Or type "),
         dye_yellow("back"), dye_grey(" to cancel.\n"));
-  player_said();
-  const std::string& answer = world.player_said_text;
+  const std::string answer = player_said();
   if (answer == "back") {
     print("You decide not to donate any satoshi.\n");
     return false;
@@ -206,8 +205,7 @@ void donate_command() {
   print("A priest approaches you and says: Welcome, would you like to donate to the gods?\n");
   update_devotion_cap();
   print(dye_grey("Which god would you like to donate to?\n"));
-  player_said();
-  const int g = god_number(world.player_said_text);
+  const int g = god_number(player_said());
   if (g == 0) {
     print("There is no god or goddess by that name.\n");
     return;

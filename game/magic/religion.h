@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "world/people.h"
@@ -69,7 +70,8 @@ const GodRow& god_row(int number);
 void update_devotion_cap();
 void clamp_devotions();
 void clamp_place_god_powers();
-void place_god_power_lookup();
+// The place power of god number `god` at the current zone into the religion record; kept where it has none.
+void place_god_power_lookup(int god);
 // The slot (0..7) whose place-effect key is the current zone, or -1.
 int place_effect_slot();
 void show_devotion();
@@ -81,12 +83,14 @@ void change_eliyent_skills(int amount);
 void pray_dispatch();
 void shrine_prayer();
 void field_prayer();
-void pray_to_text();
-void preach_of_text();
+// The god named for a prayer or a sermon, with its line printed; returns the answer.
+std::string pray_to_text();
+std::string preach_of_text();
 void reset_god_preach_flags();
 void prayer_pause_long();
 void prayer_pause_short();
-void prayer_skill_boost();
+// The sermon's skill boost from god number `g` (none for 0).
+void prayer_skill_boost(int g);
 // Ends every active preaching skill boost, at the day change and at a Cleric's rank enquiry.
 void end_preaching_boosts();
 

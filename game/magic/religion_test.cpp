@@ -61,8 +61,7 @@ TEST_F(ReligionTest, ThePlaceLookupNeedsAnExactZoneAndKey) {
                         Case{"thornwick village", "Kydral", 7}, Case{"thornwick village", "kydral ", 7},
                         Case{"thornwick village", "kydral", 5}}) {
     world.zone = std::string(c.zone);
-    world.player_said_text = std::string(c.key);
-    place_god_power_lookup();
+    place_god_power_lookup(god_number(c.key));
     EXPECT_EQ(religion.place_god_power, c.power) << c.zone << "/" << c.key;
   }
 }
@@ -225,8 +224,7 @@ TEST_F(ReligionTest, ThePreachingBoostOfEleWithTheAmulet) {
   player.main_hand = "amulet of naej-cul";
   god_ele.devotion = 40;
   world.zone = "thornwick village";
-  world.player_said_text = "ele";
-  prayer_skill_boost();
+  prayer_skill_boost(god::ele);
   EXPECT_EQ(screen(), "You've gained a temporary boost to your hiding and sneak skills.\n");
   EXPECT_EQ(player.skill_hiding, 6);
   EXPECT_EQ(player.skill_sneak, 6);

@@ -29,8 +29,7 @@ enum class Outcome { ends, shop };
 
 Outcome converse(const DialogueMenu& menu) {
   while (true) {
-    player_said();
-    const std::string& answer = world.player_said_text;
+    const std::string answer = player_said();
     if (answer == "back") return Outcome::ends;
     if (const Question* q = find_question(menu, answer)) {
       if (q->hook) q->hook();

@@ -110,16 +110,16 @@ bool play_round() {
   return true;
 }
 
-bool another_game() {
+bool another_game(std::string& said) {
   print(dye_light_aqua("Ernie smiles at you"), ": Would you like another game?\n", dye_grey("You can answer "),
         dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"), dye_grey(".\n"));
-  player_said();
-  return world.player_said_text == "yes";
+  said = player_said();
+  return said == "yes";
 }
 
 }  // namespace
 
-int ernie_dice_game() {
+std::string ernie_dice_game(std::string said) {
   print(dye_light_aqua("Ernie beams at you"), ": We can play for nothing, or you can bet some coins.\n");
   while (true) {
     print(dye_grey("You can say "), dye_yellow("bet"), dye_grey(" or "), dye_yellow("roll dice"), dye_grey(" or "),
@@ -128,9 +128,9 @@ int ernie_dice_game() {
                    "will be the same as last time.\n"),
           dye_purple(">"));
     world.command_line = platform::console().read_line();
-    if (world.command_line == "quit") return 0;
+    if (world.command_line == "quit") return said;
     if (world.command_line == "bet") offer_bet();
-    if (world.command_line == "roll dice" && play_round() && !another_game()) return 0;
+    if (world.command_line == "roll dice" && play_round() && !another_game(said)) return said;
   }
 }
 
@@ -140,9 +140,8 @@ void talk_ernie() {
         ": 'Ello travallah! Fancy a roll of the dice against me?\n", "Or did you need a chest or two picked?\n",
         dye_grey("You can reply "), dye_yellow("dice"), dye_grey(" or "), dye_yellow("pick chest"), dye_grey(" or "),
         dye_yellow("back"), dye_grey(".\n"));
-  player_said();
-  if (world.player_said_text == "dice") ernie_dice_game();
-  const std::string& said = world.player_said_text;
+  std::string said = player_said();
+  if (said == "dice") said = ernie_dice_game(said);
   if (said == "pick chest") {
     print("Sure I can do for that laddie, it'll cost you a satoshi or few mind, depending on how tricky the lock is.\n",
           dye_grey("Have the chest you want unlocked in one of your hands and say "), dye_yellow("pick my chest"),

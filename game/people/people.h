@@ -64,4 +64,5 @@ void add_satoshi(std::uint64_t amount);
 
 // "talk to ernie": dice, the chest service's hint or the rogues guild.
 void talk_ernie();
-int ernie_dice_game();
+// Ernie's games, opened by the answer `said`; returns the last answer said, which talk_ernie then answers.
+std::string ernie_dice_game(std::string said);

@@ -94,8 +94,8 @@ constexpr std::array<SayReply, 6> say_replies{{
 
 void say_command() {
   print("What do you want to say?\n");
-  player_said();
+  const std::string said = player_said();
   for (const SayReply& row : say_replies) {
-    if (world.player_said_text == row.spoken && row.present()) row.reply();
+    if (said == row.spoken && row.present()) row.reply();
   }
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-bool says_time_at_the_runes() {
-  return world.player_said_text == "time" && world.location == "rune circle" && world.zone == "northern woods";
+bool says_time_at_the_runes(std::string_view said) {
+  return said == "time" && world.location == "rune circle" && world.zone == "northern woods";
 }
 
 void runes_teach_capimao() {
@@ -23,11 +23,11 @@ void runes_teach_capimao() {
 
 }  // namespace
 
-int player_said() {
+std::string player_said() {
   print(dye_blue(">"));
-  world.player_said_text = platform::console().read_line();
-  print(dye_light_aqua("You say: "), world.player_said_text, "\n");
+  std::string said = platform::console().read_line();
+  print(dye_light_aqua("You say: "), said, "\n");
   if (world.gm_mode == 1) print("DEBUG: after player_said\n");
-  if (says_time_at_the_runes()) runes_teach_capimao();
-  return 0;
+  if (says_time_at_the_runes(said)) runes_teach_capimao();
+  return said;
 }

@@ -291,8 +291,7 @@ void innkeeper_dialogue() {
     return;
   }
   print_offer(*lobby);
-  player_said();
-  const std::string& answer = world.player_said_text;
+  const std::string answer = player_said();
   for (int i = 0; i < lobby->offer_count; ++i) {
     const RoomOffer& offer = lobby->rooms[static_cast<std::size_t>(i)];
     if (answer == offer.answer) {

@@ -62,14 +62,13 @@ std::int64_t herb_price(std::string_view herb) {
   return rule_price(25, herb_rule);
 }
 
-void offer_herb(std::string_view herb) {
+std::string offer_herb(std::string_view herb) {
   if (herb == "thornwick herbs") {
     shop_prices.base_price = 20;
-    offer_store_price();
-    return;
+    return offer_store_price();
   }
   shop_prices.current_price = herb_price(herb);
-  say_offer("The alchemist says: ");
+  return say_offer("The alchemist says: ");
 }
 
 void place_with_uses(const ItemKindRow& kind, int letter) {
@@ -80,8 +79,8 @@ void place_with_uses(const ItemKindRow& kind, int letter) {
 }
 
 // Paid for, into the pouch, one fewer in the alchemist's stock.
-void sell_herb(std::string_view herb, int& stock) {
-  if (!offer_taken(alchemist)) return;
+void sell_herb(std::string_view herb, int& stock, std::string_view answer) {
+  if (!offer_taken(answer, alchemist)) return;
   pay_store_price();
   print(dye_light_aqua("The alchemist passes you some " + std::string(herb) +
                        ", you place it in your foraging pouch.\n"));
@@ -111,8 +110,8 @@ void buy_alchemy_herb(std::string_view herb) {
     print(dye_light_aqua("The alchemist says: "), "You need to be wearing a foraging pouch to buy these.\n");
     return;
   }
-  offer_herb(herb);
-  if (!said_yes()) {
+  const std::string answer = offer_herb(herb);
+  if (!said_yes(answer)) {
     print(dye_light_aqua("The alchemist nods and says: "), "maybe something else?\n");
     return;
   }
@@ -125,7 +124,7 @@ void buy_alchemy_herb(std::string_view herb) {
           " to sell, try again tomorrow.\n");
     return;
   }
-  sell_herb(herb, stock);
+  sell_herb(herb, stock, answer);
 }
 
 void buy_alchemist_herb(std::string_view herb) {
@@ -138,8 +137,8 @@ void buy_alchemist_herb(std::string_view herb) {
   const bool pinewort = herb == "medium dried pinewort";
   int& stock = pinewort ? shop_stock.alchemist_pinewort_stock : shop_stock.alchemist_mistbloom_stock;
   shop_prices.base_price = pinewort ? 35 : 40;
-  offer_store_price();
-  if (!said_yes()) {
+  const std::string answer = offer_store_price();
+  if (!said_yes(answer)) {
     print(dye_light_aqua("The alchemist nods and says: "), "maybe something else?\n");
     return;
   }
@@ -148,7 +147,7 @@ void buy_alchemist_herb(std::string_view herb) {
           " to sell,\ntry again after someone has completed the local traders contract.\n");
     return;
   }
-  sell_herb(herb, stock);
+  sell_herb(herb, stock, answer);
 }
 
 void buy_kept_goods(std::string_view kind_name) {
@@ -164,8 +163,8 @@ void buy_kept_goods(std::string_view kind_name) {
     return;
   }
   shop_prices.base_price = instance_value(*kind, 0);
-  offer_store_price();
-  if (!said_yes()) {
+  const std::string answer = offer_store_price();
+  if (!said_yes(answer)) {
     print(dye_light_aqua(the + " nods and says: "), "maybe something else?\n");
     return;
   }
@@ -186,8 +185,7 @@ void buy_recipe(std::string_view kind_name) {
     return;
   }
   shop_prices.base_price = instance_value(*kind, 0);
-  offer_store_price();
-  if (!offer_taken(alchemist)) return;
+  if (!offer_taken(offer_store_price(), alchemist)) return;
   pay_store_price();
   const std::string age(kind_name.substr(0, kind_name.find(' ')));
   print(dye_light_aqua("The alchemist places an " + age + " alchemy recipe on the table before her"),

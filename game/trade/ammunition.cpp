@@ -89,10 +89,9 @@ int agree_count(const AmmunitionRow& row) {
   while (true) {
     ask_how_many(row);
     shop_prices.current_price = price_of_one(row);
-    player_said();
-    const std::string answer = world.player_said_text;
+    const std::string answer = player_said();
     if (answer == "back") return 0;
-    const int count = read_number_choice(-1);
+    const int count = read_number_choice(answer, -1);
     if (count < 0) continue;
     if (count == 0) return 0;
     if (elven_stock_counts(row) && shop_stock.elven_arrow_stock < count) {
@@ -136,8 +135,7 @@ void buy_ammunition(std::string_view kind) {
   print(dye_light_aqua("The blacksmith says: "), row->offer_words, ", that will cost ", shop_prices.current_price,
         " satoshi for 1. Would you like it? ", dye_grey("Respond with"), dye_yellow(" yes "), dye_grey("or"),
         dye_yellow(" no"), dye_grey(".\n"));
-  player_said();
-  if (!said_yes()) {
+  if (!said_yes(player_said())) {
     print(dye_light_aqua("The blacksmith nods and says: "), "Maybe something else?\n");
     return;
   }

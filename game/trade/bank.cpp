@@ -136,8 +136,7 @@ void offer_vault(const Vault& vault) {
         dye_light_aqua("If you want to rent a vault or pay for extra days, you can do so here.\n"),
         dye_light_aqua("Currently you have "), days, dye_light_aqua(" days left on your rental.\n"));
   shop_prices.current_price = rule_price(300, {.floor = 210});
-  say_offer("The bank clerk says: ", rent_tail);
-  if (!offer_taken("The bank clerk")) return;
+  if (!offer_taken(say_offer("The bank clerk says: ", rent_tail), "The bank clerk")) return;
   pay_current_price();
   print("The bank clerk pulls out a strange metal symbol from a pocket and weaves it at you in a strange pattern;\n",
         dye_light_aqua("That will unlock the bank vault for you for 7 days.\n"),

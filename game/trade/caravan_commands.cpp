@@ -125,9 +125,9 @@ void buy_caravan() {
   for (const CaravanTier& t : tiers)
     if (guilds.trader_rank >= t.min_rank) print(dye_yellow(t.choice), t.offer_line, "\n");
   print(dye_grey("Respond with the number of the caravan you would like.\n"));
-  player_said();
+  const std::string choice = player_said();
   for (std::size_t i = 0; i < tiers.size(); ++i) {
-    if (world.player_said_text != tiers[i].choice || guilds.trader_rank < tiers[i].min_rank) continue;
+    if (choice != tiers[i].choice || guilds.trader_rank < tiers[i].min_rank) continue;
     if (!choice_allowed(i)) return;
     print("This caravan will cost you ", tiers[i].full_price, " satoshi. Would you like it?\n");
     caravan_checks.caravan_purchase_choice = static_cast<int>(i) + 1;
@@ -137,10 +137,9 @@ void buy_caravan() {
     return;
   }
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text == "yes") purchase(static_cast<std::size_t>(caravan_checks.caravan_purchase_choice - 1));
-  else if (world.player_said_text == "no")
-    print("The stablehand nods at you and says:", dye_light_aqua(" Maybe another time.\n"));
+  const std::string answer = player_said();
+  if (answer == "yes") purchase(static_cast<std::size_t>(caravan_checks.caravan_purchase_choice - 1));
+  else if (answer == "no") print("The stablehand nods at you and says:", dye_light_aqua(" Maybe another time.\n"));
 }
 
 void mount_caravan() {

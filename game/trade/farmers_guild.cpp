@@ -107,8 +107,7 @@ void sell_property(const FarmProperty& p) {
   print(p.speaker, p.greeting, dye_light_aqua(std::string(p.welcome) + std::string(p.what) + " will only cost you "),
         shop_prices.current_price, " satoshi. Would you like it?\n");
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text != "yes") {
+  if (player_said() != "yes") {
     print(p.speaker, " sighs and says: ", dye_light_aqua("Maybe another time.\n"));
     return;
   }

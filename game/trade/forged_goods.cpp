@@ -48,13 +48,13 @@ void buy_forged_item(std::string_view kind_name) {
     return;
   }
   shop_prices.base_price = instance_value(*kind, letter);
-  offer_item_price();
+  const std::string answer = offer_item_price();
   const std::string the = "The " + shop_prices.shopkeeper_title;
   if (!can_pay(shop_prices.current_price)) {
     print(dye_light_aqua(the + " shakes their head"), ": You don't have enough Satoshi for that.\n");
     return;
   }
-  if (!said_yes()) {
+  if (!said_yes(answer)) {
     if (closes_with_says(kind_name)) {
       print(dye_light_aqua(the + " nods and says: "), "maybe something else?\n");
     } else {

@@ -44,38 +44,41 @@ bool full_plate_in_stock(std::string_view kind) {
   return piece != nullptr && shop_stock.*piece->stock >= 2;
 }
 
-void buy_full_plate(std::string_view kind_name) {
+bool order_full_plate(std::string_view kind_name) {
   const FullPlatePiece* piece = piece_of(kind_name);
   const ItemKindRow* kind = stock_kind(kind_name);
-  if (piece == nullptr || kind == nullptr) return;
+  if (piece == nullptr || kind == nullptr) return false;
   if (world.zone == "town of tenate" && shop_stock.*piece->stock <= 1) {
     print(piece->none_speaker, " shakes his head and says: ", dye_aqua("We currently have none in stock.\n"));
-    return;
+    return false;
   }
   if (first_in_stock(*kind) < 0) {
     print("We don't have anymore of those.\n");
-    return;
+    return false;
   }
   shop_prices.current_price = 100;
-  say_offer("The shop clerk says: ");
-  if (!said_yes()) {
+  const std::string answer = say_offer("The shop clerk says: ");
+  if (!said_yes(answer)) {
     if (piece->plain_speakers) {
       print("The shop clerk nods and says: ", dye_light_aqua("maybe something else?\n"));
     } else {
       print(dye_light_aqua("The shop clerk nods and says: "), "maybe something else?\n");
     }
-    return;
+    return answer == "no";
   }
-  if (world.location != "town of tenate - inside armour shop") return;
+  if (world.location != "town of tenate - inside armour shop") return false;
   if (!can_pay(shop_prices.current_price)) {
     if (piece->plain_speakers) {
       print("The shop clerk shakes their head:", dye_light_aqua(" You don't have enough Satoshi for that.\n"));
     } else {
       print(dye_light_aqua("The shop clerk shakes their head"), ": You don't have enough Satoshi for that.\n");
     }
-    return;
+    return false;
   }
   pay_current_price();
   shop_stock.*piece->signer = 2;
   piece->grant();
+  return false;
 }
+
+void buy_full_plate(std::string_view kind) { (void)order_full_plate(kind); }

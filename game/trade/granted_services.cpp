@@ -186,8 +186,7 @@ void talk_to_gnome() {
   }
   print("The gnome looks up from his signpost: ", dye_light_aqua("I can map these northern woods for you, want it?\n"));
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text == "yes") unlock_northern_woods_map();
+  if (player_said() == "yes") unlock_northern_woods_map();
 }
 
 void unlock_northern_woods_map() {

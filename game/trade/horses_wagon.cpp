@@ -49,9 +49,9 @@ void name_owned_horses(std::string_view typed) {
 
 void name_horse() {
   print("What do you want to call your horse?\n");
-  player_said();
-  name_owned_horses(world.player_said_text);
-  print("You have named your horse ", dye_aqua_string(horse_name(world.player_said_text)), "\n");
+  const std::string name = player_said();
+  name_owned_horses(name);
+  print("You have named your horse ", dye_aqua_string(horse_name(name)), "\n");
 }
 
 void grant_horse() {
@@ -113,12 +113,12 @@ void buy_horse() {
                        "your horse at a stable to enter buildings apart from stables.\n"
                        "Do you want to buy a horse? \n"));
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text == "yes") {
+  const std::string answer = player_said();
+  if (answer == "yes") {
     grant_horse();
     assign_unowned_horse();
     print("Type ", dye_yellow("?horse"), " to see all horse commands.\n");
-  } else if (world.player_said_text == "no") {
+  } else if (answer == "no") {
     print("Ok, maybe another time.\n");
   }
 }
@@ -134,20 +134,20 @@ void rename_horse() {
   }
   print("The stablehand says: ", dye_light_aqua("This task costs 50 satoshi, do you want to pay?\n"));
   ask_yes_or_no();
-  player_said();
+  const std::string answer = player_said();
   if (player.satoshi < 50) {
     print("You do not have enough satoshi.\n");
     return;
   }
-  if (world.player_said_text != "yes") {
+  if (answer != "yes") {
     print("The stablehand shrugs at you.\n");
     return;
   }
   player.satoshi -= 50;
   print("The stablehand asks you: ", dye_light_aqua("What do you want to rename your horse?\n"));
-  player_said();
-  name_owned_horses(world.player_said_text);
-  print("Your horse has been renamed to ", horse_name(world.player_said_text), "\n");
+  const std::string name = player_said();
+  name_owned_horses(name);
+  print("Your horse has been renamed to ", horse_name(name), "\n");
 }
 
 void list_horse_commands() {
@@ -275,8 +275,7 @@ void buy_wagon() {
   }
   print(dye_light_aqua("Would you like to buy one?\n"));
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text != "yes") {
+  if (player_said() != "yes") {
     print(dye_grey("You decide not to buy a wagon right now.\n"));
     return;
   }

@@ -114,8 +114,8 @@ void buy_furniture(std::string_view kind) {
   }
   FurnitureRecord& record = row->record();
   shop_prices.base_price = record.price;
-  offer_store_price();
-  if (!said_yes()) {
+  const std::string answer = offer_store_price();
+  if (!said_yes(answer)) {
     print(dye_light_aqua("The shopkeeper nods and says: "), "maybe something else?\n");
     return;
   }
@@ -145,8 +145,7 @@ void buy_farm_supply(std::string_view word) {
     return;
   }
   shop_prices.base_price = row->price;
-  offer_store_price();
-  if (!offer_taken(row->speaker)) return;
+  if (!offer_taken(offer_store_price(), row->speaker)) return;
   pay_store_price();
   print(dye_light_aqua(std::string(row->speaker) + std::string(row->handed)));
   ++*row->count();
@@ -162,8 +161,8 @@ void buy_farming_tools(std::string_view) {
     return;
   }
   shop_prices.base_price = instance_value(*kind, 0);
-  offer_store_price();
-  if (!said_yes()) {
+  const std::string answer = offer_store_price();
+  if (!said_yes(answer)) {
     print(dye_light_aqua("The trader nods and asks: "), "something else?\n");
     return;
   }

@@ -77,8 +77,7 @@ void drink_at_the_table() {
 void serve_drink(const Drink& drink) {
   const std::string the = "The " + shop_prices.shopkeeper_title;
   shop_prices.current_price = served_price(prices_here().*drink.price, 3);
-  say_offer(the + " says: ");
-  if (!said_yes()) {
+  if (!said_yes(say_offer(the + " says: "))) {
     print(dye_light_aqua(the + " nods and says: "), "maybe something else?\n");
     return;
   }
@@ -120,8 +119,7 @@ void buy_todays_stew(std::string_view) {
     print("You are too full to eat anymore, after a good sleep you will have space again.\n");
     return;
   }
-  say_offer("The innkeeper says: ");
-  if (!offer_taken("The innkeeper")) return;
+  if (!offer_taken(say_offer("The innkeeper says: "), "The innkeeper")) return;
   pay_store_price();
   print(dye_grey("The innkeeper reaches goes through a back door and you hear the sound of food \nbeing prepared, "
                  "the appealing aroma of cooking drifting out to you.\n"),

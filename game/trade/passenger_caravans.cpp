@@ -52,8 +52,7 @@ void talk_to_caravan_driver() {
   print(dye_light_aqua("Hello there traveller! How can I help you?\n"), dye_grey("You can ask about "),
         dye_yellow("caravan destination"), dye_grey(" or "), dye_yellow("caravan travel time"), dye_grey(" or "),
         dye_yellow("ride caravan"), dye_grey("."), "\n");
-  player_said();
-  const std::string& reply = world.player_said_text;
+  const std::string reply = player_said();
   if (reply == "caravan destination") tell_caravan_destination();
   else if (reply == "caravan travel time") tell_caravan_travel_time();
   else if (reply == "ride caravan")

@@ -70,29 +70,29 @@ std::int64_t rule_price(std::int64_t base, const PriceRule& rule) {
   return price <= floor ? floor : price;
 }
 
-void say_offer(std::string_view speaker, std::string_view tail) {
+std::string say_offer(std::string_view speaker, std::string_view tail) {
   print(dye_light_aqua(speaker), "That will cost ", shop_prices.current_price, tail, dye_grey("Respond with"),
         dye_yellow(" yes "), dye_grey("or"), dye_yellow(" no"), dye_grey(".\n"));
-  player_said();
+  return player_said();
 }
 
 namespace {
 
-void offer_by_rule(const PriceRule& rule) {
+std::string offer_by_rule(const PriceRule& rule) {
   shop_prices.current_price = rule_price(shop_prices.base_price, rule);
-  say_offer("The " + shop_prices.shopkeeper_title + " says: ");
+  return say_offer("The " + shop_prices.shopkeeper_title + " says: ");
 }
 
 }  // namespace
 
-void offer_item_price() { offer_by_rule(item_rule); }
-void offer_store_price() { offer_by_rule(store_rule); }
+std::string offer_item_price() { return offer_by_rule(item_rule); }
+std::string offer_store_price() { return offer_by_rule(store_rule); }
 
-bool said_yes() { return world.player_said_text == "yes"; }
+bool said_yes(std::string_view answer) { return answer == "yes"; }
 
-bool offer_taken(std::string_view speaker, std::string_view head) {
+bool offer_taken(std::string_view answer, std::string_view speaker, std::string_view head) {
   const std::string who(speaker);
-  if (!said_yes()) {
+  if (!said_yes(answer)) {
     print(dye_light_aqua(who + " nods and says: "), "maybe something else?\n");
     return false;
   }

@@ -39,17 +39,17 @@ int zone_reputation();
 inline constexpr std::string_view offer_tail = " satoshi. Would you like it? ";
 inline constexpr std::string_view rent_tail = " satoshi to rent for 7 days. Would you like it? ";
 // "<speaker>" in light aqua, "That will cost " + current_price + tail and the coloured yes/no; then the answer.
-void say_offer(std::string_view speaker, std::string_view tail = offer_tail);
+[[nodiscard]] std::string say_offer(std::string_view speaker, std::string_view tail = offer_tail);
 // The rule with the item ceiling, the offer in the title's voice, the answer.
-void offer_item_price();
+[[nodiscard]] std::string offer_item_price();
 // The same with the store ceiling.
-void offer_store_price();
-// True when the last answer was exactly "yes".
-bool said_yes();
-// After an offer: "<speaker> nods and says: maybe something else?" unless the answer was yes, then "<speaker> shakes
+[[nodiscard]] std::string offer_store_price();
+// True when `answer` is exactly "yes".
+bool said_yes(std::string_view answer);
+// After the offer answered `answer`: "<speaker> nods and says: maybe something else?" unless the answer was yes, then "<speaker> shakes
 // their head: You don't have enough Satoshi for that." (or "his head") unless the money is there; true when the sale
 // goes on.
-bool offer_taken(std::string_view speaker, std::string_view head = "their");
+bool offer_taken(std::string_view answer, std::string_view speaker, std::string_view head = "their");
 
 // Whether the player carries at least the price.
 bool can_pay(std::int64_t price);

@@ -24,6 +24,8 @@ void rent_storage_box(std::string_view);
 // Full plate to order: listed while the piece's stock is 2 or more; the order pays and the grant hands it over.
 bool full_plate_in_stock(std::string_view kind);
 void buy_full_plate(std::string_view kind);
+// The same order; true only when the clerk's offer was answered "no", the one answer the shop goes on after.
+bool order_full_plate(std::string_view kind);
 // The house's bed and storage chest ("bed", "storage chest").
 void buy_furniture(std::string_view kind);
 // Weed killer, barrels of water and the seed pouches, by their menu word; the farming tools from their records.

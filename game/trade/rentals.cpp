@@ -7,8 +7,7 @@
 
 void rent_storage_box(std::string_view) {
   shop_prices.current_price = rule_price(100, {.floor = 70});
-  say_offer("The innkeeper says: ", rent_tail);
-  if (!offer_taken("The innkeeper")) return;
+  if (!offer_taken(say_offer("The innkeeper says: ", rent_tail), "The innkeeper")) return;
   pay_store_price();
   print("The innkeeper pulls out a strange metal symbol from a pocket and weaves it at you in a strange pattern;\n",
         dye_light_aqua("That will unlock the storage box for you for 7 days.\n"),

@@ -108,16 +108,15 @@ void run_shop_menu(const ShopMenu& menu) {
   print_goods(menu);
   print_closing(menu);
   while (true) {
-    player_said();
+    const std::string answer = player_said();
     if (menu.refresh_charisma) update_charisma_bonus();
-    const std::string answer = world.player_said_text;
     if (answer == "back") return;
     const Good* good = chosen_good(menu, answer);
     if (good == nullptr) {
       if (!answer_unknown(menu)) return;
       continue;
     }
-    good->buy(good->stock);
-    if (menu.goes_on != nullptr && !menu.goes_on(*good)) return;
+    if (menu.purchase == nullptr) good->buy(good->stock);
+    else if (!menu.purchase(*good)) return;
   }
 }

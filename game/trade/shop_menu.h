@@ -48,8 +48,9 @@ struct ShopMenu {
   bool hint_again = false;
   bool refresh_charisma = false;
   std::span<const Good> goods = {};
-  // After a purchase: false ends the menu (the full plate orders end it unless the answer was "no").
-  bool (*goes_on)(const Good&) = nullptr;
+  // Runs the purchase in the menu's stead and says whether the menu goes on (the full plate orders end it unless
+  // the answer was "no"); without it every purchase goes on.
+  bool (*purchase)(const Good&) = nullptr;
 };
 
 // Runs a menu until the player leaves it.

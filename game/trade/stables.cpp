@@ -94,8 +94,7 @@ void stable_record(Record& r, int fee, std::string_view lines, bool on_foot_afte
 
 bool said_yes_to_offer() {
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text == "yes") return true;
+  if (player_said() == "yes") return true;
   print("Maybe another time.\n");
   return false;
 }
@@ -190,8 +189,7 @@ void retrieve(std::array<Record, 3>& records, const MountKind& kind) {
   print("The stablehand says to you: ", dye_aqua("That will be "), due, " to return your ", kind.word, ".\n",
         dye_grey("Do you want to pay the fee?\n"), dye_grey("Type "), dye_yellow("yes"), dye_grey(" or "),
         dye_yellow("no"), dye_grey(".\n"));
-  player_said();
-  if (world.player_said_text != "yes") return;
+  if (player_said() != "yes") return;
   if (player.satoshi < due) {
     print("You do not have enough money to pay the stable fee.\n");
     return;
@@ -271,8 +269,7 @@ void rent_stable() {
   }
   print(dye_grey("Do you want to stable your "), dye_yellow("horse"), dye_grey(", "), dye_yellow("caravan"),
         dye_grey(", or "), dye_yellow("wagon"), dye_grey("?\n"));
-  player_said();
-  const std::string& reply = world.player_said_text;
+  const std::string reply = player_said();
   if (reply == "horse") offer_horse();
   else if (reply == "caravan") offer_caravan();
   else if (reply == "wagon") offer_wagon();

@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::string_view storekeeper = "The storekeeper";
 
-bool declined(std::string_view speaker) {
-  if (said_yes()) return false;
+bool declined(std::string_view answer, std::string_view speaker) {
+  if (said_yes(answer)) return false;
   print(dye_light_aqua(std::string(speaker) + " nods and says: "), "maybe something else?\n");
   return true;
 }
@@ -50,14 +50,14 @@ bool check_lantern_full(LightSourceRecord& lantern) {
 void buy_lantern(std::string_view) {
   LightSourceRecord* lantern = find_by_id(light_sources, "lantern 1a");
   shop_prices.base_price = lantern == nullptr ? 100 : lantern->value;
-  offer_store_price();
+  const std::string answer = offer_store_price();
   if (lantern == nullptr || lantern->location != "nowhere") {
-    if (declined(storekeeper)) return;
+    if (declined(answer, storekeeper)) return;
     print(dye_light_aqua("The storekeeper shakes his head apologetically and says"),
           ": Sorry we're out of stock on that one.\n");
     return;
   }
-  if (!offer_taken(storekeeper, "his")) return;
+  if (!offer_taken(answer, storekeeper, "his")) return;
   pay_store_price();
   lantern->location = world.location;
   train_trading_on_buy(shop_prices.current_price);
@@ -73,8 +73,7 @@ void buy_lamp_oil(std::string_view) {
     return;
   }
   shop_prices.base_price = 20;
-  offer_store_price();
-  if (declined(storekeeper)) return;
+  if (declined(offer_store_price(), storekeeper)) return;
   bind_held_lantern();
   // A "lantern" in hand that is none of the three lanterns binds nothing: there is nothing to pour into.
   if (light_source1 == nullptr) return;
@@ -104,8 +103,7 @@ void buy_thornwick_spellbook(std::string_view) {
     return;
   }
   shop_prices.base_price = instance_value(*kind, 0);
-  offer_store_price();
-  if (!offer_taken(storekeeper)) return;
+  if (!offer_taken(offer_store_price(), storekeeper)) return;
   pay_store_price();
   print(dye_light_aqua("The storekeeper places an old leatherboud spellbook on the table before him.\n"));
   hand_over(*kind, 0);
@@ -124,8 +122,7 @@ void buy_camping_supplies(std::string_view) {
     return;
   }
   shop_prices.base_price = 100;
-  offer_store_price();
-  if (!offer_taken(storekeeper)) return;
+  if (!offer_taken(offer_store_price(), storekeeper)) return;
   pay_store_price();
   print(dye_light_aqua("The storekeeper passes you some camping supplies, you place them in your backpack.\n"));
   ++items_state.camping_supplies_count;
@@ -146,16 +143,14 @@ void offer_herb_contract(std::string_view) {
   platform::console().wait_key();
   print(dye_light_aqua("The storekeeper asks: "), "Do you accept this contract?", dye_grey(" Respond with"),
         dye_yellow(" yes "), dye_grey("or"), dye_yellow(" no"), dye_grey(".\n"));
-  player_said();
-  if (declined(storekeeper)) return;
+  if (declined(player_said(), storekeeper)) return;
   herb_contract_signed();
 }
 
 void rent_alchemy_workshop() {
   if (workshop_rental.workshop_rented_today != 1) return;
   shop_prices.base_price = 70;
-  offer_store_price();
-  if (!offer_taken("The alchemist")) return;
+  if (!offer_taken(offer_store_price(), "The alchemist")) return;
   pay_store_price();
   print(dye_light_aqua("The alchemist takes your money and nods at you"),
         ": Help yourself traveller, its yours until we lock up for the night.\n");

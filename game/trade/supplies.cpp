@@ -78,8 +78,7 @@ void buy_supply_record(std::string_view kind_name) {
     return;
   }
   shop_prices.base_price = instance_value(*kind, 0);
-  offer_store_price();
-  if (!said_yes()) {
+  if (!said_yes(offer_store_price())) {
     if (row->decline_asks) {
       print(dye_light_aqua(the + " nods and asks: "), "something else?\n");
     } else {

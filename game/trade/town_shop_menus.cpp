@@ -103,8 +103,12 @@ constexpr Good armour_shop_goods[] = {
      buy_full_plate, "full plate helm", full_helm_stocked},
 };
 
-// After a full plate order the shop goes on only when the last answer was "no".
-bool armour_shop_goes_on(const Good& good) { return good.buy != buy_full_plate || world.player_said_text == "no"; }
+// After a full plate order the shop goes on only when the clerk's offer was answered "no".
+bool armour_shop_purchase(const Good& good) {
+  if (good.buy == buy_full_plate) return order_full_plate(good.stock);
+  good.buy(good.stock);
+  return true;
+}
 
 constexpr A arrow_description = "A common arrow for shortbows or longbows.";
 constexpr A quarrel_description = "A common quarrel for light or heavy crossbows.";
@@ -373,7 +377,7 @@ const ShopMenu tenate_armour_shop_menu{
     .reply_lead = "That item is not available.",
     .reply_ink = Ink::grey,
     .goods = armour_shop_goods,
-    .goes_on = armour_shop_goes_on,
+    .purchase = armour_shop_purchase,
 };
 
 const ShopMenu orlan_armour_store_menu{

@@ -80,8 +80,7 @@ void buy_wearable(std::string_view kind_name) {
     return;
   }
   shop_prices.current_price = rule_price(instance_value(*kind, 0), wearable_rule);
-  say_offer("The shopkeeper says: ");
-  if (!offer_taken("The shopkeeper")) return;
+  if (!offer_taken(say_offer("The shopkeeper says: "), "The shopkeeper")) return;
   pay_current_price();
   print(dye_light_aqua("The shopkeeper places " + std::string(member->phrase) + " on the table before you"), ":\n",
         member->description, "\n");

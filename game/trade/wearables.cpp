@@ -16,8 +16,7 @@ void sell_the_cloak(std::string_view sold_out) {
     return;
   }
   shop_prices.current_price = rule_price(instance_value(*kind, 0), wearable_rule);
-  say_offer("The innkeeper says: ");
-  if (!offer_taken("The innkeeper")) return;
+  if (!offer_taken(say_offer("The innkeeper says: "), "The innkeeper")) return;
   pay_store_price();
   print(dye_light_aqua("The innkeeper places a cloak on the table before her"),
         ":\nA long warm cloak made in this 'ere village, a bit old but it'll keep you warm.\n");

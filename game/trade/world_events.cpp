@@ -51,8 +51,7 @@ void dragon_topics() {
   print(dye_light_aqua("What would you ask of me little thing?\n"),
         dye_grey("You can ask about the following things;\n"), dye_yellow("1. "), "Thornwick vale\n", dye_yellow("2. "),
         "Kingdom of Lasadi\n");
-  player_said();
-  const std::string& answer = world.player_said_text;
+  const std::string answer = player_said();
   if (answer == "1" || answer == "Thornwick vale" || answer == "2" || answer == "Kingdom of Lasadi") {
     dragon_answer_placeholder();
     dragon_departs();
@@ -190,10 +189,10 @@ void talk_red_dragon() {
   print("The dragon turns its head towards you and raises one eyebrow.\n", "It's voice appears in your mind.\n",
         dye_light_aqua("Hello little thing, you wish to talk to me?\n"));
   ask_yes_or_no();
-  player_said();
-  if (world.player_said_text == "yes") {
+  const std::string answer = player_said();
+  if (answer == "yes") {
     dragon_topics();
-  } else if (world.player_said_text == "no") {
+  } else if (answer == "no") {
     print("You back away from the dragon.\n");
   }
 }
@@ -203,9 +202,10 @@ void attack_red_dragon() {
   print("The dragon turns its head towards you and its golden eyes glare at you.\n",
         "It's voice appears in your mind.\n", dye_light_aqua("Do you really want to attack me?\n"));
   ask_yes_or_no();
-  for (player_said(); world.player_said_text != "yes" && world.player_said_text != "no"; player_said())
+  std::string answer = player_said();
+  for (; answer != "yes" && answer != "no"; answer = player_said())
     print(dye_light_aqua("Say that again little thing..\n"));
-  if (world.player_said_text == "no") {
+  if (answer == "no") {
     print("You slowly back away from your attack pose.\n");
     return;
   }

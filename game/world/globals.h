@@ -18,7 +18,6 @@ struct WorldState {
 
   // Input lines and answers.
   std::string command_line;
-  std::string player_said_text;
 
   // Room properties, set by the room functions.
   std::string dark_room = "no";

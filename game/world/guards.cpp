@@ -54,9 +54,9 @@ void teleport_to(std::string_view room_key) {
   print("You teleport to ", room_key, ".\n");
 }
 
-int read_number_choice(int kept) {
+int read_number_choice(std::string_view answer, int kept) {
   for (int n = 0; n <= 30; ++n) {
-    if (world.player_said_text == std::to_string(n)) return n;
+    if (answer == std::to_string(n)) return n;
   }
   return kept;
 }

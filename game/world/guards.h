@@ -18,6 +18,6 @@ void add_money(std::uint64_t amount);
 void pay_money(std::uint64_t amount);
 void dotted_pause();
 void teleport_to(std::string_view room_key);
-// The number 0 to 30 the player said, exactly as typed; `kept` for anything else.
-int read_number_choice(int kept);
+// The number 0 to 30 `answer` is, exactly as typed; `kept` for anything else.
+int read_number_choice(std::string_view answer, int kept);
 void clamp_counters_at_zero();

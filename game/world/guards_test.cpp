@@ -66,13 +66,10 @@ TEST_F(Guards, DottedPauseWaitsTwoSeconds) {
 
 TEST_F(Guards, NumberChoiceTakesOnlyExactSmallNumbers) {
   for (const char* ignored : {"07", " 7", "31", "seven", ""}) {
-    world.player_said_text = ignored;
-    EXPECT_EQ(read_number_choice(4), 4) << ignored;
+    EXPECT_EQ(read_number_choice(ignored, 4), 4) << ignored;
   }
-  world.player_said_text = "30";
-  EXPECT_EQ(read_number_choice(4), 30);
-  world.player_said_text = "0";
-  EXPECT_EQ(read_number_choice(4), 0);
+  EXPECT_EQ(read_number_choice("30", 4), 30);
+  EXPECT_EQ(read_number_choice("0", 4), 0);
 }
 
 TEST_F(Guards, TeleportSetsTheRoomWithoutDescribingIt) {
