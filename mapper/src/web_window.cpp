@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtk/gtk.h>
@@ -60,8 +61,9 @@ void emit_now(const std::string& name, const Json& payload) {
   run_script("window.__brv && window.__brv.emit(" + js(name) + ", " + js(payload) + ");");
 }
 
-void reply(const json& id, bool ok, const Json& value) {
-  run_script("window.__brv && window.__brv.reply(" + js(id) + ", " + (ok ? "true" : "false") + ", " + js(value) + ");");
+// An answer goes back as the message's own reply, a JSON text: no script has to be compiled in the page for it.
+std::string reply_text(const json& id, bool ok, const Json& value) {
+  return "{\"id\":" + js(id) + ",\"ok\":" + (ok ? "true" : "false") + ",\"value\":" + js(value) + "}";
 }
 
 struct PendingEvent {
@@ -187,26 +189,32 @@ Outcome window_operation(Window& w, std::string_view name, const json& args) {
   return Outcome::success();
 }
 
-void handle_message(Window& w, std::string_view text) {
+std::optional<std::string> handle_message(Window& w, std::string_view text) {
   const auto answer = answer_message(text, [&w](std::string_view kind, std::string_view name, const json& args) {
     if (kind == "window") return window_operation(w, name, args);
     if (kind == "invoke") return dispatch_command(*w.commands, name, args);
     return Outcome::failure("command " + std::string(name) + " not found");
   });
-  if (answer) reply(answer->id, answer->outcome.ok, answer->outcome.value);
+  if (!answer) return std::nullopt;
+  return reply_text(answer->id, answer->outcome.ok, answer->outcome.value);
 }
 
-void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+// A message left without an answer gets WebKit's own reply, undefined, which the page ignores.
+gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto& w = *static_cast<Window*>(data);
-  if (!showing_our_page(w.view)) return;  // the bridge answers only our own page
-  JSCValue* value = webkit_javascript_result_get_js_value(result);
-  if (!jsc_value_is_string(value)) return;
+  if (!showing_our_page(w.view)) return FALSE;  // the bridge answers only our own page
+  if (!jsc_value_is_string(value)) return FALSE;
   // Read in place: a message may be as large as the largest write.
   const std::unique_ptr<char, decltype(&g_free)> text(jsc_value_to_string(value), &g_free);
   try {
-    handle_message(w, text ? std::string_view(text.get()) : std::string_view());
+    const auto answer = handle_message(w, text ? std::string_view(text.get()) : std::string_view());
+    if (!answer) return FALSE;
+    JSCValue* answer_value = jsc_value_new_string(jsc_value_get_context(value), answer->c_str());
+    webkit_script_message_reply_return_value(reply, answer_value);
+    g_object_unref(answer_value);
+    return TRUE;
   } catch (const std::exception&) {
-    // A message we cannot even answer is dropped; nothing may unwind into GTK.
+    return FALSE;  // a message we cannot even answer is dropped; nothing may unwind into GTK
   }
 }
 
@@ -248,8 +256,8 @@ WebKitWebView* make_view(Window& w) {
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, "brv");
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  g_signal_connect(content, "script-message-received::brv", G_CALLBACK(on_message), &w);
-  webkit_user_content_manager_register_script_message_handler(content, "brv");
+  g_signal_connect(content, "script-message-with-reply-received::brv", G_CALLBACK(on_message), &w);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, "brv", nullptr);
   auto* view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager", content, nullptr));
   g_object_unref(content);

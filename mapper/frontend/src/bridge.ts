@@ -82,14 +82,29 @@ export function createBridge(post: (message: string) => void): Bridge {
 }
 
 interface BrvHost {
-  webkit?: { messageHandlers?: { brv?: { postMessage(message: string): void } } };
+  webkit?: { messageHandlers?: { brv?: { postMessage(message: string): unknown } } };
   __brv?: { reply: Bridge["reply"]; emit: Bridge["emit"] };
+}
+
+// The back end answers a call through the message's own reply, `{id, ok, value}` as JSON text.
+export function deliverReply(bridge: Pick<Bridge, "reply">, answer: unknown): void {
+  if (typeof answer !== "string") return;
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(answer);
+  } catch {
+    return;
+  }
+  if (typeof parsed !== "object" || parsed === null) return;
+  const { id, ok, value } = parsed as { id?: unknown; ok?: unknown; value?: unknown };
+  if (typeof id === "number" && typeof ok === "boolean") bridge.reply(id, ok, value);
 }
 
 function postToHost(message: string): void {
   const handler = (globalThis as BrvHost).webkit?.messageHandlers?.brv;
   if (!handler) throw new Error("no mapper back end");
-  handler.postMessage(message);
+  const answer = handler.postMessage(message);
+  if (answer instanceof Promise) answer.then((text) => deliverReply(bridge, text), () => undefined);
 }
 
 export const bridge = createBridge(postToHost);

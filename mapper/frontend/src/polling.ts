@@ -119,6 +119,9 @@ export class RoomSourceTracking {
   activeRoomSourceFile: string | null = null;
   activeRoomSourceText: string | null = null;
   lastAppliedFileBlockSignature: string | null = null;
+  // The file, its signature and whether the map had rooms when it was last read: a poll that finds
+  // all three unchanged reads nothing, whatever that read led to.
+  lastReadKey: string | null = null;
 }
 
 // The app state with the map model's own type, so the poller stays apart from the model.
@@ -152,14 +155,22 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
     return typeof text === "string" ? text : null;
   }
 
+  private readKey(chosen: SignedCandidate): string {
+    return [chosen.path, chosen.signature, this.model.isEmpty(this.map) ? "empty" : "rooms"].join("\n");
+  }
+
   private async update(signatures: FileSignatures): Promise<void> {
     const chosen = newestCandidate(signatures, mapperFileCandidates(roomFileNames));
     if (!chosen) return;
     const mapHasRooms = !this.model.isEmpty(this.map);
+    const { tracking } = this;
+    const readKey = this.readKey(chosen);
+    if (readKey === tracking.lastReadKey) return;
     let text = mapHasRooms ? await this.readText(chosen.path, true) : null;
     if (text === null) text = await this.readText(chosen.path, false);
+    if (text === null) return;
+    tracking.lastReadKey = readKey;
     if (!text) return;
-    const { tracking } = this;
     if (mapHasRooms && chosen.signature === this.state.roomSignature && chosen.path === tracking.activeRoomSourceFile && text === tracking.activeRoomSourceText) return;
     if (mapHasRooms) {
       if (!(await this.applyLatestBlock(chosen.path, text))) return;
@@ -169,6 +180,8 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
       this.model.removeNonRoomLocations(built.map);
       this.state.map = built.map;
       tracking.lastAppliedFileBlockSignature = roomBlockIdentity(built.latest);
+      // The map now holds what the file holds: no tail of it is read until it changes.
+      tracking.lastReadKey = this.readKey(chosen);
     }
     if (this.state.relocationPending && this.model.currentRoom(this.map) !== this.state.relocationFromLocation) this.hooks.relocationEnded();
     this.state.roomSignature = chosen.signature;
@@ -182,6 +195,7 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
     let block = this.model.parseLatestRoomBlock(tailText);
     if (!block) {
       const whole = await this.readText(path, false);
+      if (whole === null) this.tracking.lastReadKey = null;
       if (!whole) return false;
       block = this.model.parseLatestRoomBlock(whole);
       if (!block) return false;
@@ -215,6 +229,7 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
     this.tracking.activeRoomSourceFile = null;
     this.tracking.activeRoomSourceText = null;
     this.tracking.lastAppliedFileBlockSignature = null;
+    this.tracking.lastReadKey = null;
     this.state.relocationPending = false;
     this.state.relocationPendingUntil = 0;
     this.state.relocationFromLocation = null;

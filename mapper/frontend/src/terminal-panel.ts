@@ -84,10 +84,23 @@ export class TerminalPanel implements GameTerminal {
 
   private keepBlinking(): void {
     if (!this.terminal.options.cursorBlink) this.terminal.options.cursorBlink = true;
+    const input = this.terminal.textarea;
+    if (input) input.readOnly = false;
     clearTimeout(this.blinkTimer);
-    this.blinkTimer = setTimeout(() => {
-      this.terminal.options.cursorBlink = false;
-    }, cursorBlinkRestMs);
+    this.blinkTimer = setTimeout(() => this.rest(), cursorBlinkRestMs);
+  }
+
+  // WebKit blinks the caret of a focused text field for ever, and each blink redraws the page; the
+  // widget's hidden input field rests with the cursor, read-only, so that no caret blinks in it.
+  private rest(): void {
+    this.terminal.options.cursorBlink = false;
+    const input = this.terminal.textarea;
+    if (!input || input.readOnly) return;
+    input.readOnly = true;
+    if (document.activeElement !== input) return;
+    // The caret stops only when the field takes the focus anew.
+    input.blur();
+    input.focus({ preventScroll: true });
   }
 
   get cols(): number {
@@ -147,6 +160,8 @@ export class TerminalPanel implements GameTerminal {
     if (!this.opened) {
       this.opened = true;
       this.terminal.open(container);
+      // A key or a click wakes the input field before the widget or the page acts on it.
+      for (const wake of ["keydown", "mousedown"]) this.terminal.element?.addEventListener(wake, () => this.keepBlinking(), true);
       // Fitted at once, so that the game starts at the width it is shown at and its first lines break for it.
       this.applyWidthFloor();
       this.resizeNow(false);

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import type { Page } from "playwright-core";
-import { skip, withPage } from "./page.ts";
+import { calls, skip, withPage } from "./page.ts";
 
 const writeFile = (page: Page, file: string, text: string) =>
   page.evaluate(([name, body]) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile(name, body), [file, text]);
@@ -66,8 +66,17 @@ test("at rest the page starts no sound engine and runs only the animations that 
       await page.clock.fastForward(11_000);
       await page.clock.runFor(500);
       assert.equal(await cursorBlinks(), false, "the cursor rests when nothing happens");
+      const input = () =>
+        page.evaluate(() => {
+          const field = document.querySelector<HTMLTextAreaElement>(".xterm-helper-textarea");
+          return { readOnly: field?.readOnly, focused: !!field && document.activeElement === field };
+        });
+      assert.deepEqual(await input(), { readOnly: true, focused: true }, "the input field rests too, keeping the focus but no blinking caret");
       await page.keyboard.type("l");
       await page.waitForFunction(() => document.getAnimations().some((animation) => !!(animation.effect as KeyframeEffect).target?.closest(".xterm")));
+      assert.deepEqual(await input(), { readOnly: false, focused: true }, "a key wakes the input field");
+      const typed = (await calls(page)).filter((call) => call.command === "write_game_input").map((call) => call.args.input);
+      assert.deepEqual(typed, ["l"], "and the key that woke it reaches the game");
     },
     undefined,
     countAudioContextsOnAClock,

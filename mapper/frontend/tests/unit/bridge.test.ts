@@ -1,7 +1,7 @@
 // The bridge's wire protocol: one message per call, answers matched by id, events fanned out.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { createBridge } from "../../src/bridge.ts";
+import { createBridge, deliverReply } from "../../src/bridge.ts";
 
 test("calls carry an id, kind, command and arguments, and are answered by id", async () => {
   const sent: Array<{ id: number; kind: string; command: string; args: unknown }> = [];
@@ -46,4 +46,17 @@ test("events reach every listener of their name until it stops listening", () =>
   stop();
   bridge.emit("game-output", "gone");
   assert.deepEqual(seen, ["Hello"]);
+});
+
+test("a message's own reply answers its call; a reply that is not one is dropped", async () => {
+  const sent: Array<{ id: number }> = [];
+  const bridge = createBridge((message) => sent.push(JSON.parse(message)));
+  const read = bridge.invoke("read_text_file", { path: "brv-map-room.txt" });
+  const refused = bridge.invoke("write_game_input", { input: "x" });
+  for (const stray of [undefined, null, 7, "not json", "null", '"text"', `{"id":"${sent[0].id}","ok":true,"value":"a string id"}`, `{"id":${sent[0].id},"value":"no ok"}`])
+    deliverReply(bridge, stray);
+  deliverReply(bridge, JSON.stringify({ id: sent[1].id, ok: false, value: "Game session is not running." }));
+  deliverReply(bridge, JSON.stringify({ id: sent[0].id, ok: true, value: "[a - b]\n" }));
+  assert.equal(await read, "[a - b]\n");
+  await assert.rejects(refused, /Game session is not running\./);
 });

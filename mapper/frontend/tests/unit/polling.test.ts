@@ -217,6 +217,44 @@ test("a tail without a complete block falls back to the whole file; nothing usab
   assert.deepEqual(missing.calls.map((call) => call.command), ["status_file_signatures"]);
 });
 
+test("a poll that finds the room file's signature unchanged reads nothing, whatever the last read led to", async () => {
+  const gate = (): FakeMap => ({ rooms: ["gate"], current: "gate", visits: { gate: 1 } });
+  const empty = (): FakeMap => ({ rooms: [], current: null, visits: {} });
+  const tail = "read_text_file_tail";
+  const whole = "read_text_file";
+  // Each case: the map, then per poll the file's signature and text and the reads that poll makes.
+  const cases: Array<[string, FakeMap, Array<[string, string | null, string[]]>]> = [
+    ["a block applied", gate(), [["1:1", "esu|market|north|north", [tail]], ["1:1", "esu|market|north|north", []]]],
+    [
+      "the same last block under a new signature",
+      gate(),
+      [["1:1", "esu|gate|south|", [tail]], ["2:2", "esu|gate|south|\n", [tail]], ["2:2", "esu|gate|south|\n", []]],
+    ],
+    ["a tail without a whole block", gate(), [["1:1", "half a record", [tail, whole]], ["1:1", "half a record", []], ["2:1", "half a record.", [tail, whole]]]],
+    ["an empty map built from the whole file", empty(), [["1:1", "a|gate|x|", [whole]], ["1:1", "a|gate|x|", []]]],
+    ["a file with no rooms to build from", empty(), [["1:1", "the title screen", [whole]], ["1:1", "the title screen", []], ["2:2", "a|gate|x|", [whole]]]],
+    ["a file gone between its signature and its read", gate(), [["1:1", null, [tail, whole]], ["1:1", null, [tail, whole]]]],
+  ];
+  for (const [name, map, polls] of cases) {
+    const files: Files = {};
+    const h = roomHarness(files, map);
+    for (const [index, [signature, text, reads]] of polls.entries()) {
+      files["brv-map-room.txt"] = { signature, text };
+      h.calls.length = 0;
+      await h.poller.poll();
+      assert.deepEqual(h.calls.map((call) => call.command), ["status_file_signatures", ...reads], `${name}, poll ${index + 1}`);
+    }
+  }
+
+  const h = roomHarness({ "brv-map-room.txt": { signature: "1:1", text: "esu|market|north|north" } }, gate());
+  await h.poller.poll();
+  h.state.map = empty();
+  h.calls.length = 0;
+  await h.poller.poll();
+  assert.deepEqual(h.calls.map((call) => call.command), ["status_file_signatures", whole], "a map emptied meanwhile is built from the unchanged file");
+  assert.equal(h.map().current, "market");
+});
+
 test("after a move the highlight, auto travel, relocation and inventory tab follow", async () => {
   const h = roomHarness({ "brv-map-room.txt": { signature: "1:1", text: "esu|market|north|north" } }, { rooms: ["gate"], current: "gate", visits: {} });
   h.state.highlightedMapRoomName = "tower";
@@ -282,13 +320,13 @@ test("a pass asks the back end once for the five signatures, and reads only the 
 
   forget();
   await pass();
-  assert.deepEqual(commands(), ["read_text_file_tail brv-map-room.txt", "status_file_signatures"], "nothing changed: the signatures and the room file's tail");
+  assert.deepEqual(commands(), ["status_file_signatures"], "nothing changed: the signatures only");
 
   files["brv-map-stats.txt"] = { signature: "8:2", text: "Health = 4 | Health Max = 9\n" };
   files["brv-map-profile.txt"] = { signature: "3:2", text: "Time: 6 to 8\n" };
   forget();
   await pass();
-  assert.deepEqual(commands(), ["read_text_file brv-map-profile.txt", "read_text_file brv-map-stats.txt", "read_text_file_tail brv-map-room.txt", "status_file_signatures"]);
+  assert.deepEqual(commands(), ["read_text_file brv-map-profile.txt", "read_text_file brv-map-stats.txt", "status_file_signatures"]);
   assert.equal(characters.characterFiles.profile, "Time: 6 to 8\n");
 
   const refused = fakeBackEnd({});

@@ -23,11 +23,20 @@ window.__brv = {
   },
 };
 
+// The back end answers through the message's own reply: `{id, ok, value}` as JSON text.
+function post(text) {
+  window.webkit.messageHandlers.brv.postMessage(text).then((answer) => {
+    if (typeof answer !== "string") return;
+    const { id, ok, value } = JSON.parse(answer);
+    window.__brv.reply(id, ok, value);
+  });
+}
+
 function call(kind, command, args = {}) {
   const id = nextId++;
   return new Promise((resolve, reject) => {
     pending.set(id, { resolve, reject });
-    window.webkit.messageHandlers.brv.postMessage(JSON.stringify({ id, kind, command, args }));
+    post(JSON.stringify({ id, kind, command, args }));
   });
 }
 
@@ -35,7 +44,7 @@ function call(kind, command, args = {}) {
 function raw(id, text) {
   return new Promise((resolve, reject) => {
     pending.set(id, { resolve, reject });
-    window.webkit.messageHandlers.brv.postMessage(text);
+    post(text);
   });
 }
 
