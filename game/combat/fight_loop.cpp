@@ -64,6 +64,12 @@ Upkeep round_upkeep() {
     leave_fight();
     return Upkeep::leave;
   }
+  // A creature that fled far enough was released; with none left engaged every move would be refused.
+  if (!engaged_family()) {
+    print("You are out of combat.\n");
+    leave_fight();
+    return Upkeep::leave;
+  }
   chainmail_worn_check();
   if (world.hidden == 1 && fight_state.hidden_turns > 0) fight_state.hidden_turns = 0;
   if (fight_links().movement_speed() == 2) print_mounted_notice();

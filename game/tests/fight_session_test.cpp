@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "alchemy/alchemy_state.h"
+#include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "magic/casting.h"
 #include "mapper_link/status_files.h"
@@ -269,6 +270,36 @@ TEST_F(FightSession, ARetreatEndsTheFightsPotionAndMight) {
   EXPECT_NE(shown.find("Your elent spell of might fades.\n", left), std::string::npos) << shown;
   EXPECT_EQ(player.skill_hiding, hiding);
   EXPECT_EQ(casting.elent_might_active, 1);
+}
+
+// A creature that flees far enough is released; when no creature is left engaged the fight is over, even with
+// others still in the room, rather than every move, a retreat included, being refused for good.
+TEST_F(FightSession, WhenTheEngagedCreatureHasDisengagedTheFightEndsThoughOthersStay) {
+  rat().distance = 1;
+  CreatureRecord& other = creature_instance(CreatureFamily::rat, 1, 1);
+  other.room = world.location;
+  other.readiness = 0;
+  other.distance = 5;
+  type({"inv"});
+  run_until_input_ends([] { run_turn_loop(); });
+  ASSERT_EQ(player.engaged_with, "rat");
+  // What a fleeing creature's escape leaves: the creature released and no family engaged.
+  rat().engaged = "no";
+  rat().present = 0;
+  rat().distance = 9;
+  enemy_record(CreatureFamily::rat).engaged = "no";
+  screen();
+  type({"retreat", "look"});
+  run_until_input_ends([] {
+    fight_state.combat_round_pending = 2;
+    run_turn_loop();
+  });
+  const std::string shown = screen();
+  EXPECT_EQ(shown.find("Choose a correct attack, or retreat"), std::string::npos) << shown;
+  const auto over = shown.find("You are out of combat.\n");
+  ASSERT_NE(over, std::string::npos) << shown;
+  // The rat that stayed starts a fight of its own.
+  EXPECT_NE(shown.find("You turn to face the forest rat as it initiated combat.\n", over), std::string::npos) << shown;
 }
 
 }  // namespace
