@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times start-up to the title prompt of a built brv against a classic console roguelike (Debian's
 # nethack-console, installed here for the comparison only), each started in a pseudo-terminal, in turns,
-# and prints both medians and the ratio: startup-vs-peer.sh [path/to/brv] [runs]
+# and prints both medians and the ratio, and each one's resident memory at the prompt:
+# startup-vs-peer.sh [path/to/brv] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brv="$(realpath "${1:-build/game/brv}")"
@@ -23,7 +24,7 @@ import os, pty, select, signal, statistics, sys, time
 brv, runs, folder = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 
 def to_prompt(argv, marker, cwd, env, leave=None):
-    """Seconds from fork to the marker on the screen; `leave` is typed then to end the program cleanly."""
+    """Seconds from fork to the marker on the screen and the resident kB then; `leave` ends the program cleanly."""
     start = time.perf_counter()
     pid, fd = pty.fork()
     if pid == 0:
@@ -42,6 +43,12 @@ def to_prompt(argv, marker, cwd, env, leave=None):
             break
         seen += data
     took = time.perf_counter() - start
+    resident = 0
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            resident = next(int(l.split()[1]) for l in status if l.startswith("VmRSS:"))
+    except (OSError, StopIteration):
+        pass
     if leave:
         os.write(fd, leave)
         deadline = time.time() + 5
@@ -61,18 +68,23 @@ def to_prompt(argv, marker, cwd, env, leave=None):
     os.close(fd)
     if marker not in seen:
         sys.exit(f"{argv[0]} never showed its prompt")
-    return took
+    return took, resident
 
 env = dict(os.environ, TERM="xterm", HOME=os.path.join(folder, "home"), USER="bench")
-mine, theirs = [], []
+mine, theirs, mine_kb, theirs_kb = [], [], [], []
 for _ in range(runs):
-    mine.append(to_prompt([brv], b"\x1b[0;33m>", folder, env))
+    took, kb = to_prompt([brv], b"\x1b[0;33m>", folder, env)
+    mine.append(took)
+    mine_kb.append(kb)
     # Quitting at its first question leaves no lock behind.
-    theirs.append(to_prompt(["/usr/games/nethack"], b"Shall I pick", folder, env, leave=b"q"))
-def row(name, xs):
-    print(f"{name:16} median {statistics.median(xs)*1000:7.2f} ms   min {min(xs)*1000:7.2f}   max {max(xs)*1000:7.2f}")
-row("brv", mine)
-row("nethack-console", theirs)
+    took, kb = to_prompt(["/usr/games/nethack"], b"Shall I pick", folder, env, leave=b"q")
+    theirs.append(took)
+    theirs_kb.append(kb)
+def row(name, xs, kbs):
+    print(f"{name:16} median {statistics.median(xs)*1000:7.2f} ms   min {min(xs)*1000:7.2f}   max {max(xs)*1000:7.2f}"
+          f"   resident {statistics.median(kbs) / 1024:5.1f} MiB (min {min(kbs) / 1024:.1f}, max {max(kbs) / 1024:.1f})")
+row("brv", mine, mine_kb)
+row("nethack-console", theirs, theirs_kb)
 ratios = [a / b for a, b in zip(mine, theirs)]
 print(f"ratio brv/peer   median {statistics.median(ratios):.2f}   min {min(ratios):.2f}   max {max(ratios):.2f}")
 PY
