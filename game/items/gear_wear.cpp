@@ -228,8 +228,7 @@ void farming_tools_wear() {
 
 void farming_tools_extra_wear() {
   if (player.main_hand != "farming tools") return;
-  world.rolln = platform::rand() % 3;
-  weapon1->durability -= world.rolln;
+  weapon1->durability -= platform::rand() % 3;
 }
 
 void weapon_wear_tick(std::string_view kind) {
