@@ -6,7 +6,6 @@
 #include "combat/fight_state.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "world/globals.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/fight.h"
-#include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/player.h"
 

@@ -9,7 +9,6 @@
 #include "text/coloured_text.h"
 #include "world/answer_line.h"
 #include "world/calendar.h"
-#include "world/globals.h"
 #include "world/player.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"
-#include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/player.h"
 

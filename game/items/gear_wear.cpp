@@ -10,7 +10,6 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/fight.h"
-#include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/hands.h"
 #include "world/item_pools.h"

@@ -5,7 +5,6 @@
 #include "locations/road_hooks.h"
 #include "platform/dice.h"
 #include "world/calendar.h"
-#include "world/globals.h"
 #include "world/listing.h"
 
 namespace {
