@@ -86,7 +86,6 @@ AppraisalTier appraisal_tier_ladder(int roll, int value, int top_tier) {
 
 void appraisal_failed() {
   const int n = platform::rand() % 7 + 2;
-  world.rolln = n;
   print(n, " seconds appraisal.");
   waiting_dots(n);
   print("You examine the item but can't determine anything about it.\n",
@@ -100,7 +99,6 @@ void appraisal_timing() {
   for (int threshold : {25, 50, 75, 100, 125})
     if (player.skill_appraisal > threshold) --n;
   if (n < 3) n = 3;
-  world.rolln = n;
   if (world.gm_mode == 1) print("rolln: ", n, "\n");
   print(n, " seconds appraisal");
   waiting_dots(n + 1);

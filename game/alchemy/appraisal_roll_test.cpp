@@ -81,7 +81,6 @@ TEST_F(AppraisalRollTest, TheFailureWaitsItsSecondsAndTrainsNothing) {
             "6 seconds appraisal.......\nYou examine the item but can't determine anything about it.\n"
             "You need more appraisal skill to learn about this item.\n");
   EXPECT_EQ(waited_ms(), 6000);
-  EXPECT_EQ(world.rolln, 6);
   EXPECT_EQ(player.skill_appraisal, 0);
 }
 
@@ -98,7 +97,6 @@ TEST_F(AppraisalRollTest, TheSuccessWaitsOneSecondMoreThanItSays) {
   rolls({9});
   appraisal_timing();
   EXPECT_EQ(screen(), "rolln: 4\n4 seconds appraisal.....\n");
-  EXPECT_EQ(world.rolln, 4);
 }
 
 TEST_F(AppraisalRollTest, TheResetClearsTheResultButKeepsTheRoll) {

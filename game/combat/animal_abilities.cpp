@@ -48,10 +48,10 @@ constexpr std::array<Lunge, 2> lunges{{
 void lunge(const Lunge& l) {
   for (CreatureRecord& r : kind_pool(F::manimal, l.kind_index)) {
     if (r.turn_state != 5 || r.distance > l.reach) continue;
-    world.rolln = platform::rand() % 9 + player.dex_bonus;
+    const int dodge = platform::rand() % 9 + player.dex_bonus;
     fight_state.spell_save_difficulty = l.difficulty;
-    if (world.gm_mode == 1) print(dye_light_blue(l.debug_label), dye_light_blue_int(world.rolln), "\n");
-    if (world.rolln < l.difficulty) {
+    if (world.gm_mode == 1) print(dye_light_blue(l.debug_label), dye_light_blue_int(dodge), "\n");
+    if (dodge < l.difficulty) {
       print(dye_light_red(l.hit_line));
       player.health -= l.damage;
       r.distance = 1;
@@ -105,10 +105,10 @@ void venom_serpent_bite() {
   for (std::size_t i = 0; i < serpents.size(); ++i) {
     const CreatureRecord& r = serpents[i];
     if (r.turn_state != 5 || r.distance > 1) continue;
-    world.rolln = platform::rand() % 9 + player.dex_bonus + player.poison_resistance;
+    const int dodge = platform::rand() % 9 + player.dex_bonus + player.poison_resistance;
     fight_state.spell_save_difficulty = 6;
-    if (world.gm_mode == 1) print(dye_light_blue("VENOM SERPENT BITE = "), dye_light_blue_int(world.rolln), "\n");
-    if (world.rolln >= 6) {
+    if (world.gm_mode == 1) print(dye_light_blue("VENOM SERPENT BITE = "), dye_light_blue_int(dodge), "\n");
+    if (dodge >= 6) {
       print(dye_light_red("The venom serpent tries to bite you but you dodge out of the way just in time!\n"));
       return;
     }
@@ -131,10 +131,10 @@ void huge_spider_web() {
   const CreatureRecord& spider = first_spider();
   if (spider.turn_state != 5 || spider.distance > 2 || fight_state.player_held == 2) return;
   print("The huge spider shoots a sticky web at you, trying to entangle you!\n");
-  world.rolln = platform::rand() % 9 + player.dex_bonus;
+  const int dodge = platform::rand() % 9 + player.dex_bonus;
   fight_state.spell_save_difficulty = 14;
-  if (world.gm_mode == 1) print(dye_light_blue("HUGE SPIDER WEB = "), dye_light_blue_int(world.rolln), "\n");
-  if (world.rolln < 14) {
+  if (world.gm_mode == 1) print(dye_light_blue("HUGE SPIDER WEB = "), dye_light_blue_int(dodge), "\n");
+  if (dodge < 14) {
     print(
         dye_light_red("The huge spider's web hits you, immobilizing you and making it harder to dodge its attacks!\n"));
     fight_state.player_held = 2;

@@ -55,8 +55,8 @@ void balance_step(Move move) {
 
 void say(MoveLines set) {
   const auto lines = move_lines(set);
-  world.rolln = platform::rand() % static_cast<int>(lines.size());
-  print(lines[static_cast<std::size_t>(world.rolln)], "\n");
+  const int pick = platform::rand() % static_cast<int>(lines.size());
+  print(lines[static_cast<std::size_t>(pick)], "\n");
 }
 
 void say_unhidden(MoveLines set) {

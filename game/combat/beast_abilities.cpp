@@ -27,8 +27,7 @@ int spirit_save() {
 }
 
 void minotaur_roar() {
-  world.rolln = platform::rand() % 2;
-  if (world.rolln != 1) return;
+  if (platform::rand() % 2 != 1) return;
   print(dye_blue("The minotaur roars loudly, making your head vibrate and ears sting.\n"));
   CreatureRecord* caster = acting_caster(F::mbeast, minotaur, 1);
   if (!caster) return;
@@ -45,8 +44,7 @@ void minotaur_roar() {
 
 void medusa_stare() {
   if (world.hidden == 2 || fight_state.player_stunned == 2) return;
-  world.rolln = platform::rand() % 6;
-  if (world.rolln != 1) return;
+  if (platform::rand() % 6 != 1) return;
   print("The medusa snakes on its head hiss and stare at you!\n");
   CreatureRecord* caster = acting_caster(F::mbeast, medusa, 1, 3);
   if (!caster) return;
@@ -66,8 +64,7 @@ void medusa_stare() {
 void werewolf_summon() {
   CreatureRecord& wolf = kind_pool(F::manimal, bloodeye_wolf)[0];
   if (wolf.room == world.location) return;
-  world.rolln = platform::rand() % 4;
-  if (world.rolln != 0) return;
+  if (platform::rand() % 4 != 0) return;
   if (world.gm_mode == 1)
     print(dye_aqua("WEREWOLF CASTING - SPELL CHARGES (before cast) = "),
           dye_aqua_int(kind_pool(F::mbeast, werewolf)[0].spell_charges), "\n");

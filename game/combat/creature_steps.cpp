@@ -89,9 +89,9 @@ bool aura_of_fear_on() { return god_ele.combat_prayer_active == 2 && god_ele.pra
 int fear_retreat_test() {
   if (aura_of_fear_on()) {
     me().turn_state = 3;
-    world.rolln = platform::rand() % 8;
+    const int nerve = platform::rand() % 8;
     const int power = fight_links().aura_of_fear_power();
-    if (me().health + world.rolln < power) {
+    if (me().health + nerve < power) {
       print(dye_light_yellow("The wave of terror from your aura of fear washes over your foe.\n"));
       me().fleeing = 2;
       return 2;
@@ -143,11 +143,9 @@ int aura_of_fear_tick(int roll) {
 int creature_hide_step(int die, std::string_view hidden_line) {
   CreatureRecord& x = me();
   if (x.hide_state != 1 || x.distance <= 2 || x.spotted != 1) return spot_cleared();
-  world.rolln = platform::rand() % die;
-  if (world.rolln == 0) return spot_cleared();
+  if (platform::rand() % die == 0) return spot_cleared();
   x.turn_state = 5;
-  world.rolln = platform::rand() % 10;
-  if (x.hide_skill + world.rolln > player.skill_perception / 4) {
+  if (x.hide_skill + platform::rand() % 10 > player.skill_perception / 4) {
     print("The ", dye_light_green_string(x.name), hidden_line);
     x.hide_state = 2;
   } else {

@@ -130,8 +130,8 @@ void impose(Condition c) {
 
 }  // namespace
 
-void cultist_taunt_effect() {
-  const TauntRow& row = ladder[static_cast<std::size_t>(std::clamp(world.rolln, 0, 12))];
+void cultist_taunt_effect(int strength) {
+  const TauntRow& row = ladder[static_cast<std::size_t>(std::clamp(strength, 0, 12))];
   print(dye_light_aqua(row.words));
   fight_state.spell_save_difficulty = row.difficulty;
   fight_state.spell_save =
@@ -147,14 +147,12 @@ void cultist_taunt_effect() {
 }
 
 void cultist_taunts() {
-  world.rolln = platform::rand() % 3;
-  if (world.rolln != 1) return;
+  if (platform::rand() % 3 != 1) return;
   const std::string& kind = current_name(F::cultist);
   for (const Announcement& a : announcements) {
     if (a.kind != kind) continue;
     print(a.line);
-    world.rolln = a.base + platform::rand() % a.die;
-    cultist_taunt_effect();
+    cultist_taunt_effect(a.base + platform::rand() % a.die);
     return;
   }
 }

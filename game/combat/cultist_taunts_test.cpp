@@ -42,9 +42,8 @@ TEST_F(CultistTaunts, EveryStrengthIsResistedAtItsDifficultyAndPiercesOneBelow) 
     player.int_bonus = difficulty[s] - 5;
     for (const bool resisted : {true, false}) {
       refill();
-      world.rolln = s;
       rolls({resisted ? 5 : 4});
-      cultist_taunt_effect();
+      cultist_taunt_effect(s);
       const std::string shown = screen();
       EXPECT_EQ(shown.find("pierces your mind") == std::string::npos, resisted) << s;
       EXPECT_EQ(100 - player.health, resisted ? resisted_health[s] : failed_health[s]) << s << resisted;
@@ -59,13 +58,11 @@ TEST_F(CultistTaunts, EveryStrengthIsResistedAtItsDifficultyAndPiercesOneBelow) 
 TEST_F(CultistTaunts, ALowlyStaminaEndsAtZeroAndTheStunLastsOneTurn) {
   player.int_bonus = player.wis_bonus = player.char_bonus = player.spirit_resistance = 0;
   player.stamina = 1;
-  world.rolln = 7;
   rolls({0});
-  cultist_taunt_effect();
+  cultist_taunt_effect(7);
   EXPECT_EQ(player.stamina, 0);
-  world.rolln = 12;
   rolls({9});
-  cultist_taunt_effect();
+  cultist_taunt_effect(12);
   EXPECT_EQ(fight_state.stun_turns, 1);
 }
 

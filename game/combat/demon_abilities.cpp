@@ -93,9 +93,9 @@ void no_spell() {
 }
 
 int spell_roll(int die) {
-  world.rolln = platform::rand() % die;
-  if (world.gm_mode == 1) print(dye_red_on_blue("rolln for SPELL CAST = "), dye_red_on_blue_int(world.rolln), "\n");
-  return world.rolln;
+  const int roll = platform::rand() % die;
+  if (world.gm_mode == 1) print(dye_red_on_blue("rolln for SPELL CAST = "), dye_red_on_blue_int(roll), "\n");
+  return roll;
 }
 
 bool here(const CreatureRecord& r) { return r.room == world.location; }
@@ -151,8 +151,7 @@ void demon_noble_spells() {
     if (roll != 3 && roll != 4) return no_spell();
     const auto free = std::find_if(knights.begin(), knights.end(), [](const CreatureRecord& r) { return !here(r); });
     if (free == knights.end()) continue;
-    world.rolln = platform::rand() % 4;
-    if (world.rolln != 0 || !acting_caster(F::demon, demon_noble, 2)) return no_spell();
+    if (platform::rand() % 4 != 0 || !acting_caster(F::demon, demon_noble, 2)) return no_spell();
     call(*free, "A black portal rimmed with fire appears and a demon knight strides through!\n");
     spend_charges(F::demon, demon_noble, 2);
     return;

@@ -8,6 +8,7 @@
 #include "combat/fight.h"
 #include "combat/fight_chain.h"
 #include "combat/kind_hooks.h"
+#include "platform/dice.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -59,7 +60,7 @@ TEST_F(HidingKinds, TheFirstInstanceHidesByItsKindsSkillAndTheOthersAlmostNever)
         EXPECT_EQ(k.hide_step(), 2);
         const bool hides = skill + roll > 10;
         EXPECT_EQ(x.hide_state, hides ? 2 : 1);
-        EXPECT_EQ(world.rolln, roll);
+        EXPECT_EQ(platform::queued_rolls(), 0);  // both the chance and the attempt were drawn
         EXPECT_EQ(x.turn_state, 3);
         EXPECT_EQ(screen(), "The " + std::string(k.name) +
                                 (hides ? std::string(k.hidden_text) : std::string(" tries to hide but fails.\n")));

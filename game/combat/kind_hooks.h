@@ -36,7 +36,8 @@ void mummy_curse_stack_up();
 // Cultists.
 int cultist_taunt_step();
 void cultist_taunts();
-void cultist_taunt_effect();
+// The taunt of `strength` on the ladder, 0 to 12; out-of-range strengths take the nearest end.
+void cultist_taunt_effect(int strength);
 void cultist_ranged_extra_damage();
 void cultist_ranged_melee_penalty();
 

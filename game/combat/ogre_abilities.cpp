@@ -52,9 +52,9 @@ constexpr Rage warlord_rage{ogre_warlord, "ogre warlord", 2, 2, 2, 10, &warlord_
 
 void roar_stun(const Roar& roar) {
   if (roar.only_when_not_stunned && fight_state.player_stunned != 1) return;
-  world.rolln = platform::rand() % 9 + player.con_bonus + player.spirit_resistance;
-  if (world.gm_mode == 1) print(dye_light_blue(roar.debug_label), dye_light_blue_int(world.rolln), "\n");
-  if (world.rolln >= roar.difficulty) return;
+  const int save = platform::rand() % 9 + player.con_bonus + player.spirit_resistance;
+  if (world.gm_mode == 1) print(dye_light_blue(roar.debug_label), dye_light_blue_int(save), "\n");
+  if (save >= roar.difficulty) return;
   fight_state.player_stunned = 2;
   fight_state.stun_turns = roar.turns;
   print(dye_light_red(roar.line));
@@ -65,8 +65,7 @@ void rage(const Rage& k) {
   for (CreatureRecord& r : kind_pool(F::humanoid, k.kind_index)) {
     if (r.turn_state != 5 || r.distance > k.reach || r.health > r.health_max / k.divisor || r.spell_charges < 1)
       continue;
-    world.rolln = platform::rand() % k.die;
-    if (world.rolln != 0) continue;
+    if (platform::rand() % k.die != 0) continue;
     print(dye_light_red("The " + std::string(k.name) +
                         " roars in rage, his muscles bulging as he enters a berserk state, increasing his damage!\n"));
     fight_state.monster_buff_damage = k.bonus;
@@ -90,9 +89,9 @@ void ogre_warlord_potion() {
 
 // A roll of the player's against a spell of the mage's; true when the player resisted.
 bool resists(int roll_bonus, int difficulty, std::string_view debug_label) {
-  world.rolln = platform::rand() % 9 + roll_bonus;
-  if (world.gm_mode == 1) print(dye_light_blue(debug_label), dye_light_blue_int(world.rolln), "\n");
-  return world.rolln >= difficulty;
+  const int save = platform::rand() % 9 + roll_bonus;
+  if (world.gm_mode == 1) print(dye_light_blue(debug_label), dye_light_blue_int(save), "\n");
+  return save >= difficulty;
 }
 
 void stun_and_hurt(int turns, int damage) {
@@ -158,12 +157,12 @@ void ogre_mage_spells() {
   if (world.gm_mode == 1) print(dye_light_aqua("OGRE MAGE SPELLS\n"));
   if (acting_caster(F::humanoid, ogre_mage, [](const CreatureRecord& r) { return r.spell_charges <= 0; })) return;
   for (;;) {
-    world.rolln = platform::rand() % 6;
-    if (world.gm_mode == 1) print(dye_red_on_blue("rolln for SPELL CAST = "), dye_red_on_blue_int(world.rolln), "\n");
-    if (world.rolln == 1 && ogre_mage_tremor()) return;
-    if (world.rolln >= 2 && world.rolln <= 4 && world.hidden == 2) continue;
-    if (world.rolln == 2) return ogre_mage_earth_grab();
-    if (world.rolln == 3 || world.rolln == 4) return ogre_mage_earth_bolt();
+    const int roll = platform::rand() % 6;
+    if (world.gm_mode == 1) print(dye_red_on_blue("rolln for SPELL CAST = "), dye_red_on_blue_int(roll), "\n");
+    if (roll == 1 && ogre_mage_tremor()) return;
+    if (roll >= 2 && roll <= 4 && world.hidden == 2) continue;
+    if (roll == 2) return ogre_mage_earth_grab();
+    if (roll == 3 || roll == 4) return ogre_mage_earth_bolt();
     if (world.gm_mode == 1) print(dye_red_on_blue("NO SPELL WAS CAST"), "\n");
     return;
   }

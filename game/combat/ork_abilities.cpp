@@ -26,8 +26,6 @@ constexpr int warlock = 9;
 constexpr int hell_hound = 2;
 constexpr int hell_stalker = 5;
 
-int& rolln() { return world.rolln; }
-
 // A shaman's or warlock's turn ends after a cast, whoever left the flag at 2.
 int end_turn_after_cast() {
   if (fight_state.monster_spell_cast != 2) return 1;
@@ -67,19 +65,20 @@ void arrive(CreatureRecord& summoned, int charges, const ColouredText& line) {
   fight_state.monster_spell_cast = 2;
 }
 
-void ork_warlock_summon() {
+// A summon that draws leaves its own draw in `roll`: a failed one hands it on to pick the next spell.
+void ork_warlock_summon(int& roll) {
   if (all_summons_here()) return;
   if (world.gm_mode == 1) print(dye_aqua("WARLOCK CASTING - DEMON SUMMON SPELL\n"));
   debug_warlock_charges();
   if (!acting_caster(F::ork, warlock, 2)) return;
-  rolln() = platform::rand() % 3;
-  if (rolln() <= 1 && (!here(demon(hell_hound, 0)) || !here(demon(hell_hound, 1)))) {
+  roll = platform::rand() % 3;
+  if (roll <= 1 && (!here(demon(hell_hound, 0)) || !here(demon(hell_hound, 1)))) {
     if (!acting_caster(F::ork, warlock, 1)) return;
     CreatureRecord& hound = here(demon(hell_hound, 0)) ? demon(hell_hound, 1) : demon(hell_hound, 0);
     arrive(hound, 1,
            dye_light_red("A terrifying hell hound materializes beside the ork warlock, ready to wreak havoc on its "
                          "enemies!\n"));
-  } else if (rolln() == 2 && !here(demon(hell_stalker, 0))) {
+  } else if (roll == 2 && !here(demon(hell_stalker, 0))) {
     if (!acting_caster(F::ork, warlock, 2)) return;
     arrive(demon(hell_stalker, 0), 2,
            dye_red("A midnight black portal oozing blood appears beside the warlock and a monstrous hell stalker steps "
@@ -122,11 +121,11 @@ void ork_warlock_mana_drain() {
   fight_state.monster_special_done = 2;
 }
 
-void ork_shaman_heal() {
+void ork_shaman_heal(int heal) {
   for (int k = 1; k < 10; ++k)
     for (CreatureRecord& r : kind_pool(F::ork, k)) {
       if (!here(r) || r.present != 1 || r.health > r.health_max / 2) continue;
-      r.health += world.rolln + fight_state.heal_bonus;
+      r.health += heal + fight_state.heal_bonus;
       world.initiator_type_name = r.name;
       fight_state.monster_spell_cast = 2;
       return;
@@ -151,8 +150,7 @@ void ork_berserker_buffs() {
     if (r.turn_state != 5 || r.distance > 1 || r.health > r.health_max / 3) continue;
     if (world.gm_mode == 1) print(dye_light_aqua("BERSERKER BUFFS\n"));
     if (r.spell_charges < 1) continue;
-    rolln() = platform::rand() % 2;
-    if (rolln() != 0) continue;
+    if (platform::rand() % 2 != 0) continue;
     print(
         dye_light_red("The ork berserker roars in fury, his muscles bulging as he enters a berserk state, increasing "
                       "his damage!\n"));
@@ -169,15 +167,13 @@ int ork_berserker_steps() {
 }
 
 void ork_shaman_spells() {
-  rolln() = platform::rand() % 6;
-  if (rolln() != 0) return;
+  if (platform::rand() % 6 != 0) return;
   if (world.gm_mode == 1)
     print(dye_aqua("SHAMAN CASTING - SPELL CHARGES (before cast) = "),
           dye_aqua_int(kind_pool(F::ork, shaman)[0].spell_charges), "\n");
   if (!acting_caster(F::ork, shaman, 1)) return;
   fight_state.heal_bonus = 8;
-  rolln() = platform::rand() % 5;
-  ork_shaman_heal();
+  ork_shaman_heal(platform::rand() % 5);
   if (fight_state.monster_spell_cast != 2) return;
   print(dye_light_blue("The ork shaman growls and waves a hand at the " + world.initiator_type_name +
                        ", a green glow heals some of its wounds.\n"));
@@ -193,20 +189,20 @@ int ork_shaman_steps() {
 
 void ork_warlock_spells() {
   for (;;) {
-    rolln() = platform::rand() % 6;
-    if (world.gm_mode == 1) print(dye_red("rolln for SPELL CAST = "), dye_red_int(rolln()), "\n");
-    if (rolln() <= 1) {
+    int roll = platform::rand() % 6;
+    if (world.gm_mode == 1) print(dye_red("rolln for SPELL CAST = "), dye_red_int(roll), "\n");
+    if (roll <= 1) {
       const CreatureRecord* caster = acting_caster(F::ork, warlock);
       if (all_summons_here() || !caster || caster->spell_charges <= 2) continue;
-      ork_warlock_summon();
+      ork_warlock_summon(roll);
       if (fight_state.monster_spell_cast == 2) return;
     }
-    if (rolln() == 2 || rolln() == 3) {
+    if (roll == 2 || roll == 3) {
       if (world.hidden == 2) return;
       if (acting_caster(F::ork, warlock, 1)) ork_warlock_chaos_bolt();
       if (fight_state.monster_spell_cast == 2) return;
     }
-    if (rolln() != 4) return;
+    if (roll != 4) return;
     const CreatureRecord* caster = acting_caster(F::ork, warlock);
     if (caster && caster->spell_charges >= 6) continue;
     if (world.hidden == 2 || player.mana < 10) return;

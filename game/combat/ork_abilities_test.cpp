@@ -6,6 +6,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "platform/dice.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
 #include "world/fight.h"
@@ -106,6 +107,22 @@ TEST_F(OrkAbilities, AChaosBoltIgnoresTheShieldAndASaveHalvesIt) {
   EXPECT_EQ(player.health, 193);
   EXPECT_EQ(player.shields, 3);
   EXPECT_EQ(warlock.spell_charges, 4);
+}
+
+// The summon's own draw picks the next spell when no demon comes: a 2 with the stalker already here is a bolt.
+TEST_F(OrkAbilities, ASummonThatBringsNoDemonHandsItsDrawOnToTheNextSpell) {
+  CreatureRecord& warlock = acting(9);
+  warlock.spell_charges = 5;
+  place_in_room(F::demon, 5, 3);
+  player.dex_bonus = 0;
+  player.armour = 0;
+  rolls({0, 2, 5, 9});
+  ork_warlock_steps();
+  const std::string shown = screen();
+  EXPECT_EQ(shown.find("materializes"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("it ignores your armour dealing 7 damage!\n"), std::string::npos) << shown;
+  EXPECT_EQ(player.health, 193);
+  EXPECT_EQ(platform::queued_rolls(), 0);
 }
 
 TEST_F(OrkAbilities, AHiddenPlayerIsNeverBoltedOrDrained) {

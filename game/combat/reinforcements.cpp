@@ -6,7 +6,6 @@
 #include "combat/fight_state.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
-#include "world/globals.h"
 
 namespace {
 
@@ -81,8 +80,7 @@ bool kind_present(CreatureFamily in_family, std::string_view kind) {
 std::string_view notice_pass(const NoticeRow& row) {
   for (const Tier& tier : row.tiers) {
     if (tier.one_in == 0) break;
-    world.rolln = platform::rand() % tier.one_in;
-    if (world.rolln != 1) return {};
+    if (platform::rand() % tier.one_in != 1) return {};
     for (std::string_view kind : tier.kinds) {
       if (kind.empty()) break;
       if (kind_present(row.family, kind)) return kind;

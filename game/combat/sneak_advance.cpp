@@ -32,8 +32,7 @@ void sneak_pause() {
   const auto dot = [] { timed_pause(1, [] { print("."); }); };
   for (int below : {90, 60, 30})
     if (player.skill_sneak < below) dot();
-  world.rolln = platform::rand() % 2;
-  if (world.rolln == 1) dot();
+  if (platform::rand() % 2 == 1) dot();
   timed_pause(1, [] { print(".\n"); });
 }
 

@@ -9,7 +9,6 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/fight.h"
-#include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/player.h"
 
@@ -42,10 +41,7 @@ bool in_hand(const UndeadWeapon& w) {
 
 void flavour(const UndeadWeapon& w) {
   if (w.line.empty()) return;
-  if (w.die > 0) {
-    world.rolln = platform::rand() % w.die;
-    if (world.rolln != 1) return;
-  }
+  if (w.die > 0 && platform::rand() % w.die != 1) return;
   print(dye_light_yellow(w.line), dye_light_green_string(current_name(CreatureFamily::undead)), ".\n");
 }
 

@@ -37,8 +37,7 @@ constexpr Thief brigand{
 
 void appears(const Thief& t) {
   if (player.satoshi <= t.purse_above) return;
-  world.rolln = platform::rand() % t.appear_die;
-  if (world.rolln != 1) return;
+  if (platform::rand() % t.appear_die != 1) return;
   const auto records = kind_pool(F::humanoid, t.kind_index);
   for (CreatureRecord& r : records) {
     if (r.room == world.location) continue;
@@ -64,19 +63,19 @@ void steal(const Thief& t) {
   if (world.hidden == 2) return;
   for (CreatureRecord& r : kind_pool(F::humanoid, t.kind_index)) {
     if (r.turn_state != 5 || r.distance > 1) continue;
-    world.rolln = platform::rand() % 5;
+    const int chance = platform::rand() % 5;
     if (world.gm_mode == 1 && t.kind_index == brigand.kind_index && &r == &kind_pool(F::humanoid, 1)[0])
-      print(dye_red("BRIGAND steal rolln = "), dye_red_int(world.rolln), "\n");
-    if (world.rolln != 1) continue;
+      print(dye_red("BRIGAND steal rolln = "), dye_red_int(chance), "\n");
+    if (chance != 1) continue;
     const std::string name(t.name);
     if (player.satoshi < 5) {
       print(dye_light_red("The " + name + " tries to steal satoshi from you but you have none left!\n"));
       continue;
     }
-    world.rolln = platform::rand() % 10 + player.wis_bonus + player.skill_perception / 10;
-    if (world.rolln > t.guard) print("The " + name + " tries to steal from you but fails.\n");
-    if (world.rolln >= t.guard) continue;
-    if (world.gm_mode == 1) print(dye_red("rolln final check = "), dye_red_int(world.rolln), "\n");
+    const int guard = platform::rand() % 10 + player.wis_bonus + player.skill_perception / 10;
+    if (guard > t.guard) print("The " + name + " tries to steal from you but fails.\n");
+    if (guard >= t.guard) continue;
+    if (world.gm_mode == 1) print(dye_red("rolln final check = "), dye_red_int(guard), "\n");
     const bool from_hiding = r.hide_state == 2;
     int amount = t.base + platform::rand() % t.die;
     if (from_hiding) amount += 3 + platform::rand() % 7;

@@ -57,12 +57,12 @@ void skeleton_mage_pushback() {
 }
 
 void skeleton_mage_spells() {
-  world.rolln = platform::rand() % 6;
-  if (world.gm_mode == 1) print(dye_red_on_blue("rolln for SPELL CAST = "), dye_red_on_blue_int(world.rolln), "\n");
+  const int roll = platform::rand() % 6;
+  if (world.gm_mode == 1) print(dye_red_on_blue("rolln for SPELL CAST = "), dye_red_on_blue_int(roll), "\n");
   const bool charged = acting_caster(F::undead, skeleton_mage, 1) != nullptr;
-  if (world.rolln == 1 && charged) creature_bolt(shadow_bolt, F::undead, skeleton_mage);
-  if (world.rolln == 2 && charged) creature_bolt(fire_bolt, F::undead, skeleton_mage);
-  if (world.rolln == 3 || world.rolln == 4) skeleton_mage_pushback();
+  if (roll == 1 && charged) creature_bolt(shadow_bolt, F::undead, skeleton_mage);
+  if (roll == 2 && charged) creature_bolt(fire_bolt, F::undead, skeleton_mage);
+  if (roll == 3 || roll == 4) skeleton_mage_pushback();
   if (fight_state.monster_spell_cast != 2 && world.gm_mode == 1) print(dye_red_on_blue("NO SPELL WAS CAST"), "\n");
 }
 
@@ -76,18 +76,17 @@ void death_knight_aura() {
 }
 
 void vampire_spawn_drain() {
-  world.rolln = platform::rand() % 3 + 1;
-  player.health -= world.rolln;
+  const int drained = platform::rand() % 3 + 1;
+  player.health -= drained;
   CreatureRecord* spawn =
       acting_caster(F::undead, vampire_spawn, [](const CreatureRecord& r) { return r.health < r.health_max; });
   if (!spawn) return;
-  spawn->health = std::min(spawn->health_max, spawn->health + world.rolln);
+  spawn->health = std::min(spawn->health_max, spawn->health + drained);
   print("The vampire spawn drains life from you to heal itself!\n");
 }
 
 void ghoul_stun() {
-  world.rolln = platform::rand() % 6;
-  if (world.rolln != 1) return;
+  if (platform::rand() % 6 != 1) return;
   print(dye_light_red("The ghouls paralytic claws manage to infect you with their venom, you are stunned.\n"));
   fight_state.player_stunned = 2;
   fight_state.stun_turns = 1;
@@ -162,9 +161,9 @@ void undead_ranged_melee_penalty() {
 void mummy_curse_roll() {
   if (fight.mummy_curse_stack >= 6) return;
   if (!acting_caster(F::undead, mummy, 0, 1)) return;
-  world.rolln = platform::rand() % 7;
-  if (world.gm_mode == 1) print(dye_red("rolln for MUMMY CURSE = "), dye_red_int(world.rolln), "\n");
-  if (world.rolln != 1) return;
+  const int curse = platform::rand() % 7;
+  if (world.gm_mode == 1) print(dye_red("rolln for MUMMY CURSE = "), dye_red_int(curse), "\n");
+  if (curse != 1) return;
   const int save = platform::rand() % 9 + player.con_bonus + player.shadow_resistance;
   if (save < 12) mummy_curse_stack_up();
   else print("You resist the mummy's curse.\n");

@@ -23,9 +23,9 @@ void add_crime();
 void lookup_wanted_zone();
 // The current jurisdiction's level and the global level to 0.
 void clear_wanted();
-// The two modifier steps of a guard roll, on `rolln`.
-void guard_modifier_person();
-void guard_modifier_place();
+// The two modifier steps of a guard roll, applied to `roll`.
+void guard_modifier_person(int& roll);
+void guard_modifier_place(int& roll);
 // The steps of an arrest: the cell of the town, the fine, and the days of a fine not paid.
 void move_to_dungeon_cell();
 void jail_sentence();

@@ -45,12 +45,13 @@ constexpr auto place_modifiers = std::to_array<PlaceModifier>({
 
 bool alarm_ringing() { return burglary.alarm_triggered == 2; }
 
-void guard_roll(int alarm_bonus) {
-  world.rolln = platform::rand() % 20;
-  guard_modifier_person();
-  guard_modifier_place();
-  world.rolln += wanted_levels.wanted_zone + wanted_levels.wanted_level_global;
-  if (alarm_ringing()) world.rolln += alarm_bonus;
+int guard_roll(int alarm_bonus) {
+  int roll = platform::rand() % 20;
+  guard_modifier_person(roll);
+  guard_modifier_place(roll);
+  roll += wanted_levels.wanted_zone + wanted_levels.wanted_level_global;
+  if (alarm_ringing()) roll += alarm_bonus;
+  return roll;
 }
 
 std::uint64_t* bank(std::string_view town) { return crime_links().bank_balance(town); }
@@ -146,14 +147,14 @@ void clear_wanted() {
   wanted_levels.wanted_level_global = 0;
 }
 
-void guard_modifier_person() {
-  world.rolln -= player.char_bonus;
-  if (crime_links().soul_disguise_bonus) world.rolln -= crime_links().soul_disguise_bonus();
+void guard_modifier_person(int& roll) {
+  roll -= player.char_bonus;
+  if (crime_links().soul_disguise_bonus) roll -= crime_links().soul_disguise_bonus();
 }
 
-void guard_modifier_place() {
+void guard_modifier_place(int& roll) {
   for (const PlaceModifier& m : place_modifiers)
-    if ((m.by_zone ? world.zone : world.location) == m.place) world.rolln += m.modifier;
+    if ((m.by_zone ? world.zone : world.location) == m.place) roll += m.modifier;
 }
 
 void move_to_dungeon_cell() {
@@ -233,15 +234,14 @@ int guard_check() {
   if (world.gm_mode == 1)
     print("wanted_zone: ", wanted_levels.wanted_zone, ", wanted_level_global: ", wanted_levels.wanted_level_global,
           "\n");
-  guard_roll(40);
+  const int first = guard_roll(40);
   if (world.gm_mode == 1) {
-    print("alarm trap triggered? ", burglary.alarm_triggered, "\n", "rolln: ", world.rolln, "\n");
+    print("alarm trap triggered? ", burglary.alarm_triggered, "\n", "rolln: ", first, "\n");
   }
-  if (world.rolln <= 30) return 1;
+  if (first <= 30) return 1;
   print(dye_grey("Guards are looking at you.."));
   dots(2);
-  guard_roll(35);
-  if (world.rolln < 30) return 1;
+  if (guard_roll(35) < 30) return 1;
   if (burglary.alarm_triggered == 2) burglary.alarm_triggered = 1;
   print(dye_light_red("The guards notice you and apprehend you!\n"),
         dye_light_red("You are thrown into jail for your crimes.\n"));

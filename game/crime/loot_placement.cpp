@@ -213,8 +213,7 @@ const std::array<PickerRow, 7> pickers{{{earrings, LootPool::jewellery},
                                         {robes, LootPool::clothes}}};
 
 void run_picker(const PickerRow& picker) {
-  world.rolln = roll(static_cast<int>(picker.kinds.size()));
-  run_mode_driven(picker.pool, picker.kinds[world.rolln]);
+  run_mode_driven(picker.pool, picker.kinds[roll(static_cast<int>(picker.kinds.size()))]);
 }
 
 const PickerRow* picker_of(std::string_view kind) {
@@ -347,15 +346,13 @@ void loot_random_robes() { run_picker(pickers[6]); }
 
 void loot_random_jewellery() {
   constexpr std::array<void (*)(), 3> entries{loot_random_earrings, loot_random_necklace, loot_random_ring};
-  world.rolln = roll(3);
-  entries[world.rolln]();
+  entries[roll(3)]();
 }
 
 void loot_random_clothes() {
   constexpr std::array<void (*)(), 4> entries{loot_random_top, loot_random_legwear, loot_random_footwear,
                                               loot_random_robes};
-  world.rolln = roll(4);
-  entries[world.rolln]();
+  entries[roll(4)]();
 }
 
 void loot_broken_pipes_or_wiring() {

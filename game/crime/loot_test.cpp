@@ -6,6 +6,7 @@
 
 #include "crime/chests.h"
 #include "crime/loot.h"
+#include "platform/dice.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -64,9 +65,9 @@ TEST_F(Loot, StealModeFillsTheOffHandWhenTheMainHandIsUsed) {
 
 TEST_F(Loot, APickerRunsItsEntryAndTriesNothingElse) {
   all_out(jewellery, "gem stud earrings");
-  rolls({8});
+  rolls({8, 0});
   loot_random_earrings();
-  EXPECT_EQ(world.rolln, 8);
+  EXPECT_EQ(platform::queued_rolls(), 1);  // the pick, and no second draw
   EXPECT_EQ(screen(), "Nothing extra dropped.\n");
 }
 

@@ -80,8 +80,8 @@ void drop_current_stalk() {
 
 void move_closer_text() {
   print("Attempting to move closer.");
-  world.rolln = roll(5);
-  const int extra = world.rolln == 3 ? 1 : world.rolln == 4 ? 2 : 0;
+  const int pace = roll(5);
+  const int extra = pace == 3 ? 1 : pace == 4 ? 2 : 0;
   for (int i = 0; i < 3 + extra; ++i) {
     timed_pause(1);
     print(".");
@@ -143,21 +143,22 @@ void steal_attempt_text() {
   int n = roll(11);
   for (int above : {150, 120, 90, 60, 30})
     if (player.skill_stealing > above) --n;
-  world.rolln = std::max(n, 3);
-  for (int i = 1; i <= world.rolln; ++i) {
+  const int dots = std::max(n, 3);
+  for (int i = 1; i <= dots; ++i) {
     timed_pause(1);
-    print(i == world.rolln ? ".\n" : ".");
+    print(i == dots ? ".\n" : ".");
   }
 }
 
-void pickpocket_satoshi(const TownsfolkRecord& t) {
+// The satoshi taken, for the success line.
+int pickpocket_satoshi(const TownsfolkRecord& t) {
   int amount = 1 + roll(6);
   if (in_a_town()) amount += roll(4);
   amount += perception(t) / 4;
   player.satoshi += static_cast<std::uint64_t>(amount);
   player.experience += static_cast<int>(amount * 1.5);
   crime_links().check_level_up();
-  world.rolln = amount;
+  return amount;
 }
 
 // Every caught "Thief!" rouses the guards standing by, the highest of them first.
@@ -215,8 +216,8 @@ void steal_chance(TownsfolkRecord& t) {
   steal_attempt_text();
   debug(dye_blue, "DEBUG: Steal chance FINAL: ", r);
   if (r >= 16) {
-    pickpocket_satoshi(t);
-    print(dye_grey("You successfully steal "), world.rolln, dye_grey(" satoshi.\n"));
+    const int taken = pickpocket_satoshi(t);
+    print(dye_grey("You successfully steal "), taken, dye_grey(" satoshi.\n"));
     stealth.enemy_perception = t.alertness + perception(t);
     town_perception_bonus();
     crime_links().train_stealing();

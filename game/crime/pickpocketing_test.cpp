@@ -101,6 +101,23 @@ TEST_F(Pickpocketing, TheStealRollsBandsAtSixteenNineFiveAndFour) {
   EXPECT_EQ(world.hidden, 1);
 }
 
+TEST_F(Pickpocketing, TheSuccessLineNamesTheSatoshiTaken) {
+  player.skill_stealing = 10;
+  stalk_state.stalk_target_name = "elderly male villager";
+  for (const int amount_roll : {0, 5}) {
+    villager->stalked = 2;
+    villager->alertness = 1;
+    const auto before = player.satoshi;
+    platform::clear_rolls();
+    rolls({15, 0, amount_roll});
+    steal_from_townsperson();
+    const std::string text = screen();
+    const std::string taken = std::to_string(player.satoshi - before);
+    EXPECT_NE(text.find("You successfully steal " + taken + " satoshi.\n"), std::string::npos) << text;
+    EXPECT_GE(player.satoshi - before, 1u + static_cast<unsigned>(amount_roll));
+  }
+}
+
 TEST_F(Pickpocketing, TheMaximumWantedLevelRefusesTheTheft) {
   stalk_state.stalk_target_name = "elderly male villager";
   villager->stalked = 2;

@@ -92,8 +92,7 @@ void stalk_attempt() {
   grey("You attempt to stalk the " + typed() + " without being noticed.");
   c.stalk_distance = 7;
   dotted_pause();
-  world.rolln = sneak_roll();
-  if (c.perception < world.rolln) {
+  if (c.perception < sneak_roll()) {
     grey("You successfully stalk the " + typed() + " without being noticed.\n");
     c.stalk_state = 2;
     stalk_state.stalking_creature = 2;
@@ -153,8 +152,7 @@ void sneak_forward_command() {
   }
   grey("You attempt to get closer to the " + c.name + ".");
   dotted_pause();
-  world.rolln = sneak_roll();
-  if (c.perception < world.rolln) {
+  if (c.perception < sneak_roll()) {
     grey("You get closer to the " + c.name + " without being noticed.");
     dotted_pause();
     c.stalk_distance -= 3;
@@ -234,8 +232,7 @@ void steal_from_creature() {
   }
   grey("You attempt to steal from the " + c.name + ".");
   dotted_pause();
-  world.rolln = roll(8) + player.skill_stealing / 3 + player.dex_bonus;
-  stalk_state.creature_steal_roll = world.rolln - player.armour;
+  stalk_state.creature_steal_roll = roll(8) + player.skill_stealing / 3 + player.dex_bonus - player.armour;
   const int p = c.perception;
   if (stalk_state.creature_steal_roll >= p) {
     grey("You successfully steal from the " + c.name + " without being noticed.\n");

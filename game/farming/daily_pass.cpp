@@ -44,9 +44,9 @@ constexpr std::array<RatSpawn, 3> rat_spawns{{
 void farm_rat_spawn() {
   for (int farm = 0; farm < farm_count; ++farm) {
     if (farm_field(farm).owned != 2) continue;
-    world.rolln = platform::rand() % 30;
+    const int roll = platform::rand() % 30;
     for (const RatSpawn& spawn : rat_spawns) {
-      if (spawn.roll != world.rolln) continue;
+      if (spawn.roll != roll) continue;
       for (std::string_view id : spawn.rats)
         if (!id.empty()) send_rat(id, farm_keys[static_cast<std::size_t>(farm)]);
       farms.rats_present[static_cast<std::size_t>(farm)] = 2;

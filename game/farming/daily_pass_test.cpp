@@ -36,12 +36,10 @@ TEST_F(DailyPass, NoOwnedFieldDrawsNothingYetCropsAgeAndFreeSlotsStay) {
   free.days_grown = 12;
   free.planted_on[4] = 2;
   free.health = 7;
-  world.rolln = 77;
   farm_field(2).area_tended = {2, 2, 2};
   rolls({1, 1, 1});
   farm_daily_update();
   EXPECT_EQ(platform::queued_rolls(), 3);
-  EXPECT_EQ(world.rolln, 77);
   EXPECT_EQ(growing.days_grown, 4);
   EXPECT_EQ(free.days_grown, 12) << "a free slot never ages";
   EXPECT_EQ(free.health, 7) << "nor overgrows";

@@ -9,7 +9,6 @@
 #include "text/coloured_text.h"
 #include "world/answer_line.h"
 #include "world/calendar.h"
-#include "world/globals.h"
 #include "world/player.h"
 
 namespace {
@@ -32,8 +31,7 @@ void planting_narration(const CropRow& row) {
 
 void roll_planting_health() {
   farms.planting_health = player.skill_farming / 20;
-  world.rolln = platform::rand() % 3 + 1;
-  farms.planting_health += world.rolln;
+  farms.planting_health += platform::rand() % 3 + 1;
   if (farms.planting_health > 15) farms.planting_health = 15;
 }
 

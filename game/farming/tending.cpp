@@ -37,8 +37,8 @@ int tending_tool_bonus() {
 }
 
 int roll_tend_quality() {
-  world.rolln = platform::rand() % 25;
-  const int score = world.rolln + player.skill_farming / 5 + tending_tool_bonus();
+  const int roll = platform::rand() % 25;
+  const int score = roll + player.skill_farming / 5 + tending_tool_bonus();
   if (score >= 40) return 3;
   if (score >= 30) return 2;
   if (score >= 20) return 1;

@@ -10,7 +10,6 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/calendar.h"
-#include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/player.h"
 
@@ -33,11 +32,9 @@ void weed_spell_labour() {
 void spell_fails(WeedPatch& patch, const WeedKindRow& row) {
   print("You feel the energy start to form, and then it fades and nothing happens.\n");
   player.mana -= 12;
-  world.rolln = platform::rand() % row.backlash_sides;
-  if (world.rolln != row.backlash_on) return;
+  if (platform::rand() % row.backlash_sides != row.backlash_on) return;
   print(dye_red("The magic seems to have had a negative effect and made the weeds grow!\n"));
-  world.rolln = platform::rand() % row.growth_sides;
-  patch.health += world.rolln + row.growth_base;
+  patch.health += platform::rand() % row.growth_sides + row.growth_base;
   if (patch.health > 60) patch.health = 60;
   band_weed_damage(patch, row.kind);
 }

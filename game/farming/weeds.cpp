@@ -70,11 +70,10 @@ void farm_weed_growth() {
   weed_ageing();
   for (int farm = 0; farm < farm_count; ++farm) {
     if (!owned(farm)) continue;
-    world.rolln = platform::rand() % 15;
-    if (weed_patch(farm, normal_weeds).present == 1 && (world.rolln == 1 || world.rolln == 2))
+    const int roll = platform::rand() % 15;
+    if (weed_patch(farm, normal_weeds).present == 1 && (roll == 1 || roll == 2))
       start_weeds(farm, normal_weeds, "NORMAL weed grew\n");
-    if (weed_patch(farm, exoria_weeds).present == 1 &&
-        world.rolln == field_rows[static_cast<std::size_t>(farm)].exoria_roll)
+    if (weed_patch(farm, exoria_weeds).present == 1 && roll == field_rows[static_cast<std::size_t>(farm)].exoria_roll)
       start_weeds(farm, exoria_weeds, "EXORIA weed grew\n");
   }
 }

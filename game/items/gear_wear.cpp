@@ -10,7 +10,6 @@
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/fight.h"
-#include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
@@ -228,8 +227,7 @@ void farming_tools_wear() {
 
 void farming_tools_extra_wear() {
   if (player.main_hand != "farming tools") return;
-  world.rolln = platform::rand() % 3;
-  weapon1->durability -= world.rolln;
+  weapon1->durability -= platform::rand() % 3;
 }
 
 void weapon_wear_tick(std::string_view kind) {

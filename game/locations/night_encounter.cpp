@@ -5,7 +5,6 @@
 #include "locations/road_hooks.h"
 #include "platform/dice.h"
 #include "world/calendar.h"
-#include "world/globals.h"
 #include "world/listing.h"
 
 namespace {
@@ -30,9 +29,9 @@ constexpr std::array<NightCase, 6> night_cases{{
 
 void caravan_route_night_encounter() {
   if (calendar.clock_hours >= 6 && calendar.clock_hours <= 22) return;
-  world.rolln = platform::rand() % 10;
-  if (world.rolln >= static_cast<int>(night_cases.size())) return;
-  const NightCase& night = night_cases[static_cast<std::size_t>(world.rolln)];
+  const int roll = platform::rand() % 10;
+  if (roll >= static_cast<int>(night_cases.size())) return;
+  const NightCase& night = night_cases[static_cast<std::size_t>(roll)];
   spawn_roll(night.family) = platform::rand() % 5;
   night.spawn();
   night.second();

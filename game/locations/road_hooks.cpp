@@ -121,8 +121,7 @@ bool guard_tower_watch() {
 
 void vast_meadow_roll() {
   if (locations_state.vast_meadow_waterlogged != 1) return;
-  world.rolln = platform::rand() % 2;
-  if (world.rolln == 0) locations_state.vast_meadow_waterlogged = 2;
+  if (platform::rand() % 2 == 0) locations_state.vast_meadow_waterlogged = 2;
 }
 
 std::string vast_meadow_title() {

@@ -18,6 +18,7 @@
 #include "locations/room_test_support.h"
 #include "locations/route_checks.h"
 #include "mapper_link/mapper_link.h"
+#include "platform/dice.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
 #include "time/daily_refresh.h"
@@ -372,10 +373,10 @@ TEST_F(RoadRooms, TheNightEncounterRollsFromElevenUntilSix) {
     bool rolls;
   };
   for (const Case c : {Case{22, false}, Case{23, true}, Case{5, true}, Case{6, false}}) {
-    world.rolln = -1;
+    platform::clear_rolls();
     rolls({7});
     show("rolling plains", c.hour);
-    EXPECT_EQ(world.rolln, c.rolls ? 7 : -1) << c.hour;
+    EXPECT_EQ(platform::queued_rolls(), c.rolls ? 0 : 1) << c.hour;
   }
 }
 
@@ -417,7 +418,7 @@ TEST_F(RoadRooms, TheVastMeadowFloodsOnARollOfNoughtAndDriesWithTheDay) {
   EXPECT_EQ(text.find("[Thornwick Caravan Route - Waterlogged Vast Meadow]\n"), 0u);
   EXPECT_TRUE(has(text, "\nThe meadow is waterlogged, you will have to swim to continue to the southeast."));
   EXPECT_EQ(locations_state.vast_meadow_waterlogged, 2);
-  EXPECT_EQ(world.rolln, 6);
+  EXPECT_EQ(platform::queued_rolls(), 0) << "the night roll follows the flood roll";
   EXPECT_EQ(world.location, meadow);
   rolls({1, 7});
   text = show(meadow, 12);
@@ -434,10 +435,10 @@ TEST_F(RoadRooms, TheVastMeadowFloodsOnARollOfNoughtAndDriesWithTheDay) {
 }
 
 TEST_F(RoadRooms, TheHillBaseBoarTheClearingRatAndPoppysCultistsComeOnTheirRolls) {
-  world.rolln = -1;
-  rolls({2});
+  rolls({2, 0});
   show("hill base", 23);
-  EXPECT_EQ(world.rolln, -1);
+  EXPECT_EQ(platform::queued_rolls(), 1) << "the boar's roll only, no night roll";
+  platform::clear_rolls();
   EXPECT_EQ(kind_instances("angry boar")[0].room, "dead");
   rolls({1});
   show("hill base");

@@ -1,5 +1,5 @@
 // What every subsystem shares outside the records: the position, the command line, the room's light, the player's
-// hiding and kneeling, the shared roll, the switches, and the forage areas.
+// hiding and kneeling, the switches, and the forage areas.
 #pragma once
 
 #include <array>
@@ -34,7 +34,6 @@ struct WorldState {
   // Character.
   int hidden = 1;    // 2 while the player hides in the shadows
   int kneeling = 1;  // 2 while kneeling: the shrine prayer needs it
-  int rolln = 0;     // the last roll of the night encounter, the road robbers and the vast meadow
 
   // Switches read by every subsystem.
   int gm_mode = 0;  // 0 off, 1 game-master mode, 3 no ambush check and no peer words
