@@ -87,7 +87,7 @@ TurnOutcome run_command_chain() {
     const CommandHandlers& h = command_handlers(c.index);
     if (!h.action) continue;
     const CommandEntry& row = rows[c.index];
-    ChainMatch match{&row, {}};
+    ChainMatch match{&row, {}, line};
     if (!c.known && !row_takes_line(row, line, match)) continue;
     if (h.refuses && h.refuses()) return TurnOutcome::next_turn;
     if (h.accepts && !h.accepts()) continue;
