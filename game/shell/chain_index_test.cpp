@@ -127,7 +127,7 @@ class IndexedChain : public harness::GameTest {
   static Walk indexed(const std::string& line) {
     taken.clear();
     world.command_line = line;
-    run_command_chain();
+    run_command_chain(world.command_line);
     return {taken};
   }
 

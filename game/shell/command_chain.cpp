@@ -79,8 +79,7 @@ int movement_index() {
 
 }  // namespace
 
-TurnOutcome run_command_chain() {
-  const std::string line = world.command_line;
+TurnOutcome run_command_chain(std::string_view line) {
   auto rows = command_table();
   ChainCandidates candidates(line);
   for (ChainCandidate c; candidates.next(c);) {

@@ -58,7 +58,7 @@ class CommandChain : public harness::GameTest {
   }
   TurnOutcome run(std::string_view line) {
     world.command_line = std::string(line);
-    return run_command_chain();
+    return run_command_chain(world.command_line);
   }
   std::vector<std::pair<std::string, CommandHandlers>> saved;
 };

@@ -36,7 +36,7 @@ void preparation_pass() {
   if (world.gm_mode == 1) print(dye_red("DEBUG: tattoo_decode_load() called.\n"));
   standard3();
   if (world.gm_mode == 1) print(dye_red("DEBUG: standard3() called.\n"));
-  update_mapper_room();
+  update_mapper_room(world.command_line);
   init_townsfolk_traits();
   furniture_defaults();
   init_reagent_names();
