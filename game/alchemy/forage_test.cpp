@@ -31,7 +31,7 @@ class Forage : public harness::GameTest {
   }
   std::string forage_line() {
     world.command_line = "forage";
-    run_command_chain();
+    run_command_chain(world.command_line);
     return screen();
   }
   static int left(std::string_view counter) { return find_forage_area(counter)->forage_left; }

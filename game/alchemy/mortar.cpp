@@ -189,8 +189,7 @@ void crush_loop(HerbMortarSet& set) {
   mortar_add(set);
   for (;;) {
     print("Do you wish to ", dye_yellow("crush"), " the herbs or ", dye_yellow("stop"), "?\n", dye_light_yellow(">"));
-    world.command_line = platform::console().read_line();
-    const std::string& line = world.command_line;
+    const std::string line = platform::console().read_line();
     if (line == "stop") {
       if (set.mortar_batch.quality <= 0) {
         give_portion_back(set);

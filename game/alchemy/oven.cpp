@@ -45,8 +45,7 @@ bool oven_stage(int herb, int stage) {
   const std::string take = "get " + name + " from oven";
   print(heat_texts[stage], dye_grey("Do you want to "), dye_yellow_string(take), dye_grey(" or "), dye_yellow("wait"),
         dye_grey(".\n"), dye_light_yellow(">"));
-  world.command_line = read_normalised();
-  const std::string& line = world.command_line;
+  const std::string line = read_normalised();
   if (line == take || (stage == 0 && herb < herbs_taking_short_answer && line == "herbs")) {
     ForageItemRecord& form = forage_items.herbs[herb].forms[stage];
     print("You get some ", form.name, " from the drying oven.\n");
@@ -81,8 +80,7 @@ void oven_place(int herb) {
 
 void use_oven() {
   print("Which herbs do you want to place in the drying oven?\n", dye_light_yellow(">"));
-  world.command_line = read_normalised();
-  const std::string& line = world.command_line;
+  const std::string line = read_normalised();
   if (line == "exit") return;
   const int herb = herb_index(line);
   if (herb < 0) {

@@ -154,9 +154,8 @@ void skills_command() {
   print(dye_yellow("2"), padded(". Defensive", 17), dye_yellow("7"), ". Back\n");
   print(dye_yellow("3"), ". General\n", dye_yellow("4"), ". Lore\n", dye_yellow("5"), ". Magic\n");
   print(dye_light_purple(">"));
-  world.command_line = trimmed_lower(platform::console().read_line());
+  const std::string answer = trimmed_lower(platform::console().read_line());
   take_snapshot(&ScreenSnapshots::skills);
-  const std::string& answer = world.command_line;
   if (answer == "7" || answer == "back") return;
   for (const auto& row : skills_answers) {
     if (answer != row.number && answer != row.word) continue;

@@ -73,7 +73,7 @@ int ambush(F family, bool ready_up) {
   return 2;
 }
 
-int area_ambush_check() {
+int area_ambush_check(std::string_view line) {
   current_creature = nullptr;
   if (world.zone == "space station 3rd floor" && platform::rand() % 2 == 1) take_last({{F::troll, 0, -1}}, false);
   if (ambush(F::troll, true) == 2) return 2;
@@ -82,7 +82,7 @@ int area_ambush_check() {
   if (ambush(F::rat, true) == 2) return 2;
   current_creature = nullptr;
   if (world.zone == "northern woods" && platform::rand() % 3 == 1) take_last({{F::ork, 1, -1}}, false);
-  if (world.location == "bridge approach" && (world.command_line == "go bridge" || world.command_line == "bridge"))
+  if (world.location == "bridge approach" && (line == "go bridge" || line == "bridge"))
     take_last({{F::ork, 2, 0}}, false);
   if (world.location == "dimension research chamber") take_last({{F::ork, 0, 4}}, false);
   if (ambush(F::ork, true) == 2) return 2;
@@ -97,7 +97,9 @@ int area_ambush_check() {
   return ambush(F::mbeast, false);
 }
 
-RowResult ambush_row(const ChainMatch&) { return creature_ambush_check() == 2 ? RowResult::done : RowResult::pass_on; }
+RowResult ambush_row(const ChainMatch& m) {
+  return creature_ambush_check(m.line) == 2 ? RowResult::done : RowResult::pass_on;
+}
 
 RowResult aggression_row(const ChainMatch&) {
   aggression_check_all();
@@ -118,9 +120,9 @@ void aggression_check_all() {
   for (F f : monster_order()) aggression_check(f);
 }
 
-int creature_ambush_check() {
+int creature_ambush_check(std::string_view line) {
   if (world.gm_mode == 3) return 1;
-  if (area_ambush_check() == 2) return 2;
+  if (area_ambush_check(line) == 2) return 2;
   current_creature = nullptr;
   take_last({{F::humanoid, 0, -1}, {F::humanoid, 1, -1}}, true);
   return ambush(F::humanoid, false);

@@ -171,9 +171,9 @@ void round_or_line(F family, std::string_view not_here) {
 }
 
 template <F family>
-RowResult family_row(const ChainMatch&) {
+RowResult family_row(const ChainMatch& m) {
   if (sitting()) return RowResult::done;
-  attack_family_command(family, world.command_line);
+  attack_family_command(family, m.line);
   round_or_line(family, words_of(family).not_here);
   return RowResult::done;
 }

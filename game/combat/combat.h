@@ -23,7 +23,7 @@ void readiness_tick_all();
 void clear_player_holds();
 void player_poison_tick();
 // 2 when a creature in the room attacked first.
-int creature_ambush_check();
+int creature_ambush_check(std::string_view line);
 
 // The family whose spawn roll a room writes before its spawners run.
 enum class SpawnFamily { none, rats, goblins, orks, trolls, undead, cultists, monsters, demons, humanoids, beasts };

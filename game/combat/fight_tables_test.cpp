@@ -306,7 +306,7 @@ TEST_F(FightTables, TheLastReadyRobberAmbushesAndTheBridgeScoutWaits) {
     r->room = world.location;
     r->readiness = 10;
   }
-  EXPECT_EQ(creature_ambush_check(), 2);
+  EXPECT_EQ(creature_ambush_check(""), 2);
   EXPECT_EQ(at(F::humanoid, 0, 4).engaged, "yes");
   EXPECT_EQ(at(F::humanoid, 0, 0).engaged, "no");
 }
@@ -314,10 +314,8 @@ TEST_F(FightTables, TheLastReadyRobberAmbushesAndTheBridgeScoutWaits) {
 TEST_F(FightTables, GoBridgeAtTheApproachMeetsTheScout) {
   world.location = "bridge approach";
   at(F::ork, 2, 0).room = world.location;
-  world.command_line = "look";
-  EXPECT_EQ(creature_ambush_check(), 1);
-  world.command_line = "go bridge";
-  EXPECT_EQ(creature_ambush_check(), 2);
+  EXPECT_EQ(creature_ambush_check("look"), 1);
+  EXPECT_EQ(creature_ambush_check("go bridge"), 2);
   EXPECT_EQ(at(F::ork, 2, 0).readiness, 10);
   EXPECT_EQ(player.engaged_with, "ork");
 }

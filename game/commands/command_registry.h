@@ -31,10 +31,11 @@ enum class RowResult {
   quit,          // the end question was answered yes
 };
 
-// What the chain hands a row beyond the global command_line.
+// What the chain hands a row: the row, the rest its words left, and the whole line of the turn.
 struct ChainMatch {
   const CommandEntry* row = nullptr;
   std::string_view rest;  // prefix rows: the rest of the line; container rows: the item text
+  std::string_view line;  // as typed, trimmed and lower-cased
 };
 
 using CommandAction = RowResult (*)(const ChainMatch&);

@@ -111,8 +111,8 @@ void steal_from_wardrobe();
 void steal_chest();
 void burglary_alarm();
 
-// Climbing between the alley, the rooftop and the garden.
-void burglary_climb_command(std::string_view name);
+// Climbing between the alley, the rooftop and the garden; the mapper records the climb by the whole line.
+void burglary_climb_command(std::string_view name, std::string_view line);
 
 // Garden traps and the entry lock.
 void roll_garden_trap_kind();

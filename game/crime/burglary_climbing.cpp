@@ -43,12 +43,12 @@ bool climb_check(int difficulty) {
 }
 
 void climbed(std::string_view debug_label, ColouredText (*dye)(std::string_view), int difficulty,
-             std::string_view room) {
+             std::string_view room, std::string_view line) {
   if (world.gm_mode == 1) print(dye(std::string(debug_label) + std::to_string(difficulty)), "\n");
   crime_links().train_climbing();
   set_climbing_reference(1);
   crime_links().enter_room(room);
-  crime_links().update_mapper_room();
+  crime_links().update_mapper_room(line);
 }
 
 struct FallRow {
@@ -73,16 +73,16 @@ void fall_damage() {
   }
 }
 
-void climb_down_garden(const NamedVariant& garden) {
+void climb_down_garden(const NamedVariant& garden, std::string_view line) {
   if (!climb_check(garden.difficulty)) {
     print("You fail to climb down into the ", garden.name, " and climb back onto the roof.\n");
     return;
   }
   print("You climb down to the ", garden.name, ".\n");
-  climbed("DEBUG: climbing GARDEN - difficulty = ", dye_aqua, garden.difficulty, "garden1");
+  climbed("DEBUG: climbing GARDEN - difficulty = ", dye_aqua, garden.difficulty, "garden1", line);
 }
 
-void climb_up_alley(const NamedVariant& feature) {
+void climb_up_alley(const NamedVariant& feature, std::string_view line) {
   if (hands_full_text() == 2) return;
   if (!climb_check(feature.difficulty)) {
     print("You fail to climb the ", feature.name, " and fall back down.\n");
@@ -90,12 +90,12 @@ void climb_up_alley(const NamedVariant& feature) {
     return;
   }
   print("You climb up the ", feature.name, " and onto the roof.\n");
-  climbed("DEBUG: climbing ALLEY - difficulty = ", dye_blue, feature.difficulty, "roof1");
+  climbed("DEBUG: climbing ALLEY - difficulty = ", dye_blue, feature.difficulty, "roof1", line);
 }
 
 }  // namespace
 
-void burglary_climb_command(std::string_view name) {
+void burglary_climb_command(std::string_view name, std::string_view line) {
   if (hands_full_text() == 2) return;
   if (crime_links().movement_speed() >= 2) {
     print("You can't climb whilst mounted on something\n");
@@ -105,7 +105,7 @@ void burglary_climb_command(std::string_view name) {
       roof_gardens[burglary.roof_rolls[3]].name == name) {
     print("You attempt to climb the ", name, ".");
     climb_delay();
-    climb_down_garden(roof_gardens[burglary.roof_rolls[3]]);
+    climb_down_garden(roof_gardens[burglary.roof_rolls[3]], line);
     return;
   }
   if (world.location == "alley1" && burglary.alley_generation_count >= 4 &&
@@ -113,7 +113,7 @@ void burglary_climb_command(std::string_view name) {
     print("You attempt to climb the ", name, ".");
     climb_delay();
     if (world.gm_mode == 1) print(dye_blue("DEBUG: after climbing timer\n"));
-    climb_up_alley(alley_features[burglary.alley_rolls[3]]);
+    climb_up_alley(alley_features[burglary.alley_rolls[3]], line);
     return;
   }
   print("There is no ", name, " to climb.\n");
@@ -122,7 +122,7 @@ void burglary_climb_command(std::string_view name) {
 namespace {
 
 RowResult climb_row(const ChainMatch& m) {
-  burglary_climb_command(m.rest);
+  burglary_climb_command(m.rest, m.line);
   return RowResult::done;
 }
 

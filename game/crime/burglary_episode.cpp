@@ -150,7 +150,7 @@ void street_alleyway_roll() {
   if (r == shadowy_roll && guilds.rogue_rank > 15) show_alleyway(alley_words[6], "shadowy alleyway exuding black mist");
 }
 
-void enter_alleyway() {
+void enter_alleyway(std::string_view line) {
   if (world.hidden != 2) {
     print("You need to sneak into alleyways.\n");
     return;
@@ -166,7 +166,7 @@ void enter_alleyway() {
   }
   burglary.burglary_entry_room = world.location;
   burglary.in_burglary = 2;
-  const std::string_view typed = without_go(world.command_line);
+  const std::string_view typed = without_go(line);
   for (const AlleyWord& w : alley_words) {
     if (typed != w.words) continue;
     if (burglary.alley_kind == w.kind && burglary.alley_flag == 2) {
@@ -180,8 +180,8 @@ void enter_alleyway() {
   }
 }
 
-void enter_house() {
-  const std::string_view typed = without_go(world.command_line);
+void enter_house(std::string_view line) {
+  const std::string_view typed = without_go(line);
   const int entry = entry_of(typed);
   if (entry < 0 || burglary.entries[entry].flag != 2) {
     print("There is no ", typed, " to go into.\n");

@@ -38,7 +38,7 @@ class Burglary : public BurglaryTest {
   std::string typed(std::string_view line) {
     world.command_line = std::string(line);
     screen();
-    run_command_chain();
+    run_command_chain(world.command_line);
     return screen();
   }
 

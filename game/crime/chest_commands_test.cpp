@@ -30,7 +30,7 @@ class ChestCommands : public harness::GameTest {
   }
   std::string command(std::string_view line) {
     world.command_line = std::string(line);
-    run_command_chain();
+    run_command_chain(world.command_line);
     return screen();
   }
   void hold_lockpick() {

@@ -165,10 +165,10 @@ int climb_attempt() {
   return 2;
 }
 
-int climb_command() {
+int climb_command(std::string_view line) {
   if (refused(place_climb_refusals)) return 3;
-  const auto row = std::find_if(place_climbs.begin(), place_climbs.end(), [](const PlaceClimbRow& r) {
-    return r.room == world.location && r.line == world.command_line;
+  const auto row = std::find_if(place_climbs.begin(), place_climbs.end(), [line](const PlaceClimbRow& r) {
+    return r.room == world.location && r.line == line;
   });
   if (row == place_climbs.end()) {
     print("There is nothing to climb here.\n");

@@ -65,18 +65,18 @@ extern SwimState swim_state;
 
 // The sneak roll of a move while hidden; a failed roll sets `sneak_failed` to "yes" and ends the hiding.
 void sneak_move_check();
-// The town alleyway and house entrance words.
-void enter_alleyway();
-void enter_house();
+// The town alleyway and house entrance words, by the whole line (a "go " in front is dropped).
+void enter_alleyway(std::string_view line);
+void enter_house(std::string_view line);
 // A rogue of rank 6 or more may spot an alleyway in a town lane at night.
 void street_alleyway_roll();
 void burglary_reset_all();
 // The climbs of the rooms that have them ("climb boxes", "climb hole" ...), by the room and the whole line.
-int climb_command();
+int climb_command(std::string_view line);
 // The climbing roll of the cliffs, crates and hills of the current room: 3 refused, 1 failed, 2 climbed.
 int climb_attempt();
 // The pond swims by the whole line and the room: the swim, then the destination on success.
-void swim_command();
+void swim_command(std::string_view line);
 
 // What a fight calls of hiding and searching.
 void hide_command();

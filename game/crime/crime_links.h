@@ -30,7 +30,7 @@ struct CrimeLinks {
   std::string (*player_said)() = nullptr;
   // The steps a swim runs after its minute: bleeding, the mapper's room file and the weather.
   void (*update_bleeding)() = nullptr;
-  void (*update_mapper_room)() = nullptr;
+  void (*update_mapper_room)(std::string_view line) = nullptr;
   void (*update_weather)() = nullptr;
   void (*set_perception_reference)(int) = nullptr;
   int (*perception_reference)() = nullptr;

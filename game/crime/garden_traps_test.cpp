@@ -130,9 +130,8 @@ TEST_F(GardenTraps, TheOldOakDoorNeedsTwentyOneToTwentyFour) {
 
 TEST_F(GardenTraps, ALockedTrappedEntryGoesOffBeforeTheLockRefuses) {
   arm(spike);
-  world.command_line = "go pine door";
   rolls({0});
-  enter_house();
+  enter_house("go pine door");
   EXPECT_EQ(screen(), "You step on a spike trap!\nThe spikes pierce your foot, ow!\nThe pine door is locked.\n");
   EXPECT_EQ(entry().trap_armed, 0);
 }

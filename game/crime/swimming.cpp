@@ -106,11 +106,11 @@ RowResult swim_row(const ChainMatch& m) {
     return RowResult::done;
   }
   world.previous_room = world.location;
-  swim_command();
+  swim_command(m.line);
   add_command_cost(m.row->cost);
   crime_links().update_bleeding();
   stop_stalk_command();
-  crime_links().update_mapper_room();
+  crime_links().update_mapper_room(m.line);
   crime_links().update_weather();
   return RowResult::done;
 }
@@ -119,9 +119,9 @@ const CommandBinding bind_swim("swim_pond", swim_row);
 
 }  // namespace
 
-void swim_command() {
-  const auto row = std::find_if(pond_swims.begin(), pond_swims.end(), [](const PondSwimRow& r) {
-    return r.line == world.command_line && r.room == world.location;
+void swim_command(std::string_view line) {
+  const auto row = std::find_if(pond_swims.begin(), pond_swims.end(), [line](const PondSwimRow& r) {
+    return r.line == line && r.room == world.location;
   });
   if (row == pond_swims.end()) {
     print(swim_state.in_pond == 2 ? "You can't swim in that direction.\n" : "You can't swim there.\n");

@@ -90,11 +90,14 @@ void get_item_from_container();
 // Everything whose location is the listed container, word-wrapped at column 90.
 void list_container_contents();
 
-void look_in_container_command(std::string_view word);
+// The container named by the word; the line tells a backpack rummage from a look.
+void look_in_container_command(std::string_view word, std::string_view line);
+// In a fight the words come from the fight's own input, but the backpack still asks whether the turn's line
+// was its rummage: the fight rounds run inside a turn or before the next one reads its line.
 void look_in_container_in_combat(std::string_view word);
 void look_in_my_small_pouch();
 void look_in_my_large_pouch();
-void look_in_my_backpack();
+void look_in_my_backpack(std::string_view line);
 void look_in_foraging_pouch();
 void look_in_quiver();
 void look_in_my_longsword_sheath();

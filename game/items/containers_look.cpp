@@ -122,19 +122,25 @@ constexpr LookRow backpack_look{"backpack", "your backpack",
 
 struct ContainerWord {
   std::string_view word;
-  void (*look)();
+  void (*look)(std::string_view line);
 };
 
+// The backpack alone tells a rummage from a look by the whole line.
+template <void (*Look)()>
+void by_word(std::string_view) {
+  Look();
+}
+
 constexpr ContainerWord container_words[] = {
-    {"longsword sheath", look_in_my_longsword_sheath},
-    {"dagger sheath", look_in_my_dagger_sheath},
-    {"small axe harness", look_in_my_small_axe_harness},
+    {"longsword sheath", by_word<look_in_my_longsword_sheath>},
+    {"dagger sheath", by_word<look_in_my_dagger_sheath>},
+    {"small axe harness", by_word<look_in_my_small_axe_harness>},
     {"backpack", look_in_my_backpack},
-    {"small pouch", look_in_my_small_pouch},
-    {"large pouch", look_in_my_large_pouch},
-    {"holster", look_in_my_holster},
-    {"foraging pouch", look_in_foraging_pouch},
-    {"quiver", look_in_quiver},
+    {"small pouch", by_word<look_in_my_small_pouch>},
+    {"large pouch", by_word<look_in_my_large_pouch>},
+    {"holster", by_word<look_in_my_holster>},
+    {"foraging pouch", by_word<look_in_foraging_pouch>},
+    {"quiver", by_word<look_in_quiver>},
 };
 
 void print_store_hints(std::string_view get_words, std::string_view put_words) {
@@ -145,18 +151,18 @@ void print_store_hints(std::string_view get_words, std::string_view put_words) {
 
 }  // namespace
 
-void look_in_container_command(std::string_view word) {
+void look_in_container_command(std::string_view word, std::string_view line) {
   if (world.gm_mode == 1) print("item = ", word, "\n");
   for (const ContainerWord& c : container_words) {
     if (c.word == word) {
-      c.look();
+      c.look(line);
       return;
     }
   }
   print("You can't look in that.\n");
 }
 
-void look_in_container_in_combat(std::string_view word) { look_in_container_command(word); }
+void look_in_container_in_combat(std::string_view word) { look_in_container_command(word, world.command_line); }
 
 void look_in_my_small_pouch() { look_in(small_pouch_look); }
 void look_in_my_large_pouch() { look_in(large_pouch_look); }
@@ -167,13 +173,13 @@ void look_in_my_dagger_sheath() { look_in(dagger_sheath_look); }
 void look_in_my_small_axe_harness() { look_in(small_axe_harness_look); }
 void look_in_my_holster() { look_in(holster_look); }
 
-void look_in_my_backpack() {
+void look_in_my_backpack(std::string_view line) {
   const std::string id = qualifying(backpack_look);
   if (id.empty()) {
     print(backpack_look.refusal);
     return;
   }
-  if (world.command_line == "rummage my backpack") containers_state.rummage_mode = 1;
+  if (line == "rummage my backpack") containers_state.rummage_mode = 1;
   calendar.clock_seconds += 5;
   say_opening(backpack_look.opening_word);
   list_id(id);

@@ -43,7 +43,7 @@ RowResult verb_row(const ChainMatch& m) {
 }
 
 RowResult look_in_row(const ChainMatch& m) {
-  look_in_container_command(m.rest);
+  look_in_container_command(m.rest, m.line);
   return RowResult::done;
 }
 

@@ -61,7 +61,7 @@ RowResult drop_cabinet_key_row(const ChainMatch& m) {
 RowResult drop_wallet_row(const ChainMatch& m) {
   if (in_a_hand("wallet")) add_command_cost(m.row->cost);
   constexpr std::string_view drop_my = "drop my ";
-  drop_kind(*find_kind("wallet"), std::string_view(world.command_line).substr(drop_my.size()));
+  drop_kind(*find_kind("wallet"), m.line.substr(drop_my.size()));
   evaluate_wielded_weapon();
   return RowResult::done;
 }

@@ -157,12 +157,12 @@ void repair_item(Record& item, const RepairRow& row) {
   // A discount larger than the price makes the work free, never a payment to the player.
   if (r.repair_cost < 0) r.repair_cost = 0;
   repair_cost_prompt();
-  world.command_line = platform::console().read_line();
+  const std::string answer = platform::console().read_line();
   if (static_cast<std::uint64_t>(r.repair_cost) > player.satoshi) {
     print("You do not have enough satoshi to repair the ", item.name, ".\n");
     return;
   }
-  if (world.command_line != "yes") {
+  if (answer != "yes") {
     print("You decide not to repair.\n");
     return;
   }

@@ -213,8 +213,7 @@ bool read_page(const SpellbookPage& page) {
 std::string ask_next() {
   print(dye_grey("To stop type "), dye_yellow("exit"), dye_grey(", or type "), dye_yellow("chapter <number>"),
         dye_grey(" or hit any key to continue.\n"), dye_yellow(">"));
-  world.command_line = platform::console().read_line();
-  return world.command_line;
+  return platform::console().read_line();
 }
 
 }  // namespace

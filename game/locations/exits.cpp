@@ -117,13 +117,14 @@ const std::vector<const ExitRow*>& rows_in_room(Mover mover, std::string_view ro
 
 }  // namespace
 
-ExitTableResult run_exit_table(Mover mover) {
+ExitTableResult run_exit_table(Mover mover, std::string& words) {
   for (const ExitRow* in_room : rows_in_room(mover, world.location)) {
     const ExitRow& row = *in_room;
-    if (!row_accepts(row, world.command_line)) continue;
-    const ExitOutcome outcome = mover == Mover::routes ? route_row_outcome(row)
-                                : row.check            ? row.check(row)
-                                                       : ExitOutcome{};
+    if (!row_accepts(row, words)) continue;
+    ExitOutcome outcome = mover == Mover::routes ? route_row_outcome(row, words)
+                          : row.check            ? row.check(row, words)
+                                                 : ExitOutcome{};
+    if (outcome.recorded_words) words = std::move(*outcome.recorded_words);
     const std::string_view destination = outcome.destination.empty() ? row.destination : outcome.destination;
     switch (outcome.result) {
       case ExitResult::move:

@@ -110,7 +110,7 @@ std::string_view first_word(const ExitRow& row) { return row.words.substr(0, row
                          std::string(first_word(row)));
 }
 
-ExitOutcome open_hours(const ExitRow& row) {
+ExitOutcome open_hours(const ExitRow& row, std::string_view) {
   const int hour = calendar.clock_hours;
   for (const OpeningHours& h : opening_hours) {
     if (h.room != row.room || h.word != first_word(row)) continue;
@@ -122,7 +122,7 @@ ExitOutcome open_hours(const ExitRow& row) {
   missing_rule("opening hours", row);
 }
 
-ExitOutcome on_foot(const ExitRow&) {
+ExitOutcome on_foot(const ExitRow&, std::string_view) {
   if (locations_state.movement_speed >= 2) {
     print("You need to dismount before you can enter.\n");
     return {ExitResult::refuse};
@@ -130,13 +130,13 @@ ExitOutcome on_foot(const ExitRow&) {
   return {};
 }
 
-ExitOutcome open_hours_on_foot(const ExitRow& row) {
-  const ExitOutcome hours = open_hours(row);
+ExitOutcome open_hours_on_foot(const ExitRow& row, std::string_view line) {
+  const ExitOutcome hours = open_hours(row, line);
   if (hours.result == ExitResult::refuse) return hours;
-  return on_foot(row);
+  return on_foot(row, line);
 }
 
-ExitOutcome owned(const ExitRow& row) {
+ExitOutcome owned(const ExitRow& row, std::string_view) {
   for (const Ownership& o : ownerships) {
     if (o.room != row.room) continue;
     if (property_ownership.*o.flag == 1) {
@@ -148,13 +148,13 @@ ExitOutcome owned(const ExitRow& row) {
   missing_rule("owner", row);
 }
 
-ExitOutcome owned_on_foot(const ExitRow& row) {
-  const ExitOutcome owner = owned(row);
+ExitOutcome owned_on_foot(const ExitRow& row, std::string_view line) {
+  const ExitOutcome owner = owned(row, line);
   if (owner.result == ExitResult::refuse) return owner;
-  return on_foot(row);
+  return on_foot(row, line);
 }
 
-ExitOutcome refused(const ExitRow& row) {
+ExitOutcome refused(const ExitRow& row, std::string_view) {
   for (const LockedDoor& d : locked_doors) {
     if (d.room == row.room && d.word == first_word(row)) {
       print(d.refusal);
@@ -164,7 +164,7 @@ ExitOutcome refused(const ExitRow& row) {
   missing_rule("refusal", row);
 }
 
-ExitOutcome hidden_stairs(const ExitRow&) {
+ExitOutcome hidden_stairs(const ExitRow&, std::string_view) {
   if (search_state.mausoleum_lever_found == 1) {
     print("Stairs? What stairs?\n");
     return {ExitResult::refuse};
@@ -172,7 +172,7 @@ ExitOutcome hidden_stairs(const ExitRow&) {
   return {};
 }
 
-ExitOutcome mausoleum_lock(const ExitRow&) {
+ExitOutcome mausoleum_lock(const ExitRow&, std::string_view) {
   if (locations_state.mausoleum_door_open == 1) {
     print("The mausoleum is locked shut, you need to find a way to unlock it.\n", dye_grey("Try "),
           dye_yellow("pick mausoleum"), dye_grey(".\n"));
@@ -181,7 +181,7 @@ ExitOutcome mausoleum_lock(const ExitRow&) {
   return {};
 }
 
-ExitOutcome cliff_climb(const ExitRow& row) {
+ExitOutcome cliff_climb(const ExitRow& row, std::string_view) {
   switch (climb_attempt()) {
     case 3: return {ExitResult::refuse};
     case 1:

@@ -26,7 +26,7 @@ ExitOutcome fire_trap(int state, std::string_view line, int health_loss, int sta
   return {};
 }
 
-ExitOutcome hallway_trap(const ExitRow&) {
+ExitOutcome hallway_trap(const ExitRow&, std::string_view) {
   return fire_trap(locations_state.hallway_trap_state,
                    "You hear a loud boom, a trap has gone off, spikes fly from the walls and hit you, damage taken.\n",
                    3, 0);
@@ -35,15 +35,15 @@ ExitOutcome hallway_trap(const ExitRow&) {
 constexpr std::string_view black_lightning =
     "Black lightning appears and fizzles in the air and some of it strikes you! Damage done and stamina drained!\n";
 
-ExitOutcome temporal_trap_heavy(const ExitRow&) {
+ExitOutcome temporal_trap_heavy(const ExitRow&, std::string_view) {
   return fire_trap(locations_state.temporal_trap_state, black_lightning, 8, 50);
 }
 
-ExitOutcome temporal_trap_light(const ExitRow&) {
+ExitOutcome temporal_trap_light(const ExitRow&, std::string_view) {
   return fire_trap(locations_state.temporal_trap_state, black_lightning, 5, 10);
 }
 
-ExitOutcome security_trap(const ExitRow&) {
+ExitOutcome security_trap(const ExitRow&, std::string_view) {
   return fire_trap(locations_state.security_trap_state,
                    "Stars and sparks appear before your eyes, right before a loud BOOM goes off in your face.\n", 10,
                    15);
@@ -51,7 +51,7 @@ ExitOutcome security_trap(const ExitRow&) {
 
 // The armed paradox trap throws the player north into the management chamber; the move then counts as north,
 // unless a failed sneak roll keeps the player where he was.
-ExitOutcome paradox_trap(const ExitRow&) {
+ExitOutcome paradox_trap(const ExitRow&, std::string_view) {
   if (locations_state.paradox_trap_state == 2) return {};
   ExitOutcome hurt = fire_trap(1,
                                "You hear a crunch and a rip in the air, your eyes go dizzy and you black out for a "
@@ -59,11 +59,12 @@ ExitOutcome paradox_trap(const ExitRow&) {
                                4, 0);
   if (hurt.result == ExitResult::handled) return hurt;
   if (world.hidden == 2) sneak_move_check();
-  if (stealth.sneak_failed != "yes") world.command_line = "north";
-  return {ExitResult::move_unsneaked, "paradox management chamber"};
+  ExitOutcome thrown{ExitResult::move_unsneaked, "paradox management chamber"};
+  if (stealth.sneak_failed != "yes") thrown.recorded_words = "north";
+  return thrown;
 }
 
-ExitOutcome troll_blocks_exit(const ExitRow&) {
+ExitOutcome troll_blocks_exit(const ExitRow&, std::string_view) {
   CreatureRecord& troll = creature_instance(CreatureFamily::troll, 0, 2);
   if (world.gm_mode == 1) {
     print(dye_light_red("You hop past the troll!\n"));
@@ -79,22 +80,22 @@ ExitOutcome troll_blocks_exit(const ExitRow&) {
   return {};
 }
 
-ExitOutcome lift_ride(const ExitRow&) {
+ExitOutcome lift_ride(const ExitRow&, std::string_view) {
   print("The lift moves with barely a whisper nor a sound.\n");
   timed_pause(3);
   return {};
 }
 
-ExitOutcome lift_repair_needed(const ExitRow& row) {
+ExitOutcome lift_repair_needed(const ExitRow& row, std::string_view line) {
   if (mohrt.reputation < 15) {
     print("Broken, maybe an engineer could fix it?\n");
     locations_state.broken_lift_seen = 1;
     return {ExitResult::end};
   }
-  return lift_ride(row);
+  return lift_ride(row, line);
 }
 
-ExitOutcome character_first(const ExitRow&) {
+ExitOutcome character_first(const ExitRow&, std::string_view) {
   if (!room_links().character_created()) {
     print("Please choose your character & stats.\n");
     return {ExitResult::handled};
@@ -102,7 +103,7 @@ ExitOutcome character_first(const ExitRow&) {
   return {};
 }
 
-ExitOutcome portal_exit(const ExitRow&) {
+ExitOutcome portal_exit(const ExitRow&, std::string_view) {
   if (corvin_slate_records.pool[0].room == "dimensional time portal room") {
     print("Corvin Slate stands in your way.\n");
     return {ExitResult::end};
@@ -111,22 +112,21 @@ ExitOutcome portal_exit(const ExitRow&) {
     print("You need to come out hiding to go through the portal.\n");
     return {ExitResult::end};
   }
-  through_portal_1();
-  return {ExitResult::handled};
+  return {ExitResult::handled, {}, false, through_portal_1()};
 }
 
-ExitOutcome new_dimension_exit(const ExitRow&) {
+ExitOutcome new_dimension_exit(const ExitRow&, std::string_view) {
   reset_map();
   room_village_square();
   return {ExitResult::handled};
 }
 
-ExitOutcome climb_boxes(const ExitRow&) {
+ExitOutcome climb_boxes(const ExitRow&, std::string_view line) {
   if (world.hidden == 2) {
     print("You can't climb whilst hidden.\n");
     return {ExitResult::end};
   }
-  climb_command();
+  climb_command(line);
   return {ExitResult::end};
 }
 

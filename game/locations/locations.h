@@ -1,19 +1,17 @@
 // What the rest of the game calls of room navigation and the start area: moving, looking, travel time and rooms.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "locations/locations_state.h"
 #include "locations/start_area_rooms.h"
 #include "locations/thornwick_rooms.h"
 #include "world/listing.h"
 
-// The movement command: the first exit row for `command_line` at `location`, then the after-move upkeep.
-void move_player();
-// The five region tables, tried in this order before the movement command's own rows.
-void move_on_routes_and_wilds();
-void move_through_doors();
-void move_in_tenate();
-void move_in_orlan();
-void move_in_outlying_regions();
+// The movement command: the first exit row for the words at `location`, then the after-move upkeep. The
+// words come back as the move is to be recorded: a trap or the portal's question may have replaced them.
+void move_player(std::string& words);
 
 // After-move upkeep.
 void regen_stamina_on_move();
@@ -36,7 +34,8 @@ void refund_route_travel_time();
 bool on_caravan_route_zone();
 
 // The time portal out of the space station: asks, rewrites the world for the new one, shows the new dimension.
-void through_portal_1();
+// Returns the answer when the question was asked (a skip goes through unasked).
+std::optional<std::string> through_portal_1();
 
 // The room state as the clock, weather and rest read it.
 bool player_is_indoors();

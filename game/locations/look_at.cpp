@@ -69,13 +69,13 @@ void note_unset_look_plugs(UnsetLinks& unset) {
              unset);
 }
 
-void look_at_thing(std::string_view word) {
+void look_at_thing(std::string_view word, std::string_view line) {
   if (look_at_feature(word)) return;
   if (pets_take(word) || run_word(notices, word)) return;
   if (items_take(ItemLookStep::own_text, word)) return;
   if (run_word(stables, word)) return;
   if (items_take(ItemLookStep::armour_or_weapon, word)) return;
-  if (look_at_creature(word)) return;
+  if (look_at_creature(word, line)) return;
   if (items_take(ItemLookStep::any_item, word)) return;
   print("You can't look at that.\n");
 }

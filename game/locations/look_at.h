@@ -30,8 +30,9 @@ static_assert(sizeof(PetLooks) == 6 * sizeof(void (*)()), "every pet's look is c
 // Appends the name of each look no folder has plugged in; start-up stops on any.
 void note_unset_look_plugs(UnsetLinks& unset);
 
-// The word after "look at ", "look my ", "look " or "l ", compared whole in the fixed order of the steps.
-void look_at_thing(std::string_view word);
+// The word after "look at ", "look my ", "look " or "l ", compared whole in the fixed order of the steps;
+// a creature's look also reads the whole line.
+void look_at_thing(std::string_view word, std::string_view line);
 
 // Room features: true when the word is a feature's (its look ran); and the sky on its own.
 bool look_at_feature(std::string_view word);
@@ -43,4 +44,4 @@ std::vector<FeatureSite> feature_sites();
 void look_sky();
 
 // Creature kinds: true when the word belongs to a family (the family's look ran, or printed nothing).
-bool look_at_creature(std::string_view word);
+bool look_at_creature(std::string_view word, std::string_view line);

@@ -5,13 +5,13 @@
 
 namespace {
 
-RowResult peer_row(const ChainMatch&) {
-  peer_command();
+RowResult peer_row(const ChainMatch& m) {
+  peer_command(m.line);
   return RowResult::done;
 }
 
-RowResult peer_around_row(const ChainMatch&) {
-  peer_around();
+RowResult peer_around_row(const ChainMatch& m) {
+  peer_around(m.line);
   return RowResult::done;
 }
 
@@ -21,7 +21,7 @@ RowResult sky_row(const ChainMatch&) {
 }
 
 RowResult look_at_row(const ChainMatch& match) {
-  look_at_thing(match.rest);
+  look_at_thing(match.rest, match.line);
   return RowResult::done;
 }
 

@@ -37,8 +37,7 @@ bool family_takes(CreatureFamily family, std::string_view word) {
 }
 
 // The typed line, not the word, decides: only "look <kind>" and "l <kind>" describe.
-std::string_view kind_word_of_line() {
-  std::string_view line = world.command_line;
+std::string_view kind_word_of_line(std::string_view line) {
   if (line.starts_with("look ")) return line.substr(5);
   if (line.starts_with("l ")) return line.substr(2);
   return {};
@@ -51,8 +50,8 @@ bool kind_is_here(std::string_view kind) {
   return false;
 }
 
-void look_family(CreatureFamily family) {
-  const std::string_view typed = kind_word_of_line();
+void look_family(CreatureFamily family, std::string_view line) {
+  const std::string_view typed = kind_word_of_line(line);
   for (const CreatureLookRow& row : creature_look_rows()) {
     if (row.family != family || !has_word(row.words, typed)) continue;
     if (kind_is_here(row.kind)) {
@@ -62,13 +61,13 @@ void look_family(CreatureFamily family) {
   }
 }
 
-void look_corvin_slate() {
+void look_corvin_slate(std::string_view line) {
   const auto pool = corvin_slate_records.instances();
   if (pool.empty() || pool[0].room != world.location) {
     print("There is no Corvin Slate here.\n");
     return;
   }
-  if (world.command_line != "look corvin slate") return;
+  if (line != "look corvin slate") return;
   print(
       "He looks occupied, muttering to himself whilst staring at the forcefield blocking the way east.\n"
       "You make out a few words, something about rewriting history, before the rest is lost.\n");
@@ -89,10 +88,10 @@ constexpr CreatureFamily families[] = {CreatureFamily::rat,    CreatureFamily::g
 
 }  // namespace
 
-bool look_at_creature(std::string_view word) {
+bool look_at_creature(std::string_view word, std::string_view line) {
   for (CreatureFamily family : families) {
     if (family_takes(family, word)) {
-      look_family(family);
+      look_family(family, line);
       return true;
     }
   }
@@ -101,7 +100,7 @@ bool look_at_creature(std::string_view word) {
     return true;
   }
   if (word == "corvin slate") {
-    look_corvin_slate();
+    look_corvin_slate(line);
     return true;
   }
   return false;

@@ -35,44 +35,36 @@ bool region_table_moved() { return locations_state.move_handled == 2 || location
 
 }  // namespace
 
-void move_on_routes_and_wilds() { run_exit_table(Mover::routes); }
-void move_through_doors() { run_exit_table(Mover::doors); }
-void move_in_tenate() { run_exit_table(Mover::tenate); }
-void move_in_orlan() { run_exit_table(Mover::orlan); }
-void move_in_outlying_regions() { run_exit_table(Mover::outlying); }
-
-void move_player() {
-  const std::string& line = world.command_line;
-  if (is_alley_word(line)) {
-    enter_alleyway();
+void move_player(std::string& words) {
+  if (is_alley_word(words)) {
+    enter_alleyway(words);
     return;
   }
-  if (is_entry_word(line) && !house_word_is_a_door(line)) {
-    enter_house();
+  if (is_entry_word(words) && !house_word_is_a_door(words)) {
+    enter_house(words);
     return;
   }
-  if (line == "leave" && burglary.in_burglary == 2) {
+  if (words == "leave" && burglary.in_burglary == 2) {
     leave_burglary();
     return;
   }
-  move_on_routes_and_wilds();
+  run_exit_table(Mover::routes, words);
   if (locations_state.move_handled == 2) {
     locations_state.move_handled = 1;
     after_move_tail();
     return;
   }
-  constexpr std::array<void (*)(), 4> region_movers{move_through_doors, move_in_tenate, move_in_orlan,
-                                                    move_in_outlying_regions};
+  constexpr std::array<Mover, 4> region_movers{Mover::doors, Mover::tenate, Mover::orlan, Mover::outlying};
   bool moved = false;
-  for (auto mover : region_movers) {
-    mover();
+  for (Mover mover : region_movers) {
+    run_exit_table(mover, words);
     if (region_table_moved()) {
       moved = true;
       break;
     }
   }
   if (!moved) {
-    switch (run_exit_table(Mover::own)) {
+    switch (run_exit_table(Mover::own, words)) {
       case ExitTableResult::tail: after_move_tail(); return;
       case ExitTableResult::no_tail: return;
       case ExitTableResult::no_match:

@@ -28,14 +28,15 @@ class Movement : public harness::GameTest {
     player.health_max = player.health = 100;
     player.stamina_max = player.stamina = 100;
   }
-  // The move as the movement block runs it, from `room`.
+  // The move as the movement block runs it, from `room`; `words` keeps what the move is recorded by.
   std::string move(std::string_view room, std::string_view line) {
     world.location = std::string(room);
-    world.command_line = std::string(line);
+    words = std::string(line);
     screen();
-    move_player();
+    move_player(words);
     return screen();
   }
+  std::string words;
 };
 
 TEST_F(Movement, TheHallwayTrapHurtsOnEveryWayOutUntilDisarmed) {
@@ -62,7 +63,7 @@ TEST_F(Movement, ATrapThatKillsLeavesThePlayerWhereHeWasAtZeroHealth) {
 TEST_F(Movement, TheParadoxTrapThrowsThePlayerNorthAndTheMoveCountsAsNorth) {
   move("paradox junction", "w");
   EXPECT_EQ(world.location, "paradox management chamber");
-  EXPECT_EQ(world.command_line, "north");
+  EXPECT_EQ(words, "north");
   EXPECT_EQ(player.health, 96);
   locations_state.paradox_trap_state = 2;
   move("paradox junction", "west");
@@ -76,7 +77,7 @@ TEST_F(Movement, AFailedSneakPastTheParadoxTrapStaysAMoveWest) {
   EXPECT_TRUE(has(shown, "You hear a crunch and a rip in the air"));
   EXPECT_TRUE(has(shown, "[Paradox Junction]"));
   EXPECT_EQ(world.location, "paradox junction");
-  EXPECT_EQ(world.command_line, "w");
+  EXPECT_EQ(words, "w");
   EXPECT_EQ(stealth.sneak_failed, "no");
 }
 

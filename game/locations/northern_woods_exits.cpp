@@ -7,13 +7,13 @@
 
 namespace {
 
-ExitOutcome blocked_way(const ExitRow&) {
+ExitOutcome blocked_way(const ExitRow&, std::string_view) {
   print(dye_light_red("The air grows colder as you approach the direcrag, a sense of foreboding fills you.\n"));
   print(dye_grey("This way is blocked for now, maybe in a future expansion you will be able to travel this way.\n"));
   return {ExitResult::end};
 }
 
-ExitOutcome cellar_hatch(const ExitRow&) {
+ExitOutcome cellar_hatch(const ExitRow&, std::string_view) {
   if (thornwick_state.cellar_hatch_picked == 1) {
     print("The old cellar hatch is locked, you will need to try to ", dye_yellow("pick old cellar"), ".\n");
     return {ExitResult::end};

@@ -116,7 +116,7 @@ ExitOutcome rented_workshop() {
 
 }  // namespace
 
-ExitOutcome orlan_door(const ExitRow& row) {
+ExitOutcome orlan_door(const ExitRow& row, std::string_view) {
   for (const OrlanDoor& door : doors) {
     if (door.room != row.room || door.word != first_word(row)) continue;
     if (!open_at(door, calendar.clock_hours)) {
@@ -135,14 +135,14 @@ ExitOutcome orlan_door(const ExitRow& row) {
   missing_rule("door", row);
 }
 
-ExitOutcome orlan_gate(const ExitRow& row) {
-  const GatePassage* passage = find_gate_passage(row.room, world.command_line);
+ExitOutcome orlan_gate(const ExitRow& row, std::string_view line) {
+  const GatePassage* passage = find_gate_passage(row.room, line);
   if (!passage) missing_rule("gate passage", row);
   if (check_gate_passage(*passage) == GateVerdict::refused) return {ExitResult::refuse};
   return {};
 }
 
-ExitOutcome orlan_refusal(const ExitRow& row) {
+ExitOutcome orlan_refusal(const ExitRow& row, std::string_view) {
   for (const OrlanRefusal& refusal : refusals) {
     if (refusal.room != row.room || refusal.word != first_word(row)) continue;
     if (refusal.mounted_line) block_mounted_entry();
@@ -152,7 +152,7 @@ ExitOutcome orlan_refusal(const ExitRow& row) {
   missing_rule("refusal", row);
 }
 
-ExitOutcome rogues_only(const ExitRow&) {
+ExitOutcome rogues_only(const ExitRow&, std::string_view) {
   const std::string& name = player.class_name;
   if (name == "Rogue" || name == "Thief" || name == "Assassin") return {};
   print("A shadowy figure steps in front of you.\n",
@@ -160,7 +160,7 @@ ExitOutcome rogues_only(const ExitRow&) {
   return {ExitResult::refuse};
 }
 
-ExitOutcome alchemy_lab_door(const ExitRow&) {
+ExitOutcome alchemy_lab_door(const ExitRow&, std::string_view) {
   if (guilds.rogue_rank < 8) {
     print(
         "The door is locked tight. Only higher ranking members of the Rogues' Guild are allowed access to the "
@@ -170,9 +170,9 @@ ExitOutcome alchemy_lab_door(const ExitRow&) {
   return rented_workshop();
 }
 
-ExitOutcome workshop_door(const ExitRow&) { return rented_workshop(); }
+ExitOutcome workshop_door(const ExitRow&, std::string_view) { return rented_workshop(); }
 
-ExitOutcome crates_climb(const ExitRow&) {
+ExitOutcome crates_climb(const ExitRow&, std::string_view) {
   switch (climb_attempt()) {
     case 3: return {ExitResult::refuse};
     case 1: print("You fail to climb the crates.\n"); return {ExitResult::refuse};

@@ -21,10 +21,10 @@ constexpr std::array<BlockedWay, 5> blocked{{
      false},
 }};
 
-ExitOutcome blocked_way(const ExitRow& row) { return refuse_blocked_way(row, blocked); }
+ExitOutcome blocked_way(const ExitRow& row, std::string_view) { return refuse_blocked_way(row, blocked); }
 
 // The boulders and the ruins on Ogan's hilltop: the player stays, but the try counts as a move.
-ExitOutcome turned_back(const ExitRow& row) {
+ExitOutcome turned_back(const ExitRow& row, std::string_view) {
   refuse_blocked_way(row, blocked);
   return {ExitResult::handled};
 }
@@ -43,7 +43,7 @@ constexpr std::array<ClimbFailure, 6> climb_failures{{
     {"erstu hills - erichs peak", "You fail to climb up the fallen trees.\n"},
 }};
 
-ExitOutcome hill_climb(const ExitRow& row) {
+ExitOutcome hill_climb(const ExitRow& row, std::string_view) {
   switch (climb_attempt()) {
     case 3: return {ExitResult::refuse};
     case 1:

@@ -63,8 +63,8 @@ const PeerRow* matching_row(std::span<const PeerRow> rows, const TypedGroup& typ
   return nullptr;
 }
 
-bool peer_from(std::span<const PeerRow> rows) {
-  const TypedGroup typed = typed_group(world.command_line);
+bool peer_from(std::span<const PeerRow> rows, std::string_view line) {
+  const TypedGroup typed = typed_group(line);
   if (!typed.group) return false;
   const PeerRow* row = matching_row(rows, typed);
   if (!row) return false;
@@ -77,13 +77,13 @@ bool peer_from(std::span<const PeerRow> rows) {
 
 }  // namespace
 
-void peer_command() {
-  if (peer_from(peer_rows())) return;
-  if (peer_outside()) return;
+void peer_command(std::string_view line) {
+  if (peer_from(peer_rows(), line)) return;
+  if (peer_outside(line)) return;
   print("You can not peer in that direction.\n");
 }
 
-bool peer_outside() { return peer_from(interior_peer_rows()); }
+bool peer_outside(std::string_view line) { return peer_from(interior_peer_rows(), line); }
 
 void peer_announce(std::string_view direction) {
   print("You peer " + std::string(direction) + " and see.");
@@ -94,8 +94,8 @@ void peer_announce(std::string_view direction) {
   timed_pause(1, [] { print(".\n"); });
 }
 
-void peer_around() {
-  if (world.command_line != "peer around" || world.location != "thornwick inn") return;
+void peer_around(std::string_view line) {
+  if (line != "peer around" || world.location != "thornwick inn") return;
   print(
       "You peer around the inn and see a few patrons sitting at tables, a barmaid cleaning glasses \n"
       "and a few lumberjacks chatting near the entrance. And an old man playing dice by himself at one table.\n");

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-// One of the 23 peer words in `command_line`: the row's room, its contents, then `location` put back.
-void peer_command();
+// One of the 23 peer words in the line: the row's room, its contents, then `location` put back.
+void peer_command(std::string_view line);
 // The interior rows, tried when the main peer list has no row; true when a room was shown.
-bool peer_outside();
+bool peer_outside(std::string_view line);
 // "You peer <direction> and see." and one dot a second, fewer with a better Perception.
 void peer_announce(std::string_view direction);
 // "peer around": the inn's patrons, in the Thornwick inn only.
-void peer_around();
+void peer_around(std::string_view line);

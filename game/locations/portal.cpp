@@ -1,5 +1,7 @@
 // The time portal out of the space station: the question, the world rewritten for the new one, the crossing.
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "locations/locations.h"
@@ -61,21 +63,25 @@ void narrate_crossing() {
   }
 }
 
-bool player_confirms() {
+// The answer as typed; "yes" goes through.
+std::string player_confirms() {
   print(dye_grey("Going through the portal will finish the space station part of the game.\n"),
         dye_grey("Do you wish to continue, "), dye_yellow("yes"), dye_grey(" or "), dye_yellow("no"), dye_grey("?"),
         "\n", dye_purple(">"));
-  world.command_line = platform::console().read_line();
-  if (world.command_line == "yes") return true;
-  print("You decide not to proceed through the portal for now.\n");
-  return false;
+  std::string answer = platform::console().read_line();
+  if (answer != "yes") print("You decide not to proceed through the portal for now.\n");
+  return answer;
 }
 
 }  // namespace
 
-void through_portal_1() {
+std::optional<std::string> through_portal_1() {
   locations_state.respawn_stable_index = 2;
-  if (locations_state.skipped_starter_area != 2 && !player_confirms()) return;
+  std::optional<std::string> answer;
+  if (locations_state.skipped_starter_area != 2) {
+    answer = player_confirms();
+    if (*answer != "yes") return answer;
+  }
   if (world.gm_mode == 1) {
     print(dye_grey("DEBUG: BEFORE through_portal_1\n"), dye_grey("DEBUG: through_portal_1\n"));
   }
@@ -99,4 +105,5 @@ void through_portal_1() {
   narrate_crossing();
   print("\n");
   room_the_new_dimension();
+  return answer;
 }

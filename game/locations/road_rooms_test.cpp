@@ -313,7 +313,7 @@ TEST_F(RoadRooms, EveryRefusingRowHasItsText) {
     if (way->check != refused_way) continue;
     ++refusals;
     screen();
-    EXPECT_EQ(refused_way(*way).result, ExitResult::refuse);
+    EXPECT_EQ(refused_way(*way, way->words).result, ExitResult::refuse);
     EXPECT_FALSE(screen().empty()) << way->room << " / " << way->words;
   }
   EXPECT_EQ(refusals, 10);

@@ -104,7 +104,7 @@ TEST_F(DoorRules, EveryConditionedDoorRowHasItsRule) {
       if (!row.check) continue;
       screen();
       ExitOutcome outcome;
-      ASSERT_NO_THROW(outcome = row.check(row)) << row.room << " / " << row.words;
+      ASSERT_NO_THROW(outcome = row.check(row, {})) << row.room << " / " << row.words;
       if (outcome.result != ExitResult::refuse) continue;
       ++refusals;
       if (row.words.starts_with("climb")) continue;  // the climbing roll says why itself

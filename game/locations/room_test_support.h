@@ -77,11 +77,11 @@ class RoomTest : public harness::GameTest {
   std::string move(std::string_view from, std::string_view line, int hour = -1) {
     if (hour >= 0) calendar.clock_hours = hour;
     world.location = std::string(from);
-    world.command_line = std::string(line);
+    std::string words(line);
     locations_state.failed_move = 1;
     finish_listing_line();  // the end of the last turn closes the last room's listing line
     screen();
-    move_player();
+    move_player(words);
     return screen();
   }
 };

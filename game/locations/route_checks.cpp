@@ -75,12 +75,12 @@ ExitOutcome through_gate(const GatePassage& passage) {
 
 }  // namespace
 
-ExitOutcome route_row_outcome(const ExitRow& row) {
-  if (const GatePassage* passage = find_gate_passage(row.room, world.command_line)) return through_gate(*passage);
-  return row.check ? row.check(row) : ExitOutcome{};
+ExitOutcome route_row_outcome(const ExitRow& row, std::string_view line) {
+  if (const GatePassage* passage = find_gate_passage(row.room, line)) return through_gate(*passage);
+  return row.check ? row.check(row, line) : ExitOutcome{};
 }
 
-ExitOutcome refused_way(const ExitRow& row) {
+ExitOutcome refused_way(const ExitRow& row, std::string_view) {
   for (const Refusal& refusal : refusals) {
     if (refusal.room != row.room || refusal.word != row.words) continue;
     print_refusal_text(refusal.first, refusal.light_red);
@@ -90,7 +90,7 @@ ExitOutcome refused_way(const ExitRow& row) {
   return {ExitResult::refuse};
 }
 
-ExitOutcome waterlogged_crossing(const ExitRow& row) {
+ExitOutcome waterlogged_crossing(const ExitRow& row, std::string_view) {
   if (locations_state.vast_meadow_waterlogged != 2) return {};
   swim_waterlogged_route();
   run_room(swim_state.swim_result == 2 ? row.destination : std::string_view(world.location));

@@ -123,22 +123,22 @@ bool below_rank(const ExitRow& row) {
 
 ExitOutcome refuse_if(bool refused) { return {refused ? ExitResult::refuse : ExitResult::move}; }
 
-ExitOutcome open_hours(const ExitRow& row) { return refuse_if(shut_now(row)); }
-ExitOutcome open_hours_on_foot(const ExitRow& row) { return refuse_if(shut_now(row) || mounted()); }
-ExitOutcome on_foot(const ExitRow&) { return refuse_if(mounted()); }
-ExitOutcome rank_door(const ExitRow& row) { return refuse_if(below_rank(row)); }
-ExitOutcome rank_door_on_foot(const ExitRow& row) { return refuse_if(below_rank(row) || mounted()); }
-ExitOutcome blocked_way(const ExitRow& row) { return refuse_blocked_way(row, blocked); }
+ExitOutcome open_hours(const ExitRow& row, std::string_view) { return refuse_if(shut_now(row)); }
+ExitOutcome open_hours_on_foot(const ExitRow& row, std::string_view) { return refuse_if(shut_now(row) || mounted()); }
+ExitOutcome on_foot(const ExitRow&, std::string_view) { return refuse_if(mounted()); }
+ExitOutcome rank_door(const ExitRow& row, std::string_view) { return refuse_if(below_rank(row)); }
+ExitOutcome rank_door_on_foot(const ExitRow& row, std::string_view) { return refuse_if(below_rank(row) || mounted()); }
+ExitOutcome blocked_way(const ExitRow& row, std::string_view) { return refuse_blocked_way(row, blocked); }
 
 // The gates out of town keep the gate table's hours; the route minutes come back after the move.
-ExitOutcome town_gate(const ExitRow& row) {
-  const GatePassage* passage = find_gate_passage(row.room, world.command_line);
+ExitOutcome town_gate(const ExitRow& row, std::string_view line) {
+  const GatePassage* passage = find_gate_passage(row.room, line);
   if (!passage) throw std::logic_error("no gate passage at " + std::string(row.room));
   return refuse_if(check_gate_passage(*passage) == GateVerdict::refused);
 }
 
 // A rented workspace: entered at once, never sneaked into.
-ExitOutcome rented_workshop(const ExitRow& row) {
+ExitOutcome rented_workshop(const ExitRow& row, std::string_view) {
   if (world.hidden == 2) {
     print("You can't go to the workshop while hidden.\n");
     return {ExitResult::refuse};
@@ -151,12 +151,12 @@ ExitOutcome rented_workshop(const ExitRow& row) {
   return {ExitResult::move_unsneaked};
 }
 
-ExitOutcome ranked_workshop(const ExitRow& row) {
+ExitOutcome ranked_workshop(const ExitRow& row, std::string_view line) {
   if (below_rank(row)) return {ExitResult::refuse};
-  return rented_workshop(row);
+  return rented_workshop(row, line);
 }
 
-ExitOutcome lords_standing(const ExitRow&) {
+ExitOutcome lords_standing(const ExitRow&, std::string_view) {
   if (town_reputations.tenate_reputation >= 145) return {};
   print("The guard blocks your way. ",
         dye_light_aqua("\"Only those of high enough standing may enter the lord's quarters.\"\n"));
@@ -164,7 +164,7 @@ ExitOutcome lords_standing(const ExitRow&) {
 }
 
 // The shadows stop every other class; the try counts as a move.
-ExitOutcome rogues_only(const ExitRow&) {
+ExitOutcome rogues_only(const ExitRow&, std::string_view) {
   const std::string& class_name = player.class_name;
   if (class_name == "Rogue" || class_name == "Thief" || class_name == "Assassin") return {};
   print(
@@ -174,14 +174,14 @@ ExitOutcome rogues_only(const ExitRow&) {
   return {ExitResult::handled};
 }
 
-ExitOutcome barrels_found(const ExitRow&) {
+ExitOutcome barrels_found(const ExitRow&, std::string_view) {
   if (search_state.barrel_passage_found == 2) return {};
   print("Go where? You know of nothing here.\n");
   return {ExitResult::refuse};
 }
 
 // The ladder out of the sewers answers to "up" alone, not to its short form.
-ExitOutcome ladder_up(const ExitRow&) { return refuse_if(world.command_line != "up"); }
+ExitOutcome ladder_up(const ExitRow&, std::string_view line) { return refuse_if(line != "up"); }
 
 // clang-format off
 constexpr std::array<ExitRow, 268> rows{{

@@ -58,7 +58,7 @@ bool sneak_failed_at_door() {
   return true;
 }
 
-ExitOutcome shop_door(const ExitRow& row) {
+ExitOutcome shop_door(const ExitRow& row, std::string_view) {
   if (sneak_failed_at_door()) return {ExitResult::handled};
   const DoorRule& door = door_of(row);
   const int speed = current_movement_speed();
@@ -79,13 +79,13 @@ ExitOutcome shop_door(const ExitRow& row) {
   return {ExitResult::move_unsneaked};
 }
 
-ExitOutcome inn_exit(const ExitRow&) {
+ExitOutcome inn_exit(const ExitRow&, std::string_view) {
   if (sneak_failed_at_door()) return {ExitResult::handled};
   calendar.clock_minutes -= 4;
   return {ExitResult::move_unsneaked};
 }
 
-ExitOutcome rented_workshop(const ExitRow&) {
+ExitOutcome rented_workshop(const ExitRow&, std::string_view) {
   if (world.hidden == 2) {
     print("You can't go to the workshop while hidden.\n");
     return {ExitResult::end};

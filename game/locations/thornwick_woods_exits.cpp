@@ -12,17 +12,17 @@
 
 namespace {
 
-ExitOutcome climb_place(const ExitRow&) {
+ExitOutcome climb_place(const ExitRow&, std::string_view line) {
   if (world.hidden == 2) {
     print("You can't climb whilst hidden.\n");
     return {ExitResult::end};
   }
-  climb_command();
+  climb_command(line);
   return {ExitResult::end};
 }
 
 // Until it is disarmed the trap fires at every try and the player stays outside.
-ExitOutcome mill_trap(const ExitRow&) {
+ExitOutcome mill_trap(const ExitRow&, std::string_view) {
   if (thornwick_state.mill_trap_state == 2) return {};
   print(dye_light_red("A ray of fire shoots at you from the side of the entrance, aiming at your head.\n"));
   platform::console().wait_key();

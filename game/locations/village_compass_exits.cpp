@@ -17,10 +17,10 @@ constexpr std::array<BlockedWay, 2> blocked{{
      "This path is currently blocked by a fallen tree, you cannot pass through here.\n", true},
 }};
 
-ExitOutcome blocked_way(const ExitRow& row) { return refuse_blocked_way(row, blocked); }
+ExitOutcome blocked_way(const ExitRow& row, std::string_view) { return refuse_blocked_way(row, blocked); }
 
 // The way south from the collapsed chamber shows only once a search has found the gap in the rubble.
-ExitOutcome rubble_gap_hidden(const ExitRow&) {
+ExitOutcome rubble_gap_hidden(const ExitRow&, std::string_view) {
   if (search_state.rubble_gap_found == 1) {
     print("You can't see any passage leading south.\n");
     return {ExitResult::refuse};

@@ -24,11 +24,10 @@ void read_chapter(const BookChapter& chapter) {
   magic_words.*chapter.teaches = 2;
 }
 
-// The answers go into the command line as typed, neither trimmed nor lower-cased.
-const std::string& read_answer() {
+// The answers are taken as typed, neither trimmed nor lower-cased.
+std::string read_answer() {
   show_prompt();
-  world.command_line = platform::console().read_line();
-  return world.command_line;
+  return platform::console().read_line();
 }
 
 }  // namespace

@@ -17,10 +17,9 @@
 namespace {
 
 // A service answer: one line as typed, compared exactly.
-const std::string& service_answer() {
+std::string service_answer() {
   show_prompt();
-  world.command_line = platform::console().read_line();
-  return world.command_line;
+  return platform::console().read_line();
 }
 
 void farewell() { print(dye_light_aqua("Very well, my child. May the light guide you on your journey.\n")); }

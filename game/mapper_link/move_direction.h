@@ -24,5 +24,5 @@ std::optional<std::string_view> recognised_direction(std::string_view line, std:
 // The direction the room record names for a line typed in a room: a compass word where known, else the line.
 std::string normalised_direction(std::string_view line, std::string_view room_left);
 
-// last_move_direction from command_line and previous_room.
-void normalise_move_direction();
+// last_move_direction from the move's line and previous_room.
+void normalise_move_direction(std::string_view line);

@@ -55,9 +55,10 @@ std::string room_record_text(const RoomRecord& record);
 bool append_room_record(const std::string& direction, const std::string& zone, const std::string& room_key,
                         const std::string& description, const std::string& npc, const std::vector<std::string>& exits);
 
-// After a move: a record for the current room, unless the move failed or the room is dark without a light.
-void update_mapper_room();
-void update_room_record();
+// After a move: a record for the current room, unless the move failed or the room is dark without a light. The
+// line is the one the move was made by; the record names its compass word, or the line itself.
+void update_mapper_room(std::string_view line);
+void update_room_record(std::string_view line);
 
 bool create_empty_room_file();
 // Deletes the room file, or empties it when it cannot be deleted; the mapper then starts a fresh map.

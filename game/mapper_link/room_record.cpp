@@ -31,15 +31,15 @@ constexpr std::array shop_people = std::to_array<ShopPerson>({
 
 BRV_STATE(RoomRecordState, room_record_state)
 
-void normalise_move_direction() {
-  if (auto direction = recognised_direction(world.command_line, world.previous_room)) {
+void normalise_move_direction(std::string_view line) {
+  if (auto direction = recognised_direction(line, world.previous_room)) {
     room_record_state.last_move_direction = std::string(*direction);
   }
 }
 
-void update_room_record() {
-  room_record_state.last_move_direction = world.command_line;
-  normalise_move_direction();
+void update_room_record(std::string_view line) {
+  room_record_state.last_move_direction = line;
+  normalise_move_direction(line);
   std::vector<std::string> exits = mapper_link.registered_exits;
   if (exits.empty()) exits = exits_from_locations_header(world.location);
   room_record_state.room_file_npc = "";
@@ -50,8 +50,8 @@ void update_room_record() {
                      std::string(no_description_text), room_record_state.room_file_npc, exits);
 }
 
-void update_mapper_room() {
+void update_mapper_room(std::string_view line) {
   if (locations_state.failed_move == 2) return;
   if (world.dark_room == "yes" && world.light == "none") return;
-  update_room_record();
+  update_room_record(line);
 }

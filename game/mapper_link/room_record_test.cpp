@@ -14,9 +14,10 @@ namespace {
 class RoomRecordTest : public harness::GameTest {
  protected:
   std::string room_file() { return platform::read_file(room_file_name).value_or("<missing>"); }
-  void stand_in(std::string_view zone, std::string_view room, std::string_view typed, std::string_view left) {
-    world.zone = zone, world.location = room, world.command_line = typed, world.previous_room = left;
+  void stand_in(std::string_view zone, std::string_view room, std::string_view line, std::string_view left) {
+    world.zone = zone, world.location = room, typed = line, world.previous_room = left;
   }
+  std::string typed;  // the line the move was made by
 };
 
 TEST_F(RoomRecordTest, DirectionExitsAndTheLastShopPerson) {
@@ -26,7 +27,7 @@ TEST_F(RoomRecordTest, DirectionExitsAndTheLastShopPerson) {
   npcs[8].npc_room = world.location;
   npcs[1].npc_room = world.location;
   npcs[13].npc_room = "sleeping";
-  update_room_record();
+  update_room_record(typed);
   EXPECT_EQ(room_record_state.last_move_direction, "east");
   EXPECT_EQ(room_record_state.room_file_npc, "mohrt");
   EXPECT_EQ(room_file(),
@@ -37,16 +38,16 @@ TEST_F(RoomRecordTest, DirectionExitsAndTheLastShopPerson) {
 TEST_F(RoomRecordTest, BeforeAnyCommandTheRecordHasNoDirection) {
   stand_in("space station", "airlock", "", "nowhere");
   register_room_exits({"exit"});
-  update_room_record();
+  update_room_record(typed);
   EXPECT_EQ(room_file(), "[space station - airlock]\n(no description captured)\n<Exits: exit>\n\n");
 }
 
 TEST_F(RoomRecordTest, ARoomThatRegistersNothingKeepsTheStreetsExits) {
   stand_in("thornwick village", "village street", "s", "village square");
   register_room_exits({"north", "south"});
-  update_room_record();
+  update_room_record(typed);
   stand_in("thornwick village - players house", "players house main room", "go house", "village street");
-  update_room_record();
+  update_room_record(typed);
   EXPECT_EQ(room_file(),
             ">south\n[thornwick village - village street]\n(no description captured)\n<Exits: north, south>\n\n"
             ">go house\n[thornwick village - players house - players house main room]\n(no description captured)\n"
@@ -57,33 +58,30 @@ TEST_F(RoomRecordTest, EmptyRegistryFallsBackOnTheRoomSource) {
   platform::write_file_atomic(locations_file_name,
                               locations_source_text(std::vector<LocationsEntry>{{"cellar", {"up", "climb hole"}}}));
   stand_in("woods", "cellar", "climb down", "hut");
-  update_room_record();
+  update_room_record(typed);
   EXPECT_EQ(room_file(), ">climb down\n[woods - cellar]\n(no description captured)\n<Exits: up, climb hole>\n\n");
 }
 
 TEST_F(RoomRecordTest, NormalisingLeavesAnUnknownLineAlone) {
   room_record_state.last_move_direction = "kept";
-  world.command_line = "go tavern";
-  normalise_move_direction();
+  normalise_move_direction("go tavern");
   EXPECT_EQ(room_record_state.last_move_direction, "kept");
-  world.command_line = "nw";
-  normalise_move_direction();
+  normalise_move_direction("nw");
   EXPECT_EQ(room_record_state.last_move_direction, "northwest");
 }
 
 TEST_F(RoomRecordTest, NormalisingWritesARecognisedLongFormToo) {
   room_record_state.last_move_direction = "kept";
-  world.command_line = "north";
-  normalise_move_direction();
+  normalise_move_direction("north");
   EXPECT_EQ(room_record_state.last_move_direction, "north");
 }
 
 TEST_F(RoomRecordTest, ATypedLineOfControlCodesGivesNoDirectionLine) {
   stand_in("space station", "airlock", "\x1b[a", "airlock");
   register_room_exits({"exit"});
-  update_room_record();
+  update_room_record(typed);
   stand_in("space station", "airlock", "\x1b", "airlock");
-  update_room_record();
+  update_room_record(typed);
   EXPECT_EQ(room_file(),
             ">[a\n[space station - airlock]\n(no description captured)\n<Exits: exit>\n\n"
             "[space station - airlock]\n(no description captured)\n<Exits: exit>\n\n");
@@ -93,13 +91,13 @@ TEST_F(RoomRecordTest, NoRecordAfterAFailedMoveOrInTheDarkWithoutALight) {
   stand_in("rat den", "rat hollow", "climb hole", "rat den entrance");
   register_room_exits({"climb hole"});
   locations_state.failed_move = 2;
-  update_mapper_room();
+  update_mapper_room(typed);
   locations_state.failed_move = 1;
   world.dark_room = "yes";
-  update_mapper_room();
+  update_mapper_room(typed);
   EXPECT_EQ(room_file(), "<missing>");
   world.light = "normal";
-  update_mapper_room();
+  update_mapper_room(typed);
   EXPECT_EQ(room_file(), ">south\n[rat den - rat hollow]\n(no description captured)\n<Exits: climb hole>\n\n");
 }
 

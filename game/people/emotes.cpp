@@ -321,8 +321,8 @@ bool emote(std::string_view line) {
   return false;
 }
 
-RowResult emote_command(const ChainMatch&) {
-  if (!emote(world.command_line)) return RowResult::pass_on;
+RowResult emote_command(const ChainMatch& m) {
+  if (!emote(m.line)) return RowResult::pass_on;
   add_command_cost({4, Unit::seconds, Timing::in_handler});
   return RowResult::done;
 }

@@ -127,10 +127,10 @@ std::string ernie_dice_game(std::string said) {
           dye_grey("Place a bet then roll dice, or just roll dice. \nIf you roll without changing the bet, the bet "
                    "will be the same as last time.\n"),
           dye_purple(">"));
-    world.command_line = platform::console().read_line();
-    if (world.command_line == "quit") return said;
-    if (world.command_line == "bet") offer_bet();
-    if (world.command_line == "roll dice" && play_round() && !another_game(said)) return said;
+    const std::string answer = platform::console().read_line();
+    if (answer == "quit") return said;
+    if (answer == "bet") offer_bet();
+    if (answer == "roll dice" && play_round() && !another_game(said)) return said;
   }
 }
 

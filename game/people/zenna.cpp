@@ -123,9 +123,9 @@ void talk_priestess() {
         "\n", "What do you want to ask Zenna about?\n");
   for (const Topic& t : topics) print(dye_yellow(std::string(t.number) + ". "), t.shown, "\n");
   show_prompt();
-  world.command_line = platform::console().read_line();
+  const std::string answer = platform::console().read_line();
   for (const Topic& t : topics) {
-    if (world.command_line != t.number && world.command_line != t.keyword) continue;
+    if (answer != t.number && answer != t.keyword) continue;
     print(dye_light_aqua("Priestess Zenna says: "));
     say_pieces(t.reply);
     return;

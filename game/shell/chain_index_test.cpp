@@ -127,14 +127,14 @@ class IndexedChain : public harness::GameTest {
   static Walk indexed(const std::string& line) {
     taken.clear();
     world.command_line = line;
-    run_command_chain();
+    run_command_chain(world.command_line);
     return {taken};
   }
 
   static Walk plain(const std::string& line) {
     std::vector<std::string> rows;
     for (const CommandEntry& row : command_table()) {
-      ChainMatch match{&row, {}};
+      ChainMatch match{&row, {}, line};
       if (row_takes_line(row, line, match)) rows.push_back(std::string(row.id) + "|" + std::string(match.rest));
     }
     return {rows};

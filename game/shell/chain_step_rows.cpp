@@ -78,8 +78,8 @@ RowResult respawn(const ChainMatch& m) {
   if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) respawn_rooms[index - 1]();
   return R::done;
 }
-RowResult move(const ChainMatch&) {
-  movement_block();
+RowResult move(const ChainMatch& m) {
+  movement_block(m.line);
   return R::done;
 }
 RowResult end(const ChainMatch&) { return end_game_question() ? R::quit : R::done; }

@@ -79,15 +79,14 @@ int movement_index() {
 
 }  // namespace
 
-TurnOutcome run_command_chain() {
-  const std::string line = world.command_line;
+TurnOutcome run_command_chain(std::string_view line) {
   auto rows = command_table();
   ChainCandidates candidates(line);
   for (ChainCandidate c; candidates.next(c);) {
     const CommandHandlers& h = command_handlers(c.index);
     if (!h.action) continue;
     const CommandEntry& row = rows[c.index];
-    ChainMatch match{&row, {}};
+    ChainMatch match{&row, {}, line};
     if (!c.known && !row_takes_line(row, line, match)) continue;
     if (h.refuses && h.refuses()) return TurnOutcome::next_turn;
     if (h.accepts && !h.accepts()) continue;

@@ -15,8 +15,7 @@ RowResult take(const ChainMatch&) { return RowResult::done; }
 
 void dispatch(benchmark::State& state, const std::string& line) {
   reset_world();
-  world.command_line = line;
-  for (auto _ : state) benchmark::DoNotOptimize(run_command_chain());
+  for (auto _ : state) benchmark::DoNotOptimize(run_command_chain(line));
 }
 
 void unmatched_line(benchmark::State& state) { dispatch(state, "juggle the three silver goblets"); }

@@ -58,7 +58,7 @@ class CommandChain : public harness::GameTest {
   }
   TurnOutcome run(std::string_view line) {
     world.command_line = std::string(line);
-    return run_command_chain();
+    return run_command_chain(world.command_line);
   }
   std::vector<std::pair<std::string, CommandHandlers>> saved;
 };
@@ -336,7 +336,7 @@ TEST_F(CommandChain, ATableHandlerPassesOnARowNotInItsTable) {
   for (std::string_view id : {"tap_repair_bot_82", "sit_on_bench_86", "talk_to_rat", "combat_bars_on"}) {
     CommandAction action = command_handlers(command_index(id)).action;
     ASSERT_NE(action, nullptr) << id;
-    EXPECT_EQ(action(ChainMatch{&stranger, {}}), RowResult::pass_on) << id;
+    EXPECT_EQ(action(ChainMatch{&stranger, {}, {}}), RowResult::pass_on) << id;
   }
   EXPECT_EQ(screen(), "");
 }

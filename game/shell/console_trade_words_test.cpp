@@ -24,7 +24,7 @@ class ConsoleTradeWords : public ConsoleWordTest {
   std::string command(std::string_view line, std::initializer_list<std::string_view> answers = {}) {
     type(answers);
     world.command_line = std::string(line);
-    run_command_chain();
+    run_command_chain(world.command_line);
     return screen();
   }
 };

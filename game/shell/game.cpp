@@ -36,7 +36,8 @@ void preparation_pass() {
   if (world.gm_mode == 1) print(dye_red("DEBUG: tattoo_decode_load() called.\n"));
   standard3();
   if (world.gm_mode == 1) print(dye_red("DEBUG: standard3() called.\n"));
-  update_mapper_room();
+  // No move led here: before the first turn, and after a load (which resets the world), the record names none.
+  update_mapper_room({});
   init_townsfolk_traits();
   furniture_defaults();
   init_reagent_names();

@@ -30,10 +30,10 @@ void gm_console() {
   if (text_state.modes == 2) print(dye_yellow("\n>"));
   else if (text_state.modes == 3) print(dye_yellow(">"));
   // The line is kept exactly as typed: another case or a blank makes it no word.
-  world.command_line = platform::console().read_line();
-  const bool early = std::ranges::find(console_early_words, world.command_line) != console_early_words.end();
+  const std::string line = platform::console().read_line();
+  const bool early = std::ranges::find(console_early_words, line) != console_early_words.end();
   if (!early && world.console_time_display == 2) print_time();
-  if (const ConsoleRow* row = find_console_row(world.command_line)) run_console_row(*row);
+  if (const ConsoleRow* row = find_console_row(line)) run_console_row(*row);
 }
 
 namespace {

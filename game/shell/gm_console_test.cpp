@@ -25,7 +25,7 @@ class GmConsole : public harness::GameTest {
   std::string visit(std::string_view line) {
     type(line);
     world.command_line = "wz63";
-    EXPECT_EQ(run_command_chain(), TurnOutcome::next_turn);
+    EXPECT_EQ(run_command_chain(world.command_line), TurnOutcome::next_turn);
     return screen();
   }
 };
@@ -58,7 +58,7 @@ TEST_F(GmConsole, TheTimeLineComesBeforeAllButTheFirstFourWords) {
 
 TEST_F(GmConsole, DispModesEndsWithoutALineBreak) {
   world.command_line = "display 1";
-  run_command_chain();
+  run_command_chain(world.command_line);
   screen();
   EXPECT_EQ(visit("disp modes"), "\n>modes = 2returned.\n");
 }
@@ -120,14 +120,14 @@ TEST_F(GmConsole, IntroShowsTheTitleMenuWithTheNewGameBaseValues) {
   player.stat_points = 0;
   type("intro");
   world.command_line = "wz63";
-  EXPECT_TRUE(run_until_input_ends([] { run_command_chain(); }));
+  EXPECT_TRUE(run_until_input_ends([] { run_command_chain(world.command_line); }));
   EXPECT_EQ(player.level, 1);
   EXPECT_EQ(player.stat_points, 20);
 }
 
 TEST_F(GmConsole, EndOfInputAtTheConsolePromptEndsTheGame) {
   world.command_line = "wz63";
-  EXPECT_TRUE(run_until_input_ends([] { run_command_chain(); }));
+  EXPECT_TRUE(run_until_input_ends([] { run_command_chain(world.command_line); }));
 }
 
 TEST_F(GmConsole, InspectionWordsPrintTheirValuesAsLabelled) {

@@ -12,7 +12,7 @@
 #include "world/player.h"
 #include "world/world.h"
 
-void movement_block() {
+void movement_block(std::string_view line) {
   if (shell_state.sitting == 2 || world.kneeling == 2) {
     print("You can't do that while sitting or kneeling.\n");
     return;
@@ -21,7 +21,8 @@ void movement_block() {
   else time_state.moves_without_stamina = 0;
   mark_possible_followers();
   world.previous_room = world.location;
-  move_player();
+  std::string words(line);
+  move_player(words);
   burn_light_sources(locations_state.failed_move == 1);
   charge_travel_time();
   expire_prayers();
@@ -29,6 +30,6 @@ void movement_block() {
   time_state.moved_this_turn = 2;
   update_bleeding();
   stop_stalk_command();
-  update_mapper_room();
+  update_mapper_room(words);
   show_weather_of_day();
 }

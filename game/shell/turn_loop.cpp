@@ -116,8 +116,9 @@ std::string normalise_command_line(std::string line) {
 bool run_one_turn(LoopExit& exit) {
   if (!world_checks()) return false;
   show_prompt();
-  world.command_line = normalise_command_line(platform::console().read_line());
-  switch (run_command_chain()) {
+  const std::string line = normalise_command_line(platform::console().read_line());
+  world.command_line = line;
+  switch (run_command_chain(line)) {
     case TurnOutcome::reload: exit = LoopExit::reload; return true;
     case TurnOutcome::quit: exit = LoopExit::quit; return true;
     case TurnOutcome::next_turn: return false;

@@ -55,7 +55,7 @@ TEST_F(CharacterSessionTest, HiddenStartWordGivesTheBaseVitals) {
 // One typed command through the chain, as the turn loop hands it over.
 TurnOutcome command(std::string_view line) {
   world.command_line = std::string(line);
-  return run_command_chain();
+  return run_command_chain(world.command_line);
 }
 
 TEST_F(CharacterSessionTest, RowsThatOnlyCountInTheirRooms) {

@@ -56,7 +56,7 @@ TEST_F(ClimbSwimSession, SwimmingOutOfTheWaterIsRefusedAndTheRoomFileGetsItsReco
   EXPECT_TRUE(has(platform::read_file(std::string(room_file_name)).value_or(""), "rat hollow"));
   swim_state.in_pond = 2;
   world.location = "erstu hills - pond";
-  swim_command();
+  swim_command("swim north");
   EXPECT_TRUE(has(screen(), "You can't swim in that direction.\n"));
 }
 
@@ -87,13 +87,12 @@ TEST_F(ClimbSwimSession, APondKeepsTakingStaminaThenDrowns) {
 
 TEST_F(ClimbSwimSession, ArmourRaisesAPondSwimsDifficulty) {
   world.location = "erstu hills - hilltop";
-  world.command_line = "swim pond";
   player.armour = 10;
   rolls({7});
-  swim_command();
+  swim_command("swim pond");
   EXPECT_EQ(swim_state.swim_result, 1);
   rolls({8});
-  swim_command();
+  swim_command("swim pond");
   EXPECT_EQ(swim_state.swim_result, 2);
   EXPECT_EQ(player.stamina, 42);
 }

@@ -22,7 +22,7 @@ class LookSession : public harness::GameTest {
  protected:
   std::string command(std::string_view line) {
     world.command_line = std::string(line);
-    run_command_chain();
+    run_command_chain(world.command_line);
     return screen();
   }
   int seconds() const { return calendar.clock_seconds + 60 * calendar.clock_minutes + 3600 * calendar.clock_hours; }

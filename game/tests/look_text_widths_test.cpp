@@ -24,7 +24,7 @@ TEST_F(LookTextWidths, EveryCreatureKindFits) {
     sweep.collect(screen(), row.kind);
   }
   screen();
-  look_at_creature("huge red dragon");
+  look_at_creature("huge red dragon", "look huge red dragon");
   sweep.collect(screen(), "huge red dragon");
   EXPECT_GT(kinds, 40);
   EXPECT_TRUE(sweep.faults().empty()) << sweep.report();

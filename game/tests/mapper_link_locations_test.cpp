@@ -70,7 +70,7 @@ class ShippedLocationsInPlay : public harness::GameTest {};
 TEST_F(ShippedLocationsInPlay, BeforeAnyRoomRegistersTheRecordTakesItsExitsFromTheFile) {
   platform::write_file_atomic(locations_file_name, read_shipped());
   world.zone = "the void", world.location = "the void";
-  update_room_record();
+  update_room_record("");
   EXPECT_EQ(platform::read_file(room_file_name).value_or(""),
             "[the void - the void]\n(no description captured)\n<Exits: respawn, end>\n\n");
 }

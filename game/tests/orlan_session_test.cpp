@@ -110,8 +110,8 @@ TEST_F(OrlanSession, TheNorthGateShowsTheNightAtEightFiftyNineAndTheDayAtNine) {
   calendar.clock_minutes = 59;
   world.hidden = 1;
   screen();
-  world.command_line = "gate";
-  move_player();
+  std::string words = "gate";
+  move_player(words);
   std::string text = screen();
   EXPECT_NE(text.find("[Town of Orlan - North Gate]\n"), std::string::npos) << text;
   EXPECT_NE(text.find("a few lanterns cast\ntheir light"), std::string::npos) << text;

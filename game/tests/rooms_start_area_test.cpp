@@ -3,6 +3,8 @@
 
 #include "character/character_state.h"
 #include "locations/locations.h"
+#include "mapper_link/room_file.h"
+#include "platform/files.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
@@ -31,6 +33,25 @@ class RoomsStartArea : public harness::GameTest {
 
   int total_minutes() const { return calendar.clock_hours * 60 + calendar.clock_minutes; }
 };
+
+// The mapper records a move by the words it ended with: the paradox trap's throw counts as north, and the
+// portal's answer stands in place of the typed word.
+TEST_F(RoomsStartArea, TheMapperRecordsTheTrapsThrowAsNorthAndThePortalByItsAnswer) {
+  world.light = "normal";
+  world.location = "paradox junction";
+  reset_room_file();
+  play_turns({"w"});
+  EXPECT_EQ(world.location, "paradox management chamber");
+  const std::string thrown = platform::read_file(std::string(room_file_name)).value_or("");
+  EXPECT_TRUE(thrown.starts_with(">north\n")) << thrown;
+  world.location = "dimensional time portal room";
+  corvin_slate_records.pool[0].room = "dead";
+  reset_room_file();
+  play_turns({"portal", "no"});
+  EXPECT_EQ(world.location, "dimensional time portal room");
+  const std::string declined = platform::read_file(std::string(room_file_name)).value_or("");
+  EXPECT_TRUE(declined.starts_with(">no\n")) << declined;
+}
 
 TEST_F(RoomsStartArea, TheLongRoadLeadsFromTheAirlockThroughTheStationToTheVillageSquare) {
   mohrt.reputation = 15;                                         // the lift goes down

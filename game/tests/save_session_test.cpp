@@ -110,6 +110,18 @@ TEST_F(SaveSession, TheHiddenSlotWordsSaveAnywhereAndLoadThroughTheOuterLoop) {
   EXPECT_EQ(world.location, "village square");
 }
 
+// No move leads into the room a load shows: its record names no direction, by a hidden word or from the page.
+TEST_F(SaveSession, TheRoomFileRecordsTheRoomOfALoadWithoutADirection) {
+  play({"vtrax7", "3axgz9", "n", "3aima0", "load", "5", "end", "yes"});
+  const std::string rooms = platform::read_file("brv-map-room.txt").value_or("");
+  const std::string square = "[thornwick village - village square]\n(no description captured)\n"
+                             "<Exits: north, east, south, west>\n\n";
+  EXPECT_EQ(rooms, square +
+                       ">north\n[thornwick village - inn front]\n(no description captured)\n"
+                       "<Exits: door, north, south, northeast>\n\n" +
+                       square + square);
+}
+
 // The status files the game leaves in the working folder, by name: all but the save slots and the room file, which
 // grows by every room shown.
 std::map<std::string, std::string> status_files(const std::filesystem::path& folder) {

@@ -251,10 +251,10 @@ TEST_F(ThornwickSession, TheMillTrapFiresUntilItIsDisarmed) {
     player.health = 20;
     const int waits = console.key_waits;
     world.location = "old water mill";
-    world.command_line = "enter interior";
+    std::string words = "enter interior";
     rolls({c.roll});
     screen();
-    move_player();
+    move_player(words);
     const std::string text = screen();
     EXPECT_EQ(text.find(std::string("A ray of fire shoots at you from the side of the entrance, aiming at your head.\n"
                                     "Press any key to continue . . . \n") +

@@ -18,7 +18,7 @@ TEST_F(FieldGrants, AFieldOpensItsFarmAndLeavesTheOthersShut) {
     for (const ExitRow& row : table)
       if (row.room == "esora outskirts - straw scarecrow view" && row.words.starts_with("farm")) {
         ASSERT_NE(row.check, nullptr);
-        EXPECT_NE(row.check(row).result, ExitResult::refuse);
+        EXPECT_NE(row.check(row, "farm").result, ExitResult::refuse);
       }
   world.location = "esora outskirts - stonehaven view";
   const std::string text = play_turns({"farm"});

@@ -178,12 +178,12 @@ void dismount_horse() {
   calendar.clock_seconds += 10;
 }
 
-void rummage_saddlebag() {
+void rummage_saddlebag(std::string_view line) {
   if (!horse_here()) {
     print("Your horse is not here.\n");
     return;
   }
-  if (world.command_line == "rummage my saddlebag") containers_state.rummage_mode = 1;
+  if (line == "rummage my saddlebag") containers_state.rummage_mode = 1;
   calendar.clock_seconds += 10;
   if (containers_state.rummage_mode == 1) {
     print("You rummage in your horses saddlebag and see;\n");

@@ -231,10 +231,10 @@ TEST_F(Stables, RenamingCostsFiftyAndTheHorseShowsItsStamina) {
   EXPECT_THAT(run(look_at_horse),
               HasSubstr("The horse looks a bit tired, but still seems capable of carrying you.\nits name is Birch.\n"));
   EXPECT_EQ(run(pet_horse), "You pet your chestnut horse. It whinnies happily, tail swishing.\n");
-  world.command_line = "rummage saddlebag";
-  EXPECT_THAT(run(rummage_saddlebag), HasSubstr("You look in your horses saddlebag and see;\n"));
-  world.command_line = "rummage my saddlebag";
-  EXPECT_THAT(run(rummage_saddlebag), HasSubstr("You rummage in your horses saddlebag and see;\n"));
+  EXPECT_THAT(run([] { rummage_saddlebag("rummage saddlebag"); }),
+              HasSubstr("You look in your horses saddlebag and see;\n"));
+  EXPECT_THAT(run([] { rummage_saddlebag("rummage my saddlebag"); }),
+              HasSubstr("You rummage in your horses saddlebag and see;\n"));
   world.location = "town of tenate - market";
   EXPECT_EQ(run(pet_horse), "There is no horse nearby to pet.\n");
   EXPECT_EQ(run(rename_horse), "You need to be in a stable to rename your horse.\n");

@@ -17,6 +17,11 @@ RowResult run(const ChainMatch&) {
   return RowResult::done;
 }
 
+RowResult saddlebag_row(const ChainMatch& m) {
+  rummage_saddlebag(m.line);
+  return RowResult::done;
+}
+
 RowResult sell_row(const ChainMatch& m) {
   sell_item(m.rest);
   standard3();
@@ -78,7 +83,7 @@ const CommandBinding rows[] = {
     {"buy_horse", stables_purchase<buy_horse>},
     {"mount_horse", run<mount_horse>},
     {"dismount_horse", run<dismount_horse>},
-    {"look_in_my_saddlebag", run<rummage_saddlebag>},
+    {"look_in_my_saddlebag", saddlebag_row},
     {"rename_horse", run<rename_horse>},
     {"tap_horse", run<tap_horse>},
     {"hug_horse", run<hug_horse>},

@@ -1,13 +1,12 @@
-// Reading a question's answer into the command line the way the main loop reads a command.
+// Reading a question's answer the way the main loop reads a command.
 #include "world/answer_line.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "platform/console.h"
-#include "world/globals.h"
 
-const std::string& read_command_answer() {
+std::string read_command_answer() {
   std::string line = platform::console().read_line();
   auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
   auto first = std::find_if_not(line.begin(), line.end(), blank);
@@ -15,6 +14,5 @@ const std::string& read_command_answer() {
   std::string trimmed = first < last ? std::string(first, last) : std::string();
   std::transform(trimmed.begin(), trimmed.end(), trimmed.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  world.command_line = trimmed;
-  return world.command_line;
+  return trimmed;
 }

@@ -3,5 +3,5 @@
 
 #include <string>
 
-// Reads one line into the command line and returns it; an end of input unwinds to the game's top level.
-const std::string& read_command_answer();
+// Reads one line and returns it; an end of input unwinds to the game's top level.
+std::string read_command_answer();

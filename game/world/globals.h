@@ -1,4 +1,4 @@
-// What every subsystem shares outside the records: the position, the command line, the room's light, the player's
+// What every subsystem shares outside the records: the position, the turn's line, the room's light, the player's
 // hiding and kneeling, the switches, and the forage areas.
 #pragma once
 
@@ -16,7 +16,9 @@ struct WorldState {
   std::string zone;
   std::string previous_room = "nowhere";
 
-  // Input lines and answers.
+  // The line the player typed this turn; the turn hands it to the chain and its rows as a parameter. It stays
+  // here for one reader the turn cannot reach: a fight's backpack look, whose rounds also run before the next
+  // turn reads its line, tells a rummage by the turn's line. The turn loop alone writes it.
   std::string command_line;
 
   // Room properties, set by the room functions.

@@ -78,7 +78,7 @@ extern PropertyOwnership property_ownership;
 void show_passenger_caravan();
 
 // "rummage my saddlebag": the saddlebag of the player's horse standing here.
-void rummage_saddlebag();
+void rummage_saddlebag(std::string_view line);
 
 // Each town's contract board: its delivery contracts and the accepting of one.
 void contract_board_thornwick();
