@@ -42,8 +42,8 @@ bool climb_check(int difficulty) {
   return difficulty < burglary_climb_roll();
 }
 
-void climbed(std::string_view debug_label, ColouredText (*dye)(std::string_view), int difficulty,
-             std::string_view room, std::string_view line) {
+void climbed(std::string_view debug_label, ColouredText (*dye)(std::string_view), int difficulty, std::string_view room,
+             std::string_view line) {
   if (world.gm_mode == 1) print(dye(std::string(debug_label) + std::to_string(difficulty)), "\n");
   crime_links().train_climbing();
   set_climbing_reference(1);

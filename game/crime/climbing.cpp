@@ -167,9 +167,8 @@ int climb_attempt() {
 
 int climb_command(std::string_view line) {
   if (refused(place_climb_refusals)) return 3;
-  const auto row = std::find_if(place_climbs.begin(), place_climbs.end(), [line](const PlaceClimbRow& r) {
-    return r.room == world.location && r.line == line;
-  });
+  const auto row = std::find_if(place_climbs.begin(), place_climbs.end(),
+                                [line](const PlaceClimbRow& r) { return r.room == world.location && r.line == line; });
   if (row == place_climbs.end()) {
     print("There is nothing to climb here.\n");
     return 3;

@@ -120,9 +120,8 @@ const CommandBinding bind_swim("swim_pond", swim_row);
 }  // namespace
 
 void swim_command(std::string_view line) {
-  const auto row = std::find_if(pond_swims.begin(), pond_swims.end(), [line](const PondSwimRow& r) {
-    return r.line == line && r.room == world.location;
-  });
+  const auto row = std::find_if(pond_swims.begin(), pond_swims.end(),
+                                [line](const PondSwimRow& r) { return r.line == line && r.room == world.location; });
   if (row == pond_swims.end()) {
     print(swim_state.in_pond == 2 ? "You can't swim in that direction.\n" : "You can't swim there.\n");
     return;

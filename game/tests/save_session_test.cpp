@@ -114,8 +114,9 @@ TEST_F(SaveSession, TheHiddenSlotWordsSaveAnywhereAndLoadThroughTheOuterLoop) {
 TEST_F(SaveSession, TheRoomFileRecordsTheRoomOfALoadWithoutADirection) {
   play({"vtrax7", "3axgz9", "n", "3aima0", "load", "5", "end", "yes"});
   const std::string rooms = platform::read_file("brv-map-room.txt").value_or("");
-  const std::string square = "[thornwick village - village square]\n(no description captured)\n"
-                             "<Exits: north, east, south, west>\n\n";
+  const std::string square =
+      "[thornwick village - village square]\n(no description captured)\n"
+      "<Exits: north, east, south, west>\n\n";
   EXPECT_EQ(rooms, square +
                        ">north\n[thornwick village - inn front]\n(no description captured)\n"
                        "<Exits: door, north, south, northeast>\n\n" +
