@@ -24,7 +24,10 @@ void load_a_game(benchmark::State& state) {
 }
 
 // What the first load of a run pays before it reads a line.
+// The schema names its records by id, so the pools are filled first, as at start-up.
 void build_the_save_schema(benchmark::State& state) {
+  harness::BenchGame game;
+  if (!game.ready()) return state.SkipWithError("no temporary folder");
   for (auto _ : state) benchmark::DoNotOptimize(build_save_schema());
 }
 
