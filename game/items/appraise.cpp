@@ -8,6 +8,7 @@
 #include "commands/command_registry.h"
 #include "items/appraise.h"
 #include "text/coloured_text.h"
+#include "world/armour_catalogue.h"
 #include "world/gemstones.h"
 #include "world/item_pools.h"
 #include "world/player.h"
@@ -94,48 +95,6 @@ void appraise_armour_kind(Pool& pool, std::string_view kind) {
                         held != nullptr ? &held->durability : nullptr};
   if (reach_a_tier(f.value)) armour_tier_text(f, appraisal.appraisal_tier);
 }
-
-constexpr std::array<std::string_view, 37> armour_kinds{"light body suit",
-                                                        "light phase helm",
-                                                        "heavy body suit",
-                                                        "heavy phase helm",
-                                                        "leather armour",
-                                                        "leather helm",
-                                                        "leather gloves",
-                                                        "studded leather armour",
-                                                        "studded leather helm",
-                                                        "studded leather gloves",
-                                                        "chainmail armour",
-                                                        "chainmail coif",
-                                                        "chainmail gloves",
-                                                        "scale mail armour",
-                                                        "scale mail helm",
-                                                        "scale mail gloves",
-                                                        "plate mail armour",
-                                                        "plate mail helm",
-                                                        "plate mail gauntlets",
-                                                        "full plate armour",
-                                                        "full plate helm",
-                                                        "full plate gauntlets",
-                                                        "dwarven full plate armour",
-                                                        "dwarven full plate helm",
-                                                        "dwarven full plate gauntlets",
-                                                        "elven leather armour",
-                                                        "elven leather helm",
-                                                        "elven leather gloves",
-                                                        "mithril armour",
-                                                        "mithril helm",
-                                                        "mithril gloves",
-                                                        "adamantine armour",
-                                                        "adamantine helm",
-                                                        "adamantine gauntlets",
-                                                        "dragonplate armour",
-                                                        "dragonplate helm",
-                                                        "dragonplate gauntlets"};
-
-constexpr std::array<std::string_view, 8> shield_kinds{
-    "wooden buckler",  "steel buckler",     "mithril buckler",        "dwarven buckler",
-    "oak kite shield", "steel kite shield", "adamantine kite shield", "dragonscale kite shield"};
 
 struct WeaponKind {
   std::string_view typed;    // the name a hand shows
@@ -440,8 +399,8 @@ void appraise_command(std::string_view item) {
     print("You do not have this item in either of your hands.\n");
     return;
   }
-  if (listed(armour_kinds, item)) return appraise_armour_kind(armour_pieces, item);
-  if (listed(shield_kinds, item)) return appraise_armour_kind(shields, item);
+  if (is_armour_kind(item)) return appraise_armour_kind(armour_pieces, item);
+  if (is_shield_kind(item)) return appraise_armour_kind(shields, item);
   for (const WeaponKind& kind : weapon_kinds)
     if (names_weapon_kind(kind, item)) return appraise_weapon_kind(kind);
   if (appraise_general_by_name(item) || appraise_magic_by_name(item) || listed(silent_names, item)) return;

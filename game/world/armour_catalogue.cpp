@@ -1,6 +1,7 @@
 // The armour kinds table and the routines that write armour and shields into their pools.
 #include "world/armour_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -211,4 +212,12 @@ void init_armour_stats() {
       s.evasion_penalty = row.evasion_penalty;
     }
   }
+}
+
+bool is_armour_kind(std::string_view name) {
+  return std::ranges::any_of(armour_rows, [name](const ArmourKindRow& row) { return row.name == name; });
+}
+
+bool is_shield_kind(std::string_view name) {
+  return std::ranges::any_of(shield_kinds(), [name](const ShieldKindRow& row) { return row.name == name; });
 }

@@ -25,6 +25,9 @@ inline constexpr int armour_per_kind = 3;
 
 // The shield kinds in pool order, three instances each.
 std::span<const ShieldKindRow> shield_kinds();
+// Whether a name is that of an armour kind (the station's suits and helms included) or a shield kind.
+bool is_armour_kind(std::string_view name);
+bool is_shield_kind(std::string_view name);
 
 // Names, ids and texts of every armour piece and shield, then their numbers.
 void init_armour_stats();
