@@ -289,6 +289,11 @@ int run_mapper_window(const AppContext& context, CommandContext& commands) {
   const MainWindowSettings& settings = context.configuration.window;
   g_set_application_name(std::string(context.configuration.product_name).c_str());
 
+  // The page's process starts on the first load, so the load is asked for before the window is built.
+  w.view = make_view(w);
+  the_window = &w;
+  const std::string start = std::string(page_origin) + std::string(settings.page);
+  webkit_web_view_load_uri(w.view, start.c_str());
   w.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* win = GTK_WINDOW(w.window);
   gtk_window_set_title(win, std::string(settings.title).c_str());
@@ -302,15 +307,11 @@ int run_mapper_window(const AppContext& context, CommandContext& commands) {
   if (context.window_icon) set_icon(win, *context.window_icon);
   if (settings.maximized) gtk_window_maximize(win);
 
-  w.view = make_view(w);
   gtk_container_add(GTK_CONTAINER(w.window), GTK_WIDGET(w.view));
   g_signal_connect(w.window, "window-state-event", G_CALLBACK(on_window_state), &w);
   g_signal_connect(w.window, "configure-event", G_CALLBACK(on_configure), &w);
   g_signal_connect(w.window, "destroy", G_CALLBACK(on_destroy), nullptr);
 
-  the_window = &w;
-  const std::string start = std::string(page_origin) + std::string(settings.page);
-  webkit_web_view_load_uri(w.view, start.c_str());
   gtk_widget_show_all(w.window);
   gtk_main();
   the_window = nullptr;

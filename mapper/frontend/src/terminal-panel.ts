@@ -50,6 +50,7 @@ export class TerminalPanel implements GameTerminal {
   private resizeTellsGame = false;
   // The font size the widget last drew with; its cell width is trusted only for that size.
   private measuredFontSize = 0;
+  private appliedFloor = -1;
   private blinkTimer: ReturnType<typeof setTimeout> | undefined;
   private readonly wrap = new WordWrap(() => this.terminal.cols);
   refocusRequested = false;
@@ -225,6 +226,9 @@ export class TerminalPanel implements GameTerminal {
 
   // The widths the window frame's grid reserves for the terminal body and, beside it, the map column.
   applyWidthFloor(body = this.bodyWidth()): void {
+    // Every change to these restyles the whole page, so an unchanged width is not written again.
+    if (body === this.appliedFloor) return;
+    this.appliedFloor = body;
     const root = document.documentElement.style;
     root.setProperty("--terminal-body-min", `${body}px`);
     root.setProperty("--map-column-min", `${body + travelColumnMinimumWidth}px`);

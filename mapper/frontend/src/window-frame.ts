@@ -28,6 +28,8 @@ export class WindowFrame {
   private splitter: Splitter | null = null;
   private restoreScrollOf: TabId | null = null;
   private railScrollLeft = 0;
+  // The side panel's content box render() has just built: it is unscrolled, so nothing needs measuring.
+  private unscrolledContent: HTMLElement | null = null;
   private windowListeners = false;
 
   constructor(
@@ -47,7 +49,9 @@ export class WindowFrame {
     if (rail) this.railScrollLeft = rail.scrollLeft;
     this.root.replaceChildren(...resizeDirections.map((direction) => this.resizeHandle(direction)), this.titleBar(), this.workspace());
     const newRail = this.root.querySelector<HTMLElement>(".tab-rail-track");
-    if (newRail) newRail.scrollLeft = this.railScrollLeft;
+    // Reading or setting a scroll position lays the page out at once; a new rail already starts at 0.
+    if (newRail && this.railScrollLeft !== 0) newRail.scrollLeft = this.railScrollLeft;
+    this.unscrolledContent = this.root.querySelector<HTMLElement>(".tab-content");
     this.registerWindowListeners();
     this.hooks.mountMap?.();
     this.hooks.mountColumns?.();
@@ -61,13 +65,16 @@ export class WindowFrame {
     const content = this.root.querySelector<HTMLElement>(".tab-content");
     if (!content) return;
     const tab = this.state.activeTab;
-    const current = content.scrollTop;
+    const unscrolled = content === this.unscrolledContent;
+    this.unscrolledContent = null;
+    const current = unscrolled ? 0 : content.scrollTop;
     const panel = el("div", { className: `tab-panel tab-panel-${tab}` });
     const drawn = this.hooks.renderTab?.(tab, panel) ?? false;
     if (!drawn && isCharacterTab(tab)) panel.appendChild(el("pre", { className: "character-file", text: characterPanelText(this.state, tab) }));
     content.replaceChildren(panel);
     const wanted = this.restoreScrollOf === tab || keepScroll ? this.state.tabScrollTop[tab] : current;
     this.restoreScrollOf = null;
+    if (unscrolled && wanted <= 0) return;
     content.scrollTop = Math.min(wanted, Math.max(0, content.scrollHeight - content.clientHeight));
   }
 
