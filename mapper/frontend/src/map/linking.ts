@@ -75,7 +75,9 @@ export function resolveLinkDirection(map: MapState, fromName: string, toName: st
 }
 
 export function unlinkTo(map: MapState, room: MapLocation, target: string, keep: string | null = null): void {
-  for (const exit of room.links.keys()) if (room.links.get(exit) === target && exit !== keep) deleteLink(map, room, exit);
+  room.links.forEach((goal, exit) => {
+    if (goal === target && exit !== keep) deleteLink(map, room, exit);
+  });
 }
 
 export function linkRooms(map: MapState, fromName: string, toName: string, direction: string): void {
@@ -100,14 +102,18 @@ export function linkRooms(map: MapState, fromName: string, toName: string, direc
 }
 
 const entranceExits = ["door", "enter", "inside", "in"];
+const namedEntrance = notAmong(["path", ...ways]);
+
+function hasTwin(room: MapLocation, entrance: string, target: string): boolean {
+  for (const [exit, goal] of room.links) if (exit !== entrance && goal === target && namedEntrance(exit)) return true;
+  return false;
+}
 
 // A door that leads where a named entrance already leads is the same way in twice.
 export function dropDuplicateEntranceExit(map: MapState, room: MapLocation): void {
   for (const entrance of entranceExits) {
     const target = room.links.get(entrance);
-    if (target === undefined) continue;
-    const twin = [...room.links].some(([exit, goal]) => exit !== entrance && goal === target && notAmong(["path", ...ways])(exit));
-    if (!twin) continue;
+    if (target === undefined || !hasTwin(room, entrance, target)) continue;
     deleteLink(map, room, entrance);
     setRoomExits(map, room, room.exits.filter((exit) => exit !== entrance));
   }

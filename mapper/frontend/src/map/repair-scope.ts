@@ -70,7 +70,7 @@ export function deleteLink(map: MapState, room: MapLocation, exit: string): void
   if (tracking) touchIncoming(tracking, ["reverse"], room.name);
 }
 
-const sameList = (a: readonly string[], b: readonly string[]) => a.length === b.length && a.every((item, index) => item === b[index]);
+export const sameList = (a: readonly string[], b: readonly string[]) => a.length === b.length && a.every((item, index) => item === b[index]);
 
 export function setRoomExits(map: MapState, room: MapLocation, exits: string[]): void {
   const same = sameList(room.exits, exits);

@@ -4,7 +4,7 @@ import { dropDuplicateEntranceExit, linkRooms, resolveLinkDirection } from "./li
 import { emptyMapState, type MapState, newLocation, recentPathLength, roomChanged } from "./map-state.ts";
 import { canonicalRoomName, mergeAliasedRooms, repairInteriorExteriorLinks, repairInvalidExitLinks, repairMissingReverseLinks } from "./repairs.ts";
 import { remembered } from "./remembered.ts";
-import { addLocation, setRoomExits, setRoomRegion, trackRepairs } from "./repair-scope.ts";
+import { addLocation, sameList, setRoomExits, setRoomRegion, trackRepairs } from "./repair-scope.ts";
 import { parseRoomBlocks, type RoomBlock } from "./room-blocks.ts";
 
 // The inside of a passenger caravan is no room of the map: the ride ends somewhere else.
@@ -14,9 +14,20 @@ const caravanInteriorName = remembered((name: string): boolean => {
   return /\binside\b/.test(location) && /\bcaravan\b/.test(location);
 });
 
+const caravanDoor = "caravan door";
+
 export function isCaravanInterior(block: RoomBlock): boolean {
-  if (block.exits.length === 1 && block.exits[0].toLowerCase() === "caravan door") return true;
+  const [only] = block.exits;
+  // The length first: lowering every one-exit room's exit made a string per record.
+  if (block.exits.length === 1 && only.length === caravanDoor.length && only.toLowerCase() === caravanDoor) return true;
   return caravanInteriorName(block.location);
+}
+
+// A new list, as the path shown may still hold the old one; built once, not copied and then cut.
+function withRecent(path: readonly string[], name: string): string[] {
+  const kept = path.slice(Math.max(0, path.length + 1 - recentPathLength));
+  kept.push(name);
+  return kept;
 }
 
 export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
@@ -39,14 +50,14 @@ export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
     addLocation(map, name, room);
   }
   setRoomRegion(map, room, block.region);
-  if (block.exits.length > 0) setRoomExits(map, room, [...block.exits]);
+  if (block.exits.length > 0 && !sameList(room.exits, block.exits)) setRoomExits(map, room, [...block.exits]);
   repairInvalidExitLinks(map);
   room.visitCount += 1;
   room.lastVisitedStep = map.step;
   roomChanged(room);
   map.previousLocation = left;
   map.currentLocation = name;
-  map.recentPath = [...map.recentPath, name].slice(-recentPathLength);
+  map.recentPath = withRecent(map.recentPath, name);
   if (!suppressed && left !== null && left !== name) {
     const direction = resolveLinkDirection(map, left, name, map.lastDirection);
     if (direction && !block.breaksPath && !isPathBreaker(direction)) linkAndRepair(map, left, name, direction);
