@@ -30,7 +30,11 @@ export function repairInvalidExitLinks(map: MapState): boolean {
 export function repairMissingReverseLinks(map: MapState): boolean {
   let changed = false;
   forRoomsToRepair(map, "reverse", (name, room) => {
-    for (const [exit, target] of [...room.links]) {
+    // Only the links the room had at the start, without copying them: a link to itself may add one at the
+    // end, and no link is removed here.
+    let left = room.links.size;
+    for (const [exit, target] of room.links) {
+      if (left-- === 0) break;
       const other = map.locations.get(target);
       if (!other) continue;
       const reverse = reverseExitFor(room, other, exit);

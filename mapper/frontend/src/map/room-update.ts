@@ -17,9 +17,9 @@ const caravanInteriorName = remembered((name: string): boolean => {
 const caravanDoor = "caravan door";
 
 export function isCaravanInterior(block: RoomBlock): boolean {
-  const [only] = block.exits;
+  const only = block.exits.length === 1 ? block.exits[0] : null;
   // The length first: lowering every one-exit room's exit made a string per record.
-  if (block.exits.length === 1 && only.length === caravanDoor.length && only.toLowerCase() === caravanDoor) return true;
+  if (only !== null && only.length === caravanDoor.length && only.toLowerCase() === caravanDoor) return true;
   return caravanInteriorName(block.location);
 }
 
