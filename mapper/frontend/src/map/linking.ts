@@ -87,9 +87,7 @@ export function resolveLinkDirection(map: MapState, fromName: string, toName: st
 }
 
 export function unlinkTo(map: MapState, room: MapLocation, target: string, keep: string | null = null): void {
-  room.links.forEach((goal, exit) => {
-    if (goal === target && exit !== keep) deleteLink(map, room, exit);
-  });
+  for (const [exit, goal] of room.links) if (goal === target && exit !== keep) deleteLink(map, room, exit);
 }
 
 export function linkRooms(map: MapState, fromName: string, toName: string, direction: string): void {

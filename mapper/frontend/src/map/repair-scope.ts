@@ -138,6 +138,12 @@ export function removeLocation(map: MapState, key: string): void {
   for (const touched of tracking.every) touched.delete(key);
 }
 
+// Most moves leave a pass nothing to look at: asked first, the pass then builds nothing for it.
+export function hasRoomsToRepair(map: MapState, pass: RepairPass): boolean {
+  const tracking = trackings.get(map);
+  return !tracking || tracking.touched[pass].size > 0;
+}
+
 // Each room a pass looks at, in the map's order. Rooms touched during the pass are looked at in it when
 // they come later in the order, as the whole pass would reach them, and in the next pass otherwise.
 export function forRoomsToRepair(map: MapState, pass: RepairPass, repair: (name: string, room: MapLocation) => void): void {

@@ -3,7 +3,17 @@ import { isCompass, oppositeOf, sortExits } from "./directions.ts";
 import { reverseExitFor } from "./linking.ts";
 import { type MapLocation, type MapState, roomChanged } from "./map-state.ts";
 import { remembered } from "./remembered.ts";
-import { addLocation, deleteLink, forRoomsToRepair, removeLocation, roomsBeforePass, roomsLinkingTo, setLink, setRoomExits } from "./repair-scope.ts";
+import {
+  addLocation,
+  deleteLink,
+  forRoomsToRepair,
+  hasRoomsToRepair,
+  removeLocation,
+  roomsBeforePass,
+  roomsLinkingTo,
+  setLink,
+  setRoomExits,
+} from "./repair-scope.ts";
 import { wordsPattern } from "./room-blocks.ts";
 
 function hasInvalidLink(room: MapLocation): boolean {
@@ -12,6 +22,7 @@ function hasInvalidLink(room: MapLocation): boolean {
 }
 
 export function repairInvalidExitLinks(map: MapState): boolean {
+  if (!hasRoomsToRepair(map, "invalid")) return false;
   let changed = false;
   forRoomsToRepair(map, "invalid", (name, room) => {
     if (room.exits.length === 0 || !hasInvalidLink(room)) return;
@@ -28,6 +39,7 @@ export function repairInvalidExitLinks(map: MapState): boolean {
 }
 
 export function repairMissingReverseLinks(map: MapState): boolean {
+  if (!hasRoomsToRepair(map, "reverse")) return false;
   let changed = false;
   forRoomsToRepair(map, "reverse", (name, room) => {
     // Only the links the room had at the start, without copying them: a link to itself may add one at the
@@ -48,6 +60,7 @@ export function repairMissingReverseLinks(map: MapState): boolean {
 
 // A compass link between a room with an "outside" and a room with a "door" is really that doorway.
 function replaceCompassDoorways(map: MapState, ownExit: "outside" | "door", otherExit: string, dropReverse: boolean): boolean {
+  if (!hasRoomsToRepair(map, ownExit)) return false;
   let changed = false;
   forRoomsToRepair(map, ownExit, (name, room) => {
     if (!room.exits.includes(ownExit)) return;
@@ -118,6 +131,7 @@ function foldInto(map: MapState, target: MapLocation, alias: MapLocation): void 
 }
 
 export function mergeAliasedRooms(map: MapState): boolean {
+  if (!hasRoomsToRepair(map, "alias")) return false;
   let changed = false;
   for (const [key, room] of roomsBeforePass(map, "alias")) {
     const canonical = canonicalRoomName(room.name || key);
