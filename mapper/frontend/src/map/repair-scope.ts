@@ -144,22 +144,27 @@ export function hasRoomsToRepair(map: MapState, pass: RepairPass): boolean {
   return !tracking || tracking.touched[pass].size > 0;
 }
 
-// Each room a pass looks at, in the map's order. Rooms touched during the pass are looked at in it when
-// they come later in the order, as the whole pass would reach them, and in the next pass otherwise.
-export function forRoomsToRepair(map: MapState, pass: RepairPass, repair: (name: string, room: MapLocation) => void): void {
+export type RoomRepair = (map: MapState, name: string, room: MapLocation) => boolean;
+
+// Each room a pass looks at, in the map's order; gives whether any repair changed the map. Rooms touched
+// during the pass are looked at in it when they come later in the order, as the whole pass would reach
+// them, and in the next pass otherwise.
+export function forRoomsToRepair(map: MapState, pass: RepairPass, repair: RoomRepair): boolean {
+  let changed = false;
   const tracking = trackings.get(map);
   if (!tracking) {
-    for (const [name, room] of map.locations) repair(name, room);
-    return;
+    for (const [name, room] of map.locations) if (repair(map, name, room)) changed = true;
+    return changed;
   }
   const touched = tracking.touched[pass];
   for (let reached = -1; touched.size > 0; ) {
     const next = nextTouched(touched, reached);
-    if (next === null) return;
+    if (next === null) break;
     touched.delete(next);
     reached = tracking.order.get(next)!;
-    repair(next, map.locations.get(next)!);
+    if (repair(map, next, map.locations.get(next)!)) changed = true;
   }
+  return changed;
 }
 
 // The touched room first in the map's order after the one reached.
