@@ -95,7 +95,11 @@ export function deleteLink(map: MapState, room: MapLocation, exit: string): void
   if (tracking) touchIncoming(tracking, tracking.reverse, room.name);
 }
 
-export const sameList = (a: readonly string[], b: readonly string[]) => a.length === b.length && a.every((item, index) => item === b[index]);
+export function sameList(a: readonly string[], b: readonly string[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
 
 export function setRoomExits(map: MapState, room: MapLocation, exits: string[]): void {
   const same = sameList(room.exits, exits);

@@ -122,7 +122,7 @@ function readRoomBlocks(raw: string): ReadBlocks {
     previousEnd = end;
     if (!tag) continue;
     const { region, location } = splitHeader(header[0]);
-    read.blocks.push({ region, location, exits: [...exitList(tag[1])], direction, breaksPath });
+    read.blocks.push({ region, location, exits: exitList(tag[1]).slice(), direction, breaksPath });
     read.headerIndices.push(index);
   }
   return read;
