@@ -74,12 +74,6 @@ class MoveCursor {
   }
 }
 
-interface ReadBlocks {
-  blocks: RoomBlock[];
-  // The index among the text's headers of the header each block comes from.
-  headerIndices: number[];
-}
-
 // Keyed by the whole header line as found: one fresh string to look up, where joining its two parts
 // would build a second one for each record. The line read alone splits as it did in the text.
 const headerShape = new RegExp(headerLine.source, "m");
@@ -107,11 +101,12 @@ class HeaderCursor {
 
 const lineEnd = (match: RegExpExecArray) => match.index + match[0].length;
 
-function readRoomBlocks(raw: string): ReadBlocks {
+// Each block in file order, with the index among the text's headers of the header it comes from. Handed
+// over as read, so a whole file's blocks need not all be alive at once.
+export function forEachRoomBlock(raw: string, take: (block: RoomBlock, headerIndex: number) => void): void {
   const text = stripTerminalCodes(raw);
   const headers = new HeaderCursor(text);
   const moves = new MoveCursor(text);
-  const read: ReadBlocks = { blocks: [], headerIndices: [] };
   let previousEnd = 0;
   for (let index = 0; headers.current !== null; index++, headers.advance()) {
     const header = headers.current;
@@ -122,14 +117,14 @@ function readRoomBlocks(raw: string): ReadBlocks {
     previousEnd = end;
     if (!tag) continue;
     const { region, location } = splitHeader(header[0]);
-    read.blocks.push({ region, location, exits: exitList(tag[1]).slice(), direction, breaksPath });
-    read.headerIndices.push(index);
+    take({ region, location, exits: exitList(tag[1]).slice(), direction, breaksPath }, index);
   }
-  return read;
 }
 
 export function parseRoomBlocks(raw: string): RoomBlock[] {
-  return readRoomBlocks(raw).blocks;
+  const blocks: RoomBlock[] = [];
+  forEachRoomBlock(raw, (block) => blocks.push(block));
+  return blocks;
 }
 
 const firstLatestSpan = 4_096;
@@ -147,10 +142,13 @@ function fromLineAt(text: string, offset: number): { from: number; whole: boolea
 export function parseLatestRoomBlock(text: string): RoomBlock | null {
   for (let span = firstLatestSpan; ; span *= 2) {
     const { from, whole } = fromLineAt(text, text.length - span);
-    const read = readRoomBlocks(text.slice(from));
-    const last = read.blocks.length - 1;
-    if (whole) return last >= 0 ? read.blocks[last] : null;
-    if (last >= 0 && read.headerIndices[last] > 0) return read.blocks[last];
+    let latest: RoomBlock | null = null;
+    let latestHeader = 0;
+    forEachRoomBlock(text.slice(from), (block, headerIndex) => {
+      latest = block;
+      latestHeader = headerIndex;
+    });
+    if (whole || (latest !== null && latestHeader > 0)) return latest;
   }
 }
 

@@ -5,7 +5,7 @@ import { emptyMapState, type MapState, newLocation, recentPathLength, roomChange
 import { canonicalRoomName, mergeAliasedRooms, repairInteriorExteriorLinks, repairInvalidExitLinks, repairMissingReverseLinks } from "./repairs.ts";
 import { remembered } from "./remembered.ts";
 import { addLocation, sameList, setRoomExits, setRoomRegion, trackRepairs } from "./repair-scope.ts";
-import { parseRoomBlocks, type RoomBlock } from "./room-blocks.ts";
+import { forEachRoomBlock, type RoomBlock } from "./room-blocks.ts";
 
 // The inside of a passenger caravan is no room of the map: the ride ends somewhere else.
 const caravanInteriorName = remembered((name: string): boolean => {
@@ -77,12 +77,16 @@ function linkAndRepair(map: MapState, left: string, entered: string, direction: 
 }
 
 // The whole file at once: the repairs look only at the rooms each record touched, so the cost grows with the
-// file, not with the file times the map. The map stays tracked for the moves polled after.
+// file, not with the file times the map. Each block is applied as it is read. The map stays tracked for the
+// moves polled after.
 export function buildMapFromRoomText(text: string): { map: MapState; latest: RoomBlock } | null {
   const map = emptyMapState();
-  const blocks = parseRoomBlocks(text);
+  let latest: RoomBlock | null = null;
   let applied = false;
   trackRepairs(map);
-  for (const block of blocks) if (applyRoomUpdate(map, block)) applied = true;
-  return applied ? { map, latest: blocks[blocks.length - 1] } : null;
+  forEachRoomBlock(text, (block) => {
+    if (applyRoomUpdate(map, block)) applied = true;
+    latest = block;
+  });
+  return applied && latest !== null ? { map, latest } : null;
 }
