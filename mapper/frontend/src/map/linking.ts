@@ -86,7 +86,17 @@ export function resolveLinkDirection(map: MapState, fromName: string, toName: st
   return pairedDoorway(from, to) ?? direction;
 }
 
+function linksInto(room: MapLocation, target: string): number {
+  let count = 0;
+  for (const goal of room.links.values()) if (goal === target) count += 1;
+  return count;
+}
+
 export function unlinkTo(map: MapState, room: MapLocation, target: string, keep: string | null = null): void {
+  // Each move asks this of both rooms and nearly always finds nothing to remove: counting the links into
+  // the target first reads no entry pairs.
+  const kept = keep !== null && room.links.get(keep) === target ? 1 : 0;
+  if (linksInto(room, target) === kept) return;
   for (const [exit, goal] of room.links) if (goal === target && exit !== keep) deleteLink(map, room, exit);
 }
 
