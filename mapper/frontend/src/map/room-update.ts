@@ -23,9 +23,10 @@ export function isCaravanInterior(block: RoomBlock): boolean {
   return caravanInteriorName(block.location);
 }
 
-// A new list, as the path shown may still hold the old one; built once, not copied and then cut.
+// A new list, as the path shown may still hold the old one; filled in one go, not copied and then cut.
 function withRecent(path: readonly string[], name: string): string[] {
-  const kept = path.slice(Math.max(0, path.length + 1 - recentPathLength));
+  const kept: string[] = [];
+  for (let i = Math.max(0, path.length + 1 - recentPathLength); i < path.length; i++) kept.push(path[i]);
   kept.push(name);
   return kept;
 }
