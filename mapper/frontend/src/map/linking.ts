@@ -5,12 +5,24 @@ import { deleteLink, setLink, setRoomExits } from "./repair-scope.ts";
 
 const lists = (room: MapLocation, exit: string) => room.exits.includes(exit);
 const notAmong = (words: readonly string[]) => (exit: string) => !isCompass(exit) && !words.includes(exit);
-const onlyOne = (exits: readonly string[]): string | null => (exits.length === 1 ? exits[0] : null);
-const compassExits = (room: MapLocation) => room.exits.filter(isCompass);
 
-const startingPlaces = ["outside", "exit", "out", "door", "enter", "inside", "in", "path"];
+// The one exit that passes the test, or null when none or several do. Asked for each move, so it counts
+// without building the list of them.
+function soleExit(exits: readonly string[], test: (exit: string) => boolean): string | null {
+  let found: string | null = null;
+  for (const exit of exits) {
+    if (!test(exit)) continue;
+    if (found !== null) return null;
+    found = exit;
+  }
+  return found;
+}
+
 const ways = ["outside", "exit", "out"];
-const entrances = ["outside", "exit", "out", "inside", "in", "enter"];
+const notStartingPlace = notAmong(["outside", "exit", "out", "door", "enter", "inside", "in", "path"]);
+const notWayOut = notAmong(ways);
+const notEntrance = notAmong(["outside", "exit", "out", "inside", "in", "enter"]);
+const namedEntrance = notAmong(["path", ...ways]);
 
 export function exitNamedAfter(room: MapLocation, other: MapLocation): string | null {
   const wanted = normalizeDirectionToken(other.name);
@@ -19,9 +31,9 @@ export function exitNamedAfter(room: MapLocation, other: MapLocation): string | 
 
 export function soleCompassReverseDirection(from: MapLocation, to: MapLocation, direction: string | null): string | null {
   if (direction !== null && !isCompass(direction)) return direction;
-  const start = direction !== null && lists(from, direction) ? direction : from.exits.find(notAmong(startingPlaces));
+  const start = direction !== null && lists(from, direction) ? direction : from.exits.find(notStartingPlace);
   if (start === undefined) return null;
-  const only = onlyOne(compassExits(to));
+  const only = soleExit(to.exits, isCompass);
   return only === null ? null : oppositeOf(only);
 }
 
@@ -38,7 +50,7 @@ export function fallbackLinkDirection(from: MapLocation, to: MapLocation): strin
   const named = exitNamedAfter(from, to);
   if (named !== null) return named;
   if (lists(from, "path") && lists(to, "path")) return "path";
-  return pairedDoorway(from, to) ?? soleCompassReverseDirection(from, to, null) ?? onlyOne(from.exits.filter(notAmong(ways)));
+  return pairedDoorway(from, to) ?? soleCompassReverseDirection(from, to, null) ?? soleExit(from.exits, notWayOut);
 }
 
 export function reverseExitFor(from: MapLocation, to: MapLocation, direction: string): string | null {
@@ -48,7 +60,7 @@ export function reverseExitFor(from: MapLocation, to: MapLocation, direction: st
   if (named !== null) return named;
   if (!isCompass(direction)) {
     if (lists(to, direction)) return direction;
-    const only = onlyOne(compassExits(to)) ?? onlyOne(to.exits.filter(notAmong(entrances)));
+    const only = soleExit(to.exits, isCompass) ?? soleExit(to.exits, notEntrance);
     if (only !== null) return only;
   }
   return opposite;
@@ -67,15 +79,25 @@ export function resolveLinkDirection(map: MapState, fromName: string, toName: st
     if (from.exits.length > 0 || (opposite !== null && lists(to, opposite))) return null;
   }
   if (lists(to, "outside")) {
-    const doorways = from.exits.filter(notAmong(["path", ...ways]));
+    const doorways = from.exits.filter(namedEntrance);
     if (doorways.includes(direction)) return direction;
     if (doorways.length === 1) return doorways[0];
   }
   return pairedDoorway(from, to) ?? direction;
 }
 
+function linksInto(room: MapLocation, target: string): number {
+  let count = 0;
+  for (const goal of room.links.values()) if (goal === target) count += 1;
+  return count;
+}
+
 export function unlinkTo(map: MapState, room: MapLocation, target: string, keep: string | null = null): void {
-  for (const exit of room.links.keys()) if (room.links.get(exit) === target && exit !== keep) deleteLink(map, room, exit);
+  // Each move asks this of both rooms and nearly always finds nothing to remove: counting the links into
+  // the target first reads no entry pairs.
+  const kept = keep !== null && room.links.get(keep) === target ? 1 : 0;
+  if (linksInto(room, target) === kept) return;
+  for (const [exit, goal] of room.links) if (goal === target && exit !== keep) deleteLink(map, room, exit);
 }
 
 export function linkRooms(map: MapState, fromName: string, toName: string, direction: string): void {
@@ -101,13 +123,16 @@ export function linkRooms(map: MapState, fromName: string, toName: string, direc
 
 const entranceExits = ["door", "enter", "inside", "in"];
 
+function hasTwin(room: MapLocation, entrance: string, target: string): boolean {
+  for (const [exit, goal] of room.links) if (exit !== entrance && goal === target && namedEntrance(exit)) return true;
+  return false;
+}
+
 // A door that leads where a named entrance already leads is the same way in twice.
 export function dropDuplicateEntranceExit(map: MapState, room: MapLocation): void {
   for (const entrance of entranceExits) {
     const target = room.links.get(entrance);
-    if (target === undefined) continue;
-    const twin = [...room.links].some(([exit, goal]) => exit !== entrance && goal === target && notAmong(["path", ...ways])(exit));
-    if (!twin) continue;
+    if (target === undefined || !hasTwin(room, entrance, target)) continue;
     deleteLink(map, room, entrance);
     setRoomExits(map, room, room.exits.filter((exit) => exit !== entrance));
   }

@@ -15,36 +15,61 @@ interface Tracking {
   added: number;
   // For each room, the rooms that have linked to it at some time.
   incoming: Map<string, Set<string>>;
-  touched: Record<RepairPass, Set<string>>;
+  // For each pass, the rooms touched since it last ran, each with its place in the order. Only rooms in the
+  // map are kept: a room that comes back is touched for every pass anyway.
+  touched: Record<RepairPass, Touched>;
+  // The passes each kind of change touches, as their lists, so a change looks none of them up by name.
+  own: Touched[];
+  intoRoom: Touched[];
+  reverse: Touched[];
+  prune: Touched[];
+  every: Touched[];
 }
+
+type Touched = Map<string, number>;
 
 const trackings = new WeakMap<MapState, Tracking>();
 
 const ownChecks: readonly RepairPass[] = ["invalid", "reverse", "outside", "door"];
 // A room's exits decide its own invalid links and doorways, and the reverse links and doorways of rooms into it.
 const checksIntoRoom: readonly RepairPass[] = ["reverse", "outside", "door"];
+const everyPass: readonly RepairPass[] = [...ownChecks, "alias", "prune"];
+
+function newTracking(): Tracking {
+  const touched = Object.fromEntries(everyPass.map((pass) => [pass, new Map()])) as Record<RepairPass, Touched>;
+  const lists = (passes: readonly RepairPass[]) => passes.map((pass) => touched[pass]);
+  return {
+    order: new Map(),
+    added: 0,
+    incoming: new Map(),
+    touched,
+    own: lists(ownChecks),
+    intoRoom: lists(checksIntoRoom),
+    reverse: lists(["reverse"]),
+    prune: lists(["prune"]),
+    every: lists(everyPass),
+  };
+}
 
 // From now on, for the map's whole life; every room counts as touched at first. A stored map whose room
 // goes by another name than its key keeps the whole passes.
 export function trackRepairs(map: MapState): void {
   if (trackings.has(map)) return;
   for (const [key, room] of map.locations) if (room.name !== key) return;
-  const tracking: Tracking = {
-    order: new Map(),
-    added: 0,
-    incoming: new Map(),
-    touched: { invalid: new Set(), reverse: new Set(), outside: new Set(), door: new Set(), alias: new Set(), prune: new Set() },
-  };
+  const tracking = newTracking();
   trackings.set(map, tracking);
   for (const [key, room] of map.locations) noteRoomAdded(map, key, room);
 }
 
-function touch(tracking: Tracking, passes: readonly RepairPass[], key: string): void {
-  for (const pass of passes) tracking.touched[pass].add(key);
+function touch(tracking: Tracking, passes: readonly Touched[], key: string): void {
+  const at = tracking.order.get(key);
+  if (at === undefined) return;
+  for (const touched of passes) touched.set(key, at);
 }
 
-function touchIncoming(tracking: Tracking, passes: readonly RepairPass[], key: string): void {
-  for (const source of tracking.incoming.get(key) ?? []) touch(tracking, passes, source);
+function touchIncoming(tracking: Tracking, passes: readonly Touched[], key: string): void {
+  const sources = tracking.incoming.get(key);
+  if (sources) for (const source of sources) touch(tracking, passes, source);
 }
 
 function noteIncoming(tracking: Tracking, source: string, target: string): void {
@@ -59,7 +84,7 @@ export function setLink(map: MapState, room: MapLocation, exit: string, target: 
   roomChanged(room);
   const tracking = trackings.get(map);
   if (!tracking) return;
-  touch(tracking, ownChecks, room.name);
+  touch(tracking, tracking.own, room.name);
   noteIncoming(tracking, room.name, target);
 }
 
@@ -67,10 +92,14 @@ export function deleteLink(map: MapState, room: MapLocation, exit: string): void
   if (!room.links.delete(exit)) return;
   roomChanged(room);
   const tracking = trackings.get(map);
-  if (tracking) touchIncoming(tracking, ["reverse"], room.name);
+  if (tracking) touchIncoming(tracking, tracking.reverse, room.name);
 }
 
-const sameList = (a: readonly string[], b: readonly string[]) => a.length === b.length && a.every((item, index) => item === b[index]);
+export function sameList(a: readonly string[], b: readonly string[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
 
 export function setRoomExits(map: MapState, room: MapLocation, exits: string[]): void {
   const same = sameList(room.exits, exits);
@@ -78,16 +107,16 @@ export function setRoomExits(map: MapState, room: MapLocation, exits: string[]):
   if (!same) roomChanged(room);
   const tracking = trackings.get(map);
   if (!tracking || same) return;
-  touch(tracking, ownChecks, room.name);
-  touchIncoming(tracking, checksIntoRoom, room.name);
+  touch(tracking, tracking.own, room.name);
+  touchIncoming(tracking, tracking.intoRoom, room.name);
 }
 
 function noteRoomAdded(map: MapState, key: string, room: MapLocation): void {
   const tracking = trackings.get(map);
   if (!tracking) return;
   tracking.order.set(key, tracking.added++);
-  touch(tracking, [...ownChecks, "alias", "prune"], key);
-  touchIncoming(tracking, checksIntoRoom, key);
+  touch(tracking, tracking.every, key);
+  touchIncoming(tracking, tracking.intoRoom, key);
   for (const target of room.links.values()) noteIncoming(tracking, key, target);
 }
 
@@ -97,7 +126,7 @@ export function setRoomRegion(map: MapState, room: MapLocation, region: string):
   room.region = region;
   roomChanged(room);
   const tracking = trackings.get(map);
-  if (tracking) touch(tracking, ["prune"], room.name);
+  if (tracking) touch(tracking, tracking.prune, room.name);
 }
 
 export function addLocation(map: MapState, key: string, room: MapLocation): void {
@@ -107,35 +136,50 @@ export function addLocation(map: MapState, key: string, room: MapLocation): void
 
 export function removeLocation(map: MapState, key: string): void {
   map.locations.delete(key);
-  trackings.get(map)?.order.delete(key);
+  const tracking = trackings.get(map);
+  if (!tracking) return;
+  tracking.order.delete(key);
+  for (const touched of tracking.every) touched.delete(key);
 }
 
-// Each room a pass looks at, in the map's order. Rooms touched during the pass are looked at in it when
-// they come later in the order, as the whole pass would reach them, and in the next pass otherwise.
-export function forRoomsToRepair(map: MapState, pass: RepairPass, repair: (name: string, room: MapLocation) => void): void {
+// Most moves leave a pass nothing to look at: asked first, the pass then builds nothing for it.
+export function hasRoomsToRepair(map: MapState, pass: RepairPass): boolean {
+  const tracking = trackings.get(map);
+  return !tracking || tracking.touched[pass].size > 0;
+}
+
+export type RoomRepair = (map: MapState, name: string, room: MapLocation) => boolean;
+
+// Each room a pass looks at, in the map's order; gives whether any repair changed the map. Rooms touched
+// during the pass are looked at in it when they come later in the order, as the whole pass would reach
+// them, and in the next pass otherwise.
+export function forRoomsToRepair(map: MapState, pass: RepairPass, repair: RoomRepair): boolean {
+  let changed = false;
   const tracking = trackings.get(map);
   if (!tracking) {
-    for (const [name, room] of map.locations) repair(name, room);
-    return;
+    for (const [name, room] of map.locations) if (repair(map, name, room)) changed = true;
+    return changed;
   }
   const touched = tracking.touched[pass];
   for (let reached = -1; touched.size > 0; ) {
-    const next = nextTouched(tracking, touched, reached);
-    if (next === null) return;
+    const next = nextTouched(touched, reached);
+    if (next === null) break;
     touched.delete(next);
     reached = tracking.order.get(next)!;
-    repair(next, map.locations.get(next)!);
+    if (repair(map, next, map.locations.get(next)!)) changed = true;
   }
+  return changed;
 }
 
-// The touched room first in the map's order after the one reached; rooms no longer in the map are dropped.
-function nextTouched(tracking: Tracking, touched: Set<string>, reached: number): string | null {
+// The touched room first in the map's order after the one reached.
+function nextTouched(touched: Touched, reached: number): string | null {
   let next: string | null = null;
   let nextOrder = Infinity;
-  for (const key of touched) {
-    const order = tracking.order.get(key);
-    if (order === undefined) touched.delete(key);
-    else if (order > reached && order < nextOrder) [next, nextOrder] = [key, order];
+  for (const [key, order] of touched) {
+    if (order > reached && order < nextOrder) {
+      next = key;
+      nextOrder = order;
+    }
   }
   return next;
 }
@@ -146,10 +190,9 @@ export function roomsBeforePass(map: MapState, pass: RepairPass): Array<[string,
   if (!tracking) return [...map.locations];
   const touched = tracking.touched[pass];
   if (touched.size === 0) return [];
-  const keys = [...touched].filter((key) => tracking.order.has(key));
+  const keys = [...touched].sort((a, b) => a[1] - b[1]);
   touched.clear();
-  keys.sort((a, b) => tracking.order.get(a)! - tracking.order.get(b)!);
-  return keys.map((key) => [key, map.locations.get(key)!]);
+  return keys.map(([key]) => [key, map.locations.get(key)!]);
 }
 
 // The rooms that may hold a link to this one: all of them on a whole pass.

@@ -3,7 +3,17 @@ import { isCompass, oppositeOf, sortExits } from "./directions.ts";
 import { reverseExitFor } from "./linking.ts";
 import { type MapLocation, type MapState, roomChanged } from "./map-state.ts";
 import { remembered } from "./remembered.ts";
-import { addLocation, deleteLink, forRoomsToRepair, removeLocation, roomsBeforePass, roomsLinkingTo, setLink, setRoomExits } from "./repair-scope.ts";
+import {
+  addLocation,
+  deleteLink,
+  forRoomsToRepair,
+  hasRoomsToRepair,
+  removeLocation,
+  roomsBeforePass,
+  roomsLinkingTo,
+  setLink,
+  setRoomExits,
+} from "./repair-scope.ts";
 import { wordsPattern } from "./room-blocks.ts";
 
 function hasInvalidLink(room: MapLocation): boolean {
@@ -11,42 +21,50 @@ function hasInvalidLink(room: MapLocation): boolean {
   return false;
 }
 
+// The repairs of one room are plain functions, not callbacks made for each pass: most passes find no
+// room to look at, and then build nothing.
+function dropInvalidLinks(map: MapState, name: string, room: MapLocation): boolean {
+  if (room.exits.length === 0 || !hasInvalidLink(room)) return false;
+  for (const [exit, target] of [...room.links]) {
+    if (room.exits.includes(exit)) continue;
+    deleteLink(map, room, exit);
+    const opposite = oppositeOf(exit);
+    const other = map.locations.get(target);
+    if (opposite !== null && other?.links.get(opposite) === name) deleteLink(map, other, opposite);
+  }
+  return true;
+}
+
 export function repairInvalidExitLinks(map: MapState): boolean {
+  return forRoomsToRepair(map, "invalid", dropInvalidLinks);
+}
+
+function addReverseLinks(map: MapState, name: string, room: MapLocation): boolean {
   let changed = false;
-  forRoomsToRepair(map, "invalid", (name, room) => {
-    if (room.exits.length === 0 || !hasInvalidLink(room)) return;
-    for (const [exit, target] of [...room.links]) {
-      if (room.exits.includes(exit)) continue;
-      deleteLink(map, room, exit);
-      changed = true;
-      const opposite = oppositeOf(exit);
-      const other = map.locations.get(target);
-      if (opposite !== null && other?.links.get(opposite) === name) deleteLink(map, other, opposite);
-    }
-  });
+  // Only the links the room had at the start, without copying them: a link to itself may add one at the
+  // end, and no link is removed here.
+  let left = room.links.size;
+  for (const [exit, target] of room.links) {
+    if (left-- === 0) break;
+    const other = map.locations.get(target);
+    if (!other) continue;
+    const reverse = reverseExitFor(room, other, exit);
+    if (reverse === null || !other.exits.includes(reverse) || other.links.has(reverse)) continue;
+    setLink(map, other, reverse, name);
+    changed = true;
+  }
   return changed;
 }
 
 export function repairMissingReverseLinks(map: MapState): boolean {
-  let changed = false;
-  forRoomsToRepair(map, "reverse", (name, room) => {
-    for (const [exit, target] of [...room.links]) {
-      const other = map.locations.get(target);
-      if (!other) continue;
-      const reverse = reverseExitFor(room, other, exit);
-      if (reverse === null || !other.exits.includes(reverse) || other.links.has(reverse)) continue;
-      setLink(map, other, reverse, name);
-      changed = true;
-    }
-  });
-  return changed;
+  return forRoomsToRepair(map, "reverse", addReverseLinks);
 }
 
 // A compass link between a room with an "outside" and a room with a "door" is really that doorway.
-function replaceCompassDoorways(map: MapState, ownExit: "outside" | "door", otherExit: string, dropReverse: boolean): boolean {
-  let changed = false;
-  forRoomsToRepair(map, ownExit, (name, room) => {
-    if (!room.exits.includes(ownExit)) return;
+function compassDoorwayRepair(ownExit: "outside" | "door", otherExit: string, dropReverse: boolean) {
+  return (map: MapState, name: string, room: MapLocation): boolean => {
+    if (!room.exits.includes(ownExit)) return false;
+    let changed = false;
     for (const [exit, target] of [...room.links]) {
       const other = map.locations.get(target);
       if (!isCompass(exit) || !other?.exits.includes(otherExit)) continue;
@@ -57,13 +75,16 @@ function replaceCompassDoorways(map: MapState, ownExit: "outside" | "door", othe
       setLink(map, other, otherExit, name);
       changed = true;
     }
-  });
-  return changed;
+    return changed;
+  };
 }
 
+const outsideDoorways = compassDoorwayRepair("outside", "door", true);
+const doorDoorways = compassDoorwayRepair("door", "outside", false);
+
 export function repairInteriorExteriorLinks(map: MapState): boolean {
-  const outsidePass = replaceCompassDoorways(map, "outside", "door", true);
-  const doorPass = replaceCompassDoorways(map, "door", "outside", false);
+  const outsidePass = forRoomsToRepair(map, "outside", outsideDoorways);
+  const doorPass = forRoomsToRepair(map, "door", doorDoorways);
   return outsidePass || doorPass;
 }
 
@@ -114,6 +135,7 @@ function foldInto(map: MapState, target: MapLocation, alias: MapLocation): void 
 }
 
 export function mergeAliasedRooms(map: MapState): boolean {
+  if (!hasRoomsToRepair(map, "alias")) return false;
   let changed = false;
   for (const [key, room] of roomsBeforePass(map, "alias")) {
     const canonical = canonicalRoomName(room.name || key);

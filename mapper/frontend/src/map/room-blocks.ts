@@ -49,24 +49,23 @@ function splitExits(list: string, normalise: (piece: string) => string): string[
     .filter((piece) => piece !== "");
 }
 
-interface Move {
-  start: number;
-  value: string;
-}
-
 const hasLetter = /[a-z]/i;
 
 // The moves typed between the header before and this one: the last is the way taken, and any of them may
-// break the path. The headers and the moves are both in file order, so one cursor walks the moves once.
+// break the path. The headers and the moves are both in file order, so one cursor walks the moves once,
+// each found only when the headers reach it.
 class MoveCursor {
-  private next = 0;
-  constructor(private readonly moves: readonly Move[]) {}
+  private readonly lines = new RegExp(moveLine.source, moveLine.flags);
+  private next: RegExpExecArray | null;
+  constructor(private readonly text: string) {
+    this.next = this.lines.exec(text);
+  }
 
   takeBetween(after: number, before: number): { direction: string | null; breaksPath: boolean } {
-    while (this.next < this.moves.length && this.moves[this.next].start < after) this.next += 1;
+    while (this.next !== null && this.next.index < after) this.next = this.lines.exec(this.text);
     const taken = { direction: null as string | null, breaksPath: false };
-    for (; this.next < this.moves.length && this.moves[this.next].start < before; this.next += 1) {
-      const { value } = this.moves[this.next];
+    for (; this.next !== null && this.next.index < before; this.next = this.lines.exec(this.text)) {
+      const value = normalizeDirectionToken(this.next[1]);
       if (!hasLetter.test(value)) continue;
       taken.direction = value;
       taken.breaksPath ||= isPathBreaker(value);
@@ -75,57 +74,57 @@ class MoveCursor {
   }
 }
 
-interface ReadBlocks {
-  blocks: RoomBlock[];
-  // The index among the text's headers of the header each block comes from.
-  headerIndices: number[];
-}
-
-// Keyed by the header's two parts with a line break between, which neither part can hold.
-const splitHeader = remembered((parts: string) => {
-  const [first, second] = parts.split("\n");
+// Keyed by the whole header line as found: one fresh string to look up, where joining its two parts
+// would build a second one for each record. The line read alone splits as it did in the text.
+const headerShape = new RegExp(headerLine.source, "m");
+const splitHeader = remembered((line: string) => {
+  const [, first, second] = headerShape.exec(line)!;
   return splitRoomHeader(first, second);
 });
 const exitList = remembered((list: string) => sortExits(splitExits(list, normalizeDirectionToken)));
 
-interface Header {
-  start: number;
-  end: number;
-  parts: string;
-}
-
-interface Lines {
-  headers: Header[];
-  moves: Move[];
-}
-
-function findLines(text: string): Lines {
-  return {
-    headers: [...text.matchAll(headerLine)].map((match) => ({ start: match.index, end: match.index + match[0].length, parts: `${match[1]}\n${match[2]}` })),
-    moves: [...text.matchAll(moveLine)].map((match) => ({ start: match.index, value: normalizeDirectionToken(match[1]) })),
-  };
-}
-
-function readRoomBlocks(raw: string): ReadBlocks {
-  const text = stripTerminalCodes(raw);
-  const { headers, moves: moveList } = findLines(text);
-  const moves = new MoveCursor(moveList);
-  const read: ReadBlocks = { blocks: [], headerIndices: [] };
-  for (let index = 0; index < headers.length; index++) {
-    const header = headers[index];
-    const bodyEnd = index + 1 < headers.length ? headers[index + 1].start : text.length;
-    const tag = exitsTag.exec(text.slice(header.end, bodyEnd));
-    const { direction, breaksPath } = moves.takeBetween(index > 0 ? headers[index - 1].end : 0, header.start);
-    if (!tag) continue;
-    const { region, location } = splitHeader(header.parts);
-    read.blocks.push({ region, location, exits: [...exitList(tag[1])], direction, breaksPath });
-    read.headerIndices.push(index);
+// The headers in file order, each known with the one after it, which ends its body.
+class HeaderCursor {
+  private readonly lines = new RegExp(headerLine.source, headerLine.flags);
+  current: RegExpExecArray | null;
+  following: RegExpExecArray | null;
+  constructor(private readonly text: string) {
+    this.current = this.lines.exec(text);
+    this.following = this.current && this.lines.exec(text);
   }
-  return read;
+
+  advance(): void {
+    this.current = this.following;
+    this.following = this.current && this.lines.exec(this.text);
+  }
+}
+
+const lineEnd = (match: RegExpExecArray) => match.index + match[0].length;
+
+// Each block in file order, with the index among the text's headers of the header it comes from. Handed
+// over as read, so a whole file's blocks need not all be alive at once.
+export function forEachRoomBlock(raw: string, take: (block: RoomBlock, headerIndex: number) => void): void {
+  const text = stripTerminalCodes(raw);
+  const headers = new HeaderCursor(text);
+  const moves = new MoveCursor(text);
+  let previousEnd = 0;
+  for (let index = 0; headers.current !== null; index++, headers.advance()) {
+    const header = headers.current;
+    const end = lineEnd(header);
+    const bodyEnd = headers.following ? headers.following.index : text.length;
+    const tag = exitsTag.exec(text.slice(end, bodyEnd));
+    const { direction, breaksPath } = moves.takeBetween(previousEnd, header.index);
+    previousEnd = end;
+    if (!tag) continue;
+    const { region, location } = splitHeader(header[0]);
+    take({ region, location, exits: exitList(tag[1]).slice(), direction, breaksPath }, index);
+  }
 }
 
 export function parseRoomBlocks(raw: string): RoomBlock[] {
-  return readRoomBlocks(raw).blocks;
+  const blocks: RoomBlock[] = [];
+  forEachRoomBlock(raw, (block) => blocks.push(block));
+  return blocks;
 }
 
 const firstLatestSpan = 4_096;
@@ -143,10 +142,13 @@ function fromLineAt(text: string, offset: number): { from: number; whole: boolea
 export function parseLatestRoomBlock(text: string): RoomBlock | null {
   for (let span = firstLatestSpan; ; span *= 2) {
     const { from, whole } = fromLineAt(text, text.length - span);
-    const read = readRoomBlocks(text.slice(from));
-    const last = read.blocks.length - 1;
-    if (whole) return last >= 0 ? read.blocks[last] : null;
-    if (last >= 0 && read.headerIndices[last] > 0) return read.blocks[last];
+    let latest: RoomBlock | null = null;
+    let latestHeader = 0;
+    forEachRoomBlock(text.slice(from), (block, headerIndex) => {
+      latest = block;
+      latestHeader = headerIndex;
+    });
+    if (whole || (latest !== null && latestHeader > 0)) return latest;
   }
 }
 

@@ -4,8 +4,8 @@ import { dropDuplicateEntranceExit, linkRooms, resolveLinkDirection } from "./li
 import { emptyMapState, type MapState, newLocation, recentPathLength, roomChanged } from "./map-state.ts";
 import { canonicalRoomName, mergeAliasedRooms, repairInteriorExteriorLinks, repairInvalidExitLinks, repairMissingReverseLinks } from "./repairs.ts";
 import { remembered } from "./remembered.ts";
-import { addLocation, setRoomExits, setRoomRegion, trackRepairs } from "./repair-scope.ts";
-import { parseRoomBlocks, type RoomBlock } from "./room-blocks.ts";
+import { addLocation, sameList, setRoomExits, setRoomRegion, trackRepairs } from "./repair-scope.ts";
+import { forEachRoomBlock, type RoomBlock } from "./room-blocks.ts";
 
 // The inside of a passenger caravan is no room of the map: the ride ends somewhere else.
 const caravanInteriorName = remembered((name: string): boolean => {
@@ -14,9 +14,21 @@ const caravanInteriorName = remembered((name: string): boolean => {
   return /\binside\b/.test(location) && /\bcaravan\b/.test(location);
 });
 
+const caravanDoor = "caravan door";
+
 export function isCaravanInterior(block: RoomBlock): boolean {
-  if (block.exits.length === 1 && block.exits[0].toLowerCase() === "caravan door") return true;
+  const only = block.exits.length === 1 ? block.exits[0] : null;
+  // The length first: lowering every one-exit room's exit made a string per record.
+  if (only !== null && only.length === caravanDoor.length && only.toLowerCase() === caravanDoor) return true;
   return caravanInteriorName(block.location);
+}
+
+// A new list, as the path shown may still hold the old one; filled in one go, not copied and then cut.
+function withRecent(path: readonly string[], name: string): string[] {
+  const kept: string[] = [];
+  for (let i = Math.max(0, path.length + 1 - recentPathLength); i < path.length; i++) kept.push(path[i]);
+  kept.push(name);
+  return kept;
 }
 
 export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
@@ -39,14 +51,14 @@ export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
     addLocation(map, name, room);
   }
   setRoomRegion(map, room, block.region);
-  if (block.exits.length > 0) setRoomExits(map, room, [...block.exits]);
+  if (block.exits.length > 0 && !sameList(room.exits, block.exits)) setRoomExits(map, room, [...block.exits]);
   repairInvalidExitLinks(map);
   room.visitCount += 1;
   room.lastVisitedStep = map.step;
   roomChanged(room);
   map.previousLocation = left;
   map.currentLocation = name;
-  map.recentPath = [...map.recentPath, name].slice(-recentPathLength);
+  map.recentPath = withRecent(map.recentPath, name);
   if (!suppressed && left !== null && left !== name) {
     const direction = resolveLinkDirection(map, left, name, map.lastDirection);
     if (direction && !block.breaksPath && !isPathBreaker(direction)) linkAndRepair(map, left, name, direction);
@@ -66,12 +78,16 @@ function linkAndRepair(map: MapState, left: string, entered: string, direction: 
 }
 
 // The whole file at once: the repairs look only at the rooms each record touched, so the cost grows with the
-// file, not with the file times the map. The map stays tracked for the moves polled after.
+// file, not with the file times the map. Each block is applied as it is read. The map stays tracked for the
+// moves polled after.
 export function buildMapFromRoomText(text: string): { map: MapState; latest: RoomBlock } | null {
   const map = emptyMapState();
-  const blocks = parseRoomBlocks(text);
+  let latest: RoomBlock | null = null;
   let applied = false;
   trackRepairs(map);
-  for (const block of blocks) if (applyRoomUpdate(map, block)) applied = true;
-  return applied ? { map, latest: blocks[blocks.length - 1] } : null;
+  forEachRoomBlock(text, (block) => {
+    if (applyRoomUpdate(map, block)) applied = true;
+    latest = block;
+  });
+  return applied && latest !== null ? { map, latest } : null;
 }

@@ -3,7 +3,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { normalizeDirectionToken, normalizeExitCommandToken, sortExits } from "../../src/map/directions.ts";
 import { emptyMapState, loadMapState, type MapState, newLocation, saveMapState } from "../../src/map/map-state.ts";
-import { canonicalRoomName, mergeAliasedRooms, pruneNonRoomLocations } from "../../src/map/repairs.ts";
+import { canonicalRoomName, mergeAliasedRooms, pruneNonRoomLocations, repairMissingReverseLinks } from "../../src/map/repairs.ts";
+import { trackRepairs } from "../../src/map/repair-scope.ts";
 import { parseLatestDisplayedExits, parseRoomBlocks, type RoomBlock } from "../../src/map/room-blocks.ts";
 import { applyRoomUpdate, buildMapFromRoomText } from "../../src/map/room-update.ts";
 import { MemoryStore } from "./fakes.ts";
@@ -103,6 +104,22 @@ test("a move links the two rooms both ways by the exits they list", () => {
     const [a, b] = [...map.locations.keys()];
     assert.deepEqual(linksOf(map, a), c.a, c.name);
     assert.deepEqual(linksOf(map, b), c.b, c.name);
+  }
+});
+
+// "enter" leads back by "outside", and "outside" by "door": the link the pass adds is one it has not read.
+test("a room linked to itself gains one reverse link a pass, whole or tracked, from the links it had at the start", () => {
+  for (const tracked of [false, true]) {
+    const map = emptyMapState();
+    const room = newLocation("hall", "w", 1);
+    room.exits = ["door", "enter", "outside"];
+    room.links.set("enter", "hall");
+    map.locations.set("hall", room);
+    if (tracked) trackRepairs(map);
+    assert.equal(repairMissingReverseLinks(map), true);
+    assert.deepEqual(linksOf(map, "hall"), { enter: "hall", outside: "hall" }, `tracked ${tracked}`);
+    repairMissingReverseLinks(map);
+    assert.deepEqual(linksOf(map, "hall"), { enter: "hall", outside: "hall", door: "hall" }, `tracked ${tracked}`);
   }
 });
 
