@@ -7,7 +7,11 @@ const gameEndTail = 8_000;
 
 const controlSequence = /\x1b\[[0-?]*[ -/]*[@-~]/g;
 
+const strippable = /[\x1b\r\0]/;
+
 export function stripTerminalCodes(text: string): string {
+  // The room file is plain text, megabytes of it: one scan shows there is nothing to take out.
+  if (!strippable.test(text)) return text;
   return text.replace(controlSequence, "").replace(/\r\n?/g, "\n").replace(/\0/g, "");
 }
 
