@@ -41,6 +41,7 @@ void* build_context(void* data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mapper::note_start_up_step("the program starts");
   // Read once, before any thread exists; neither the game nor WebKit's helper processes need to see it.
   std::string data_key_text = mapper::data_key_text_from_environment();
   ::unsetenv(mapper::data_key_variable);

@@ -2,6 +2,7 @@
 #include "web_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::string_view scheme = "brv";
 constexpr std::string_view page_origin = "brv://app/";
+constexpr const char* console_variable = "BRV_MAPPER_CONSOLE";
 
 // No remote sources; inline styles only, which the terminal widget sets on its elements.
 constexpr const char* content_security_policy =
@@ -247,6 +249,11 @@ void set_icon(GtkWindow* win, const WindowIcon& icon) {
   g_object_unref(pixbuf);
 }
 
+void note_load_step(WebKitWebView*, WebKitLoadEvent event, gpointer) {
+  if (event == WEBKIT_LOAD_STARTED) note_start_up_step("the page starts loading");
+  if (event == WEBKIT_LOAD_FINISHED) note_start_up_step("the page has loaded");
+}
+
 WebKitWebView* make_view(Window& w) {
   WebKitWebContext* web_context = webkit_web_context_get_default();
   webkit_web_context_register_uri_scheme(web_context, std::string(scheme).c_str(), serve_request,
@@ -267,13 +274,23 @@ WebKitWebView* make_view(Window& w) {
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   // For scripts that read the page's own signals, such as the launch timing.
-  if (g_getenv("BRV_MAPPER_CONSOLE")) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  if (g_getenv(console_variable)) {
+    webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+    g_signal_connect(view, "load-changed", G_CALLBACK(note_load_step), nullptr);
+  }
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
   return view;
 }
 
 }  // namespace
+
+void note_start_up_step(const char* step) {
+  static const bool shown = g_getenv(console_variable) != nullptr;
+  if (!shown) return;
+  std::printf("brv-mapper: %s at %lld\n", step, static_cast<long long>(g_get_real_time() / 1000));
+  std::fflush(stdout);
+}
 
 EventSink main_loop_event_sink() {
   return [](const std::string& name, const Json& payload) {

@@ -27,6 +27,10 @@ import { TerminalColumns } from "./terminal-columns.ts";
 import { TerminalPanel } from "./terminal-panel.ts";
 import { WindowFrame } from "./window-frame.ts";
 
+// Start-up steps on the page's console, which scripts/mapper-launch-time.sh reads when the back end writes it out.
+const noteStep = (step: string) => console.info(`brv-mapper: ${step} at ${Date.now()}`);
+noteStep("the page's script runs");
+
 const root = document.getElementById("app");
 if (!root) throw new Error("Missing app root");
 
@@ -217,7 +221,7 @@ function awaitFirstScreen(): void {
     stop();
     terminal.terminal.write("", () =>
       requestAnimationFrame(() => {
-        console.info(`brv-mapper: the game's first screen is drawn at ${Date.now()}`);
+        noteStep("the game's first screen is drawn");
         music.startAudio();
       }),
     );
@@ -240,8 +244,11 @@ async function wireGameEvents(): Promise<void> {
 
 async function startMapperApp(): Promise<void> {
   await hydrateAppDataStore(state, safeInvoke, store);
+  noteStep("the stored records are read");
   frame.render();
+  noteStep("the window's page is built");
   await wireGameEvents();
+  noteStep("the game is started");
   if (!state.gameRunning) music.startAudio();
   await pollOnce();
   setInterval(() => void pollOnce(), pollIntervalMs);
