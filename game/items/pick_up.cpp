@@ -110,30 +110,6 @@ void take_current(ItemCategory category) {
   }
 }
 
-struct ShieldPickUp {
-  std::string_view word;
-  int (*pick_up)(std::string_view typed);
-};
-
-// The shields are picked up by wearing's routines.
-constexpr ShieldPickUp shield_pick_ups[] = {
-    {"wooden buckler", pick_up_wooden_buckler},
-    {"steel buckler", pick_up_steel_buckler},
-    {"mithril buckler", pick_up_mithril_buckler},
-    {"dwarven buckler", pick_up_dwarven_buckler},
-    {"oak kite shield", pick_up_oak_kite_shield},
-    {"steel kite shield", pick_up_steel_kite_shield},
-    {"adamantine kite shield", pick_up_adamantine_kite_shield},
-    {"dragonscale kite shield", pick_up_dragonscale_kite_shield},
-};
-
-int pick_up_shield(const ItemKindRow& kind, std::string_view item_word) {
-  for (const ShieldPickUp& s : shield_pick_ups) {
-    if (s.word == kind.word) return s.pick_up(item_word);
-  }
-  return 1;
-}
-
 const ItemKindRow& kind_of(std::string_view word) {
   const ItemKindRow* kind = find_kind(word);
   if (kind == nullptr) throw std::logic_error("no item kind " + std::string(word));
@@ -150,7 +126,7 @@ int pick_up_kind(const ItemKindRow& kind, std::string_view item_word) {
     read_occult_tome();
     return 1;
   }
-  if (kind.category == ItemCategory::shield) return pick_up_shield(kind, item_word);
+  if (kind.category == ItemCategory::shield) return pick_up_shield(kind.word, item_word);
   if (cabinet_closed_on(kind)) return 1;
   clear_current(kind.category);
   const int letter = first_instance_where(kind, [&](const auto& record, int l) { return lies_here(kind, record, l); });

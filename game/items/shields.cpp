@@ -2,6 +2,7 @@
 // shield gives only while it is in the off hand.
 #include "items/shields.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -61,14 +62,10 @@ void remove_row(int i, std::string_view typed) { unsling(shield_kinds[i], typed)
 
 extern const WearFamily shields_family{"shields", 8, row_word, row_word, wear_row, remove_row};
 
-int pick_up_wooden_buckler(std::string_view typed) { return pick_up("wooden buckler", typed); }
-int pick_up_steel_buckler(std::string_view typed) { return pick_up("steel buckler", typed); }
-int pick_up_mithril_buckler(std::string_view typed) { return pick_up("mithril buckler", typed); }
-int pick_up_dwarven_buckler(std::string_view typed) { return pick_up("dwarven buckler", typed); }
-int pick_up_oak_kite_shield(std::string_view typed) { return pick_up("oak kite shield", typed); }
-int pick_up_steel_kite_shield(std::string_view typed) { return pick_up("steel kite shield", typed); }
-int pick_up_adamantine_kite_shield(std::string_view typed) { return pick_up("adamantine kite shield", typed); }
-int pick_up_dragonscale_kite_shield(std::string_view typed) { return pick_up("dragonscale kite shield", typed); }
+int pick_up_shield(std::string_view kind, std::string_view typed) {
+  if (std::find(shield_kinds.begin(), shield_kinds.end(), kind) == shield_kinds.end()) return 1;
+  return pick_up(kind, typed);
+}
 
 void shield_into_off_hand() {
   player.block += shield1->block;

@@ -9,15 +9,9 @@ struct ShieldState {
 };
 extern ShieldState shield_state;
 
-// The pick-ups, 1 nothing taken, 2 taken into a hand; `typed` is the word a refusal repeats.
-int pick_up_wooden_buckler(std::string_view typed);
-int pick_up_steel_buckler(std::string_view typed);
-int pick_up_mithril_buckler(std::string_view typed);
-int pick_up_dwarven_buckler(std::string_view typed);
-int pick_up_oak_kite_shield(std::string_view typed);
-int pick_up_steel_kite_shield(std::string_view typed);
-int pick_up_adamantine_kite_shield(std::string_view typed);
-int pick_up_dragonscale_kite_shield(std::string_view typed);
+// Picks up a shield of `kind` from the room into a hand: 1 nothing taken (also for a kind that is no
+// shield), 2 taken; `typed` is the word a refusal repeats.
+int pick_up_shield(std::string_view kind, std::string_view typed);
 
 // The generic routines on shield1.
 void shield_into_off_hand();

@@ -241,7 +241,7 @@ TEST_F(WearingTest, AShieldCountsOnlyInTheOffHandAndItsSlingWaitsTwoSeconds) {
   hold(weapons, "dagger 1a");
   ShieldRecord& buckler = *find_by_id(shields, "steel buckler 1a");
   buckler.location = world.location;
-  EXPECT_EQ(pick_up_steel_buckler("steel buckler"), 2);
+  EXPECT_EQ(pick_up_shield("steel buckler", "steel buckler"), 2);
   EXPECT_EQ(buckler.location, "in off hand");
   EXPECT_EQ(player.block, buckler.block);
   wear("steel buckler");
@@ -254,7 +254,7 @@ TEST_F(WearingTest, AShieldCountsOnlyInTheOffHandAndItsSlingWaitsTwoSeconds) {
             "The steel buckler takes 4 seconds to remove.\nYou remove your steel buckler from your shoulder.\n");
   EXPECT_EQ(player.block, buckler.block);
   EXPECT_EQ(player.worn_shoulder1_used, 0);
-  EXPECT_EQ(pick_up_wooden_buckler("wooden buckler"), 1);
+  EXPECT_EQ(pick_up_shield("wooden buckler", "wooden buckler"), 1);
   EXPECT_EQ(screen(), "There is no wooden buckler here.\n");
 }
 
