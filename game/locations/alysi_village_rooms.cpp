@@ -182,7 +182,7 @@ constexpr std::array<RoomRow, 27> rows{{
      .flags = "ynyn-",
      .exits = "north, east, south",
      .description = "A trail runs along the southern edge of the village towards the open fields. The homes\n"
-                    "here have lush gardens, and a splintered {b:signpost} half buried in the grass points south.\n",
+                    "here have lush gardens; a splintered {b:signpost} half buried in grass points south.\n",
      .day = {9, 20},
      .day_text = "Villagers walk by with baskets of produce from the fields.\n",
      .night_text = "Only a faint lantern glow shows from the homes.\n"},

@@ -97,8 +97,8 @@ constexpr std::array<RoomRow, 24> rows{{
      .exits = "outside, door, large door",
      .description = "A large open hall full of barrels, sacks and containers of every size. Two doors lead\n"
                     "further in from the far wall, one of polished wood and one a large, worn double door. At\n"
-                    "the long desks a well-dressed {lb:farmer} talks with the farmers who come to see him; he is the\n"
-                    "guild's clerk.\n",
+                    "the long desks a well-dressed {lb:farmer} talks with the farmers who come to see him; he\n"
+                    "is the guild's clerk.\n",
      .hints_always = "{e:Try }{y:talk to farmer}{e:.}\n"},
     {.key = "esora village - hairdressers",
      .zone = "esora village",

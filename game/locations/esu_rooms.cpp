@@ -106,8 +106,8 @@ constexpr std::array<RoomRow, 22> rows{{
      .exits = "outside, stairs up",
      .registered = "outside, northwest",
      .description = "A large common room full of oak tables and the smell of ale and roasting meat. A long bar\n"
-                    "runs along the north end, where a middle-aged {y:barman} serves drinks. On the east side wide\n"
-                    "stairs lead up beside a desk, and a {y:young woman} behind it keeps the guest book.\n",
+                    "runs along the north end, where a middle-aged {y:barman} serves drinks. On the east side\n"
+                    "wide stairs lead up beside a desk, and a {y:young woman} behind it keeps the guest book.\n",
      .hints_always = "{e:Try }{y:buy items}{e: or }{y:rent a room}{e:.}\n",
      .save_allowed = 2},
     {.key = "esu trading post - inn first floor",
@@ -195,10 +195,9 @@ constexpr std::array<RoomRow, 22> rows{{
      .flags = "ynnn-",
      .exits = "door",
      .registered = "west",
-     .description =
-         "A large oak desk fills much of the office, and a bookshelf behind it is packed with trade\n"
-         "records. On the wall hangs a {b:map} of the region's trade routes. A senior office {a:clerk} sits\n"
-         "at the desk, handing out contracts to traders.\n",
+     .description = "A large oak desk fills much of the office, and a bookshelf behind it is packed with trade\n"
+                    "records. On the wall hangs a {b:map} of the region's trade routes. A senior office\n"
+                    "{a:clerk} sits at the desk, handing out contracts to traders.\n",
      .hints_always = "{e:Try }{y:talk to clerk}{e:.}\n",
      .always = {Person::trader_clerk}},
     {.key = "esu trading post - inside general store",

@@ -128,8 +128,8 @@ constexpr std::array<RoomRow, 14> rows{{
      .description = "A spacious, well-appointed chamber with a large bed, a writing desk and a small altar.\n",
      .special = guildmaster_by_the_hour,
      .day = {9, 20},
-     .day_text = "Clerics come here for guidance and the matters of the guild, and {lb:Lara} the guildmaster is\n"
-                 "present and available.\n",
+     .day_text = "Clerics come here for guidance and the matters of the guild, and {lb:Lara} the guildmaster\n"
+                 "is present and available.\n",
      .night_text = "The office is quiet at this hour, the guildmaster is away on church duties or resting.\n",
      .fixtures = {leave_hiding_in_crowd},
      .holy_place = 2},

@@ -99,8 +99,8 @@ constexpr std::array<RoomRow, 10> rows{{
      .title = "God Room Box Area - Room Two",
      .flags = "yn---",
      .registered = "west, north",
-     .description = "Walls of mist recede as you approach them. Alone in the centre of the room stands a {a: box }\n"
-                    "that looks as though it could be climbed.\n",
+     .description = "Walls of mist recede as you approach them. Alone in the centre of the room stands\n"
+                    "a {a: box } that looks as though it could be climbed.\n",
      .exits_sentence = "Exits: west or north.",
      .special = room2_walk_ins},
     {.key = "room3",

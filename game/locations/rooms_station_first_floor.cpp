@@ -141,14 +141,13 @@ constexpr std::array<RoomRow, 19> rows{{
      .inside = 2,
      .flags = "yn---",
      .exits = "exit",
-     .description =
-         "You stand in the narrow airlock between your starship and the silent space station. Behind\n"
-         "you the hatch of your ship has sealed for good: there is no way back in. A holographic\n"
-         "green book floats in the air beside you, its pages waiting to be opened ({y:read book}), and a\n"
-         "holographic button blinks the word {y:reset}. Ahead, the airlock door leads east into the\n"
-         "station. In one corner a pulsating red {lr:portal} hums, a holographic {y:skip} sign hovering above\n"
-         "it.\n"
-         "What will you do?\n",
+     .description = "You stand in the narrow airlock between your starship and the silent space station. Behind\n"
+                    "you the hatch of your ship has sealed for good: there is no way back in. A holographic\n"
+                    "green book floats in the air beside you, its pages waiting to be opened ({y:read book}),\n"
+                    "and a holographic button blinks the word {y:reset}. Ahead, the airlock door leads east\n"
+                    "into the station. In one corner a pulsating red {lr:portal} hums, a holographic {y:skip}\n"
+                    "sign hovering above it.\n"
+                    "What will you do?\n",
      .hints_always = "{e:Type in }{y:?help}{e: or }{y:?manual}{e: for more information.\n}"
                      "{e:To save your game type }{y:save}{e:, to end your game type }{y:end}{e:.\n}"
                      "{lr:If you would like to skip the space station starter stage type }{y:skip}"
@@ -163,8 +162,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .exits = "east",
      .description = "A vast chamber of gleaming metal walls swallows the echo of your footsteps. To the west\n"
                     "the main {b:airlock} dominates the wall between tall windows onto the stars, ringed by\n"
-                    "blinking control {b:panels}. Guide lights run along magnetic tracks in the floor, and robotic\n"
-                    "arms and cranes hang motionless overhead. A wide cargo doorway opens to the east.\n",
+                    "blinking control {b:panels}. Guide lights run along magnetic tracks in the floor, and\n"
+                    "robotic arms and cranes hang motionless overhead. A wide cargo doorway opens to the east.\n",
      .hints = "{e:You can }{y:look <blue text>}{e: to learn more about objects. Not all interactive items are "
               "coloured!\n}"
               "{e:You can also }{y:look}{e: in any area to refresh the room description.\n}"},
@@ -310,8 +309,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "north, southwest",
      .arrivals = {space_rats(3), space_goblins(2)},
-     .description = "A gallery of breakthroughs. The {b:walls} are alive with slowly turning models of time loops;\n"
-                    "it was here that the first small jumps through time were made.\n",
+     .description = "A gallery of breakthroughs. The {b:walls} are alive with slowly turning models of time\n"
+                    "loops; it was here that the first small jumps through time were made.\n",
      .hints = "{e:Time is a factor. As you do things time will pass, if you go too long without sleep \nyou will "
               "start to suffer stamina penalties.\n}"
               "{e:In the space station you can sleep at Mohrts location.\n}"},
@@ -322,8 +321,8 @@ constexpr std::array<RoomRow, 19> rows{{
      .flags = "y----",
      .exits = "northeast, west",
      .arrivals = {space_rats(3), space_goblins(3)},
-     .description = "The pinnacle of time travel: real {b:time machines} stand on display like holy relics, wrapped\n"
-                    "in a shimmer of temporal energy.\n",
+     .description = "The pinnacle of time travel: real {b:time machines} stand on display like holy relics,\n"
+                    "wrapped in a shimmer of temporal energy.\n",
      .hints = "{e:You can turn the health, stamina, mana bars with the commands }{y:combat bars on}{e: or }"
               "{y:combat bars off}{e:.\n}"},
     {.key = "junction of time",

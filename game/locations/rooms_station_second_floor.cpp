@@ -170,8 +170,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "west",
      .registered = "west, northeast",
      .arrivals = {space_orks(3), space_rats(2)},
-     .description = "A silent living area of crew bedrooms, their doors sealed long ago. Only one {b:door} still\n"
-                    "stands open.\n"},
+     .description = "A silent living area of crew bedrooms, their doors sealed long ago. Only one {b:door}\n"
+                    "still stands open.\n"},
     {.key = "crew members room",
      .zone = second_floor,
      .title = "Crew Members Room ",
@@ -188,9 +188,9 @@ constexpr std::array<RoomRow, 21> rows{{
      .flags = "yn--y",
      .exits = "west",
      .arrivals = {space_orks(3)},
-     .description = "A high-tech rest area east of the third hallway. Holographic {b:displays} glow above furniture\n"
-                    "that still adjusts itself to absent bodies, and interactive tables wait silently for a\n"
-                    "crew that is gone.\n"},
+     .description = "A high-tech rest area east of the third hallway. Holographic {b:displays} glow above\n"
+                    "furniture that still adjusts itself to absent bodies, and interactive tables wait silently\n"
+                    "for a crew that is gone.\n"},
     {.key = "canteen area",
      .zone = second_floor,
      .title = "Canteen Area",
@@ -198,16 +198,16 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "east",
      .arrivals = {space_orks(3)},
      .description = "Tables lie scattered about this canteen west of the third hallway, meals left unfinished\n"
-                    "on them. On one table a small black box projects a {b:hologram} of a warrior moving back and\n"
-                    "forth, sword in hand.\n"},
+                    "on them. On one table a small black box projects a {b:hologram} of a warrior moving back\n"
+                    "and forth, sword in hand.\n"},
     {.key = "entrance to observation",
      .zone = second_floor,
      .title = "Entrance to Observation",
      .flags = "yn--y",
      .exits = "west, northeast",
      .arrivals = {space_orks(2)},
-     .description = "The entrance to the temporal observation corridor. A few screens still flicker with {b:images}\n"
-                    "of other timelines.\n"},
+     .description = "The entrance to the temporal observation corridor. A few screens still flicker with\n"
+                    "{b:images} of other timelines.\n"},
     {.key = "corridor of time",
      .zone = second_floor,
      .title = "Corridor of Time",

@@ -73,7 +73,7 @@ constexpr std::array<GuildOffice, 5> offices{{
      "It is quiet; the guildmaster is away or resting.\n", "Cleric", "join clerics guild", true, false},
     {"town of tenate - rogues guild guildmasters office", []() -> NpcRecord& { return tayla; },
      []() -> NpcRecord& { return rogue_trainer; }, {9, 20},
-     "The guildmaster {a:Tayla} sits at her desk, reviewing documents and meeting trusted members.\n",
+     "The guildmaster {a:Tayla} sits at her desk, reading documents and meeting trusted members.\n",
      "A single lantern burns on the empty desk.\n", "", "", false, false},
 }};
 // clang-format on

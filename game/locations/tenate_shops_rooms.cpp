@@ -16,8 +16,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .exits = "door",
      .description = "A cozy clothes store. Shelves of cloth in every colour line the walls, from rich velvets\n"
                     "to light linens, and mannequins stand dressed in gowns, tunics and cloaks. A counter holds\n"
-                    "sewing supplies, and the air smells faintly of lavender. A friendly {lb:shopkeeper} is ready to\n"
-                    "help with your clothing needs.\n",
+                    "sewing supplies, and the air smells faintly of lavender. A friendly {lb:shopkeeper} is\n"
+                    "ready to help with your clothing needs.\n",
      .hints_always = "{e:Try }{y:buy items}{e:.}\n",
      .special = tenate_clothes_assistant_here},
     {.key = "town of tenate - inside general store",
@@ -27,8 +27,8 @@ constexpr std::array<RoomRow, 9> rows{{
      .flags = "ynnn-",
      .exits = "door",
      .description = "A bustling general store crowded with crates and barrels of dried herbs, spices and\n"
-                    "preserved foods, and racks of tools, cookware and household items. A friendly {lb:shopkeeper}\n"
-                    "stands behind the counter.\n",
+                    "preserved foods, and racks of tools, cookware and household items. A friendly\n"
+                    "{lb:shopkeeper} stands behind the counter.\n",
      .hints_always = "{e:Try }{y:buy items}{e:.}\n",
      .special = general_store_assistant_here},
     {.key = "town of tenate - inside weapons shop",

@@ -38,8 +38,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, south, store",
      .description = "The main street of Tenate runs north between stone buildings hung with signs and banners.\n"
                     "Carts laden with ore, timber and barrels of ale rumble past, apprentices hurry on errands,\n"
-                    "and guards patrol in pairs. A {b:signpost} points northwest, the word 'Inn' carved into it and\n"
-                    "painted blue.\n",
+                    "and guards patrol in pairs. A {b:signpost} points northwest, the word 'Inn' carved into it\n"
+                    "and painted blue.\n",
      .day = {9, 20},
      .day_text = "Merchants call from their open doorways, and a clothes store stands prominently by the\n"
                  "street with its fabrics on racks outside.\n",

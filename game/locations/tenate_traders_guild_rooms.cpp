@@ -87,8 +87,8 @@ constexpr std::array<RoomRow, 8> rows{{
      .flags = "ynnn-",
      .exits = "hallway",
      .registered = "southwest",
-     .description = "A small room where a seasoned {lb:merchant} has set up shop among shelves of rare trinkets,\n"
-                    "fine jewellery and curious artifacts from distant lands.\n",
+     .description = "A small room where a seasoned {lb:merchant} has set up shop among shelves of rare\n"
+                    "trinkets, fine jewellery and curious artifacts from distant lands.\n",
      .day = {9, 20},
      .day_text = "Customers browse the shelves and talk with the merchant.\n",
      .night_text = "All is quiet in the lantern light.\n"},

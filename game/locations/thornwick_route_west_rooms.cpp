@@ -38,9 +38,9 @@ constexpr std::array<RoomRow, 44> rows{{
      .respawn_index = 2,
      .exits = "west, east",
      .description = "A stone tower four storeys high rises beside the road, its narrow windows looking out in\n"
-                    "every direction. Armoured {a:guards} stand at its foot, and a sturdy farmyard gate bars the\n"
-                    "way east. You can {y:talk to guards} about passing, or go on your way. The caravan field lies\n"
-                    "back to the west.\n",
+                    "every direction. Armoured {a:guards} stand at its foot, and a sturdy farmyard gate bars\n"
+                    "the way east. You can {y:talk to guards} about passing, or go on your way. The caravan\n"
+                    "field lies back to the west.\n",
      .special = guard_tower_watch},
     {.key = "near guard tower",
      .zone = "thornwick caravan route",
@@ -50,8 +50,8 @@ constexpr std::array<RoomRow, 44> rows{{
      .respawn_index = 3,
      .exits = "west, east",
      .description = "The paved road starts here, its flagstones running east into the open grassland. Behind\n"
-                    "you to the west the {a:guards} lean on the gate below the stone tower, watching the road. You\n"
-                    "can {y:talk to guards} about passing back through the gate, or follow the road on to the east.\n",
+                    "you to the west the {a:guards} lean on the gate below the stone tower, watching the road.\n"
+                    "You can {y:talk to guards} about passing back through the gate, or follow the road east.\n",
      .special = guard_tower_watch},
     {.key = "distant woods",
      .zone = "thornwick caravan route",

@@ -138,8 +138,8 @@ void general_store_text() {
   const bool open = hours_between(9, 18);
   if (open) {
     print_marked_up(
-        "Behind a sturdy counter the {a:storekeeper}, a wiry man, tallies goods on a ledger and gives\n"
-        "you a nod. A trader {a:clerk} lounges behind a small desk in the corner.\n");
+        "Behind a sturdy counter the {a:storekeeper}, a wiry man, tallies goods on a ledger and\n"
+        "gives you a nod. A trader {a:clerk} lounges behind a small desk in the corner.\n");
   } else {
     print("The night sky shines through the windows, the store is quiet, no one is here.\n");
   }

@@ -34,9 +34,9 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynnnn",
      .exits = "outside, up",
      .description = "The inn is a warm haven. A fire crackles in the hearth, the scent of fresh bread and ale\n"
-                    "fills the air, and villagers sit talking at sturdy wooden tables. Old {a:ernie} sits alone at\n"
-                    "a table in the corner, rolling a pair of dice over and over. A narrow staircase leads up\n"
-                    "to the guest rooms, and a door behind the counter to the innkeeper's quarters. The\n"
+                    "fills the air, and villagers sit talking at sturdy wooden tables. Old {a:ernie} sits alone\n"
+                    "at a table in the corner, rolling a pair of dice over and over. A narrow staircase leads\n"
+                    "up to the guest rooms, and a door behind the counter to the innkeeper's quarters. The\n"
                     "{a:innkeeper}, a stout woman with a grizzled braid, polishes a mug behind the bar. A large\n"
                     "{b:storage box} stands against the wall.\n",
      .hints_always = "{e:Try the command }{y:talk to innkeeper}{e:. You can also }{y:save}{e: your game.\n}",
@@ -132,8 +132,8 @@ constexpr std::array<RoomRow, 26> rows{{
      .exits = "outside, workshop",
      .description = "A stench of rotting herbs and charred roots hangs in the air. Grimy windows let in little\n"
                     "light, shelves sag under chipped vials and murky jars, and a wobbly table holds half-empty\n"
-                    "bottles. Dried leaves and spilled powders cover the floor. The {a:alchemist}, a gaunt woman,\n"
-                    "mutters to herself as she sorts wilted plants by the light of a candle.\n",
+                    "bottles. Dried leaves and spilled powders cover the floor. The {a:alchemist}, a gaunt\n"
+                    "woman, mutters to herself as she sorts wilted plants by the light of a candle.\n",
      .hints_always = "{e:Try the command }{y:talk to alchemist}{e:. Or }{y:buy items}{e:.\n}",
      .hiding_refused = true,
      .state = alchemists_interior_state,
@@ -145,9 +145,9 @@ constexpr std::array<RoomRow, 26> rows{{
      .flags = "ynn-y",
      .exits = "door",
      .description = "A cramped and cluttered workshop that reeks of burnt herbs and sour potions. A rickety\n"
-                    "drying {lb:oven} with crumbling bricks stands against one wall, a chipped {lb:mortar} and pestle\n"
-                    "rest on a warped workbench, and a dented {lb:cauldron} hangs over a weak fire. Dusty coals, a\n"
-                    "stirring stick and cracked phials lie all around.\n",
+                    "drying {lb:oven} with crumbling bricks stands against one wall, a chipped {lb:mortar} and\n"
+                    "pestle rest on a warped workbench, and a dented {lb:cauldron} hangs over a weak fire.\n"
+                    "Dusty coals, a stirring stick and cracked phials lie all around.\n",
      .hints_always =
          "{e:Try the command }{y:use oven}{e:, or }{y:use mortar}{e:, or }{y:use cauldron}{e:.\n}"
          "{e:To see what you have try one of the following }{y:?forage}{e:, }{y:?satchel}{e:, }{y:?dried}{e:, }"
@@ -202,9 +202,9 @@ constexpr std::array<RoomRow, 26> rows{{
      .inside = 2,
      .flags = "n--n-",
      .exits = "stairs",
-     .description = "A dusty, quiet room lit by a single window over the village. A weathered {b:bookshelf} sags\n"
-                    "under old leather-bound books, and on a sturdy table lies a {b:map} of a village surrounded by\n"
-                    "woods, marked with cryptic symbols. A creaky staircase leads back down.\n",
+     .description = "A dusty, quiet room lit by a single window over the village. A weathered {b:bookshelf}\n"
+                    "sags under old leather-bound books, and on a sturdy table lies a {b:map} of a village\n"
+                    "surrounded by woods, marked with cryptic symbols. A creaky staircase leads back down.\n",
      .hiding_refused = true},
     {.key = "thornwick village - inside stables",
      .zone = "thornwick village",
@@ -234,9 +234,9 @@ constexpr std::array<RoomRow, 26> rows{{
      .exits = "outside",
      .description = "A cosy, cluttered room. A low fire burns in a stone hearth, shelves hold scrolls, maps and\n"
                     "old books, and an oak table is covered in papers under a flickering lantern. Dried herbs\n"
-                    "hang from the beams. {a:Elder Thane}, a tall man with a stern face, studies a map. A {b:poster}\n"
-                    "full of images and symbols hangs on one wall, and a strange {b:artifact}, a statue of glass\n"
-                    "and metal, stands on a pedestal.\n",
+                    "hang from the beams. {a:Elder Thane}, a tall man with a stern face, studies a map. A\n"
+                    "{b:poster} full of images and symbols hangs on one wall, and a strange {b:artifact}, a\n"
+                    "statue of glass and metal, stands on a pedestal.\n",
      .hints_always = "{e:Try the command }{y:talk to elder thane}{e:.\n}",
      .hiding_refused = true},
     {.key = "village path west",

@@ -107,8 +107,8 @@ constexpr std::array<RoomRow, 24> rows{{
      .registered = "southwest",
      .arrivals = {{{SpawnFamily::rats, 2, spawn_forest_rat, forest_rat_arrives, 0, nullptr},
                    {SpawnFamily::rats, 4, spawn_feral_rat, nullptr, 0, nullptr}}},
-     .description = "From the top of the {b:outcrop} you look out over the woods. To the west a ruined castle rises\n"
-                    "from the dense trees, to the east lie the roofs of Thornwick, and to the south the\n"
+     .description = "From the top of the {b:outcrop} you look out over the woods. To the west a ruined castle\n"
+                    "rises from the dense trees, to the east lie the roofs of Thornwick, and to the south the\n"
                     "snow-capped mountains.\n"},
     {.key = "goblin ravine",
      .zone = "western woods",

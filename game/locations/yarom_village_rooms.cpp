@@ -246,8 +246,8 @@ constexpr std::array<RoomRow, 32> rows{{
      .flags = "ynyn-",
      .exits = "outside",
      .description = "Shelves of grain, dried herbs and honey line the walls behind a long counter. A\n"
-                    "well-dressed {lb:farmer}, the guild's clerk, sits at a desk, talking with the farmers who come\n"
-                    "to him. ",
+                    "well-dressed {lb:farmer}, the guild's clerk, sits at a desk, talking with the farmers who\n"
+                    "come to him. ",
      .hints_always = "{e:Try }{y:talk to farmer}{e:.}\n",
      .day = {9, 20},
      .day_text = "Farmers bustle in and out with sacks and questions.\n",
