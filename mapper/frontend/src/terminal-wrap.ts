@@ -30,24 +30,33 @@ function tokens(text: string): Token[] {
 }
 
 const isSpace = (token: Token) => token.kind === "char" && token.text === " ";
+const isBackspace = (token: Token) => token.kind === "control" && token.text === "\b";
+const spaceToken: Token = { kind: "char", text: " " };
 const isWordChar = (token: Token) => token.kind === "char" && token.text !== " ";
 
 export class WordWrap {
   // The cursor's column as the terminal will have it once everything fed so far is drawn; cols means "wrap pending".
   private col = 0;
   private inWord = false;
+  // A space met at the margin at the very end of a chunk: whether it is drawn depends on what comes next.
+  private heldSpace = false;
 
   constructor(private readonly columns: () => number) {}
 
   reset(): void {
     this.col = 0;
     this.inWord = false;
+    this.heldSpace = false;
   }
 
   feed(text: string): string {
     const cols = Math.max(1, this.columns());
     const list = tokens(text);
     let out = "";
+    if (this.heldSpace) {
+      this.heldSpace = false;
+      if (list.length > 0 && isBackspace(list[0])) out += this.take(spaceToken, cols);
+    }
     for (let i = 0; i < list.length; i++) {
       const token = list[i];
       if (isWordChar(token) && !this.inWord) {
@@ -57,11 +66,21 @@ export class WordWrap {
           this.col = 0;
         }
       }
-      if (isSpace(token) && this.col >= cols) continue;  // the break goes where the space would start the next line
-      out += token.text;
-      this.advance(token, cols);
+      // The break goes where the space would start the next line. The line editor, though, wraps its echo
+      // itself with a space and a backspace at the margin: that space must reach the terminal.
+      if (isSpace(token) && this.col >= cols) {
+        if (i + 1 === list.length) this.heldSpace = true;
+        else if (isBackspace(list[i + 1])) out += this.take(token, cols);
+        continue;
+      }
+      out += this.take(token, cols);
     }
     return out;
+  }
+
+  private take(token: Token, cols: number): string {
+    this.advance(token, cols);
+    return token.text;
   }
 
   // The printed width of the word starting at i, up to the end of what was fed.

@@ -10,6 +10,7 @@ function screen(text: string, cols: number): string[] {
   let col = 0;
   for (const part of text.replace(/\x1b\[[0-9;?]*[@-~]/g, "")) {
     if (part === "\r") col = 0;
+    else if (part === "\b") col = Math.max(0, Math.min(col, cols - 1) - 1);
     else if (part === "\n") {
       row += 1;
       rows[row] ??= [];
@@ -51,4 +52,19 @@ test("escape codes stay whole and the cursor's moves are followed", () => {
   assert.deepEqual(screen(out, 10), ["> feral", "rat", "attacks"]);
   assert.equal(wrapped(10, "abcdefgh\x1b[3Gxy zzzzzz"), "abcdefgh\x1b[3Gxy \r\nzzzzzz", "a column move counts from where it lands");
   assert.equal(wrapped(10, "abcdefgh\x1b[3Gxy zzzz"), "abcdefgh\x1b[3Gxy zzzz");
+});
+
+test("a typed line past the margin goes on on the next row: the line editor's space and backspace reach the terminal", () => {
+  // The game's prompt, then each typed digit echoed on its own; the 88th fills the last of 89 columns, and the
+  // editor follows it with a space and a backspace so that the terminal moves to the next row.
+  const prompt = "\x1b[0m\x1b[0;35m>\x1b[0m\r\x1b[K\x1b[0m\x1b[0;35m>\x1b[0m";
+  const typed = Array.from({ length: 100 }, (_, i) => String((i + 1) % 10));
+  const echoes = typed.map((digit, i) => (i === 87 ? `${digit} \b` : digit));
+  const expected = [`>${typed.slice(0, 88).join("")}`, typed.slice(88).join("")];
+  assert.deepEqual(screen(wrapped(89, prompt, ...echoes), 89), expected);
+  const split = [...echoes.slice(0, 87), "8 ", "\b", ...echoes.slice(88)];
+  assert.deepEqual(screen(wrapped(89, prompt, ...split), 89), expected, "the space and the backspace in two chunks");
+  assert.deepEqual(screen(wrapped(89, prompt, echoes.join("")), 89), expected, "the whole echo in one chunk");
+  assert.equal(wrapped(4, "abcd efgh"), "abcdefgh", "a space at the margin in the game's own text is still the break");
+  assert.equal(wrapped(4, "abcd ", "efgh"), "abcdefgh", "also when it ends a chunk");
 });
