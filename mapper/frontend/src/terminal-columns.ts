@@ -8,6 +8,7 @@ import type { SessionHooks } from "./session.ts";
 import { ThirdColumn, type ThirdColumnDeps } from "./third-column.ts";
 import { newMountState } from "./travel/mounts.ts";
 import { maybeSyncNearbyItemsFromOutput } from "./travel/nearby-watcher.ts";
+import { roomOfHeader } from "./travel/room-match.ts";
 
 export interface TerminalColumnsDeps {
   root: HTMLElement;
@@ -69,7 +70,7 @@ export class TerminalColumns {
     });
     hooks.afterScroll.nearbyItems.push((_raw, stripped) => {
       const changed = maybeSyncNearbyItemsFromOutput(
-        { nearby: this.nearby, mounts: this.mounts, terminalOutputBuffer: () => state.terminalOutputBuffer, currentRoom: () => state.map.currentLocation, nowMs: this.deps.nowMs },
+        { nearby: this.nearby, mounts: this.mounts, terminalOutputBuffer: () => state.terminalOutputBuffer, roomOf: (header) => roomOfHeader(header, state.map), nowMs: this.deps.nowMs },
         stripped,
       );
       if (changed) this.column.refreshBattlePanelView();

@@ -1,6 +1,6 @@
 // The output watcher that keeps each room's nearby items and the saddlebag listing in step with the game's lines.
 import { containerCommandItemName } from "../output/item-names.ts";
-import { currentRoomOutputFromRaw, extractAlsoHereLine, extractCurrentRoomRawOutput } from "../output/coloured-text.ts";
+import { extractAlsoHereLine, extractCurrentRoomRawOutput } from "../output/coloured-text.ts";
 import { parseAlsoHereItemsFromLatestBlock } from "../output/nearby-items.ts";
 import type { NearbyRooms } from "../output/nearby-rooms.ts";
 import { stripTerminalCodes } from "../terminal-text.ts";
@@ -18,7 +18,9 @@ export interface NearbyWatcherDeps {
   nearby: NearbyRooms;
   mounts: MountState;
   terminalOutputBuffer(): string;
-  currentRoom(): string | null;
+  // The map's key for the room a room title names; without one, the map's current room. The map follows
+  // the room file, polled, so output of a room just entered arrives before the map is there.
+  roomOf(header: string | null): string | null;
   nowMs(): number;
 }
 
@@ -34,18 +36,41 @@ function rejoined(chunk: string, bufferStripped: string): string {
 
 const echoedLook = /^\s*>\s*(?:rum saddlebag|look in caravan)\s*$/i;
 
+// As far back as the Travel panel looks for the room's block.
+const blockSpan = 20_000;
+
+// The title of the latest room block, when the tail holds one: the block then starts with its title line.
+function latestTitle(latest: string, tail: string): string | null {
+  if (latest === tail) return null;
+  const end = latest.indexOf("\n");
+  const first = stripTerminalCodes(end < 0 ? latest : latest.slice(0, end)).trim();
+  return first.startsWith("[") && first.endsWith("]") ? first.slice(1, -1).trim() : null;
+}
+
 // Runs the watcher over one stripped chunk; answers whether the third column should be redrawn.
 export function maybeSyncNearbyItemsFromOutput(deps: NearbyWatcherDeps, strippedChunk: string): boolean {
   const { nearby, mounts } = deps;
   const buffer = deps.terminalOutputBuffer();
   const text = rejoined(strippedChunk, stripTerminalCodes(buffer.slice(-(strippedChunk.length + 4_000))));
   if (text === "") return false;
-  const room = deps.currentRoom();
+  // Lines belong to the room whose title came last before them: the latest block's room, or for lines
+  // ahead of that title in this chunk, the room the map still shows.
+  const tail = buffer.slice(-blockSpan);
+  const latest = extractCurrentRoomRawOutput(tail);
+  const title = latestTitle(latest, tail);
+  const latestRoom = deps.roomOf(title);
+  let plain: string | undefined;
+  const latestPlain = () => (plain ??= stripTerminalCodes(latest));
+  const titleAt = title === null ? 0 : text.length - latestPlain().replace(/\r\n?/g, "\n").length;
+  const earlierRoom = titleAt > 0 ? deps.roomOf(null) : latestRoom;
+  let lineAt = 0;
   let changed = false;
   let pickupSeen = false;
   let listingSeen = false;
   const caravanEcho = echoesCaravanLook(text);
   for (const rawLine of text.split("\n")) {
+    const room = lineAt < titleAt ? earlierRoom : latestRoom;
+    lineAt += rawLine.length + 1;
     const line = rawLine.trim();
     if (line === "") continue;
     if (mounts.awaitingSaddlebagPayload && line.startsWith(">") && !echoedLook.test(line)) mounts.awaitingSaddlebagPayload = false;
@@ -57,10 +82,11 @@ export function maybeSyncNearbyItemsFromOutput(deps: NearbyWatcherDeps, stripped
     if (/^also here is/.test(lower)) {
       applyListingLine(mounts, line);
       listingSeen = true;
-      if (room !== null) {
+      // A listing of a block already left is not read: its lines are gone from the latest block.
+      if (room !== null && room === latestRoom) {
         nearby.forgetAdjustments(room);
-        const items = parseAlsoHereItemsFromLatestBlock(extractCurrentRoomRawOutput(buffer));
-        const listing = extractAlsoHereLine(currentRoomOutputFromRaw(buffer)).replace(/\s+/g, " ").toLowerCase();
+        const items = parseAlsoHereItemsFromLatestBlock(latest);
+        const listing = extractAlsoHereLine(latestPlain()).replace(/\s+/g, " ").toLowerCase();
         nearby.storeListing(room, items, listing !== "" ? listing : line);
       }
       nearby.pendingNearbyStowPickups.clear();
@@ -110,14 +136,14 @@ export function maybeSyncNearbyItemsFromOutput(deps: NearbyWatcherDeps, stripped
       pickupSeen = changed = true;
     }
   }
-  if (!pickupSeen && !listingSeen && room !== null) {
+  if (!pickupSeen && !listingSeen && latestRoom !== null) {
     const echoed = /^\s*>/m.test(text);
-    const hasListing = nearby.nearbyItemsLastAlsoHereLine.has(room) || (echoed && extractAlsoHereLine(currentRoomOutputFromRaw(buffer)) !== "");
+    const hasListing = nearby.nearbyItemsLastAlsoHereLine.has(latestRoom) || (echoed && extractAlsoHereLine(latestPlain()) !== "");
     if (hasListing) {
-      const before = nearby.nearbyItemsVisibleByRoom.get(room) ?? [];
-      const items = parseAlsoHereItemsFromLatestBlock(extractCurrentRoomRawOutput(buffer));
-      const key = nearby.nearbyItemsLastAlsoHereLine.get(room) ?? "";
-      const after = nearby.storeListing(room, items, key);
+      const before = nearby.nearbyItemsVisibleByRoom.get(latestRoom) ?? [];
+      const items = parseAlsoHereItemsFromLatestBlock(latest);
+      const key = nearby.nearbyItemsLastAlsoHereLine.get(latestRoom) ?? "";
+      const after = nearby.storeListing(latestRoom, items, key);
       if (after.length !== before.length || after.some((item, i) => item !== before[i])) changed = true;
     }
   }

@@ -44,3 +44,27 @@ export function blockBelongsToCurrentRoom(block: string, map: MapState): boolean
   const roomVariants = new Set([...nameVariants(key), ...(room ? [...nameVariants(room.name), ...nameVariants(`${room.region} - ${room.name}`)] : [])]);
   return overlaps(nameVariants(header), roomVariants);
 }
+
+const spellings = new WeakMap<MapState, { title: string; rooms: number; key: string }>();
+
+// The map's key for the room a title names: the room file keys most rooms by the title in lower case, and a
+// corridor titled "Western corridor - Docking Corridor" by its first part. A room not on the map yet gets the
+// key it will most likely have. No title: the current room.
+export function roomOfHeader(header: string | null, map: MapState): string | null {
+  if (header === null) return map.currentLocation;
+  const keyOf = (name: string) => canonicalRoomName(name) ?? name.trim().toLowerCase();
+  const whole = keyOf(header);
+  if (whole === "") return map.currentLocation;
+  const first = header.includes(" - ") ? keyOf(header.slice(0, header.indexOf(" - "))) : whole;
+  if (map.locations.has(whole)) return whole;
+  if (map.locations.has(first)) return first;
+  // Each chunk asks again while the map has not reached the room: the slow look is made once per title.
+  let spelled = spellings.get(map);
+  if (!spelled || spelled.title !== header || spelled.rooms !== map.locations.size) {
+    const forms = new Set([simple(whole), simple(first)]);
+    const key = [...map.locations.keys()].find((other) => forms.has(simple(other))) ?? whole;
+    spelled = { title: header, rooms: map.locations.size, key };
+    spellings.set(map, spelled);
+  }
+  return spelled.key;
+}

@@ -5,6 +5,7 @@ import { emptyMapState, newLocation, setExits } from "../../src/map/map-state.ts
 import { NearbyRooms } from "../../src/output/nearby-rooms.ts";
 import { currentMountedTransportModeFromLatestBlock, mountedTransportActions, newMountState, parseStorageListing } from "../../src/travel/mounts.ts";
 import { maybeSyncNearbyItemsFromOutput } from "../../src/travel/nearby-watcher.ts";
+import { roomOfHeader } from "../../src/travel/room-match.ts";
 import { chooseNearbyItems, layoutExits, travelExits } from "../../src/travel/travel-lists.ts";
 
 const yellow = (text: string) => text.split(" ").map((word) => `\x1b[93m${word}\x1b[0m`).join(" ");
@@ -27,7 +28,7 @@ test("exits: the compass, up and down, doorways and the rest", () => {
 
 function room(nearby = new NearbyRooms(), mounts = newMountState()) {
   let buffer = "";
-  const deps = { nearby, mounts, terminalOutputBuffer: () => buffer, currentRoom: () => "smithy", nowMs: () => 5_000 };
+  const deps = { nearby, mounts, terminalOutputBuffer: () => buffer, roomOf: () => "smithy", nowMs: () => 5_000 };
   return {
     nearby,
     mounts,
@@ -82,4 +83,45 @@ test("horse and caravan: modes from the listing and the riding lines, the saddle
   r.feed(smithyListing("a rope"));
   assert.equal(r.mounts.saddlebagPanelOpen, false, "a listing with neither closes the list");
   assert.deepEqual(parseStorageListing(">look in caravan\nSome rope. A lantern.\n>"), ["rope", "lantern"]);
+});
+
+// The game's output for one station room, coloured as it prints it.
+const stationRoom = (title: string, listing: string) =>
+  `\x1b[0;94m[\x1b[0m\x1b[0;35m${title}\x1b[0m\x1b[0;94m]\r\n\x1b[0mA quiet room of the station.\r\n<Exits: south>\r\n\x1b[0m${listing}\r\n\x1b[0m\x1b[0;35m>\x1b[0m`;
+const armouryListing = `Also here is, a \x1b[0;93mdagger\x1b[0m, a \x1b[0;93mblaster\x1b[0m, a \x1b[0;93mdagger sheath\x1b[0m.`;
+
+test("nearby items: each listing is filed under the room of its own output, whichever room the map shows", () => {
+  const map = emptyMapState();
+  for (const key of ["docking corridor", "armoury"]) map.locations.set(key, newLocation(key, "first floor", 1));
+  map.currentLocation = "docking corridor";
+  const nearby = new NearbyRooms();
+  let buffer = "";
+  const deps = { nearby, mounts: newMountState(), terminalOutputBuffer: () => buffer, roomOf: (title: string | null) => roomOfHeader(title, map), nowMs: () => 5_000 };
+  const feed = (chunk: string) => {
+    buffer += chunk;
+    return maybeSyncNearbyItemsFromOutput(deps, chunk.replace(/\x1b\[[0-9;]*m/g, ""));
+  };
+  // North into the Armoury: its output arrives while the map, polling the room file, still shows the corridor.
+  feed(`n\r\n${stationRoom("Armoury", armouryListing)}`);
+  map.currentLocation = "armoury";
+  assert.deepEqual(nearby.nearbyItemsVisibleByRoom.get("armoury"), ["dagger", "blaster", "dagger sheath"]);
+  assert.equal(nearby.nearbyItemsVisibleByRoom.get("docking corridor"), undefined, "nothing of the Armoury is filed under the corridor");
+  // And back south, the corridor's output before the map follows.
+  const corridor = stationRoom("Docking Corridor", "Also here is nothing.");
+  feed(`s\r\n${corridor}`);
+  assert.deepEqual(nearby.nearbyItemsVisibleByRoom.get("armoury"), ["dagger", "blaster", "dagger sheath"], "the corridor's empty listing leaves the Armoury's list");
+  map.currentLocation = "docking corridor";
+  feed("\r\n");
+  assert.deepEqual(nearby.nearbyItemsVisibleByRoom.get("docking corridor") ?? [], []);
+  const block = corridor.replace(/\x1b\[[0-9;]*m/g, "");
+  assert.deepEqual(chooseNearbyItems(corridor, block, map, nearby, []), []);
+  // A list kept for the room, the game's "nothing" outweighs it.
+  nearby.storeListing("docking corridor", ["dagger"], "also here is, a dagger.");
+  assert.deepEqual(chooseNearbyItems(corridor, block, map, nearby, []), []);
+  // Unknown rooms get the key the room file will give them; a corridor titled by two names, its first.
+  assert.equal(roomOfHeader("Medical bay", map), "medical bay");
+  map.locations.set("western corridor", newLocation("western corridor", "first floor", 1));
+  assert.equal(roomOfHeader("Western corridor - Docking Corridor", map), "western corridor");
+  assert.equal(roomOfHeader("Alysi Village - East Entrance", map), "alysi village - east entrance");
+  assert.equal(roomOfHeader(null, map), "docking corridor");
 });
