@@ -35,6 +35,9 @@ export const terminalContainerId = "game-terminal";
 export const gameTextColumns = 90;
 // What the Travel column beside the terminal needs for its compass; the encounter column is folded away outside fights.
 export const travelColumnMinimumWidth = 160;
+// The encounter card's own column, left of the terminal; where that would take the 90 columns, the card sits
+// atop the Travel column instead, so that a creature coming into sight never narrows the terminal.
+export const encounterColumnMinimumWidth = 140;
 // The fit add-on keeps room for the scroll bar, and the container has its padding.
 const scrollbarAllowance = 14;
 const containerPadding = 14;
@@ -234,7 +237,7 @@ export class TerminalPanel implements GameTerminal {
     root.setProperty("--map-column-min", `${body + travelColumnMinimumWidth}px`);
   }
 
-  // The largest size up to the chosen one whose 90 columns fit beside the Travel column; a fight's card may narrow it later.
+  // The largest size up to the chosen one whose 90 columns fit beside the Travel column, and where the card goes.
   private fitFontToWidth(element: HTMLElement): void {
     const shell = element.closest<HTMLElement>(".terminal-shell");
     if (!shell) return;
@@ -247,6 +250,8 @@ export class TerminalPanel implements GameTerminal {
     this.fontSize = size;
     this.terminal.options.fontSize = size;
     this.applyWidthFloor();
+    const beside = shell.clientWidth >= encounterColumnMinimumWidth + this.bodyWidth(size) + travelColumnMinimumWidth;
+    if (shell.classList.contains("encounter-stacked") === beside) shell.classList.toggle("encounter-stacked", !beside);
     if (changed) this.fontSizeShown(size);
   }
 

@@ -51,3 +51,33 @@ test("below that, the game's long lines break between words", { skip }, () =>
     for (const line of lines) assert.ok(line.length <= cols);
   }, { width: 1100, height: 720 }),
 );
+
+// A station corridor as the game prints it, its lines 90 columns wide, and a space rat coming into sight.
+const corridorLines = [
+  "The corridor narrows here and the air grows dimmer and cooler. Information screens flicker",
+  "along the walls, marking the passage from the outer station to its inner rings.",
+];
+const corridor = `\r\n\x1b[0;94m[\x1b[0m\x1b[0;35mMiddle corridor - Docking Corridor\x1b[0m\x1b[0;94m]\r\n\x1b[0m${corridorLines.join("\r\n")}\r\n<Exits: east, west>\r\n`;
+const ratArrives = "A \x1b[0;92mspace rat\x1b[0m scurries in from the shadows.\r\nAlso here is, a \x1b[0;92mspace rat\x1b[0m.\r\n\x1b[0;35m>\x1b[0m";
+
+for (const viewport of [{ width: 1600, height: 900 }, { width: 1280, height: 720 }]) {
+  test(`a creature in sight keeps the 90 columns at ${viewport.width}×${viewport.height}, and the text on screen whole`, { skip }, () =>
+    withPage(async (page) => {
+      await page.waitForSelector(".xterm");
+      const before = await settledColumns(page);
+      await emit(page, corridor);
+      await page.waitForFunction((line) => [...document.querySelectorAll(".xterm-rows > div")].some((row) => row.textContent?.trimEnd() === line), corridorLines[0]);
+      await emit(page, ratArrives);
+      await page.waitForSelector(".terminal-shell:not(.encounter-idle) .encounter-label");
+      await page.waitForTimeout(400);
+      const cols = Number((await toldSize(page))?.cols);
+      assert.ok(cols >= 90, `${cols} columns with the card shown`);
+      const shown = (await rows(page)).map((row) => row.trimEnd());
+      for (const line of corridorLines) assert.ok(shown.includes(line), `"${line}" is shown whole: ${JSON.stringify(shown)}`);
+      assert.ok(before >= 90 && cols >= 90);
+      const card = await page.locator(".encounter-panel").boundingBox();
+      assert.ok(card && card.width >= 140, "the card has room for its picture");
+      assert.ok(await page.locator(".travel-panel").isVisible(), "the Travel column stays");
+    }, viewport),
+  );
+}
