@@ -116,6 +116,69 @@ if [ "$mode" = station ]; then
   echo "the Travel panel changed $floors pixels between the floors and $looked after a look"
   awk -v n="$floors" 'BEGIN { exit !(n > 200) }' || fail "the Travel panel did not change between the floors"
   awk -v n="$looked" 'BEGIN { exit !(n < 50) }' || fail "the Travel panel on the first floor showed other exits until a look"
+
+  # Nearby lists the items of the room the output is from. A sword is laid outside the lift; each room's
+  # output arrives before the room file's poll moves the map, and back in the lift car, which holds nothing,
+  # Nearby must be as empty as before.
+  play exit 3
+  play wz63 1
+  play "sw e" 1
+  play look 3
+  play lift 3
+  travel_panel "$out/lift-empty.png"
+  play exit 3
+  travel_panel "$out/outside-sword.png"
+  play lift 3
+  grep '^\[' "$out/work/brv-map-room.txt" | tail -n 1 | grep -q " - lift - lift nexus 1st floor" || fail "the walk did not end in the lift car"
+  travel_panel "$out/lift-back.png"
+  sword="$(compare -metric AE "$out/lift-empty.png" "$out/outside-sword.png" null: 2>&1 | cut -d' ' -f1)"
+  back="$(compare -metric AE "$out/lift-empty.png" "$out/lift-back.png" null: 2>&1 | cut -d' ' -f1)"
+  echo "the Travel panel changed $sword pixels outside by the sword and $back back in the lift car"
+  awk -v n="$sword" 'BEGIN { exit !(n > 200) }' || fail "the Travel panel did not change outside the lift"
+  awk -v n="$back" 'BEGIN { exit !(n < 50) }' || fail "back in the lift car, Nearby lists what lies outside"
+
+  play end 0.5
+  play yes 0.5
+
+  # On a 1280x720 screen the terminal keeps the game's 90 columns with a creature in sight. Goblins and rats
+  # come into the rooms north of the lift by chance: the walk goes on until the Travel column names one, in
+  # the green of its hostile rows. The columns are those of the game's own terminal, read from it.
+  xvfb_cleanup
+  xvfb_session_start "$out/at-1280x720" "$game" 1280x720x24
+  xvfb_mapper_start "$mapper"
+  xvfb_wait_for_window
+  started=""
+  for _ in $(seq 150); do
+    started="$(pgrep -P "$mapper_pid" -x brv || true)"
+    [ -n "$started" ] && break
+    sleep 0.2
+  done
+  [ -n "$started" ] || fail "the front end did not start brv at 1280x720"
+  sleep 4
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  # The Travel column of the maximised window, between the terminal and the side panel.
+  column="154x504+666+216"
+  hostiles() {
+    import -window "$window" -crop "$column" +repage "$out/column.png" || fail "no picture of the Travel column"
+    convert "$out/column.png" -fill black -fuzz 3% +opaque "#8fd77b" -fill white -opaque "#8fd77b" -format '%[fx:int(mean*w*h)]' info:
+  }
+  play vtrax7 3
+  play wz63 1
+  play gmlift 3
+  play up 6
+  play up 6
+  seen=0
+  for move in exit north south north south north south north south north south north; do
+    play "$move" 2.5
+    seen="$(hostiles)"
+    echo "$move: $(grep '^\[' "$out/work/brv-map-room.txt" | tail -n 1), $seen green pixels in the Travel column"
+    [ "$seen" -gt 40 ] && break
+  done
+  [ "$seen" -gt 40 ] || fail "no creature came into sight in twelve moves"
+  import -window root "$out/creature.png"
+  size="$(stty -F "$(readlink "/proc/$started/fd/0")" size)" || fail "the game's terminal size cannot be read"
+  echo "with a creature in sight at 1280x720 the game's terminal is ${size#* } columns by ${size% *} rows"
+  [ "${size#* }" -ge 90 ] || fail "a creature in sight leaves the terminal ${size#* } columns"
   play end 0.5
   play yes 0.5
 fi
