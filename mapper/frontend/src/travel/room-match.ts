@@ -47,22 +47,26 @@ export function blockBelongsToCurrentRoom(block: string, map: MapState): boolean
 
 const spellings = new WeakMap<MapState, { title: string; rooms: number; key: string }>();
 
-// The map's key for the room a title names: the room file keys most rooms by the title in lower case, and a
-// corridor titled "Western corridor - Docking Corridor" by its first part. A room not on the map yet gets the
-// key it will most likely have. No title: the current room.
+// Letters and digits only: "Mayor's Home" and "mayors home" are one name.
+const compact = (text: string) => text.toLowerCase().replace(/[^a-z0-9]+/g, "");
+
+// The map's key for the room a title names. The room file keys most rooms by the title in lower case, some
+// by its last part ("Thornwick Caravan Route - Open Fields") or its first ("Western corridor - Docking
+// Corridor"). A room not on the map yet gets the key it will most likely have. No title: the current room.
 export function roomOfHeader(header: string | null, map: MapState): string | null {
   if (header === null) return map.currentLocation;
   const keyOf = (name: string) => canonicalRoomName(name) ?? name.trim().toLowerCase();
-  const whole = keyOf(header);
-  if (whole === "") return map.currentLocation;
-  const first = header.includes(" - ") ? keyOf(header.slice(0, header.indexOf(" - "))) : whole;
-  if (map.locations.has(whole)) return whole;
-  if (map.locations.has(first)) return first;
+  const parts = header.split(" - ");
+  const candidates = [...new Set([header, parts[0], parts[parts.length - 1]].map(keyOf))].filter((key) => key !== "");
+  if (candidates.length === 0) return map.currentLocation;
+  const known = candidates.find((key) => map.locations.has(key));
+  if (known !== undefined) return known;
   // Each chunk asks again while the map has not reached the room: the slow look is made once per title.
   let spelled = spellings.get(map);
   if (!spelled || spelled.title !== header || spelled.rooms !== map.locations.size) {
-    const forms = new Set([simple(whole), simple(first)]);
-    const key = [...map.locations.keys()].find((other) => forms.has(simple(other))) ?? whole;
+    const forms = candidates.map(compact);
+    const keys = [...map.locations.keys()];
+    const key = forms.map((form) => keys.find((other) => compact(other) === form)).find((found) => found !== undefined) ?? candidates[0];
     spelled = { title: header, rooms: map.locations.size, key };
     spellings.set(map, spelled);
   }

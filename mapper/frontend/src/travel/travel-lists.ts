@@ -60,13 +60,14 @@ export function chooseNearbyItems(rawBlock: string, block: string, map: MapState
   const adjusted = hidden.length > 0 || added.length > 0;
   const listed = /also here is/i.test(block);
   const listing = listed ? parseAlsoHereItemsFromLatestBlock(rawBlock) : visible;
-  // The game's own word that the room holds nothing outweighs what was kept for it.
-  const listsNothing = listed && /^also here is\s+nothing\b/i.test(extractAlsoHereLine(block));
+  // A list kept from another listing than the block's own (even the game's word that the room holds
+  // nothing) was filed from other output: the block's listing outweighs it.
+  const stale = listed && nearby.nearbyItemsLastAlsoHereLine.get(room) !== collapsed(extractAlsoHereLine(block));
   const events = adjusted ? [] : blockEvents(block);
   let base: string[];
   if (listed && blockBelongsToCurrentRoom(block, map)) {
     if (adjusted) base = hidden.length > 0 || visible.length > 0 ? visible : added.length > 0 ? added : listing;
-    else base = events.length > 0 || listsNothing || (visible.length === 0 && listing.length > 0) ? listing : visible;
+    else base = events.length > 0 || stale || (visible.length === 0 && listing.length > 0) ? listing : visible;
   } else if (listed) base = listing;
   else base = adjusted ? (visible.length > 0 ? visible : added) : visible;
   const items = [...base];

@@ -115,13 +115,18 @@ test("nearby items: each listing is filed under the room of its own output, whic
   assert.deepEqual(nearby.nearbyItemsVisibleByRoom.get("docking corridor") ?? [], []);
   const block = corridor.replace(/\x1b\[[0-9;]*m/g, "");
   assert.deepEqual(chooseNearbyItems(corridor, block, map, nearby, []), []);
-  // A list kept for the room, the game's "nothing" outweighs it.
+  // A list kept for the room from another listing gives way to the block's own, the game's "nothing" too.
   nearby.storeListing("docking corridor", ["dagger"], "also here is, a dagger.");
   assert.deepEqual(chooseNearbyItems(corridor, block, map, nearby, []), []);
+  const lantern = stationRoom("Docking Corridor", "Also here is, a \x1b[0;93mlantern\x1b[0m.");
+  assert.deepEqual(chooseNearbyItems(lantern, lantern.replace(/\x1b\[[0-9;]*m/g, ""), map, nearby, []), ["lantern"]);
   // Unknown rooms get the key the room file will give them; a corridor titled by two names, its first.
   assert.equal(roomOfHeader("Medical bay", map), "medical bay");
   map.locations.set("western corridor", newLocation("western corridor", "first floor", 1));
   assert.equal(roomOfHeader("Western corridor - Docking Corridor", map), "western corridor");
   assert.equal(roomOfHeader("Alysi Village - East Entrance", map), "alysi village - east entrance");
+  for (const key of ["open fields", "alysi village - mayors home"]) map.locations.set(key, newLocation(key, "somewhere", 1));
+  assert.equal(roomOfHeader("Thornwick Caravan Route - Open Fields", map), "open fields");
+  assert.equal(roomOfHeader("Alysi Village - Mayor's Home", map), "alysi village - mayors home");
   assert.equal(roomOfHeader(null, map), "docking corridor");
 });
