@@ -80,6 +80,10 @@ constexpr std::string_view given_answer_lines[] = {
     "items",
     "Once you have killed enough I will know its safe to go to the lower floor and repair the nexus lift.",
     "Mohrt replies: If you boost your reputation with me even higher I will help you later in your final fight.",
+    "Old Ernie smiles a gap tooth smile at you: 'Ello travallah! Fancy a roll of the dice against me?",
+    "Sure I can do for that laddie, it'll cost you a satoshi or few mind, depending on how tricky the lock is.",
+    "Old Ernie's eyes widen at you: The rogues guild eh? A shadowy bunch, but if you're looking to join them, I "
+    "can show you the way.",
 };
 
 // A person and the answers to try: each is asked alone, in a conversation of its own.
@@ -126,6 +130,7 @@ const std::vector<Talk>& talks() {
       {"yarom village - inside farmers guild", "", "talk to farmer", numbers(12)},
       {"inside thornwick chapel", "thornwick village", "talk to priestess", numbers(12)},
       {"dimensional time portal room", "space station", "talk to corvin", numbers(8)},
+      {"thornwick inn", "thornwick village", "talk to ernie", {"dice", "pick chest", "join rogue guild", "what?"}},
       {"observation area",
        "space station 1st floor",
        "talk to mohrt",
