@@ -44,7 +44,8 @@ constexpr FrozenRow frozen[] = {
     {"peer", 20, "locations", Form::words,
      "peer n|peer north|peer ne|peer northeast|peer e|peer east|peer se|peer southeast|peer s|peer south|"
      "peer sw|peer southwest|peer w|peer west|peer nw|peer northwest|peer up|peer u|peer down|peer d|"
-     "peer outside|peer out|peer door", "", {10, Unit::seconds, Timing::after}},
+     "peer outside|peer out|peer door|peer farm|peer go farm|peer farm gate|peer go farm gate", "",
+     {10, Unit::seconds, Timing::after}},
     {"peer_around", 21, "locations", Form::words, "peer around", "", {0, Unit::none, Timing::none}},
     {"move", 22, "shell", Form::words,
      "n|north|ne|northeast|e|east|se|southeast|s|south|sw|southwest|w|west|nw|northwest|lift|go lift|u|up|"

@@ -50,7 +50,7 @@ TEST(CommandTable, RowsHaveTheWordsTheirFormNeeds) {
 TEST(CommandTable, TheLongListsAndTheStepsSitWhereTheChainNeedsThem) {
   auto rows = command_table();
   EXPECT_EQ(rows[19].id, "peer");
-  EXPECT_EQ(rows[19].words.size(), 23u);
+  EXPECT_EQ(rows[19].words.size(), 27u);
   EXPECT_EQ(rows[21].id, "move");
   EXPECT_EQ(rows[21].words.size(), 373u);
   std::set<std::string_view> moves;

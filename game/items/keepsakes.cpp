@@ -11,11 +11,22 @@
 
 namespace {
 
-// The cloak and the spellbook share the lines after their first.
-constexpr std::string_view thornwick_weave_tail =
-    "as though it has wandered through countless seasons of wind and rain. Golden thread runs\n"
-    "along its edges, dulled but still catching the light, and a small red rose is worked upon\n"
-    "it. Faint silver runes hide in the close weave, glimmering when the light falls just so,\n"
+// The cloak's look after its first line; the spellbook's is the same but for its cover and its scholars.
+constexpr std::string_view cloak_tail =
+    "as though it has wandered through countless seasons of wind, rain and long nights beside the fire. "
+    "Golden thread runs\n"
+    "along its edges, dulled but still catching the light, and a single small red rose is worked upon its "
+    "upper half, its petals\n"
+    "worn soft by the touch of many hands. Faint silver runes hide deep within the close weave, glimmering "
+    "only when the light falls just so,\n"
+    "lending it a haunting elegance, etched with Thornwick's enduring artistry.\n";
+constexpr std::string_view spellbook_tail =
+    "as though it has wandered through countless seasons of wind, rain and long nights beside the fire. "
+    "Golden thread runs\n"
+    "along its edges, dulled but still catching the light, and a single small red rose is worked upon its "
+    "front cover, its petals\n"
+    "worn soft by the touch of many scholars. Faint silver runes hide deep within the close weave, glimmering "
+    "only when the light falls just so,\n"
     "lending it a haunting elegance, etched with Thornwick's enduring artistry.\n";
 
 void look_at_weathered_chest(std::string_view kind) {
@@ -54,7 +65,7 @@ void look_at_thornwick_cloak() {
   print(
       "The Thornwick cloak, woven from weathered light brown wool, bears the marks of time, its edges frayed and "
       "faintly tattered,\n",
-      thornwick_weave_tail);
+      cloak_tail);
 }
 
 void look_at_thornwick_spellbook() {
@@ -63,8 +74,7 @@ void look_at_thornwick_spellbook() {
     print("You do not have that spellbook in either of your hands.\n");
     return;
   }
-  print("The Thornwick spellbook,bears the marks of time, its edges frayed and faintly tattered,\n",
-        thornwick_weave_tail);
+  print("The Thornwick spellbook,bears the marks of time, its edges frayed and faintly tattered,\n", spellbook_tail);
 }
 
 void look_at_old_oak_chest() {

@@ -107,10 +107,10 @@ constexpr std::array<RoomRow, 27> rows{{
      .description = "A modest trading post with sacks of flour, barrels of salted fish and bundles of fishing\n"
                     "gear. ",
      .day = {9, 20},
-     .day_text = "The trader sorts flour and fish while villagers come and go. A {lb:clerk} sit behind a\n"
-                 "desk writing notes in a ledger.\n",
-     .night_text = "It is quiet, and the shutters are closed. A {lb:clerk} sit behind a desk writing notes in\n"
-                   "a ledger.\n",
+     .day_text = "The trader sorts flour and fish while villagers\n"
+                 "come and go. A {lb:clerk} sit behind a desk writing notes in a ledger.\n",
+     .night_text = "It is quiet, and the shutters are\n"
+                   "closed. A {lb:clerk} sit behind a desk writing notes in a ledger.\n",
      .always = {Person::trader_clerk}},
     {.key = "alysi village - village green",
      .zone = "alysi village",

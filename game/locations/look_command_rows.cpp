@@ -1,4 +1,4 @@
-// The command chain's rows for peering and looking: the 23 peer words, "peer around", the sky and the look prefixes.
+// The command chain's rows for peering and looking: the peer words, "peer around", the sky and the look prefixes.
 #include "commands/command_registry.h"
 #include "locations/look_at.h"
 #include "locations/peering.h"

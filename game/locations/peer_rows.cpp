@@ -172,15 +172,18 @@ constexpr PeerMoves moves[] = {
     {"erstu hills - valley", {north, southeast}},
     {"erstu hills - wildflower patch", {northeast}},
     {"esora farm stable", {outside}},
+    {"esora farm1", {farm_gate}},
+    {"esora farm2", {farm_gate}},
+    {"esora farm3", {farm_gate}},
     {"esora farmhouse main room", {outside}},
     {"esora outskirts - ancient statue", {north, southeast}},
     {"esora outskirts - farm stables", {west}},
     {"esora outskirts - farmers route", {north, south}},
     {"esora outskirts - farmhouse", {east, southwest}},
     {"esora outskirts - farmhouse view", {southwest, northwest}},
-    {"esora outskirts - old oak view", {northeast, south}},
-    {"esora outskirts - stonehaven view", {northeast, northwest}},
-    {"esora outskirts - straw scarecrow view", {north, southeast}},
+    {"esora outskirts - old oak view", {northeast, south, farm}},
+    {"esora outskirts - stonehaven view", {northeast, northwest, farm}},
+    {"esora outskirts - straw scarecrow view", {north, southeast, farm}},
     {"esora village - cemetery", {north}},
     {"esora village - central path east", {northeast, east, west}},
     {"esora village - central path west", {north, east, west}},
@@ -719,14 +722,17 @@ constexpr PeerMoves moves[] = {
     {"yarom caravan route - southeastern meadows", {southeast}},
     {"yarom caravan route - yarom north entrance", {south}},
     {"yarom farm stable", {outside}},
+    {"yarom farm1", {farm_gate}},
+    {"yarom farm2", {farm_gate}},
+    {"yarom farm3", {farm_gate}},
     {"yarom farmhouse main room", {outside}},
     {"yarom outskirts - farm stables", {northwest}},
     {"yarom outskirts - farmhouse", {east, southeast, west}},
     {"yarom outskirts - farmhouse sight", {northeast, east, southeast, west}},
-    {"yarom outskirts - near seaview farm", {northeast, northwest}},
-    {"yarom outskirts - near willowshade farm", {southeast, southwest}},
+    {"yarom outskirts - near seaview farm", {northeast, northwest, farm}},
+    {"yarom outskirts - near willowshade farm", {southeast, southwest, farm}},
     {"yarom outskirts - oak watch", {east, southeast, southwest}},
-    {"yarom outskirts - sunbeam view", {southwest, west, northwest}},
+    {"yarom outskirts - sunbeam view", {southwest, west, northwest, farm}},
     {"yarom village - drying nets square", {east, southwest}},
     {"yarom village - farmers lane", {south, northwest}},
     {"yarom village - inn", {north, southeast, west}},
@@ -774,7 +780,7 @@ constexpr PeerMoves moves[] = {
     {"yekom swamp - willow weep", {east}},
 };
 
-static_assert(std::size(moves) == 739);
+static_assert(std::size(moves) == 745);
 
 // Rows that the exit tables cannot give: `own` rows show a room other than the move's destination, `long_only`
 // rows take only the long word, and the rest lead into rooms whose way in lands with their region.
@@ -983,9 +989,10 @@ constexpr PeerRow rows_of_their_own[] = {
 static_assert(std::size(rows_of_their_own) == 197);
 
 // The word a group's move takes, as the exit rows write it.
-constexpr std::string_view move_words[] = {"north", "northeast", "east", "southeast", "south",   "southwest",
-                                           "west",  "northwest", "up",   "down",      "outside", "door"};
-static_assert(std::size(move_words) == static_cast<std::size_t>(PeerGroup::door) + 1);
+constexpr std::string_view move_words[] = {"north",     "northeast", "east",      "southeast", "south",
+                                           "southwest", "west",      "northwest", "up",        "down",
+                                           "outside",   "door",      "farm",      "farm gate"};
+static_assert(std::size(move_words) == static_cast<std::size_t>(PeerGroup::farm_gate) + 1);
 
 using MoveKey = std::pair<PeerGroup, std::string_view>;
 

@@ -5,7 +5,8 @@
 #include <span>
 #include <string_view>
 
-// The twelve peer groups, each with its one direction word and its peer words.
+// The peer groups, each with its one direction word and its peer words: the twelve of the compass, the
+// doors and the way out, then the farm fields' own two.
 enum class PeerGroup : std::uint8_t {
   north,
   northeast,
@@ -18,7 +19,9 @@ enum class PeerGroup : std::uint8_t {
   up,
   down,
   outside,
-  door
+  door,
+  farm,
+  farm_gate
 };
 
 // `move`: the room the group's movement words reach from the row's room; `own`: another room.

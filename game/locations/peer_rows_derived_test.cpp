@@ -1512,6 +1512,18 @@ constexpr PeerRow hand_written[] = {
     {door, "town of tenate - traders guild upstairs hallway", "town of tenate - traders guild merchant room"},
     {door, "yarom village - inside inn room", "yarom village - inside inn upstairs"},
     {door, "yarom village - inside inn upstairs", "yarom village - inside inn room"},
+    {farm, "esora outskirts - old oak view", "esora farm1"},
+    {farm, "esora outskirts - straw scarecrow view", "esora farm2"},
+    {farm, "esora outskirts - stonehaven view", "esora farm3"},
+    {farm, "yarom outskirts - near seaview farm", "yarom farm1"},
+    {farm, "yarom outskirts - near willowshade farm", "yarom farm2"},
+    {farm, "yarom outskirts - sunbeam view", "yarom farm3"},
+    {farm_gate, "esora farm1", "esora outskirts - old oak view"},
+    {farm_gate, "esora farm2", "esora outskirts - straw scarecrow view"},
+    {farm_gate, "esora farm3", "esora outskirts - stonehaven view"},
+    {farm_gate, "yarom farm1", "yarom outskirts - near seaview farm"},
+    {farm_gate, "yarom farm2", "yarom outskirts - near willowshade farm"},
+    {farm_gate, "yarom farm3", "yarom outskirts - sunbeam view"},
 };
 // clang-format on
 

@@ -58,7 +58,8 @@ constexpr std::pair<PeerGroup, std::string_view> movement_words[] = {
     {PeerGroup::north, "north"},         {PeerGroup::northeast, "northeast"}, {PeerGroup::east, "east"},
     {PeerGroup::southeast, "southeast"}, {PeerGroup::south, "south"},         {PeerGroup::southwest, "southwest"},
     {PeerGroup::west, "west"},           {PeerGroup::northwest, "northwest"}, {PeerGroup::up, "up"},
-    {PeerGroup::down, "down"},           {PeerGroup::outside, "outside"},     {PeerGroup::door, "door"}};
+    {PeerGroup::down, "down"},           {PeerGroup::outside, "outside"},     {PeerGroup::door, "door"},
+    {PeerGroup::farm, "farm"},           {PeerGroup::farm_gate, "farm gate"}};
 
 std::string_view movement_word(PeerGroup group) {
   for (auto [g, word] : movement_words) {

@@ -20,12 +20,12 @@ struct PeerGroupRow {
   PeerGroup group;
   std::string_view direction;
   std::string_view long_word;
-  std::string_view short_word;  // empty: the group has one word
+  std::string_view short_word;  // the other word; empty: the group has one word
 };
 
 using enum PeerGroup;
 
-constexpr std::array<PeerGroupRow, 12> peer_groups{{
+constexpr std::array<PeerGroupRow, 14> peer_groups{{
     {north, "north", "peer north", "peer n"},
     {northeast, "northeast", "peer northeast", "peer ne"},
     {east, "east", "peer east", "peer e"},
@@ -38,6 +38,8 @@ constexpr std::array<PeerGroupRow, 12> peer_groups{{
     {down, "down", "peer down", "peer d"},
     {outside, "outside", "peer outside", "peer out"},
     {door, "door", "peer door", ""},
+    {farm, "farm", "peer farm", "peer go farm"},
+    {farm_gate, "farm gate", "peer farm gate", "peer go farm gate"},
 }};
 
 struct TypedGroup {

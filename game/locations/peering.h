@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-// One of the 23 peer words in the line: the row's room, its contents, then `location` put back.
+// One of the peer words in the line: the row's room, its contents, then `location` put back.
 void peer_command(std::string_view line);
 // The interior rows, tried when the main peer list has no row; true when a room was shown.
 bool peer_outside(std::string_view line);

@@ -190,6 +190,14 @@ TEST_F(VillageRooms, TheEsoraMarketPlacesTheFarmerTraderAndTheClerkByDay) {
   EXPECT_EQ(blacksmith.npc_room, "esu trading post - western wall");
 }
 
+// The clerk's sentence runs on from the day or the night text and stays whole on its line.
+TEST_F(VillageRooms, TheAlysiClerkSitsOnOneLineByDayAndByNight) {
+  for (int hour : {12, 23}) {
+    const std::string text = show("alysi village - inside traders post", hour);
+    EXPECT_TRUE(has(text, " A clerk sit behind a desk writing notes in a ledger.\n")) << hour << text;
+  }
+}
+
 TEST_F(VillageRooms, ACatacombRoomWithoutLightIsBlindAndStillRolls) {
   show("esu trading post - inside mausoleum");
   const auto before = mapper_link.registered_exits;

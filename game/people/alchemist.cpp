@@ -12,57 +12,58 @@ constexpr Piece misheard[] = {{"la", "The alchemist cackles at you"}, {"", ": St
 
 constexpr Piece a1[] = {{"la", "The alchemist leans on the table before her, her voice low"},
                         {"",
-                         ": Alchemy is a core crafting skill. It's the brewing of\n"
-                         "potions, poisons and oils, for healing or for destruction, and of reagents and components\n"
-                         "for other crafts.\n"}};
+                         ": Alchemy is a core crafting\n"
+                         "skill. It's the brewing of potions, poisons and oils, for healing or for destruction, and\n"
+                         "of reagents and components for other crafts.\n"}};
 constexpr Piece a2[] = {{"la", "The alchemist pulls a twig from her hair and says"},
-                        {"", ": Some herbs you can buy. Others you must "},
+                        {"", ": Some herbs you can buy. Others you\nmust "},
                         {"y", "forage"},
                         {"",
-                         " from the area you\n"
-                         "are in, at the right place and time. The farmers to the east grow herbs too. Each area\n"
-                         "only has so many herbs a day, then it needs a day or more to grow again.\n"}};
+                         " from the area you are in, at the right place and time. The farmers to the\n"
+                         "east grow herbs too. Each area only has so many herbs a day, then it needs a day or more\n"
+                         "to grow again.\n"}};
 constexpr Piece a3[] = {{"la", "The alchemist gestures broadly"},
                         {"",
-                         ": Most herbs can be dried lightly, medium or heavily. The more a herb is\n"
-                         "dried, the more it can be crushed in a mortar, and that raises its quality. Drying is up\n"
-                         "to you, unless a recipe demands it.\n"}};
+                         ": Most herbs can be dried lightly, medium or heavily. The\n"
+                         "more a herb is dried, the more it can be crushed in a mortar, and that raises its quality.\n"
+                         "Drying is up to you, unless a recipe demands it.\n"}};
 constexpr Piece a4[] = {{"la", "The alchemist nods at you as she makes a fist with her hand"},
                         {"",
-                         ": The mortar crushes fresh or dried herbs. More\n"
-                         "crushing gives higher quality, too much and you've useless mush. Each herb resists\n"
-                         "differently, by how far it's been dried. A novice should crush once. You can hold at most\n"
-                         "eleven crushed or powdered of any one variant.\n"}};
+                         ": The mortar crushes fresh or\n"
+                         "dried herbs. More crushing gives higher quality, too much and you've useless mush. Each\n"
+                         "herb resists differently, by how far it's been dried. A novice should crush once. You can\n"
+                         "hold at most eleven crushed or powdered of any one variant.\n"}};
 constexpr Piece a5[] = {{"la", "The alchemist smiles and picks up a large ladle"},
                         {"",
-                         ": Brewing runs in five steps. At each you may wait, stir, add a\n"
-                         "herb or stop. Stop at step one and you get nothing. The colour of the result hints at what\n"
-                         "you made. Its strength is its quality, its duration, its charges and its poison or holy\n"
-                         "damage, and you can appraise all of them.\n"}};
+                         ": Brewing runs in five steps. At each you\n"
+                         "may wait, stir, add a herb or stop. Stop at step one and you get nothing. The colour of\n"
+                         "the result hints at what you made. Its strength is its quality, its duration, its charges\n"
+                         "and its poison or holy damage, and you can appraise all of them.\n"}};
 constexpr Piece a6[] = {{"la", "The Alchemist nods at you in a knowing fashion"},
                         {"",
-                         ": Waiting lowers the difficulty and the quality and adds a\n"
-                         "charge. Stirring raises the difficulty and the quality and takes a charge away. Each step\n"
-                         "raises the difficulty a little. Whether you succeed when you stop weighs your alchemy\n"
-                         "skill and the workshop's quality against the difficulty, and the right herbs must go in at\n"
-                         "the right steps.\n"}};
-constexpr Piece a7[] = {
-    {"la", "The alchemist rolls out a scroll with pictures of potions in front of you"},
-    {"",
-     ": The commonest restore health, stamina or\n"
-     "mana. Others bring rage, stealth or skill, help your crops, or make you younger, or older.\n"}};
+                         ": Waiting lowers the difficulty and the\n"
+                         "quality and adds a charge. Stirring raises the difficulty and the quality and takes a\n"
+                         "charge away. Each step raises the difficulty a little. Whether you succeed when you stop\n"
+                         "weighs your alchemy skill and the workshop's quality against the difficulty, and the right\n"
+                         "herbs must go in at the right steps.\n"}};
+constexpr Piece a7[] = {{"la", "The alchemist rolls out a scroll with pictures of potions in front of you"},
+                        {"",
+                         ": The commonest\n"
+                         "restore health, stamina or mana. Others bring rage, stealth or skill, help your crops, or\n"
+                         "make you younger, or older.\n"}};
 constexpr Piece a8[] = {{"la", "The alchemist eyes you wearily, glancing at the door"},
                         {"",
-                         ": Poisons serve adventurers, put on a weapon where a coat lasts\n"
-                         "several hits. And farmers, to clear weeds or the wrong crops.\n"}};
+                         ": Poisons serve adventurers, put on a\n"
+                         "weapon where a coat lasts several hits. And farmers, to clear weeds or the wrong crops.\n"}};
 constexpr Piece a9[] = {{"la", "The alchemist nods at you and takes a seat on a stool"},
                         {"",
-                         ": Basic oils sharpen or lighten a weapon. Holy oil works against the\n"
-                         "undead, and serves in spells and crafts besides.\n"}};
+                         ": Basic oils sharpen or lighten a\n"
+                         "weapon. Holy oil works against the undead, and serves in spells and crafts besides.\n"}};
 constexpr Piece a11[] = {{"la", "The alchemist smiles at you and reaches out an open hand"},
                          {"",
-                          ": Sure traveller, the workshop is yours for the rest of today.\n"
-                          "Rent it again tomorrow and you pay again, but until then come and go as often as you like.\n"
+                          ": Sure traveller,\n"
+                          "the workshop is yours for the rest of today. Rent it again tomorrow\n"
+                          "and you pay again, but until then come and go as often as you like.\n"
                           "Exit this dialogue (back) and say \n"},
                          {"y", "rent workshop"},
                          {"", " to proceed with renting the workshop.\n"}};

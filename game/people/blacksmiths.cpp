@@ -13,27 +13,28 @@ constexpr Piece misheard[] = {{"la", "Mara grunts, unimpressed"},
 
 constexpr Piece a1[] = {{"la", "The blacksmith, Mara, wipes soot from her hands, her voice firm"},
                         {"",
-                         ": I'm Mara, the best smith in these parts. I forge\n"
-                         "tools, blades and armour, and I do repairs for them as can pay.\n"}};
+                         ": I'm Mara, the best smith\n"
+                         "in these parts. I forge tools, blades and armour, and I do repairs for them as can pay.\n"}};
 constexpr Piece a2[] = {{"la", "Mara's eyes narrow, her tone sharp"},
                         {"",
-                         ": The old mill east in the woods is an abandoned husk, full of odd goods.\n"
-                         "My grandfather lost his finest hammer there. It's priceless to me, and I'll reward whoever\n"
-                         "finds it among the junk. Rats and worse have haunted the place since the Night of\n"
-                         "Brisvanes.\n"}};
+                         ": The old mill east in the woods is an abandoned husk,\n"
+                         "full of odd goods. My grandfather lost his finest hammer there. It's priceless to me, and\n"
+                         "I'll reward whoever finds it among the junk. Rats and worse have haunted the place since\n"
+                         "the Night of Brisvanes.\n"}};
 constexpr Piece a3[] = {{"la", "Mara sets down her hammer, her voice low"},
                         {"",
-                         ": I was young. The clocks broke, my master's forge went cold and a hole ripped\n"
-                         "open in the sky. Something foul has stirred in the deep western woods ever since.\n"}};
+                         ": I was young. The clocks broke, my master's\n"
+                         "forge went cold and a hole ripped open in the sky. Something foul has stirred in the deep\n"
+                         "western woods ever since.\n"}};
 constexpr Piece a4[] = {{"la", "Mara points south, her expression grim"},
                         {"",
-                         ": Beyond the fields lie the Mountains of Gox. Ogres roam there under a king who\n"
-                         "robs every traveller he can catch.\n"}};
+                         ": Beyond the fields lie the Mountains of Gox. Ogres\n"
+                         "roam there under a king who robs every traveller he can catch.\n"}};
 constexpr Piece a5[] = {{"la", "Mara leans against her anvil, thoughtful"},
                         {"",
-                         ": The towns to the east, and the grand city further east, have guilds of\n"
-                         "their own. Here I stand for the fighters guild, the general storekeeper for the mages\n"
-                         "guild and old Ernie for the rogues guild.\n"},
+                         ": The towns to the east, and the grand city\n"
+                         "further east, have guilds of their own. Here I stand for the fighters guild, the general\n"
+                         "storekeeper for the mages guild and old Ernie for the rogues guild.\n"},
                         {"e", "You will need to either "},
                         {"y", "join rogues guild"},
                         {"e", ", or, "},
@@ -43,16 +44,17 @@ constexpr Piece a5[] = {{"la", "Mara leans against her anvil, thoughtful"},
                         {"e", ", in front of the relevant guild representative.\n"}};
 constexpr Piece a6[] = {{"la", "Mara salutes with a fist against her chest"},
                         {"",
-                         ": I'm the local fighters guild representative. The guild gives you\n"
-                         "advantages in combat, new abilities, and a brotherhood right across the lands.\n"},
+                         ": I'm the local fighters guild representative.\n"
+                         "The guild gives you advantages in combat, new abilities, and a brotherhood right across\n"
+                         "the lands.\n"},
                         {"e", "Exit the dialogue and type "},
                         {"y", "join fighters guild"},
                         {"e", " to join.\n"}};
 constexpr Piece a7[] = {{"la", "Mara's grip tightens on her tongs"},
                         {"",
-                         ": The Deep Western Woods are haunted, strange lights and time all warped by\n"
-                         "the ruined castle. Goblins in the Eastern Woods, ogres in the Mountains of Gox, and they\n"
-                         "say the orks are back in the northern woods.\n"}};
+                         ": The Deep Western Woods are haunted, strange lights and\n"
+                         "time all warped by the ruined castle. Goblins in the Eastern Woods, ogres in the Mountains\n"
+                         "of Gox, and they say the orks are back in the northern woods.\n"}};
 constexpr Piece work_wanted[] = {
     {"la", "Mara sizes you up, her eyes keen"},
     {"",

@@ -14,14 +14,16 @@ constexpr Piece misheard[] = {{"la", "Corvin squints at you"}, {"", ": What are 
 
 constexpr Piece a1[] = {{"la", "Corvin smirks at you"},
                         {"",
-                         ": To steal control of it, of course. Rewrite history and I can take what\n"
-                         "another created.\n"}};
+                         ": To steal control of it, of course. Rewrite history and I can take\n"
+                         "what another created.\n"}};
 constexpr Piece a2[] = {{"la", "Corvin howls"},
                         {"",
                          ": The greatest invention of my age should have been mine! It is not fair!\n"
                          "And so I must make it mine.\n"}};
 constexpr Piece a3[] = {{"la", "Corvin snarls at you"},
-                        {"", ": I am Corvin Slate. You have met my creations already, I should think.\n"}};
+                        {"",
+                         ": I am Corvin Slate. You have met my creations already, I should\n"
+                         "think.\n"}};
 constexpr Piece a4[] = {{"la", "Corvin whines"},
                         {"",
                          ": All went to plan. My zidaz arov izer trolls had taken the station and my\n"
@@ -33,8 +35,8 @@ constexpr Piece a5[] = {{"la", "Corvin says slyly"},
                          "speakers, so that our side always won.\n"}};
 constexpr Piece a6[] = {{"la", "Corvin eyes you as he speaks"},
                         {"",
-                         ": I had only just got the forcefield down when you came along with your\n"
-                         "irritating questions.\n"}};
+                         ": I had only just got the forcefield down when you came along\n"
+                         "with your irritating questions.\n"}};
 constexpr Piece plan[] = {{"",
                            "I will go back to the past and steal the currency, then fool the masses by taking its\n"
                            "ticker name. Hardly anyone understands the technology, they will never know the\n"

@@ -25,31 +25,37 @@ constexpr Piece misheard[] = {{"la", "Elder Thane frowns slightly"},
 
 constexpr Piece a1[] = {{"la", "Elder Thane's brow creases, his voice heavy"},
                         {"",
-                         ": The folk are restless. Strange lights flicker in the Deep Western\n"
-                         "Woods, and the mill east of the village is a ruined wreck. They say the northern woods\n"
-                         "around it are haunted, and it is cold by the old gravestones, even at midday.\n"}};
+                         ": The folk are restless. Strange lights flicker\n"
+                         "in the Deep Western Woods, and the mill east of the village is a ruined wreck. They say\n"
+                         "the northern woods around it are haunted, and it is cold by the old gravestones, even at\n"
+                         "midday.\n"}};
 constexpr Piece a2[] = {{"la", "Elder Thane's eyes darken, his tone solemn"},
                         {"",
-                         ": Decades ago every clock in Thornwick broke at once. Time twisted\n"
-                         "around us, and creatures poured through a rip in the air and vanished into the western\n"
-                         "woods.\n"}};
+                         ": Decades ago every clock in Thornwick broke at\n"
+                         "once. Time twisted around us, and creatures poured through a rip in the air and vanished\n"
+                         "into the western woods.\n"}};
 constexpr Piece a3[] = {{"la", "Elder Thane sighs, glancing toward the hall"},
-                        {"", ": The clock tower froze on that night. No craftsman has made it turn since.\n"}};
+                        {"",
+                         ": The clock tower froze on that night. No\n"
+                         "craftsman has made it turn since.\n"}};
 constexpr Piece a4[] = {{"la", "Elder Thane's voice drops, wary and grim"},
                         {"",
-                         ": Haunted woods, full of ghostly lights. An old ruined castle stands at\n"
-                         "their heart, and there time warps. Steer clear of it.\n"}};
+                         ": Haunted woods, full of ghostly lights. An old\n"
+                         "ruined castle stands at their heart, and there time warps. Steer clear of it.\n"}};
 constexpr Piece a5[] = {{"la", "Elder Thane straightens, his gaze steady"},
-                        {"", ": I am Thane, Elder of Thornwick Village these twenty years.\n"}};
+                        {"",
+                         ": I am Thane, Elder of Thornwick Village these\n"
+                         "twenty years.\n"}};
 constexpr Piece a6[] = {{"la", "Elder Thane gestures to an old map"},
                         {"",
-                         ": Settlers fleeing the eastern wars founded the village centuries ago. We\n"
-                         "have had our troubles since, but the Night of Brisvanes scarred us deepest.\n"}};
+                         ": Settlers fleeing the eastern wars founded the village\n"
+                         "centuries ago. We have had our troubles since, but the Night of Brisvanes scarred us\n"
+                         "deepest.\n"}};
 constexpr Piece a7[] = {{"la", "Elder Thane points eastward, his tone measured"},
                         {"",
-                         ": Two towns lie east, beyond the Eastern Woods. You can reach them on\n"
-                         "foot through the northern woods and then east, or take the caravan at the south-east edge\n"
-                         "of the woods. Safer and quicker, but it costs coin.\n"}};
+                         ": Two towns lie east, beyond the Eastern\n"
+                         "Woods. You can reach them on foot through the northern woods and then east, or take the\n"
+                         "caravan at the south-east edge of the woods. Safer and quicker, but it costs coin.\n"}};
 constexpr Piece a10[] = {{"", "Elder Thane smiles at you with pride"},
                          {"la",
                           ": Extra stat points are marks of training.\n"
@@ -59,9 +65,9 @@ constexpr Piece a10[] = {{"", "Elder Thane smiles at you with pride"},
                          {"la", ".\n"}};
 constexpr Piece a12[] = {{"", "Elder Thane nods at you:"},
                          {"la",
-                          " A house in the village is for sale. Its owner can sleep in it, store\n"
-                          "items and place unique trophy items there. Furniture for it can be bought, or found on\n"
-                          "your travels. To buy it leave our dialogue and type "},
+                          " A house in the village is for sale. Its owner can sleep in it,\n"
+                          "store items and place unique trophy items there. Furniture for it can be bought, or found\n"
+                          "on your travels. To buy it leave our dialogue and type "},
                          {"y", "buy house"},
                          {"la", ".\n"}};
 constexpr Piece come_back[] = {
@@ -70,22 +76,23 @@ constexpr Piece come_back[] = {
 constexpr Piece quest_given[] = {
     {"la", "Elder Thane's eyes brighten with cautious hope"},
     {"",
-     ": Aye, traveller, we're in dire need. Complete a small quest for\n"
-     "me and you shall have my magical foraging pouch, passed down from Elder to Elder. Hunt\n"
-     "down and kill the giant rat spotted in the western woods. Folk call it the boss rat, and\n"
-     "it lives within the Rat Den in the western woods. Then come back to me for your reward.\n"}};
+     ": Aye, traveller, we're in dire need.\n"
+     "Complete a small quest for me and you shall have my magical foraging pouch, passed down\n"
+     "from Elder to Elder. Hunt down and kill the giant rat spotted in the western woods. Folk\n"
+     "call it the boss rat, and it lives within the Rat Den in the western woods. Then come back\n"
+     "to me for your reward.\n"}};
 constexpr Piece forage_before[] = {
     {"la", "Elder Thane waves his hand at potted plants on his shelves"},
     {"",
-     ": Foraging is the basis of much in these lands,\n"
-     "valued by alchemists and crafters alike. A normal foraging pouch holds only a few herbs,\n"
-     "but a magical one acts as a bag of holding for far more.\n"}};
+     ": Foraging is the basis of much\n"
+     "in these lands, valued by alchemists and crafters alike. A normal foraging pouch holds\n"
+     "only a few herbs, but a magical one acts as a bag of holding for far more.\n"}};
 constexpr Piece forage_after[] = {
     {"la", "Elder Thane looks at you with a smile"},
     {"",
-     ": Ah, I see you've slain the boss rat, well done! Foraging gathers herbs\n"
-     "and plants for alchemy, for potions that heal wounds, boost your stats or grant you\n"
-     "abilities for a time. My pouch carries much more than a normal one.\n"},
+     ": Ah, I see you've slain the boss rat, well done!\n"
+     "Foraging gathers herbs and plants for alchemy, for potions that heal wounds, boost your\n"
+     "stats or grant you abilities for a time. My pouch carries much more than a normal one.\n"},
     {"e", "Wear the foraging pouch and type "},
     {"y", "forage"},
     {"e", " to start foraging.\n"}};

@@ -26,7 +26,7 @@ constexpr Piece a3[] = {
      "and I will rewards you 250 satoshi.\n"}};
 constexpr Piece a4[] = {{"la",
                          "Hold the human skull in your main hand and the rusty dagger in your off hand, and carry\n"
-                         "the meadowcress in your foraging pouch. Then stand before me and say the words "},
+                         "the meadowcress in your foraging pouch. Then stand before me and say the words\n"},
                         {"y", "you have no power over me"},
                         {"la", ".\n"}};
 

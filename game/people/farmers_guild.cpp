@@ -12,8 +12,8 @@ constexpr Piece heading[] = {{"e", "What do you want to ask the storekeeper?\n"}
 
 constexpr Piece a1[] = {{"la", "The farmer guild master looks up at you and says"},
                         {"",
-                         ": The harvest festival is coming! There'll be games, food, and a market\n"
-                         "where you can sell your crops.\n"}};
+                         ": The harvest festival is coming! There'll\n"
+                         "be games, food, and a market where you can sell your crops.\n"}};
 constexpr Piece a2[] = {{"la",
                          "The farmer's guild supports farming in the region. We offer resources and education, hold\n"
                          "events, workshops and markets, and we teach farming that keeps the land good for years to\n"

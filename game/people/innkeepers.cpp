@@ -16,60 +16,61 @@ constexpr Piece tw_misheard[] = {{"la", "The innkeeper squints at you"},
                                  {"", ": What're you on about? Ask proper, now.\n"}};
 constexpr Piece tw_1[] = {{"la", "The innkeeper leans on the bar, her voice gruff"},
                           {"",
-                           ": Thornwick's small and quiet, simple folk, a few shops and whoever wanders\n"
-                           "through. The village square's the heart of it, though there's no market stalls there no\n"
-                           "more. Folk are uneasy of late, strange noises come out of the Western Woods at night.\n"}};
-constexpr Piece tw_2[] = {{"la", "The innkeeper scratches her chin, thinking"},
-                          {"",
-                           ": Settlers founded it, running from the old wars in the east. They came for\n"
-                           "the good fields and the shelter of the woods. We've weathered bandit raids and hard\n"
-                           "winters, and then came the Night of Brisvanes. Time went mad. Clocks stopped, herbs grew\n"
-                           "backward and the shadows moved on their own.\n"}};
+                           ": Thornwick's small and quiet, simple folk,\n"
+                           "a few shops and whoever wanders through. The village square's the heart of it, though\n"
+                           "there's no market stalls there no more. Folk are uneasy of late, strange noises come out\n"
+                           "of the Western Woods at night.\n"}};
+constexpr Piece tw_2[] = {
+    {"la", "The innkeeper scratches her chin, thinking"},
+    {"",
+     ": Settlers founded it, running from the old wars\n"
+     "in the east. They came for the good fields and the shelter of the woods. We've weathered\n"
+     "bandit raids and hard winters, and then came the Night of Brisvanes. Time went mad. Clocks\n"
+     "stopped, herbs grew backward and the shadows moved on their own.\n"}};
 constexpr Piece tw_3[] = {{"la", "The innkeeper gestures broadly"},
                           {"",
-                           ": Timber and thatch, mostly. Old Mara runs the blacksmith's shop down the path.\n"
-                           "The old mill by the stream to the east lies in ruins. Elder Thane holds council in the\n"
-                           "village hall. There's an alchemist and a general store, and my inn, the warmest spot in\n"
-                           "town.\n"}};
+                           ": Timber and thatch, mostly. Old Mara runs the blacksmith's\n"
+                           "shop down the path. The old mill by the stream to the east lies in ruins. Elder Thane\n"
+                           "holds council in the village hall. There's an alchemist and a general store, and my inn,\n"
+                           "the warmest spot in town.\n"}};
 constexpr Piece tw_4[] = {
     {"la", "The innkeeper's face darkens as she lowers her voice"},
     {"",
-     ": The Western Woods are cursed, mark me. Go far enough west\n"
-     "and you're in the Deep Western Woods, where a ruined castle stands and time don't work\n"
-     "right. Folk have found claw marks on the trees, and there's a huge rat lording it over the\n"
-     "others. Keep away from that feral rat den.\n"}};
-constexpr Piece tw_5[] = {
-    {"la", "The innkeeper shudders, glancing at the hearth"},
-    {"",
-     ": I saw it as a girl. Every clock stopped, then broke apart.\n"
-     "Cold air came from nowhere and shadows with no source crept along the walls. Some folk\n"
-     "aged years in hours, others not at all. It's tied to the deep Western Woods, and something\n"
-     "ancient buried there.\n"}};
+     ": The Western Woods are cursed, mark\n"
+     "me. Go far enough west and you're in the Deep Western Woods, where a ruined castle stands\n"
+     "and time don't work right. Folk have found claw marks on the trees, and there's a huge rat\n"
+     "lording it over the others. Keep away from that feral rat den.\n"}};
+constexpr Piece tw_5[] = {{"la", "The innkeeper shudders, glancing at the hearth"},
+                          {"",
+                           ": I saw it as a girl. Every clock stopped,\n"
+                           "then broke apart. Cold air came from nowhere and shadows with no source crept along the\n"
+                           "walls. Some folk aged years in hours, others not at all. It's tied to the deep Western\n"
+                           "Woods, and something ancient buried there.\n"}};
 constexpr Piece tw_6[] = {{"la", "The innkeeper nods toward the door"},
                           {"",
-                           ": Elder Thane. He's led us near twenty years, since Elder Delilah died. Fair, but\n"
-                           "stern. You'll find him in the village hall, though he's on edge about the woods these\n"
-                           "days.\n"}};
+                           ": Elder Thane. He's led us near twenty years, since\n"
+                           "Elder Delilah died. Fair, but stern. You'll find him in the village hall, though he's on\n"
+                           "edge about the woods these days.\n"}};
 constexpr Piece tw_7[] = {{"la", "The innkeeper rubs her chin thoughtfully"},
                           {"",
-                           ": A cloaked man came by, fingers missing on one hand, paying in strange\n"
-                           "coins. Asked about the ruined castle in the Western Woods. A merchant from the east comes\n"
-                           "once a month, but most folk are too scared to travel now.\n"}};
+                           ": A cloaked man came by, fingers missing on one\n"
+                           "hand, paying in strange coins. Asked about the ruined castle in the Western Woods. A\n"
+                           "merchant from the east comes once a month, but most folk are too scared to travel now.\n"}};
 constexpr Piece tw_8[] = {{"la", "The innkeeper grins, holding up a mug"},
                           {"",
-                           ": My Thornwick Amber, brewed with local honey and a hint of southern spice.\n"
-                           "I keep darker stouts too, for them as likes them. Want a pint?\n"}};
+                           ": My Thornwick Amber, brewed with local honey and a\n"
+                           "hint of southern spice. I keep darker stouts too, for them as likes them. Want a pint?\n"}};
 constexpr Piece tw_9[] = {
     {"la", "The innkeeper leans in, her voice a conspiratorial whisper"},
     {"",
-     ": Old Gerta saw lights in the Northern Woods, and young\n"
-     "Thom heard whispers in the western woods. There's strange things about the old ruin in the\n"
-     "northern woods too. And a huge monstrosity sits on the bridge at the south-east of the\n"
-     "woods, blocking the way to the travellers' caravan.\n"}};
+     ": Old Gerta saw lights in the\n"
+     "Northern Woods, and young Thom heard whispers in the western woods. There's strange things\n"
+     "about the old ruin in the northern woods too. And a huge monstrosity sits on the bridge at\n"
+     "the south-east of the woods, blocking the way to the travellers' caravan.\n"}};
 constexpr Piece tw_10[] = {{"la", "The innkeeper sizes you up with a squint"},
                            {"",
-                            ": Storage boxes are magic containers. They hold far more than any backpack,\n"
-                            "with a very large limit. The one here can be rented, and\n"
+                            ": Storage boxes are magic containers. They hold\n"
+                            "far more than any backpack, with a very large limit. The one here can be rented, and\n"
                             "its listed alongside the items I sell. Fair warning, if your fee runs out any items\n"
                             "inside will be stuck inside until you renew the fee.\n"}};
 constexpr Piece tw_sell[] = {{"la", "The innkeeper smiles at you and says:"},

@@ -50,9 +50,9 @@ void talk_mohrt() {
 constexpr Piece station[] = {
     {"la", "Mohrt replies: "},
     {"lb",
-     "The station is, or was, a time travel research and practical application space station.\n"
-     "I don't know why it's derelict. It was supposed to be in use, with a crew aboard to help\n"
-     "with our mission.\n"}};
+     "The station is, or was, a time travel research and practical application\n"
+     "space station. I don't know why it's derelict. It was supposed to be in use, with a crew\n"
+     "aboard to help with our mission.\n"}};
 constexpr Piece time_travel[] = {
     {"la", "Mohrt replies: "},
     {"lb",
@@ -62,8 +62,9 @@ constexpr Piece time_travel[] = {
 constexpr Piece his_job[] = {
     {"la", "Mohrt replies: "},
     {"lb",
-     "I was sent with you to fix the tech, the time machinery most of all, so nobody ends up in\n"
-     "the wrong century. Temporal drives, jury-rigged power, one repair at a time.\n"}};
+     "I was sent with you to fix the tech, the time machinery most of all, so\n"
+     "nobody ends up in the wrong century. Temporal drives, jury-rigged power, one repair at a\n"
+     "time.\n"}};
 constexpr Piece selling[] = {
     {"la", "Mohrt replies: "},
     {"lb",

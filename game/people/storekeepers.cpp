@@ -28,32 +28,33 @@ constexpr Piece drogan_misheard[] = {{"la", "Drogan sniffs and peers at you"},
 constexpr Piece drogan_1[] = {
     {"la", "The storekeeper brandishes a big smile at you"},
     {"",
-     ": Drogan Thistlebow at your service, I run the general store. Some of my\n"
-     "wares are restocked every day, others are unique and rare. Have a browse, and ask if you\n"
-     "need anything.\n"}};
+     ": Drogan Thistlebow at your service, I run\n"
+     "the general store. Some of my wares are restocked every day, others are unique and rare.\n"
+     "Have a browse, and ask if you need anything.\n"}};
 constexpr Piece drogan_2[] = {
     {"la", "The storekeeper eyes you, his voice low"},
     {"",
-     ": The northern woods are very old. Long ago there was a large cemetery up\n"
-     "there that served Thornwick when it was a bigger town. A tower watched over it from its\n"
-     "centre. That tower lies in ruins now.\n"}};
+     ": The northern woods are very old. Long ago there\n"
+     "was a large cemetery up there that served Thornwick when it was a bigger town. A tower\n"
+     "watched over it from its centre. That tower lies in ruins now.\n"}};
 constexpr Piece drogan_3[] = {
     {"la", "The storekeeper nods at you"},
     {"",
-     ": Magic lives in words of power. One word alone can do wonders, and the\n"
-     "greater users combine words into stronger spells, or\n"
+     ": Magic lives in words of power. One word alone\n"
+     "can do wonders, and the greater users combine words into stronger spells, or\n"
      "unique ones. Just knowing the word is not enough, you must learn the word yourself.\n"}};
 constexpr Piece drogan_4[] = {
     {"la", "Drogan gestures south and he nods towards you"},
     {"",
-     ": The mountains to the south are hard to reach. You can go through the\n"
-     "deep woods to the west, or take the longer way east of the woods and then south. Either\n"
-     "way you'll need climbing gear and supplies.\n"}};
+     ": The mountains to the south are hard to\n"
+     "reach. You can go through the deep woods to the west, or take the longer way east of the\n"
+     "woods and then south. Either way you'll need climbing gear and supplies.\n"}};
 constexpr Piece drogan_5[] = {
     {"la", "Drogan leans on the table before him, contemplating"},
     {"",
-     ": There's few guilds in the village. Mara the blacksmith signs up the\n"
-     "fighters, old Ernie knows about the rogues, and I teach the basics of the mages myself.\n"},
+     ": There's few guilds in the village.\n"
+     "Mara the blacksmith signs up the fighters, old Ernie knows about the rogues, and I teach\n"
+     "the basics of the mages myself.\n"},
     {"e", "If you want to learn about mages, exit the dialogue and then "},
     {"y", "ask drogan about mages"},
     {"e", " or "},
@@ -62,16 +63,19 @@ constexpr Piece drogan_5[] = {
 constexpr Piece drogan_6[] = {
     {"la", "Drogan smiles, and he pulls out a rag to wipe the table"},
     {"",
-     ": The mayor's heard tell of a magical foraging pouch. Herbs you can simply\n"
-     "buy from me, mind, but a would be herbalist after the rarer flowers might find it useful.\n"}};
-constexpr Piece drogan_7[] = {{"la", "Drogan takes a breath before he says"},
-                              {"",
-                               ": Deep in the woods, watch your stamina. When it runs low you're in\n"
-                               "trouble. Carry a potion or two, and pay a visit to the alchemist's workshop.\n"}};
+     ": The mayor's heard tell of a\n"
+     "magical foraging pouch. Herbs you can simply buy from me, mind, but a would be herbalist\n"
+     "after the rarer flowers might find it useful.\n"}};
+constexpr Piece drogan_7[] = {
+    {"la", "Drogan takes a breath before he says"},
+    {"",
+     ": Deep in the woods, watch your stamina. When it runs\n"
+     "low you're in trouble. Carry a potion or two, and pay a visit to the alchemist's workshop.\n"}};
 constexpr Piece drogan_8[] = {
     {"la", "Drogan takes a breath before he says"},
     {"",
-     ": I've a contract here that a member of the traders guild would normally take, but\n"
+     ": I've a contract here\n"
+     "that a member of the traders guild would normally take, but\n"
      "you can have a crack at it if you want. It will involve foraging up 5 pinewort from the\n"
      "northern woods and 5 mistbloom from the eastern woods. To accept this contract you will\n"
      "need to buy it from me from the items I sell. Once you read the contract you have to sign\n"
@@ -105,11 +109,13 @@ constexpr DialogueMenu drogan_menu{.heading = heading,
                                    .shop_menu = "thornwick_store_menu"};
 
 // The trading post: a reply to the first question only; anything else ends the talk.
-constexpr Piece esu_1[] = {{"la", "The storekeeper rubs his hands together"},
-                           {"",
-                            ": Trading is on the rise. Trader caravans arrive and leave Esu every day, and the\n"
-                            "profit is good as long as a market isn't flooded. A wise merchant trades where and when\n"
-                            "the buying and selling are best, and Esu sits right at the heart of it.\n"}};
+constexpr Piece esu_1[] = {
+    {"la", "The storekeeper rubs his hands together"},
+    {"",
+     ": Trading is on the rise. Trader caravans arrive\n"
+     "and leave Esu every day, and the profit is good as long as a market isn't flooded. A wise\n"
+     "merchant trades where and when the buying and selling are best, and Esu sits right at the\n"
+     "heart of it.\n"}};
 constexpr Question esu_questions[] = {
     {.number = 1, .shown = "Anything interesting going on around Esu?", .reply = esu_1},
     {.number = 2, .shown = "Can you tell me anything about the local land?", .after = After::leaves},
@@ -122,26 +128,29 @@ constexpr Question esu_questions[] = {
 constexpr DialogueMenu esu_menu{
     .heading = heading, .questions = esu_questions, .instruction = common_instruction, .misheard = Misheard::ends};
 
-constexpr Piece esora_1[] = {
-    {"la", "The storekeeper grins: "},
-    {"lb",
-     "Busier than usual! Caravans up from the south, and a travelling cart with the\nstrangest wares. The mayor keeps talking about improving the quay.\n"}};
-constexpr Piece esora_2[] = {
-    {"la", "The storekeeper replies: "},
-    {"lb",
-     "We sit between gentle hills and a broad freshwater lake. Fertile smallholdings\nand orchards all round, marshland to the south and good fishing in the coves.\n"}};
-constexpr Piece esora_3[] = {
-    {"la", "The storekeeper shrugs: "},
-    {"lb",
-     "Only rumours from passing mages. For serious study you'd want a mages' hall in a\nlarger town, Tenate or Orlan.\n"}};
-constexpr Piece esora_4[] = {
-    {"la", "The storekeeper strokes his chin: "},
-    {"lb",
-     "Minor jobs, mending nets and fences, chasing off pests. For formal contracts, ask\nthe mayor in the town hall.\n"}};
+constexpr Piece esora_1[] = {{"la", "The storekeeper grins: "},
+                             {"lb",
+                              "Busier than usual! Caravans up from the south, and a travelling\n"
+                              "cart with the strangest wares. The mayor keeps talking about improving the quay.\n"}};
+constexpr Piece esora_2[] = {{"la", "The storekeeper replies: "},
+                             {"lb",
+                              "We sit between gentle hills and a broad freshwater lake. Fertile\n"
+                              "smallholdings and orchards all round, marshland to the south and good fishing in the\n"
+                              "coves.\n"}};
+constexpr Piece esora_3[] = {{"la", "The storekeeper shrugs: "},
+                             {"lb",
+                              "Only rumours from passing mages. For serious study you'd want a\n"
+                              "mages' hall in a larger town, Tenate or Orlan.\n"}};
+constexpr Piece esora_4[] = {{"la", "The storekeeper strokes his chin: "},
+                             {"lb",
+                              "Minor jobs, mending nets and fences, chasing off pests.\n"
+                              "For formal contracts, ask the mayor in the town hall.\n"}};
 constexpr Piece esora_5[] = {
     {"la", "The storekeeper says: "},
     {"lb",
-     "We're too small for guild halls. The nearest guilds, fighters, mages, clerics and\ntraders, are in Tenate and Orlan to the east. The boatmen at the quay hire hands though.\n"}};
+     "We're too small for guild halls. The nearest guilds, fighters,\n"
+     "mages, clerics and traders, are in Tenate and Orlan to the east. The boatmen at the quay\n"
+     "hire hands though.\n"}};
 constexpr Piece esora_sell[] = {
     {"la", "The storekeeper nods: "},
     {"lb", "I buy preserved fish, fresh produce, simple tools and common household goods.\n"},
@@ -163,24 +172,30 @@ constexpr Question esora_questions[] = {
 };
 constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled, "esora_store_menu");
 
-constexpr Piece alysi_1[] = {
-    {"la", "The storekeeper smiles: "},
-    {"lb",
-     "Quiet farming life, mostly. A good catch this week. Some travellers saw a strange\nglow out on the lake at night.\n"}};
+constexpr Piece alysi_1[] = {{"la", "The storekeeper smiles: "},
+                             {"lb",
+                              "Quiet farming life, mostly. A good catch this week. Some\n"
+                              "travellers saw a strange glow out on the lake at night.\n"}};
 constexpr Piece alysi_2[] = {
     {"la", "The storekeeper replies: "},
     {"lb",
-     "A large freshwater lake, fertile fields, farms and orchards. There's a dangerous\nswamp to the south west that few have explored. The lake to the west gives us fish and\nreeds.\n"}};
-constexpr Piece alysi_3[] = {
-    {"la", "The storekeeper shrugs: "},
-    {"lb", "Words of power are rare here. You'll find proper instruction in a mages' hall in\nTenate or Orlan.\n"}};
+     "A large freshwater lake, fertile fields, farms and orchards.\n"
+     "There's a dangerous swamp to the south west that few have explored. The lake to the west\n"
+     "gives us fish and reeds.\n"}};
+constexpr Piece alysi_3[] = {{"la", "The storekeeper shrugs: "},
+                             {"lb",
+                              "Words of power are rare here. You'll find proper instruction in a\n"
+                              "mages' hall in Tenate or Orlan.\n"}};
 constexpr Piece alysi_4[] = {
     {"la", "The storekeeper shakes his head: "},
     {"lb",
-     "It's peaceful here, odd jobs only. Formal contracts and monster bounties come\nfrom the village elder, or from Tenate, where the guild notices go up.\n"}};
-constexpr Piece alysi_5[] = {
-    {"la", "The storekeeper says: "},
-    {"lb", "No guild halls here. The nearest are in Tenate to the east, fighters, traders and\nmages.\n"}};
+     "It's peaceful here, odd jobs only. Formal contracts and\n"
+     "monster bounties come from the village elder, or from Tenate, where the guild notices go\n"
+     "up.\n"}};
+constexpr Piece alysi_5[] = {{"la", "The storekeeper says: "},
+                             {"lb",
+                              "No guild halls here. The nearest are in Tenate to the east,\n"
+                              "fighters, traders and mages.\n"}};
 constexpr Piece alysi_sell[] = {{"la", "The storekeeper nods: "},
                                 {"lb", "I buy farm produce, fish, simple tools and common village goods.\n"},
                                 {"e", "Hold the item you want to sell and type "},
@@ -204,20 +219,22 @@ constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled,
 constexpr Piece yarom_1[] = {
     {"la", "The storekeeper smiles: "},
     {"lb",
-     "A merchant sloop came in with salted fish and trinkets, the seaweed harvest was\ngood, and someone netted something strange off the northern shoal.\n"}};
-constexpr Piece yarom_2[] = {
-    {"la", "The storekeeper replies: "},
-    {"lb",
-     "Coast and cliffs, a busy quay, and good arable land inland. A few farms come up\nfor sale now and then.\n"}};
-constexpr Piece yarom_3[] = {
-    {"la", "The storekeeper shrugs: "},
-    {"lb",
-     "Only sayings you hear on the quay. For real study you'd need a mages' hall in a\nlarger town, like Orlan.\n"}};
+     "A merchant sloop came in with salted fish and trinkets, the\n"
+     "seaweed harvest was good, and someone netted something strange off the northern shoal.\n"}};
+constexpr Piece yarom_2[] = {{"la", "The storekeeper replies: "},
+                             {"lb",
+                              "Coast and cliffs, a busy quay, and good arable land inland. A few\n"
+                              "farms come up for sale now and then.\n"}};
+constexpr Piece yarom_3[] = {{"la", "The storekeeper shrugs: "},
+                             {"lb",
+                              "Only sayings you hear on the quay. For real study you'd need a\n"
+                              "mages' hall in a larger town, like Orlan.\n"}};
 constexpr Piece yarom_4[] = {{"la", "The storekeeper strokes his chin: "},
                              {"lb", "Nothing that I've heard of lately.\n"}};
-constexpr Piece yarom_5[] = {
-    {"la", "The storekeeper says: "},
-    {"lb", "No guild halls here. Travel to Orlan or Tenate. There's always sailors' work at\nthe harbour though.\n"}};
+constexpr Piece yarom_5[] = {{"la", "The storekeeper says: "},
+                             {"lb",
+                              "No guild halls here. Travel to Orlan or Tenate. There's always\n"
+                              "sailors' work at the harbour though.\n"}};
 constexpr Piece yarom_sell[] = {{"la", "The storekeeper nods: "},
                                 {"lb", "I'll buy fresh fish, preserved seafoods, nets, farm produce,\n"},
                                 {"lb", "and common coastal trade goods. Hold the item you want to sell and type "},
@@ -238,23 +255,28 @@ constexpr Question yarom_questions[] = {
 };
 constexpr DialogueMenu yarom_menu = village_menu(yarom_questions, yarom_puzzled, "yarom_store_menu");
 
-constexpr Piece dengin_1[] = {
-    {"la", "The storekeeper nods: "},
-    {"lb",
-     "The miners and smiths keep busy. A prospector came in yesterday telling of a new\nvein on the western slope.\n"}};
+constexpr Piece dengin_1[] = {{"la", "The storekeeper nods: "},
+                              {"lb",
+                               "The miners and smiths keep busy. A prospector came in yesterday\n"
+                               "telling of a new vein on the western slope.\n"}};
 constexpr Piece dengin_2[] = {
     {"la", "The storekeeper replies: "},
     {"lb",
-     "We're high on the mountainside, thin air and bare rock. There are old dwarven\nworkings in the mountain to the west. Watch your step in there, and your stamina.\n"}};
+     "We're high on the mountainside, thin air and bare rock. There\n"
+     "are old dwarven workings in the mountain to the west. Watch your step in there, and your\n"
+     "stamina.\n"}};
 constexpr Piece dengin_3[] = {{"la", "The storekeeper mutters: "},
-                              {"lb", "Words of power travel slowly up here. The nearest scholar is in Orlan.\n"}};
+                              {"lb",
+                               "Words of power travel slowly up here. The nearest scholar is in\n"
+                               "Orlan.\n"}};
 constexpr Piece dengin_4[] = {
     {"la", "The storekeeper strokes his chin: "},
     {"lb",
      "There are monster killing quests available.\nKilling and clearing the local mines for the miners. Go and visit the village elder to find out more.\n"}};
-constexpr Piece dengin_5[] = {
-    {"la", "The storekeeper says: "},
-    {"lb", "No guild halls up here. The nearest guilds are in Orlan and Tenate, to the east.\n"}};
+constexpr Piece dengin_5[] = {{"la", "The storekeeper says: "},
+                              {"lb",
+                               "No guild halls up here. The nearest guilds are in Orlan and Tenate,\n"
+                               "to the east.\n"}};
 constexpr Piece dengin_sell[] = {{"la", "The storekeeper nods: "},
                                  {"lb", "I can buy ores, gems, simple tools and common mountain goods.\n"},
                                  {"e", "Hold the item you want to sell and type "},
@@ -284,21 +306,23 @@ constexpr DialogueMenu dengin_menu =
 constexpr Piece tenate_1[] = {
     {"la", "The storekeeper leans in and says: "},
     {"lb",
-     "The armourer has a commission for a visiting captain. A caravansary from the\nnorth is due tomorrow. And there are more bandits on the southern road.\n"}};
-constexpr Piece tenate_2[] = {
-    {"la", "The storekeeper smiles: "},
-    {"lb",
-     "A bustling market town on the plains. Grain and livestock, a renowned armoury, and\nsmiths and merchants of every sort.\n"}};
-constexpr Piece tenate_3[] = {
-    {"la", "The storekeeper lowers his voice: "},
-    {"lb",
-     "Power words come with the travelling mages. Seek the mages' guildhall, or the\nscholar near the east gate.\n"}};
+     "The armourer has a commission for a visiting captain.\n"
+     "A caravansary from the north is due tomorrow. And there are more bandits on the southern\n"
+     "road.\n"}};
+constexpr Piece tenate_2[] = {{"la", "The storekeeper smiles: "},
+                              {"lb",
+                               "A bustling market town on the plains. Grain and livestock, a\n"
+                               "renowned armoury, and smiths and merchants of every sort.\n"}};
+constexpr Piece tenate_3[] = {{"la", "The storekeeper lowers his voice: "},
+                              {"lb",
+                               "Power words come with the travelling mages. Seek the\n"
+                               "mages' guildhall, or the scholar near the east gate.\n"}};
 constexpr Piece tenate_4[] = {{"la", "The storekeeper strokes his chin: "},
                               {"lb", "Nothing that I've heard of lately.\n"}};
-constexpr Piece tenate_5[] = {
-    {"la", "The storekeeper replies: "},
-    {"lb",
-     "Fighters, mages, clerics and traders, and there's talk of a thieves' network in the\nsewers. The guild halls are on the north side of town.\n"}};
+constexpr Piece tenate_5[] = {{"la", "The storekeeper replies: "},
+                              {"lb",
+                               "Fighters, mages, clerics and traders, and there's talk of a\n"
+                               "thieves' network in the sewers. The guild halls are on the north side of town.\n"}};
 constexpr Piece tenate_sell[] = {{"la", "The storekeeper nods: "},
                                  {"lb", "I can buy common goods, trade supplies and basic armour. \n"},
                                  {"e", "Hold the item you want to sell in either of your hands and type "},
@@ -319,23 +343,24 @@ constexpr Question tenate_questions[] = {
 };
 constexpr DialogueMenu tenate_menu = village_menu(tenate_questions, tenate_puzzled, "tenate_store_menu");
 
-constexpr Piece orlan_1[] = {
-    {"la", "The storekeeper nods and says: "},
-    {"lb",
-     "A busy harbour this week. Traders from the southern isles, a merchant convoy\ndue, more patrols on the docks and pickpockets about.\n"}};
-constexpr Piece orlan_2[] = {
-    {"la", "The storekeeper smiles: "},
-    {"lb", "A thriving port, with stables, taverns and specialist shops. Mind the cutpurses in\nthe markets.\n"}};
-constexpr Piece orlan_3[] = {
-    {"la", "The storekeeper shrugs: "},
-    {"lb",
-     "Words that bend the wind and tide, they say. Try the mages' quarter or the harbour\nsage. Power has a price, mind.\n"}};
+constexpr Piece orlan_1[] = {{"la", "The storekeeper nods and says: "},
+                             {"lb",
+                              "A busy harbour this week. Traders from the southern isles,\n"
+                              "a merchant convoy due, more patrols on the docks and pickpockets about.\n"}};
+constexpr Piece orlan_2[] = {{"la", "The storekeeper smiles: "},
+                             {"lb",
+                              "A thriving port, with stables, taverns and specialist shops. Mind\n"
+                              "the cutpurses in the markets.\n"}};
+constexpr Piece orlan_3[] = {{"la", "The storekeeper shrugs: "},
+                             {"lb",
+                              "Words that bend the wind and tide, they say. Try the mages'\n"
+                              "quarter or the harbour sage. Power has a price, mind.\n"}};
 constexpr Piece orlan_4[] = {{"la", "The storekeeper strokes his chin: "},
                              {"lb", "Nothing that I've heard of lately.\n"}};
-constexpr Piece orlan_5[] = {
-    {"la", "The storekeeper replies: "},
-    {"lb",
-     "Many guilds here, fighters, clerics, traders and mages. Ask at the relevant hall.\nI can point you to the traders' office if you like.\n"}};
+constexpr Piece orlan_5[] = {{"la", "The storekeeper replies: "},
+                             {"lb",
+                              "Many guilds here, fighters, clerics, traders and mages. Ask at\n"
+                              "the relevant hall. I can point you to the traders' office if you like.\n"}};
 constexpr Piece orlan_sell[] = {
     {"la", "The storekeeper nods: "},
     {"lb", "Alright, what have you got for me? I will buy common goods, tools and trinkets.\n"},

@@ -17,24 +17,29 @@ constexpr DialogueMenu village_menu(std::span<const Question> questions, Pieces 
 constexpr Piece esu_1[] = {
     {"la", "The innkeeper leans on the bar, his voice gruff"},
     {"",
-     ": Esu sits at the crossroads of the Thornwick Woods and the capital, between\n"
-     "the trade routes of Orlan and Tenate. A hub, with fair prices for\n"
+     ": Esu sits at the\n"
+     "crossroads of the Thornwick Woods and the capital, between the\n"
+     "trade routes of Orlan and Tenate. A hub, with fair prices for\n"
      "those journeying through the region. You can get caravan rides here to Orlan, Tenate or all\n"
      "the way to Thornwick village itself.\n"}};
-constexpr Piece esu_2[] = {
-    {"la", "The innkeeper strokes his beard, deep in thought"},
+constexpr Piece esu_2[] = {{"la", "The innkeeper strokes his beard, deep in thought"},
+                           {"",
+                            ": Centuries ago this was a rest stop for\n"
+                            "traders. It's weathered wars and disasters since. Its best known legend is the Night of\n"
+                            "Brisvanes, when every clock in the trading post stopped at once. A sign from the gods,\n"
+                            "some say, or a sorcerer's work.\n"}};
+constexpr Piece esu_3[] = {
+    {"la", "The innkeeper gestures around the trading post"},
     {"",
-     ": Centuries ago this was a rest stop for traders. It's weathered wars and\n"
-     "disasters since. Its best known legend is the Night of Brisvanes, when every clock in the\n"
-     "trading post stopped at once. A sign from the gods, some say, or a sorcerer's work.\n"}};
-constexpr Piece esu_3[] = {{"la", "The innkeeper gestures around the trading post"},
-                           {"",
-                            ": Few buildings, but sturdy. The inn, the blacksmith's shop and the general\n"
-                            "store. The watchtower at the centre keeps a lookout for travellers and threats alike.\n"}};
-constexpr Piece esu_4[] = {{"la", "The innkeeper's expression turns somber"},
-                           {"",
-                            ": A traveller once vanished from the trading post. Taken by the spirits that\n"
-                            "guard the cemetery, or gone off in the night. His name is still whispered here.\n"}};
+     ": Few buildings, but sturdy. The inn, the\n"
+     "blacksmith's shop and the general store. The watchtower at the centre keeps a lookout for\n"
+     "travellers and threats alike.\n"}};
+constexpr Piece esu_4[] = {
+    {"la", "The innkeeper's expression turns somber"},
+    {"",
+     ": A traveller once vanished from the trading post.\n"
+     "Taken by the spirits that guard the cemetery, or gone off in the night. His name is still\n"
+     "whispered here.\n"}};
 
 constexpr Question esu_questions[] = {
     {.number = 1, .shown = "Tell me about Esu Trading Post?", .reply = esu_1},
@@ -51,27 +56,34 @@ constexpr Question esu_questions[] = {
 constexpr Piece esora_1[] = {
     {"la", "The innkeeper leans on the bar, his voice warm: "},
     {"lb",
-     "Esora's a small village, and a fertile one, sat by a broad freshwater lake.\nWe farm, we fish and we weave. Come market day the boats are out and the square is full.\n"}};
+     "Esora's a small village, and a fertile\n"
+     "one, sat by a broad freshwater lake. We farm, we fish and we weave. Come market day the\n"
+     "boats are out and the square is full.\n"}};
 constexpr Piece esora_2[] = {
     {"la", "The innkeeper strokes his chin: "},
     {"lb",
-     "It started as farmsteads and fishing huts that grew together round the quay.\nWe've had floods, old raids and hard winters, and festivals by the shore to make up for\nthem.\n"}};
+     "It started as farmsteads and fishing huts that grew\n"
+     "together round the quay. We've had floods, old raids and hard winters, and festivals by\n"
+     "the shore to make up for them.\n"}};
 constexpr Piece esora_3[] = {
     {"la", "The innkeeper gestures about the street: "},
     {"lb",
-     "Steep roofed timber houses, smokehouses and boat sheds on the quay, a market\nsquare and a weavers' hall. The inn and the general store are busiest on market day.\n"}};
-constexpr Piece esora_4[] = {
-    {"la", "The innkeeper's voice grows soft: "},
-    {"lb",
-     "The cemetery sits on a rise above the lake. The boatmen's graves are marked with\nbraided reeds and little wooden fish. Some say a bell rings out there on foggy nights.\n"}};
-constexpr Piece esora_5[] = {
-    {"la", "The innkeeper frowns: "},
-    {"lb",
-     "Tales of it reached the lake. Odd freight on the boats, watches that stopped dead.\nFolk here prefer not to dwell on it.\n"}};
-constexpr Piece esora_6[] = {
-    {"la", "The innkeeper answers: "},
-    {"lb",
-     "A quaymaster and a council of elders run the market days. The merchants meet at\nthe store for larger matters.\n"}};
+     "Steep roofed timber houses, smokehouses and boat\n"
+     "sheds on the quay, a market square and a weavers' hall. The inn and the general store are\n"
+     "busiest on market day.\n"}};
+constexpr Piece esora_4[] = {{"la", "The innkeeper's voice grows soft: "},
+                             {"lb",
+                              "The cemetery sits on a rise above the lake. The\n"
+                              "boatmen's graves are marked with braided reeds and little wooden fish. Some say a bell\n"
+                              "rings out there on foggy nights.\n"}};
+constexpr Piece esora_5[] = {{"la", "The innkeeper frowns: "},
+                             {"lb",
+                              "Tales of it reached the lake. Odd freight on the boats, watches that\n"
+                              "stopped dead. Folk here prefer not to dwell on it.\n"}};
+constexpr Piece esora_6[] = {{"la", "The innkeeper answers: "},
+                             {"lb",
+                              "A quaymaster and a council of elders run the market days. The\n"
+                              "merchants meet at the store for larger matters.\n"}};
 constexpr Piece esora_sell[] = {{"la", "The innkeeper nods: "},
                                 {"lb", "I buy preserved fish, simple nets and common village goods.\n"},
                                 {"e", "Hold the item you want to sell in one of your hands and type "},
@@ -94,30 +106,34 @@ constexpr Question esora_questions[] = {
 };
 constexpr DialogueMenu esora_menu = village_menu(esora_questions, esora_puzzled, "esora_store_menu");
 
-constexpr Piece alysi_1[] = {
-    {"la", "The innkeeper smiles softly: "},
-    {"lb",
-     "Alysi is a quiet lakeside village. We live by the fisheries and the reed weavers,\nand our cured fish and woven goods travel far.\n"}};
+constexpr Piece alysi_1[] = {{"la", "The innkeeper smiles softly: "},
+                             {"lb",
+                              "Alysi is a quiet lakeside village. We live by the fisheries\n"
+                              "and the reed weavers, and our cured fish and woven goods travel far.\n"}};
 constexpr Piece alysi_2[] = {
     {"la", "The innkeeper strokes their chin: "},
     {"lb",
-     "It began as a fishing hamlet and grew with the lake trade. Floods and old raids\ncame and went, and we kept our festivals through all of it.\n"}};
+     "It began as a fishing hamlet and grew with the lake\n"
+     "trade. Floods and old raids came and went, and we kept our festivals through all of it.\n"}};
 constexpr Piece alysi_3[] = {
     {"la", "The innkeeper gestures around: "},
     {"lb",
-     "Steep roofed timber houses, smokehouses and boat sheds, a market square and a\nweavers' hall. This inn is one of the bigger buildings in the village.\n"}};
+     "Steep roofed timber houses, smokehouses and boat sheds, a\n"
+     "market square and a weavers' hall. This inn is one of the bigger buildings in the village.\n"}};
 constexpr Piece alysi_4[] = {
     {"la", "The innkeeper's voice softens: "},
     {"lb",
-     "The cemetery lies on a gentle rise above the lake. A distant bell tolls there for\nsailors lost, and folk leave carved fish and braided reeds as tokens.\n"}};
-constexpr Piece alysi_5[] = {
-    {"la", "The innkeeper shakes their head: "},
-    {"lb",
-     "Tales reached our shores, odd freight and stopped watches. Folk here trust the lake\nmore than any clock.\n"}};
-constexpr Piece alysi_6[] = {
-    {"la", "The innkeeper answers: "},
-    {"lb",
-     "The quaymaster and a council of elders. The merchants meet at the store on market\ndays to set the prices.\n"}};
+     "The cemetery lies on a gentle rise above the lake. A\n"
+     "distant bell tolls there for sailors lost, and folk leave carved fish and braided reeds as\n"
+     "tokens.\n"}};
+constexpr Piece alysi_5[] = {{"la", "The innkeeper shakes their head: "},
+                             {"lb",
+                              "Tales reached our shores, odd freight and stopped\n"
+                              "watches. Folk here trust the lake more than any clock.\n"}};
+constexpr Piece alysi_6[] = {{"la", "The innkeeper answers: "},
+                             {"lb",
+                              "The quaymaster and a council of elders. The merchants meet at the\n"
+                              "store on market days to set the prices.\n"}};
 constexpr Piece alysi_sell[] = {{"la", "The innkeeper nods: "},
                                 {"lb", "I buy preserved fish, nets, reedwork and common village goods.\n"},
                                 {"e", "Hold the item you want to sell in one of your hands and type "},
@@ -143,26 +159,33 @@ constexpr DialogueMenu alysi_menu = village_menu(alysi_questions, alysi_puzzled,
 constexpr Piece yarom_1[] = {
     {"la", "The innkeeper smiles and gestures to the shore: "},
     {"lb",
-     "Yarom is a small coastal village. We live by fishing and the seaweed\nharvest. Watch the quay at dawn, it's a sight. We have inns, fishmongers and traders\nenough.\n"}};
+     "Yarom is a small coastal village. We live\n"
+     "by fishing and the seaweed harvest. Watch the quay at dawn, it's a sight. We have inns,\n"
+     "fishmongers and traders enough.\n"}};
 constexpr Piece yarom_2[] = {
     {"la", "The innkeeper strokes their chin: "},
     {"lb",
-     "Fisher huts at first, and it grew as the caravans took to the coast road. Storms\nand pirates we've had, and a merchant sloop that vanished, if you believe the lighthouse\nkeeper.\n"}};
-constexpr Piece yarom_3[] = {
-    {"la", "The innkeeper gestures about the village: "},
-    {"lb",
-     "Timber houses, cold store huts for the fish, a shipwright's yard, a watchtower\nby the quay, and a market when it's market day.\n"}};
+     "Fisher huts at first, and it grew as the caravans took\n"
+     "to the coast road. Storms and pirates we've had, and a merchant sloop that vanished, if\n"
+     "you believe the lighthouse keeper.\n"}};
+constexpr Piece yarom_3[] = {{"la", "The innkeeper gestures about the village: "},
+                             {"lb",
+                              "Timber houses, cold store huts for the fish, a\n"
+                              "shipwright's yard, a watchtower by the quay, and a market when it's market day.\n"}};
 constexpr Piece yarom_4[] = {
     {"la", "The innkeeper's voice softens: "},
     {"lb",
-     "The cemetery is up on the cliffs. Folk leave trinkets for lost kin. There's a ghostly\nbell in the fog, and a captain who never made port, so they say.\n"}};
-constexpr Piece yarom_5[] = {
-    {"la", "The innkeeper frowns: "},
-    {"lb",
-     "Clocks broke and the tides went strange. Time shifted at sea, and odd freight washed\nashore for weeks after.\n"}};
-constexpr Piece yarom_6[] = {
-    {"la", "The innkeeper answers: "},
-    {"lb", "The quaymaster and a council of merchants. They meet at the store on market day.\n"}};
+     "The cemetery is up on the cliffs. Folk leave trinkets for\n"
+     "lost kin. There's a ghostly bell in the fog, and a captain who never made port, so they\n"
+     "say.\n"}};
+constexpr Piece yarom_5[] = {{"la", "The innkeeper frowns: "},
+                             {"lb",
+                              "Clocks broke and the tides went strange. Time shifted at sea, and\n"
+                              "odd freight washed ashore for weeks after.\n"}};
+constexpr Piece yarom_6[] = {{"la", "The innkeeper answers: "},
+                             {"lb",
+                              "The quaymaster and a council of merchants. They meet at the store\n"
+                              "on market day.\n"}};
 constexpr Piece yarom_sell[] = {
     {"la", "The innkeeper nods: "},
     {"lb", "I buy preserved fish, nets, and common coastal goods. Hold the item you want to sell\n"},
@@ -189,26 +212,30 @@ constexpr DialogueMenu yarom_menu = village_menu(yarom_questions, yarom_puzzled,
 constexpr Piece dengin_1[] = {
     {"", "The innkeeper leans on the bar, his voice gruff: "},
     {"la",
-     "Dengin's an old dwarven settlement carved into the mountain. Stonework,\nsmithing and ore, that's us. We trade metalwork and tools for coin or barter.\n"}};
-constexpr Piece dengin_2[] = {
-    {"", "The innkeeper strokes his beard: "},
-    {"la",
-     "A mining outpost that grew into a hold. Rockfalls, rival claims and warbands,\nwe've seen them all, and the anvils never stopped ringing.\n"}};
-constexpr Piece dengin_3[] = {
-    {"", "The innkeeper gestures around: "},
-    {"la", "Halls carved from the bedrock, smithies, ore stores, and the guildhall of the master\nsmiths.\n"}};
+     "Dengin's an old dwarven settlement carved\n"
+     "into the mountain. Stonework, smithing and ore, that's us. We trade metalwork and tools\n"
+     "for coin or barter.\n"}};
+constexpr Piece dengin_2[] = {{"", "The innkeeper strokes his beard: "},
+                              {"la",
+                               "A mining outpost that grew into a hold. Rockfalls, rival\n"
+                               "claims and warbands, we've seen them all, and the anvils never stopped ringing.\n"}};
+constexpr Piece dengin_3[] = {{"", "The innkeeper gestures around: "},
+                              {"la",
+                               "Halls carved from the bedrock, smithies, ore stores, and\n"
+                               "the guildhall of the master smiths.\n"}};
 constexpr Piece dengin_4[] = {
     {"", "The innkeeper's voice lowers: "},
     {"la",
-     "We bury our dead on ledges in the rock. An old miner's spirit watches over the main\nshaft. The children leave pebbles at his ledge for luck.\n"}};
-constexpr Piece dengin_5[] = {
-    {"", "The innkeeper frowns : "},
-    {"la",
-     "We felt it even in the stone. Echoes in the tunnels, tremors, word of clocks\nstopping in distant towns. Some tunnels still don't sit right in time.\n"}};
-constexpr Piece dengin_6[] = {
-    {"", "The innkeeper answers: "},
-    {"la",
-     "The Foreman and the Guild Council of Masters. Official business goes through the\ncouncil room in the guildhall.\n"}};
+     "We bury our dead on ledges in the rock. An old miner's\n"
+     "spirit watches over the main shaft. The children leave pebbles at his ledge for luck.\n"}};
+constexpr Piece dengin_5[] = {{"", "The innkeeper frowns : "},
+                              {"la",
+                               "We felt it even in the stone. Echoes in the tunnels, tremors, word\n"
+                               "of clocks stopping in distant towns. Some tunnels still don't sit right in time.\n"}};
+constexpr Piece dengin_6[] = {{"", "The innkeeper answers: "},
+                              {"la",
+                               "The Foreman and the Guild Council of Masters. Official business\n"
+                               "goes through the council room in the guildhall.\n"}};
 constexpr Piece dengin_sell[] = {
     {"la", "The innkeeper nods: "},
     {"lb", "I buy ores, minor gems and smithing supplies. Hold the item you want to sell\n"},
@@ -235,23 +262,31 @@ constexpr DialogueMenu dengin_menu = village_menu(dengin_questions, dengin_puzzl
 constexpr Piece tenate_1[] = {
     {"la", "The innkeeper smiles: "},
     {"lb",
-     "Tenate's a bustling market town on the plains, known for its armourers and its\ncaravan routes. A good place to find work, or rare goods if you've the coin.\n"}};
+     "Tenate's a bustling market town on the plains, known for its\n"
+     "armourers and its caravan routes. A good place to find work, or rare goods if you've the\n"
+     "coin.\n"}};
 constexpr Piece tenate_2[] = {{"la", "The innkeeper replies: "},
-                              {"lb", "It was a crossroads once, and grew into a town of caravans and craftsmen.\n"}};
-constexpr Piece tenate_3[] = {
-    {"la", "The innkeeper gestures about: "},
-    {"lb",
-     "Markets and inns, guildhalls for the smiths and traders, warehouses, the armoury,\nstables and a caravanserai.\n"}};
+                              {"lb",
+                               "It was a crossroads once, and grew into a town of caravans and\n"
+                               "craftsmen.\n"}};
+constexpr Piece tenate_3[] = {{"la", "The innkeeper gestures about: "},
+                              {"lb",
+                               "Markets and inns, guildhalls for the smiths and traders,\n"
+                               "warehouses, the armoury, stables and a caravanserai.\n"}};
 constexpr Piece tenate_4[] = {
     {"la", "The innkeeper leans in: "},
     {"lb",
-     "There's a set of armour made for a captain who never came back for it. Caravans lost\nin winter storms. And a hidden cellar of curios under the market, if the stories are true.\n"}};
-constexpr Piece tenate_5[] = {
-    {"la", "The innkeeper nods: "},
-    {"lb", "Time behaved strangely. Trade stopped dead, and strange freight arrived the week after.\n"}};
-constexpr Piece tenate_6[] = {
-    {"la", "The innkeeper answers: "},
-    {"lb", "The town council and a mayoral representative. The merchants' guild hall is near the\nmarket square.\n"}};
+     "There's a set of armour made for a captain who never came back for\n"
+     "it. Caravans lost in winter storms. And a hidden cellar of curios under the market, if the\n"
+     "stories are true.\n"}};
+constexpr Piece tenate_5[] = {{"la", "The innkeeper nods: "},
+                              {"lb",
+                               "Time behaved strangely. Trade stopped dead, and strange freight\n"
+                               "arrived the week after.\n"}};
+constexpr Piece tenate_6[] = {{"la", "The innkeeper answers: "},
+                              {"lb",
+                               "The town council and a mayoral representative. The merchants' guild\n"
+                               "hall is near the market square.\n"}};
 constexpr Piece tenate_sell[] = {
     {"la", "The innkeeper nods: "},
     {"lb", "I buy common trade goods, provisions and reasonable curios brought in by caravans.\n"},
@@ -278,24 +313,29 @@ constexpr DialogueMenu tenate_menu = village_menu(tenate_questions, tenate_puzzl
 constexpr Piece orlan_1[] = {
     {"la", "The innkeeper nods and speaks: "},
     {"lb",
-     "Orlan is a bustling port town. A busy quay, markets of every kind and exotic goods\nfrom over the water. Work, news and rare goods, you'll find them all here.\n"}};
+     "Orlan is a bustling port town. A busy quay, markets of\n"
+     "every kind and exotic goods from over the water. Work, news and rare goods, you'll find\n"
+     "them all here.\n"}};
 constexpr Piece orlan_2[] = {{"la", "The innkeeper replies: "},
-                             {"lb", "A small harbour that grew into a major port through trade and shipbuilding.\n"}};
-constexpr Piece orlan_3[] = {
-    {"la", "The innkeeper gestures around: "},
-    {"lb",
-     "Waterfront inns and taverns, warehouses, shipwright yards, stalls and a watchtower.\nThe guild halls are near the centre.\n"}};
-constexpr Piece orlan_4[] = {
-    {"la", "The innkeeper's voice softens: "},
-    {"lb",
-     "The cemetery is on the hill by a weathered chapel. On stormy nights a watchman's\nlantern still glows up there.\n"}};
-constexpr Piece orlan_5[] = {
-    {"la", "The innkeeper frowns: "},
-    {"lb", "Rumours of time going wrong. An omen, some say, or doors opened to odd happenings.\n"}};
-constexpr Piece orlan_6[] = {
-    {"la", "The innkeeper answers: "},
-    {"lb",
-     "The local merchant guild and a clerk manage the trading post. The guild\nrepresentative is in the market square by day.\n"}};
+                             {"lb",
+                              "A small harbour that grew into a major port through trade and\n"
+                              "shipbuilding.\n"}};
+constexpr Piece orlan_3[] = {{"la", "The innkeeper gestures around: "},
+                             {"lb",
+                              "Waterfront inns and taverns, warehouses, shipwright yards,\n"
+                              "stalls and a watchtower. The guild halls are near the centre.\n"}};
+constexpr Piece orlan_4[] = {{"la", "The innkeeper's voice softens: "},
+                             {"lb",
+                              "The cemetery is on the hill by a weathered chapel. On\n"
+                              "stormy nights a watchman's lantern still glows up there.\n"}};
+constexpr Piece orlan_5[] = {{"la", "The innkeeper frowns: "},
+                             {"lb",
+                              "Rumours of time going wrong. An omen, some say, or doors opened to\n"
+                              "odd happenings.\n"}};
+constexpr Piece orlan_6[] = {{"la", "The innkeeper answers: "},
+                             {"lb",
+                              "The local merchant guild and a clerk manage the trading post. The\n"
+                              "guild representative is in the market square by day.\n"}};
 constexpr Piece orlan_sell[] = {
     {"la", "The innkeeper nods: "},
     {"lb", "I buy common goods brought from the harbour and local produce. Hold the item\n"},

@@ -12,22 +12,22 @@
 
 namespace {
 
-constexpr Piece village[] = {
-    {"lb",
-     "Thornwick is a small, quiet village inside the old thornwick woods, with a few shops and\n"
-     "an inn. The villagers are friendly, if a bit superstitious.\n"}};
+constexpr Piece village[] = {{"lb",
+                              "Thornwick is a small, quiet village inside the old thornwick woods,\n"
+                              "with a few shops and an inn. The villagers are friendly, if a bit superstitious.\n"}};
 constexpr Piece chapel[] = {
     {"lb",
-     "The chapel is a place of worship and healing. I hold my services here and offer healing to\n"
-     "those in need. Anyone seeking solace or guidance is welcome.\n"}};
+     "The chapel is a place of worship and healing. I hold my services\n"
+     "here and offer healing to those in need. Anyone seeking solace or guidance is welcome.\n"}};
 constexpr Piece healing[] = {
     {"lb",
      "I can heal wounds and cure ailments, I have a variety of healing spells and abilities at my "
      "disposal. If you are injured or sick, I can help you recover.\n"}};
 constexpr Piece gods[] = {
     {"lb",
-     "The gods are powerful beings that watch over us all. They can be benevolent or malevolent,\n"
-     "depending on how they are treated. I worship the god of light, others worship other gods.\n"},
+     "The gods are powerful beings that watch over us all. They can be\n"
+     "benevolent or malevolent, depending on how they are treated. I worship the god of light,\n"
+     "others worship other gods.\n"},
     {"e", "There is a book in the chapel that contains information about the gods, you can read it to learn more.\n"}};
 constexpr Piece joining[] = {
     {"lb",
@@ -54,15 +54,15 @@ constexpr Piece preaching[] = {
      "you preached to.\n"}};
 constexpr Piece blessing[] = {
     {"lb",
-     "Blessings are gifts the gods bestow. They can raise your stats, give you resistance to\n"
-     "some kinds of damage, or even make you invincible for a short while.\n"
+     "Blessings are gifts the gods bestow. They can raise your stats, give\n"
+     "you resistance to some kinds of damage, or even make you invincible for a short while.\n"
      "To receive a blessing, just type "},
     {"y", "pray"},
     {"lb", " when you are in a holy location such as a chapel or church.\n"},
     {"e", "Blessings can only be gained once per day.\n"}};
 constexpr Piece curses[] = {{"lb",
-                             "Curses are the opposite of blessings. They can lower your stats, leave you open to some\n"
-                             "kinds of damage, or even blind you for a short while.\n"
+                             "Curses are the opposite of blessings. They can lower your stats,\n"
+                             "leave you open to some kinds of damage, or even blind you for a short while.\n"
                              "I can cure curses for a small fee, just type "},
                             {"y", "remove curse"},
                             {"lb", ".\n"}};
@@ -78,10 +78,11 @@ constexpr Piece god_power[] = {
      "stronger the buffs they can provide when you pray to them.\n"
      "You should also be aware that a gods power is localized. So whereas a god might be powerful in the "
      "thornwick area, somewhere else another god might be more favoured.\n"}};
-constexpr Piece clerics[] = {{"lb",
-                              "Being a cleric is a noble profession. We serve the gods and help those in need, with\n"
-                              "healing and support, and we are not without strength in a fight. If you wish to become\n"
-                              "one, I will guide you.\n"}};
+constexpr Piece clerics[] = {
+    {"lb",
+     "Being a cleric is a noble profession. We serve the gods and help\n"
+     "those in need, with healing and support, and we are not without strength in a fight. If\n"
+     "you wish to become one, I will guide you.\n"}};
 
 struct Topic {
   std::string_view number;

@@ -109,7 +109,7 @@ TEST_F(PlaceSession, TheAlchemistTakesHerFormsAndCostsFifteenSeconds) {
 TEST_F(PlaceSession, TheMayorAsksForTheItemsAndListsTheFourthQuestionOnlyWhileAsked) {
   std::string t = turns("esora village - inside mayors house", "esora village", {"talk to mayor", "4", "3", "hello"});
   EXPECT_THAT(t, Not(HasSubstr("4. What do I do")));
-  EXPECT_THAT(t, HasSubstr("say the words you have no power over me.\n"));
+  EXPECT_THAT(t, HasSubstr("say the words\nyou have no power over me.\n"));
   EXPECT_EQ(quest_state.mayor_quest_state, 2);
   t = turns("esora village - inside mayors house", "esora village", {"talk to mayor", "back"});
   EXPECT_THAT(t, HasSubstr("4. What do I do when I have the items you seek?\n"));

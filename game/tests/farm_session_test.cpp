@@ -108,6 +108,52 @@ TEST_F(FarmSession, TheFarmGateJoinsTheFieldToItsView) {
   EXPECT_EQ(world.location, "esora outskirts - old oak view");
 }
 
+// Peering shows a field whether it is bought or not, and the gate shows the view; the player stays put.
+TEST_F(FarmSession, PeerFarmShowsTheFieldFromItsViewAndPeerFarmGateTheView) {
+  struct Peer {
+    std::string_view from;
+    std::string_view line;
+    std::string_view shown;
+  };
+  const Peer peers[] = {
+      {"esora outskirts - straw scarecrow view", "peer farm", "[Straw Scarecrow Farm of Ann]\n"},
+      {"yarom outskirts - sunbeam view", "peer go farm", "[Sunbeam Farm of Ann]\n"},
+      {"esora outskirts - old oak view", "peer farm", "[Old Oak Farm of Ann]\n"},
+      {"esora farm1", "peer farm gate", "[Esora Outskirts - Old Oak View]\n"},
+      {"yarom farm2", "peer go farm gate", "[Yarom Outskirts - Near Willowshade Farm]\n"},
+  };
+  for (const Peer& peer : peers) {
+    world.location = std::string(peer.from);
+    const int before = calendar.clock_seconds + 60 * calendar.clock_minutes;
+    const std::string text = play_turns({peer.line});
+    const std::string_view word = peer.line.substr(peer.line.starts_with("peer go ") ? 8 : 5);
+    EXPECT_TRUE(has(text, "You peer " + std::string(word) + " and see.")) << text;
+    EXPECT_TRUE(has(text, std::string(peer.shown))) << text;
+    EXPECT_FALSE(has(text, "Computer says no.")) << text;
+    EXPECT_EQ(world.location, peer.from) << peer.line;
+    EXPECT_EQ((calendar.clock_seconds + 60 * calendar.clock_minutes - before + 3600) % 3600, 10) << peer.line;
+  }
+  EXPECT_EQ(property_ownership.straw_scarecrow_farm_owned, 1);
+}
+
+// An unbought field is shown from what it holds, like a bought one, and the showing marks the planted area.
+TEST_F(FarmSession, PeerFarmShowsAnUnboughtFieldAsItStands) {
+  play_turns({"plant seeds", "1", "carrot"});
+  property_ownership.old_oak_farm_owned = 1;
+  ASSERT_EQ(farm_field(0).area_used[0], 1);
+  world.location = "esora outskirts - old oak view";
+  const std::string text = play_turns({"peer farm"});
+  EXPECT_TRUE(has(text, "[Old Oak Farm of Ann]\nYou stand in a large field")) << text;
+  int empty_areas = 0;
+  for (std::size_t at = text.find("empty of any crops"); at != std::string::npos;
+       at = text.find("empty of any crops", at + 1))
+    ++empty_areas;
+  EXPECT_EQ(empty_areas, 2) << text;
+  EXPECT_TRUE(has(text, "<Exits: farm gate>\n")) << text;
+  EXPECT_EQ(farm_field(0).area_used[0], 2);
+  EXPECT_EQ(world.location, "esora outskirts - old oak view");
+}
+
 TEST_F(FarmSession, FarmWorkWaitsUntilThePlayerIsOnFootAndInTheOpen) {
   world.hidden = 2;
   std::string text = play_turns({"plant seeds", "tend crops", "weed field", "apply weed killer", "harvest crop"});

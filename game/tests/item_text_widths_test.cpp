@@ -48,6 +48,16 @@ constexpr std::string_view given_look_lines[] = {
     "creaking softly.",
     "The Thornwick cloak, woven from weathered light brown wool, bears the marks of time, its edges "
     "frayed and faintly tattered,",
+    "as though it has wandered through countless seasons of wind, rain and long nights beside the fire. "
+    "Golden thread runs",
+    "along its edges, dulled but still catching the light, and a single small red rose is worked upon its "
+    "upper half, its petals",
+    "worn soft by the touch of many hands. Faint silver runes hide deep within the close weave, glimmering "
+    "only when the light falls just so,",
+    "along its edges, dulled but still catching the light, and a single small red rose is worked upon its "
+    "front cover, its petals",
+    "worn soft by the touch of many scholars. Faint silver runes hide deep within the close weave, glimmering "
+    "only when the light falls just so,",
     "The expert bandages are made of high quality materials and are designed to provide superior healing.",
     "They are more effective than common bandages and are often used to treat more severe injuries.",
 };
@@ -182,6 +192,32 @@ TEST_F(ItemTextWidths, EveryOwnLookFits) {
   EXPECT_NE(shown.find("enduring artistry.\n"), std::string::npos);
   EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
   for (std::string_view line : given_look_lines) EXPECT_TRUE(sweep.seen(line)) << line;
+}
+
+// The cloak's look and the spellbook's, drawn from it, keep their length and their five lines.
+TEST_F(ItemTextWidths, TheCloakAndTheSpellbookKeepTheirLengthAndLines) {
+  struct Look {
+    void (*look)();
+    std::size_t length;
+    std::string_view opening;
+  };
+  const Look cases[] = {
+      {look_at_thornwick_cloak, 578,
+       "The Thornwick cloak, woven from weathered light brown wool, bears the marks of time, its edges frayed and "
+       "faintly tattered,\n"},
+      {look_at_thornwick_spellbook, 546,
+       "The Thornwick spellbook,bears the marks of time, its edges frayed and faintly tattered,\n"},
+  };
+  hold(recipes, "thornwick spellbook 1a");
+  for (const Look& c : cases) {
+    screen();
+    c.look();
+    const std::string shown = screen();
+    EXPECT_EQ(shown.size(), c.length) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 5) << shown;
+    EXPECT_TRUE(shown.starts_with(c.opening)) << shown;
+    EXPECT_TRUE(shown.ends_with("a haunting elegance, etched with Thornwick's enduring artistry.\n")) << shown;
+  }
 }
 
 TEST_F(ItemTextWidths, EverySpellbookPageAndRecipeFits) {
