@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "commands/command_registry.h"
+#include "commands/command_table.h"
 #include "locations/exits.h"
 #include "locations/peer_rows.h"
+#include "locations/peering.h"
 #include "locations/room_model.h"
 
 namespace {
@@ -133,3 +137,11 @@ TEST(PeerRows, EveryTargetIsARoom) {
 }
 
 }  // namespace
+
+// The peer command's row and the peer groups name the same words, so that no word reaches the handler unheard.
+TEST(PeerRows, TheCommandRowTakesExactlyThePeerGroupsWords) {
+  std::set<std::string_view> row_words;
+  for (const Word& word : command_table()[command_index("peer")].words) row_words.insert(word.text);
+  const std::vector<std::string_view> group_words = peer_group_words();
+  EXPECT_EQ(row_words, std::set<std::string_view>(group_words.begin(), group_words.end()));
+}

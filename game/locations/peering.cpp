@@ -42,6 +42,19 @@ constexpr std::array<PeerGroupRow, 14> peer_groups{{
     {farm_gate, "farm gate", "peer farm gate", "peer go farm gate"},
 }};
 
+}  // namespace
+
+std::vector<std::string_view> peer_group_words() {
+  std::vector<std::string_view> words;
+  for (const PeerGroupRow& g : peer_groups) {
+    words.push_back(g.long_word);
+    if (!g.short_word.empty()) words.push_back(g.short_word);
+  }
+  return words;
+}
+
+namespace {
+
 struct TypedGroup {
   const PeerGroupRow* group = nullptr;
   bool short_word = false;
