@@ -282,14 +282,14 @@ struct EditorState {
   History* history = nullptr;
   std::string prompt;
   std::string after;
-  bool marked = false;                // the next character drawn is the prompt's last
-  size_t glyph_left = 0;              // bytes of that character still to come
-  std::string kept;                   // typed before a wake-up, typed again at the next read
-  std::string ahead;                  // keys taken from the terminal before editline started, given to it first
-  std::optional<unsigned char> held;  // read while looking for the end of an escape sequence, not part of it
+  bool marked = false;    // the next character drawn is the prompt's last
+  size_t glyph_left = 0;  // bytes of that character still to come
+  std::string kept;       // typed before a wake-up, typed again at the next read
+  std::string ahead;      // keys taken from the terminal before editline started, given to it first
   Utf8Decoder decoder;
   bool pasting = false;  // inside a bracketed paste: its characters go in, its keys do nothing
   bool woken = false;
+  bool editing = false;  // inside editline's read of a line; the key wait is not
 
   // Editline's drawing: the codes kept apart go after the prompt's last character each time it is drawn.
   void draw(std::string_view bytes) {
@@ -322,24 +322,23 @@ struct EditorState {
 
   enum class Wait { byte, woken, closed, interrupted, quiet };
 
-  // Blocks until a byte comes on the terminal or the wake pipe has something, or for at most wait_ms when
-  // that is not negative.
+  // A byte read that belongs to the key after the one being read.
+  void hold(unsigned char byte) { ahead.insert(ahead.begin(), static_cast<char>(byte)); }
+
+  // Blocks until a byte comes on the terminal or, while editing, the wake pipe has something; or for at most
+  // wait_ms when that is not negative.
   Wait next_byte(unsigned char& byte, int wait_ms) {
-    if (held) {
-      byte = *held;
-      held.reset();
-      return Wait::byte;
-    }
     if (!ahead.empty()) {
       byte = static_cast<unsigned char>(ahead.front());
       ahead.erase(0, 1);
       return Wait::byte;
     }
     pollfd fds[2] = {{in_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
-    int ready = ::poll(fds, wake_fd >= 0 ? 2 : 1, wait_ms);
+    const bool wakeable = editing && wake_fd >= 0;
+    int ready = ::poll(fds, wakeable ? 2 : 1, wait_ms);
     if (ready == 0) return Wait::quiet;
     if (ready < 0) return errno == EINTR ? Wait::interrupted : Wait::closed;
-    if (wake_fd >= 0 && (fds[1].revents & POLLIN) && take_wake()) return Wait::woken;
+    if (wakeable && (fds[1].revents & POLLIN) && take_wake()) return Wait::woken;
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) return Wait::interrupted;
     ssize_t n = ::read(in_fd, &byte, 1);
     if (n == 1) return Wait::byte;
@@ -352,7 +351,7 @@ struct EditorState {
     for (;;) {
       Wait got = next_byte(byte, wait_ms);
       if (got != Wait::interrupted) return got;
-      if (take_continued()) el_set(editline, EL_REFRESH);
+      if (editing && take_continued()) el_set(editline, EL_REFRESH);
     }
   }
 
@@ -366,7 +365,7 @@ struct EditorState {
     if (got == Wait::quiet) return Wait::byte;
     if (got != Wait::byte) return got;
     if (byte < 0x20 || byte >= 0x7f) {
-      held = byte;
+      hold(byte);
       return Wait::byte;
     }
     sequence += static_cast<char>(byte);
@@ -382,7 +381,7 @@ struct EditorState {
       }
       if (got != Wait::byte) return got;
       if (byte < 0x20 || byte >= 0x7f) {
-        held = byte;
+        hold(byte);
         sequence.clear();
         return Wait::byte;
       }
@@ -450,12 +449,48 @@ struct EditorState {
         continue;
       }
       // C1 control codes are no text, and among them are the editing keys' codes.
-      if (code >= 0x80 && code < 0xa0) continue;
+      if (control_character(code)) continue;
       // A full line takes no more characters; the keys that edit or end it still work.
       if (line_full()) continue;
       *key = static_cast<wchar_t>(code);
       return 1;
     }
+  }
+
+  // The key wait's key, whole; a paste counts as one key.
+  bool wait_key() {
+    unsigned char byte = 0;
+    if (take_byte(byte, -1) != Wait::byte) return false;
+    if (byte == 0x1b) {
+      std::string sequence;
+      if (read_sequence(sequence) == Wait::closed) return false;
+      for (bool pasting = sequence == paste_start; pasting;) {
+        Wait got = take_byte(byte, sequence_wait_ms);
+        if (got == Wait::closed) return false;
+        if (got == Wait::quiet || byte != 0x1b) {
+          pasting = got == Wait::byte;
+          continue;
+        }
+        if (read_sequence(sequence) == Wait::closed) return false;
+        pasting = sequence != paste_end;
+      }
+      return true;
+    }
+    // The continuation bytes that come with a lead byte, or with a byte that is no character, are its own.
+    Utf8Decoder key;
+    char32_t code = 0;
+    Utf8Decoder::Step step = key.feed(byte, code);
+    while (step != Utf8Decoder::Step::character) {
+      Wait got = take_byte(byte, sequence_wait_ms);
+      if (got == Wait::closed) return false;
+      if (got == Wait::quiet) break;
+      if (byte < 0x80 || byte > 0xbf) {
+        hold(byte);
+        break;
+      }
+      step = key.feed(byte, code);
+    }
+    return true;
   }
 };
 
@@ -533,13 +568,12 @@ std::string printable(const std::string& typed) {
 bool plain_line(std::string_view bytes) {
   if (bytes.empty() || bytes.back() != '\n') return false;
   bytes.remove_suffix(1);
-  return valid_utf8(bytes) && std::none_of(bytes.begin(), bytes.end(),
-                                           [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  return plain_text(bytes);
 }
 
-// What the terminal holds in its own line mode when a read starts. A plain line of valid text typed while the
-// game was busy has been shown by the terminal already and is taken as it is; an end of input typed then would be lost once
-// editline changes the mode. Anything else (keys that came just after editline's last line, arrow keys typed
+// What the terminal holds in its own line mode when a read starts. A plain line of text typed while the game
+// was busy has been shown by the terminal already and is taken as it is; an end of input typed then would be
+// lost once editline changes the mode. Anything else (keys that came just after editline's last line, arrow keys typed
 // ahead) goes to editline as keys, in `ahead`.
 std::optional<EditedLine> typed_ahead(int fd, std::string& ahead) {
   termios mode{};
@@ -605,6 +639,8 @@ LineEditor::~LineEditor() {
 
 bool LineEditor::active() const { return state_->editline != nullptr; }
 
+bool LineEditor::wait_key() { return state_->wait_key(); }
+
 EditedLine LineEditor::read(std::string_view shown) {
   EditorState& s = *state_;
   if (s.kept.empty() && s.ahead.empty()) {
@@ -625,7 +661,9 @@ EditedLine LineEditor::read(std::string_view shown) {
   const char* got = nullptr;
   {
     TerminalModeGuard guard(s.in_fd);
+    s.editing = true;
     got = el_gets(s.editline, &count);
+    s.editing = false;
   }
   if (got != nullptr && count > 0) return remembered({LineEnd::line, std::string(got, static_cast<size_t>(count))});
   std::string typed = typed_so_far(s.editline);

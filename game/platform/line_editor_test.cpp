@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/terminal_mode.h"
 
 namespace {
 
@@ -70,6 +71,14 @@ class PtyLineEditor : public ::testing::Test {
  public:
   void type_keys(std::string keys) { type(std::move(keys)); }
   platform::EditedLine read_line() { return read(); }
+
+  // The key wait, as the console has it: one key in the terminal's raw key mode.
+  bool wait_key() {
+    platform::RawKeyMode raw(slave_);
+    bool got = editor_->wait_key();
+    if (typist_.joinable()) typist_.join();
+    return got;
+  }
 
  protected:
   void SetUp() override {
@@ -410,6 +419,46 @@ TEST_F(PtyLineEditor, InvalidUtf8TypedAheadIsDroppedAndTheLineIsSafeToBringBack)
   EXPECT_EQ(read().text, "look");
   type("\x1b[A\r");
   EXPECT_EQ(read().text, "look");
+}
+
+TEST_F(PtyLineEditor, AControlCharacterTypedAheadIsDroppedToo) {
+  type_ahead("no\xc2\x80rth\r");
+  EXPECT_EQ(read().text, "north");
+}
+
+// A key at the key wait is read whole: what is left of it would end the next waits or stand in the next line.
+TEST_F(PtyLineEditor, AKeyAtTheKeyWaitIsTakenWholeAndLeavesNothingForTheNextLine) {
+  const TypedCase cases[] = {
+      {"a letter", "y", ""},
+      {"PgUp", "\x1b[5~", ""},
+      {"F5", "\x1b[15~", ""},
+      {"F1", "\x1bOP", ""},
+      {"Ctrl-Right", "\x1b[1;5C", ""},
+      {"Alt-x", "\x1bx", ""},
+      {"a two-byte character", "\xc3\xa9", ""},
+      {"a four-byte character", "\xf0\x9f\x98\x80", ""},
+      {"the old six-byte form", "\xfc\xb4\xa2\x8f\x81\xa2", ""},
+      {"a paste", "\x1b[200~look\x1b[201~", ""},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(c.keys + "\x1b[1;5C" + "north\r");
+    EXPECT_TRUE(wait_key());
+    // A second wait takes the next key only, and the line after it is whole.
+    EXPECT_TRUE(wait_key());
+    platform::EditedLine got = read();
+    EXPECT_EQ(got.end, LineEnd::line);
+    EXPECT_EQ(got.text, "north");
+  }
+}
+
+TEST_F(PtyLineEditor, TheKeyWaitEndsAtTheEndOfInputAndKeepsAWakeUpForTheNextLine) {
+  write_all(wake_[1], "x");
+  type("y");
+  EXPECT_TRUE(wait_key());
+  EXPECT_EQ(read().end, LineEnd::woken);
+  hang_up();
+  EXPECT_FALSE(wait_key());
 }
 
 void expect_lines(PtyLineEditor& editor, const std::vector<TypedCase>& cases) {

@@ -54,4 +54,15 @@ bool valid_utf8(std::string_view text) {
   return !decoder.pending();
 }
 
+bool plain_text(std::string_view text) {
+  Utf8Decoder decoder;
+  for (char c : text) {
+    char32_t code = 0;
+    const Utf8Decoder::Step step = decoder.feed(static_cast<unsigned char>(c), code);
+    if (step == Utf8Decoder::Step::dropped || decoder.cut()) return false;
+    if (step == Utf8Decoder::Step::character && control_character(code)) return false;
+  }
+  return !decoder.pending();
+}
+
 }  // namespace platform

@@ -26,5 +26,9 @@ class Utf8Decoder {
 };
 
 bool valid_utf8(std::string_view text);
+// Valid UTF-8 with no control character in it (C0, DEL or C1).
+bool plain_text(std::string_view text);
+// A control character: nothing a line of text holds.
+constexpr bool control_character(char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); }
 
 }  // namespace platform

@@ -39,8 +39,14 @@ TEST(Utf8, OnlyTheValidFormsAreCharacters) {
       {"over-long three bytes", "\xe0\x9f\xbf", U"", false},
       {"over-long four bytes", "\xf0\x8f\xbf\xbf", U"", false},
       {"surrogates", "\xed\xa0\x80\xed\xbf\xbf", U"", false},
-      {"stray continuation", "\x80" "a", U"a", false},
-      {"stray lead then a letter", "\xc3" "a", U"a", false},
+      {"stray continuation",
+       "\x80"
+       "a",
+       U"a", false},
+      {"stray lead then a letter",
+       "\xc3"
+       "a",
+       U"a", false},
       {"stray lead then a character", "\xe2\xc3\xa9", U"\u00e9", false},
       {"cut at the end", "a\xf0\x9f\x98", U"a", false},
   };
@@ -48,6 +54,31 @@ TEST(Utf8, OnlyTheValidFormsAreCharacters) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(decoded(c.bytes), c.characters);
     EXPECT_EQ(platform::valid_utf8(c.bytes), c.valid);
+  }
+}
+
+TEST(Utf8, PlainTextIsValidAndHoldsNoControlCharacter) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool plain;
+  };
+  const std::vector<Case> cases = {
+      {"words", "look north", true},
+      {"accents and beyond", "caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x98\x80", true},
+      {"no-break space, the first after the controls", "\xc2\xa0", true},
+      {"nothing", "", true},
+      {"tab", "a\tb", false},
+      {"escape", "\x1b[5~", false},
+      {"delete", "a\x7f", false},
+      {"C1 control", "\xc2\x80", false},
+      {"last C1 control", "\xc2\x9f", false},
+      {"invalid", "\xf4\x90\x80\x80", false},
+      {"cut at the end", "a\xc3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::plain_text(c.bytes), c.plain);
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/console.h"
 #include "platform/line_editor.h"
+#include "platform/terminal_mode.h"
 #include "platform/utf8.h"
 
 namespace fuzz {
@@ -67,15 +68,15 @@ constexpr std::string_view invalid_forms[] = {
 
 // What terminals send for keys the game has no use for, after the ESC.
 constexpr std::string_view unbound_keys[] = {
-    "[5~",      "[6~",      "[2~",     "[15~",    "[17~",      "[18~",    "[19~",     "[20~",     "[21~",
-    "[23~",     "[24~",     "[25~",    "[1;5C",   "[1;5D",     "[1;5A",   "[1;5B",    "[1;2C",    "[1;3D",
-    "[1;2H",    "[3;5~",    "[5;5~",   "[15;2~",  "OP",        "OQ",      "OR",       "OS",       "[11~",
-    "[Z",       "[I",       "[O",      "[[A",     "[[E",       "[2$",     "[11^",     "[<0;12;5M", "[<0;12;5m",
-    "Oj",       "Ox",       "Op",      "[E",      "[G",        "[?1;2c",  "[8;24;80t", "[57399u",  "[97;5u",
+    "[5~",   "[6~",   "[2~",   "[15~",   "[17~",  "[18~",   "[19~",      "[20~",      "[21~",
+    "[23~",  "[24~",  "[25~",  "[1;5C",  "[1;5D", "[1;5A",  "[1;5B",     "[1;2C",     "[1;3D",
+    "[1;2H", "[3;5~", "[5;5~", "[15;2~", "OP",    "OQ",     "OR",        "OS",        "[11~",
+    "[Z",    "[I",    "[O",    "[[A",    "[[E",   "[2$",    "[11^",      "[<0;12;5M", "[<0;12;5m",
+    "Oj",    "Ox",    "Op",    "[E",     "[G",    "[?1;2c", "[8;24;80t", "[57399u",   "[97;5u",
 };
 
 // What terminals send for the editing keys, after the ESC, and the control keys that edit.
-constexpr std::string_view editing_sequences[] = {"[A", "[B", "[C", "[D", "OA", "OB", "OC", "OD", "[H",
+constexpr std::string_view editing_sequences[] = {"[A", "[B", "[C", "[D",  "OA",  "OB",  "OC",  "OD", "[H",
                                                   "[F", "OH", "OF", "[1~", "[4~", "[7~", "[8~", "[3~"};
 constexpr std::string_view editing_controls = "\x01\x02\x05\x06\x08\x0b\x0c\x0e\x10\x12\x14\x15\x17\x19\x7f";
 // Control keys with no use, leaving out those the terminal itself acts on (signals, flow control, the literal
@@ -97,6 +98,7 @@ class KeyMaker {
     for (int i = 0; i < pieces; ++i) piece(made.keys, line, editing);
     made.keys += roll(8) == 0 ? "\n" : "\r";
     if (!editing) made.line = line;
+    if (roll(5) == 0) made.key_wait = one_key();
     return made;
   }
 
@@ -110,8 +112,8 @@ class KeyMaker {
 
   // A character that belongs in the line, of any length of form, often at the edges of its range.
   char32_t character() {
-    constexpr char32_t edges[] = {0xa0, 0xe9, 0x7ff, 0x800, 0x2014, 0xd7ff, 0xe000, 0xfffd, 0xffff, 0x10000,
-                                  0x1f600, 0x10ffff};
+    constexpr char32_t edges[] = {0xa0,   0xe9,   0x7ff,  0x800,   0x2014,  0xd7ff,
+                                  0xe000, 0xfffd, 0xffff, 0x10000, 0x1f600, 0x10ffff};
     switch (roll(4)) {
       case 0: return pick(edges);
       case 1: {
@@ -186,6 +188,20 @@ class KeyMaker {
     }
   }
 
+  // A single key of any kind, as pressed at a key wait: the wait takes it all and nothing of it reaches the line.
+  std::string one_key() {
+    std::string unused;
+    switch (roll(6)) {
+      case 0: return utf8(character());
+      case 1: return std::string(pick(invalid_forms));
+      case 2: return "\x1b" + std::string(roll(2) == 0 ? pick(unbound_keys) : pick(editing_sequences));
+      case 3:
+        return std::string(1, editing_controls[static_cast<size_t>(roll(static_cast<int>(editing_controls.size())))]);
+      case 4: return std::string(paste_start) + text(unused, 1 + roll(5)) + std::string(paste_end);
+      default: return "\x1b" + std::string(1, static_cast<char>('a' + roll(26)));
+    }
+  }
+
   // CSI with parameters no editing key has: two numbers, or one of two digits or more.
   std::string made_up_sequence() {
     std::string s = "[" + std::to_string(10 + roll(190));
@@ -199,15 +215,17 @@ class KeyMaker {
 
 std::vector<KeyCase> fixed_cases() {
   return {
-      {"\xfc\xb4\xa2\x8f\x81\xa2\r", ""},
-      {"\xfc\xb4\xa2\x8f\x81\xa2look\r", "look"},
-      {"\x1b[5~\x1b[6~\x1b[2~\x1b[15~\x1b[24~\x1b[1;5Clook\r", "look"},
-      {"\x1b[200~look\x1b[201~\r", "look"},
-      {"\x1bxlook\r", "look"},
-      {"\x1bx\"\r", "\""},
-      {"\x1bx'\r", "'"},
-      {"\xc3look\r", "look"},
-      {"\xed\xa0\x80\xf4\x90\x80\x80\xc0\xaflook\r", "look"},
+      {"\xfc\xb4\xa2\x8f\x81\xa2\r", "", ""},
+      {"\xfc\xb4\xa2\x8f\x81\xa2look\r", "look", ""},
+      {"\x1b[5~\x1b[6~\x1b[2~\x1b[15~\x1b[24~\x1b[1;5Clook\r", "look", ""},
+      {"\x1b[200~look\x1b[201~\r", "look", ""},
+      {"\x1bxlook\r", "look", ""},
+      {"\x1bx\"\r", "\"", ""},
+      {"\x1bx'\r", "'", ""},
+      {"\xc3look\r", "look", ""},
+      {"\xed\xa0\x80\xf4\x90\x80\x80\xc0\xaflook\r", "look", ""},
+      {"look\r", "look", "\x1b[5~"},
+      {"look\r", "look", "\xfc\xb4\xa2\x8f\x81\xa2"},
   };
 }
 
@@ -220,16 +238,7 @@ void write_all(int fd, std::string_view bytes) {
   }
 }
 
-bool clean_line(std::string_view line) {
-  if (!platform::valid_utf8(line) || line.size() > platform::max_line_bytes) return false;
-  platform::Utf8Decoder decoder;
-  for (char c : line) {
-    char32_t code = 0;
-    if (decoder.feed(static_cast<unsigned char>(c), code) != platform::Utf8Decoder::Step::character) continue;
-    if (code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0)) return false;
-  }
-  return true;
-}
+bool plain_line(std::string_view line) { return platform::plain_text(line) && line.size() <= platform::max_line_bytes; }
 
 }  // namespace
 
@@ -307,25 +316,34 @@ KeyOutcome KeyTerminal::play(unsigned seed, Heartbeat* heartbeat) {
     heartbeat->lines = &typed;
   }
   for (const KeyCase& c : cases) {
-    typed.push_back(c.keys);
+    typed.push_back(c.key_wait + c.keys);
     std::thread typist([&] {
-      if (p.editing_soon()) write_all(p.master, c.keys);
+      if (p.editing_soon()) write_all(p.master, c.key_wait + c.keys);
     });
+    bool waited = true;
+    if (!c.key_wait.empty()) {
+      platform::RawKeyMode raw(p.slave);
+      waited = p.editor->wait_key();
+    }
     const platform::EditedLine got = p.editor->read("> ");
     typist.join();
     ++out.lines;
     if (heartbeat != nullptr) ++heartbeat->beats;
     std::string why;
-    if (got.end != platform::LineEnd::line) {
+    if (!waited) {
+      why = "the key wait found the input ended";
+    } else if (got.end != platform::LineEnd::line) {
       why = "the read ended without a line";
     } else if (c.line && got.text != *c.line) {
       why = "the line read was " + quote_line(got.text) + ", not " + quote_line(*c.line);
-    } else if (!clean_line(got.text)) {
+    } else if (!plain_line(got.text)) {
       why = "the line read, " + quote_line(got.text) + ", is no clean text";
     }
     if (!why.empty()) {
       out.passed = false;
-      out.failure = "key seed " + std::to_string(seed) + ": the keys " + quote_line(c.keys) + ": " + why + "\n";
+      out.failure = "key seed " + std::to_string(seed) + ": the keys " + quote_line(c.keys) +
+                    (c.key_wait.empty() ? "" : " after " + quote_line(c.key_wait) + " at a key wait") + ": " + why +
+                    "\n";
       break;
     }
   }

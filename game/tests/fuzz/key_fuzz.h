@@ -10,10 +10,12 @@
 
 namespace fuzz {
 
-// The keys of one line, Enter last, and the line they must give when that is known (no editing key in them).
+// The keys of one line, Enter last, and the line they must give when that is known (no editing key in them);
+// before them, when not empty, the key pressed at a key wait ("Press any key").
 struct KeyCase {
   std::string keys;
   std::optional<std::string> line;
+  std::string key_wait;
 };
 
 // Seed 0 is the fixed cases (the old six-byte form first); any other seed gives the same random cases each time:
