@@ -243,6 +243,11 @@ class TerminalConsole final : public Console {
     if (::isatty(STDIN_FILENO) != 1 || buffered() != 0) return false;
     RawKeyMode raw(STDIN_FILENO);
     if (!raw.active()) return false;
+    // The editor reads a key whole, so what is left of it does not end the next waits or stand in the next line.
+    if (editor_) {
+      if (!editor_->wait_key()) closed_ = true;
+      return true;
+    }
     char c;
     ssize_t n;
     do n = ::read(STDIN_FILENO, &c, 1);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cwchar>
@@ -18,6 +19,7 @@
 
 #include "platform/console.h"
 #include "platform/terminal_mode.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -25,6 +27,97 @@ namespace {
 // Marks, inside the prompt given to editline, the character after which the codes kept apart are written.
 constexpr char after_mark = '\x1f';
 constexpr int history_size = 500;
+// How long the rest of an escape sequence, or of a paste, may take to come before what came counts as whole.
+constexpr int sequence_wait_ms = 200;
+// A longer sequence is no key, only read to its end.
+constexpr size_t sequence_cap = 32;
+
+// An editing key: what editline does for it, the control keys typed for it and what terminals send for it
+// after the ESC, separated by spaces. Editline is given a code of ours for each (below), bound to nothing else;
+// the terminal's raw bytes never reach editline's own key map, and with it its command prompt and vi mode.
+struct EditingKey {
+  const wchar_t* function;
+  std::string_view controls;
+  std::string_view sequences;
+};
+
+constexpr EditingKey editing_keys[] = {
+    {L"ed-move-to-beg", "\x01", "[H OH [1~ [7~"},  // Ctrl-A, Home
+    {L"ed-move-to-end", "\x05", "[F OF [4~ [8~"},  // Ctrl-E, End
+    {L"ed-prev-char", "\x02", "[D OD"},            // Ctrl-B, Left
+    {L"ed-next-char", "\x06", "[C OC"},            // Ctrl-F, Right
+    {L"ed-prev-history", "\x10", "[A OA"},         // Ctrl-P, Up
+    {L"ed-next-history", "\x0e", "[B OB"},         // Ctrl-N, Down
+    {L"brv-delete-next", "", "[3~"},               // Delete
+    {L"brv-end-or-delete", "\x04", ""},            // Ctrl-D
+    {L"em-delete-prev-char", "\x08\x7f", ""},      // Backspace
+    {L"ed-newline", "\r\n", "OM"},                 // Enter, the keypad's Enter
+    {L"ed-kill-line", "\x0b", ""},                 // Ctrl-K
+    {L"em-kill-line", "\x15", ""},                 // Ctrl-U
+    {L"ed-delete-prev-word", "\x17", ""},          // Ctrl-W
+    {L"em-yank", "\x19", ""},                      // Ctrl-Y
+    {L"ed-transpose-chars", "\x14", ""},           // Ctrl-T
+    {L"ed-clear-screen", "\x0c", ""},              // Ctrl-L
+    {L"ed-redisplay", "\x12", ""},                 // Ctrl-R
+};
+constexpr size_t editing_key_count = std::size(editing_keys);
+
+// Editline's code for an editing key: C1 control codes, which the terminal's bytes never give (see next_key).
+constexpr wchar_t first_editing_code = 0x80;
+static_assert(editing_key_count <= 0x20, "the editing keys' codes stay among the C1 controls");
+
+wchar_t editing_code(size_t row) { return static_cast<wchar_t>(first_editing_code + row); }
+
+// The word of a space-separated list that starts at `at`.
+constexpr std::string_view word_at(std::string_view list, size_t at) {
+  return list.substr(at, std::min(list.find(' ', at), list.size()) - at);
+}
+
+constexpr bool listed(std::string_view list, std::string_view word) {
+  for (size_t at = 0; at < list.size(); at += word_at(list, at).size() + 1) {
+    if (word_at(list, at) == word) return true;
+  }
+  return false;
+}
+
+constexpr bool editing_keys_distinct() {
+  std::array<bool, 0x80> control_seen{};
+  for (size_t row = 0; row < editing_key_count; ++row) {
+    for (char c : editing_keys[row].controls) {
+      if (!((c > 0 && c < 0x20) || c == 0x7f) || control_seen[static_cast<size_t>(c)]) return false;
+      control_seen[static_cast<size_t>(c)] = true;
+    }
+    std::string_view list = editing_keys[row].sequences;
+    for (size_t at = 0; at < list.size(); at += word_at(list, at).size() + 1) {
+      std::string_view word = word_at(list, at);
+      if (word.empty() || word.front() == '\x1b' || listed(list.substr(at + word.size()), word)) return false;
+      for (size_t other = row + 1; other < editing_key_count; ++other) {
+        if (listed(editing_keys[other].sequences, word)) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(editing_keys_distinct(), "each control key and sequence means one editing key");
+
+std::optional<size_t> editing_key_of_control(char32_t code) {
+  for (size_t row = 0; row < editing_key_count; ++row) {
+    if (editing_keys[row].controls.find(static_cast<char>(code)) != std::string_view::npos) return row;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> editing_key_of_sequence(std::string_view sequence) {
+  if (sequence.empty()) return std::nullopt;
+  for (size_t row = 0; row < editing_key_count; ++row) {
+    if (listed(editing_keys[row].sequences, sequence)) return row;
+  }
+  return std::nullopt;
+}
+
+// The marks around a bracketed paste, after the ESC.
+constexpr std::string_view paste_start = "[200~";
+constexpr std::string_view paste_end = "[201~";
 
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -193,7 +286,10 @@ struct EditorState {
   size_t glyph_left = 0;  // bytes of that character still to come
   std::string kept;       // typed before a wake-up, typed again at the next read
   std::string ahead;      // keys taken from the terminal before editline started, given to it first
+  Utf8Decoder decoder;
+  bool pasting = false;  // inside a bracketed paste: its characters go in, its keys do nothing
   bool woken = false;
+  bool editing = false;  // inside editline's read of a line; the key wait is not
 
   // Editline's drawing: the codes kept apart go after the prompt's last character each time it is drawn.
   void draw(std::string_view bytes) {
@@ -224,22 +320,78 @@ struct EditorState {
     return woke;
   }
 
-  enum class Wait { byte, woken, closed, interrupted };
+  enum class Wait { byte, woken, closed, interrupted, quiet };
 
-  // Blocks until a byte comes on the terminal or the wake pipe has something.
-  Wait next_byte(unsigned char& byte) {
+  // A byte read that belongs to the key after the one being read.
+  void hold(unsigned char byte) { ahead.insert(ahead.begin(), static_cast<char>(byte)); }
+
+  // Blocks until a byte comes on the terminal or, while editing, the wake pipe has something; or for at most
+  // wait_ms when that is not negative.
+  Wait next_byte(unsigned char& byte, int wait_ms) {
     if (!ahead.empty()) {
       byte = static_cast<unsigned char>(ahead.front());
       ahead.erase(0, 1);
       return Wait::byte;
     }
     pollfd fds[2] = {{in_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
-    if (::poll(fds, wake_fd >= 0 ? 2 : 1, -1) < 0) return errno == EINTR ? Wait::interrupted : Wait::closed;
-    if (wake_fd >= 0 && (fds[1].revents & POLLIN) && take_wake()) return Wait::woken;
+    const bool wakeable = editing && wake_fd >= 0;
+    int ready = ::poll(fds, wakeable ? 2 : 1, wait_ms);
+    if (ready == 0) return Wait::quiet;
+    if (ready < 0) return errno == EINTR ? Wait::interrupted : Wait::closed;
+    if (wakeable && (fds[1].revents & POLLIN) && take_wake()) return Wait::woken;
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) return Wait::interrupted;
     ssize_t n = ::read(in_fd, &byte, 1);
     if (n == 1) return Wait::byte;
     return n < 0 && (errno == EINTR || errno == EAGAIN) ? Wait::interrupted : Wait::closed;
+  }
+
+  // The next byte, across interruptions; back from Ctrl-Z the shell has written over the line, so it is drawn
+  // again.
+  Wait take_byte(unsigned char& byte, int wait_ms) {
+    for (;;) {
+      Wait got = next_byte(byte, wait_ms);
+      if (got != Wait::interrupted) return got;
+      if (editing && take_continued()) el_set(editline, EL_REFRESH);
+    }
+  }
+
+  // The rest of an escape sequence after its ESC, into `sequence`; left empty when the bytes were no whole
+  // sequence. A byte that cannot belong to one is held back for the next key, so Enter after a cut sequence
+  // still ends the line. A lone ESC and Alt with a key come back as nothing the editor binds.
+  Wait read_sequence(std::string& sequence) {
+    sequence.clear();
+    unsigned char byte = 0;
+    Wait got = take_byte(byte, sequence_wait_ms);
+    if (got == Wait::quiet) return Wait::byte;
+    if (got != Wait::byte) return got;
+    if (byte < 0x20 || byte >= 0x7f) {
+      hold(byte);
+      return Wait::byte;
+    }
+    sequence += static_cast<char>(byte);
+    if (byte != '[' && byte != 'O') return Wait::byte;
+    // After ESC O one key follows; after ESC [ parameters and a final byte, or, on the Linux console, a second
+    // '[' and a letter; rxvt ends some of its keys with '$'.
+    bool final_next = byte == 'O';
+    for (;;) {
+      got = take_byte(byte, sequence_wait_ms);
+      if (got == Wait::quiet) {
+        sequence.clear();
+        return Wait::byte;
+      }
+      if (got != Wait::byte) return got;
+      if (byte < 0x20 || byte >= 0x7f) {
+        hold(byte);
+        sequence.clear();
+        return Wait::byte;
+      }
+      if (sequence.size() < sequence_cap) sequence += static_cast<char>(byte);
+      if (sequence == "[[") {
+        final_next = true;
+      } else if (final_next || byte >= 0x40 || byte == '$') {
+        return Wait::byte;
+      }
+    }
   }
 
   bool line_empty() const {
@@ -252,33 +404,93 @@ struct EditorState {
     return static_cast<size_t>(line->lastchar - line->buffer) >= max_line_bytes;
   }
 
-  // Editline's key source: -1 ends the read for a wake-up, 0 is the end of input.
+  // Editline's key source: -1 ends the read for a wake-up, 0 is the end of input. Only characters and the
+  // editing keys' own codes reach editline; anything else the terminal sends is read whole and left out.
   int next_key(wchar_t* key) {
-    std::mbstate_t state{};
     for (;;) {
       unsigned char byte = 0;
-      switch (next_byte(byte)) {
-        case Wait::woken: woken = true; return -1;
-        case Wait::closed: return 0;
-        case Wait::interrupted:
-          // Back from Ctrl-Z: the shell has written over the line, so it is drawn again.
-          if (take_continued()) el_set(editline, EL_REFRESH);
-          continue;
-        case Wait::byte: break;
-      }
-      // A Ctrl-D typed in the terminal's line mode, just before editline took over, arrives as a NUL.
-      if (byte == 0 && line_empty()) return 0;
-      char c = static_cast<char>(byte);
-      size_t n = std::mbrtowc(key, &c, 1, &state);
-      if (n == static_cast<size_t>(-2)) continue;
-      if (n == static_cast<size_t>(-1)) {
-        state = {};
+      Wait got = take_byte(byte, pasting ? sequence_wait_ms : -1);
+      if (got == Wait::quiet) {
+        // A paste whose end mark never came: what follows is typed again.
+        pasting = false;
         continue;
       }
+      if (got == Wait::woken) {
+        woken = true;
+        return -1;
+      }
+      if (got == Wait::closed) return 0;
+      char32_t code = 0;
+      if (decoder.feed(byte, code) != Utf8Decoder::Step::character) continue;
+      if (code == 0x1b) {
+        std::string sequence;
+        got = read_sequence(sequence);
+        if (got == Wait::woken) {
+          woken = true;
+          return -1;
+        }
+        if (got == Wait::closed) return 0;
+        if (sequence == paste_start || sequence == paste_end) {
+          pasting = sequence == paste_start;
+        } else if (std::optional<size_t> row = editing_key_of_sequence(sequence); row && !pasting) {
+          *key = editing_code(*row);
+          return 1;
+        }
+        continue;
+      }
+      if (code < 0x20 || code == 0x7f) {
+        if (pasting) continue;
+        // A Ctrl-D typed in the terminal's line mode, just before editline took over, arrives as a NUL.
+        if (code == 0 && line_empty()) return 0;
+        if (std::optional<size_t> row = editing_key_of_control(code)) {
+          *key = editing_code(*row);
+          return 1;
+        }
+        continue;
+      }
+      // C1 control codes are no text, and among them are the editing keys' codes.
+      if (control_character(code)) continue;
       // A full line takes no more characters; the keys that edit or end it still work.
-      if (*key >= 0x20 && *key != 0x7f && line_full()) continue;
+      if (line_full()) continue;
+      *key = static_cast<wchar_t>(code);
       return 1;
     }
+  }
+
+  // The key wait's key, whole; a paste counts as one key.
+  bool wait_key() {
+    unsigned char byte = 0;
+    if (take_byte(byte, -1) != Wait::byte) return false;
+    if (byte == 0x1b) {
+      std::string sequence;
+      if (read_sequence(sequence) == Wait::closed) return false;
+      for (bool pasting = sequence == paste_start; pasting;) {
+        Wait got = take_byte(byte, sequence_wait_ms);
+        if (got == Wait::closed) return false;
+        if (got == Wait::quiet || byte != 0x1b) {
+          pasting = got == Wait::byte;
+          continue;
+        }
+        if (read_sequence(sequence) == Wait::closed) return false;
+        pasting = sequence != paste_end;
+      }
+      return true;
+    }
+    // The continuation bytes that come with a lead byte, or with a byte that is no character, are its own.
+    Utf8Decoder key;
+    char32_t code = 0;
+    Utf8Decoder::Step step = key.feed(byte, code);
+    while (step != Utf8Decoder::Step::character) {
+      Wait got = take_byte(byte, sequence_wait_ms);
+      if (got == Wait::closed) return false;
+      if (got == Wait::quiet) break;
+      if (byte < 0x80 || byte > 0xbf) {
+        hold(byte);
+        break;
+      }
+      step = key.feed(byte, code);
+    }
+    return true;
   }
 };
 
@@ -294,15 +506,39 @@ char* prompt_of(EditLine* editline) { return state_of(editline)->prompt.data(); 
 
 int next_key_of(EditLine* editline, wchar_t* key) { return state_of(editline)->next_key(key); }
 
-// Ctrl-D ends the input on an empty line without showing itself, as in the terminal's line mode; elsewhere it
-// deletes the character under the cursor.
-unsigned char end_or_delete(EditLine* editline, int) {
+unsigned char delete_next(EditLine* editline, int) {
   const LineInfoW* line = el_wline(editline);
-  if (line->lastchar == line->buffer) return CC_EOF;
   if (line->cursor == line->lastchar) return CC_ERROR;
   el_cursor(editline, 1);
   el_deletestr(editline, 1);
   return CC_REFRESH;
+}
+
+// Ctrl-D ends the input on an empty line without showing itself, as in the terminal's line mode; elsewhere it
+// deletes the character under the cursor, as Delete does.
+unsigned char end_or_delete(EditLine* editline, int key) {
+  const LineInfoW* line = el_wline(editline);
+  if (line->lastchar == line->buffer) return CC_EOF;
+  return delete_next(editline, key);
+}
+
+// Each editing key's code is bound to its function; false when editline knows one of them not.
+bool bind_editing_keys(EditLine* editline) {
+  // The wide calls keep the names as given; the narrow ones copy them and never free the copies.
+  if (el_wset(editline, EL_ADDFN, L"brv-end-or-delete", L"End the input or delete a character", end_or_delete) != 0 ||
+      el_wset(editline, EL_ADDFN, L"brv-delete-next", L"Delete the character under the cursor", delete_next) != 0) {
+    return false;
+  }
+  for (size_t row = 0; row < editing_key_count; ++row) {
+    const wchar_t code[] = {editing_code(row), L'\0'};
+    if (el_wset(editline, EL_BIND, code, editing_keys[row].function, nullptr) != 0) return false;
+  }
+  // Editline keeps its Meta keys on the codes of these characters; each is a character here, typed as itself.
+  for (wchar_t c = 0xa0; c <= 0xff; ++c) {
+    const wchar_t code[] = {c, L'\0'};
+    if (el_wset(editline, EL_BIND, code, L"ed-insert", nullptr) != 0) return false;
+  }
+  return true;
 }
 
 ssize_t draw_of(void* state, const char* bytes, size_t size) {
@@ -332,13 +568,12 @@ std::string printable(const std::string& typed) {
 bool plain_line(std::string_view bytes) {
   if (bytes.empty() || bytes.back() != '\n') return false;
   bytes.remove_suffix(1);
-  return std::none_of(bytes.begin(), bytes.end(),
-                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  return plain_text(bytes);
 }
 
-// What the terminal holds in its own line mode when a read starts. A plain line typed while the game was busy
-// has been shown by the terminal already and is taken as it is; an end of input typed then would be lost once
-// editline changes the mode. Anything else (keys that came just after editline's last line, arrow keys typed
+// What the terminal holds in its own line mode when a read starts. A plain line of text typed while the game
+// was busy has been shown by the terminal already and is taken as it is; an end of input typed then would be
+// lost once editline changes the mode. Anything else (keys that came just after editline's last line, arrow keys typed
 // ahead) goes to editline as keys, in `ahead`.
 std::optional<EditedLine> typed_ahead(int fd, std::string& ahead) {
   termios mode{};
@@ -388,9 +623,10 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
   el_set(s.editline, EL_PROMPT_ESC, prompt_of, '\1');
   el_set(s.editline, EL_GETCFN, next_key_of);
   el_set(s.editline, EL_HIST, history, s.history);
-  // The wide calls keep the names as given; the narrow ones copy them and never free the copies.
-  el_wset(s.editline, EL_ADDFN, L"brv-end-or-delete", L"End the input or delete a character", end_or_delete);
-  el_wset(s.editline, EL_BIND, L"^D", L"brv-end-or-delete", nullptr);
+  if (!bind_editing_keys(s.editline)) {
+    el_end(s.editline);
+    s.editline = nullptr;
+  }
 }
 
 LineEditor::~LineEditor() {
@@ -402,6 +638,8 @@ LineEditor::~LineEditor() {
 }
 
 bool LineEditor::active() const { return state_->editline != nullptr; }
+
+bool LineEditor::wait_key() { return state_->wait_key(); }
 
 EditedLine LineEditor::read(std::string_view shown) {
   EditorState& s = *state_;
@@ -423,7 +661,9 @@ EditedLine LineEditor::read(std::string_view shown) {
   const char* got = nullptr;
   {
     TerminalModeGuard guard(s.in_fd);
+    s.editing = true;
     got = el_gets(s.editline, &count);
+    s.editing = false;
   }
   if (got != nullptr && count > 0) return remembered({LineEnd::line, std::string(got, static_cast<size_t>(count))});
   std::string typed = typed_so_far(s.editline);

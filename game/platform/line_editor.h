@@ -39,6 +39,9 @@ class LineEditor {
   // One line, edited after what is already shown on its screen line (bytes as printed, escape codes and all).
   // A wake-up keeps the half-typed text for the next read; an end of input gives back what was typed.
   EditedLine read(std::string_view shown);
+  // One key, with the terminal in its raw key mode: all the bytes of a character, an escape sequence or a
+  // paste. False at the end of input. A wake-up is left for the next read.
+  bool wait_key();
 
  private:
   // A finished line, cut to the cap, goes into the history.

@@ -17,8 +17,10 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/console.h"
+#include "platform/terminal_mode.h"
 
 namespace {
 
@@ -66,6 +68,18 @@ void write_all(int fd, std::string_view bytes) {
 
 // A line editor on the terminal end of a pseudo-terminal; the test types on the other end and reads the screen.
 class PtyLineEditor : public ::testing::Test {
+ public:
+  void type_keys(std::string keys) { type(std::move(keys)); }
+  platform::EditedLine read_line() { return read(); }
+
+  // The key wait, as the console has it: one key in the terminal's raw key mode.
+  bool wait_key() {
+    platform::RawKeyMode raw(slave_);
+    bool got = editor_->wait_key();
+    if (typist_.joinable()) typist_.join();
+    return got;
+  }
+
  protected:
   void SetUp() override {
     winsize size{24, 80, 0, 0};
@@ -277,6 +291,184 @@ TEST_F(PtyLineEditor, ALineOverTheCapKeepsItsFirstPart) {
   platform::EditedLine long_line = read();
   EXPECT_EQ(long_line.end, LineEnd::line);
   EXPECT_EQ(long_line.text, std::string(platform::max_line_bytes, 'a'));
+}
+
+// Each case is typed on its own line and read back; a key the game has no use for leaves nothing behind.
+struct TypedCase {
+  const char* name;
+  std::string keys;
+  std::string line;
+};
+
+void expect_lines(PtyLineEditor& editor, const std::vector<TypedCase>& cases);
+
+TEST_F(PtyLineEditor, InvalidUtf8NeverReachesTheLineAndAValidCharacterAfterItIsKept) {
+  expect_lines(*this, {
+                          {"old six-byte form", "\xfc\xb4\xa2\x8f\x81\xa2look\r", "look"},
+                          {"six-byte form alone", "\xfc\xb4\xa2\x8f\x81\xa2\r", ""},
+                          {"five-byte form", "\xf8\x88\x80\x80\x80look\r", "look"},
+                          {"above U+10FFFF", "\xf4\x90\x80\x80look\r", "look"},
+                          {"lead byte of no form", "\xf5\x80\x80\x80look\r", "look"},
+                          {"over-long slash", "\xc0\xaflook\r", "look"},
+                          {"over-long three bytes", "\xe0\x80\xaflook\r", "look"},
+                          {"over-long four bytes", "\xf0\x80\x80\xaflook\r", "look"},
+                          {"high surrogate", "\xed\xa0\x80look\r", "look"},
+                          {"low surrogate", "\xed\xbf\xbflook\r", "look"},
+                          {"stray continuation", "\x80\xbflook\r", "look"},
+                          {"stray lead then a letter", "\xc3look\r", "look"},
+                          {"stray lead then a two-byte character", "\xe2\xc3\xa9t\xc3\xa9\r", "\xc3\xa9t\xc3\xa9"},
+                          {"cut four-byte lead then a letter", "\xf0\x9f\x98look\r", "look"},
+                          {"every edge of the valid forms",
+                           "\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbd\xf0\x90\x80\x80"
+                           "\xf4\x8f\xbf\xbf\r",
+                           "\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbd\xf0\x90\x80\x80"
+                           "\xf4\x8f\xbf\xbf"},
+                      });
+}
+
+TEST_F(PtyLineEditor, KeysWithNoUseAreReadWholeAndLeaveNothingInTheLine) {
+  expect_lines(*this, {
+                          {"PgUp", "\x1b[5~look\r", "look"},
+                          {"PgDn", "\x1b[6~look\r", "look"},
+                          {"Insert", "\x1b[2~look\r", "look"},
+                          {"F1 to F4", "\x1bOP\x1bOQ\x1bOR\x1bOSlook\r", "look"},
+                          {"F5", "\x1b[15~look\r", "look"},
+                          {"F6 to F8", "\x1b[17~\x1b[18~\x1b[19~look\r", "look"},
+                          {"F9 to F12", "\x1b[20~\x1b[21~\x1b[23~\x1b[24~look\r", "look"},
+                          {"Shift-F5", "\x1b[15;2~look\r", "look"},
+                          {"Ctrl-Right", "\x1b[1;5Clook\r", "look"},
+                          {"Ctrl-Left", "look\x1b[1;5D\r", "look"},
+                          {"Ctrl-Up and Ctrl-Down", "\x1b[1;5A\x1b[1;5Blook\r", "look"},
+                          {"Shift-Tab", "\x1b[Zlook\r", "look"},
+                          {"Linux console F1", "\x1b[[Alook\r", "look"},
+                          {"rxvt Shift-Insert", "\x1b[2$look\r", "look"},
+                          {"focus in and out", "\x1b[I\x1b[Olook\r", "look"},
+                          {"mouse report", "\x1b[<0;12;5Mlook\r", "look"},
+                          {"a sequence cut by Enter", "look\x1b[1;\r", "look"},
+                          {"control keys of no use", "lo\x07\x09\x1dok\x1e\x1f\r", "look"},
+                          {"C1 control character", "lo\xc2\x9b\xc2\x85ok\r", "look"},
+                          {"Alt-b",
+                           "\x1b"
+                           "blook\r",
+                           "look"},
+                          {"Alt-d after text",
+                           "look\x1b[D\x1b[D\x1b"
+                           "d\r",
+                           "look"},
+                          {"Meta by the eighth bit", "\xf8\xe2look\r", "look"},
+                      });
+}
+
+TEST_F(PtyLineEditor, ABracketedPasteInsertsOnlyWhatWasPasted) {
+  expect_lines(*this, {
+                          {"paste of look", "\x1b[200~look\x1b[201~\r", "look"},
+                          {"paste into typed text", "go \x1b[200~north\x1b[201~!\r", "go north!"},
+                          {"pasted line break is not an Enter", "\x1b[200~look\r\n\x1b[201~\r", "look"},
+                          {"pasted keys do not edit", "ab\x1b[200~\x7f\x15\x1b[D\x1b[201~c\r", "abc"},
+                          {"pasted invalid bytes", "\x1b[200~\xfc\xb4\xa2\x8f\x81\xa2look\x1b[201~\r", "look"},
+                      });
+}
+
+TEST_F(PtyLineEditor, AltXOpensNoCommandPromptAndTheNextLineIsReadAsTyped) {
+  expect_lines(*this, {
+                          {"Alt-x", "\x1bxlook\r", "look"},
+                          {"Alt-x then a line", "\x1bx\rnorth\r", ""},
+                          {"the line after", "", "north"},
+                      });
+}
+
+TEST_F(PtyLineEditor, EscXAndAQuoteAreOnlyTheQuote) {
+  expect_lines(*this, {
+                          {"ESC x double quote", "\x1bx\"\r", "\""},
+                          {"ESC x single quote", "\x1bx'\r", "'"},
+                          {"ESC : quote", "\x1b:\"\r", "\""},
+                          {"ESC ESC x", "\x1b\x1bx\"\r", "\""},
+                      });
+}
+
+TEST_F(PtyLineEditor, TheEditingKeysStillEdit) {
+  expect_lines(*this, {
+                          {"Home", "ook\x1b[Hl\r", "look"},
+                          {"Home, application form", "ook\x1bOHl\r", "look"},
+                          {"Home, VT form", "ook\x1b[1~l\r", "look"},
+                          {"End", "ok\x1b[Hlo\x1b[F!\r", "look!"},
+                          {"End, application form", "ok\x1b[Hlo\x1bOF!\r", "look!"},
+                          {"End, VT form", "ok\x1b[Hlo\x1b[4~!\r", "look!"},
+                          {"Delete", "xlook\x1b[H\x1b[3~\r", "look"},
+                          {"Delete on an empty line", "\x1b[3~look\r", "look"},
+                          {"arrows", "lk\x1b[Do\x1b[Do\x1b[C\x1b[C!\r", "look!"},
+                          {"arrows, application form", "lk\x1bODo\x1bODo\x1bOC\x1bOC!\r", "look!"},
+                          {"Ctrl-A and Ctrl-E", "ook\x01l\x05!\r", "look!"},
+                          {"Ctrl-B and Ctrl-F", "lk\x02o\x02o\x06\x06!\r", "look!"},
+                          {"Ctrl-K", "lookxyz\x1b[D\x1b[D\x1b[D\x0b\r", "look"},
+                          {"Ctrl-U", "junk\x15look\r", "look"},
+                          {"Ctrl-W", "look junk\x17\r", "look "},
+                          {"Ctrl-W then Ctrl-Y", "look north\x17\x19\r", "look north"},
+                          {"Backspace", "lookk\x7f\r", "look"},
+                          {"Ctrl-H", "lookk\x08\r", "look"},
+                          {"Ctrl-T", "loko\x02\x14\r", "look"},
+                          {"Up after a line", "\x1b[A\r", "look"},
+                          {"Up, application form", "\x1bOA\r", "look"},
+                          {"Enter as Ctrl-J", "look\n", "look"},
+                      });
+}
+
+// A line typed while the game was busy skips the editor; its bytes are held to the same rules.
+TEST_F(PtyLineEditor, InvalidUtf8TypedAheadIsDroppedAndTheLineIsSafeToBringBack) {
+  type_ahead("\xf4\x90\x80\x80look\r");
+  EXPECT_EQ(read().text, "look");
+  type("\x1b[A\r");
+  EXPECT_EQ(read().text, "look");
+}
+
+TEST_F(PtyLineEditor, AControlCharacterTypedAheadIsDroppedToo) {
+  type_ahead("no\xc2\x80rth\r");
+  EXPECT_EQ(read().text, "north");
+}
+
+// A key at the key wait is read whole: what is left of it would end the next waits or stand in the next line.
+TEST_F(PtyLineEditor, AKeyAtTheKeyWaitIsTakenWholeAndLeavesNothingForTheNextLine) {
+  const TypedCase cases[] = {
+      {"a letter", "y", ""},
+      {"PgUp", "\x1b[5~", ""},
+      {"F5", "\x1b[15~", ""},
+      {"F1", "\x1bOP", ""},
+      {"Ctrl-Right", "\x1b[1;5C", ""},
+      {"Alt-x", "\x1bx", ""},
+      {"a two-byte character", "\xc3\xa9", ""},
+      {"a four-byte character", "\xf0\x9f\x98\x80", ""},
+      {"the old six-byte form", "\xfc\xb4\xa2\x8f\x81\xa2", ""},
+      {"a paste", "\x1b[200~look\x1b[201~", ""},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(c.keys + "\x1b[1;5C" + "north\r");
+    EXPECT_TRUE(wait_key());
+    // A second wait takes the next key only, and the line after it is whole.
+    EXPECT_TRUE(wait_key());
+    platform::EditedLine got = read();
+    EXPECT_EQ(got.end, LineEnd::line);
+    EXPECT_EQ(got.text, "north");
+  }
+}
+
+TEST_F(PtyLineEditor, TheKeyWaitEndsAtTheEndOfInputAndKeepsAWakeUpForTheNextLine) {
+  write_all(wake_[1], "x");
+  type("y");
+  EXPECT_TRUE(wait_key());
+  EXPECT_EQ(read().end, LineEnd::woken);
+  hang_up();
+  EXPECT_FALSE(wait_key());
+}
+
+void expect_lines(PtyLineEditor& editor, const std::vector<TypedCase>& cases) {
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.keys.empty()) editor.type_keys(c.keys);
+    platform::EditedLine got = editor.read_line();
+    EXPECT_EQ(got.end, LineEnd::line);
+    EXPECT_EQ(got.text, c.line);
+  }
 }
 
 }  // namespace

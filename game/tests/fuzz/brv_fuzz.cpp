@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/fuzz/key_fuzz.h"
 #include "tests/fuzz/turn_fuzz.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,6 +27,8 @@ constexpr const char* usage =
     "usage: brv_fuzz [--seconds S] [--runs N] [--first-seed F] [--hang-seconds H] [--leak-check-every L]\n"
     "       brv_fuzz --seed N [--show]        replay one seed; --show prints what the game printed and the lines\n"
     "       brv_fuzz --script FILE [--show]   play a file of lines as a report prints them (seed N, quoted lines)\n"
+    "       brv_fuzz --keys [--seconds S] [--runs N] [--first-seed F] [--seed N]\n"
+    "                                         type raw key bytes into the line editor on a pseudo-terminal\n"
     "Plays seeds F, F + 1, ... (F is 1 by default) until S seconds (default 20) or N games have passed, and\n"
     "stops at the first that fails, printing its seed and lines. A game that reads no line for H seconds\n"
     "(default 10) has hung. Under the sanitizers a leak check runs after every L games (default 50; it is slow).\n"
@@ -38,6 +41,7 @@ struct Options {
   std::optional<unsigned> seed;
   std::string script_file;
   bool show = false;
+  bool keys = false;
   long long hang_seconds = 10;
   long long leak_check_every = 50;
 };
@@ -173,11 +177,47 @@ std::optional<Options> parse(int argc, char** argv) {
     else if (arg == "--leak-check-every") ok = number(o.leak_check_every) && o.leak_check_every > 0;
     else if (arg == "--script" && value != nullptr) o.script_file = argv[++i];
     else if (arg == "--show") o.show = true;
+    else if (arg == "--keys") o.keys = true;
     else ok = false;
     if (arg == "--help") ok = false;
     if (!ok) return std::nullopt;
   }
   return o;
+}
+
+// The key fuzzer's run: its fixed cases, then seeds, on one terminal; or one seed on a terminal of its own.
+int play_keys(const Options& o, const char* program) {
+  fuzz::KeyTerminal terminal;
+  if (!terminal.ready()) {
+    std::cerr << "brv_fuzz: no line editor on a pseudo-terminal\n";
+    return 2;
+  }
+  long long lines = 0;
+  auto play = [&](unsigned seed) {
+    std::snprintf(replay_text, sizeof replay_text, "%s --keys --seed %u", program, seed);
+    const fuzz::KeyOutcome out = terminal.play(seed, &heartbeat);
+    lines += out.lines;
+    if (!out.passed) std::cerr << "brv_fuzz: " << out.failure << "replay: " << replay_text << "\n";
+    return out.passed;
+  };
+  if (o.seed) {
+    if (!play(*o.seed)) return 1;
+    check_leaks("key seed " + std::to_string(*o.seed));
+    std::cout << "brv_fuzz: key seed " << *o.seed << " passed (" << lines << " lines typed)\n";
+    return 0;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  if (!play(0)) return 1;
+  long long runs = 0;
+  unsigned seed = o.first_seed;
+  for (; o.runs ? runs < *o.runs : elapsed() < o.seconds; ++seed, ++runs) {
+    if (!play(seed)) return 1;
+  }
+  check_leaks("the key seeds up to " + std::to_string(seed - 1));
+  std::cout << "brv_fuzz: the fixed key cases and " << runs << " key seeds passed (" << o.first_seed << " to "
+            << seed - 1 << ", " << lines << " lines typed) in " << elapsed() << " s\n";
+  return 0;
 }
 
 }  // namespace
@@ -191,6 +231,7 @@ int main(int argc, char** argv) {
   const Options& o = *options;
   install_fatal_handlers();
   std::thread(watch, o.hang_seconds).detach();
+  if (o.keys) return play_keys(o, argv[0]);
   Tally tally;
 
   if (!o.script_file.empty()) {

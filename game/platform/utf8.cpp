@@ -1,0 +1,68 @@
+// Strict UTF-8 decoding, the byte ranges of each valid form as Unicode gives them.
+#include "platform/utf8.h"
+
+namespace platform {
+
+Utf8Decoder::Step Utf8Decoder::feed(unsigned char byte, char32_t& code) {
+  cut_ = left_ > 0;
+  if (left_ > 0) {
+    if (byte >= low_ && byte <= high_) {
+      cut_ = false;
+      code_ = code_ << 6 | (byte & 0x3fu);
+      low_ = 0x80;
+      high_ = 0xbf;
+      if (--left_ > 0) return Step::more;
+      code = code_;
+      return Step::character;
+    }
+    left_ = 0;
+  }
+  if (byte < 0x80) {
+    code = byte;
+    return Step::character;
+  }
+  // The narrower first continuation ranges rule out over-long forms, surrogates and anything past U+10FFFF.
+  low_ = 0x80;
+  high_ = 0xbf;
+  if (byte >= 0xc2 && byte <= 0xdf) {
+    code_ = byte & 0x1fu;
+    left_ = 1;
+  } else if (byte >= 0xe0 && byte <= 0xef) {
+    code_ = byte & 0x0fu;
+    left_ = 2;
+    low_ = byte == 0xe0 ? 0xa0 : 0x80;
+    high_ = byte == 0xed ? 0x9f : 0xbf;
+  } else if (byte >= 0xf0 && byte <= 0xf4) {
+    code_ = byte & 0x07u;
+    left_ = 3;
+    low_ = byte == 0xf0 ? 0x90 : 0x80;
+    high_ = byte == 0xf4 ? 0x8f : 0xbf;
+  } else {
+    return Step::dropped;
+  }
+  return Step::more;
+}
+
+bool valid_utf8(std::string_view text) {
+  Utf8Decoder decoder;
+  for (char c : text) {
+    char32_t code = 0;
+    if (decoder.feed(static_cast<unsigned char>(c), code) == Utf8Decoder::Step::dropped || decoder.cut()) {
+      return false;
+    }
+  }
+  return !decoder.pending();
+}
+
+bool plain_text(std::string_view text) {
+  Utf8Decoder decoder;
+  for (char c : text) {
+    char32_t code = 0;
+    const Utf8Decoder::Step step = decoder.feed(static_cast<unsigned char>(c), code);
+    if (step == Utf8Decoder::Step::dropped || decoder.cut()) return false;
+    if (step == Utf8Decoder::Step::character && control_character(code)) return false;
+  }
+  return !decoder.pending();
+}
+
+}  // namespace platform

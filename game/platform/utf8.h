@@ -1,0 +1,34 @@
+// Strict UTF-8: the forms a terminal or a file may send that are no character are told apart from those that are.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+// Decodes one byte at a time. Over-long forms, surrogates, code points above U+10FFFF, the old five- and
+// six-byte forms and stray bytes give no character. A byte that cannot go on with the character begun drops
+// that character and starts afresh, so a valid character straight after a stray lead byte is kept.
+class Utf8Decoder {
+ public:
+  enum class Step { more, character, dropped };
+  Step feed(unsigned char byte, char32_t& code);
+  bool pending() const { return left_ != 0; }
+  // The last byte fed cut short the character begun before it.
+  bool cut() const { return cut_; }
+
+ private:
+  char32_t code_ = 0;
+  int left_ = 0;
+  bool cut_ = false;
+  unsigned char low_ = 0x80;  // the range the next continuation byte must lie in
+  unsigned char high_ = 0xbf;
+};
+
+bool valid_utf8(std::string_view text);
+// Valid UTF-8 with no control character in it (C0, DEL or C1).
+bool plain_text(std::string_view text);
+// A control character: nothing a line of text holds.
+constexpr bool control_character(char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); }
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// Strict UTF-8: which byte strings are characters.
+#include "platform/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every character the decoder gives for the bytes.
+std::u32string decoded(std::string_view bytes) {
+  platform::Utf8Decoder decoder;
+  std::u32string out;
+  for (char c : bytes) {
+    char32_t code = 0;
+    if (decoder.feed(static_cast<unsigned char>(c), code) == platform::Utf8Decoder::Step::character) out += code;
+  }
+  return out;
+}
+
+TEST(Utf8, OnlyTheValidFormsAreCharacters) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::u32string characters;
+    bool valid;
+  };
+  const std::vector<Case> cases = {
+      {"ascii", "ab", U"ab", true},
+      {"edges of the two-byte form", "\xc2\x80\xdf\xbf", U"\u0080\u07ff", true},
+      {"edges of the three-byte form", "\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf", U"\u0800\ud7ff\ue000\uffff",
+       true},
+      {"edges of the four-byte form", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", U"\U00010000\U0010ffff", true},
+      {"old six-byte form", "\xfc\xb4\xa2\x8f\x81\xa2", U"", false},
+      {"old five-byte form", "\xf8\x88\x80\x80\x80", U"", false},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", U"", false},
+      {"over-long two bytes", "\xc0\xaf\xc1\xbf", U"", false},
+      {"over-long three bytes", "\xe0\x9f\xbf", U"", false},
+      {"over-long four bytes", "\xf0\x8f\xbf\xbf", U"", false},
+      {"surrogates", "\xed\xa0\x80\xed\xbf\xbf", U"", false},
+      {"stray continuation",
+       "\x80"
+       "a",
+       U"a", false},
+      {"stray lead then a letter",
+       "\xc3"
+       "a",
+       U"a", false},
+      {"stray lead then a character", "\xe2\xc3\xa9", U"\u00e9", false},
+      {"cut at the end", "a\xf0\x9f\x98", U"a", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(decoded(c.bytes), c.characters);
+    EXPECT_EQ(platform::valid_utf8(c.bytes), c.valid);
+  }
+}
+
+TEST(Utf8, PlainTextIsValidAndHoldsNoControlCharacter) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool plain;
+  };
+  const std::vector<Case> cases = {
+      {"words", "look north", true},
+      {"accents and beyond", "caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x98\x80", true},
+      {"no-break space, the first after the controls", "\xc2\xa0", true},
+      {"nothing", "", true},
+      {"tab", "a\tb", false},
+      {"escape", "\x1b[5~", false},
+      {"delete", "a\x7f", false},
+      {"C1 control", "\xc2\x80", false},
+      {"last C1 control", "\xc2\x9f", false},
+      {"invalid", "\xf4\x90\x80\x80", false},
+      {"cut at the end", "a\xc3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::plain_text(c.bytes), c.plain);
+  }
+}
+
+}  // namespace
