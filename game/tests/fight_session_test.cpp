@@ -123,6 +123,20 @@ TEST_F(FightSession, LookWithTheFirstNameShowsTheSelfDescription) {
   EXPECT_EQ(last[4], "");
 }
 
+// In developer mode the rat's bite first says, in red, the damage its record held before the biting rat's was copied.
+TEST_F(FightSession, InDeveloperModeTheBiteShowsTheDamageBeforeItsTransfer) {
+  rat().distance = 1;
+  world.gm_mode = 1;
+  type({"inv"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  const std::size_t before = shown.find("\nenemy damage before = 1\n");
+  EXPECT_GT(before, shown.find("Your evasion roll was ")) << shown;
+  EXPECT_LT(before, shown.find("rat HIT PLAYER block\n"));
+  EXPECT_NE(console.text_in(4).find("enemy damage before = 1\n"), std::string::npos);
+  EXPECT_EQ(shown.find("rat damage transfer done"), std::string::npos);
+}
+
 TEST_F(FightSession, AtHealthZeroTheFightIsLeftWithoutAWord) {
   rat().distance = 1;
   player.health = 1;
