@@ -5,6 +5,7 @@
 #include "character/screens.h"
 #include "character/soul_powers.h"
 #include "combat/fight_chain.h"
+#include "world/player.h"
 
 namespace {
 
@@ -32,10 +33,21 @@ FightEnd prompt_after(std::string_view) {
   return FightEnd::prompt;
 }
 
+// "look " and the first name as it is stored; the fight line is lower-cased first, so a capital never matches.
+FightEnd look_self_by_name(std::string_view name) {
+  if (name.empty() || name != player.first_name) return FightEnd::pass_on;
+  look_self();
+  return FightEnd::prompt;
+}
+
 const FightBinding rows[] = {
-    {"skills", prompt_after<skills_command>},     {"stats", prompt_after<show_stats>},
-    {"look_self", prompt_after<look_self>},       {"soul_powers", soul_row},
-    {"defence_roar", prompt_after<defence_roar>}, {"balance_roar", prompt_after<balance_roar>},
+    {"skills", prompt_after<skills_command>},
+    {"stats", prompt_after<show_stats>},
+    {"look_self", prompt_after<look_self>},
+    {"look_self_by_name", look_self_by_name},
+    {"soul_powers", soul_row},
+    {"defence_roar", prompt_after<defence_roar>},
+    {"balance_roar", prompt_after<balance_roar>},
 };
 
 }  // namespace

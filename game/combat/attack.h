@@ -18,10 +18,6 @@ inline void run_family_hook(void (*hook)()) {
   if (hook) hook();
 }
 
-// The engaged instance's values into the family's current-enemy record; unchanged with none engaged.
-void transfer_defense_and_armour(CreatureFamily family);
-void transfer_health(CreatureFamily family);
-
 void melee_attack_roll();
 void weapon_damage_roll();
 void earth_magic_buff();

@@ -6,6 +6,7 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
+#include "combat/stat_transfers.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "world/attribute_bonus.h"
@@ -42,17 +43,6 @@ void spend_stamina(int loss) {
 }
 
 }  // namespace
-
-void transfer_defense_and_armour(CreatureFamily family) {
-  if (const CreatureRecord* r = first_engaged(family)) {
-    enemy_record(family).defense = r->defense;
-    enemy_record(family).armour = r->armour;
-  }
-}
-
-void transfer_health(CreatureFamily family) {
-  if (const CreatureRecord* r = first_engaged(family)) enemy_record(family).health = r->health;
-}
 
 void melee_attack_roll() {
   int& roll = combat_rolls.attack_roll;

@@ -6,6 +6,7 @@
 #include "combat/fight.h"
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
+#include "combat/stat_transfers.h"
 #include "crime/stealth.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
@@ -197,7 +198,7 @@ void enemy_attack_turn(CreatureFamily family) {
 void enemy_hit(CreatureFamily family) {
   const FightKindRow& kind = fight_kind(current_creature ? current_creature->name : "");
   CreatureRecord& record = enemy_record(family);
-  if (const CreatureRecord* acting = first_acting(family)) record.damage = acting->damage;
+  transfer_damage(family);
   combat_rolls.player_damage_taken = record.damage;
   extra_melee_rng_damage_roll();
   if (kind.extra_damage) kind.extra_damage();

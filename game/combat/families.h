@@ -35,6 +35,7 @@ struct FamilyTraits {
   // The after-kill sequence's first developer line, after the reward; empty for none. Its level check and re-facing
   // then print "engaged mode = " with the engaged family.
   std::string_view kill_debug = "";
+  std::string_view damage_before_debug = "enemy damage before = ";  // the developer line of its damage transfer
 };
 
 // The row of one family.

@@ -52,6 +52,7 @@ constexpr std::array<W, 1> stats{"stats"};
 constexpr std::array<W, 1> help_on{"help on"};
 constexpr std::array<W, 1> help_off{"help off"};
 constexpr std::array<W, 2> look_self{"look self", "l self"};
+constexpr std::array<W, 1> look_at{"look "};
 constexpr std::array<W, 2> look{"look", "l"};
 constexpr std::array<W, 3> quiver{"rummage my quiver", "rum my quiver", "look in my quiver"};
 constexpr std::array<W, 1> put{"put "};
@@ -76,7 +77,7 @@ constexpr std::array<W, 1> slip{"slip "};
 constexpr std::array<W, 1> store{"store "};
 
 using F = FightForm;
-constexpr std::array<FightRow, 69> rows{{
+constexpr std::array<FightRow, 70> rows{{
     {"stand", "combat", F::words, stand, 0},
     {"posture", "combat", F::prefix, {}, 0},
     {"driving_retreat", "combat", F::words, retreat, 0},
@@ -123,6 +124,7 @@ constexpr std::array<FightRow, 69> rows{{
     {"help_on", "combat", F::words, help_on, 0},
     {"help_off", "combat", F::words, help_off, 0},
     {"look_self", "character", F::words, look_self, 0},
+    {"look_self_by_name", "character", F::prefix, look_at, 0},
     {"look", "locations", F::words, look, 0},
     {"weapon_by_name", "items", F::words, {}, 0},
     {"put_in_container", "items", F::prefix, put, 0},

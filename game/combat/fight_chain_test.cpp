@@ -179,4 +179,26 @@ TEST_F(FightItemWords, APlainDismountInAFightGetsOffTheHorseAndPromptsAgain) {
   EXPECT_EQ(horse1.ridden, 1);
 }
 
+// The self-look by name compares the lower-cased line with the name as stored; what does not match goes on down
+// the chain, to the container looks and at last to the refusal.
+TEST_F(FightItemWords, TheSelfLookByNameMeetsOnlyTheNameAsStored) {
+  struct Case {
+    std::string_view stored;
+    std::string_view line;
+    FightEnd end;
+  };
+  const Case cases[] = {
+      {"ada", "look ada", FightEnd::prompt},
+      {"Ada", "look ada", FightEnd::pass_on},
+      {"ada", "look ad", FightEnd::pass_on},
+      {"ada", "look", FightEnd::prompt},  // the room, not the player
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " / " + std::string(c.line));
+    player.first_name = c.stored;
+    EXPECT_EQ(run(c.line), std::pair(c.end, 0));
+    EXPECT_EQ(screen().starts_with("You see "), c.end == FightEnd::prompt && c.line != "look");
+  }
+}
+
 }  // namespace

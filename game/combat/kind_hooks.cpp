@@ -8,6 +8,7 @@
 #include "combat/fight_links.h"
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
+#include "combat/stat_transfers.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -25,7 +26,7 @@ bool own_search(CreatureFamily family, CreatureRecord& x, const ColouredText& na
   x.turn_state = 4;
   const int penalty = player.armour * 3 / 2;
   fight_state.stealth_roll = player.skill_hiding / 3 + fight_state.stealth_roll - penalty;
-  fight_state.enemy_perception = x.perception;
+  transfer_perception(family);
   if (fight_state.stealth_roll >= fight_state.enemy_perception) {
     x.turn_state = 3;
     ++fight_state.hidden_turns;

@@ -68,12 +68,14 @@ bool is_temporary_of(std::string_view name, std::string_view file_name) {
          std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-// A plain file, not a link, left alone for a while: a younger one may be another game's write in progress.
+// A plain file, not a link, left alone for a while: a younger one may be another game's write in progress. One
+// dated more than that ahead was written before the clock was set back, and would otherwise stay for ever.
 bool is_stale_plain_file(const std::filesystem::path& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
-  return std::chrono::system_clock::now() - modified > stale_after;
+  const auto now = std::chrono::system_clock::now();
+  return now - modified > stale_after || modified - now > stale_after;
 }
 
 }  // namespace
@@ -182,12 +184,15 @@ bool append_file(std::string_view file_name, std::string_view content) {
   return appended;
 }
 
-void sweep_stale_temporaries(std::string_view file_name) {
+void sweep_stale_temporaries(std::span<const std::string_view> file_names) {
   // Stepped with an error code: a folder that cannot be read leaves the temporaries, it does not end the game.
   std::error_code ec;
   for (std::filesystem::directory_iterator it(working_folder(), ec), end; !ec && it != end; it.increment(ec)) {
     const std::filesystem::path& path = it->path();
-    if (is_temporary_of(path.filename().native(), file_name) && is_stale_plain_file(path)) ::unlink(path.c_str());
+    const std::string name = path.filename().native();
+    const bool ours = std::any_of(file_names.begin(), file_names.end(),
+                                  [&name](std::string_view file_name) { return is_temporary_of(name, file_name); });
+    if (ours && is_stale_plain_file(path)) ::unlink(path.c_str());
   }
 }
 

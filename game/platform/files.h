@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,9 @@ bool write_file_atomic(std::string_view file_name, std::string_view content, Dur
 // file back at its old length when the write is cut short.
 bool append_file(std::string_view file_name, std::string_view content);
 
-// Removes what writes of this file cut short by a signal left behind: plain files named exactly as its
-// temporaries are, untouched for a minute. Links and every other name stay.
-void sweep_stale_temporaries(std::string_view file_name);
+// Removes what writes of these files cut short by a signal left behind: plain files named exactly as their
+// temporaries are, untouched for a minute or dated more than a minute ahead. Links and every other name stay.
+void sweep_stale_temporaries(std::span<const std::string_view> file_names);
 
 // For tests: later writes fail once this many more bytes were written; a negative count ends that.
 void fail_writes_after(long long bytes);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -143,12 +144,45 @@ TEST_F(FilesTest, TheSweepRemovesOnlyStaleTemporariesOfTheFilesOwnName) {
   std::filesystem::create_directory(folder.path() / sub_folder);
   std::filesystem::last_write_time(folder.path() / sub_folder, old);
 
-  platform::sweep_stale_temporaries("save_game1.sav");
+  constexpr std::string_view own_name = "save_game1.sav";
+  platform::sweep_stale_temporaries({&own_name, 1});
 
   std::vector<std::string> expected = kept_names;
   for (const std::string& name : {fresh, link, sub_folder, std::string("victim.txt")}) expected.push_back(name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names(), expected);
+  EXPECT_EQ(victim(), "precious\n");
+}
+
+// A clock set back leaves temporaries dated ahead of it; beyond a minute's drift they are nobody's write in progress.
+// One sweep takes every named file's temporaries, the status files' as well as the saves'.
+TEST_F(FilesTest, TheSweepTakesTemporariesDatedAheadAndThoseOfEveryNamedFile) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  struct Case {
+    std::string name;
+    std::chrono::seconds age;  // negative: dated ahead of the clock
+    bool swept;
+  };
+  const std::vector<Case> cases = {
+      {"save_game1.sav.tmp0123456789abcdef", std::chrono::hours(-2), true},
+      {"save_game1.sav.tmp00000000000000a1", std::chrono::seconds(-90), true},
+      {"save_game1.sav.tmp00000000000000a2", std::chrono::seconds(-20), false},
+      {"brv-map-stats.txt.tmp0123456789abcdef", std::chrono::hours(3), true},
+      {"brv-map-room.txt.tmp0123456789abcdef", std::chrono::hours(-3), true},
+      {"brv-map-room.txt.tmp00000000000000b1", std::chrono::seconds(20), false},
+      {"brv-map-other.txt.tmp0123456789abcdef", std::chrono::hours(3), false},  // not a name the sweep was given
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(platform::write_file_atomic(c.name, "half"));
+    std::filesystem::last_write_time(folder.path() / c.name, now - c.age);
+  }
+  const std::array<std::string_view, 3> own_names{"save_game1.sav", "brv-map-stats.txt", "brv-map-room.txt"};
+
+  platform::sweep_stale_temporaries(own_names);
+
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::filesystem::exists(folder.path() / c.name), !c.swept) << c.name;
+  }
   EXPECT_EQ(victim(), "precious\n");
 }
 

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character_state.h"
 #include "magic/magic.h"
+#include "mapper_link/mapper_link.h"
 #include "platform/files.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
@@ -272,18 +274,25 @@ TEST_F(SaveFile, AFifoOrAFolderAtASlotsNameIsNoSaveGameAndLoadsAtOnce) {
   }
 }
 
-// A save cut short by a signal leaves its temporary; the next save of any slot clears it and nothing else.
-TEST_F(SaveFile, ASaveSweepsTheTemporariesThatCutShortSavesLeft) {
-  const std::string left = save_file_name(4) + ".tmp0123456789abcdef";
+// A save or a status file cut short by a signal leaves its temporary; the next save of any slot clears them, the
+// ones dated ahead of a clock set back included, and nothing else.
+TEST_F(SaveFile, ASaveSweepsTheTemporariesThatCutShortWritesLeft) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::vector<std::pair<std::string, std::chrono::hours>> swept = {
+      {save_file_name(4) + ".tmp0123456789abcdef", std::chrono::hours(1)},
+      {std::string(stats_file_name) + ".tmp0123456789abcdef", std::chrono::hours(1)},
+      {std::string(room_file_name) + ".tmpfedcba9876543210", std::chrono::hours(-1)},
+  };
   const std::string other = "save_game4.sav.txt";
-  for (const std::string& name : {left, other}) {
+  for (const auto& [name, age] : swept) {
     ASSERT_TRUE(platform::write_file_atomic(name, "half"));
-    std::filesystem::last_write_time(folder.path() / name,
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(folder.path() / name, now - age);
   }
+  ASSERT_TRUE(platform::write_file_atomic(other, "half"));
+  std::filesystem::last_write_time(folder.path() / other, now - std::chrono::hours(1));
   save_game(1);
   EXPECT_EQ(screen(), "Game saved.\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / left));
+  for (const auto& [name, age] : swept) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
   EXPECT_TRUE(std::filesystem::exists(folder.path() / other));
 }
 

@@ -17,6 +17,10 @@ inline constexpr std::string_view unsaveable_state_text =
 // "save_game1.sav" to "save_game5.sav".
 std::string save_file_name(int slot);
 
+// Removes the temporaries that saves and the mapper's files left when a signal cut their writes short; run at
+// start-up and before each save.
+void sweep_leftover_temporaries();
+
 // The whole file as the writer makes it now; none when a value does not fit its line.
 std::optional<std::string> save_file_text();
 

@@ -1,9 +1,13 @@
 // The save writer: the whole file built in memory from the schema, then written durably over the slot.
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "character/sword_dances.h"
+#include "mapper_link/mapper_link.h"
 #include "platform/files.h"
 #include "save/code_tables.h"
 #include "save/location_codes.h"
@@ -57,14 +61,17 @@ std::optional<std::string> line_text(const SaveLine& row) {
   return std::nullopt;
 }
 
-// A save cut short by a signal leaves its temporary behind; each save clears those of every slot.
-void sweep_slot_temporaries() {
-  for (int slot = 1; slot <= save_slot_count; ++slot) platform::sweep_stale_temporaries(save_file_name(slot));
-}
-
 }  // namespace
 
 std::string save_file_name(int slot) { return "save_game" + std::to_string(slot) + ".sav"; }
+
+void sweep_leftover_temporaries() {
+  std::array<std::string, save_slot_count> slots;
+  for (int slot = 1; slot <= save_slot_count; ++slot) slots[slot - 1] = save_file_name(slot);
+  std::vector<std::string_view> names(slots.begin(), slots.end());
+  names.insert(names.end(), mapper_file_names.begin(), mapper_file_names.end());
+  platform::sweep_stale_temporaries(names);
+}
 
 std::optional<std::string> save_file_text() {
   std::string file(save_header);
@@ -84,7 +91,7 @@ std::optional<std::string> save_file_text() {
 }
 
 void save_game(int slot) {
-  sweep_slot_temporaries();
+  sweep_leftover_temporaries();
   return_lent_dance_points();
   const std::optional<std::string> file = save_file_text();
   // The loader's own checks, so that every save the game writes is one it loads.

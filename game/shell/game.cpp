@@ -12,6 +12,7 @@
 #include "people/people.h"
 #include "platform/console.h"
 #include "platform/net.h"
+#include "save/save_game.h"
 #include "save/save_schema.h"
 #include "save/slot_pages.h"
 #include "shell/links_check.h"
@@ -55,6 +56,8 @@ void game_main() {
   fill_start_up_tables();
   // Built here rather than by the first load, which the player waits for.
   save_schema();
+  // A game killed in a write left its temporary; nothing else would ever clear it.
+  sweep_leftover_temporaries();
   title_menu();
   while (shell_state.quit_flag != 2) {
     preparation_pass();

@@ -98,6 +98,45 @@ TEST_F(FightSession, ADaggerPickedUpInTheFightTakesTheTurnAndDroppingItDoesNot) 
   EXPECT_EQ(rat().distance, 1);
 }
 
+// In a fight "look" and the first name shows the player as "look self" does, with no creature's turn between the
+// prompts; the fight reads its line lower-cased, so only a name stored in lower case is met, and a longer one is not.
+TEST_F(FightSession, LookWithTheFirstNameShowsTheSelfDescription) {
+  rat().distance = 3;
+  player.first_name = "ada";
+  type({"inv", "look ada", "look adam", "Look ADA", "look self"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  // What each line printed, up to the next prompt; the last is the prompt after "look self".
+  std::vector<std::string> answers;
+  for (std::size_t at = shown.find('>'); at != std::string::npos;) {
+    const std::size_t next = shown.find('>', at + 1);
+    answers.push_back(shown.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+    at = next;
+  }
+  ASSERT_GE(answers.size(), 5u) << shown;
+  const auto last = answers.end() - 5;
+  const std::string& self = last[3];
+  EXPECT_TRUE(self.starts_with("You see ")) << self;
+  EXPECT_EQ(last[0], self);
+  EXPECT_EQ(last[1], "Choose a correct attack, or retreat\n");
+  EXPECT_EQ(last[2], self);
+  EXPECT_EQ(last[4], "");
+}
+
+// In developer mode the rat's bite first says, in red, the damage its record held before the biting rat's was copied.
+TEST_F(FightSession, InDeveloperModeTheBiteShowsTheDamageBeforeItsTransfer) {
+  rat().distance = 1;
+  world.gm_mode = 1;
+  type({"inv"});
+  run_until_input_ends([] { run_turn_loop(); });
+  const std::string shown = screen();
+  const std::size_t before = shown.find("\nenemy damage before = 1\n");
+  EXPECT_GT(before, shown.find("Your evasion roll was ")) << shown;
+  EXPECT_LT(before, shown.find("rat HIT PLAYER block\n"));
+  EXPECT_NE(console.text_in(4).find("enemy damage before = 1\n"), std::string::npos);
+  EXPECT_EQ(shown.find("rat damage transfer done"), std::string::npos);
+}
+
 TEST_F(FightSession, AtHealthZeroTheFightIsLeftWithoutAWord) {
   rat().distance = 1;
   player.health = 1;

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "mapper_link/mapper_link.h"
 #include "mapper_link/plain_text.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
@@ -120,6 +123,10 @@ TEST_F(MapperLinkWalk, NothingButTheFilesIsLeftInTheWorkingFolder) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"brv-map-inventory.txt", "brv-map-profile.txt", "brv-map-room.txt",
                                              "brv-map-skills.txt", "brv-map-stats.txt"}));
+  // The start-up sweep knows them all: a file it left out would keep a killed write's temporary for ever.
+  std::vector<std::string> swept(mapper_file_names.begin(), mapper_file_names.end());
+  std::sort(swept.begin(), swept.end());
+  EXPECT_EQ(swept, names);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // menu, and the slot pages' refusals.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "magic/magic.h"
@@ -175,6 +177,25 @@ TEST_F(SaveSession, HealthDrainedPastTheMaximumSavesAndLoads) {
   EXPECT_THAT(saved, HasSubstr("Game loaded.\n"));
   EXPECT_THAT(saved, Not(HasSubstr(std::string(damaged_save_text))));
   EXPECT_EQ(player.health, drained);
+}
+
+// A game killed while it wrote leaves its temporaries; the next game clears them as it starts, before any save,
+// and leaves a fresh one, which may be another game's write in progress.
+TEST_F(SaveSession, AGameStartingClearsTheTemporariesAKilledGameLeft) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::vector<std::pair<std::string, std::chrono::minutes>> planted = {
+      {"brv-map-stats.txt.tmp0123456789abcdef", std::chrono::minutes(30)},
+      {"brv-map-skills.txt.tmp0123456789abcdef", std::chrono::minutes(-30)},
+      {"save_game3.sav.tmp0123456789abcdef", std::chrono::minutes(30)},
+      {"brv-map-profile.txt.tmp00000000000000aa", std::chrono::minutes(0)},
+  };
+  for (const auto& [name, age] : planted) {
+    ASSERT_TRUE(platform::write_file_atomic(name, "half"));
+    std::filesystem::last_write_time(folder.path() / name, now - age);
+  }
+  play({});
+  for (const auto& [name, age] : planted)
+    EXPECT_EQ(std::filesystem::exists(folder.path() / name), age == std::chrono::minutes(0)) << name;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // stalls and guilds reached through their room keys.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "farming/farm_state.h"
 #include "items/items_state.h"
@@ -82,6 +84,23 @@ TEST_F(ShopMenusSession, TheHerbContractIsOfferedOnlyWhileItsWaitIsOverAndTheBed
   EXPECT_EQ(property_ownership.bed_placed, 2);
   EXPECT_EQ(house_bed.location, "thornwick house - bedroom");
   EXPECT_EQ(player.satoshi, 500u);
+}
+
+// A yes to the storekeeper's offer signs the herb contract and says so, pointing at the contracts book.
+TEST_F(ShopMenusSession, AYesToTheHerbContractSignsItWithTheStorekeepersLines) {
+  const std::string text = visit("inside general store thornwick", {"buy items", "11", "yes", "back"});
+  EXPECT_THAT(text, HasSubstr("Do you accept this contract? Respond with yes or no.\n>You say: yes\n"
+                              "The storekeeper nods at your signing and hands you the contract.\n"
+                              "Use the command ?contracts to see your current contracts.\n"));
+  const std::vector<harness::Segment> signing = {
+      {"The storekeeper nods at your signing and hands you the contract.\n", 11},
+      {"Use the command ", 8},
+      {"?contracts", 6},
+      {" to see your current contracts.\n", 8},
+  };
+  const std::vector<harness::Segment> runs = console.runs();
+  EXPECT_NE(std::search(runs.begin(), runs.end(), signing.begin(), signing.end()), runs.end());
+  EXPECT_EQ(herb_contract.herb_contract_state, 2);
 }
 
 TEST_F(ShopMenusSession, LampOilFillsTheHeldLanternToItsTopAndAFullOneCostsNothing) {

@@ -1,12 +1,10 @@
-// The housing routines a sale hands over to: the full plate grants, the herb contract's signing and the field grants.
+// The housing routines a sale hands over to: the full plate grants and the field grants.
 #pragma once
 
 // With the piece's contract signed: the piece on the table, the flag back, the shop's stock one lower.
 void armour_contract_full_plate_armour();
 void armour_contract_full_plate_gauntlets();
 void armour_contract_full_plate_helm();
-// The signing lines; the contract open.
-void herb_contract_signed();
 // The straw scarecrow, stonehaven, willowshade and sunbeam farms.
 void grant_field_1();
 void grant_field_2();

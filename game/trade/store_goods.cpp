@@ -7,7 +7,7 @@
 #include "people/speech.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
-#include "trade/housing_grants.h"
+#include "trade/granted_services.h"
 #include "trade/prices.h"
 #include "trade/purchases.h"
 #include "trade/stock.h"
@@ -144,7 +144,7 @@ void offer_herb_contract(std::string_view) {
   print(dye_light_aqua("The storekeeper asks: "), "Do you accept this contract?", dye_grey(" Respond with"),
         dye_yellow(" yes "), dye_grey("or"), dye_yellow(" no"), dye_grey(".\n"));
   if (declined(player_said(), storekeeper)) return;
-  herb_contract_signed();
+  sign_herb_contract();
 }
 
 void rent_alchemy_workshop() {
