@@ -41,7 +41,9 @@ const SaveLine& line_of(const void* field) {
 }
 
 // The text a line holds for this value, as the writer would print it were the value allowed.
-std::string line_text(const SaveLine& row, std::int64_t value) { return std::to_string(value * multiplier(row.field_kind)); }
+std::string line_text(const SaveLine& row, std::int64_t value) {
+  return std::to_string(value * multiplier(row.field_kind));
+}
 
 class SaveLimits : public harness::GameTest {
  protected:
@@ -157,11 +159,13 @@ TEST_F(SaveLimits, EveryLimitedFieldsLinesCarryItsLimit) {
 // A game loaded with every value at its limit plays on through the formulas that overflowed before, and saves.
 TEST_F(SaveLimits, AGameAtEveryLimitDiesBuysBanksAndSavesAFileThatLoads) {
   const std::vector<std::pair<const void*, std::int64_t>> edits = {
-      {&player.strength, 1000},       {&player.constitution, 1000},     {&player.intelligence, 1000},
-      {&player.level, 10000},         {&player.health_max, 1000000},    {&player.health, -1000000},
-      {&player.stamina_max, 1000000}, {&player.mana_max, 1000000},      {&player.mana, -1000000},
-      {&player.armour, 10000},        {&player.skill_daggers, 1000000}, {&player.skill_evasion, -1000000},
-      {&player.satoshi, money},       {&bank_accounts.bank_balance_orlan, money},
+      {&player.strength, 1000},         {&player.constitution, 1000},
+      {&player.intelligence, 1000},     {&player.level, 10000},
+      {&player.health_max, 1000000},    {&player.health, -1000000},
+      {&player.stamina_max, 1000000},   {&player.mana_max, 1000000},
+      {&player.mana, -1000000},         {&player.armour, 10000},
+      {&player.skill_daggers, 1000000}, {&player.skill_evasion, -1000000},
+      {&player.satoshi, money},         {&bank_accounts.bank_balance_orlan, money},
   };
   put_edited(edits);
   ASSERT_EQ(load_game(2), 0) << screen();
