@@ -19,8 +19,6 @@ namespace {
 using enum FieldKind;
 using P = PlayerRecord;
 
-// The attributes, the vitals, the level, the armour and the points carry their limits as bounds: play saturates
-// at them, and a file past them is one edited by hand.
 constexpr std::array<int P::*, 10> wielded_values = {
     &P::jab_damage,   &P::jab_seconds,   &P::slice_damage,   &P::slice_seconds, &P::chop_damage,
     &P::chop_seconds, &P::thrust_damage, &P::thrust_seconds, &P::ranged_damage, &P::ranged_seconds,
@@ -57,6 +55,8 @@ CreatureRecord& start_creature(int at) {
 }  // namespace
 
 void player_record_rows(std::vector<SaveLine>& out) {
+  // The attributes, vitals, level, armour and points carry their limits as bounds: play saturates at them, so a
+  // file past them is one edited by hand.
   SchemaRows r(out, 120);
   r.limited(K03, &P::strength)
       .limited(K03, &P::dexterity)
