@@ -19,6 +19,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -250,6 +251,7 @@ void apply_age_modifiers() {
 
 void creation_finish() {
   recompute_vitals();
+  derive_fighting_values();
   print("Your bonus stats from your race and age have been applied.\n");
   platform::console().wait_key();
   character.character_created = 1;

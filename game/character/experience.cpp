@@ -13,6 +13,7 @@
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/skill_table.h"
+#include "world/value_limits.h"
 
 BRV_STATE(ProgressionState, progression)
 
@@ -75,11 +76,13 @@ void check_level_up() {
           dye_light_yellow("\n"));
   }
   if (player.experience >= player.exp_for_next_level) {
-    player.level += 1;
+    player.level = saturated(std::int64_t{player.level} + 1, level_limit);
     print(dye_light_purple("\nYou have gained a level, congratulations!\n"));
-    player.health_max += player.con_bonus + 10;
-    player.stamina_max += static_cast<int>(1.5 * player.constitution) + 10;
-    player.mana_max += static_cast<int>(0.5 * player.intelligence) + 10;
+    player.health_max = saturated(std::int64_t{player.health_max} + player.con_bonus + 10, health_max_limit);
+    player.stamina_max =
+        saturated(player.stamina_max + std::int64_t{static_cast<int>(1.5 * player.constitution)} + 10, vital_max_limit);
+    player.mana_max =
+        saturated(player.mana_max + std::int64_t{static_cast<int>(0.5 * player.intelligence)} + 10, vital_max_limit);
     using Threshold = decltype(player.exp_for_next_level);
     const std::int64_t next = next_level_threshold(player.exp_for_next_level, player.level);
     player.exp_for_next_level =

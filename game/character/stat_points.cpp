@@ -17,6 +17,8 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/value_limits.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -168,11 +170,14 @@ void print_creation_answers() {
 
 void set_vital_maxima() {
   update_attribute_bonuses();
-  const int level = player.level;
-  const int con_bonus = player.con_bonus;
-  player.health_max = con_bonus + 30 + (con_bonus + 10) * level;
-  player.stamina_max = 4 * player.constitution + 35 + (static_cast<int>(1.5 * player.constitution) + 10) * level;
-  player.mana_max = 3 * player.intelligence + 20 + (static_cast<int>(0.5 * player.intelligence) + 10) * level;
+  // In 64 bits and saturated: at the limits of level and constitution the stamina maximum runs past its own.
+  const std::int64_t level = player.level;
+  const std::int64_t con_bonus = player.con_bonus;
+  const std::int64_t con = player.constitution;
+  const std::int64_t intelligence = player.intelligence;
+  player.health_max = saturated(con_bonus + 30 + (con_bonus + 10) * level, health_max_limit);
+  player.stamina_max = saturated(4 * con + 35 + (con * 3 / 2 + 10) * level, vital_max_limit);
+  player.mana_max = saturated(3 * intelligence + 20 + (intelligence / 2 + 10) * level, vital_max_limit);
 }
 
 }  // namespace
@@ -255,8 +260,8 @@ void stat_points_screen() {
       print("You have used up your stat points.\n");
       character.stat_screen_from_game = 0;
       wait_for_key();
-      update_attribute_bonuses();
       recompute_vital_maxima();
+      derive_fighting_values();
       return;
     }
     for (;;) {
@@ -267,6 +272,7 @@ void stat_points_screen() {
       }
       if (line == "exit") {
         recompute_vital_maxima();
+        derive_fighting_values();
         return;
       }
       print("Please choose stats correctly.\n");

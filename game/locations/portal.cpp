@@ -14,6 +14,7 @@
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/remove_all.h"
+#include "world/wielded_weapon.h"
 #include "world/words_of_power.h"
 
 namespace {
@@ -88,6 +89,7 @@ std::optional<std::string> through_portal_1() {
   calendar.year_number -= 2550;
   if (locations_state.research_chamber_blessing == 1) {
     player.strength -= 2;
+    derive_fighting_values();
     locations_state.research_chamber_blessing = 0;
   }
   if (player.health < player.health_max / 2) player.health = player.health_max / 2 + 2;

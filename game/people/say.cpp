@@ -9,6 +9,7 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void station_blessing() {
         dye_aqua_string(player.first_name), " ", dye_aqua_string(player.surname),
         ".\nAnd just as quickly the voice is gone and the energy dissipates.\n", dye_grey("You feel stronger.\n"));
   player.strength += 2;
+  derive_fighting_values();
   locations_state.research_chamber_blessing = 1;
 }
 

@@ -81,8 +81,8 @@ void character_flag_rows(std::vector<SaveLine>& out) {
       .scaled(K03, BRV_INT(locations_state.temporal_trap_state))
       .scaled(K03, BRV_INT(search_state.security_trap_found))
       .scaled(K03, BRV_INT(locations_state.security_trap_state));
-  // No skill has a ceiling in play: training reaches three times the value of the creature fought, a prayer adds
-  // on top, and a prayer that ends after a death's loss takes a skill below 0.
+  // Skills share one wide limit: training reaches three times the value of the creature fought, a prayer adds on
+  // top, and a prayer that ends after a death's loss takes a skill below 0.
   r.at(90);
   skill_rows(r, K03, &P::skill_one_handed_edged);
   skill_rows(r, K03, &P::skill_daggers);

@@ -19,11 +19,6 @@ namespace {
 using enum FieldKind;
 using P = PlayerRecord;
 
-// Play holds no other value of this block in a range: a death blow leaves health below 0 in the void, drains and
-// spectres take health, stamina and mana past either end, points, birthdays and drink move the attributes, and a
-// tattoo or an earth shield lost after the armour was stripped takes armour below 0. Spent points are never owed.
-constexpr Bound unspent_points = {.low = 0};
-
 constexpr std::array<int P::*, 10> wielded_values = {
     &P::jab_damage,   &P::jab_seconds,   &P::slice_damage,   &P::slice_seconds, &P::chop_damage,
     &P::chop_seconds, &P::thrust_damage, &P::thrust_seconds, &P::ranged_damage, &P::ranged_seconds,
@@ -60,22 +55,24 @@ CreatureRecord& start_creature(int at) {
 }  // namespace
 
 void player_record_rows(std::vector<SaveLine>& out) {
+  // The attributes, vitals, level, armour and points carry their limits as bounds: play saturates at them, so a
+  // file past them is one edited by hand.
   SchemaRows r(out, 120);
-  r.scaled(K03, BRV_INT(player.strength))
-      .scaled(K03, BRV_INT(player.dexterity))
-      .scaled(K03, BRV_INT(player.constitution))
-      .scaled(K03, BRV_INT(player.intelligence))
-      .scaled(K03, BRV_INT(player.wisdom))
-      .scaled(K03, BRV_INT(player.charisma))
+  r.limited(K03, &P::strength)
+      .limited(K03, &P::dexterity)
+      .limited(K03, &P::constitution)
+      .limited(K03, &P::intelligence)
+      .limited(K03, &P::wisdom)
+      .limited(K03, &P::charisma)
       .scaled(K03, BRV_INT(player.attack))
       .scaled(K03, BRV_INT(player.evasion))
       .scaled(K03, BRV_INT(player.damage))
       .scaled(K03, BRV_INT(player.carryweight))
-      .scaled(K03, BRV_INT(player.mana))
-      .scaled(K03, BRV_INT(player.mana_max))
+      .limited(K03, &P::mana)
+      .limited(K03, &P::mana_max)
       .scaled(K08, BRV_INT(player.experience))
       .scaled(K08, BRV_INT(player.exp_for_next_level))
-      .scaled(K03, BRV_INT(player.stat_points), 0, unspent_points);
+      .limited(K03, &P::stat_points);
   for (int i = 0; i < static_cast<int>(wielded_values.size()); ++i) {
     r.scaled(K09, BRV_INT_AT(player.*wielded_values[static_cast<std::size_t>(at)]), i);
   }
@@ -115,15 +112,15 @@ void player_record_rows(std::vector<SaveLine>& out) {
       .code(K02, "age_band")
       .code(K02, "gender")
       .scaled(K03, BRV_INT(player.birth_day))
-      .scaled(K03, BRV_INT(player.level))
-      .scaled(K03, BRV_INT(player.stat_points), 0, unspent_points)
-      .scaled(K03, BRV_INT(player.armour))
+      .limited(K03, &P::level)
+      .limited(K03, &P::stat_points)
+      .limited(K03, &P::armour)
       .scaled(K03, BRV_INT(player.shields))
-      .scaled(K03, BRV_INT(player.stamina_max))
-      .scaled(K03, BRV_INT(player.stamina))
+      .limited(K03, &P::stamina_max)
+      .limited(K03, &P::stamina)
       .scaled(K03, BRV_INT(player.stamina_penalty))
-      .scaled(K03, BRV_INT(player.health_max))
-      .scaled(K03, BRV_INT(player.health))
+      .limited(K03, &P::health_max)
+      .limited(K03, &P::health)
       .scaled(K03, BRV_INT(player.weapon_skill))
       .scaled(K04, BRV_INT(shop_stock.elven_arrow_stock));
   for (std::string_view lantern : {"lantern 1b", "lantern 1c"}) {

@@ -186,8 +186,7 @@ TEST_F(SaveFile, AStateNoSaveMayHoldIsNotWrittenAndTheOldFileStays) {
     void (*set)();
   };
   const Case cases[] = {
-      {"a value too large for its line", [] { player.health = 2000000000; }},
-      {"stat points below 0", [] { player.stat_points = -1; }},
+      {"a value too large for its line", [] { player.copper = 2000000000; }},
       {"a mount's retreat bonus of 11", [] { player.mount_retreat_bonus = 11; }},
   };
   for (const Case& c : cases) {

@@ -95,8 +95,9 @@ bool within_bound(const SaveLine& row, const std::vector<Staged>& staged) {
   if (row.coded()) return true;
   const Bound& bound = row.bound;
   if (!bound.any()) return true;
-  const std::int64_t value = staged[row.line].number;
-  return value >= bound.low && value <= bound.high;
+  const Staged& value = staged[row.line];
+  if (row.kind == LineKind::scaled_u64) return value.money <= static_cast<std::uint64_t>(bound.high);
+  return value.number >= bound.low && value.number <= bound.high;
 }
 
 struct Checked {

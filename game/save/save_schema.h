@@ -96,8 +96,8 @@ constexpr int multiplier(FieldKind kind) {
   return values[static_cast<int>(kind)];
 }
 
-// The range a loaded value must lie in: only where play itself keeps the value in it, so a file edited by hand is
-// refused and no save the game wrote is.
+// The range a loaded value must lie in: where play keeps the value in it or saturates there (the value limits), so
+// a file edited by hand is refused and no save the game wrote is.
 struct Bound {
   std::int64_t low = std::numeric_limits<std::int64_t>::min();
   std::int64_t high = std::numeric_limits<std::int64_t>::max();

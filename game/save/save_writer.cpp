@@ -16,6 +16,7 @@
 #include "save/save_schema.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ std::optional<std::string> save_file_text() {
 void save_game(int slot) {
   sweep_leftover_temporaries();
   return_lent_dance_points();
+  // What a formula ran past its limit since the last turn ended is saturated here, so the save can be loaded.
+  keep_player_within_limits();
   const std::optional<std::string> file = save_file_text();
   // The loader's own checks, so that every save the game writes is one it loads.
   if (!file || check_save_text(*file) != FileVerdict::sound) {

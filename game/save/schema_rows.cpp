@@ -3,12 +3,12 @@
 
 #include "world/skill_table.h"
 
-void skill_rows(SchemaRows& rows, FieldKind kind, int PlayerRecord::*level, Bound level_bound) {
+void skill_rows(SchemaRows& rows, FieldKind kind, int PlayerRecord::*level) {
   const SkillEntry* skill = skill_by_level(level);
   if (!skill) throw std::logic_error("save schema: a skill outside the skill table");
   const int at = static_cast<int>(skill - skill_table.data());
   rows.scaled(
-      kind, [](int i) -> int& { return skill_level(skill_table[i]); }, at, level_bound);
+      kind, [](int i) -> int& { return skill_level(skill_table[i]); }, at, bound_of(skill_limit));
   rows.scaled(
       kind, [](int i) -> int& { return skill_progress(skill_table[i]); }, at);
   rows.scaled(

@@ -10,6 +10,7 @@
 
 #include "save/save_schema.h"
 #include "world/player.h"
+#include "world/value_limits.h"
 
 // A field through its owner's header; the _AT forms reach a pool record through the row's index `at`.
 #define BRV_INT(expr) [](int) -> int& { return expr; }
@@ -18,6 +19,8 @@
 #define BRV_U64(expr) [](int) -> std::uint64_t& { return expr; }
 #define BRV_TEXT(expr) [](int) -> std::string& { return expr; }
 #define BRV_TEXT_AT(expr) [](int at) -> std::string& { return expr; }
+
+constexpr Bound bound_of(ValueLimit limit) { return {limit.low, limit.high}; }
 
 class SchemaRows {
  public:
@@ -36,6 +39,17 @@ class SchemaRows {
     row.bound = bound;
     return add(row);
   }
+  // A player field with a limit of its own, the limit its bound.
+  SchemaRows& limited(FieldKind kind, int PlayerRecord::*field) {
+    const std::span<const PlayerLimitRow> limits = player_limits();
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+      if (limits[i].field != field) continue;
+      return scaled(
+          kind, [](int at) -> int& { return player.*player_limits()[static_cast<std::size_t>(at)].field; },
+          static_cast<int>(i), bound_of(limits[i].limit));
+    }
+    throw std::logic_error("save schema: line " + std::to_string(next_) + " names a field without a limit");
+  }
   SchemaRows& count(FieldKind kind, UintField field, int index = 0) {
     SaveLine row = next_row(LineKind::scaled_unsigned, kind, index);
     row.uint = field;
@@ -49,6 +63,7 @@ class SchemaRows {
   SchemaRows& money(FieldKind kind, MoneyField field) {
     SaveLine row = next_row(LineKind::scaled_u64, kind);
     row.money = field;
+    row.bound = {0, static_cast<std::int64_t>(money_limit)};
     return add(row);
   }
   SchemaRows& location(TextField field, int index = 0) {
@@ -115,8 +130,8 @@ class SchemaRows {
   int next_;
 };
 
-// The level, progress and learning lines of one skill, the level with its bound.
-void skill_rows(SchemaRows& rows, FieldKind kind, int PlayerRecord::*level, Bound level_bound = {});
+// The level, progress and learning lines of one skill, the level bound by the skills' limit.
+void skill_rows(SchemaRows& rows, FieldKind kind, int PlayerRecord::*level);
 
 // The position of the record with this id in its pool; an id the pool lacks is a fault of the schema.
 template <class Pool>

@@ -56,7 +56,7 @@ void titles_money_skill_rows(std::vector<SaveLine>& out) {
       .scaled(K09, BRV_INT(birthday.birth_year));
   all_locations_of<junk_items>(r, {"broken wiring 1b", "broken pipes 1b"});
   r.at(418)
-      .money(K16, BRV_U64(player.satoshi))  // no purse or bank has a ceiling in play
+      .money(K16, BRV_U64(player.satoshi))  // purse and banks within the money limit
       .scaled(K09, BRV_INT(player.copper))
       .scaled(K09, BRV_INT(player.bronze))
       .scaled(K09, BRV_INT(player.silver))

@@ -23,6 +23,7 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/value_limits.h"
 #include "world/world.h"
 
 namespace {
@@ -57,6 +58,8 @@ bool handle_death() {
 
 // The checks before the prompt; false when the turn restarts without one.
 bool world_checks() {
+  // Whatever the last command's formulas ran past a limit is saturated before play goes on.
+  keep_player_within_limits();
   time_state.moved_this_turn = 1;
   write_mapper_status_files();
   if (handle_death()) return false;

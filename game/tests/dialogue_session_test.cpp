@@ -13,6 +13,7 @@
 #include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/people.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -230,9 +231,9 @@ TEST_F(DialogueSession, TheMayorsRequestRefusesTheItemsInTheWrongHands) {
 TEST_F(DialogueSession, MarasRewardStopsAtTheTopOfTheMoney) {
   quest_state.hammer_found = 2;
   mara.npc_room = "blacksmith interior";
-  player.satoshi = std::numeric_limits<std::uint64_t>::max() - 100;
+  player.satoshi = money_limit - 100;
   turns("blacksmith interior", "thornwick village", {"give grandfathers hammer to mara"});
-  EXPECT_EQ(player.satoshi, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(player.satoshi, money_limit);
   EXPECT_EQ(quest_state.hammer_returned, 2);
 }
 

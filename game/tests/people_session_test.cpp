@@ -71,6 +71,7 @@ TEST_F(SaySession, TheResearchChamberBlessesOnceUntilThePortalTakesItAway) {
                            "And just as quickly the voice is gone and the energy dissipates.\nYou feel stronger.\n"));
   EXPECT_THAT(t, HasSubstr("You say: sanctum imperium\nNothing happens because you already have the blessing.\n"));
   EXPECT_EQ(player.strength, 14);
+  EXPECT_EQ(player.carryweight, 14 * 4 + 20) << "the blessing is carried at once";
   EXPECT_EQ(locations_state.research_chamber_blessing, 1);
   EXPECT_THAT(console.text_in(colour_code_to_attribute("a")), HasSubstr("Thus it is granted Ada|Lovelace"));
   EXPECT_THAT(console.text_in(colour_code_to_attribute("e")), HasSubstr("You feel stronger.\n"));
@@ -78,6 +79,7 @@ TEST_F(SaySession, TheResearchChamberBlessesOnceUntilThePortalTakesItAway) {
   type("yes");
   through_portal_1();
   EXPECT_EQ(player.strength, 12);
+  EXPECT_EQ(player.carryweight, 12 * 4 + 20);
   EXPECT_EQ(locations_state.research_chamber_blessing, 0);
   t = turns("dimension research chamber", "space station", {"say", "sanctum imperium"});
   EXPECT_THAT(t, HasSubstr("You feel stronger.\n")) << "granted again once the portal took it";

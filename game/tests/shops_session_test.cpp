@@ -16,6 +16,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -137,9 +138,9 @@ TEST_F(ShopsSession, SellingRefusals) {
 TEST_F(ShopsSession, ASaleNearTheTopOfTheMoneyStopsThere) {
   find_by_id(weapons, "dagger 1a")->location = "in main hand";
   player.main_hand = "dagger";
-  player.satoshi = std::numeric_limits<std::uint64_t>::max() - 10;
+  player.satoshi = money_limit - 10;
   visit("blacksmith interior", {"sell dagger", "yes"});
-  EXPECT_EQ(player.satoshi, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(player.satoshi, money_limit);
 }
 
 TEST_F(ShopsSession, TheInnsStewWaitsAndFillsAndTheAleFollowsReputation) {

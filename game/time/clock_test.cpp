@@ -9,6 +9,7 @@
 #include "world/player.h"
 #include "world/reset.h"
 #include "world/trade_state.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -116,6 +117,29 @@ TEST_F(ClockTest, BirthdayRaisesOneAttributeForTheDayOnly) {
   EXPECT_EQ(calendar.day_of_month, 6);
   EXPECT_EQ(player.wisdom, 10);
   EXPECT_EQ(time_state.birthday_bonus_wisdom, 1);
+}
+
+// The raised strength is carried at once, and the day after no longer: the fighting values follow the attribute
+// as a load would derive them, so a save on either day loads into the same character.
+TEST_F(ClockTest, ABirthdayStrengthRaiseReachesTheCarryWeightAndTheDamageForTheDayOnly) {
+  player.birth_day = 5;
+  birthday.birth_month = "Rose";
+  player.strength = 18;
+  derive_fighting_values();
+  ASSERT_EQ(player.carryweight, 92);
+  const int damage = player.damage;
+  set_clock(5, 3, 8, 0, 0);
+  rolls({0});
+  advance_clock();
+  ASSERT_EQ(player.strength, 23);
+  EXPECT_EQ(player.carryweight, 23 * 4 + 20);
+  EXPECT_EQ(player.str_bonus, 6);
+  EXPECT_GT(player.damage, damage);
+  calendar.clock_hours = 24;
+  advance_clock();
+  ASSERT_EQ(player.strength, 18);
+  EXPECT_EQ(player.carryweight, 92);
+  EXPECT_EQ(player.damage, damage);
 }
 
 TEST_F(ClockTest, BirthdayOfTheFifthMonthComesInLeonis) {

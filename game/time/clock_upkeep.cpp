@@ -17,6 +17,7 @@
 #include "world/clock.h"
 #include "world/player.h"
 #include "world/skill_table.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void birthday_check() {
     time_state.birthday_boon_roll = platform::rand() % 6;
     const BirthdayRaise& raise = birthday_raises[static_cast<std::size_t>(time_state.birthday_boon_roll)];
     player.*raise.attribute += 5;
+    derive_fighting_values();
     print(raise.line);
     time_state.*raise.flag = 2;
   }
@@ -65,6 +67,7 @@ void birthday_check() {
       if (time_state.*raise.flag != 2) continue;
       player.*raise.attribute -= 5;
       time_state.*raise.flag = 1;
+      derive_fighting_values();
     }
   }
 }

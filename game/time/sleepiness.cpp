@@ -12,6 +12,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/player.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void apply_loss(const DrinkLoss& loss, int sign) {
   taken.wisdom -= sign * loss.wisdom;
   taken.intelligence -= sign * loss.intelligence;
   taken.charisma -= sign * loss.charisma;
+  derive_fighting_values();
 }
 
 }  // namespace

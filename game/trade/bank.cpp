@@ -15,6 +15,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -176,8 +177,7 @@ void bank_deposit() {
   if (!amount) return;
   std::uint64_t& balance = *town_balance();
   take_satoshi(static_cast<std::int64_t>(*amount));
-  balance = balance > std::numeric_limits<std::uint64_t>::max() - *amount ? std::numeric_limits<std::uint64_t>::max()
-                                                                          : balance + *amount;
+  balance = money_sum(balance, *amount);
   print(dye_grey("You deposit "), dye_light_yellow_u64(*amount), dye_grey(" satoshi at the bank.\n"));
   say_new_balance(balance);
 }

@@ -11,6 +11,7 @@
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 BRV_STATE(ShopPrices, shop_prices)
 
@@ -112,10 +113,7 @@ void take_satoshi(std::int64_t amount) {
   player.satoshi = player.satoshi < cost ? 0 : player.satoshi - cost;
 }
 
-void credit_satoshi(std::uint64_t amount) {
-  const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - player.satoshi;
-  player.satoshi += amount < room ? amount : room;
-}
+void credit_satoshi(std::uint64_t amount) { player.satoshi = money_sum(player.satoshi, amount); }
 
 void pay_current_price() { take_satoshi(shop_prices.current_price); }
 

@@ -199,6 +199,11 @@ int evaluate_worn_armour_class() {
 
 void (*refresh_after_hands_change)() = nullptr;
 
+void derive_fighting_values() {
+  update_attribute_bonuses();
+  evaluate_wielded_weapon();
+}
+
 void standard3() {
   evaluate_wielded_weapon();
   refresh_after_hands_change();

@@ -20,3 +20,7 @@ int evaluate_worn_armour_class();
 // flag, the shop pointers), which the shell wires in at start-up.
 void standard3();
 extern void (*refresh_after_hands_change)();
+
+// After an attribute changed: its bonus and the fighting values fed by it, as a load derives them, so that a save
+// holds what its load will derive.
+void derive_fighting_values();

@@ -21,6 +21,8 @@
 #include "tests/harness/scripted_console.h"
 #include "tests/harness/seams.h"
 #include "text/colours.h"
+#include "world/attribute_bonus.h"
+#include "world/wielded_weapon.h"
 
 namespace fuzz {
 namespace {
@@ -45,6 +47,46 @@ void check_saves_in(std::string_view printed, bool console_opened) {
     throw SaveRefused{"the game refused to save a state that play reached"};
   }
 }
+
+// The first line where two save files differ, both texts quoted.
+std::string first_difference(std::string_view a, std::string_view b) {
+  int line = 1;
+  for (;;) {
+    const size_t a_end = std::min(a.find('\n'), a.size());
+    const size_t b_end = std::min(b.find('\n'), b.size());
+    if (a.substr(0, a_end) != b.substr(0, b_end))
+      return "line " + std::to_string(line) + ": \"" + std::string(a.substr(0, a_end)) + "\" became \"" +
+             std::string(b.substr(0, b_end)) + "\"";
+    if (a_end == a.size() || b_end == b.size()) return "the file's length";
+    a.remove_prefix(a_end + 1);
+    b.remove_prefix(b_end + 1);
+    ++line;
+  }
+}
+
+// A save loaded at once must save back as the same file: the loaded game, with what every load derives before play
+// goes on, holds what the saved one held. Developer commands aside, a difference is a value the load or the save
+// loses or a derived value that play left stale.
+class RoundTrip {
+ public:
+  void saved(size_t line) {
+    const std::optional<std::string> text = save_file_text();
+    saved_ = text ? *text : std::string();
+    saved_line_ = line;
+  }
+  void loaded(size_t line, bool console_opened) const {
+    if (console_opened || saved_line_ + 1 != line || saved_.empty()) return;
+    update_attribute_bonuses();
+    standard3();
+    const std::optional<std::string> again = save_file_text();
+    if (!again || *again != saved_)
+      throw SaveRefused{"a save loaded and saved again differs at " + first_difference(saved_, again.value_or(""))};
+  }
+
+ private:
+  std::string saved_;
+  size_t saved_line_ = 0;
+};
 
 // The step count of the line being worked on, shared by the console and the sleeper.
 class Guard {
@@ -101,6 +143,8 @@ class GuardedConsole final : public platform::Console {
     }
     hint_open_ = inner_.attribute() == yellow_ && !bytes.empty();
     if (inner_.attribute() == grey_ && bytes == "returned.\n") console_opened_ = true;
+    if (bytes == "Game saved.\n") round_trip_.saved(typed_.lines.size());
+    if (bytes == "Game loaded.\n") round_trip_.loaded(typed_.lines.size(), console_opened_);
     inner_.write(bytes);
     printed_.append(bytes);
   }
@@ -157,6 +201,7 @@ class GuardedConsole final : public platform::Console {
   const int yellow_ = colour_code_to_attribute("y");
   const int grey_ = colour_code_to_attribute("grey");
   bool console_opened_ = false;  // the developer console's "returned." was printed
+  RoundTrip round_trip_;
   long long reads_after_close_ = 0;
 };
 

@@ -1,0 +1,216 @@
+// Edited saves against the value limits: a line at its limit loads, one past it is refused, and a game loaded at
+// every limit at once dies, buys, banks and saves a file that loads again.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "character/experience.h"
+#include "character/stat_points.h"
+#include "save/save_game.h"
+#include "save/save_schema.h"
+#include "save/save_test_files.h"
+#include "save/slot_pages.h"
+#include "tests/harness/game_test.h"
+#include "trade/bank.h"
+#include "trade/prices.h"
+#include "trade/shop_state.h"
+#include "world/globals.h"
+#include "world/people.h"
+#include "world/player.h"
+#include "world/reset.h"
+#include "world/skill_table.h"
+#include "world/value_limits.h"
+#include "world/wielded_weapon.h"
+
+namespace {
+
+using save_test::file_lines;
+using save_test::joined;
+using save_test::slot_text;
+
+// The first line of the schema that holds this variable.
+const SaveLine& line_of(const void* field) {
+  for (const SaveLine& row : save_schema()) {
+    const Holds held = holds(row.kind);
+    if (held == Holds::number && &row.number(row.index) == field) return row;
+    if (held == Holds::money && &row.money(row.index) == field) return row;
+  }
+  throw std::logic_error("no save line holds the field");
+}
+
+// The text a line holds for this value, as the writer would print it were the value allowed.
+std::string line_text(const SaveLine& row, std::int64_t value) {
+  return std::to_string(value * multiplier(row.field_kind));
+}
+
+class SaveLimits : public harness::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    player.health = player.health_max = 40;
+    player.stamina = player.stamina_max = 100;
+    player.mana = player.mana_max = 100;
+    player.strength = player.constitution = player.intelligence = 12;
+    world.location = "medical bay";
+    save_game(1);
+    ASSERT_EQ(screen(), "Game saved.\n");
+    good_ = file_lines(slot_text(1));
+  }
+  // Slot 2 holds the good file with these lines changed.
+  void put_edited(const std::vector<std::pair<const void*, std::int64_t>>& edits) {
+    std::vector<std::string> lines = good_;
+    for (const auto& [field, value] : edits) {
+      const SaveLine& row = line_of(field);
+      lines[static_cast<std::size_t>(row.line)] = line_text(row, value);
+    }
+    ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+  }
+  std::vector<std::string> good_;
+};
+
+constexpr std::int64_t money = static_cast<std::int64_t>(money_limit);
+
+TEST_F(SaveLimits, ALineAtItsLimitLoadsAndOnePastItIsRefusedAsDamaged) {
+  struct Case {
+    std::string_view what;
+    const void* field;
+    std::int64_t value;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"strength at its limit", &player.strength, 1000, true},
+      {"strength one past it", &player.strength, 1001, false},
+      {"strength as large as its line holds", &player.strength, 1073741823, false},
+      {"strength 0", &player.strength, 0, true},
+      {"wisdom below 0 when drunk", &player.wisdom, -3, true},
+      {"charisma at the low limit", &player.charisma, -1000, true},
+      {"charisma one below it", &player.charisma, -1001, false},
+      {"health maximum 1", &player.health_max, 1, true},
+      {"health maximum 0", &player.health_max, 0, false},
+      {"health maximum below 0", &player.health_max, -40, false},
+      {"health maximum at its limit", &player.health_max, 1000000, true},
+      {"health maximum one past it", &player.health_max, 1000001, false},
+      {"health 0 in the void", &player.health, 0, true},
+      {"health after a death blow", &player.health, -35, true},
+      {"health at the low limit", &player.health, -1000000, true},
+      {"health one below it", &player.health, -1000001, false},
+      {"health drained past its maximum", &player.health, 1000000, true},
+      {"health one past the limit", &player.health, 1000001, false},
+      {"mana as low as its line holds", &player.mana, -1073741824, false},
+      {"mana drained below 0", &player.mana, -4, true},
+      {"mana maximum below 0", &player.mana_max, -1, false},
+      {"stamina one past the limit", &player.stamina, 1000001, false},
+      {"stamina maximum at its limit", &player.stamina_max, 1000000, true},
+      {"armour -1 after a lost tattoo", &player.armour, -1, true},
+      {"armour at its limit", &player.armour, 10000, true},
+      {"armour one past it", &player.armour, 10001, false},
+      {"level 0", &player.level, 0, true},
+      {"level below 0", &player.level, -1, false},
+      {"level at its limit", &player.level, 10000, true},
+      {"level one past it", &player.level, 10001, false},
+      {"stat points below 0", &player.stat_points, -1, false},
+      {"daggers at the skills' limit", &player.skill_daggers, 1000000, true},
+      {"daggers one past it", &player.skill_daggers, 1000001, false},
+      {"evasion below 0 after a prayer", &player.skill_evasion, -1, true},
+      {"blunt one below the low limit", &player.skill_blunt, -1000001, false},
+      {"satoshi at the money limit", &player.satoshi, money, true},
+      {"satoshi one past it", &player.satoshi, money + 1, false},
+      {"satoshi 0", &player.satoshi, 0, true},
+      {"an Orlan balance at the limit", &bank_accounts.bank_balance_orlan, money, true},
+      {"a Tenate balance one past it", &bank_accounts.bank_balance_tenate, money + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    put_edited({{c.field, c.value}});
+    player.first_name = "Unchanged";
+    const int result = load_game(2);
+    if (c.loads) {
+      EXPECT_EQ(result, 0) << screen();
+      EXPECT_EQ(player.first_name, "Bob");
+    } else {
+      EXPECT_EQ(result, 1);
+      EXPECT_EQ(screen(), damaged_save_text);
+      EXPECT_EQ(player.first_name, "Unchanged");
+    }
+  }
+}
+
+// Every limited line of the schema carries its field's limit, so that none is left unbounded by a slip.
+TEST_F(SaveLimits, EveryLimitedFieldsLinesCarryItsLimit) {
+  for (const SaveLine& row : save_schema()) {
+    if (holds(row.kind) != Holds::number) continue;
+    const int* field = &row.number(row.index);
+    const ValueLimit* limit = nullptr;
+    for (const PlayerLimitRow& limited : player_limits()) {
+      if (&(player.*limited.field) == field) limit = &limited.limit;
+    }
+    for (const SkillEntry& skill : skill_table) {
+      if (&skill_level(skill) == field) limit = &skill_limit;
+    }
+    if (limit == nullptr) continue;
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    EXPECT_EQ(row.bound.low, limit->low);
+    EXPECT_EQ(row.bound.high, limit->high);
+  }
+}
+
+// A game loaded with every value at its limit plays on through the formulas that overflowed before, and saves.
+TEST_F(SaveLimits, AGameAtEveryLimitDiesBuysBanksAndSavesAFileThatLoads) {
+  const std::vector<std::pair<const void*, std::int64_t>> edits = {
+      {&player.strength, 1000},         {&player.constitution, 1000},
+      {&player.intelligence, 1000},     {&player.level, 10000},
+      {&player.health_max, 1000000},    {&player.health, -1000000},
+      {&player.stamina_max, 1000000},   {&player.mana_max, 1000000},
+      {&player.mana, -1000000},         {&player.armour, 10000},
+      {&player.skill_daggers, 1000000}, {&player.skill_evasion, -1000000},
+      {&player.satoshi, money},         {&bank_accounts.bank_balance_orlan, money},
+  };
+  put_edited(edits);
+  ASSERT_EQ(load_game(2), 0) << screen();
+  after_load();
+  evaluate_wielded_weapon();
+  EXPECT_EQ(player.carryweight, 1000 * 4 + 20);
+  death_penalties();
+  EXPECT_EQ(player.health, 600000);
+  player.experience = player.exp_for_next_level;
+  check_level_up();
+  EXPECT_EQ(player.level, level_limit.high);
+  EXPECT_EQ(player.health_max, health_max_limit.high);
+  recompute_vitals();
+  EXPECT_EQ(player.stamina_max, vital_max_limit.high);
+  shop_prices.current_price = 150;
+  pay_current_price();
+  credit_satoshi(money_limit);
+  EXPECT_EQ(player.satoshi, money_limit);
+  world.zone = "town of orlan";
+  world.location = bank_clerk.npc_room;
+  type("1000");
+  bank_deposit();
+  EXPECT_EQ(bank_accounts.bank_balance_orlan, money_limit);
+  screen();
+  save_game(3);
+  ASSERT_EQ(screen(), "Game saved.\n");
+  const std::string saved = slot_text(3);
+  ASSERT_EQ(load_game(3), 0) << screen();
+  save_game(4);
+  EXPECT_EQ(slot_text(4), saved);
+}
+
+// A formula run past a limit in play is saturated before the save, so the game can always save.
+TEST_F(SaveLimits, AValuePlayRanPastItsLimitIsSavedAtTheLimit) {
+  player.skill_daggers = 1000005;
+  player.health = -1000020;
+  player.satoshi = money_limit + 7;
+  player.stat_points = -1;
+  save_game(3);
+  ASSERT_EQ(screen(), "Game saved.\n");
+  ASSERT_EQ(load_game(3), 0) << screen();
+  EXPECT_EQ(player.skill_daggers, skill_limit.high);
+  EXPECT_EQ(player.health, vital_limit.low);
+  EXPECT_EQ(player.satoshi, money_limit);
+  EXPECT_EQ(player.stat_points, 0);
+}
+
+}  // namespace
