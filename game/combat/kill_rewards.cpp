@@ -15,6 +15,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void family_killed_reward(const DropLine& line) {
   const RewardRow* row = killed_kind(family, instance);
   if (row) {
     if (row->before_experience) row->before_experience();
-    player.experience += row->experience;
+    gain_experience(row->experience);
     fight.loot_satoshi = platform::rand() % row->drop_die + row->drop_base;
     if (row->before_take_out) row->before_take_out();
     take_out(*row, *instance);
@@ -120,7 +121,7 @@ void corvin_slate_killed_reward(const DropLine& line) {
   CreatureRecord& record = enemy_record(F::corvin_slate);
   if (record.engaged != "yes") return;
   print("Well done you killed ", dye_green("Corvin Slate"), ".\n");
-  player.experience += record.kill_experience;
+  gain_experience(record.kill_experience);
   fight.loot_satoshi = platform::rand() % 100 + 200;
   CreatureRecord& corvin = corvin_slate_records.pool[0];
   leave_world(corvin);

@@ -21,6 +21,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ int pickpocket_satoshi(const TownsfolkRecord& t) {
   if (in_a_town()) amount += roll(4);
   amount += perception(t) / 4;
   player.satoshi += static_cast<std::uint64_t>(amount);
-  player.experience += static_cast<int>(amount * 1.5);
+  gain_experience(static_cast<std::int64_t>(amount * 1.5));
   crime_links().check_level_up();
   return amount;
 }

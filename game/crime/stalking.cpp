@@ -20,6 +20,7 @@
 #include "world/hands.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/value_limits.h"
 
 BRV_STATE(StalkState, stalk_state)
 
@@ -192,7 +193,7 @@ int steal_from_goblin_loot() {
 void steal_satoshi_from_monster(CreatureRecord& c) {
   const int amount = roll(5) + c.perception / 2;
   player.satoshi += static_cast<std::uint64_t>(amount);
-  player.experience += amount + stalk_state.stolen_item_value;
+  gain_experience(std::int64_t{amount} + stalk_state.stolen_item_value);
   stalk_state.stolen_item_value = 0;
   grey("You steal " + std::to_string(amount) + " satoshi from the " + c.name + ".\n");
   if (3 * c.perception < stalk_state.creature_steal_roll && c.family == "goblin" && steal_from_goblin_loot() == 2)

@@ -20,6 +20,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void crop_sale_payout(Village village, const CropRow& row) {
   add_satoshi(quoted_sum(village, row));
   training.trading_training_value = stock.wagon_count / 20;
   farm_links().sale_trading_gain();
-  player.experience += stock.wagon_count / 2;
+  gain_experience(stock.wagon_count / 2);
   check_level_up();
   stock.wagon_count = 0;
 }

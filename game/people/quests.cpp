@@ -14,6 +14,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 BRV_STATE(QuestState, quest_state)
 
@@ -26,7 +27,7 @@ namespace {
 
 void reward(std::uint64_t satoshi, int experience) {
   add_satoshi(satoshi);
-  player.experience += experience;
+  gain_experience(experience);
 }
 
 // A cell: the text padded on the right with blanks to the width; a longer text is printed whole.

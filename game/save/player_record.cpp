@@ -70,7 +70,7 @@ void player_record_rows(std::vector<SaveLine>& out) {
       .scaled(K03, BRV_INT(player.carryweight))
       .limited(K03, &P::mana)
       .limited(K03, &P::mana_max)
-      .scaled(K08, BRV_INT(player.experience))
+      .limited(K08, &P::experience)
       .scaled(K08, BRV_INT(player.exp_for_next_level))
       .limited(K03, &P::stat_points);
   for (int i = 0; i < static_cast<int>(wielded_values.size()); ++i) {

@@ -102,18 +102,18 @@ TEST_F(SaveEdgeRows, EachRunStartsAndEndsOnItsLines) {
 
 TEST_F(SaveEdgeRows, ExtremeAndNegativeValuesComeBackExactly) {
   ASSERT_EQ(multiplier(FieldKind::K08), 1);
-  player.experience = std::numeric_limits<int>::max();
-  player.exp_for_next_level = 0;
+  player.experience = 0;
+  player.exp_for_next_level = std::numeric_limits<int>::max();
   townsfolk[4].mood = -3;
   player.satoshi = 1000000;
   const auto lines = saved_lines();
-  EXPECT_EQ(lines[132], "2147483647");
-  EXPECT_EQ(lines[133], "0");
+  EXPECT_EQ(lines[132], "0");
+  EXPECT_EQ(lines[133], "2147483647");
   EXPECT_EQ(lines[6155], std::to_string(scaled_at(6155, -3)));
-  player.experience = 5;
+  player.exp_for_next_level = 5;
   townsfolk[4].mood = 1;
   ASSERT_EQ(load_game(1), 0);
-  EXPECT_EQ(player.experience, std::numeric_limits<int>::max());
+  EXPECT_EQ(player.exp_for_next_level, std::numeric_limits<int>::max());
   EXPECT_EQ(townsfolk[4].mood, -3);
   EXPECT_EQ(player.satoshi, 1000000u);
 }

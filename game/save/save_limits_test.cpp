@@ -115,6 +115,9 @@ TEST_F(SaveLimits, ALineAtItsLimitLoadsAndOnePastItIsRefusedAsDamaged) {
       {"daggers one past it", &player.skill_daggers, 1000001, false},
       {"evasion below 0 after a prayer", &player.skill_evasion, -1, true},
       {"blunt one below the low limit", &player.skill_blunt, -1000001, false},
+      {"experience at its limit", &player.experience, 2000000000, true},
+      {"experience one past it", &player.experience, 2000000001, false},
+      {"experience below 0 after a lost payout", &player.experience, -5, true},
       {"satoshi at the money limit", &player.satoshi, money, true},
       {"satoshi one past it", &player.satoshi, money + 1, false},
       {"satoshi 0", &player.satoshi, 0, true},
@@ -166,6 +169,7 @@ TEST_F(SaveLimits, AGameAtEveryLimitDiesBuysBanksAndSavesAFileThatLoads) {
       {&player.mana, -1000000},         {&player.armour, 10000},
       {&player.skill_daggers, 1000000}, {&player.skill_evasion, -1000000},
       {&player.satoshi, money},         {&bank_accounts.bank_balance_orlan, money},
+      {&player.experience, 2000000000},
   };
   put_edited(edits);
   ASSERT_EQ(load_game(2), 0) << screen();
@@ -174,6 +178,8 @@ TEST_F(SaveLimits, AGameAtEveryLimitDiesBuysBanksAndSavesAFileThatLoads) {
   EXPECT_EQ(player.carryweight, 1000 * 4 + 20);
   death_penalties();
   EXPECT_EQ(player.health, 600000);
+  gain_experience(250);
+  EXPECT_EQ(player.experience, experience_limit.high);
   player.experience = player.exp_for_next_level;
   check_level_up();
   EXPECT_EQ(player.level, level_limit.high);

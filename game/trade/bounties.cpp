@@ -13,6 +13,7 @@
 #include "world/globals.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 BRV_STATE(BountyState, bounty_state)
 
@@ -100,7 +101,7 @@ void bounty_reward(const BountyRow& b, bool report) {
     counter -= b.kills_taken;
     town_reputations.*b.reputation += b.reputation_gain;
     credit_satoshi(static_cast<std::uint64_t>(b.satoshi));
-    player.experience += b.experience;
+    gain_experience(b.experience);
     check_level_up();
     if (report) wake_input();
   }

@@ -20,6 +20,7 @@
 #include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/value_limits.h"
 
 BRV_STATE(ContractPay, contract_pay)
 
@@ -218,7 +219,7 @@ void pay_contract_reward() {
   const int payout = contract_pay.contract_payout;
   if (payout >= 0) credit_satoshi(static_cast<std::uint64_t>(payout));
   else take_satoshi(-static_cast<std::int64_t>(payout));
-  player.experience += payout / 2;
+  gain_experience(payout / 2);
   check_level_up();
   print(dye_light_aqua("The office clerk smiles and hands you "), payout,
         dye_light_aqua(" satoshi for completing the contract.\n"));

@@ -25,6 +25,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 BRV_STATE(HerbContract, herb_contract)
 BRV_STATE(GnomeMap, gnome_map)
@@ -141,7 +142,7 @@ void herb_contract_completed() {
   herb_contract.herb_contract_state = 1;
   herb_contract.herb_contract_wait = 5;
   town_reputations.thornwick_reputation += 5;
-  player.experience += herb_contract_experience;
+  gain_experience(herb_contract_experience);
   credit_satoshi(herb_contract_satoshi);
   check_level_up();
   update_mind_status();

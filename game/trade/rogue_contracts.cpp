@@ -15,6 +15,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 BRV_STATE(RogueJobBook, rogue_job_book)
 
@@ -107,7 +108,7 @@ void turn_in_rogue_contract(const RogueContractRow& row) {
   const int reward = rogue_job_book.rogue_reward;
   if (reward >= 0) credit_satoshi(static_cast<std::uint64_t>(reward));
   else take_satoshi(-static_cast<std::int64_t>(reward));
-  player.experience += 2 * reward;
+  gain_experience(2 * std::int64_t{reward});
   check_level_up();
   for (const Guildmaster& master : guildmasters) {
     if (world.location != master.npc().npc_room) continue;

@@ -9,7 +9,7 @@ namespace {
 
 using P = PlayerRecord;
 
-constexpr std::array<PlayerLimitRow, 15> rows = {{
+constexpr std::array<PlayerLimitRow, 16> rows = {{
     {&P::strength, attribute_limit},
     {&P::dexterity, attribute_limit},
     {&P::constitution, attribute_limit},
@@ -25,6 +25,7 @@ constexpr std::array<PlayerLimitRow, 15> rows = {{
     {&P::stamina, vital_limit},
     {&P::mana_max, vital_max_limit},
     {&P::mana, vital_limit},
+    {&P::experience, experience_limit},
 }};
 
 }  // namespace
@@ -36,6 +37,10 @@ const ValueLimit* player_limit(int PlayerRecord::*field) {
     if (row.field == field) return &row.limit;
   }
   return skill_by_level(field) != nullptr ? &skill_limit : nullptr;
+}
+
+void gain_experience(std::int64_t amount) {
+  player.experience = saturated(std::int64_t{player.experience} + amount, experience_limit);
 }
 
 void keep_player_within_limits() {

@@ -29,6 +29,8 @@ inline constexpr ValueLimit armour_limit{-10000, 10000};
 // takes a skill below 0. The death's nine tenths is the largest factor.
 inline constexpr ValueLimit skill_limit{-1000000, 1000000};
 inline constexpr ValueLimit stat_points_limit{0, 1000000};
+// Experience grows by rewards and falls by a negative payout, each far below the headroom left past this.
+inline constexpr ValueLimit experience_limit{-2000000000, 2000000000};
 // A purse or a bank at this holds more than a lifetime of play; sums of the three stay far inside 64 bits.
 inline constexpr std::uint64_t money_limit = 1000000000000000;
 
@@ -49,6 +51,9 @@ constexpr std::uint64_t saturated_money(std::uint64_t value) { return std::min(v
 constexpr std::uint64_t money_sum(std::uint64_t a, std::uint64_t b) {
   return saturated_money(saturated_money(a) + saturated_money(b));
 }
+
+// Adds a reward to the player's experience, stopping at its limit.
+void gain_experience(std::int64_t amount);
 
 // Puts every limited player value back within its limit; the purse too.
 void keep_player_within_limits();
