@@ -13,7 +13,8 @@ namespace {
 // One entry per install not yet undone, so that installs may nest.
 std::vector<Seams> found_by_install;
 
-// Two fetchers are the same when both are empty or both are the same plain function.
+// Two fetchers count as the same when both are empty, the same plain function or closures of one type, whose
+// captures cannot be compared.
 bool same_fetcher(const platform::Fetcher& a, const platform::Fetcher& b) {
   using Plain = std::optional<std::string> (*)(const std::string&);
   if (!a || !b) return !a && !b;
