@@ -3,13 +3,17 @@
 # nethack-console, installed here for the comparison only), each started in a pseudo-terminal, in turns,
 # and prints both medians and the ratio, and each one's resident memory at the prompt:
 # startup-vs-peer.sh [path/to/brv] [runs]
+# Both are timed by the same small C program from the fork to their first prompt on the screen, so that
+# neither figure holds an interpreter's loop; the peer is its own binary, not Debian's shell wrapper.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 brv="$(realpath "${1:-build/game/brv}")"
 runs="${2:-21}"
+peer_dir=/usr/lib/games/nethack
 need=()
-[ -x /usr/games/nethack-console ] || need+=(nethack-console)
+[ -x "$peer_dir/nethack-console" ] || need+=(nethack-console)
 command -v python3 >/dev/null || need+=(python3)
+command -v cc >/dev/null || need+=(gcc)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
@@ -18,66 +22,119 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 cp game/data/locations "$folder/"
 mkdir -p "$folder/home"
-exec python3 - "$brv" "$runs" "$folder" <<'PY'
-import os, pty, select, signal, statistics, sys, time
 
-brv, runs, folder = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+# to_prompt MARKER LEAVE FOLDER PROGRAM [ARG...]: prints the microseconds from the fork to MARKER on the
+# screen and the resident kB then, types LEAVE (when not empty) for a clean exit, and ends the program.
+cc -O2 -o "$folder/to_prompt" -x c - -lutil <<'C'
+#define _GNU_SOURCE
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
-def to_prompt(argv, marker, cwd, env, leave=None):
-    """Seconds from fork to the marker on the screen and the resident kB then; `leave` ends the program cleanly."""
-    start = time.perf_counter()
-    pid, fd = pty.fork()
-    if pid == 0:
-        os.chdir(cwd)
-        os.execve(argv[0], argv, env)
-    seen = b""
-    while marker not in seen:
-        ready, _, _ = select.select([fd], [], [], 10)
-        if not ready:
-            break
-        try:
-            data = os.read(fd, 65536)
-        except OSError:
-            break
-        if not data:
-            break
-        seen += data
-    took = time.perf_counter() - start
-    resident = 0
-    try:
-        with open(f"/proc/{pid}/status") as status:
-            resident = next(int(l.split()[1]) for l in status if l.startswith("VmRSS:"))
-    except (OSError, StopIteration):
-        pass
-    if leave:
-        os.write(fd, leave)
-        deadline = time.time() + 5
-        while time.time() < deadline and os.waitpid(pid, os.WNOHANG) == (0, 0):
-            select.select([fd], [], [], 0.05)
-            try:
-                os.read(fd, 65536)
-            except OSError:
-                pass
-        else:
-            pass
-    try:
-        os.kill(pid, signal.SIGKILL)
-        os.waitpid(pid, 0)
-    except (ProcessLookupError, ChildProcessError):
-        pass
-    os.close(fd)
-    if marker not in seen:
-        sys.exit(f"{argv[0]} never showed its prompt")
-    return took, resident
+static double now_us(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+static long resident_kb(pid_t pid) {
+  char path[64], line[256];
+  long kb = 0;
+  snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+  FILE* status = fopen(path, "r");
+  if (!status) return 0;
+  while (fgets(line, sizeof line, status))
+    if (sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+  fclose(status);
+  return kb;
+}
+
+/* Reads whatever comes for up to wait_ms; false once the terminal is gone. */
+static int drain(int fd, int wait_ms) {
+  char buf[65536];
+  struct pollfd p = {fd, POLLIN, 0};
+  if (poll(&p, 1, wait_ms) <= 0) return 1;
+  return read(fd, buf, sizeof buf) > 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 5) return 2;
+  const char* marker = argv[1];
+  const char* leave = argv[2];
+  const size_t marker_len = strlen(marker);
+  int fd = -1;
+  const double start = now_us();
+  pid_t pid = forkpty(&fd, NULL, NULL, NULL);
+  if (pid < 0) return 2;
+  if (pid == 0) {
+    if (chdir(argv[3]) != 0) _exit(127);
+    execv(argv[4], argv + 4);
+    _exit(127);
+  }
+  /* What was read, kept to its last marker_len - 1 bytes between reads so a split marker is still found. */
+  static char seen[65536 + 256];
+  size_t kept = 0;
+  double took = -1;
+  while (took < 0) {
+    struct pollfd p = {fd, POLLIN, 0};
+    if (poll(&p, 1, 10000) <= 0) break;
+    ssize_t n = read(fd, seen + kept, 65536);
+    if (n <= 0) break;
+    kept += (size_t)n;
+    if (memmem(seen, kept, marker, marker_len)) took = now_us() - start;
+    else if (kept >= marker_len) {
+      memmove(seen, seen + kept - (marker_len - 1), marker_len - 1);
+      kept = marker_len - 1;
+    }
+  }
+  const long kb = took < 0 ? 0 : resident_kb(pid);
+  if (took >= 0 && *leave) {
+    ssize_t typed = write(fd, leave, strlen(leave));
+    (void)typed;
+    for (int i = 0; i < 100 && waitpid(pid, NULL, WNOHANG) == 0; ++i)
+      if (!drain(fd, 50)) break;
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, NULL, 0);
+  close(fd);
+  if (took < 0) {
+    fprintf(stderr, "%s never showed its prompt\n", argv[4]);
+    return 1;
+  }
+  printf("%.0f %ld\n", took, kb);
+  return 0;
+}
+C
+
+exec python3 - "$folder/to_prompt" "$brv" "$runs" "$folder" "$peer_dir" <<'PY'
+import os, statistics, subprocess, sys
+
+timer, brv, runs, folder, peer_dir = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
+
+def to_prompt(argv, marker, cwd, env, leave=""):
+    """Seconds from fork to the marker on the screen and the resident kB then."""
+    done = subprocess.run([timer, marker, leave, cwd] + argv, env=env, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(done.stderr.strip() or f"{argv[0]} could not be timed")
+    micros, kb = done.stdout.split()
+    return int(micros) / 1e6, int(kb)
 
 env = dict(os.environ, TERM="xterm", HOME=os.path.join(folder, "home"), USER="bench")
+# What Debian's wrapper sets before it starts the binary in its own folder.
+peer_env = dict(env, HACKDIR=peer_dir, NETHACKOPTIONS="/etc/nethack/nethackrc.console")
 mine, theirs, mine_kb, theirs_kb = [], [], [], []
 for _ in range(runs):
-    took, kb = to_prompt([brv], b"\x1b[0;33m>", folder, env)
+    took, kb = to_prompt([brv], "\x1b[0;33m>", folder, env)
     mine.append(took)
     mine_kb.append(kb)
     # Quitting at its first question leaves no lock behind.
-    took, kb = to_prompt(["/usr/games/nethack"], b"Shall I pick", folder, env, leave=b"q")
+    took, kb = to_prompt([os.path.join(peer_dir, "nethack-console")], "Shall I pick", peer_dir, peer_env, leave="q")
     theirs.append(took)
     theirs_kb.append(kb)
 def row(name, xs, kbs):

@@ -111,6 +111,7 @@ TEST_F(LooksTest, HealthBandsAtTheirBounds) {
 
 TEST(PrintWrapped, CutsAtBlanksAndCommas) {
   harness::ScriptedConsole console;
+  platform::Console* const found = platform::installed_console();
   platform::set_console(&console);
   const std::string ninety(90, 'a');
   print_wrapped(ninety, 90);
@@ -120,7 +121,7 @@ TEST(PrintWrapped, CutsAtBlanksAndCommas) {
   EXPECT_EQ(console.take_new(), std::string(85, 'a') + ",\nbbbbbbbbbb.\n");
   print_wrapped(std::string(95, 'c'), 90);
   EXPECT_EQ(console.take_new(), std::string(90, 'c') + "\nccccc.\n");
-  platform::set_console(nullptr);
+  platform::set_console(found);
 }
 
 TEST_F(LooksTest, MoneyAndExperience) {

@@ -164,6 +164,7 @@ TEST_F(KillRewards, TheAfterKillDebugLinesFollowTheFamilysRow) {
       {"zombie", "engaged mode = no\n"},
   };
   for (const Case& c : cases) {
+    TearDown();
     SetUp();
     world.gm_mode = 1;
     CreatureRecord& r = engage(c.kind, 0);
@@ -179,6 +180,7 @@ TEST_F(KillRewards, TheAfterKillDebugLinesFollowTheFamilysRow) {
       ++count;
     EXPECT_EQ(count, c.first.starts_with("engaged") ? 3u : 2u) << c.kind;
   }
+  TearDown();
   SetUp();
   engage("initiate", 0).health = -1;
   rolls({1, 1, 1, 1, 1, 1});

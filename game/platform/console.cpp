@@ -329,4 +329,6 @@ Console& console() { return installed ? *installed : terminal_console(); }
 
 void set_console(Console* c) { installed = c; }
 
+Console* installed_console() { return installed; }
+
 }  // namespace platform

@@ -34,6 +34,8 @@ class Console {
 Console& console();
 // Installs a console (not owned); nullptr goes back to the terminal.
 void set_console(Console* c);
+// The console a test installed, or nullptr while the terminal's is in use.
+Console* installed_console();
 
 // The console of the real program on standard input and output.
 Console& terminal_console();

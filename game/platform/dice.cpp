@@ -77,4 +77,11 @@ void fix_time_seed(bool fixed, unsigned seed) {
   d.fixed_seed = seed;
 }
 
+std::optional<unsigned> fixed_time_seed() {
+  auto& d = dice();
+  std::lock_guard guard(d.lock);
+  if (!d.time_fixed) return std::nullopt;
+  return d.fixed_seed;
+}
+
 }  // namespace platform

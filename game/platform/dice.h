@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 namespace platform {
 
@@ -19,5 +20,7 @@ void clear_rolls();
 int queued_rolls();
 // While fixed, srand_from_time seeds with this value instead of the clock.
 void fix_time_seed(bool fixed, unsigned seed = 1);
+// The fixed seed, or nothing while the clock seeds.
+std::optional<unsigned> fixed_time_seed();
 
 }  // namespace platform

@@ -89,6 +89,8 @@ std::filesystem::path working_folder() {
 
 void set_working_folder(const std::filesystem::path& folder) { folder_override = folder; }
 
+std::filesystem::path installed_working_folder() { return folder_override; }
+
 std::filesystem::path working_path(std::string_view file_name) {
   return working_folder() / std::filesystem::path(file_name).filename();
 }

@@ -13,6 +13,8 @@ namespace platform {
 // The folder the game reads and writes; the process's working folder unless a test set another.
 std::filesystem::path working_folder();
 void set_working_folder(const std::filesystem::path& folder);
+// The folder a test set; empty while the process's own is used.
+std::filesystem::path installed_working_folder();
 
 // A plain file name (no folders) inside the working folder.
 std::filesystem::path working_path(std::string_view file_name);

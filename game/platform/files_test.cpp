@@ -23,10 +23,11 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    found_ = platform::installed_working_folder();
     platform::set_working_folder(folder.path());
     ASSERT_TRUE(platform::write_file_atomic("victim.txt", "precious\n"));
   }
-  void TearDown() override { platform::set_working_folder({}); }
+  void TearDown() override { platform::set_working_folder(found_); }
 
   std::string victim() { return platform::read_file("victim.txt").value_or("<missing>"); }
   void plant_link(const std::string& name) {
@@ -40,6 +41,9 @@ class FilesTest : public ::testing::Test {
   }
 
   harness::TempFolder folder;
+
+ private:
+  std::filesystem::path found_;
 };
 
 TEST_F(FilesTest, AWholeFileWriteGoesThroughNoPlantedLink) {

@@ -86,12 +86,7 @@ bool proxy_set() {
   return false;
 }
 
-// Without a network the name lookup fails at once: the library, and the thirty it pulls in, are then
-// never loaded. Through a proxy the name need not resolve here.
-bool host_resolves(const std::string& url) {
-  if (proxy_set()) return true;
-  const std::string host = host_of(url);
-  if (host.empty()) return true;
+bool system_resolves(const std::string& host) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -99,6 +94,15 @@ bool host_resolves(const std::string& url) {
   if (getaddrinfo(host.c_str(), "443", &hints, &found) != 0) return false;
   freeaddrinfo(found);
   return true;
+}
+
+// Without a network the name lookup fails at once: the library, and the thirty it pulls in, are then
+// never loaded. Through a proxy the name need not resolve here.
+bool host_resolves(const std::string& url, NameLookup lookup) {
+  if (proxy_set()) return true;
+  const std::string host = host_of(url);
+  if (host.empty()) return true;
+  return (lookup ? lookup : system_resolves)(host);
 }
 
 struct Outcome {
@@ -147,6 +151,7 @@ struct NetSeam {
   Fetcher installed;
   std::chrono::milliseconds wait_limit = fetch_time_limit;
   std::shared_ptr<Pending> last;
+  NameLookup lookup = nullptr;
 };
 
 NetSeam seam;
@@ -161,8 +166,8 @@ size_t collect(char* data, size_t size, size_t count, void* target) {
 }
 
 // Answers before the clean-up, which waits for the library's own name-lookup thread.
-void curl_fetch(const std::string& url, Pending& pending) {
-  if (!host_resolves(url)) return pending.answer({std::nullopt, no_host_words});
+void curl_fetch(const std::string& url, NameLookup lookup, Pending& pending) {
+  if (!host_resolves(url, lookup)) return pending.answer({std::nullopt, no_host_words});
   const Curl* lib = open_curl();
   if (!lib) return pending.answer({std::nullopt, no_library_words});
   CURL* curl = lib->easy_init();
@@ -192,9 +197,9 @@ void curl_fetch(const std::string& url, Pending& pending) {
 }
 
 // The worker owns its copies of everything it reads, so the caller may stop waiting for it at any time.
-void run_worker(std::shared_ptr<Pending> pending, Fetcher installed, std::string url) {
+void run_worker(std::shared_ptr<Pending> pending, Fetcher installed, NameLookup lookup, std::string url) {
   if (installed) pending->answer({installed(url), {}});
-  else curl_fetch(url, *pending);
+  else curl_fetch(url, lookup, *pending);
   pending->end();
   --workers_running;
 }
@@ -206,7 +211,7 @@ Outcome fetch(const std::string& url) {
   auto pending = std::make_shared<Pending>();
   ++workers_running;
   try {
-    std::thread(run_worker, pending, seam.installed, url).detach();
+    std::thread(run_worker, pending, seam.installed, seam.lookup, url).detach();
   } catch (const std::system_error&) {
     --workers_running;
     return {};
@@ -226,7 +231,19 @@ std::optional<std::string> fetch_page(const std::string& url) {
   return outcome.page;
 }
 
-void set_fetcher(Fetcher f, std::chrono::milliseconds wait_limit) { seam = {std::move(f), wait_limit, nullptr}; }
+void set_fetcher(Fetcher f, std::chrono::milliseconds wait_limit) {
+  seam.installed = std::move(f);
+  seam.wait_limit = wait_limit;
+  seam.last = nullptr;
+}
+
+Fetcher installed_fetcher() { return seam.installed; }
+
+std::chrono::milliseconds fetch_wait_limit() { return seam.wait_limit; }
+
+void set_name_lookup(NameLookup lookup) { seam.lookup = lookup; }
+
+NameLookup installed_name_lookup() { return seam.lookup; }
 
 // Skipped while a worker is still inside the library, and when no fetch ever opened it.
 void net_global_cleanup() {

@@ -19,6 +19,15 @@ inline constexpr std::chrono::milliseconds fetch_time_limit{3000};
 std::optional<std::string> fetch_page(const std::string& url);
 // Installs a fetcher for tests (an empty one goes back to libcurl), with the time a fetch is waited for.
 void set_fetcher(Fetcher f, std::chrono::milliseconds wait_limit = fetch_time_limit);
+// The fetcher a test installed (empty for libcurl) and the time a fetch is waited for.
+Fetcher installed_fetcher();
+std::chrono::milliseconds fetch_wait_limit();
+
+// Whether a host name resolves, asked before libcurl is opened; tests install one that never asks the network.
+using NameLookup = bool (*)(const std::string& host);
+// nullptr goes back to the system's resolver.
+void set_name_lookup(NameLookup lookup);
+NameLookup installed_name_lookup();
 
 // Releases the network library at the end, when a fetch opened it and none is still running.
 void net_global_cleanup();

@@ -25,4 +25,6 @@ void sleep_ms(long long milliseconds) {
 
 void set_sleeper(Sleeper* s) { installed.store(s); }
 
+Sleeper* installed_sleeper() { return installed.load(); }
+
 }  // namespace platform

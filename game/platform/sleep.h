@@ -13,5 +13,7 @@ class Sleeper {
 void sleep_ms(long long milliseconds);
 // Installs a sleeper (not owned); nullptr goes back to real sleeping.
 void set_sleeper(Sleeper* s);
+// The sleeper a test installed, or nullptr.
+Sleeper* installed_sleeper();
 
 }  // namespace platform

@@ -1,23 +1,74 @@
 // The seams a scripted game runs behind.
 #include "tests/harness/seams.h"
 
-#include <optional>
-#include <string>
+#include <vector>
 
 #include "platform/dice.h"
 #include "platform/files.h"
-#include "platform/net.h"
 #include "world/reset.h"
 
 namespace harness {
 namespace {
 
-std::optional<std::string> offline(const std::string&) { return std::nullopt; }
+// One entry per install not yet undone, so that installs may nest.
+std::vector<Seams> found_by_install;
+
+// Two fetchers count as the same when both are empty, the same plain function or closures of one type, whose
+// captures cannot be compared.
+bool same_fetcher(const platform::Fetcher& a, const platform::Fetcher& b) {
+  using Plain = std::optional<std::string> (*)(const std::string&);
+  if (!a || !b) return !a && !b;
+  if (a.target_type() != b.target_type()) return false;
+  const Plain* pa = a.target<Plain>();
+  const Plain* pb = b.target<Plain>();
+  return pa && pb ? *pa == *pb : pa == pb;
+}
 
 }  // namespace
 
+std::optional<std::string> offline(const std::string&) { return std::nullopt; }
+
+Seams current_seams() {
+  return {platform::installed_console(), platform::installed_sleeper(), platform::installed_working_folder(),
+          platform::installed_fetcher(), platform::fetch_wait_limit(),  platform::installed_name_lookup(),
+          platform::fixed_time_seed(),   platform::queued_rolls()};
+}
+
+void put_back(const Seams& seams) {
+  platform::set_console(seams.console);
+  platform::set_sleeper(seams.sleeper);
+  platform::set_working_folder(seams.folder);
+  platform::set_fetcher(seams.fetcher, seams.fetch_wait);
+  platform::set_name_lookup(seams.name_lookup);
+  platform::clear_rolls();
+  platform::fix_time_seed(seams.time_seed.has_value(), seams.time_seed.value_or(1));
+}
+
+std::string changed_seams(const Seams& before, const Seams& after) {
+  const struct {
+    const char* name;
+    bool same;
+  } checks[] = {
+      {"console", before.console == after.console},
+      {"sleeper", before.sleeper == after.sleeper},
+      {"working folder", before.folder == after.folder},
+      {"fetcher", same_fetcher(before.fetcher, after.fetcher) && before.fetch_wait == after.fetch_wait},
+      {"name lookup", before.name_lookup == after.name_lookup},
+      {"time seed", before.time_seed == after.time_seed},
+      {"queued rolls", before.queued_rolls == after.queued_rolls},
+  };
+  std::string changed;
+  for (const auto& check : checks) {
+    if (check.same) continue;
+    if (!changed.empty()) changed += ", ";
+    changed += check.name;
+  }
+  return changed;
+}
+
 void install_seams(platform::Console& console, platform::Sleeper& sleeper, const std::filesystem::path& folder,
                    unsigned seed) {
+  found_by_install.push_back(current_seams());
   platform::set_console(&console);
   platform::set_sleeper(&sleeper);
   platform::set_working_folder(folder);
@@ -29,12 +80,9 @@ void install_seams(platform::Console& console, platform::Sleeper& sleeper, const
 }
 
 void uninstall_seams() {
-  platform::set_console(nullptr);
-  platform::set_sleeper(nullptr);
-  platform::set_working_folder({});
-  platform::set_fetcher(nullptr);
-  platform::clear_rolls();
-  platform::fix_time_seed(false);
+  if (found_by_install.empty()) return;
+  put_back(found_by_install.back());
+  found_by_install.pop_back();
 }
 
 }  // namespace harness
