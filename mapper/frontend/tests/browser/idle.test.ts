@@ -44,10 +44,15 @@ test("at rest the page starts no sound engine and runs only the animations that 
       assert.deepEqual(await endless(page), [], "a clear sky has no rain to fall and no storm to flash");
       assert.equal(await page.evaluate(() => (window as unknown as { __audioContexts: number }).__audioContexts), 0, "no sound, no engine");
 
+      await writeFile(page, "brv-map-profile.txt", "Time: 6 to 8\nSky info: a steady rain soaks the fields\nYou see Aric.\n");
+      await page.waitForSelector(".map-stage.weather-rainy");
+      assert.ok(Number(await page.evaluate(() => document.querySelector<HTMLElement>(".sky-rain")!.style.opacity)) > 0, "the rain shows");
+      assert.deepEqual(await endless(page), [], "and its streaks lie still, as they always looked");
+
       await writeFile(page, "brv-map-profile.txt", "Time: 6 to 8\nSky info: a fierce storm with rain falling\nYou see Aric.\n");
       await page.waitForSelector(".map-stage.weather-stormy");
       await page.waitForFunction(() => document.getAnimations().length > 0);
-      assert.deepEqual(await endless(page), ["sky-rain-fall", "sky-storm-flash"]);
+      assert.deepEqual(await endless(page), ["sky-storm-flash"], "a storm flashes");
 
       await page.evaluate(() => {
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
@@ -58,7 +63,7 @@ test("at rest the page starts no sound engine and runs only the animations that 
         Object.defineProperty(document, "visibilityState", { value: "visible", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
       });
-      assert.deepEqual(await endless(page), ["sky-rain-fall", "sky-storm-flash"], "and takes up the sky again when shown");
+      assert.deepEqual(await endless(page), ["sky-storm-flash"], "and takes up the sky again when shown");
 
       const cursorBlinks = () => page.evaluate(() => document.getAnimations().some((animation) => !!(animation.effect as KeyframeEffect).target?.closest(".xterm")));
       await page.locator(".xterm").click();
