@@ -2,6 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import type { Page } from "playwright-core";
+import { pollIntervalMs, pollQuietAfterMs, pollRestIntervalMs } from "../../src/polling.ts";
 import { calls, skip, withPage } from "./page.ts";
 
 const writeFile = (page: Page, file: string, text: string) =>
@@ -85,5 +86,35 @@ test("at rest the page starts no sound engine and runs only the animations that 
     },
     undefined,
     countAudioContextsOnAClock,
+  ),
+);
+
+test("a quiet game is polled now and then, and its next output brings back the half-second pass", { skip }, () =>
+  withPage(
+    async (page) => {
+      await page.waitForSelector(".xterm");
+      await page.clock.runFor(2_000);
+      const passesIn = async (ms: number) => {
+        const before = (await calls(page)).filter((call) => call.command === "status_file_signatures").length;
+        await page.clock.runFor(ms);
+        return (await calls(page)).filter((call) => call.command === "status_file_signatures").length - before;
+      };
+      const print = () => page.evaluate(() => (window as unknown as { __standIn: { emit(name: string, payload: unknown): void } }).__standIn.emit("game-output", "\r\n> "));
+      const printing = pollQuietAfterMs - pollIntervalMs;
+      const fullPace = (passes: number) => Math.abs(passes - printing / pollIntervalMs) <= 1;
+      await print();
+      assert.ok(fullPace(await passesIn(printing)), "the game has just printed");
+      await page.clock.runFor(pollRestIntervalMs);
+      assert.equal(await passesIn(4 * pollRestIntervalMs), 4, "quiet: a pass now and then");
+      await print();
+      assert.ok(fullPace(await passesIn(printing)), "printing again");
+      await page.evaluate(() => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-profile.txt", "Time: 9 to 10\nSky info: clear\n"));
+      await print();
+      await page.clock.runFor(pollIntervalMs);
+      const reads = (await calls(page)).filter((call) => call.command === "read_text_file" && call.args.path === "brv-map-profile.txt");
+      assert.equal(reads.length, 2, "a file the game writes before its prompt is read within the half second");
+    },
+    undefined,
+    (page) => page.clock.install(),
   ),
 );
