@@ -10,6 +10,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 span="${2:-20}"
 # Past the terminal cursor's rest and the sky's fades, so that what is measured is the page with nothing to do.
 settle=13
+fail() { echo "FAILED: $*"; echo "--- the room file's end"; tail -n 12 "$out/work/brv-map-room.txt" 2>/dev/null; exit 1; }
 source "$root/mapper/src/testing/xvfb_session.sh"
 xvfb_tools_present pgrep || exit 77
 
