@@ -47,8 +47,11 @@ measure() {
 sky() { sed -n 's/^Sky info: //p' "$out/work/brv-map-profile.txt" 2>/dev/null | head -n1; }
 play() { xdotool type --delay 40 "$1"; xdotool key Return; sleep 1.5; }
 console() { play wz63; play "$1"; }
-# The room file's last record names the room the player stands in.
-in_room() { tail -n 6 "$out/work/brv-map-room.txt" 2>/dev/null | grep -q "$1" || fail "the walk did not reach the $1"; }
+# The room file's last record names the room the player stands in; a busy machine may take a while.
+in_room() {
+  for _ in $(seq 40); do tail -n 6 "$out/work/brv-map-room.txt" 2>/dev/null | grep -q "$1" && return 0; sleep 0.25; done
+  fail "the walk did not reach the $1"
+}
 rest() {
   sleep "$settle"
   echo "# $1 under: $(sky)"
