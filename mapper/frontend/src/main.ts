@@ -85,12 +85,8 @@ const sky = new SkyController({
   },
   gameplayOutput: () => session.gameplayOutputBuffer,
   now: () => Date.now(),
-  setTimer: (callback, ms) => window.setTimeout(callback, ms),
-  clearTimer: (id) => window.clearTimeout(id),
-  windowVisible: () => document.visibilityState !== "hidden",
 });
 sky.registerWatchers(session.hooks);
-document.addEventListener("visibilitychange", () => sky.flash.sync());
 const sfx = new CombatSfx(browserSoundFacility);
 const inSpaceStation = () => {
   const key = state.map.currentLocation;

@@ -21,10 +21,10 @@ import {
   waitEndLine,
   waitStartLine,
 } from "./sky.ts";
-import { StormFlash } from "./storm-flash.ts";
 
 const toneClasses = ["sky-night", "sky-dawn", "sky-day", "sky-dusk"];
 const weatherClasses = ["weather-sunny", "weather-rainy", "weather-partly-cloudy", "weather-foggy", "weather-stormy", "weather-overcast", "weather-arid"];
+const motionClasses = ["sky-storm-flashing"];
 const weatherParts = ["backClouds", "frontClouds", "fog", "rain", "heatHaze"] as const;
 
 export interface SkyDeps {
@@ -34,24 +34,13 @@ export interface SkyDeps {
   clearGameplayOutput(): void;
   gameplayOutput(): string;
   now(): number;
-  setTimer(callback: () => void, ms: number): number;
-  clearTimer(id: number): void;
-  windowVisible(): boolean;
 }
 
 export class SkyController {
   readonly wait = new WaitSky();
-  readonly flash: StormFlash;
   private frameRequest = 0;
 
-  constructor(private readonly deps: SkyDeps) {
-    this.flash = new StormFlash({
-      setTimer: deps.setTimer,
-      clearTimer: deps.clearTimer,
-      visible: deps.windowVisible,
-      show: (on) => deps.root.querySelector(".sky-storm")?.classList.toggle("flashing", on),
-    });
-  }
+  constructor(private readonly deps: SkyDeps) {}
 
   private profile(): ProfileSummary {
     return parseProfile(this.deps.state.characterFiles.profile);
@@ -112,8 +101,7 @@ export class SkyController {
     const filtered = [stage.querySelector<HTMLElement>(".map-plane"), stage.querySelector<HTMLElement>(".scene-layer")];
     let layer = stage.querySelector<HTMLElement>(".sky-layer");
     if (!sky) {
-      this.flash.setStorm(false);
-      stage.classList.remove("sky-visible", "sky-live-animate", ...toneClasses, ...weatherClasses);
+      stage.classList.remove("sky-visible", "sky-live-animate", ...motionClasses, ...toneClasses, ...weatherClasses);
       for (const element of filtered) element?.style.removeProperty("filter");
       layer?.remove();
       return;
@@ -127,6 +115,7 @@ export class SkyController {
     stage.classList.remove(...toneClasses, ...weatherClasses);
     stage.classList.add("sky-visible", sky.toneClass, `weather-${sky.weatherKind ?? "sunny"}`);
     stage.classList.toggle("sky-live-animate", this.wait.animation !== null);
+    stage.classList.toggle("sky-storm-flashing", sky.stormFlash > 0);
     const filter = `brightness(${sky.brightness.toFixed(3)}) saturate(${sky.saturation.toFixed(3)})`;
     for (const element of filtered) element?.style.setProperty("filter", filter);
     const part = (name: string) => layer!.querySelector<HTMLElement>(`.${name}`)!;
@@ -138,7 +127,6 @@ export class SkyController {
     part("sky-dimmer").style.background = sky.dimmerStyle;
     for (const name of weatherParts) part(`sky-${name}`).style.opacity = String(sky[name]);
     layer.style.setProperty("--storm-flash", String(sky.stormFlash));
-    this.flash.setStorm(sky.stormFlash > 0);
     for (const body of ["sun", "moon"] as const) {
       const element = part(`sky-${body}`);
       const place = sky[body];

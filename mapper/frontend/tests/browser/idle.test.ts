@@ -52,32 +52,19 @@ test("at rest the page starts no sound engine and runs only the animations that 
 
       await writeFile(page, "brv-map-profile.txt", "Time: 6 to 8\nSky info: a fierce storm with rain falling\nYou see Aric.\n");
       await page.waitForSelector(".map-stage.weather-stormy");
-      assert.deepEqual(await endless(page), [], "a storm's lightning is timed, not an animation ticked every frame");
-      // The flashes seen in one seven-second cycle, looked at every 50 ms on the page's clock.
-      const flashesInACycle = async () => {
-        let flashes = 0;
-        let was = false;
-        for (let t = 0; t < 7_000; t += 50) {
-          await page.clock.runFor(50);
-          const on = await page.evaluate(() => getComputedStyle(document.querySelector(".sky-storm")!).visibility === "visible");
-          if (on && !was) flashes += 1;
-          was = on;
-        }
-        return flashes;
-      };
-      assert.equal(await flashesInACycle(), 2, "a storm flashes twice every seven seconds");
+      await page.waitForFunction(() => document.getAnimations().length > 0);
+      assert.deepEqual(await endless(page), ["sky-storm-flash"], "a storm flashes");
 
       await page.evaluate(() => {
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
       });
       assert.deepEqual(await endless(page), [], "a hidden window animates nothing");
-      assert.equal(await flashesInACycle(), 0, "and flashes nothing");
       await page.evaluate(() => {
         Object.defineProperty(document, "visibilityState", { value: "visible", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
       });
-      assert.equal(await flashesInACycle(), 2, "and takes up the storm again when shown");
+      assert.deepEqual(await endless(page), ["sky-storm-flash"], "and takes up the sky again when shown");
 
       const cursorBlinks = () => page.evaluate(() => document.getAnimations().some((animation) => !!(animation.effect as KeyframeEffect).target?.closest(".xterm")));
       await page.locator(".xterm").click();
