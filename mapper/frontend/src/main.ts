@@ -14,7 +14,7 @@ import { repairStoredMap } from "./map/map-model.ts";
 import { SkyController } from "./map/sky-view.ts";
 import { registerKillWatcher } from "./panels/kill-watcher.ts";
 import { SidePanels } from "./panels/side-panels.ts";
-import { pollCharacterFile, pollIntervalMs, pollMapperFiles } from "./polling.ts";
+import { pollCharacterFile, pollMapperFiles, PollSchedule } from "./polling.ts";
 import { trackPageVisibility } from "./page-visibility.ts";
 import { installHints } from "./tooltips.ts";
 import { GameSessionControl } from "./session.ts";
@@ -214,6 +214,13 @@ function pollOnce(): Promise<void> {
     pollCharacterFile: (key, signatures) => pollCharacterFile(state, safeInvoke, key, characterHooks, signatures),
   });
 }
+const polls = new PollSchedule(
+  () => void pollOnce(),
+  { setInterval: (callback, ms) => window.setInterval(callback, ms), clearInterval: (id) => window.clearInterval(id), now: () => Date.now() },
+  () => state.gameRunning,
+);
+listen("game-output", () => polls.wake());
+listen("game-status", () => polls.wake());
 
 // The game's first screen on the page: sound starts after it, and scripts/mapper-launch-time.sh reads its time.
 function awaitFirstScreen(): void {
@@ -251,7 +258,7 @@ async function startMapperApp(): Promise<void> {
   noteStep("the game is started");
   if (!state.gameRunning) music.startAudio();
   await pollOnce();
-  setInterval(() => void pollOnce(), pollIntervalMs);
+  polls.start();
 }
 
 void startMapperApp();

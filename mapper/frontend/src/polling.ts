@@ -6,6 +6,10 @@ import { isPlainObject } from "./records.ts";
 
 export const roomFileNames = ["brv-map-room.txt"];
 export const pollIntervalMs = 500;
+// The page's own game writes its files only in a turn, and every turn ends in output (its prompt at least):
+// once that game has printed nothing for a while, a pass now and then is enough until it prints again.
+export const pollQuietAfterMs = 3_000;
+export const pollRestIntervalMs = 5_000;
 export const roomFileBootstrapDelaysMs = [0, 250, 900, 1_800];
 
 export function parseRoomFileModified(signature: string): number {
@@ -255,4 +259,52 @@ export async function pollMapperFiles(safeInvoke: SafeInvoke, polls: MapperFileP
     polls.pollRoomFiles?.(signatures) ?? Promise.resolve(),
     ...characterFileKeys.map((key) => polls.pollCharacterFile(key, signatures)),
   ]);
+}
+
+export interface PollTimers {
+  setInterval(callback: () => void, ms: number): number;
+  clearInterval(id: number): void;
+  now(): number;
+}
+
+// When passes start: every 500 milliseconds, whether or not the last one has finished, and at the rest pace
+// while the page's own game is quiet. A game it cannot hear (none running) is polled at full pace.
+export class PollSchedule {
+  private timer: number | null = null;
+  private pace = 0;
+  private lastHeard = 0;
+
+  constructor(
+    private readonly pass: () => void,
+    private readonly timers: PollTimers,
+    private readonly gameHeard: () => boolean,
+  ) {}
+
+  get intervalMs(): number {
+    return this.pace;
+  }
+
+  start(): void {
+    this.lastHeard = this.timers.now();
+    this.run(pollIntervalMs);
+  }
+
+  // The game printed or its session changed: back to the full pace.
+  wake(): void {
+    this.lastHeard = this.timers.now();
+    if (this.timer !== null && this.pace !== pollIntervalMs) this.run(pollIntervalMs);
+  }
+
+  private tick(): void {
+    this.pass();
+    const quiet = this.timers.now() - this.lastHeard >= pollQuietAfterMs;
+    if (this.pace === pollIntervalMs && quiet && this.gameHeard()) this.run(pollRestIntervalMs);
+    else if (this.pace !== pollIntervalMs && !this.gameHeard()) this.run(pollIntervalMs);
+  }
+
+  private run(ms: number): void {
+    if (this.timer !== null) this.timers.clearInterval(this.timer);
+    this.pace = ms;
+    this.timer = this.timers.setInterval(() => this.tick(), ms);
+  }
 }

@@ -24,7 +24,7 @@ import {
 
 const toneClasses = ["sky-night", "sky-dawn", "sky-day", "sky-dusk"];
 const weatherClasses = ["weather-sunny", "weather-rainy", "weather-partly-cloudy", "weather-foggy", "weather-stormy", "weather-overcast", "weather-arid"];
-const motionClasses = ["sky-rain-falling", "sky-storm-flashing"];
+const motionClasses = ["sky-storm-flashing"];
 const weatherParts = ["backClouds", "frontClouds", "fog", "rain", "heatHaze"] as const;
 
 export interface SkyDeps {
@@ -115,7 +115,6 @@ export class SkyController {
     stage.classList.remove(...toneClasses, ...weatherClasses);
     stage.classList.add("sky-visible", sky.toneClass, `weather-${sky.weatherKind ?? "sunny"}`);
     stage.classList.toggle("sky-live-animate", this.wait.animation !== null);
-    stage.classList.toggle("sky-rain-falling", sky.rain > 0);
     stage.classList.toggle("sky-storm-flashing", sky.stormFlash > 0);
     const filter = `brightness(${sky.brightness.toFixed(3)}) saturate(${sky.saturation.toFixed(3)})`;
     for (const element of filtered) element?.style.setProperty("filter", filter);

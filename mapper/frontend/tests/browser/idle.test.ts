@@ -2,6 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import type { Page } from "playwright-core";
+import { pollIntervalMs, pollQuietAfterMs, pollRestIntervalMs } from "../../src/polling.ts";
 import { calls, skip, withPage } from "./page.ts";
 
 const writeFile = (page: Page, file: string, text: string) =>
@@ -44,10 +45,15 @@ test("at rest the page starts no sound engine and runs only the animations that 
       assert.deepEqual(await endless(page), [], "a clear sky has no rain to fall and no storm to flash");
       assert.equal(await page.evaluate(() => (window as unknown as { __audioContexts: number }).__audioContexts), 0, "no sound, no engine");
 
+      await writeFile(page, "brv-map-profile.txt", "Time: 6 to 8\nSky info: a steady rain soaks the fields\nYou see Aric.\n");
+      await page.waitForSelector(".map-stage.weather-rainy");
+      assert.ok(Number(await page.evaluate(() => document.querySelector<HTMLElement>(".sky-rain")!.style.opacity)) > 0, "the rain shows");
+      assert.deepEqual(await endless(page), [], "and its streaks lie still, as they always looked");
+
       await writeFile(page, "brv-map-profile.txt", "Time: 6 to 8\nSky info: a fierce storm with rain falling\nYou see Aric.\n");
       await page.waitForSelector(".map-stage.weather-stormy");
       await page.waitForFunction(() => document.getAnimations().length > 0);
-      assert.deepEqual(await endless(page), ["sky-rain-fall", "sky-storm-flash"]);
+      assert.deepEqual(await endless(page), ["sky-storm-flash"], "a storm flashes");
 
       await page.evaluate(() => {
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
@@ -58,7 +64,7 @@ test("at rest the page starts no sound engine and runs only the animations that 
         Object.defineProperty(document, "visibilityState", { value: "visible", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
       });
-      assert.deepEqual(await endless(page), ["sky-rain-fall", "sky-storm-flash"], "and takes up the sky again when shown");
+      assert.deepEqual(await endless(page), ["sky-storm-flash"], "and takes up the sky again when shown");
 
       const cursorBlinks = () => page.evaluate(() => document.getAnimations().some((animation) => !!(animation.effect as KeyframeEffect).target?.closest(".xterm")));
       await page.locator(".xterm").click();
@@ -80,5 +86,35 @@ test("at rest the page starts no sound engine and runs only the animations that 
     },
     undefined,
     countAudioContextsOnAClock,
+  ),
+);
+
+test("a quiet game is polled now and then, and its next output brings back the half-second pass", { skip }, () =>
+  withPage(
+    async (page) => {
+      await page.waitForSelector(".xterm");
+      await page.clock.runFor(2_000);
+      const passesIn = async (ms: number) => {
+        const before = (await calls(page)).filter((call) => call.command === "status_file_signatures").length;
+        await page.clock.runFor(ms);
+        return (await calls(page)).filter((call) => call.command === "status_file_signatures").length - before;
+      };
+      const print = () => page.evaluate(() => (window as unknown as { __standIn: { emit(name: string, payload: unknown): void } }).__standIn.emit("game-output", "\r\n> "));
+      const printing = pollQuietAfterMs - pollIntervalMs;
+      const fullPace = (passes: number) => Math.abs(passes - printing / pollIntervalMs) <= 1;
+      await print();
+      assert.ok(fullPace(await passesIn(printing)), "the game has just printed");
+      await page.clock.runFor(pollRestIntervalMs);
+      assert.equal(await passesIn(4 * pollRestIntervalMs), 4, "quiet: a pass now and then");
+      await print();
+      assert.ok(fullPace(await passesIn(printing)), "printing again");
+      await page.evaluate(() => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-profile.txt", "Time: 9 to 10\nSky info: clear\n"));
+      await print();
+      await page.clock.runFor(pollIntervalMs);
+      const reads = (await calls(page)).filter((call) => call.command === "read_text_file" && call.args.path === "brv-map-profile.txt");
+      assert.equal(reads.length, 2, "a file the game writes before its prompt is read within the half second");
+    },
+    undefined,
+    (page) => page.clock.install(),
   ),
 );

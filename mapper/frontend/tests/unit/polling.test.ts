@@ -6,7 +6,11 @@ import {
   mapperFileCandidates,
   parseRoomFileModified,
   pollCharacterFile,
+  pollIntervalMs,
   pollMapperFiles,
+  pollQuietAfterMs,
+  pollRestIntervalMs,
+  PollSchedule,
   RoomFilePoller,
   type RoomMapModel,
   roomBlockIdentity,
@@ -333,4 +337,85 @@ test("a pass asks the back end once for the five signatures, and reads only the 
   await pollMapperFiles(refused.safeInvoke, { pollRoomFiles: null, pollCharacterFile: (key, signatures) => pollCharacterFile(characters, refused.safeInvoke, key, hooks, signatures) });
   assert.deepEqual(refused.calls.map((call) => call.command), ["status_file_signatures"], "no signatures: nothing read");
   assert.equal(characters.characterFiles.stats, "Health = 4 | Health Max = 9\n");
+});
+
+// Interval timers on a clock the test moves by hand.
+function handTimers() {
+  let now = 0;
+  let nextId = 1;
+  const intervals = new Map<number, { callback: () => void; ms: number; due: number }>();
+  return {
+    timers: {
+      setInterval: (callback: () => void, ms: number) => (intervals.set(nextId, { callback, ms, due: now + ms }), nextId++),
+      clearInterval: (id: number) => void intervals.delete(id),
+      now: () => now,
+    },
+    advance(ms: number) {
+      const end = now + ms;
+      for (;;) {
+        const next = [...intervals.values()].sort((a, b) => a.due - b.due)[0];
+        if (!next || next.due > end) break;
+        now = next.due;
+        next.due += next.ms;
+        next.callback();
+      }
+      now = end;
+    },
+    running: () => intervals.size,
+  };
+}
+
+function schedule(running = true) {
+  const hand = handTimers();
+  const passes: number[] = [];
+  const game = { running };
+  const polls = new PollSchedule(() => passes.push(hand.timers.now()), hand.timers, () => game.running);
+  const passesIn = (ms: number) => {
+    passes.length = 0;
+    hand.advance(ms);
+    return passes.length;
+  };
+  return { hand, polls, game, passesIn };
+}
+
+test("passes start every 500 ms while the game prints, rest once it is quiet, and its output brings the pace back", () => {
+  const { hand, polls, passesIn } = schedule();
+  assert.equal(passesIn(5_000), 0, "nothing before the start");
+  const printing = pollQuietAfterMs - pollIntervalMs;
+  polls.start();
+  assert.equal(passesIn(printing), printing / pollIntervalMs);
+  polls.wake();
+  assert.equal(passesIn(printing), printing / pollIntervalMs, "output keeps the full pace");
+  assert.equal(polls.intervalMs, pollIntervalMs);
+  hand.advance(500);
+  assert.equal(polls.intervalMs, pollRestIntervalMs, "quiet for as long as it takes to rest");
+  assert.equal(passesIn(60_000), 60_000 / pollRestIntervalMs, "a pass now and then at rest");
+  assert.equal(hand.running(), 1, "one timer at a time");
+
+  polls.wake();
+  assert.equal(polls.intervalMs, pollIntervalMs);
+  assert.deepEqual([passesIn(499), passesIn(1)], [0, 1], "the first pass half a second after the output");
+  assert.equal(hand.running(), 1);
+});
+
+test("a game the page cannot hear is polled at full pace, and a game that stops while at rest brings it back", () => {
+  const silent = schedule(false);
+  silent.polls.start();
+  assert.equal(silent.passesIn(60_000), 60_000 / pollIntervalMs);
+
+  const { polls, game, passesIn } = schedule();
+  polls.start();
+  passesIn(pollQuietAfterMs + pollIntervalMs);
+  assert.equal(polls.intervalMs, pollRestIntervalMs);
+  game.running = false;
+  passesIn(pollRestIntervalMs);
+  assert.equal(polls.intervalMs, pollIntervalMs, "the next pass finds it stopped");
+  assert.equal(passesIn(10_000), 10_000 / pollIntervalMs);
+});
+
+test("output before the start starts nothing", () => {
+  const { polls, passesIn } = schedule();
+  polls.wake();
+  assert.equal(passesIn(10_000), 0);
+  assert.equal(polls.intervalMs, 0);
 });
