@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Prints the memory (PSS) of all the mapper's processes after 100 moves of the real game and after N moves.
+# Usage: scripts/mapper-memory.sh [BUILD_DIR [MOVES [SCREEN]]]; runs the built mapper and game under Xvfb.
+# The walk goes east and west between the village square and the path east of it, one move at a time.
+# PSS shares the libraries between all processes that map them: compare runs made alone, or their growth.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+moves="${2:-2000}"
+screen="${3:-1280x720x24}"
+source "$root/mapper/src/testing/xvfb_session.sh"
+xvfb_tools_present pgrep || exit 77
+
+xvfb_session_start "$(mktemp -d)/memory" "$build/game/brv" "$screen"
+cp "$build/game/locations" "$out/work/locations" 2>/dev/null
+xvfb_mapper_start "$build/mapper/brisvane-mapper"
+xvfb_wait_for_window
+for _ in $(seq 100); do pgrep -P "$mapper_pid" -x brv >/dev/null && break; sleep 0.1; done
+pgrep -P "$mapper_pid" -x brv >/dev/null || fail "the mapper did not start brv"
+
+descendants() {
+  local pid
+  for pid in $(pgrep -P "$1"); do
+    echo "$pid"
+    descendants "$pid"
+  done
+}
+
+# PSS in MiB of the mapper and every process below it (the web and network processes, the game).
+pss() {
+  local total=0 pid kib
+  for pid in "$mapper_pid" $(descendants "$mapper_pid"); do
+    kib="$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null)"
+    total=$((total + ${kib:-0}))
+  done
+  awk -v k="$total" 'BEGIN { printf "%.1f", k / 1024 }'
+}
+
+room_file="$out/work/brv-map-room.txt"
+made() {
+  local n
+  n="$(grep -c '^>' "$room_file" 2>/dev/null)"
+  echo "${n:-0}"
+}
+
+# Types one move and waits until the game has written it to the room file, so that none is typed ahead.
+step() {
+  local before
+  before="$(made)"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  for _ in $(seq 60); do
+    [ "$(made)" -gt "$before" ] && return 0
+    sleep 0.05
+  done
+  return 0
+}
+
+# Back to the square from the path east of it, else east; the console tops up stamina now and then, since
+# walking with none costs health and ends the walk.
+walk_to() {
+  local direction
+  while [ "$(made)" -lt "$1" ]; do
+    if grep '^\[' "$room_file" 2>/dev/null | tail -n1 | grep -q 'village path east'; then direction=west; else direction=east; fi
+    step "$direction"
+    if [ $(($(made) % 25)) -eq 0 ]; then
+      xdotool type --delay 20 wz63
+      xdotool key Return
+      xdotool type --delay 20 "boost stam"
+      xdotool key Return
+    fi
+    kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited after $(made) moves"
+  done
+}
+
+sleep 8
+echo "title: $(pss) MiB"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool type --delay 40 vtrax7
+xdotool key Return
+sleep 4
+walk_to 100
+sleep 5
+first="$(pss)"
+echo "after 100 moves: $first MiB"
+walk_to "$moves"
+sleep 5
+last="$(pss)"
+echo "after $(made) moves: $last MiB (growth $(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", b - a }') MiB)"
