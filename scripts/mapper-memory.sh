@@ -43,32 +43,22 @@ made() {
   echo "${n:-0}"
 }
 
-# Types one move and waits until the game has written it to the room file, so that none is typed ahead.
-step() {
-  local before
-  before="$(made)"
-  xdotool type --delay 20 "$1"
-  xdotool key Return
-  for _ in $(seq 60); do
-    [ "$(made)" -gt "$before" ] && return 0
-    sleep 0.05
-  done
-  return 0
-}
-
-# Back to the square from the path east of it, else east; the console tops up stamina now and then, since
-# walking with none costs health and ends the walk.
+# Types a batch of moves, east and west in turn from where the player stands, with a stamina top-up from the
+# console after them (walking with none costs health and ends the walk), and waits until the game has made them.
+# Typing a batch ahead keeps the pace the game's own: each move waits half a second.
+batch=10
 walk_to() {
-  local direction
+  local first second before lines i
   while [ "$(made)" -lt "$1" ]; do
-    if grep '^\[' "$room_file" 2>/dev/null | tail -n1 | grep -q 'village path east'; then direction=west; else direction=east; fi
-    step "$direction"
-    if [ $(($(made) % 25)) -eq 0 ]; then
-      xdotool type --delay 20 wz63
-      xdotool key Return
-      xdotool type --delay 20 "boost stam"
-      xdotool key Return
-    fi
+    if grep '^\[' "$room_file" 2>/dev/null | tail -n1 | grep -q 'village path east'; then first=west second=east; else first=east second=west; fi
+    before="$(made)"
+    lines=""
+    for ((i = 0; i < batch / 2; i++)); do lines+="$first"$'\n'"$second"$'\n'; done
+    xdotool type --delay 5 "$lines"$'wz63\nboost stam\n'
+    for _ in $(seq 200); do
+      [ "$(made)" -ge $((before + batch)) ] && break
+      sleep 0.1
+    done
     kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited after $(made) moves"
   done
 }
