@@ -43,22 +43,33 @@ made() {
   echo "${n:-0}"
 }
 
-# Types a batch of moves, east and west in turn from where the player stands, with a stamina top-up from the
-# console after them (walking with none costs health and ends the walk), and waits until the game has made them.
-# Typing a batch ahead keeps the pace the game's own: each move waits half a second.
-batch=10
+# Types one line when the game is ready for it: keys typed while it still prints after a move are lost.
+type_line() {
+  xdotool type --delay 10 "$1"$'\n'
+  sleep 0.3
+}
+
+# Types one move and waits until the game has written it to the room file, so that none is typed ahead.
+step() {
+  local before
+  before="$(made)"
+  type_line "$1"
+  for _ in $(seq 150); do
+    [ "$(made)" -gt "$before" ] && return 0
+    sleep 0.05
+  done
+}
+
+# East from the square, west from anywhere else, which leads back to it should a move go astray. Now and then
+# the console tops up stamina, health and waking hours: walking tired or with no stamina costs health.
 walk_to() {
-  local first second before lines i
+  local direction
   while [ "$(made)" -lt "$1" ]; do
-    if grep '^\[' "$room_file" 2>/dev/null | tail -n1 | grep -q 'village path east'; then first=west second=east; else first=east second=west; fi
-    before="$(made)"
-    lines=""
-    for ((i = 0; i < batch / 2; i++)); do lines+="$first"$'\n'"$second"$'\n'; done
-    xdotool type --delay 5 "$lines"$'wz63\nboost stam\n'
-    for _ in $(seq 200); do
-      [ "$(made)" -ge $((before + batch)) ] && break
-      sleep 0.1
-    done
+    if grep '^\[' "$room_file" 2>/dev/null | tail -n1 | grep -q 'village square'; then direction=east; else direction=west; fi
+    step "$direction"
+    if [ $(($(made) % 20)) -eq 0 ]; then
+      for line in wz63 "boost stam" wz63 wakeup wz63 ph; do type_line "$line"; done
+    fi
     kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited after $(made) moves"
   done
 }
