@@ -53,7 +53,7 @@ std::string js(const J& value) {
 }
 
 // One function body for every event, the name and payload passed as its arguments: a script of its own per
-// output payload would be compiled and kept in the page's code cache, and that grew with every line of play.
+// output payload is parsed and compiled anew each time, its text with the payload in it kept for the cache.
 constexpr std::string_view emit_body = "window.__brv && window.__brv.emit(name, JSON.parse(payload));";
 
 void emit_now(const std::string& name, const Json& payload) {
