@@ -27,13 +27,23 @@ descendants() {
 }
 
 # PSS in MiB of the mapper and every process below it (the web and network processes, the game).
-pss() {
+pss_now() {
   local total=0 pid kib
   for pid in "$mapper_pid" $(descendants "$mapper_pid"); do
     kib="$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null)"
     total=$((total + ${kib:-0}))
   done
   awk -v k="$total" 'BEGIN { printf "%.1f", k / 1024 }'
+}
+
+# The median of five readings two seconds apart: the web process's collections move a single one by 10 MiB.
+pss() {
+  local i
+  for i in 1 2 3 4 5; do
+    pss_now
+    echo
+    [ "$i" -lt 5 ] && sleep 2
+  done | sort -n | sed -n 3p
 }
 
 room_file="$out/work/brv-map-room.txt"
@@ -54,19 +64,25 @@ step() {
   local before
   before="$(made)"
   type_line "$1"
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     [ "$(made)" -gt "$before" ] && return 0
     sleep 0.05
   done
 }
 
-# East from the square, west from anywhere else, which leads back to it should a move go astray. Now and then
-# the console tops up stamina, health and waking hours: walking tired or with no stamina costs health.
+# The way back to the loop from the room the game last wrote: east in the square and the woods west of it.
+direction() {
+  case "$(grep '^\[' "$room_file" 2>/dev/null | tail -n1)" in
+    *"village square"* | *"western woods"*) echo east ;;
+    *) echo west ;;
+  esac
+}
+
+# Now and then the console tops up stamina, health and waking hours: walking tired or with no stamina costs
+# health, and the walk would end.
 walk_to() {
-  local direction
   while [ "$(made)" -lt "$1" ]; do
-    if grep '^\[' "$room_file" 2>/dev/null | tail -n1 | grep -q 'village square'; then direction=east; else direction=west; fi
-    step "$direction"
+    step "$(direction)"
     if [ $(($(made) % 20)) -eq 0 ]; then
       for line in wz63 "boost stam" wz63 wakeup wz63 ph; do type_line "$line"; done
     fi
@@ -81,10 +97,8 @@ xdotool type --delay 40 vtrax7
 xdotool key Return
 sleep 4
 walk_to 100
-sleep 5
 first="$(pss)"
 echo "after 100 moves: $first MiB"
 walk_to "$moves"
-sleep 5
 last="$(pss)"
 echo "after $(made) moves: $last MiB (growth $(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", b - a }') MiB)"
