@@ -51,16 +51,20 @@ template <typename J>
 std::string js(const J& value) {
   return value.dump(-1, ' ', true, J::error_handler_t::replace);
 }
-std::string js(const std::string& text) { return js(Json(text)); }
 
-void run_script(const std::string& script) {
-  if (!the_window || !showing_our_page(the_window->view)) return;
-  webkit_web_view_evaluate_javascript(the_window->view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                      nullptr, nullptr, nullptr, nullptr);
-}
+// One function body for every event, the name and payload passed as its arguments: a script of its own per
+// output payload is parsed and compiled anew each time, its text with the payload in it kept for the cache.
+constexpr std::string_view emit_body = "window.__brv && window.__brv.emit(name, JSON.parse(payload));";
 
 void emit_now(const std::string& name, const Json& payload) {
-  run_script("window.__brv && window.__brv.emit(" + js(name) + ", " + js(payload) + ");");
+  if (!the_window || !showing_our_page(the_window->view)) return;
+  GVariantDict arguments;
+  g_variant_dict_init(&arguments, nullptr);
+  g_variant_dict_insert_value(&arguments, "name", g_variant_new_string(name.c_str()));
+  g_variant_dict_insert_value(&arguments, "payload", g_variant_new_string(js(payload).c_str()));
+  webkit_web_view_call_async_javascript_function(the_window->view, emit_body.data(),
+                                                 static_cast<gssize>(emit_body.size()), g_variant_dict_end(&arguments),
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 // An answer goes back as the message's own reply, a JSON text: no script has to be compiled in the page for it.

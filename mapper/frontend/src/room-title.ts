@@ -64,5 +64,8 @@ function isPrintedRoomTitle(rawLine: string): boolean {
 
 // A title as the game prints it, or a line that reads as one by the caller's pattern (a "[region - room]").
 export function isRoomTitleLine(rawLine: string, plainTitle: RegExp): boolean {
-  return plainTitle.test(stripTerminalCodes(rawLine).trim()) || isPrintedRoomTitle(rawLine);
+  const plain = stripTerminalCodes(rawLine).trim();
+  if (plainTitle.test(plain)) return true;
+  // Only a line that reads "[...]" can be a title; the colour walk is dear and most lines are coloured.
+  return plain.startsWith("[") && plain.endsWith("]") && isPrintedRoomTitle(rawLine);
 }

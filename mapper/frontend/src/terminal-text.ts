@@ -42,6 +42,15 @@ export function stripTerminalCodesMapped(raw: string): { text: string; rawAt(ind
   return { text, rawAt: (index) => positions[Math.min(index, positions.length - 1)] ?? 0 };
 }
 
+// The last lines of the stripped text, as stripTerminalCodes(text).split("\n").slice(-count) would give them, read from
+// a tail that grows until it holds a line more than wanted: the first line of a tail may be cut.
+export function cleanedTailLines(text: string, count: number): string[] {
+  for (let tail = 16_384; ; tail *= 4) {
+    const lines = stripTerminalCodes(text.slice(-tail)).split("\n");
+    if (lines.length > count || tail >= text.length) return lines.slice(-count);
+  }
+}
+
 export function appendBounded(buffer: string, text: string, limit: number): string {
   const joined = buffer + text;
   return joined.length > limit ? joined.slice(joined.length - limit) : joined;
@@ -49,8 +58,17 @@ export function appendBounded(buffer: string, text: string, limit: number): stri
 
 const loadPromptPatterns = [/please enter the corresponding number to load one of your saves\./i, /1\.[ \t]*load save game 1\./i];
 
+// The last characters of the stripped text, from a raw tail that grows until it holds them; a little more is
+// stripped than is kept, so that a code cut at the tail's start never shows.
+export function cleanedTail(text: string, count: number): string {
+  for (let raw = count * 2; ; raw *= 2) {
+    const stripped = stripTerminalCodes(text.slice(-raw));
+    if (stripped.length >= count + 64 || raw >= text.length) return stripped.slice(-count);
+  }
+}
+
 export function loadSlotPromptOnScreen(terminalOutputBuffer: string): boolean {
-  const tail = stripTerminalCodes(terminalOutputBuffer.slice(-loadPromptTail * 8)).slice(-loadPromptTail);
+  const tail = cleanedTail(terminalOutputBuffer, loadPromptTail);
   return loadPromptPatterns.some((pattern) => pattern.test(tail));
 }
 
@@ -58,7 +76,7 @@ const goodbyePattern = /\b(?:thank you for playing|come back soon)\b/i;
 const pausePattern = /\bpress any key to continue(?:[ \t]*\.){0,3}/i;
 
 export function gameEndOnScreen(terminalOutputBuffer: string): boolean {
-  const tail = stripTerminalCodes(terminalOutputBuffer.slice(-gameEndTail * 8)).slice(-gameEndTail);
+  const tail = cleanedTail(terminalOutputBuffer, gameEndTail);
   return goodbyePattern.test(tail) && pausePattern.test(tail);
 }
 

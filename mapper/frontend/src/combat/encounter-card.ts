@@ -1,7 +1,7 @@
 // The encounter card the left column shows, decided after every chunk of output from the text alone.
 import type { CreatureCatalogueEntry } from "../output/creature-catalogue.ts";
 import { currentRoomOutputFromRaw, extractAlsoHereLine, extractColouredText } from "../output/coloured-text.ts";
-import { stripTerminalCodes, stripTerminalCodesMapped } from "../terminal-text.ts";
+import { cleanedTailLines, stripTerminalCodes, stripTerminalCodesMapped } from "../terminal-text.ts";
 import { holdsCombatPromptForm, holdsEndMarker } from "./battle-state.ts";
 import {
   detectFocusedEncounter,
@@ -129,6 +129,8 @@ const actionWords =
   /focused on you|moving closer|moves closer into melee range|is a fair distance and moving closer|has found you and moves closer|\battacks? you\b|begins a battle|\bcharges? with\b|\blunges?\b|\bcasts? at you\b/;
 const roomInText = (lower: string) => /^\s*\[[^\]\n]* - [^\]\n]*\]/m.test(lower) || lower.includes("<exits:") || lower.includes("also here is");
 
+const noticeMargin = 4_000;
+
 function noticeFingerprint(text: string): string {
   return text.toLowerCase().replace(/\s+/g, " ").trim();
 }
@@ -159,8 +161,10 @@ export class EncounterWatcher {
     this.noticeAppliedAt.clear();
   }
 
-  private bufferNotices(): Array<{ name: string; offset: number }> {
-    const raw = this.state.terminalOutputBuffer;
+  // Only the newest notice and the highest offset count, and both lie in the chunk: a tail that holds it and a
+  // notice begun just before it gives them as the whole buffer would.
+  private bufferNotices(chunk: string): Array<{ name: string; offset: number }> {
+    const raw = this.state.terminalOutputBuffer.slice(-(chunk.length + noticeMargin));
     if (!/notice/i.test(raw)) return [];
     const mapped = stripTerminalCodesMapped(raw);
     const start = this.state.terminalOutputTotal - raw.length;
@@ -174,14 +178,13 @@ export class EncounterWatcher {
     const inBattle = state.battleState.inBattle;
     const chunk = stripTerminalCodes(raw);
     const lower = chunk.toLowerCase();
-    const buffer = stripTerminalCodes(state.terminalOutputBuffer);
-    const recentLines = buffer.split("\n").slice(-160);
+    const recentLines = cleanedTailLines(state.terminalOutputBuffer, 160);
     const green = extractColouredText(raw, "green");
     const chunkLine = extractAlsoHereLine(currentRoomOutputFromRaw(raw));
     const bufferLine = extractAlsoHereLine(currentRoomOutputFromRaw(state.terminalOutputBuffer));
     const lineUsed = chunkLine !== "" ? chunkLine : bufferLine;
     const chunkNotices = extractCombatNoticeEventsWithOffset(chunk);
-    const newNotices = chunkNotices.length > 0 ? this.bufferNotices().filter((event) => event.offset >= this.lastProcessedNoticeOffset) : [];
+    const newNotices = chunkNotices.length > 0 ? this.bufferNotices(raw).filter((event) => event.offset >= this.lastProcessedNoticeOffset) : [];
     const kills = deps.acceptKills(raw);
     const scene = detectSceneMatch(chunk, recentLines, green);
     const transition = latestStealthTransition(chunk);

@@ -75,6 +75,8 @@ export function canonicalForagingItemName(name: string): string {
 
 const sectionFor = (name: string) => (name.includes("crushed") ? "Satchel" : name.includes("dried") ? "Dried" : "Forage Herbs");
 
+const stowLineMargin = 2_000;
+
 export class ContainerInspector {
   private pending: Pending | null = null;
   private lastRequest: { name: string; at: number } | null = null;
@@ -223,8 +225,10 @@ export class ContainerInspector {
     if (result.items.length > 0 || /empty|nothing/i.test(result.response)) this.use(name, result);
   }
 
-  updateSelectedStowContainerFromOutput(): void {
-    const text = stripTerminalCodes(this.deps.state.terminalOutputBuffer);
+  // A name older than the chunk was taken when it arrived and nothing else sets the container, so reading the
+  // chunk with a little of the text before it (a line split across two payloads) answers as the whole buffer.
+  updateSelectedStowContainerFromOutput(chunk: string): void {
+    const text = stripTerminalCodes(this.deps.state.terminalOutputBuffer.slice(-(chunk.length + stowLineMargin)));
     const found = [...text.matchAll(/your current stow container is: ([^.\n]+)/gi)].at(-1);
     if (!found) return;
     const name = cleanupItemName(found[1]);

@@ -106,7 +106,7 @@ export class InventoryTab {
       inspector.maybeApplyForagingPouchDeltaFromOutput(stripped);
     });
     hooks.afterScroll.manualLookIn.push(() => inspector.maybeSyncContainerInspectionFromManualLook());
-    hooks.afterScroll.stowContainer.push(() => inspector.updateSelectedStowContainerFromOutput());
+    hooks.afterScroll.stowContainer.push((raw) => inspector.updateSelectedStowContainerFromOutput(raw));
     hooks.afterScroll.lookInCompletion.push((raw) => inspector.scheduleContainerInspectionFinalize(raw));
   }
 }

@@ -47,11 +47,9 @@ const headerLine = /^\[[^\]\n]*-[^\]\n]*\]$/;
 // From the latest room title on, stripped.
 export function latestRoomOutputBlock(terminalOutputBuffer: string): string {
   const rawLines = terminalOutputBuffer.slice(-roomOutputTail).split(/\r\n?|\n/);
-  const lines = rawLines.map(stripTerminalCodes);
-  for (let index = lines.length - 1; index >= 0; index--) {
-    if (isRoomTitleLine(rawLines[index], headerLine)) return lines.slice(index).join("\n");
-  }
-  return lines.join("\n");
+  let index = rawLines.length - 1;
+  while (index > 0 && !isRoomTitleLine(rawLines[index], headerLine)) index -= 1;
+  return rawLines.slice(index).map(stripTerminalCodes).join("\n");
 }
 
 // The exit to type, checked against the exits the game shows; the map's name for it may differ.

@@ -101,13 +101,15 @@ export function extractCurrentRoomOutput(stripped: string): string {
   return found ? stripped.slice(found.index) : stripped;
 }
 
-// From the latest room title on, raw.
+// From the latest room title on, raw. Read line by line from the end: the output buffer is a quarter of a
+// million characters and the title is mostly a few lines back.
 export function extractCurrentRoomRawOutput(raw: string): string {
-  const lines = raw.split("\n");
-  for (let i = lines.length - 1; i >= 0; i--) {
-    if (isRoomTitleLine(lines[i], headerLine)) return lines.slice(i).join("\n");
+  for (let end = raw.length; ; ) {
+    const start = end === 0 ? 0 : raw.lastIndexOf("\n", end - 1) + 1;
+    if (isRoomTitleLine(raw.slice(start, end), headerLine)) return raw.slice(start);
+    if (start === 0) return raw;
+    end = start - 1;
   }
-  return raw;
 }
 
 // The same from the raw text, stripped: the colours tell a title without a " - " from other bracketed lines.

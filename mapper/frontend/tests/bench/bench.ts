@@ -1,4 +1,5 @@
-// The room file's costs at a player's scale: a poll pass after a move, and the map built from the whole file.
+// The room file's costs at a player's scale: a poll pass after a move, and the map built from the whole file;
+// then the work for one output payload at a full output buffer.
 // Run with `npm run bench`; `npm run bench -- 5000` walks fewer moves. Prints medians with min and max.
 import { performance } from "node:perf_hooks";
 import { createAppState } from "../../src/app-state.ts";
@@ -7,6 +8,7 @@ import type { MapState } from "../../src/map/map-state.ts";
 import { parseLatestRoomBlock, type RoomBlock } from "../../src/map/room-blocks.ts";
 import { RoomFilePoller } from "../../src/polling.ts";
 import { fakeBackEnd, MemoryStore } from "../unit/fakes.ts";
+import { benchOutputPayload } from "./output-payload.ts";
 import { generateWalk } from "./room-walk.ts";
 
 const tailBytes = 256 * 1024;
@@ -90,3 +92,4 @@ async function main(): Promise<void> {
 }
 
 await main();
+benchOutputPayload();

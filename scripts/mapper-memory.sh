@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Prints the memory (PSS) of all the mapper's processes after 100 moves of the real game and after N moves.
+# Usage: scripts/mapper-memory.sh [BUILD_DIR [MOVES [SCREEN]]]; runs the built mapper and game under Xvfb.
+# The walk goes east and west between the village square and the path east of it, one move at a time.
+# PSS shares the libraries between all processes that map them: compare runs made alone, or their growth.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+moves="${2:-2000}"
+screen="${3:-1280x720x24}"
+source "$root/mapper/src/testing/xvfb_session.sh"
+xvfb_tools_present pgrep || exit 77
+
+xvfb_session_start "$(mktemp -d)/memory" "$build/game/brv" "$screen"
+cp "$build/game/locations" "$out/work/locations" 2>/dev/null
+xvfb_mapper_start "$build/mapper/brisvane-mapper"
+xvfb_wait_for_window
+for _ in $(seq 100); do pgrep -P "$mapper_pid" -x brv >/dev/null && break; sleep 0.1; done
+pgrep -P "$mapper_pid" -x brv >/dev/null || fail "the mapper did not start brv"
+
+descendants() {
+  local pid
+  for pid in $(pgrep -P "$1"); do
+    echo "$pid"
+    descendants "$pid"
+  done
+}
+
+# PSS in MiB of the mapper and every process below it (the web and network processes, the game).
+pss_now() {
+  local total=0 pid kib
+  for pid in "$mapper_pid" $(descendants "$mapper_pid"); do
+    kib="$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null)"
+    total=$((total + ${kib:-0}))
+  done
+  awk -v k="$total" 'BEGIN { printf "%.1f", k / 1024 }'
+}
+
+# The median of five readings two seconds apart: the web process's collections move a single one by 10 MiB.
+pss() {
+  local i
+  for i in 1 2 3 4 5; do
+    pss_now
+    echo
+    [ "$i" -lt 5 ] && sleep 2
+  done | sort -n | sed -n 3p
+}
+
+room_file="$out/work/brv-map-room.txt"
+made() {
+  local n
+  n="$(grep -c '^>' "$room_file" 2>/dev/null)"
+  echo "${n:-0}"
+}
+
+# Types one line when the game is ready for it: keys typed while it still prints after a move are lost.
+type_line() {
+  xdotool type --delay 10 "$1"$'\n'
+  sleep 0.3
+}
+
+# Types one move and waits until the game has written it to the room file, so that none is typed ahead.
+step() {
+  local before
+  before="$(made)"
+  type_line "$1"
+  for _ in $(seq 300); do
+    [ "$(made)" -gt "$before" ] && return 0
+    sleep 0.05
+  done
+}
+
+# The way back to the loop from the room the game last wrote: east in the square and the woods west of it.
+direction() {
+  case "$(grep '^\[' "$room_file" 2>/dev/null | tail -n1)" in
+    *"village square"* | *"western woods"*) echo east ;;
+    *) echo west ;;
+  esac
+}
+
+# Now and then the console tops up stamina, health and waking hours: walking tired or with no stamina costs
+# health, and the walk would end.
+walk_to() {
+  while [ "$(made)" -lt "$1" ]; do
+    step "$(direction)"
+    if [ $(($(made) % 20)) -eq 0 ]; then
+      for line in wz63 "boost stam" wz63 wakeup wz63 ph; do type_line "$line"; done
+    fi
+    kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited after $(made) moves"
+  done
+}
+
+sleep 8
+echo "title: $(pss) MiB"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool type --delay 40 vtrax7
+xdotool key Return
+sleep 4
+walk_to 100
+first="$(pss)"
+echo "after 100 moves: $first MiB"
+walk_to "$moves"
+last="$(pss)"
+echo "after $(made) moves: $last MiB (growth $(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", b - a }') MiB)"
