@@ -17,6 +17,7 @@ import { GameSessionControl } from "../../src/session.ts";
 import { terminalOutputLimit } from "../../src/terminal-text.ts";
 import { currentMountedTransportModeFromLatestBlock, newMountState } from "../../src/travel/mounts.ts";
 import { maybeSyncNearbyItemsFromOutput } from "../../src/travel/nearby-watcher.ts";
+import { roomOfHeader } from "../../src/travel/room-match.ts";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const fixture = (name: string) => readFileSync(path.join(here, "..", "fixtures", name), "utf8");
@@ -76,7 +77,7 @@ function setUp() {
   afterScroll.manualLookIn.push(() => inspector.maybeSyncContainerInspectionFromManualLook());
   afterScroll.stowContainer.push((raw) => inspector.updateSelectedStowContainerFromOutput(raw));
   afterScroll.nearbyItems.push((_raw, stripped) => {
-    const deps = { nearby, mounts, terminalOutputBuffer: () => state.terminalOutputBuffer, currentRoom: () => state.map.currentLocation, nowMs: () => 0 };
+    const deps = { nearby, mounts, terminalOutputBuffer: () => state.terminalOutputBuffer, roomOf: (header: string | null) => roomOfHeader(header, state.map), nowMs: () => 0 };
     if (maybeSyncNearbyItemsFromOutput(deps, stripped)) thirdColumnReads();
   });
   afterScroll.battleState.push((raw) => nextBattleState(state.battleState, { chunk: raw, gameplayTail: session.gameplayOutputBuffer, terminalOutputBuffer: state.terminalOutputBuffer }));
