@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "combat/fight_state.h"
 #include "magic/casting.h"
 #include "mapper_link/status_files.h"
+#include "platform/dice.h"
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "world/creatures.h"
@@ -20,6 +22,7 @@
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/reset.h"
 
 namespace {
 
@@ -339,6 +342,38 @@ TEST_F(FightSession, WhenTheEngagedCreatureHasDisengagedTheFightEndsThoughOthers
   ASSERT_NE(over, std::string::npos) << shown;
   // The rat that stayed starts a fight of its own.
   EXPECT_NE(shown.find("You turn to face the forest rat as it initiated combat.\n", over), std::string::npos) << shown;
+}
+
+// In the unlit deep cellar the vampire spawn's blows end their lines as anywhere else: the dots, then a line end.
+TEST_F(FightSession, TheVampireSpawnsBlowsInTheDarkEndTheirLines) {
+  constexpr std::string_view blows[] = {
+      "It grins, fangs gleaming, and strikes with inhuman speed.", "Claws flash as it attempts to pin and feed.",
+      "A blur of red eyes and raking talons.", "It laughs coldly and drives a fist toward your ribs."};
+  int seen = 0;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    reset_world();
+    platform::srand(seed);
+    player.health = player.health_max = 3000;
+    player.stamina = player.stamina_max = 400;
+    world.location = "ruintower deep cellar1";
+    world.zone = "ruined tower";
+    world.light = "none";
+    // The cellar's first showing brings the spawn, ready at once.
+    type({"look", "wait", "dodge", "parry", "advance", "hide", "wait", "wait"});
+    run_until_input_ends([] { run_turn_loop(); });
+    const std::string shown = screen();
+    ASSERT_NE(shown.find("It is really dark in this area, you can not see a thing.\n"), std::string::npos) << shown;
+    for (std::string_view blow : blows) {
+      for (size_t at = shown.find(blow); at != std::string::npos; at = shown.find(blow, at + 1)) {
+        ++seen;
+        const size_t end = shown.find_first_not_of('.', at + blow.size());
+        EXPECT_GT(end, at + blow.size()) << shown.substr(at, 200);
+        EXPECT_EQ(shown.substr(end, 1), "\n") << shown.substr(at, 200);
+      }
+    }
+  }
+  EXPECT_GT(seen, 6);
 }
 
 }  // namespace
