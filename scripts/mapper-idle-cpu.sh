@@ -18,8 +18,7 @@ xvfb_session_start "$(mktemp -d)/idle-cpu" "$build/game/brv" "${SCREEN:-1600x100
 cp "$build/game/locations" "$out/work/locations" 2>/dev/null
 xvfb_mapper_start "$build/mapper/brisvane-mapper"
 xvfb_wait_for_window
-for _ in $(seq 100); do pgrep -P "$mapper_pid" -x brv >/dev/null && break; sleep 0.1; done
-pgrep -P "$mapper_pid" -x brv >/dev/null || fail "the mapper did not start brv"
+xvfb_wait_for_game "the mapper did not start brv"
 
 # CPU time in clock ticks, the threads that have ended included.
 ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" 2>/dev/null || echo 0; }

@@ -15,8 +15,7 @@ xvfb_session_start "$(mktemp -d)/memory" "$build/game/brv" "$screen"
 cp "$build/game/locations" "$out/work/locations" 2>/dev/null
 xvfb_mapper_start "$build/mapper/brisvane-mapper"
 xvfb_wait_for_window
-for _ in $(seq 100); do pgrep -P "$mapper_pid" -x brv >/dev/null && break; sleep 0.1; done
-pgrep -P "$mapper_pid" -x brv >/dev/null || fail "the mapper did not start brv"
+xvfb_wait_for_game "the mapper did not start brv"
 
 descendants() {
   local pid

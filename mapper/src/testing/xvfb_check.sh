@@ -5,16 +5,6 @@ set -uo pipefail
 mode="$1" mapper="$2" game="$3" out="$4" dist="${5:-}"
 fail() { echo "FAILED: $*"; echo "--- mapper log"; tail -n 40 "$out/mapper.log"; exit 1; }
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
-# Waits up to 30 s for the mapper to start the game; sets `started` to its process id.
-wait_for_game() {
-  started=""
-  for _ in $(seq 150); do
-    started="$(pgrep -P "$mapper_pid" -x brv || true)"
-    [ -n "$started" ] && return
-    sleep 0.2
-  done
-  fail "$1"
-}
 xvfb_tools_present import convert pgrep || exit 77
 
 xvfb_session_start "$out" "$game"
@@ -36,7 +26,7 @@ elif ! grep -qs start_game "$dist"/assets/*.js "$dist"/*.js; then
   echo "screenshot $out/shot.png; passed"
   exit 0
 else
-  wait_for_game "the front end did not start brv"
+  xvfb_wait_for_game "the front end did not start brv"
   echo "brv runs as process $started"
   sleep 4
 fi
@@ -151,7 +141,7 @@ if [ "$mode" = station ]; then
   xvfb_session_start "$out/at-1280x720" "$game" 1280x720x24
   xvfb_mapper_start "$mapper"
   xvfb_wait_for_window
-  wait_for_game "the front end did not start brv at 1280x720"
+  xvfb_wait_for_game "the front end did not start brv at 1280x720"
   sleep 4
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   # The Travel column of the maximised window, between the terminal and the side panel.

@@ -47,3 +47,14 @@ xvfb_wait_for_window() {
   done
   fail "no window titled '$mapper_window_title'"
 }
+
+# Waits up to 30 s for the mapper to start the game; sets `started` to its process id, or fails with $1.
+xvfb_wait_for_game() {
+  started=""
+  for _ in $(seq 150); do
+    started="$(pgrep -P "$mapper_pid" -x brv || true)"
+    [ -n "$started" ] && return 0
+    sleep 0.2
+  done
+  fail "$1"
+}

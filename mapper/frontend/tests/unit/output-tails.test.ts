@@ -97,8 +97,8 @@ test("in a fight at the end of a full buffer, the newest notice adds its creatur
   h.feed(`\x1b[0;90mA twig snaps.\x1b[0m\r\nOut of the corner of your eye you notice \x1b[0;92ma feral rat\x1b[0m.\r\n`);
   assert.deepEqual(labels(), ["Forest Goblin", "Zombie", "Feral Rat"]);
   // A payload that ends in the middle of a notice's line: the name is read as far as it has come.
-  h.feed("Out of the corner of your eye you notice the spec");
-  h.feed("tre.\r\n");
+  h.feed("Out of the corner of your eye you notice the spe");
+  h.feed("ctre.\r\n");
   assert.deepEqual(labels(), ["Forest Goblin", "Zombie", "Feral Rat", "Spectre"], "the cut name is read once, as far as it came");
 });
 
