@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints the memory (PSS) of all the mapper's processes after 100 moves of the real game and after N moves.
+# Prints the memory (PSS) of all the mapper's processes, and each one's share, at the title, after 100 moves of the
+# real game and after N moves.
 # Usage: scripts/mapper-memory.sh [BUILD_DIR [MOVES [SCREEN]]]; runs the built mapper and game under Xvfb.
 # The walk goes east and west between the village square and the path east of it, one move at a time.
 # PSS shares the libraries between all processes that map them: compare runs made alone, or their growth.
@@ -33,6 +34,16 @@ pss_now() {
     total=$((total + ${kib:-0}))
   done
   awk -v k="$total" 'BEGIN { printf "%.1f", k / 1024 }'
+}
+
+# One reading split by process, to see which one holds the memory.
+pss_parts() {
+  local pid kib parts=""
+  for pid in "$mapper_pid" $(descendants "$mapper_pid"); do
+    kib="$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null)"
+    parts+="$(awk -v n="$(cat "/proc/$pid/comm" 2>/dev/null)" -v k="${kib:-0}" 'BEGIN { printf "%s %.1f, ", n, k / 1024 }')"
+  done
+  echo "${parts%, }"
 }
 
 # The median of five readings two seconds apart: the web process's collections move a single one by 10 MiB.
@@ -90,14 +101,15 @@ walk_to() {
 }
 
 sleep 8
-echo "title: $(pss) MiB"
+echo "title: $(pss) MiB ($(pss_parts))"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool type --delay 40 vtrax7
 xdotool key Return
 sleep 4
 walk_to 100
 first="$(pss)"
-echo "after 100 moves: $first MiB"
+echo "after 100 moves: $first MiB ($(pss_parts))"
 walk_to "$moves"
 last="$(pss)"
 echo "after $(made) moves: $last MiB (growth $(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", b - a }') MiB)"
+echo "  $(pss_parts)"

@@ -21,6 +21,12 @@ constexpr std::string_view scheme = "brv";
 constexpr std::string_view page_origin = "brv://app/";
 constexpr const char* console_variable = "BRV_MAPPER_CONSOLE";
 
+// WebKit keeps what the page's process has freed (caches, the script heap's high-water mark) unless it is told
+// what the page may use: past a third of this it lets go of caches at each check, past half of all it can. The
+// page's process is never killed for it. Without this it grew by about 20 MiB over a few hundred moves.
+constexpr unsigned page_memory_limit_mib = 150;
+constexpr double page_memory_check_seconds = 10;
+
 // No remote sources; inline styles only, which the terminal widget sets on its elements.
 constexpr const char* content_security_policy =
     "default-src 'self' brv://app; script-src 'self' brv://app; style-src 'self' brv://app 'unsafe-inline'; "
@@ -258,8 +264,22 @@ void note_load_step(WebKitWebView*, WebKitLoadEvent event, gpointer) {
   if (event == WEBKIT_LOAD_FINISHED) note_start_up_step("the page has loaded");
 }
 
+// Its storage folders are the default context's, so the page's saved settings stay where they were.
+WebKitWebContext* make_web_context() {
+  WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(memory, page_memory_limit_mib);
+  webkit_memory_pressure_settings_set_conservative_threshold(memory, 0.33);
+  webkit_memory_pressure_settings_set_strict_threshold(memory, 0.5);
+  webkit_memory_pressure_settings_set_poll_interval(memory, page_memory_check_seconds);
+  webkit_memory_pressure_settings_set_kill_threshold(memory, 0);
+  auto* web_context =
+      WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", memory, nullptr));
+  webkit_memory_pressure_settings_free(memory);
+  return web_context;
+}
+
 WebKitWebView* make_view(Window& w) {
-  WebKitWebContext* web_context = webkit_web_context_get_default();
+  WebKitWebContext* web_context = make_web_context();
   webkit_web_context_register_uri_scheme(web_context, std::string(scheme).c_str(), serve_request,
                                          const_cast<AppContext*>(w.context), nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
