@@ -62,7 +62,7 @@ constexpr std::array<RoomRow, 10> rows{{
                  "and deciding the affairs of the guild.\n",
      .night_text = "The office is quiet at this hour, the guildmaster is likely away for the day.\n"
                    "Lanterns cast flickering shadows across the walls.\n",
-     .fixtures = {leave_hiding_in_crowd},
+     .fixtures = {leave_hiding_on_its_own_line},
      .fixtures_before_hours = true},
     {.key = "town of orlan - ophia street north",
      .zone = "town of orlan",

@@ -81,6 +81,11 @@ void north_gate_unhide() {
   world.hidden = 1;
 }
 
+void leave_hiding_on_its_own_line() {
+  if (world.hidden == 2) print("\n");
+  leave_hiding_in_crowd();
+}
+
 bool guildmaster_by_the_hour() {
   const RoomRow* row = find_room(world.location);
   for (const GuildOffice& office : offices) {

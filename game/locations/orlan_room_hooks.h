@@ -18,6 +18,8 @@ void alchemy_station_18();
 
 // The north gate's own line for a hidden player: its guards, not the crowd.
 void north_gate_unhide();
+// The crowd's line for a hidden player where the description runs on into the hour's text: a line of its own.
+void leave_hiding_on_its_own_line();
 
 // A guildmaster's room: the guildmaster present by the room's day window, then the class hint.
 bool guildmaster_by_the_hour();

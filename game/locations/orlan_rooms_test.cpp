@@ -374,6 +374,10 @@ TEST_F(OrlanRooms, TheGatesAndTheCrowdsBringAHiddenPlayerOutBeforeTheExits) {
   EXPECT_EQ(world.hidden, 2);
   const std::string office = show("town of orlan - traders guild guildmaster office", 12);
   EXPECT_LT(office.find("join traders guild"), office.find(crowd));
+  world.hidden = 2;
+  EXPECT_TRUE(has(show("town of orlan - mages guildmaster office", 12),
+                  "visitors. \n" + std::string(crowd) + "The guildmaster Areia is here"));
+  EXPECT_TRUE(has(show("town of orlan - mages guildmaster office", 12), "visitors. The guildmaster Areia is here"));
 }
 
 struct MasterCase {

@@ -110,7 +110,8 @@ constexpr std::array<RoomRow, 21> rows{{
      .exits = "north, lift",
      .registered = "-",
      .description = "A dimly lit corridor stretches away from the lift nexus. It is a place of passing through,\n"
-                    "where the faint whisper of the lift is the only sound.",
+                    "where the faint whisper of the lift is the only\n"
+                    "sound.",
      .describe = landing_mohrt,
      .special = landing_arrivals},
     {.key = "flickering hallway",

@@ -116,11 +116,12 @@ TEST_F(StartAreaRooms, MohrtStandsOnTheLandingOnceTrusted) {
   mohrt.reputation = 14;
   const std::string below = (room_outside_lift_nexus_2nd_floor(), screen());
   EXPECT_FALSE(has(below, "Mohrt"));
-  EXPECT_TRUE(has(below, "only sound.\n<Exits: north, lift>"));
+  EXPECT_TRUE(has(below, "only\nsound.\n<Exits: north, lift>"));
   mohrt.reputation = 15;
   world.help_text = 1;
   const std::string trusted = (room_outside_lift_nexus_2nd_floor(), screen());
-  EXPECT_TRUE(has(trusted, " You can also see Mohrt here in front of an open panel by the side of the lift.\n"));
+  EXPECT_TRUE(
+      has(trusted, "\nsound. You can also see Mohrt here in front of an open panel by the side of the lift.\n"));
   EXPECT_FALSE(has(trusted, "sleep"));
   EXPECT_EQ(mohrt.npc_room, "outside lift nexus 2nd floor");
   EXPECT_EQ(npcs[13].npc_room, "outside lift nexus 2nd floor");

@@ -139,12 +139,6 @@ const std::vector<Talk>& talks() {
   return all;
 }
 
-// On a terminal the player's Enter ends the prompt's line; the scripted console does not echo it.
-std::string with_typed_line_ends(std::string shown) {
-  for (auto at = shown.find("\n>"); at != std::string::npos; at = shown.find("\n>", at + 3)) shown.insert(at + 2, "\n");
-  return shown;
-}
-
 class DialogueWidths : public PeopleSession {};
 
 TEST_F(DialogueWidths, EveryAnswerFitsWithItsLeadIn) {
@@ -158,7 +152,7 @@ TEST_F(DialogueWidths, EveryAnswerFitsWithItsLeadIn) {
       priestess.npc_room = "inside thornwick chapel";
       mara.npc_room = "blacksmith interior";
       const std::string shown = turns(talk.room, talk.zone, {talk.command, answer});
-      sweep.collect(with_typed_line_ends(shown), std::string(talk.room) + " " + std::string(answer));
+      sweep.collect(harness::with_typed_line_ends(shown), std::string(talk.room) + " " + std::string(answer));
     }
   EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
   for (std::string_view line : given_answer_lines) EXPECT_TRUE(sweep.seen(line)) << line;

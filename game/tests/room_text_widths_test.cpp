@@ -1,24 +1,41 @@
-// Every room's printed lines fit the 90 columns of the game's listing, in each branch its texts can take.
+// Every room's lines fit the 90 columns of the game's listing as the player sees them after "look", in each
+// branch its texts can take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "combat/combat.h"
+#include "combat/fight_state.h"
 #include "crime/burglary.h"
+#include "crime/search.h"
+#include "farming/crop_texts.h"
+#include "farming/farm_state.h"
+#include "locations/locations.h"
+#include "locations/locations_state.h"
 #include "locations/room_model.h"
-#include "tests/harness/game_test.h"
+#include "locations/thornwick_state.h"
 #include "tests/harness/line_widths.h"
+#include "tests/people_session.h"
+#include "trade/rack_ids.h"
 #include "world/calendar.h"
+#include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
+#include "world/house_furniture.h"
+#include "world/item_pools.h"
+#include "world/people.h"
 #include "world/player.h"
 #include "world/reset.h"
 #include "world/trade_state.h"
 
 namespace {
 
-// Lines the game prints exactly as they were given to it, though wider than the listing; matched whole.
+// Lines the game prints as they were given to it, whole or put together from given pieces and names, though
+// wider than the listing; matched whole.
 constexpr std::string_view given_wide_lines[] = {
     "A dark stone wall reaches high around the garden. Stone gargoyles perch at the corners of the wall.",
     "A few sturdy shelves are near the fireplace, they have some items on them that might be worthless.",
@@ -33,6 +50,10 @@ constexpr std::string_view given_wide_lines[] = {
     "A large pile of rotten boxes that is stacked against the wall, it could be used for climbing.",
     "A large wardrobe dominates the room on one wall, its door is slightly ajar and you can see nothing inside.",
     "A muddy garden lies below, its soil dark and wet from rain, a high rickety wooden fence surrounds it.",
+    "A polished armour stand made of oak is in the corner of the room, it has some leather armour on it.",
+    "A repair bot beeps quietly in a corner, you can repair <item> to restore its durability. Or you ",
+    "A simple farming tools rack made of pine is in the corner of the room, it has nothing on it.",
+    "A simple farming tools rack made of pine is in the corner of the room, it has some farming tools on it.",
     "A small desk resides near the window, it has some papers, a quill and other small items on it.",
     "A small fireplace resides against one wall, it has a few logs that simmer low and glow with red heat.",
     "A small window is set in the the east wall, it has a painted frame and looks out onto the street.",
@@ -44,11 +65,14 @@ constexpr std::string_view given_wide_lines[] = {
     "An owl hoots in the nearby distance drawing your attention to a nearby garden with tall luscious trees.",
     "And 8 hours ingame time, a good opportunity for an eye break. A good sleep will help rest your mind.",
     "Armour and being close to, or in melee range when in combat will give you a penalty when trying to hide.",
+    "As a seasoned rogue, you notice a half covered hatch near the tavern that has rogue signs carved beside it.",
     "Chimneys poke from the various roofs, some with smoke curling from them, others silent and cold.",
+    "Each medipack costs 80 satoshi (buy medipack).Or use the medical dispensary (look/pay medical dispensary).",
     "Faint noises of owls can be heard from the nearby trees while the stars shine brightly above.",
     "From here you get a good view of the back of the house, the back is dominated by a small window.",
     "From your vantage point you can see a tidy garden nearby that appears to be well-maintained.",
     "Further along the field the second area for growing crops resides, along this area there is;",
+    "He gives you a wave downwards as if motioning that he has fixed the lift to head down further.",
     "Houses stretch out around you in all directions, a few have gardens you could climb down to.",
     "If you would like to skip the space station starter stage type skip, this command will only work here.",
     "In the darkness, shadows dance among the foliage, creating an eerie and mysterious atmosphere.",
@@ -153,6 +177,7 @@ constexpr std::string_view given_wide_lines[] = {
     "coastal traders. A stone guardhouse is built into the side of the wall, its door is shut and no ",
     "countryside glides past while the muffled commands of the driver and the rhythmic trot of matched",
     "fine leather, light. Travelers' belongings are neatly stowed in lacquered compartments, and a faint ",
+    "fluffy, a type of rug that retains warmth. At the side wall is a large unvarnished pinewood ",
     "from within, and a few guards lounge outside it.There are also two guards by the main gate waving ",
     "hardened cement between the cracks. At the side wall is another window. Through the window ",
     "heavy blaster, though if it has been here this long it probably does not have many charges left.",
@@ -168,6 +193,7 @@ constexpr std::string_view given_wide_lines[] = {
     "resides against the side of the wall. Its door is wide open. A few guards lounge outside it and ",
     "scent of beeswax, and subtle lavender sachets lingers in the warm air. Through curtained windows, the",
     "steady,their glass chimneys gleaming, bathing plush velvet cushions and spotless benches in soft golden",
+    "the oak wood door. A large sheepskin rug covers the middle of the floor, its wool white and ",
     "the sea you the bright light of a lighthouse, illuminating the surface of the sea and surrounding rocks ",
     "the wall has its door open. Noise comes from within, and a few guards lounge outside it. There are also",
     "the wall, its door is shut and no lights shine from its windows.Maybe in the morning the guards will be",
@@ -181,76 +207,210 @@ bool frame_line(std::string_view line) {
   return (line.starts_with("[") && line.ends_with("]")) || (line.starts_with("<") && line.ends_with(">"));
 }
 
-harness::WidthSweep room_sweep() { return harness::WidthSweep(given_wide_lines, frame_line); }
-
-class RoomTextWidths : public harness::GameTest {
- protected:
-  std::string printed(std::string_view marked_up) {
-    screen();
-    print_marked_up(marked_up);
-    return screen();
-  }
-
-  std::string shown(const RoomRow& row, int hour, std::string_view light) {
-    calendar.clock_hours = hour;
-    world.light = std::string(light);
-    screen();
-    run_until_input_ends([&] { show_room(row); });
-    return screen();
-  }
-};
-
-// The rows' own texts, each hour's text after the description it continues.
-TEST_F(RoomTextWidths, EveryRowTextFits) {
-  harness::WidthSweep sweep = room_sweep();
-  int rows = 0;
-  for (const auto& region : room_regions())
-    for (const RoomRow& row : region) {
-      ++rows;
-      std::string description(row.description);
-      for (std::string_view hour_text : {row.day_text, row.night_text})
-        sweep.collect(printed(description + std::string(hour_text)), row.key);
-      for (std::string_view text : {row.hints, row.hints_always, row.dark_text}) sweep.collect(printed(text), row.key);
+// A crop's condition text and its growth text make one line of a field, both given.
+bool crop_line(std::string_view line) {
+  for (int crop = 0; crop < crop_count; ++crop) {
+    const CropTexts& texts = crop_texts(static_cast<Crop>(crop));
+    for (std::string_view condition : texts.condition) {
+      if (!line.starts_with(condition)) continue;
+      const std::string_view growth = line.substr(condition.size());
+      for (std::string_view given : texts.growth)
+        if (given.substr(0, given.size() - 1) == growth) return true;
     }
-  EXPECT_GT(rows, 600);
-  EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
+  }
+  return false;
 }
+
+bool stays_whole(std::string_view line) { return frame_line(line) || crop_line(line); }
 
 constexpr std::array<std::string_view, 4> classes{"Fighter", "Mage", "Rogue", "Cleric"};
 
-// One of the world's branches that room hooks read: the class, what the player owns, the burglary rolls.
-void set_branch(int branch) {
-  player.class_name = std::string(classes[branch % classes.size()]);
-  const int owned = branch % 2 == 1 ? 2 : 1;
+void every_place_owned(int) {
+  constexpr int owned = 2;
   PropertyOwnership& own = property_ownership;
   own.esora_farmhouse_owned = own.yarom_farmhouse_owned = own.esora_farm_stable_owned = owned;
   own.yarom_farm_stable_owned = own.old_oak_farm_owned = own.seaview_farm_owned = owned;
   own.straw_scarecrow_farm_owned = own.stonehaven_farm_owned = own.willowshade_farm_owned = owned;
   own.sunbeam_farm_owned = own.thornwick_house_owned = own.tenate_residence_owned = owned;
-  burglary.alley_rolls.fill(std::min(branch, 6));
-  burglary.roof_rolls.fill(std::min(branch, 6));
-  burglary.garden_rolls.fill(std::min(branch, 6));
-  burglary.garden_rolls[1] = branch;
-  burglary.house_rolls.fill(std::min(branch, 6));
-  burglary.house_chest = owned;
+}
+
+// Each variant of every text slot of the burglary places, the garden's entries and the house's chest.
+void burglary_rolls(int roll) {
+  burglary.alley_rolls.fill(std::min(roll, 6));
+  burglary.roof_rolls.fill(std::min(roll, 6));
+  burglary.garden_rolls.fill(std::min(roll, 6));
+  burglary.garden_rolls[1] = roll;
+  burglary.house_rolls.fill(std::min(roll, 6));
+  burglary.house_chest = roll % 2 == 1 ? 2 : 1;
   burglary.alley_generation_count = burglary.roof_generation_count = burglary.garden_generation_count = 4;
   burglary.house_generation_count = 7;
 }
 
-// Every room as shown: each hour lit with the help texts on, the dark by day and night, and the branches. The
-// given lines are all met on the way, so that none stays listed once its text is gone.
-TEST_F(RoomTextWidths, EveryRoomShownFits) {
-  harness::WidthSweep sweep = room_sweep();
+// Bought (0), standing in the house with the fire lit (1), then with something on every rack (2).
+void house_furnished(int stage) {
+  PropertyOwnership& p = property_ownership;
+  HouseRacks& racks = house_racks;
+  p.bed_owned = p.rug_owned = p.pine_table_owned = storage_rentals.storage_chest_owned = 2;
+  racks.weapon_rack_owned = racks.armour_stand_owned = racks.farmers_rack_owned = 2;
+  const int placed = stage >= 1 ? 2 : 1;
+  p.bed_placed = p.rug_placed = p.pine_table_placed = storage_rentals.storage_chest_placed = placed;
+  racks.weapon_rack_placed = racks.armour_stand_placed = racks.farmers_rack_placed = placed;
+  house.house_fire_lit = placed;
+  const int occupied = stage == 2 ? 2 : 1;
+  racks.weapon_rack_occupied = racks.armour_stand_occupied = racks.farmers_rack_occupied = occupied;
+  racks.weapon_rack_item_id = weapon_rack_ids().front().rack_id;
+  racks.armour_stand_item_id = armour_stand_ids().front().rack_id;
+  racks.farmers_rack_item_id = farmers_rack_ids().front().rack_id;
+}
+
+void place_weapon(std::string_view id, bool taken, std::string_view room) {
+  WeaponRecord& w = *find_by_id(weapons, id);
+  w.location = taken ? "nowhere" : room;
+}
+
+// The armoury's rack with the dagger only (0), the blaster only (1), then every item the station mentions taken.
+void station_items_taken(int taken) {
+  place_weapon("dagger 1a", taken >= 1, "armoury");
+  place_weapon("blaster 1a", taken != 1, "armoury");
+  if (taken < 2) return;
+  place_weapon("electrified longsword 1a", true, "cupboard");
+  find_by_id(weapons, "heavy blaster 1a")->second_location = "nowhere";
+  for (ContainerRecord& c : containers) c.second_location = "nowhere";
+  for (LightSourceRecord& l : light_sources) l.second_location = "taken";
+}
+
+void station_repaired(int) {
+  locations_state.repair_bot_state = locations_state.medibot_state = 2;
+  locations_state.medical_bay_search_state = 2;
+  mohrt.reputation = 15;
+}
+
+// The finds, the cleared dangers and the one-time states of the rooms, each past its first form.
+void everything_found(int) {
+  SearchState& s = search_state;
+  for (int* found : {&s.barrel_passage_found, &s.mausoleum_lever_found, &s.rubble_gap_found}) *found = 2;
+  ThornwickState& t = thornwick_state;
+  t.ork_at_bridge = t.deep_cellar_vampire_due = 1;
+  t.old_cellar_found = t.cellar_hatch_picked = t.mill_trap_state = 2;
+  locations_state.vast_meadow_waterlogged = 2;
+  locations_state.map_reset_pending = 1;
+  locations_state.ferry_stay = 1;
+}
+
+// The named people all here (0), or all away (1).
+void people(int away) {
+  const std::string where = away == 1 ? "nowhere" : world.location;
+  for (NpcRecord& person : npcs) person.npc_room = where;
+  corvin_slate_records.pool[0].room = where;
+}
+
+// A crop growing in each area of every field with weeds among them (0), then past its growing and health (1).
+void crops_growing(int past) {
+  for (int farm = 0; farm < farm_count; ++farm)
+    for (int area = 1; area <= area_count; ++area) {
+      CropSlot& slot = farms.crop_slots[static_cast<std::size_t>(farm * area_count + area - 1)];
+      slot.planted_on[static_cast<std::size_t>(farm)] = 2;
+      slot.area = area;
+      slot.days_grown = past == 1 ? 11 : 2 + farm;
+      slot.health = past == 1 ? 31 : 5 * farm + area;
+    }
+  for (auto& patches : farms.weed_patches)
+    for (WeedPatch& patch : patches) {
+      patch.present = 2;
+      patch.damage = past == 1 ? 6 : 3;
+    }
+}
+
+// A state of the world that room texts read; each holds on top of the ones before it in the table.
+struct Branch {
+  std::string_view name;
+  void (*set)(int variant);
+  int variants = 1;
+};
+
+constexpr Branch branches[] = {
+    {"class", [](int v) { player.class_name = std::string(classes[static_cast<std::size_t>(v)]); }, 4},
+    {"burglary rolls", burglary_rolls, 8},
+    {"places owned", every_place_owned},
+    {"house furnished", house_furnished, 3},
+    {"rogue rank", [](int v) { guilds.rogue_rank = v == 0 ? 8 : 12; }, 2},
+    {"station items taken", station_items_taken, 3},
+    {"station repaired", station_repaired},
+    {"everything found", everything_found},
+    {"people", people, 2},
+    {"crops growing", crops_growing, 2},
+    {"hidden", [](int) { world.hidden = 2; }},
+};
+
+// The creatures the last look brought are sent away unharmed, so that the next look shows the room, not a fight.
+void calm_down(std::string_view room) {
+  for (CreatureFamilyRecords& family : creatures.families)
+    for (CreatureRecord& c : family.instances())
+      if (c.room == room) c.room = "nowhere";
+  disengage_all_and_reset();
+  fight_state.combat_continues = fight_state.combat_round_pending = 1;
+  player.health = player.health_max;
+  player.stamina = player.stamina_max;
+}
+
+class RoomTextWidths : public PeopleSession {
+ protected:
+  // "look" played as a turn of the loop, the player's Enter ending the prompt's line as a terminal does.
+  void look_in_turn(const RoomRow& row, int hour, std::string_view where) {
+    calm_down(row.key);
+    calendar.clock_hours = hour;
+    check(row, harness::with_typed_line_ends(turns(row.key, row.zone, {"look"})), where);
+  }
+
+  // What "look" prints, without the turn around it: the room and its listing, in the branch `set` puts the world.
+  void look(const RoomRow& row, int hour, std::string_view light, std::string_view where,
+            const std::function<void()>& set = {}) {
+    calm_down(row.key);
+    calendar.clock_hours = hour;
+    world.light = std::string(light);
+    world.location = std::string(row.key);
+    if (set) set();
+    screen();
+    run_until_input_ends([] { show_current_room(); });
+    check(row, screen(), where);
+  }
+
+  // The room's lines, up to the listing's header that follows on from them; the listing wraps by its own rule.
+  void check(const RoomRow& row, const std::string& shown, std::string_view where) {
+    const std::string title = row.title_for ? row.title_for() : std::string(row.title);
+    const bool room_shown =
+        shown.find("[" + title + "]") != std::string::npos || shown.find(dark_room_line) != std::string::npos;
+    EXPECT_TRUE(room_shown) << where << " showed no room:\n" << shown;
+    constexpr std::string_view header = "Also here is";
+    sweep.collect(std::string_view(shown).substr(0, shown.rfind(header) + header.size()), where);
+  }
+
+  harness::WidthSweep sweep{given_wide_lines, stays_whole};
+};
+
+// Every room played by night and by day, then by each hour with the help texts on, in the dark by night and by
+// day, and in each branch of the table by night and by day. The given lines are all met on the way, so that none
+// stays listed once its text is gone.
+TEST_F(RoomTextWidths, EveryRoomFitsAsLookShowsIt) {
   for (const auto& region : room_regions())
     for (const RoomRow& row : region) {
       reset_world();
+      new_game_base_values();
+      recompute_vitals();
       world.help_text = 2;
-      for (int hour = 0; hour < 24; ++hour) sweep.collect(shown(row, hour, "normal"), row.key);
-      for (int hour : {0, 12}) sweep.collect(shown(row, hour, "none"), row.key);
-      for (int branch = 0; branch < 8; ++branch) {
-        set_branch(branch);
-        sweep.collect(shown(row, branch % 2 == 0 ? 0 : 12, "normal"), row.key);
-      }
+      const std::string key(row.key);
+      for (int hour : {0, 12}) look_in_turn(row, hour, key + " played at " + std::to_string(hour));
+      for (int hour = 0; hour < 24; ++hour) look(row, hour, "normal", key + " at " + std::to_string(hour));
+      for (int hour : {0, 12}) look(row, hour, "none", key + " dark at " + std::to_string(hour));
+      for (std::size_t b = 0; b < std::size(branches); ++b)
+        for (int variant = 0; variant < branches[b].variants; ++variant) {
+          const auto set = [&] {
+            for (std::size_t before = 0; before < b; ++before) branches[before].set(branches[before].variants - 1);
+            branches[b].set(variant);
+          };
+          const std::string where = key + " " + std::string(branches[b].name) + " " + std::to_string(variant);
+          for (int hour : {0, 12}) look(row, hour, "normal", where, set);
+        }
     }
   EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
   for (std::string_view line : given_wide_lines)

@@ -48,12 +48,6 @@ constexpr std::string_view given_creation_lines[] = {
     "If you would like to skip the space station starter stage type skip, this command will only work here.",
 };
 
-// On a terminal the player's Enter ends the prompt's line; the scripted console does not echo it.
-std::string with_typed_line_ends(std::string shown) {
-  for (auto at = shown.find("\n>"); at != std::string::npos; at = shown.find("\n>", at + 3)) shown.insert(at + 2, "\n");
-  return shown;
-}
-
 class ScreenTextWidths : public harness::GameTest {};
 
 TEST_F(ScreenTextWidths, EveryHelpPageAndTheManualFit) {
@@ -61,7 +55,7 @@ TEST_F(ScreenTextWidths, EveryHelpPageAndTheManualFit) {
   help_screen();
   players_manual();
   harness::WidthSweep sweep(given_help_lines);
-  sweep.collect(with_typed_line_ends(screen()), "help");
+  sweep.collect(harness::with_typed_line_ends(screen()), "help");
   EXPECT_EQ(console.key_waits, 8);
   EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
   for (std::string_view line : given_help_lines) EXPECT_TRUE(sweep.seen(line)) << line;
@@ -90,7 +84,7 @@ TEST_F(ScreenTextWidths, WholeCreationsFitButTheAllocationRows) {
   const std::string shown = console.transcript();
   EXPECT_NE(shown.find("| To remove a point type remove str."), std::string::npos);
   harness::WidthSweep sweep(given_creation_lines, allocation_row);
-  sweep.collect(with_typed_line_ends(shown), "creation");
+  sweep.collect(harness::with_typed_line_ends(shown), "creation");
   EXPECT_TRUE(sweep.faults().empty()) << sweep.report();
   for (std::string_view line : given_creation_lines) EXPECT_TRUE(sweep.seen(line)) << line;
 }

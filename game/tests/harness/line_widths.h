@@ -27,6 +27,12 @@ inline std::size_t columns(std::string_view line) {
   return count;
 }
 
+// On a terminal the player's Enter ends the prompt's line; the scripted console does not echo it.
+inline std::string with_typed_line_ends(std::string shown) {
+  for (auto at = shown.find("\n>"); at != std::string::npos; at = shown.find("\n>", at + 3)) shown.insert(at + 2, "\n");
+  return shown;
+}
+
 // What a sweep found: the wide lines that are not given, each once, and the given lines it met. Given lines
 // are printed exactly as they were given to the game, though wider than the listing; they are matched whole.
 class WidthSweep {
