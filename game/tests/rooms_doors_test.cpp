@@ -82,6 +82,67 @@ TEST_F(RoomsDoors, OwnershipComesBeforeTheMountedTest) {
       has(try_door("esora outskirts - farmhouse", "farmhouse", 12), "You need to dismount before you can enter.\n"));
 }
 
+// A place the player can buy, the flag that says it is bought, its refusal until then and the room it opens on.
+struct OwnedDoor {
+  std::string_view room;
+  std::string_view line;
+  int PropertyOwnership::*flag;
+  std::string_view refusal;
+  std::string_view inside;
+};
+
+constexpr OwnedDoor owned_doors[] = {
+    {"esora outskirts - farmhouse", "farmhouse", &PropertyOwnership::esora_farmhouse_owned,
+     "You do not own this farmhouse.\n", "esora farmhouse main room"},
+    {"yarom outskirts - farmhouse", "go farmhouse", &PropertyOwnership::yarom_farmhouse_owned,
+     "You do not own this farmhouse.\n", "yarom farmhouse main room"},
+    {"esora outskirts - farm stables", "stables", &PropertyOwnership::esora_farm_stable_owned,
+     "You do not own this stable.\n", "esora farm stable"},
+    {"yarom outskirts - farm stables", "go stables", &PropertyOwnership::yarom_farm_stable_owned,
+     "You do not own this stable.\n", "yarom farm stable"},
+    {"esora outskirts - old oak view", "farm", &PropertyOwnership::old_oak_farm_owned,
+     "You do not own the old oak farm.\n", "esora farm1"},
+    {"yarom outskirts - near seaview farm", "go farm", &PropertyOwnership::seaview_farm_owned,
+     "You do not own the seaview farm.\n", "yarom farm1"},
+    {"esora outskirts - straw scarecrow view", "farm", &PropertyOwnership::straw_scarecrow_farm_owned,
+     "You do not own the straw scarecrow farm.\n", "esora farm2"},
+    {"esora outskirts - stonehaven view", "go farm", &PropertyOwnership::stonehaven_farm_owned,
+     "You do not own the stonehaven farm.\n", "esora farm3"},
+    {"yarom outskirts - near willowshade farm", "farm", &PropertyOwnership::willowshade_farm_owned,
+     "You do not own the willowshade farm.\n", "yarom farm2"},
+    {"yarom outskirts - sunbeam view", "go farm", &PropertyOwnership::sunbeam_farm_owned,
+     "You do not own the sunbeam farm.\n", "yarom farm3"},
+};
+
+// An unbought place's door answers as a shut door does: its own line, then the no-exit line, and the player
+// stays outside with no minutes charged; once bought the same word walks in.
+TEST_F(RoomsDoors, AnUnboughtPlaceRefusesLikeAShutDoorAndABoughtOneLetsThePlayerIn) {
+  player.stamina_max = player.stamina = 100;  // twenty walks without a rest
+  const auto minutes = [] { return calendar.clock_hours * 60 + calendar.clock_minutes; };
+  for (const OwnedDoor& door : owned_doors) {
+    SCOPED_TRACE(door.room);
+    world.location = std::string(door.room);
+    calendar.clock_hours = 12;
+    screen();
+    const int before = minutes();
+    play_turns({door.line});
+    const std::string refused = screen();
+    EXPECT_TRUE(has(refused, std::string(door.refusal) + std::string(no_exit))) << refused;
+    EXPECT_EQ(world.location, door.room);
+    EXPECT_EQ(minutes(), before);
+
+    property_ownership.*door.flag = 2;
+    const std::string entered = try_door(door.room, door.line, 12);
+    EXPECT_FALSE(has(entered, door.refusal)) << entered;
+    EXPECT_FALSE(has(entered, no_exit)) << entered;
+    EXPECT_EQ(world.location, door.inside);
+  }
+  const std::string night = try_door("esora village - stables", "stables", 3);
+  EXPECT_TRUE(has(night, "The door is shut, the place must be closed for the night.\n" + std::string(no_exit)))
+      << night;
+  EXPECT_EQ(world.location, "esora village - stables");
+}
+
 TEST_F(RoomsDoors, LockedPlacesNameTheirWayIn) {
   EXPECT_TRUE(has(try_door("yarom village - pet store", "store", 12),
                   "The pet store is currently closed down, maybe in the future it will reopen.\n"));
