@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints the share of a core the mapper's processes use while nothing happens: at the title, in a shop, on the
-# village square by day and on the square at night after a walk, each with the sky the game last described.
+# village square by day, on the square at night after a walk, and there again after an evening of fights, each
+# with the sky the game last described.
 # Usage: scripts/mapper-idle-cpu.sh [BUILD_DIR [SECONDS]]; runs the built mapper and game under Xvfb.
+# FIGHT_MINUTES=N (10) sets how long the fights go on (the rounds of scripts/mapper-memory.sh); 0 skips them.
 # SCREEN=1280x720x24 sets the screen. WEATHER=REGEX (as 'rain|storm|thunder') lets days go by until the day's sky
 # sentence matches it. The developer console moves the player and sets the hour.
 set -uo pipefail
@@ -85,3 +87,13 @@ play east
 play west
 in_room "village square"
 rest "village square at night"
+fight_minutes="${FIGHT_MINUTES:-10}"
+if [ "$fight_minutes" -gt 0 ]; then
+  deadline=$(($(date +%s) + 60 * fight_minutes))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    xvfb_fight_round
+    kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited during the fights"
+  done
+  in_room "village square"
+  rest "village square after $fight_minutes min of fights"
+fi

@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # Prints the memory (PSS) of all the mapper's processes, and each one's share, at the title, after 100 moves of the
-# real game and after N moves.
-# Usage: scripts/mapper-memory.sh [BUILD_DIR [MOVES [SCREEN]]]; runs the built mapper and game under Xvfb.
-# The walk goes east and west between the village square and the path east of it, one move at a time.
+# real game, after N moves and at rest after an evening of fights, with the highest reading taken every 15 s.
+# Usage: scripts/mapper-memory.sh [BUILD_DIR [MOVES [SCREEN [MINUTES [LINES]]]]]; runs the built mapper and game
+# under Xvfb. The walk goes east and west between the village square and the path east of it, one move at a time.
+# The fights go on for MINUTES (30) and until the game has printed LINES (6000) lines; MINUTES 0 skips them.
 # PSS shares the libraries between all processes that map them: compare runs made alone, or their growth.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 moves="${2:-2000}"
 screen="${3:-1280x720x24}"
+minutes="${4:-30}"
+lines_wanted="${5:-6000}"
 source "$root/mapper/src/testing/xvfb_session.sh"
-xvfb_tools_present pgrep || exit 77
+xvfb_tools_present pgrep script || exit 77
 
 xvfb_session_start "$(mktemp -d)/memory" "$build/game/brv" "$screen"
 cp "$build/game/locations" "$out/work/locations" 2>/dev/null
+# The game runs under script(1), which keeps it on a terminal and copies what it prints to a log, so that its
+# lines can be counted; the game is then the mapper's grandchild.
+game_log="$out/game-output.log"
+rm "$out/work/brv"
+printf '#!/bin/sh\nexec script -qfec %q %q\n' "$build/game/brv" "$game_log" >"$out/work/brv"
+chmod +x "$out/work/brv"
 xvfb_mapper_start "$build/mapper/brisvane-mapper"
 xvfb_wait_for_window
-xvfb_wait_for_game "the mapper did not start brv"
 
 descendants() {
   local pid
@@ -26,10 +34,23 @@ descendants() {
   done
 }
 
-# PSS in MiB of the mapper and every process below it (the web and network processes, the game).
+for _ in $(seq 150); do
+  for pid in $(descendants "$mapper_pid"); do [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = brv ] && break 2; done
+  sleep 0.2
+done
+
+# The mapper and every process below it (the web and network processes, the game), without the line counter.
+measured() {
+  local pid
+  for pid in "$mapper_pid" $(descendants "$mapper_pid"); do
+    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = script ] || echo "$pid"
+  done
+}
+
+# PSS in MiB of the measured processes.
 pss_now() {
   local total=0 pid kib
-  for pid in "$mapper_pid" $(descendants "$mapper_pid"); do
+  for pid in $(measured); do
     kib="$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null)"
     total=$((total + ${kib:-0}))
   done
@@ -39,7 +60,7 @@ pss_now() {
 # One reading split by process, to see which one holds the memory.
 pss_parts() {
   local pid kib parts=""
-  for pid in "$mapper_pid" $(descendants "$mapper_pid"); do
+  for pid in $(measured); do
     kib="$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null)"
     parts+="$(awk -v n="$(cat "/proc/$pid/comm" 2>/dev/null)" -v k="${kib:-0}" 'BEGIN { printf "%s %.1f, ", n, k / 1024 }')"
   done
@@ -100,8 +121,27 @@ walk_to() {
   done
 }
 
+printed() {
+  local n
+  n="$(grep -c '' "$game_log" 2>/dev/null)"
+  echo "${n:-0}"
+}
+
+# A reading every 15 s from the first move to the end of the fights, into a file: the highest is printed.
+readings="$out/readings"
+sample_every_15s() {
+  while kill -0 "$mapper_pid" 2>/dev/null; do
+    pss_now >>"$readings"
+    echo >>"$readings"
+    sleep 15
+  done
+}
+
 sleep 8
 echo "title: $(pss) MiB ($(pss_parts))"
+sample_every_15s &
+sampler=$!
+pids+=("$sampler")
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool type --delay 40 vtrax7
 xdotool key Return
@@ -113,3 +153,22 @@ walk_to "$moves"
 last="$(pss)"
 echo "after $(made) moves: $last MiB (growth $(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", b - a }') MiB)"
 echo "  $(pss_parts)"
+if [ "$minutes" -gt 0 ]; then
+  deadline=$(($(date +%s) + 60 * minutes))
+  rounds=0
+  while [ "$(date +%s)" -lt "$deadline" ] || [ "$(printed)" -lt "$lines_wanted" ]; do
+    xvfb_fight_round
+    rounds=$((rounds + 1))
+    kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited after $rounds rounds of fights"
+  done
+  kill "$sampler" 2>/dev/null
+  deaths="$(grep -c 'You died\.' "$game_log")"
+  echo "fights: $rounds rounds in $minutes min, $deaths deaths, $(printed) lines of game output"
+  sleep 20
+  rest="$(pss)"
+  echo "at rest after the fights: $rest MiB ($(awk -v a="$last" -v b="$rest" 'BEGIN { printf "%+.1f", b - a }') MiB" \
+    "on the figure after the walk)"
+  echo "  $(pss_parts)"
+fi
+kill "$sampler" 2>/dev/null
+echo "highest 15-second reading during play: $(sort -n "$readings" | tail -n1) MiB ($(grep -c . "$readings") readings)"

@@ -58,3 +58,26 @@ xvfb_wait_for_game() {
   done
   fail "$1"
 }
+
+# Types one line into the focused mapper window and gives the game time to answer it.
+xvfb_type_line() {
+  xdotool type --delay 10 "$1"$'\n'
+  sleep "${2:-0.3}"
+}
+
+# One round of an evening of fights from the village square: the inn's talk, the help, stats and inventory
+# pages, then a boss rat fought with the health lowered, so that most rounds end in a death and the respawn.
+# The developer console brings the player back to the square.
+xvfb_fight_round() {
+  local line
+  for line in north door "talk to innkeeper" 1 2 3 4 5 back outside south help stats inv; do xvfb_type_line "$line"; done
+  for line in wz63 wakeup wz63 "boost stam" wz63 "lower health" wz63 "lower health" wz63 brat; do xvfb_type_line "$line"; done
+  for _ in $(seq 10); do
+    xvfb_type_line advance 0.6
+    xvfb_type_line jab 0.6
+  done
+  # The pause after a death takes one key; a respawn typed anywhere else is only refused.
+  xdotool key Return
+  sleep 0.5
+  for line in respawn wz63 teleport wz63 ph; do xvfb_type_line "$line"; done
+}
