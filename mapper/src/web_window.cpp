@@ -22,9 +22,12 @@ constexpr std::string_view page_origin = "brv://app/";
 constexpr const char* console_variable = "BRV_MAPPER_CONSOLE";
 
 // WebKit keeps what the page's process has freed (caches, the script heap's high-water mark) unless it is told
-// what the page may use: past a third of this it lets go of caches at each check, past half of all it can. The
-// page's process is never killed for it. Without this it grew by about 20 MiB over a few hundred moves.
-constexpr unsigned page_memory_limit_mib = 150;
+// what the page may use: past the first share of this it lets go of caches at each check, past the second of
+// all it can. The page's process is never killed for it. The shares sit above what the page holds at rest,
+// for a release at every check is a burst of work every few seconds while nothing happens.
+constexpr unsigned page_memory_limit_mib = 320;
+constexpr double page_memory_conservative_share = 0.6;
+constexpr double page_memory_strict_share = 0.8;
 constexpr double page_memory_check_seconds = 10;
 
 // No remote sources; inline styles only, which the terminal widget sets on its elements.
@@ -73,9 +76,23 @@ void emit_now(const std::string& name, const Json& payload) {
                                                  nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-// An answer goes back as the message's own reply, a JSON text: no script has to be compiled in the page for it.
 std::string reply_text(const json& id, bool ok, const Json& value) {
   return "{\"id\":" + js(id) + ",\"ok\":" + (ok ? "true" : "false") + ",\"value\":" + js(value) + "}";
+}
+
+// An answer goes to the page the way events do, as text in a message to its process. As the message's own
+// reply it was first a script value here, a string as large as the file read, kept until this process's
+// script heap happened to collect it: with a status file read every turn the mapper grew all evening.
+constexpr std::string_view answer_body =
+    "const a = JSON.parse(answer); window.__brv && window.__brv.reply(a.id, a.ok, a.value);";
+
+void answer_page(WebKitWebView* view, const std::string& text) {
+  GVariantDict arguments;
+  g_variant_dict_init(&arguments, nullptr);
+  g_variant_dict_insert_value(&arguments, "answer", g_variant_new_string(text.c_str()));
+  webkit_web_view_call_async_javascript_function(view, answer_body.data(), static_cast<gssize>(answer_body.size()),
+                                                 g_variant_dict_end(&arguments), nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr);
 }
 
 struct PendingEvent {
@@ -211,8 +228,8 @@ std::optional<std::string> handle_message(Window& w, std::string_view text) {
   return reply_text(answer->id, answer->outcome.ok, answer->outcome.value);
 }
 
-// A message left without an answer gets WebKit's own reply, undefined, which the page ignores.
-gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+// Every message gets WebKit's own reply, undefined, which the page ignores; the answer follows on its own.
+gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply*, gpointer data) {
   auto& w = *static_cast<Window*>(data);
   if (!showing_our_page(w.view)) return FALSE;  // the bridge answers only our own page
   if (!jsc_value_is_string(value)) return FALSE;
@@ -220,11 +237,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   const std::unique_ptr<char, decltype(&g_free)> text(jsc_value_to_string(value), &g_free);
   try {
     const auto answer = handle_message(w, text ? std::string_view(text.get()) : std::string_view());
-    if (!answer) return FALSE;
-    JSCValue* answer_value = jsc_value_new_string(jsc_value_get_context(value), answer->c_str());
-    webkit_script_message_reply_return_value(reply, answer_value);
-    g_object_unref(answer_value);
-    return TRUE;
+    if (answer) answer_page(w.view, *answer);
+    return FALSE;
   } catch (const std::exception&) {
     return FALSE;  // a message we cannot even answer is dropped; nothing may unwind into GTK
   }
@@ -268,8 +282,8 @@ void note_load_step(WebKitWebView*, WebKitLoadEvent event, gpointer) {
 WebKitWebContext* make_web_context() {
   WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
   webkit_memory_pressure_settings_set_memory_limit(memory, page_memory_limit_mib);
-  webkit_memory_pressure_settings_set_conservative_threshold(memory, 0.33);
-  webkit_memory_pressure_settings_set_strict_threshold(memory, 0.5);
+  webkit_memory_pressure_settings_set_conservative_threshold(memory, page_memory_conservative_share);
+  webkit_memory_pressure_settings_set_strict_threshold(memory, page_memory_strict_share);
   webkit_memory_pressure_settings_set_poll_interval(memory, page_memory_check_seconds);
   webkit_memory_pressure_settings_set_kill_threshold(memory, 0);
   auto* web_context =

@@ -86,7 +86,8 @@ interface BrvHost {
   __brv?: { reply: Bridge["reply"]; emit: Bridge["emit"] };
 }
 
-// The back end answers a call through the message's own reply, `{id, ok, value}` as JSON text.
+// An answer given as the message's own reply, `{id, ok, value}` as JSON text; the mapper's back end calls
+// `__brv.reply` instead, and its messages' own replies are empty.
 export function deliverReply(bridge: Pick<Bridge, "reply">, answer: unknown): void {
   if (typeof answer !== "string") return;
   let parsed: unknown;

@@ -191,3 +191,21 @@ test("a control's command is typed with Enter and the terminal takes the keyboar
   assert.deepEqual(h.log, ["focus false"]);
   assert.equal(h.state.sessionUnlockStage, "initial", "a sent command is not a typed menu line");
 });
+
+test("after an evening of payloads the buffer is the output's last 250,000 characters and the terminal got each", () => {
+  const h = harness();
+  const payloads = ["\x1b[0;31mThe boss rat hit you\x1b[0m, acid\u2019s burn.\r\n", ".", ".", "\r\n", "\x1b[0;9", "4m[Thornwick]\x1b[0m\r\n", "x".repeat(9_000)];
+  let all = "";
+  for (let round = 0; round < 60; round++) {
+    for (const payload of payloads) {
+      h.session.handleGameOutput(payload);
+      all += payload;
+      assert.ok(h.state.terminalOutputBuffer.length <= 250_000, `round ${round}`);
+    }
+  }
+  assert.ok(all.length > 500_000);
+  assert.equal(h.state.terminalOutputBuffer, all.slice(-250_000));
+  assert.equal(h.state.terminalOutputTotal, all.length);
+  assert.equal(h.terminal.written.join(""), all);
+  assert.equal(h.terminal.written.length, payloads.length * 60);
+});
