@@ -22,12 +22,11 @@ constexpr std::string_view page_origin = "brv://app/";
 constexpr const char* console_variable = "BRV_MAPPER_CONSOLE";
 
 // WebKit keeps what the page's process has freed (caches, the script heap's high-water mark) unless it is told
-// what the page may use: past the first share of this it lets go of caches at each check, past the second of
-// all it can. The page's process is never killed for it. The shares sit above what the page holds at rest,
-// for a release at every check is a burst of work every few seconds while nothing happens.
-constexpr unsigned page_memory_limit_mib = 320;
-constexpr double page_memory_conservative_share = 0.6;
-constexpr double page_memory_strict_share = 0.8;
+// what the page may use: past a third of this it lets go of caches at each check, past half of all it can. The
+// page's process is never killed for it. Without this it grew by about 20 MiB over a few hundred moves.
+constexpr unsigned page_memory_limit_mib = 150;
+constexpr double page_memory_conservative_share = 0.33;
+constexpr double page_memory_strict_share = 0.5;
 constexpr double page_memory_check_seconds = 10;
 
 // No remote sources; inline styles only, which the terminal widget sets on its elements.
