@@ -8,6 +8,7 @@
 #include "text/prompts.h"
 #include "world/fight.h"
 #include "world/globals.h"
+#include "world/listing.h"
 #include "world/people.h"
 #include "world/player.h"
 
@@ -50,6 +51,7 @@ int player_damage_taken_check() {
 
 int eloj_death_save() {
   if (god_eloj.field_prayer_active != 2) return 0;
+  end_open_listing_line();
   three_dots();
   print(dye_light_blue(
       "The God Eloj grips your heart as you fall to deaths embrace, bringing your back from death's door.\n"));

@@ -4,6 +4,7 @@
 #include "combat/combat.h"
 #include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/listing.h"
 #include "world/player.h"
 
 namespace {
@@ -22,6 +23,7 @@ int player_poison_turns_left() { return fight.player_poison_turns; }
 
 void player_poison_tick() {
   if (fight.player_poisoned != 2) return;
+  end_open_listing_line();
   player.health -= poison_round_damage();
   if (world.gm_mode == 1) {
     print(dye_light_blue("PLAYER POISON DAMAGE = "), dye_light_blue_int(fight.player_poison_damage), "\n");

@@ -59,6 +59,10 @@ bool append_room_record(const std::string& direction, const std::string& zone, c
 // line is the one the move was made by; the record names its compass word, or the line itself.
 void update_mapper_room(std::string_view line);
 void update_room_record(std::string_view line);
+// Where the game puts the player by no move (a death, the respawn, a load, a teleport): a record without a
+// move line, so the mapper shows that room and links it with none. Written in the dark too, or the file
+// would go on naming the room left.
+void record_room_without_move();
 
 bool create_empty_room_file();
 // Deletes the room file, or empties it when it cannot be deleted; the mapper then starts a fresh map.

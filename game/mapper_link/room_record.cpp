@@ -27,6 +27,18 @@ constexpr std::array shop_people = std::to_array<ShopPerson>({
     {1, "mohrt"},
 });
 
+// The current room's record, with its exits and the shop person present, after the move word set last.
+void append_current_room() {
+  std::vector<std::string> exits = mapper_link.registered_exits;
+  if (exits.empty()) exits = exits_from_locations_header(world.location);
+  room_record_state.room_file_npc = "";
+  for (const auto& person : shop_people) {
+    if (npcs[person.npc].npc_room == world.location) room_record_state.room_file_npc = person.name;
+  }
+  append_room_record(room_record_state.last_move_direction, world.zone, world.location,
+                     std::string(no_description_text), room_record_state.room_file_npc, exits);
+}
+
 }  // namespace
 
 BRV_STATE(RoomRecordState, room_record_state)
@@ -40,14 +52,12 @@ void normalise_move_direction(std::string_view line) {
 void update_room_record(std::string_view line) {
   room_record_state.last_move_direction = line;
   normalise_move_direction(line);
-  std::vector<std::string> exits = mapper_link.registered_exits;
-  if (exits.empty()) exits = exits_from_locations_header(world.location);
-  room_record_state.room_file_npc = "";
-  for (const auto& person : shop_people) {
-    if (npcs[person.npc].npc_room == world.location) room_record_state.room_file_npc = person.name;
-  }
-  append_room_record(room_record_state.last_move_direction, world.zone, world.location,
-                     std::string(no_description_text), room_record_state.room_file_npc, exits);
+  append_current_room();
+}
+
+void record_room_without_move() {
+  room_record_state.last_move_direction = "";
+  append_current_room();
 }
 
 void update_mapper_room(std::string_view line) {

@@ -6,6 +6,8 @@
 #include "crime/crime.h"
 #include "crime/stalking.h"
 #include "locations/locations.h"
+#include "locations/room_model.h"
+#include "mapper_link/mapper_link.h"
 #include "shell/game.h"
 #include "shell/movement_block.h"
 #include "shell/shell_row_binding.h"
@@ -49,6 +51,8 @@ RowResult teleport(const ChainMatch& m) {
   stalk_state.stalk_target_name = std::string(m.rest);
   teleport_to(stalk_state.stalk_target_name);
   show_current_room();
+  // A key that names no room shows nothing; the map keeps the room it has rather than gain one that is not.
+  if (find_room(world.location)) record_room_without_move();
   return R::done;
 }
 // Waking from the void twelve hours later, one death more, in the respawn town's room.
@@ -76,6 +80,7 @@ RowResult respawn(const ChainMatch& m) {
   swim_state.in_pond = 1;  // a drowned player wakes on dry land
   int index = locations_state.respawn_stable_index;
   if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) respawn_rooms[index - 1]();
+  record_room_without_move();
   return R::done;
 }
 RowResult move(const ChainMatch& m) {

@@ -1,8 +1,10 @@
 // The console's control and tool words: the game-master modes, the time line, the title menu, the version check, jumps.
 #include "character/guild_talks.h"
 #include "locations/locations.h"
+#include "mapper_link/mapper_link.h"
 #include "shell/gm_console.h"
 #include "shell/settings.h"
+#include "shell/shell_state.h"
 #include "shell/title_menu.h"
 #include "shell/version_check.h"
 #include "text/coloured_text.h"
@@ -26,6 +28,7 @@ template <void (*Room)()>
 void jump() {
   Room();
   list_room_contents();
+  record_room_without_move();
 }
 
 constexpr ConsoleRow rows[] = {
@@ -36,7 +39,12 @@ constexpr ConsoleRow rows[] = {
     {"time off", G, "time not showing\n", [] { world.console_time_display = 1; }},
     {"xtime", G, "", print_time},
     {"disp modes", G, "modes = ", [] { print(text_state.modes); }},
-    {"intro", G, "", [] { show_title_menu(); }},
+    // A new game or a load from the title puts the player in a room no move led to.
+    {"intro", G, "",
+     [] {
+       show_title_menu();
+       if (shell_state.quit_flag != 2) record_room_without_move();
+     }},
     {"check version", G, "", check_version},
     {"?map godzone", G, "", print_god_zone_map},
     {"rep", G, "", show_reputations},
@@ -44,6 +52,7 @@ constexpr ConsoleRow rows[] = {
      [] {
        world.location = "village square";
        show_current_room();
+       record_room_without_move();
      }},
     {"tele inn", G, "", jump<room_inn_front>},
     {"gmlift", G, "", jump<room_lift_nexus_3rd_floor>},

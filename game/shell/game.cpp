@@ -38,7 +38,7 @@ void preparation_pass() {
   standard3();
   if (world.gm_mode == 1) print(dye_red("DEBUG: standard3() called.\n"));
   // No move led here: before the first turn, and after a load (which resets the world), the record names none.
-  update_mapper_room({});
+  record_room_without_move();
   init_townsfolk_traits();
   furniture_defaults();
   init_reagent_names();

@@ -51,6 +51,7 @@ bool handle_death() {
   if (eloj_death_save() == 1) return true;
   death_screen();
   room_the_void();
+  record_room_without_move();
   disengage_all_and_reset();
   clear_player_conditions();
   return false;

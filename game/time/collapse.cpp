@@ -13,6 +13,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/clock.h"
+#include "world/listing.h"
 #include "world/player.h"
 #include "world/skill_table.h"
 #include "world/trade_state.h"
@@ -33,6 +34,7 @@ void pickpocket() {
 }  // namespace
 
 void collapse_from_exhaustion() {
+  end_open_listing_line();
   const SleepStageLines& lines = sleep_stage_lines(SleepScene::collapse);
   rolled_line(lines, 0);
   print(dye_grey("You have fallen asleep.\n"));

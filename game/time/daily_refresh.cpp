@@ -18,6 +18,7 @@
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
+#include "world/listing.h"
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
@@ -236,7 +237,10 @@ void close_found_places() {
 }  // namespace
 
 void do_daily_refresh() {
-  if (world.gm_mode == 1) print(dye_red("DAILY REFRESH\n"));
+  if (world.gm_mode == 1) {
+    end_open_listing_line();
+    print(dye_red("DAILY REFRESH\n"));
+  }
   regrow_forage_areas();
   count_down_contract_days();
   count_down_herb_contract_wait();

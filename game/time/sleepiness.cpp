@@ -11,6 +11,7 @@
 #include "text/coloured_text.h"
 #include "time/time_state.h"
 #include "world/calendar.h"
+#include "world/listing.h"
 #include "world/player.h"
 #include "world/wielded_weapon.h"
 
@@ -119,6 +120,7 @@ void update_sleepiness() {
     sleepiness_message();
   }
   if (calendar.awake_for >= 78) {
+    end_open_listing_line();
     print(dye_red("You have collapsed and fallen asleep!\n"), dye_green("Achievement Unlocked - Four Days of Doom!\n"));
     time_state.four_days_of_doom_unlocked = 2;
     time_state.collapse_pending = 2;

@@ -10,6 +10,7 @@
 #include "time/time_state.h"
 #include "world/calendar.h"
 #include "world/globals.h"
+#include "world/listing.h"
 #include "world/listing_state.h"
 
 namespace {
@@ -81,8 +82,10 @@ void announce_warm_dry_sky() { announce_sky(6); }
 void update_sky() { run_weather_of_day(announce_ops); }
 
 void show_weather_of_day() {
-  if (world.gm_mode == 1)
+  if (world.gm_mode == 1) {
+    end_open_listing_line();
     print("daily refresh = ", time_state.daily_refresh, "\n", "day msg = ", time_state.day_msg, "\n");
+  }
   run_weather_of_day(set_ops);
 }
 

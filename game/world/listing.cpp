@@ -245,13 +245,22 @@ void list_room_contents() {
   }
 }
 
+void end_open_listing_line() {
+  if (listing_state.listing_line_open != 2) return;
+  print("\n");
+  listing_state.listing_line_open = 1;
+  listing_state.listing_line_ended = 2;
+}
+
 void finish_listing_line() {
   if (listing_state.listing_line_open == 2) print("\n");
+  // A line ended early was this turn's one line ending; the fight's spacing line is not added to it.
   if (listing_state.left_combat_line_state == 2 && listing_state.listing_line_open == 1 &&
-      listing_state.weather_line_printed == 1) {
+      listing_state.listing_line_ended == 1 && listing_state.weather_line_printed == 1) {
     print("\n");
   }
   listing_state.weather_line_printed = 1;
   listing_state.listing_line_open = 1;
   listing_state.left_combat_line_state = 1;
+  listing_state.listing_line_ended = 1;
 }

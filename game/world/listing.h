@@ -24,6 +24,8 @@ void list_room_contents();
 extern void (*ambient_townsfolk_hook)();
 // At the start of a turn: ends the open listing line (or the line after a fight).
 void finish_listing_line();
+// Called first by a printer whose text starts a line of its own: ends an open listing line, once.
+void end_open_listing_line();
 
 // 2 when any creature is in the player's room, else 1.
 int any_creature_here();

@@ -1,4 +1,4 @@
-// The listing printer's word wrap and the turn-start routine that closes the open line.
+// The listing printer's word wrap and the routines that close the open line.
 #include <string>
 
 #include "tests/harness/game_test.h"
@@ -26,6 +26,23 @@ TEST_F(ListingLine, TheTurnStartEndsAnOpenLineOrTheLineAfterAFight) {
   finish_listing_line();
   EXPECT_EQ(screen(), "");
   EXPECT_EQ(listing_state.weather_line_printed, 1);
+}
+
+TEST_F(ListingLine, AnOpenLineEndedEarlyIsTheTurnsOneLineEnding) {
+  end_open_listing_line();
+  EXPECT_EQ(screen(), "") << "a closed line is not ended again";
+  listing_state.listing_line_open = 2;
+  listing_state.left_combat_line_state = 2;
+  end_open_listing_line();
+  end_open_listing_line();
+  EXPECT_EQ(screen(), "\n");
+  EXPECT_EQ(listing_state.listing_line_open, 1);
+  finish_listing_line();
+  EXPECT_EQ(screen(), "") << "no spacing line after a fight once the listing line was ended";
+  EXPECT_EQ(listing_state.listing_line_ended, 1);
+  listing_state.left_combat_line_state = 2;
+  finish_listing_line();
+  EXPECT_EQ(screen(), "\n") << "the next turn's fight spacing is its own again";
 }
 
 TEST_F(ListingLine, WordsWrapAtNinetyColumnsAndLeadingBlanksAreWords) {

@@ -9,6 +9,10 @@ import { containerCommandItemName } from "./output/item-names.ts";
 import type { NearbyRooms } from "./output/nearby-rooms.ts";
 import { stripTerminalCodes } from "./terminal-text.ts";
 import { titleCase } from "./text-format.ts";
+
+// A narrow compass cell cut "Northeast" and "Northwest" to the same "Nort…": the label may break after its
+// first half instead, and stays whole where the cell is wide enough.
+const diagonalExit = /^(north|south)(east|west)$/;
 import { currentMountedTransportModeFromLatestBlock, type MountMode, mountedTransportActions, type MountState } from "./travel/mounts.ts";
 import { chooseNearbyItems, layoutExits, travelExits } from "./travel/travel-lists.ts";
 import { extractCurrentRoomRawOutput } from "./output/coloured-text.ts";
@@ -177,7 +181,12 @@ export class ThirdColumn {
 
   exitButtons(exits: readonly string[]): HTMLElement {
     const layout = layoutExits(exits);
-    const exitButton = (exit: string) => this.commandButton(titleCase(exit), exit, () => this.utilityButtonClick(exit), "exit-button");
+    const exitButton = (exit: string) => {
+      const control = this.commandButton(titleCase(exit), exit, () => this.utilityButtonClick(exit), "exit-button");
+      const halves = diagonalExit.exec(exit.toLowerCase());
+      if (halves) control.replaceChildren(titleCase(halves[1]), document.createElement("wbr"), halves[2]);
+      return control;
+    };
     const section = el("section", { className: "exits" });
     if (layout.compass.some((cell) => cell !== null)) section.appendChild(el("div", { className: "compass" }, layout.compass.map((cell) => (cell ? exitButton(cell) : el("span", { className: "compass-empty" })))));
     for (const [name, list] of [["vertical", layout.vertical], ["doorways", layout.doorways], ["others", layout.others]] as const) {

@@ -87,26 +87,78 @@ if [ "$mode" = station ]; then
   # Up the space station's lift to its first floor, whose title has no " - ": the Travel panel must show
   # that floor's exits as soon as the room file has caught up, the same as after a look redraws it, and
   # not the floor below's. The panel is the column between the terminal and the side panel.
+  # Nothing waits a fixed time: a line typed waits for the room file to name the room it leads to, and a
+  # picture is taken once the screen has stopped changing.
   geometry="$(xdotool getwindowgeometry "$window")"
   width="$(sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p' <<<"$geometry")"
   height="$(sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p' <<<"$geometry")"
   panel="$(( width * 15 / 100 ))x$(( height * 40 / 100 ))+$(( width * 47 / 100 + 4 ))+$(( height * 48 / 100 ))"
-  travel_panel() { import -window "$window" -crop "$panel" +repage "$1" || fail "no picture of the Travel panel"; }
-  play() { xdotool type --delay 40 "$1"; xdotool key Return; sleep "$2"; }
+  crop() { import -window "$window" -crop "$1" +repage "$2" || fail "no picture of $1"; }
+  differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+  last_room() { grep '^\[' "$out/work/brv-map-room.txt" 2>/dev/null | tail -n 1; }
+  records() { grep -c '^\[' "$out/work/brv-map-room.txt" 2>/dev/null || echo 0; }
+  # Types a line; with a second word, waits for a new record of the room file whose header holds it.
+  play() {
+    local before
+    before="$(records)"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    [ -n "${2:-}" ] || return 0
+    for _ in $(seq 100); do
+      [ "$(records)" -gt "$before" ] && last_room | grep -q -- "$2" && return 0
+      sleep 0.2
+    done
+    fail "after '$1' the room file never named $2 (last: $(last_room))"
+  }
+  # A picture of the region once four pictures in a row, 0.3 s apart, are the same: longer than the
+  # page's room poll, so the poll has caught up.
+  settled() {
+    local same=0 next="${2%.png}-next.png"
+    crop "$1" "$2"
+    for _ in $(seq 60); do
+      sleep 0.3
+      crop "$1" "$next"
+      if [ "$(differ "$2" "$next")" = 0 ]; then
+        same=$(( same + 1 ))
+        [ "$same" -ge 3 ] && { rm -f "$next"; return 0; }
+      else
+        same=0
+        mv "$next" "$2"
+      fi
+    done
+    fail "the picture $2 never settled"
+  }
+  # Waits for a typed line's answer to reach the screen: until the region differs from the picture given
+  # by more than the pixels given (200 by default).
+  changed_from() {
+    for _ in $(seq 60); do
+      crop "$1" "$3"
+      [ "$(differ "$2" "$3")" -gt "${4:-200}" ] && return 0
+      sleep 0.2
+    done
+    fail "the picture $3 never changed from $2"
+  }
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  play vtrax7 3
-  play wz63 1
-  play gmlift 3
-  play up 6
-  travel_panel "$out/travel-2nd-floor.png"
-  play up 6
-  tail -n 4 "$out/work/brv-map-room.txt" | grep -q "lift nexus 1st floor" || fail "the lift did not reach the first floor"
-  travel_panel "$out/travel-1st-floor.png"
-  play look 3
-  travel_panel "$out/travel-1st-floor-look.png"
+  play vtrax7 "village square"
+  play wz63
+  play gmlift "lift nexus 3rd floor"
+  play up "lift nexus 2nd floor"
+  settled "$panel" "$out/travel-2nd-floor.png"
+  play up "lift nexus 1st floor"
+  changed_from "$panel" "$out/travel-2nd-floor.png" "$out/travel-1st-floor.png"
+  settled "$panel" "$out/travel-1st-floor.png"
+  crop "$panel" "$out/before-look.png"
+  # The look writes no record: its answer is waited for in the terminal, which shows the typed word at
+  # once and then the room again; the panel is taken once both have settled.
+  terminal="$(( width * 45 / 100 ))x$(( height * 85 / 100 ))+0+$(( height * 10 / 100 ))"
+  crop "$terminal" "$out/terminal-before-look.png"
+  play look
+  changed_from "$terminal" "$out/terminal-before-look.png" "$out/terminal-after-look.png" 0
+  settled "$terminal" "$out/terminal-after-look.png"
+  settled "$panel" "$out/travel-1st-floor-look.png"
   import -window root "$out/station.png"
-  floors="$(compare -metric AE "$out/travel-2nd-floor.png" "$out/travel-1st-floor.png" null: 2>&1 | cut -d' ' -f1)"
-  looked="$(compare -metric AE "$out/travel-1st-floor.png" "$out/travel-1st-floor-look.png" null: 2>&1 | cut -d' ' -f1)"
+  floors="$(differ "$out/travel-2nd-floor.png" "$out/travel-1st-floor.png")"
+  looked="$(differ "$out/travel-1st-floor.png" "$out/travel-1st-floor-look.png")"
   echo "the Travel panel changed $floors pixels between the floors and $looked after a look"
   awk -v n="$floors" 'BEGIN { exit !(n > 200) }' || fail "the Travel panel did not change between the floors"
   awk -v n="$looked" 'BEGIN { exit !(n < 50) }' || fail "the Travel panel on the first floor showed other exits until a look"
@@ -114,60 +166,70 @@ if [ "$mode" = station ]; then
   # Nearby lists the items of the room the output is from. A sword is laid outside the lift; each room's
   # output arrives before the room file's poll moves the map, and back in the lift car, which holds nothing,
   # Nearby must be as empty as before.
-  play exit 3
-  play wz63 1
-  play "sw e" 1
-  play look 3
-  play lift 3
-  travel_panel "$out/lift-empty.png"
-  play exit 3
-  travel_panel "$out/outside-sword.png"
-  play lift 3
-  grep '^\[' "$out/work/brv-map-room.txt" | tail -n 1 | grep -q " - lift - lift nexus 1st floor" || fail "the walk did not end in the lift car"
-  travel_panel "$out/lift-back.png"
-  sword="$(compare -metric AE "$out/lift-empty.png" "$out/outside-sword.png" null: 2>&1 | cut -d' ' -f1)"
-  back="$(compare -metric AE "$out/lift-empty.png" "$out/lift-back.png" null: 2>&1 | cut -d' ' -f1)"
+  play exit "outside lift nexus 1st floor"
+  settled "$panel" "$out/outside-bare.png"
+  play wz63
+  play "sw e"
+  play look
+  changed_from "$panel" "$out/outside-bare.png" "$out/outside-sword-look.png"
+  play lift " - lift - lift nexus 1st floor"
+  settled "$panel" "$out/lift-empty.png"
+  play exit "outside lift nexus 1st floor"
+  changed_from "$panel" "$out/lift-empty.png" "$out/outside-sword.png"
+  settled "$panel" "$out/outside-sword.png"
+  play lift " - lift - lift nexus 1st floor"
+  changed_from "$panel" "$out/outside-sword.png" "$out/lift-back.png"
+  settled "$panel" "$out/lift-back.png"
+  sword="$(differ "$out/lift-empty.png" "$out/outside-sword.png")"
+  back="$(differ "$out/lift-empty.png" "$out/lift-back.png")"
   echo "the Travel panel changed $sword pixels outside by the sword and $back back in the lift car"
   awk -v n="$sword" 'BEGIN { exit !(n > 200) }' || fail "the Travel panel did not change outside the lift"
   awk -v n="$back" 'BEGIN { exit !(n < 50) }' || fail "back in the lift car, Nearby lists what lies outside"
 
-  play end 0.5
-  play yes 0.5
+  play end
+  play yes
 
-  # On a 1280x720 screen the terminal keeps the game's 90 columns with a creature in sight. Goblins and rats
-  # come into the rooms north of the lift by chance: the walk goes on until the Travel column names one, in
+  # On a 1280x720 screen the terminal keeps the game's 90 columns with a creature in sight. The developer
+  # console brings a boss rat into the village square; a look lists it, and the Travel column names it in
   # the green of its hostile rows. The columns are those of the game's own terminal, read from it.
   xvfb_cleanup
   xvfb_session_start "$out/at-1280x720" "$game" 1280x720x24
   xvfb_mapper_start "$mapper"
   xvfb_wait_for_window
   xvfb_wait_for_game "the front end did not start brv at 1280x720"
-  sleep 4
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   # The Travel column of the maximised window, between the terminal and the side panel.
   column="154x504+666+216"
   hostiles() {
-    import -window "$window" -crop "$column" +repage "$out/column.png" || fail "no picture of the Travel column"
+    crop "$column" "$out/column.png"
     convert "$out/column.png" -fill black -fuzz 3% +opaque "#8fd77b" -fill white -opaque "#8fd77b" -format '%[fx:int(mean*w*h)]' info:
   }
-  play vtrax7 3
-  play wz63 1
-  play gmlift 3
-  play up 6
-  play up 6
-  seen=0
-  for move in exit north south north south north south north south north south north; do
-    play "$move" 2.5
-    seen="$(hostiles)"
-    echo "$move: $(grep '^\[' "$out/work/brv-map-room.txt" | tail -n 1), $seen green pixels in the Travel column"
-    [ "$seen" -gt 40 ] && break
+  # The first line is typed once the title menu is on the screen: the terminal is no longer blank.
+  title="576x504+0+72"
+  for _ in $(seq 100); do
+    crop "$title" "$out/title.png"
+    awk -v s="$(convert "$out/title.png" -format '%[fx:standard_deviation]' info:)" 'BEGIN { exit !(s > 0.05) }' && break
+    sleep 0.2
   done
-  [ "$seen" -gt 40 ] || fail "no creature came into sight in twelve moves"
+  settled "$title" "$out/title.png"
+  play vtrax7 "village square"
+  play wz63
+  play brat
+  play look
+  seen=0
+  for _ in $(seq 50); do
+    seen="$(hostiles)"
+    [ "$seen" -gt 20 ] && break
+    sleep 0.2
+  done
+  # "Boss Rat" alone gives some 45 green pixels; with no hostile row there are none.
+  echo "$(last_room), $seen green pixels in the Travel column"
+  [ "$seen" -gt 20 ] || fail "the boss rat the console brought is not named in the Travel column"
   import -window root "$out/creature.png"
   size="$(stty -F "$(readlink "/proc/$started/fd/0")" size)" || fail "the game's terminal size cannot be read"
   echo "with a creature in sight at 1280x720 the game's terminal is ${size#* } columns by ${size% *} rows"
   [ "${size#* }" -ge 90 ] || fail "a creature in sight leaves the terminal ${size#* } columns"
-  play end 0.5
-  play yes 0.5
+  play end
+  play yes
 fi
 echo "passed"

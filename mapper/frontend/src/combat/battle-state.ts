@@ -65,8 +65,11 @@ const combatPromptForms = [
   /if you have a potion you can use potion/g,
   /if you have a medipack you can also/g,
 ];
-const endMarkers = [/you are out of combat/g, /successfully disengaged/g, /battle has ended/g, /victory!/g, /you feel ready to continue/g];
-const visibleEndMarkers = [/you are out of combat/g, /battle has ended/g, /victory!/g, /you feel ready to continue/g];
+// A death ends every fight: the death screen's own line, then the Void, which offers only its two ways
+// out. The respawn room that follows lists nobody, so nothing later would end the fight.
+const deathMarkers = [/^[ \t]*you died\.[ \t]*$/gm, /<exits: respawn, end>/g, /you can only respawn or end\./g];
+const endMarkers = [/you are out of combat/g, /successfully disengaged/g, /battle has ended/g, /victory!/g, /you feel ready to continue/g, ...deathMarkers];
+const visibleEndMarkers = [/you are out of combat/g, /battle has ended/g, /victory!/g, /you feel ready to continue/g, ...deathMarkers];
 const otherPrompts = [
   /are you sure you want to sell this item\? \(yes\/no\)/g,
   /for how long\?/g,

@@ -52,6 +52,26 @@ function itemRow(name: string, buttons: readonly ItemButton[], actions: Inventor
   return el("div", { className: "slot-item" }, [el("span", { className: "slot-item-name", text: name }), el("span", { className: "item-actions" }, buttons.map((b) => actionButton(b, () => actions.run(b))))]);
 }
 
+function summaryCards(pairs: ReadonlyArray<[string, string | undefined]>): HTMLElement | null {
+  const shown = pairs.filter((pair): pair is [string, string] => pair[1] !== undefined);
+  if (shown.length === 0) return null;
+  return el("div", { className: "inventory-summary" }, shown.map(([label, value]) => el("div", { className: "summary-card" }, [el("span", { text: label }), el("strong", { text: value })])));
+}
+
+export function inventorySummary(statsText: string): HTMLElement | null {
+  const stats = parseKeyValues(statsText);
+  return summaryCards([
+    ["Money / Satoshi", stats.get("money / satoshi")],
+    ["Carry Weight", stats.get("carryweight")],
+  ]);
+}
+
+// With nothing worn or held, money is all there is to show: its card, when there is any.
+export function moneyCard(statsText: string): HTMLElement | null {
+  const money = parseKeyValues(statsText).get("money / satoshi")?.trim();
+  return money !== undefined && /^\d+$/.test(money) && /[1-9]/.test(money) ? summaryCards([["Money / Satoshi", money]]) : null;
+}
+
 export function renderInventory(inputs: InventoryInputs, actions: InventoryActions): HTMLElement {
   const { inventoryText } = inputs;
   const items = new Map(equipmentSlots.map((slot) => [slot.id, splitInventoryItems(findInventoryItem(inventoryText, slot) ?? "")]));
@@ -61,12 +81,8 @@ export function renderInventory(inputs: InventoryInputs, actions: InventoryActio
   const handsFull = main.length > 0 && off.length > 0;
   const root = el("div", { className: "inventory-panel" });
 
-  const stats = parseKeyValues(inputs.statsText);
-  const summary = [
-    ["Money / Satoshi", stats.get("money / satoshi")],
-    ["Carry Weight", stats.get("carryweight")],
-  ].filter((pair): pair is [string, string] => pair[1] !== undefined);
-  if (summary.length > 0) root.appendChild(el("div", { className: "inventory-summary" }, summary.map(([label, value]) => el("div", { className: "summary-card" }, [el("span", { text: label }), el("strong", { text: value })]))));
+  const summary = inventorySummary(inputs.statsText);
+  if (summary) root.appendChild(summary);
 
   // No portrait pictures ship, so the figure behind the slots is the profile's silhouette; the paths stay listed.
   const profile = parseProfile(inputs.profileText);

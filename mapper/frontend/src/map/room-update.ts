@@ -36,7 +36,8 @@ export function applyRoomUpdate(map: MapState, block: RoomBlock): boolean {
     map.lastDirection = null;
     return false;
   }
-  if (block.direction !== null) map.lastDirection = block.direction;
+  // A record with no move line came by no move: a direction left from a move that stayed put is not its way in.
+  map.lastDirection = block.direction;
   map.step += 1;
   const left = map.currentLocation;
   const suppressed = map.suppressNextLink;

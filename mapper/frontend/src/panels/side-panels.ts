@@ -20,6 +20,7 @@ import { renderProfile, renderStats } from "./profile-panel.ts";
 import { parseKeyValues, parseProfile } from "./profile-text.ts";
 import { renderSkills } from "./skills-panel.ts";
 import type { InventoryTab } from "../inventory/inventory-tab.ts";
+import { moneyCard } from "../inventory/inventory-panel.ts";
 
 // The game writes only the slots that hold something; "nothing" is read as empty all the same.
 export function carriesSomething(inventoryText: string): boolean {
@@ -176,6 +177,8 @@ export class SidePanels {
       case "inventory":
         // A file read that names nothing worn, held or carried gets a hint instead of empty slots.
         if (state.characterSignatures.inventory !== null && !carriesSomething(state.characterFiles.inventory) && !this.deps.inventory?.showsContainer()) {
+          const money = moneyCard(state.characterFiles.stats);
+          if (money) container.append(money);
           container.append(el("section", { className: "panel-card inventory-empty" }, [el("p", { className: "empty-note", text: "You carry nothing yet." })]));
           return true;
         }

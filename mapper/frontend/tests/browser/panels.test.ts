@@ -86,13 +86,20 @@ test("the calendar marks today, pages across the year and keeps a day's note", {
   }),
 );
 
-test("an empty inventory file shows a hint, and a worn item brings the file back", { skip }, () =>
+test("an empty inventory file shows a hint and any money, and a worn item brings the file back", { skip }, () =>
   withPage(async (page) => {
     await page.waitForSelector(".xterm");
-    const write = (text: string) => page.evaluate((body) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-inventory.txt", body), text);
+    const writeFile = (name: string, text: string) => page.evaluate(([file, body]) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile(file, body), [name, text]);
+    const write = (text: string) => writeFile("brv-map-inventory.txt", text);
+    await writeFile("brv-map-stats.txt", "Carryweight = 68\nMoney / Satoshi = 0\n");
     await write("\n");
     await page.locator('[data-tab="inventory"]').click();
     await page.waitForSelector(".inventory-empty");
+    assert.equal(await page.locator(".inventory-empty").innerText(), "You carry nothing yet.");
+    assert.equal(await page.locator(".summary-card").count(), 0, "no money, no card");
+    await writeFile("brv-map-stats.txt", "Carryweight = 68\nMoney / Satoshi = 250\n");
+    await page.waitForSelector(".summary-card");
+    assert.deepEqual(await texts(page, ".summary-card"), ["Money / Satoshi\n250"]);
     assert.equal(await page.locator(".inventory-empty").innerText(), "You carry nothing yet.");
     await write("head = leather helm\n");
     await page.waitForFunction(() => document.querySelector('.slot-card[data-slot="head"] .slot-item-name')?.textContent === "leather helm");

@@ -1,10 +1,14 @@
 // The fight read from the game's text: offered actions, the battle state per chunk, the prompts, the threats and the buttons.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { type BattleState } from "../../src/app-state.ts";
 import { combatPromptVisible, extractBattleActions, isCombatActive, nextBattleState, sellConfirmationPromptVisible } from "../../src/combat/battle-state.ts";
 import { idleCard } from "../../src/combat/encounter-card.ts";
 import { collectHostiles } from "../../src/combat/hostiles.ts";
+import { stripTerminalCodes } from "../../src/terminal-text.ts";
 import { battleButtonRows } from "../../src/third-column.ts";
 
 const rangePrompt = "Do you want to draw a weapon, advance, cast spell or retreat?\nIf you have a potion you can use potion and then type in the potion name.\n";
@@ -72,6 +76,54 @@ test("a fight's chunks move the battle state in and out", () => {
   assert.deepEqual(play(prompted, [rangePrompt, "For how long?\n"]), [true, false], "another prompt ends it");
   const quiet = battle();
   assert.deepEqual(play(quiet, ["It is your turn, what will you do?\n"]), [false], "the short prompt alone opens nothing");
+});
+
+// The real game's output, as its terminal printed it: a boss rat summoned in the village square wins the
+// fight, the death screen waits for a key, the Void, "respawn" at the cemetery, then a walk west.
+const lostFight = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "fixtures", "boss-rat-death-respawn.txt"), "utf8");
+
+// The output cut where the game waits for the player, as it reaches the page: after each prompt and the key wait.
+function turnChunks(text: string): string[] {
+  return text.split(/(?<=\x1b\[0;35m>\x1b\[0m|Press any key to continue \. \. \. )/);
+}
+
+test("a lost fight ends in the panel at the death, through the Void, the respawn and a walk", () => {
+  const state = battle();
+  let buffer = "";
+  const seen = new Map<string, { inBattle: boolean; promptShown: boolean }>();
+  const steps: Array<[id: string, shows: string]> = [
+    ["before the fight", "Also here is, a \x1b[0;32mboss"],
+    ["the fight's prompt", "or \x1b[0;33mretreat\x1b[0m?"],
+    ["the death screen", "You died."],
+    ["the void", "The Void"],
+    ["the respawn", "Thornwick Village - Cemetery"],
+    ["the walk west", "Thornwick Village - Village Outskirts"],
+  ];
+  let afterDeath = false;
+  for (const chunk of turnChunks(lostFight)) {
+    buffer += chunk;
+    nextBattleState(state, { chunk, gameplayTail: stripTerminalCodes(buffer).slice(-8_000), terminalOutputBuffer: buffer });
+    const now = { inBattle: state.inBattle, promptShown: combatPromptVisible(buffer) };
+    for (const [id, shows] of steps) if (chunk.includes(shows)) seen.set(id, now);
+    afterDeath ||= chunk.includes("You died.");
+    if (afterDeath) assert.deepEqual(now, { inBattle: false, promptShown: false }, `after the death: ${JSON.stringify(stripTerminalCodes(chunk).slice(-80))}`);
+  }
+  const expected: Array<[string, boolean]> = [
+    ["before the fight", false],
+    ["the fight's prompt", true],
+    ["the death screen", false],
+    ["the void", false],
+    ["the respawn", false],
+    ["the walk west", false],
+  ];
+  for (const [id, fighting] of expected) assert.deepEqual(seen.get(id), { inBattle: fighting, promptShown: fighting }, id);
+});
+
+test("a death's words in other text end no fight", () => {
+  const state = battle();
+  const told = "The old soldier says: you would have been sure you died. Be careful out there.\n";
+  assert.deepEqual(play(state, [rangePrompt, told]), [true, true]);
+  assert.equal(combatPromptVisible(`${rangePrompt}${told}`), true);
 });
 
 test("battle buttons: rows in order, advance hidden by melee moves, items labelled", () => {

@@ -142,6 +142,47 @@ test("a respawn between two rooms links nothing, and neither does a caravan's in
   }
 });
 
+// What the game writes when it puts the player somewhere without a move: a death, the respawn, a load
+// or a teleport give a record with no move line.
+test("a record without a move shows its room at once and links it with nothing, live or rebuilt", () => {
+  const square = record(null, "thornwick village - village square", "north, east, south, west");
+  const records = [
+    square,
+    record(null, "deaths domain - the void", "respawn, end"),
+    record(null, "thornwick village - cemetery", "west"),
+    record("west", "thornwick village - village outskirts", "southwest, east"),
+  ];
+  const live = mapOf(square);
+  const shown = records.slice(1).map((text) => {
+    applyRoomUpdate(live, parseRoomBlocks(text)[0]);
+    return live.currentLocation;
+  });
+  assert.deepEqual(shown, ["the void", "cemetery", "village outskirts"]);
+  for (const map of [live, mapOf(...records)]) {
+    assert.deepEqual(linksOf(map, "village square"), {});
+    assert.deepEqual(linksOf(map, "the void"), {});
+    assert.deepEqual(linksOf(map, "cemetery"), { west: "village outskirts" });
+    assert.deepEqual(linksOf(map, "village outskirts"), { east: "cemetery" });
+  }
+});
+
+// A move that stays in its room (a failed sneak) leaves its direction unused: the next room, reached by
+// no move, must not take it.
+test("a move that stayed in its room lends its direction to no later record", () => {
+  const records = [
+    record(null, "w - a", "north, south"),
+    record("north", "w - a", "north, south"),
+    record(null, "w - b", "north, south"),
+    record(null, "w - c", "north, south"),
+  ];
+  const live = mapOf(records[0]);
+  for (const text of records.slice(1)) applyRoomUpdate(live, parseRoomBlocks(text)[0]);
+  for (const map of [live, mapOf(...records)]) {
+    for (const name of ["a", "b", "c"]) assert.deepEqual(linksOf(map, name), {}, name);
+    assert.equal(map.currentLocation, "c");
+  }
+});
+
 test("the map keeps counts, steps and the last ten rooms of the path", () => {
   const records = Array.from({ length: 12 }, (_, i) => record(i ? "north" : null, `w - room ${i % 3}`, "north, south"));
   const map = mapOf(...records);
