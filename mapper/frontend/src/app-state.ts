@@ -10,6 +10,7 @@ import {
   type QuestBoardState,
   readCalendarNotes,
 } from "./records.ts";
+import { type GameOutput, type HoldsOutput, holdingOutput } from "./game-output.ts";
 import { loadMapState, type MapState } from "./map/map-state.ts";
 import { type JournalState, readJournal } from "./panels/journal-model.ts";
 import { type EncounterCard, idleCard, type RoomCounts } from "./combat/encounter-card.ts";
@@ -71,6 +72,8 @@ export interface MapperAppState {
   sessionUnlockStage: SessionUnlockStage;
   loadingSaveGame: boolean;
   sessionInputBuffer: string;
+  // The session's output in pieces, with the tails its readers share; `terminalOutputBuffer` joins all of it.
+  readonly output: GameOutput;
   terminalOutputBuffer: string;
   // Characters received this session, so positions in the output stay exact after the buffer drops its oldest text.
   terminalOutputTotal: number;
@@ -118,7 +121,7 @@ export function emptyCharacterSignatures(): Record<CharacterFileKey, string | nu
 }
 
 export function createAppState(store: TextStore | null, now: Clock = isoNow): MapperAppState {
-  return {
+  const settings: Omit<MapperAppState, keyof HoldsOutput> = {
     map: loadMapState(store),
     roomSignature: null,
     activeTab: "profile",
@@ -136,7 +139,6 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     sessionUnlockStage: "initial",
     loadingSaveGame: false,
     sessionInputBuffer: "",
-    terminalOutputBuffer: "",
     terminalOutputTotal: 0,
     terminalHeight: readNumber(store, storageKeys.terminalHeight, terminalHeightBounds),
     sidebarWidth: readNumber(store, storageKeys.sidebarWidth, sidebarWidthBounds),
@@ -166,4 +168,5 @@ export function createAppState(store: TextStore | null, now: Clock = isoNow): Ma
     recentFilter: "all",
     lastVisibleSkyState: null,
   };
+  return Object.assign(holdingOutput(), settings);
 }

@@ -1,7 +1,7 @@
 // Following the lines typed at the game's start menu, so the map and character files reload when a world appears.
 import type { MapperAppState } from "./app-state.ts";
 import { emptyCharacterSignatures } from "./app-state.ts";
-import { feedTypedText, loadSlotPromptOnScreen } from "./terminal-text.ts";
+import { feedTypedText, loadPromptTail, loadSlotPromptIn } from "./terminal-text.ts";
 
 export interface SessionInputEffects {
   resetRoomSourceTracking(): void;
@@ -10,7 +10,7 @@ export interface SessionInputEffects {
 
 function applySessionLine(state: MapperAppState, line: string, effects: SessionInputEffects): void {
   if (state.sessionUnlockStage === "initial") {
-    if (/^[1-4]$/.test(line) && loadSlotPromptOnScreen(state.terminalOutputBuffer)) {
+    if (/^[1-4]$/.test(line) && loadSlotPromptIn(state.output.strippedTail(loadPromptTail))) {
       state.sessionUnlockStage = "awaiting_world";
       state.loadingSaveGame = true;
       effects.resetRoomSourceTracking();

@@ -2,14 +2,7 @@
 import type { MapperAppState } from "./app-state.ts";
 import type { SafeInvoke } from "./app-data-store.ts";
 import { trackSessionInput } from "./session-input.ts";
-import {
-  appendBounded,
-  feedTypedText,
-  gameEndOnScreen,
-  gameplayOutputLimit,
-  stripTerminalCodes,
-  terminalOutputLimit,
-} from "./terminal-text.ts";
+import { appendBounded, feedTypedText, gameEndIn, gameEndTail, gameplayOutputLimit, stripTerminalCodes } from "./terminal-text.ts";
 
 // What the session needs of the terminal widget; the page supplies xterm, tests a fake.
 export interface GameTerminal {
@@ -105,7 +98,7 @@ export class GameSessionControl {
   handleGameOutput(payload: string): void {
     if (payload === "") return;
     const { state, terminal } = this.deps;
-    state.terminalOutputBuffer = appendBounded(state.terminalOutputBuffer, payload, terminalOutputLimit);
+    state.output.append(payload);
     state.terminalOutputTotal += payload.length;
     terminal.write(payload);
     const stripped = stripTerminalCodes(payload);
@@ -119,7 +112,7 @@ export class GameSessionControl {
   }
 
   private watchForGameEnd(): void {
-    if (this.closeScheduled || !gameEndOnScreen(this.deps.state.terminalOutputBuffer)) return;
+    if (this.closeScheduled || !gameEndIn(this.deps.state.output.strippedTail(gameEndTail))) return;
     this.closeScheduled = true;
     this.deps.setTimer(() => this.deps.closeWindow(), gameEndCloseDelayMs);
   }
@@ -173,7 +166,7 @@ export class GameSessionControl {
 
   async startGameSession(): Promise<void> {
     const { state, terminal } = this.deps;
-    state.terminalOutputBuffer = "";
+    state.output.replace("");
     state.terminalOutputTotal = 0;
     state.sessionUnlockStage = "initial";
     state.sessionInputBuffer = "";

@@ -10,6 +10,11 @@ import { newMountState } from "./travel/mounts.ts";
 import { maybeSyncNearbyItemsFromOutput } from "./travel/nearby-watcher.ts";
 import { roomOfHeader } from "./travel/room-match.ts";
 
+// The most of the output's end these watchers read past the payload itself: the nearby watcher's room block
+// and the battle state's recent text. A tail that long gives them what the whole buffer would.
+const nearbyTail = 20_000;
+const battleTail = 8_000;
+
 export interface TerminalColumnsDeps {
   root: HTMLElement;
   state: MapperAppState;
@@ -70,7 +75,7 @@ export class TerminalColumns {
     });
     hooks.afterScroll.nearbyItems.push((_raw, stripped) => {
       const changed = maybeSyncNearbyItemsFromOutput(
-        { nearby: this.nearby, mounts: this.mounts, terminalOutputBuffer: () => state.terminalOutputBuffer, roomOf: (header) => roomOfHeader(header, state.map), nowMs: this.deps.nowMs },
+        { nearby: this.nearby, mounts: this.mounts, terminalOutputBuffer: () => state.output.tail(stripped.length + nearbyTail), roomOf: (header) => roomOfHeader(header, state.map), nowMs: this.deps.nowMs },
         stripped,
       );
       if (changed) this.column.refreshBattlePanelView();
@@ -86,7 +91,7 @@ export class TerminalColumns {
   updateBattleStateFromOutput(raw: string): void {
     const { state } = this.deps;
     const visibleBefore = this.column.battleShown();
-    const result = nextBattleState(state.battleState, { chunk: raw, gameplayTail: this.deps.gameplayTail(), terminalOutputBuffer: state.terminalOutputBuffer });
+    const result = nextBattleState(state.battleState, { chunk: raw, gameplayTail: this.deps.gameplayTail(), terminalOutputBuffer: state.output.tail(battleTail) });
     if (result.entered) this.encounter.clearNoticeTimes();
     const visibleAfter = this.column.battleShown();
     if (result.changed || visibleBefore !== visibleAfter || this.firstBattleCall) this.column.refreshBattlePanelView();

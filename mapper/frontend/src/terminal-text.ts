@@ -2,8 +2,8 @@
 
 export const terminalOutputLimit = 250_000;
 export const gameplayOutputLimit = 8_000;
-const loadPromptTail = 3_000;
-const gameEndTail = 8_000;
+export const loadPromptTail = 3_000;
+export const gameEndTail = 8_000;
 
 const controlSequence = /\x1b\[[0-?]*[ -/]*[@-~]/g;
 
@@ -68,17 +68,21 @@ export function cleanedTail(text: string, count: number): string {
 }
 
 export function loadSlotPromptOnScreen(terminalOutputBuffer: string): boolean {
-  const tail = cleanedTail(terminalOutputBuffer, loadPromptTail);
-  return loadPromptPatterns.some((pattern) => pattern.test(tail));
+  return loadSlotPromptIn(cleanedTail(terminalOutputBuffer, loadPromptTail));
 }
+
+// The same for the buffer's last 3,000 stripped characters, already at hand.
+export const loadSlotPromptIn = (strippedTail: string) => loadPromptPatterns.some((pattern) => pattern.test(strippedTail));
 
 const goodbyePattern = /\b(?:thank you for playing|come back soon)\b/i;
 const pausePattern = /\bpress any key to continue(?:[ \t]*\.){0,3}/i;
 
 export function gameEndOnScreen(terminalOutputBuffer: string): boolean {
-  const tail = cleanedTail(terminalOutputBuffer, gameEndTail);
-  return goodbyePattern.test(tail) && pausePattern.test(tail);
+  return gameEndIn(cleanedTail(terminalOutputBuffer, gameEndTail));
 }
+
+// The same for the buffer's last 8,000 stripped characters, already at hand.
+export const gameEndIn = (strippedTail: string) => goodbyePattern.test(strippedTail) && pausePattern.test(strippedTail);
 
 export function gameLoadedIn(stripped: string): boolean {
   return /\bgame loaded\./i.test(stripped);

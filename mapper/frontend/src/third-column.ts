@@ -17,6 +17,8 @@ import { currentMountedTransportModeFromLatestBlock, type MountMode, mountedTran
 import { chooseNearbyItems, layoutExits, travelExits } from "./travel/travel-lists.ts";
 import { extractCurrentRoomRawOutput } from "./output/coloured-text.ts";
 
+// The latest room's output, the prompts and the sell question lie in the output's last 20,000 characters.
+const roomTail = 20_000;
 const battleRows: ReadonlyArray<readonly string[]> = [
   ["advance", "retreat", "snipe", "charge", "loose", "shoot"],
   ["backstab", "jab", "slice", "chop", "thrust"],
@@ -68,7 +70,7 @@ export class ThirdColumn {
   }
 
   private get block(): string {
-    return latestRoomOutputBlock(this.deps.state.terminalOutputBuffer);
+    return this.deps.state.output.shared("latestRoomOutputBlock", (output) => latestRoomOutputBlock(output.tail(roomTail)));
   }
 
   private hostileSources() {
@@ -87,17 +89,19 @@ export class ThirdColumn {
   }
 
   battleShown(): boolean {
-    const buffer = this.deps.state.terminalOutputBuffer;
-    return combatPromptVisible(buffer) && !sellConfirmationPromptVisible(buffer);
+    return this.deps.state.output.shared("battleShown", (output) => {
+      const tail = output.tail(roomTail);
+      return combatPromptVisible(tail) && !sellConfirmationPromptVisible(tail);
+    });
   }
 
   battleActions(): string[] {
     const { availableActions } = this.deps.state.battleState;
     const weak = availableActions.every((action) => action === "potion" || action === "medipack" || action === "draw a weapon");
-    if (!combatPromptVisible(this.deps.state.terminalOutputBuffer) || !weak) return availableActions;
+    if (!combatPromptVisible(this.deps.state.output.tail(roomTail)) || !weak) return availableActions;
     const fromBlock = extractBattleActions(this.block);
     if (fromBlock.length > availableActions.length) return fromBlock;
-    const fromTail = extractBattleActions(stripTerminalCodes(this.deps.state.terminalOutputBuffer.slice(-8_000)));
+    const fromTail = extractBattleActions(stripTerminalCodes(this.deps.state.output.tail(8_000)));
     return fromTail.length > availableActions.length ? fromTail : availableActions;
   }
 
@@ -163,7 +167,7 @@ export class ThirdColumn {
   private travelPanel(): { panel: HTMLElement | null; nearby: string[]; hostiles: number } {
     const { state } = this.deps;
     const block = this.block;
-    const sellQuestion = sellConfirmationPromptVisible(state.terminalOutputBuffer);
+    const sellQuestion = sellConfirmationPromptVisible(state.output.tail(roomTail));
     const exits = travelExits(block, state.map);
     if (exits.length === 0 && !sellQuestion) return { panel: null, nearby: [], hostiles: 0 };
     const panel = el("div", { className: "travel-panel" }, [el("h3", { text: "Travel" })]);
@@ -171,9 +175,9 @@ export class ThirdColumn {
     panel.appendChild(this.exitButtons(exits));
     const hostiles = this.hostiles();
     if (hostiles.length > 0) panel.appendChild(this.hostileSection("Hostiles", hostiles));
-    const rawBlock = extractCurrentRoomRawOutput(state.terminalOutputBuffer.slice(-20_000));
+    const rawBlock = extractCurrentRoomRawOutput(state.output.tail(roomTail));
     const items = chooseNearbyItems(rawBlock, block, state.map, this.deps.nearby, hostiles);
-    const mode = currentMountedTransportModeFromLatestBlock(state.terminalOutputBuffer, this.deps.mounts.horseRidingState);
+    const mode = currentMountedTransportModeFromLatestBlock(state.output.currentRoomRaw(), this.deps.mounts.horseRidingState);
     const nearby = this.nearbySection(items, mode);
     if (nearby) panel.appendChild(nearby);
     return { panel, nearby: items, hostiles: hostiles.length };

@@ -1,7 +1,8 @@
 // The encounter card the left column shows, decided after every chunk of output from the text alone.
 import type { CreatureCatalogueEntry } from "../output/creature-catalogue.ts";
 import { currentRoomOutputFromRaw, extractAlsoHereLine, extractColouredText } from "../output/coloured-text.ts";
-import { cleanedTailLines, stripTerminalCodes, stripTerminalCodesMapped } from "../terminal-text.ts";
+import type { OutputTails } from "../game-output.ts";
+import { stripTerminalCodes, stripTerminalCodesMapped } from "../terminal-text.ts";
 import { holdsCombatPromptForm, holdsEndMarker } from "./battle-state.ts";
 import {
   detectFocusedEncounter,
@@ -36,7 +37,7 @@ export type RoomCounts = Map<string, Map<string, number>>;
 export interface EncounterState {
   encounterCard: EncounterCard;
   battleState: { inBattle: boolean; actionStateChanged: boolean };
-  terminalOutputBuffer: string;
+  output: OutputTails;
   terminalOutputTotal: number;
   pendingHostileAttackCountsByRoom: RoomCounts;
   engagedHostileAttackCountsByRoom: RoomCounts;
@@ -164,7 +165,7 @@ export class EncounterWatcher {
   // Only the newest notice and the highest offset count, and both lie in the chunk: a tail that holds it and a
   // notice begun just before it gives them as the whole buffer would.
   private bufferNotices(chunk: string): Array<{ name: string; offset: number }> {
-    const raw = this.state.terminalOutputBuffer.slice(-(chunk.length + noticeMargin));
+    const raw = this.state.output.tail(chunk.length + noticeMargin);
     if (!/notice/i.test(raw)) return [];
     const mapped = stripTerminalCodesMapped(raw);
     const start = this.state.terminalOutputTotal - raw.length;
@@ -178,10 +179,10 @@ export class EncounterWatcher {
     const inBattle = state.battleState.inBattle;
     const chunk = stripTerminalCodes(raw);
     const lower = chunk.toLowerCase();
-    const recentLines = cleanedTailLines(state.terminalOutputBuffer, 160);
+    const recentLines = state.output.strippedTailLines(160);
     const green = extractColouredText(raw, "green");
     const chunkLine = extractAlsoHereLine(currentRoomOutputFromRaw(raw));
-    const bufferLine = extractAlsoHereLine(currentRoomOutputFromRaw(state.terminalOutputBuffer));
+    const bufferLine = extractAlsoHereLine(currentRoomOutputFromRaw(state.output.currentRoomRaw()));
     const lineUsed = chunkLine !== "" ? chunkLine : bufferLine;
     const chunkNotices = extractCombatNoticeEventsWithOffset(chunk);
     const newNotices = chunkNotices.length > 0 ? this.bufferNotices(raw).filter((event) => event.offset >= this.lastProcessedNoticeOffset) : [];

@@ -1,5 +1,6 @@
 // Asking the game what a carried container holds, reading its answer, and keeping the shown contents in step with the output.
 import { cleanupItemName, containerCommandItemName } from "../output/item-names.ts";
+import type { OutputTails } from "../game-output.ts";
 import { stripTerminalCodes } from "../terminal-text.ts";
 import {
   foragingEmptyMarker,
@@ -24,7 +25,7 @@ export const emptyInspection = (): ContainerInspection => ({ activeContainer: nu
 
 export interface InspectorState {
   containerInspection: ContainerInspection;
-  terminalOutputBuffer: string;
+  output: OutputTails;
   terminalOutputTotal: number;
   gameRunning: boolean;
 }
@@ -50,9 +51,12 @@ interface Pending {
 const same = (a: string | null, b: string | null) => a !== null && b !== null && cleanupItemName(a).toLowerCase() === cleanupItemName(b).toLowerCase();
 export const shouldSkipContainerReinspect = (name: string) => ["backpack", "large pouch", "small pouch"].includes(cleanupItemName(name).toLowerCase());
 
+// The most of the output's end the prompt check reads.
+const promptTail = 2_000;
+
 export function isContainerInspectionBlockedByPrompt(terminalOutputBuffer: string, awaitingWaitHours: boolean): boolean {
   if (awaitingWaitHours) return true;
-  const tail = stripTerminalCodes(terminalOutputBuffer.slice(-2_000)).slice(-520).toLowerCase().replace(/[>\s]+$/, "");
+  const tail = stripTerminalCodes(terminalOutputBuffer.slice(-promptTail)).slice(-520).toLowerCase().replace(/[>\s]+$/, "");
   const lastLine = tail.slice(tail.lastIndexOf("\n") + 1);
   return (
     tail.endsWith("for how long?") ||
@@ -139,9 +143,9 @@ export class ContainerInspector {
 
   // The output since the request, or the last 60,000 characters when the buffer has dropped its start.
   private sinceRequest(pending: Pending): string {
-    const { terminalOutputBuffer, terminalOutputTotal } = this.deps.state;
-    const bufferStart = terminalOutputTotal - terminalOutputBuffer.length;
-    return pending.startOffset >= bufferStart ? terminalOutputBuffer.slice(pending.startOffset - bufferStart) : terminalOutputBuffer.slice(-60_000);
+    const { output, terminalOutputTotal } = this.deps.state;
+    const bufferStart = terminalOutputTotal - output.length;
+    return output.tail(pending.startOffset >= bufferStart ? terminalOutputTotal - pending.startOffset : 60_000);
   }
 
   scheduleContainerInspectionFinalize(rawChunk: string): void {
@@ -169,7 +173,7 @@ export class ContainerInspector {
     for (let i = lines.length - 1; i >= 0 && headerAt < 0; i--) if (lookInHeader(name).test(lines[i])) headerAt = i;
     const from = headerAt >= 0 ? lines.slice(headerAt).join("\n") : lower.lastIndexOf(pending.commandEcho) >= 0 ? text.slice(lower.lastIndexOf(pending.commandEcho)) : text;
     let result = parseContainerInspectionResponse(name, from);
-    const tail = () => stripTerminalCodes(this.deps.state.terminalOutputBuffer.slice(-60_000));
+    const tail = () => stripTerminalCodes(this.deps.state.output.tail(60_000));
     if (isForagingPouch(name)) {
       if (!hasItemRows(result.items) && !foragingEmptyMarker.test(text)) {
         const again = parseForagingPouchInspectionResponse(name, tail(), this.shownPotions());
@@ -201,7 +205,7 @@ export class ContainerInspector {
 
   maybeRefreshActiveContainerFromOutput(chunk: string): void {
     const container = this.target();
-    if (!container || this.pending || isContainerInspectionBlockedByPrompt(this.deps.state.terminalOutputBuffer, this.deps.awaitingWaitHours())) return;
+    if (!container || this.pending || isContainerInspectionBlockedByPrompt(this.deps.state.output.tail(promptTail), this.deps.awaitingWaitHours())) return;
     const put = [...chunk.matchAll(/you put your (.+?) in your (.+?)\./gi)].find((match) => same(match[2], container));
     if (!put) return;
     if (shouldSkipContainerReinspect(container) || /pouch/i.test(container)) {
@@ -211,8 +215,8 @@ export class ContainerInspector {
 
   maybeSyncContainerInspectionFromManualLook(): void {
     if (this.pending || !this.view.activeContainer) return;
-    const { terminalOutputBuffer, terminalOutputTotal } = this.deps.state;
-    const tail = stripTerminalCodes(terminalOutputBuffer.slice(-30_000));
+    const { output, terminalOutputTotal } = this.deps.state;
+    const tail = stripTerminalCodes(output.tail(30_000));
     const headers = [...tail.matchAll(/^\s*you look in (?:the|your|my) (backpack|large pouch|small pouch|foraging pouch) and see/gim)];
     const last = headers.at(-1);
     if (!last) return;
@@ -228,7 +232,7 @@ export class ContainerInspector {
   // A name older than the chunk was taken when it arrived and nothing else sets the container, so reading the
   // chunk with a little of the text before it (a line split across two payloads) answers as the whole buffer.
   updateSelectedStowContainerFromOutput(chunk: string): void {
-    const text = stripTerminalCodes(this.deps.state.terminalOutputBuffer.slice(-(chunk.length + stowLineMargin)));
+    const text = stripTerminalCodes(this.deps.state.output.tail(chunk.length + stowLineMargin));
     const found = [...text.matchAll(/your current stow container is: ([^.\n]+)/gi)].at(-1);
     if (!found) return;
     const name = cleanupItemName(found[1]);
@@ -301,9 +305,9 @@ export class ContainerInspector {
     const view = this.view;
     const name = view.activeContainer;
     if (!name || !isForagingPouch(name)) return;
-    const buffer = this.deps.state.terminalOutputBuffer;
-    const result = parseForagingPouchInspectionResponse(name, buffer.slice(-tail), this.shownPotions());
-    const markerText = chunk ?? stripTerminalCodes(buffer.slice(-markerTail));
+    const { output } = this.deps.state;
+    const result = parseForagingPouchInspectionResponse(name, output.tail(tail), this.shownPotions());
+    const markerText = chunk ?? stripTerminalCodes(output.tail(markerTail));
     const allEmpty = result.items.every((line) => line.endsWith("no items yet"));
     if (!hasItemRows(result.items) && hasItemRows(view.items)) return;
     if (allEmpty && !foragingEmptyMarker.test(markerText)) return;

@@ -67,20 +67,22 @@ function setUp() {
   const nearby = new NearbyRooms();
   const mounts = newMountState();
   const thirdColumnReads = () => {
-    combatPromptVisible(state.terminalOutputBuffer);
-    sellConfirmationPromptVisible(state.terminalOutputBuffer);
-    latestRoomOutputBlock(state.terminalOutputBuffer);
-    currentMountedTransportModeFromLatestBlock(state.terminalOutputBuffer, mounts.horseRidingState);
+    state.output.shared("battleShown", (output) => {
+      const tail = output.tail(20_000);
+      return combatPromptVisible(tail) && !sellConfirmationPromptVisible(tail);
+    });
+    state.output.shared("latestRoomOutputBlock", (output) => latestRoomOutputBlock(output.tail(20_000)));
+    currentMountedTransportModeFromLatestBlock(state.output.currentRoomRaw(), mounts.horseRidingState);
   };
   const { afterScroll } = session.hooks;
   afterScroll.containers.push((_raw, stripped) => inspector.maybeRefreshActiveContainerFromOutput(stripped));
   afterScroll.manualLookIn.push(() => inspector.maybeSyncContainerInspectionFromManualLook());
   afterScroll.stowContainer.push((raw) => inspector.updateSelectedStowContainerFromOutput(raw));
   afterScroll.nearbyItems.push((_raw, stripped) => {
-    const deps = { nearby, mounts, terminalOutputBuffer: () => state.terminalOutputBuffer, roomOf: (header: string | null) => roomOfHeader(header, state.map), nowMs: () => 0 };
+    const deps = { nearby, mounts, terminalOutputBuffer: () => state.output.tail(stripped.length + 20_000), roomOf: (header: string | null) => roomOfHeader(header, state.map), nowMs: () => 0 };
     if (maybeSyncNearbyItemsFromOutput(deps, stripped)) thirdColumnReads();
   });
-  afterScroll.battleState.push((raw) => nextBattleState(state.battleState, { chunk: raw, gameplayTail: session.gameplayOutputBuffer, terminalOutputBuffer: state.terminalOutputBuffer }));
+  afterScroll.battleState.push((raw) => nextBattleState(state.battleState, { chunk: raw, gameplayTail: session.gameplayOutputBuffer, terminalOutputBuffer: state.output.tail(8_000) }));
   afterScroll.encounterCard.push((raw) => {
     if (encounter.update(raw)) thirdColumnReads();
   });
@@ -96,7 +98,7 @@ const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floo
 export function benchOutputPayload(runs = 200): void {
   const { state, session } = setUp();
   const history = fixture("station-lift-ride.txt") + fixture("rat-hollow-fight.txt");
-  while (state.terminalOutputBuffer.length < terminalOutputLimit) session.handleGameOutput(history);
+  while (state.output.length < terminalOutputLimit) session.handleGameOutput(history);
   const times: number[] = [];
   const bytes: number[] = [];
   for (let i = 0; i < runs; i++) {

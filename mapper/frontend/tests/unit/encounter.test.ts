@@ -1,6 +1,7 @@
 // The encounter card from the game's text: listed creatures, kills, notices, focus, scenes and the space-station art.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { type HoldsOutput, holdingOutput } from "../../src/game-output.ts";
 import { EncounterWatcher, type EncounterState, idleCard, tileArt } from "../../src/combat/encounter-card.ts";
 import { detectFocusedEncounter, detectSceneMatch, encounterCreaturesFromAlsoHereLine, latestStealthTransition } from "../../src/combat/encounter-text.ts";
 import { creatureEntry } from "../../src/output/creature-catalogue.ts";
@@ -8,7 +9,7 @@ import { creatureEntry } from "../../src/output/creature-catalogue.ts";
 const green = (text: string) => `\x1b[92m${text}\x1b[0m`;
 
 interface Harness {
-  state: EncounterState;
+  state: EncounterState & HoldsOutput;
   watcher: EncounterWatcher;
   feed(chunk: string): boolean;
   clock: { now: number };
@@ -16,14 +17,13 @@ interface Harness {
 }
 
 function harness(room = "rat hollow", inSpace = false): Harness {
-  const state: EncounterState = {
+  const state: EncounterState & HoldsOutput = Object.assign(holdingOutput(), {
     encounterCard: idleCard(),
     battleState: { inBattle: false, actionStateChanged: false },
-    terminalOutputBuffer: "",
     terminalOutputTotal: 0,
     pendingHostileAttackCountsByRoom: new Map(),
     engagedHostileAttackCountsByRoom: new Map(),
-  };
+  });
   const clock = { now: 1_000 };
   const kills: string[][] = [];
   const watcher = new EncounterWatcher(state, {

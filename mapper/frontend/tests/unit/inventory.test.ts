@@ -1,6 +1,7 @@
 // The inventory tab's reading of the files and the game's look-in answers, and the commands its buttons type.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { type HoldsOutput, holdingOutput } from "../../src/game-output.ts";
 import { ContainerInspector, emptyInspection, isContainerInspectionBlockedByPrompt, type InspectorState } from "../../src/inventory/container-inspection.ts";
 import { parseContainerInspectionResponse, parseForagingPouchInspectionResponse } from "../../src/inventory/container-parsers.ts";
 import {
@@ -76,7 +77,7 @@ test("look-in answers: items, an empty pouch, a bar table and the foraging pouch
 });
 
 function inspector(running = true) {
-  const state: InspectorState = { containerInspection: emptyInspection(), terminalOutputBuffer: "", terminalOutputTotal: 0, gameRunning: running };
+  const state: InspectorState & HoldsOutput = Object.assign(holdingOutput(), { containerInspection: emptyInspection(), terminalOutputTotal: 0, gameRunning: running });
   const sent: string[] = [];
   const timers: Array<{ ms: number; run(): void }> = [];
   let now = 10_000;

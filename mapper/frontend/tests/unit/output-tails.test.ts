@@ -5,6 +5,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
+import { type HoldsOutput, holdingOutput } from "../../src/game-output.ts";
 import { EncounterWatcher, type EncounterState, idleCard } from "../../src/combat/encounter-card.ts";
 import { ContainerInspector, emptyInspection, type InspectorState } from "../../src/inventory/container-inspection.ts";
 import { latestRoomOutputBlock } from "../../src/map/route.ts";
@@ -67,15 +68,14 @@ test("the last lines and the last characters of the stripped buffer are the whol
   }
 });
 
-function encounterHarness(): { state: EncounterState; feed(chunk: string): void } {
-  const state: EncounterState = {
+function encounterHarness(): { state: EncounterState & HoldsOutput; feed(chunk: string): void } {
+  const state: EncounterState & HoldsOutput = Object.assign(holdingOutput(), {
     encounterCard: idleCard(),
     battleState: { inBattle: true, actionStateChanged: false },
-    terminalOutputBuffer: "",
     terminalOutputTotal: 0,
     pendingHostileAttackCountsByRoom: new Map(),
     engagedHostileAttackCountsByRoom: new Map(),
-  };
+  });
   let now = 1_000;
   const watcher = new EncounterWatcher(state, { currentRoom: () => "rat hollow", inSpaceStation: () => false, acceptKills: () => [], nowMs: () => (now += 20_000) });
   const feed = (chunk: string) => {
@@ -102,8 +102,8 @@ test("in a fight at the end of a full buffer, the newest notice adds its creatur
   assert.deepEqual(labels(), ["Forest Goblin", "Zombie", "Feral Rat", "Spectre"], "the cut name is read once, as far as it came");
 });
 
-function inspector(): { state: InspectorState; feed(chunk: string): void; redraws: number[] } {
-  const state = { terminalOutputBuffer: "", terminalOutputTotal: 0, containerInspection: emptyInspection() } as unknown as InspectorState;
+function inspector(): { state: InspectorState & HoldsOutput; feed(chunk: string): void; redraws: number[] } {
+  const state = Object.assign(holdingOutput(), { terminalOutputTotal: 0, containerInspection: emptyInspection(), gameRunning: true });
   const redraws: number[] = [];
   const inspect = new ContainerInspector({
     state,
