@@ -33,7 +33,12 @@ measure() {
   local list
   list="$(processes)"
   for pid in $list; do before[$pid]="$(ticks "$pid")"; done
+  local written
+  written="$(xvfb_game_written "$started")"
   sleep "$span"
+  # A reading while the game still prints measures play, not rest.
+  written=$(($(xvfb_game_written "$started") - written))
+  [ "$written" -eq 0 ] || echo "$place: the game wrote $written bytes during the reading"
   local hz
   hz="$(getconf CLK_TCK)"
   for pid in $list; do
@@ -54,6 +59,7 @@ in_room() {
   fail "the walk did not reach the $1"
 }
 rest() {
+  xvfb_wait_game_quiet "$started" 300
   sleep "$settle"
   echo "# $1 under: $(sky)"
   measure "$1"

@@ -164,6 +164,7 @@ if [ "$minutes" -gt 0 ]; then
   kill "$sampler" 2>/dev/null
   deaths="$(grep -c 'You died\.' "$game_log")"
   echo "fights: $rounds rounds in $minutes min, $deaths deaths, $(printed) lines of game output"
+  xvfb_wait_game_quiet "$game_pid" 300
   sleep 20
   rest="$(pss)"
   echo "at rest after the fights: $rest MiB ($(awk -v a="$last" -v b="$rest" 'BEGIN { printf "%+.1f", b - a }') MiB" \

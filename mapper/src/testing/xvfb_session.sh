@@ -65,19 +65,54 @@ xvfb_type_line() {
   sleep "${2:-0.3}"
 }
 
+# The game's process below the mapper, also when a wrapper such as script(1) starts it.
+xvfb_game_pid() {
+  local pid queue=("$mapper_pid")
+  while [ "${#queue[@]}" -gt 0 ]; do
+    pid="${queue[0]}"
+    queue=("${queue[@]:1}")
+    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = brv ] && echo "$pid" && return 0
+    queue+=($(pgrep -P "$pid"))
+  done
+  return 1
+}
+
+# The bytes the game has written so far: its output, and its status files.
+xvfb_game_written() { awk '/^wchar:/ { print $2 }' "/proc/$1/io" 2>/dev/null || echo 0; }
+
+# Waits until the game has written nothing for 1.5 s, at most $2 (30) seconds. A fight prints its turn in
+# parts a second apart; lines typed faster than that queue up and the game goes on playing them for minutes.
+xvfb_wait_game_quiet() {
+  local pid="$1" ticks=0 quiet=0 last now
+  last="$(xvfb_game_written "$pid")"
+  while [ "$quiet" -lt 15 ] && [ "$ticks" -lt $((${2:-30} * 10)) ]; do
+    sleep 0.1
+    ticks=$((ticks + 1))
+    now="$(xvfb_game_written "$pid")"
+    if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0 last="$now"; fi
+  done
+}
+
+# Types one line and waits for the game to have answered it.
+xvfb_play_line() {
+  xvfb_type_line "$1" 0
+  xvfb_wait_game_quiet "$game_pid"
+}
+
 # One round of an evening of fights from the village square: the inn's talk, the help, stats and inventory
 # pages, then a boss rat fought with the health lowered, so that most rounds end in a death and the respawn.
-# The developer console brings the player back to the square.
+# The developer console brings the player back to the square. Each line waits for the game's answer.
 xvfb_fight_round() {
   local line
-  for line in north door "talk to innkeeper" 1 2 3 4 5 back outside south help stats inv; do xvfb_type_line "$line"; done
-  for line in wz63 wakeup wz63 "boost stam" wz63 "lower health" wz63 "lower health" wz63 brat; do xvfb_type_line "$line"; done
+  game_pid="$(xvfb_game_pid)" || fail "no game below the mapper"
+  for line in north door "talk to innkeeper" 1 2 3 4 5 back outside south help stats inv; do xvfb_play_line "$line"; done
+  for line in wz63 wakeup wz63 "boost stam" wz63 "lower health" wz63 "lower health" wz63 brat; do xvfb_play_line "$line"; done
   for _ in $(seq 10); do
-    xvfb_type_line advance 0.6
-    xvfb_type_line jab 0.6
+    xvfb_play_line advance
+    xvfb_play_line jab
   done
   # The pause after a death takes one key; a respawn typed anywhere else is only refused.
   xdotool key Return
-  sleep 0.5
-  for line in respawn wz63 teleport wz63 ph; do xvfb_type_line "$line"; done
+  xvfb_wait_game_quiet "$game_pid"
+  for line in respawn wz63 teleport wz63 ph; do xvfb_play_line "$line"; done
 }
