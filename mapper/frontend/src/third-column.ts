@@ -91,14 +91,14 @@ export class ThirdColumn {
   battleShown(): boolean {
     return this.deps.state.output.shared("battleShown", (output) => {
       const tail = output.tail(roomTail);
-      return combatPromptVisible(tail) && !sellConfirmationPromptVisible(tail);
+      return combatPromptVisible(tail, this.block) && !sellConfirmationPromptVisible(tail);
     });
   }
 
   battleActions(): string[] {
     const { availableActions } = this.deps.state.battleState;
     const weak = availableActions.every((action) => action === "potion" || action === "medipack" || action === "draw a weapon");
-    if (!combatPromptVisible(this.deps.state.output.tail(roomTail)) || !weak) return availableActions;
+    if (!combatPromptVisible(this.deps.state.output.tail(roomTail), this.block) || !weak) return availableActions;
     const fromBlock = extractBattleActions(this.block);
     if (fromBlock.length > availableActions.length) return fromBlock;
     const fromTail = extractBattleActions(stripTerminalCodes(this.deps.state.output.tail(8_000)));

@@ -95,8 +95,9 @@ function promptAfterEnd(text: string): boolean {
   return prompt >= 0 && prompt > Math.max(lastIndexOfAny(lower, visibleEndMarkers), lastIndexOfAny(lower, otherPrompts));
 }
 
-export function combatPromptVisible(terminalOutputBuffer: string): boolean {
-  if (promptAfterEnd(latestRoomOutputBlock(terminalOutputBuffer))) return true;
+// The latest room block may be given when the caller has it already.
+export function combatPromptVisible(terminalOutputBuffer: string, block = latestRoomOutputBlock(terminalOutputBuffer)): boolean {
+  if (promptAfterEnd(block)) return true;
   return promptAfterEnd(stripTerminalCodes(terminalOutputBuffer.slice(-8_000)));
 }
 

@@ -67,11 +67,11 @@ function setUp() {
   const nearby = new NearbyRooms();
   const mounts = newMountState();
   const thirdColumnReads = () => {
+    const block = state.output.shared("latestRoomOutputBlock", (output) => latestRoomOutputBlock(output.tail(20_000)));
     state.output.shared("battleShown", (output) => {
       const tail = output.tail(20_000);
-      return combatPromptVisible(tail) && !sellConfirmationPromptVisible(tail);
+      return combatPromptVisible(tail, block) && !sellConfirmationPromptVisible(tail);
     });
-    state.output.shared("latestRoomOutputBlock", (output) => latestRoomOutputBlock(output.tail(20_000)));
     currentMountedTransportModeFromLatestBlock(state.output.currentRoomRaw(), mounts.horseRidingState);
   };
   const { afterScroll } = session.hooks;
