@@ -120,3 +120,22 @@ test("the app state's output buffer is the pieces joined, and a test may still s
   assert.equal(state.output.tail(4), "\r\n> ");
   assert.equal(state.output.strippedTail(3), "\n> ");
 });
+
+test("a shared reading is made once for a payload, whoever asks, and anew after the next", () => {
+  const output = new GameOutput();
+  output.append(fight);
+  let made = 0;
+  const read = () =>
+    output.shared("last line", (held) => {
+      made += 1;
+      return held.strippedTailLines(1)[0];
+    });
+  assert.equal(read(), read());
+  assert.equal(made, 1);
+  output.append("You wait.");
+  assert.equal(read(), "You wait.");
+  assert.equal(made, 2);
+  output.replace("");
+  assert.equal(read(), "");
+  assert.equal(made, 3, "a text put in place is a new payload too");
+});
