@@ -111,7 +111,7 @@ session.hooks.sessionReset.push(() => {
 let columnsRef: TerminalColumns | null = null;
 const workshop = new WorkshopPanel({
   workshop: state.alchemyWorkshop,
-  terminalOutputBuffer: () => state.terminalOutputBuffer,
+  terminalOutputBuffer: (count) => (count === undefined ? state.terminalOutputBuffer : state.output.tail(count)),
   mapRoomText: () => {
     const key = state.map.currentLocation;
     const room = key === null ? undefined : state.map.locations.get(key);

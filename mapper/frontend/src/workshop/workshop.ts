@@ -70,7 +70,12 @@ export interface AlchemyLists {
   potions: AlchemyChoice[];
 }
 
-export function parseLatestAlchemyListsFromOutput(terminalOutputBuffer: string, tail = 80_000): AlchemyLists {
+// How much of the output's end each reading looks at: the room block, the lists, an appraisal's lists.
+const roomBlockTail = 20_000;
+const listsTail = 80_000;
+const appraisalTail = 120_000;
+
+export function parseLatestAlchemyListsFromOutput(terminalOutputBuffer: string, tail = listsTail): AlchemyLists {
   const lines = stripTerminalCodes(terminalOutputBuffer.slice(-tail))
     .split("\n")
     .map((line) => line.trim())
@@ -105,7 +110,8 @@ const leaveWords = /^(?:door|outside|out|north|south|east|west|n|s|e|w|up|down|u
 
 export interface WorkshopDeps {
   workshop: AlchemyWorkshop;
-  terminalOutputBuffer(): string;
+  // The output buffer, or only as much of its end as `count` asks for: the readings below need no more.
+  terminalOutputBuffer(count?: number): string;
   mapRoomText(): string;
   inBattle(): boolean;
   sendRawInput(text: string): void;
@@ -127,7 +133,7 @@ export class WorkshopPanel {
   }
 
   active(): boolean {
-    return isAlchemistWorkshopActive(this.deps.terminalOutputBuffer(), this.deps.mapRoomText());
+    return isAlchemistWorkshopActive(this.deps.terminalOutputBuffer(roomBlockTail), this.deps.mapRoomText());
   }
 
   shown(): boolean {
@@ -135,11 +141,11 @@ export class WorkshopPanel {
   }
 
   private lists(): AlchemyLists {
-    return parseLatestAlchemyListsFromOutput(this.deps.terminalOutputBuffer());
+    return parseLatestAlchemyListsFromOutput(this.deps.terminalOutputBuffer(listsTail));
   }
 
   private appraisalPotions(): AlchemyChoice[] {
-    const fromAppraisal = parseLatestAlchemyListsFromOutput(this.deps.terminalOutputBuffer(), 120_000).potions;
+    const fromAppraisal = parseLatestAlchemyListsFromOutput(this.deps.terminalOutputBuffer(appraisalTail), appraisalTail).potions;
     return fromAppraisal.length > 0 ? fromAppraisal : this.lists().potions;
   }
 
@@ -287,7 +293,7 @@ export class WorkshopPanel {
       case "idle": {
         row(this.control("Oven", "use oven"), this.control("Mortar", "use mortar"), this.control("Cauldron", "use cauldron"));
         row(this.control("Appraise Potion", "appraise potion mode"), this.control(this.deps.foragingPouchShown() ? "Close Pouch" : "Open Pouch", "toggle workshop pouch"));
-        const exits = parseLatestDisplayedExits(latestRoomOutputBlock(this.deps.terminalOutputBuffer()));
+        const exits = parseLatestDisplayedExits(latestRoomOutputBlock(this.deps.terminalOutputBuffer(roomBlockTail)));
         if (exits.length > 0) panel.appendChild(this.deps.exitButtons(exits));
         break;
       }

@@ -10,9 +10,13 @@ function workshop() {
   let buffer = "";
   const sent: string[] = [];
   const synced: string[][] = [];
+  const asked: Array<number | undefined> = [];
   const panel = new WorkshopPanel({
     workshop: state,
-    terminalOutputBuffer: () => buffer,
+    terminalOutputBuffer: (count) => {
+      asked.push(count);
+      return count === undefined ? buffer : buffer.slice(-count);
+    },
     mapRoomText: () => "alchemist's workshop thornwick village",
     inBattle: () => false,
     sendRawInput: (text) => sent.push(text),
@@ -28,8 +32,20 @@ function workshop() {
     buffer += chunk;
     panel.maybeUpdateAlchemyWorkshopState(chunk);
   };
-  return { state, sent, synced, panel, feed };
+  return { state, sent, synced, panel, feed, asked };
 }
+
+test("following the output in the workshop reads only the end of the buffer, never all of it", () => {
+  const h = workshop();
+  h.feed("x".repeat(300_000));
+  h.feed(room);
+  h.panel.alchemyButtonClick("use oven");
+  h.feed("?forage\n| Forage Items | Amount |\n| windreed | 2 |\n>use oven\nWhich herbs do you want to place in the drying oven?\n>");
+  h.feed("You wait.\n>");
+  assert.equal(h.state.visible, true);
+  assert.ok(h.asked.length > 0);
+  assert.deepEqual(h.asked.filter((count) => count === undefined || count > 120_000), []);
+});
 
 test("the oven: the forage listing goes first, and a herb typed in the terminal still reaches the wait", () => {
   const h = workshop();
