@@ -13,6 +13,7 @@
 #include <thread>
 #include <typeinfo>
 
+#include "character/guild_table.h"
 #include "locations/room_model.h"
 #include "platform/console.h"
 #include "platform/sleep.h"
@@ -227,19 +228,12 @@ class GuardedConsole final : public platform::Console {
     const std::array<int, 3> date{calendar.year_number, calendar.month_number, calendar.day_of_month};
     if (date_ && *date_ != date && printed_.find("Game loaded.\n") == std::string::npos) reach(Milestone::new_day);
     date_ = date;
-    for (unsigned GuildState::*rank : guild_ranks)
-      if (guilds.*rank > 1) reach(Milestone::guild_rank);
-    const auto& contracts = trade_market.contracts;
-    if (herb_contract.herb_contract_state == 2 ||
-        std::ranges::any_of(contracts, [](const TradeContract& c) { return c.state == 2; }))
+    for (Guild guild : {Guild::fighters, Guild::mages, Guild::rogues, Guild::traders, Guild::clerics})
+      if (guilds.*guild_row(guild).rank > 1) reach(Milestone::guild_rank);
+    const auto held = [](const TradeContract& c) { return c.state == static_cast<int>(ContractState::held); };
+    if (herb_contract.herb_contract_state == 2 || std::ranges::any_of(trade_market.contracts, held))
       reach(Milestone::contract);
   }
-
-  static constexpr std::array<unsigned GuildState::*, 12> guild_ranks = {
-      &GuildState::fighter_rank,   &GuildState::mage_rank,          &GuildState::rogue_rank,
-      &GuildState::trader_rank,    &GuildState::cleric_rank,        &GuildState::farmer_rank,
-      &GuildState::paladin_rank,   &GuildState::thief_rank,         &GuildState::assassin_rank,
-      &GuildState::berserker_rank, &GuildState::holy_sentinel_rank, &GuildState::preacher_rank};
 
   Guard& guard_;
   LineSource& source_;
