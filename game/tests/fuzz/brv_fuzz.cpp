@@ -35,8 +35,8 @@ constexpr const char* usage =
     "stops at the first that fails, printing its seed and lines. A game that reads no line for H seconds\n"
     "(default 10) has hung. Under the sanitizers a leak check runs after every L games (default 50; it is slow).\n"
     "Each script plays in a fresh folder under $TMPDIR (/dev/shm when TMPDIR is unset), removed after it.\n"
-    "The last line counts the scripts that reached each milestone (level-up, death, new-day, guild-rank,\n"
-    "contract, load); --require fails the run when no script reached the one named.\n";
+    "The last line counts the scripts that reached each milestone: level-up, death,\n"
+    "new-day, guild-rank, contract, load. --require fails a run in which none reached it.\n";
 
 struct Options {
   double seconds = 20;
