@@ -152,6 +152,7 @@ void fire_ranged_weapon() {
   pick_engaged_creature();
   fire_energy_weapon();
   balance_attack();
+  if (world.gm_mode == 1) print("DEBUG: end of RANGED STACK\n");
 }
 
 void weapon_attack(CreatureFamily family) {

@@ -224,7 +224,12 @@ void class_evasion_penalty() {
   if (world.gm_mode == 1) print("EVASION roll AFTER armour penalty = ", combat_rolls.evasion_roll, "\n");
 }
 
-void extra_melee_rng_damage_roll() { fight_state.extra_rng_damage = platform::rand() % 3; }
+void extra_melee_rng_damage_roll() {
+  fight_state.extra_rng_damage = platform::rand() % 3;
+  if (world.gm_mode != 1) return;
+  print(dye_red_on_white("ROLLN = "), fight_state.extra_rng_damage, "\n");
+  print(dye_red_on_white("EXTRA MELEE RNG damage = "), fight_state.extra_rng_damage, "\n");
+}
 
 void hidden_attacker_roll_bonus() {
   const HidingKind* kind = nullptr;

@@ -181,6 +181,7 @@ void fire_energy_weapon() {
 
 void ranged_damage_additions() {
   if (!shot_line()) return;
+  if (world.gm_mode == 1) print(dye_red("arrow/quarrel dmg added\n"));
   int& damage = combat_rolls.damage_dealt;
   const bool snipe = (fight_state.combat_input_line == "snipe" || fight_state.combat_input_line == "sni") &&
                      player.class_name == "Rogue";

@@ -1,0 +1,143 @@
+// The lines the fight prints only in game-master mode 1: each row sets a fight up and plays it once in mode 1, where
+// its lines show, and once in mode 0, where none of them does.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "combat/combat.h"
+#include "combat/fight_state.h"
+#include "magic/undead.h"
+#include "platform/dice.h"
+#include "shell/turn_loop.h"
+#include "tests/harness/game_test.h"
+#include "world/creatures.h"
+#include "world/globals.h"
+#include "world/player.h"
+#include "world/reset.h"
+
+namespace {
+
+using F = CreatureFamily;
+
+// The first instance of a kind, ready to start a fight at melee range in the player's room.
+CreatureRecord& ready(F family, int kind, std::string_view room, std::string_view zone) {
+  world.location = std::string(room);
+  world.zone = std::string(zone);
+  CreatureRecord& r = creature_instance(family, kind, 0);
+  r.room = world.location;
+  r.readiness = 10;
+  r.distance = 1;
+  return r;
+}
+
+CreatureRecord& engaged_one(F family, int kind) { return creature_instance(family, kind, 0); }
+
+struct Row {
+  std::string_view id;
+  void (*setup)();               // before the first lines, which the turn loop plays
+  std::vector<std::string> lines;
+  void (*between)();             // then, when set, the fight goes on from its next round
+  std::vector<std::string> fight_lines;
+  std::vector<std::string> expected;  // each shown in mode 1 and none in mode 0
+};
+
+// A failing row names itself by its id.
+void PrintTo(const Row& row, std::ostream* os) { *os << row.id; }
+
+void clearing_rat() { ready(F::rat, 1, "whispering clearing", "eastern woods"); }
+void weaken_rat() { engaged_one(F::rat, 1).health = 1; }
+
+const std::vector<Row>& rows() {
+  static const std::vector<Row> table{
+      {"first_space_rat_faced",
+       [] { ready(F::rat, 0, "whispering clearing", "eastern woods").distance = 3; },
+       {"inv", "face space rat"},
+       nullptr,
+       {},
+       {"test face rat, goblin = no- rat = yes\n"}},
+      {"rat_killed",
+       clearing_rat,
+       {"inv"},
+       weaken_rat,
+       {"jab"},
+       {"uni com start\n", "ROLLN = ", "EXTRA MELEE RNG damage = ", "player killed a rat\n", "in combat = 1\n",
+        "player OUT OF COMBAT, engaged = no\n", "DEBUG: end of RAT DEAD function\n"}},
+      {"goblin_archer_killed",
+       [] { ready(F::goblin, 2, "whispering clearing", "eastern woods"); },
+       {"inv"},
+       [] { engaged_one(F::goblin, 2).health = 1; },
+       {"jab"},
+       {"Well done you killed the goblin archer.\ngob ARCHER enaged = yes\n", "player killed a goblin 1\n",
+        "after player_killed_goblin - MAIN\n"}},
+      {"zombie_killed",
+       [] { ready(F::undead, 0, "hollowfen", "northern woods"); },
+       {"inv"},
+       [] { engaged_one(F::undead, 0).health = 1; },
+       {"jab"},
+       {"player killed a undead 1\n"}},
+      {"ork_round",
+       [] { ready(F::ork, 1, "southern trail start", "eastern woods"); },
+       {"inv"},
+       nullptr,
+       {},
+       {"TESTING COMBAAT START ORKS ---\n"}},
+      {"player_dies_in_the_fight",
+       clearing_rat,
+       {"inv"},
+       [] { player.health = 0; },
+       {},
+       {"GM CHECK 1 - player death in uni_com\n", "GM CHECK 2 - player death in uni_com\n"}},
+      {"undead_destroyed",
+       [] { ready(F::undead, 0, "hollowfen", "northern woods"); },
+       {"inv"},
+       [] { undead_state.undead_destroy_tag = 2; },
+       {},
+       {"DEBUG: uni_com - undead_destroy_tag = 2\n"}},
+  };
+  return table;
+}
+
+class DeveloperLines : public harness::GameTest, public ::testing::WithParamInterface<Row> {
+ protected:
+  // The row played from a new world in the given mode; what it printed.
+  std::string play_row(const Row& row, int mode) {
+    reset_world();
+    platform::clear_rolls();
+    platform::srand(1);
+    player.health = player.health_max = 60;
+    player.stamina = player.stamina_max = 40;
+    player.skill_unarmed = 60;
+    world.gm_mode = mode;
+    row.setup();
+    for (const std::string& l : row.lines) type(l);
+    run_until_input_ends([] { run_turn_loop(); });
+    if (row.between) {
+      row.between();
+      for (const std::string& l : row.fight_lines) type(l);
+      run_until_input_ends([] { uni_com(); });
+    }
+    return screen();
+  }
+};
+
+TEST_P(DeveloperLines, ShowOnlyInGameMasterMode) {
+  const Row& row = GetParam();
+  const std::string on = play_row(row, 1);
+  for (const std::string& line : row.expected) EXPECT_NE(on.find(line), std::string::npos) << line << "\n" << on;
+  const std::string off = play_row(row, 0);
+  for (const std::string& line : row.expected) {
+    const std::size_t cut = line.find('\n');
+    // A line that quotes the game's own text before it checks only its developer part.
+    const std::string dev = cut + 1 < line.size() ? line.substr(cut + 1) : line;
+    EXPECT_EQ(off.find(dev), std::string::npos) << dev << "\n" << off;
+  }
+  world.gm_mode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, DeveloperLines, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.id); });
+
+}  // namespace
