@@ -37,9 +37,9 @@ CreatureRecord& engaged_one(F family, int kind) { return creature_instance(famil
 
 struct Row {
   std::string_view id;
-  void (*setup)();               // before the first lines, which the turn loop plays
+  void (*setup)();  // before the first lines, which the turn loop plays
   std::vector<std::string> lines;
-  void (*between)();             // then, when set, the fight goes on from its next round
+  void (*between)();  // then, when set, the fight goes on from its next round
   std::vector<std::string> fight_lines;
   std::vector<std::string> expected;  // each shown in mode 1 and none in mode 0
 };
@@ -63,8 +63,9 @@ const std::vector<Row>& rows() {
        {"inv"},
        weaken_rat,
        {"jab"},
-       {"uni com start\n", "ROLLN = ", "EXTRA MELEE RNG damage = ", "player killed a rat\n", "in combat = 1\n",
-        "player OUT OF COMBAT, engaged = no\n", "DEBUG: end of RAT DEAD function\n"}},
+       {"uni com start\n", "ROLLN = ", "EXTRA MELEE RNG damage = ", "DEBUG: end of RANGED STACK\n",
+        "player killed a rat\n", "in combat = 1\n", "player OUT OF COMBAT, engaged = no\n",
+        "DEBUG: end of RAT DEAD function\n"}},
       {"goblin_archer_killed",
        [] { ready(F::goblin, 2, "whispering clearing", "eastern woods"); },
        {"inv"},
