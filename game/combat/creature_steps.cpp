@@ -246,7 +246,7 @@ void monster_damage_additions() {
   }
   int& taken = combat_rolls.player_damage_taken;
   taken += fight_state.extra_rng_damage + fight_state.monster_extra_damage + fight_state.monster_buff_damage;
-  if (world.gm_mode == 1) print("monster buff damage = ", fight_state.monster_buff_damage, "\n");
+  if (world.gm_mode == 1) print(dye_light_purple("monster buff damage = "), fight_state.monster_buff_damage, "\n");
   taken -= player.armour;
   fenimyr_blessing_reduction();
   fight_links().defence_roar_reduction();
