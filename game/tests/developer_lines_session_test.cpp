@@ -17,9 +17,11 @@
 #include "text/colours.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/player.h"
 #include "world/reset.h"
+#include "world/words_of_power.h"
 
 namespace {
 
@@ -238,6 +240,25 @@ const std::vector<Row>& rows() {
   return table;
 }
 
+// Lines shown outside a fight: the turn loop plays the typed lines and nothing follows.
+const std::vector<Row>& world_rows() {
+  static const std::vector<Row> table{
+      {"stone_skin_cast",
+       [] {
+         magic_words.word_ator_known = magic_words.word_aegert_known = 2;
+         guilds.mage_rank = 3;
+         player.mana = player.mana_max = 50;
+         player.skill_earth = 10;
+       },
+       {"cast spell", "ator aegert"},
+       nullptr,
+       {},
+       {"Magic shimmers and your skin hardens.\nplayer armour = ", "time till end = "},
+       {{"time till end = ", "p"}}},
+  };
+  return table;
+}
+
 class DeveloperLines : public harness::GameTest, public ::testing::WithParamInterface<Row> {
  protected:
   // The row played from a new world in the given mode; what it printed.
@@ -280,6 +301,8 @@ TEST_P(DeveloperLines, ShowOnlyInGameMasterMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fight, DeveloperLines, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(World, DeveloperLines, ::testing::ValuesIn(world_rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.id); });
 
 }  // namespace
