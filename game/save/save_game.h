@@ -21,6 +21,9 @@ std::string save_file_name(int slot);
 // start-up and before each save.
 void sweep_leftover_temporaries();
 
+// Every value a number line holds put within what its line can carry, so that the save goes through.
+void hold_lines_within_reach();
+
 // The whole file as the writer makes it now; none when a value does not fit its line.
 std::optional<std::string> save_file_text();
 
