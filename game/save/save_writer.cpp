@@ -99,11 +99,11 @@ void hold_within_reach(const SaveLine& row) {
   }
 }
 
-}  // namespace
-
 void hold_lines_within_reach() {
   for (const SaveLine& row : save_schema()) hold_within_reach(row);
 }
+
+}  // namespace
 
 std::string save_file_name(int slot) { return "save_game" + std::to_string(slot) + ".sav"; }
 
@@ -132,15 +132,21 @@ std::optional<std::string> save_file_text() {
   return file;
 }
 
-void save_game(int slot) {
-  sweep_leftover_temporaries();
+std::optional<std::string> file_to_save() {
   return_lent_dance_points();
   // What a formula ran past its limit since the last turn ended is saturated here, so the save can be loaded.
   keep_player_within_limits();
   hold_lines_within_reach();
-  const std::optional<std::string> file = save_file_text();
+  std::optional<std::string> file = save_file_text();
   // The loader's own checks, so that every save the game writes is one it loads.
-  if (!file || check_save_text(*file) != FileVerdict::sound) {
+  if (!file || check_save_text(*file) != FileVerdict::sound) return std::nullopt;
+  return file;
+}
+
+void save_game(int slot) {
+  sweep_leftover_temporaries();
+  const std::optional<std::string> file = file_to_save();
+  if (!file) {
     print(unsaveable_state_text);
     return;
   }

@@ -3,6 +3,7 @@
 // An overflow on the way fails the sanitizer build's run of this test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -19,11 +20,6 @@
 #include "time/daily_refresh.h"
 #include "world/globals.h"
 #include "world/player.h"
-
-// A block shows by its lines in a failure's report.
-void PrintTo(const SaveBlock& block, std::ostream* out) {
-  *out << "lines " << block.first << " to " << block.last << " (" << block.content << ")";
-}
 
 namespace {
 
@@ -80,6 +76,17 @@ class EdgeSave : public harness::TurnTest {
     screen();
   }
 
+  // Saved through the slot, loaded back and saved again the same.
+  void saves_a_slot_that_loads() {
+    save_game(3);
+    ASSERT_EQ(screen(), "Game saved.\n");
+    const std::string saved = slot_text(3);
+    ASSERT_EQ(load_game(3), 0) << screen();
+    save_game(4);
+    ASSERT_EQ(screen(), "Game saved.\n");
+    EXPECT_EQ(slot_text(4), saved);
+  }
+
   std::vector<std::string> good_;
 };
 
@@ -101,54 +108,79 @@ TEST_F(EdgeSave, AHealthMaximumOfOneRespawnsWithOneHealthAndLivesOn) {
   EXPECT_EQ(player.health, 1);
 }
 
-class EditedSaveEdges : public EdgeSave, public testing::WithParamInterface<SaveBlock> {};
+// A run of the file's lines: a block, or a piece of one short enough for a test of its own.
+struct LineSpan {
+  int first;
+  int last;
+  bool holds(const SaveLine& row) const { return row.line >= first && row.line <= last && unbounded_number(row); }
+};
 
-TEST_P(EditedSaveEdges, EachUnboundedLineAtEitherEndDiesSeesADayAndSaves) {
-  const SaveBlock& block = GetParam();
+// The file with every unbounded line of the span at its low or its high end.
+std::vector<std::string> at_ends(std::vector<std::string> lines, LineSpan span, bool high) {
   for (const SaveLine& row : save_schema()) {
-    if (row.line < block.first || row.line > block.last || !unbounded_number(row)) continue;
+    if (!span.holds(row)) continue;
+    const Reach reach = reach_of(row);
+    lines[static_cast<std::size_t>(row.line)] = text_for(row, high ? reach.high : reach.low);
+  }
+  return lines;
+}
+
+void PrintTo(const LineSpan& span, std::ostream* out) { *out << "lines " << span.first << " to " << span.last; }
+
+class EdgeLines : public EdgeSave, public testing::WithParamInterface<LineSpan> {};
+
+TEST_P(EdgeLines, EachUnboundedLineAtEitherEndDiesSeesADayAndSaves) {
+  for (const SaveLine& row : save_schema()) {
+    if (!GetParam().holds(row)) continue;
     const Reach reach = reach_of(row);
     for (const std::int64_t value : {reach.low, reach.high}) {
       SCOPED_TRACE("line " + std::to_string(row.line) + " at " + std::to_string(value));
       put_line(row.line, text_for(row, value));
       ASSERT_EQ(load_game(2), 0) << screen();
       die_and_wake();
-      const std::optional<std::string> file = save_file_text();
-      ASSERT_TRUE(file.has_value());
-      ASSERT_EQ(check_save_text(*file), FileVerdict::sound);
+      ASSERT_TRUE(file_to_save().has_value());
     }
   }
 }
 
-// The whole block at once, saved through the slot and loaded back.
-TEST_P(EditedSaveEdges, TheBlockAtEitherEndSavesASlotThatLoads) {
-  const SaveBlock& block = GetParam();
+// Every unbounded line of the span at once, so that sums over several of them meet their ends together.
+TEST_P(EdgeLines, TheWholeSpanAtEitherEndSavesASlotThatLoads) {
   for (const bool high : {false, true}) {
     SCOPED_TRACE(high ? "highest" : "lowest");
-    std::vector<std::string> lines = good_;
-    for (const SaveLine& row : save_schema()) {
-      if (row.line < block.first || row.line > block.last || !unbounded_number(row)) continue;
-      const Reach reach = reach_of(row);
-      lines[static_cast<std::size_t>(row.line)] = text_for(row, high ? reach.high : reach.low);
-    }
-    ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+    ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(at_ends(good_, GetParam(), high))));
     ASSERT_EQ(load_game(2), 0) << screen();
     die_and_wake();
-    save_game(3);
-    ASSERT_EQ(screen(), "Game saved.\n");
-    const std::string saved = slot_text(3);
-    ASSERT_EQ(load_game(3), 0) << screen();
-    save_game(4);
-    ASSERT_EQ(screen(), "Game saved.\n");
-    EXPECT_EQ(slot_text(4), saved);
+    saves_a_slot_that_loads();
   }
 }
 
-std::string block_name(const testing::TestParamInfo<SaveBlock>& info) {
+// The blocks cut into pieces of at most this many lines, so that each piece is quick even under the sanitizers.
+constexpr int piece_lines = 250;
+
+std::vector<LineSpan> pieces() {
+  std::vector<LineSpan> spans;
+  for (const SaveBlock& block : save_blocks()) {
+    for (int first = block.first; first <= block.last; first += piece_lines)
+      spans.push_back({first, std::min(block.last, first + piece_lines - 1)});
+  }
+  return spans;
+}
+
+std::string span_name(const testing::TestParamInfo<LineSpan>& info) {
   return "lines_" + std::to_string(info.param.first) + "_to_" + std::to_string(info.param.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, EditedSaveEdges, testing::ValuesIn(save_blocks().begin(), save_blocks().end()),
-                         block_name);
+INSTANTIATE_TEST_SUITE_P(Pieces, EdgeLines, testing::ValuesIn(pieces()), span_name);
+
+// Every unbounded line of the file at once.
+TEST_F(EdgeSave, EveryUnboundedLineAtEitherEndAtOnceSavesASlotThatLoads) {
+  for (const bool high : {false, true}) {
+    SCOPED_TRACE(high ? "highest" : "lowest");
+    ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(at_ends(good_, {1, save_file_lines}, high))));
+    ASSERT_EQ(load_game(2), 0) << screen();
+    die_and_wake();
+    saves_a_slot_that_loads();
+  }
+}
 
 }  // namespace
