@@ -127,7 +127,7 @@ TEST_F(ShopsSession, ASaleNearTheTopOfTheMoneyStopsThere) {
   player.main_hand_used = 1;
   player.satoshi = money_limit - 59;
   const std::string text = visit("blacksmith interior", {"sell dagger", "y"});
-  EXPECT_THAT(text, HasSubstr("Your purse cannot hold that much more satoshi, so you keep your dagger.\n"));
+  EXPECT_THAT(text, HasSubstr("Your purse cannot hold that much more, so you keep your dagger.\n"));
   EXPECT_THAT(text, Not(HasSubstr("You sell your dagger")));
   EXPECT_EQ(player.satoshi, money_limit - 59);
   EXPECT_EQ(dagger.location, "in main hand");

@@ -114,7 +114,7 @@ void sell_held(const SellCategory& category, const ItemKindRow& kind, int letter
   }
   shop_prices.sale_price = sale_price_of(category, held, lantern);
   if (shop_prices.sale_price > 0 && !money_fits(player.satoshi, static_cast<std::uint64_t>(shop_prices.sale_price))) {
-    print("Your purse cannot hold that much more satoshi, so you keep your ", held.name, ".\n");
+    print("Your purse cannot hold that much more, so you keep your ", held.name, ".\n");
     return;
   }
   if (category.confirms && !confirm_sale()) return;
