@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,9 +130,26 @@ void PrintTo(const LineSpan& span, std::ostream* out) { *out << "lines " << span
 
 class EdgeLines : public EdgeSave, public testing::WithParamInterface<LineSpan> {};
 
-TEST_P(EdgeLines, EachUnboundedLineAtEitherEndDiesSeesADayAndSaves) {
+// The first line of each variable the schema reads through one accessor: the pools' other instances run the same
+// code on the same column, and the span tests below put every line at its ends.
+bool first_of_its_column(const SaveLine& row) {
+  static const std::set<int> firsts = [] {
+    std::set<std::uintptr_t> seen;
+    std::set<int> lines;
+    for (const SaveLine& r : save_schema()) {
+      if (!unbounded_number(r)) continue;
+      const std::uintptr_t accessor = holds(r.kind) == Holds::uint ? reinterpret_cast<std::uintptr_t>(r.uint)
+                                                                   : reinterpret_cast<std::uintptr_t>(r.number);
+      if (seen.insert(accessor).second) lines.insert(r.line);
+    }
+    return lines;
+  }();
+  return firsts.contains(row.line);
+}
+
+TEST_P(EdgeLines, EachColumnsFirstUnboundedLineAtEitherEndDiesSeesADayAndSaves) {
   for (const SaveLine& row : save_schema()) {
-    if (!GetParam().holds(row)) continue;
+    if (!GetParam().holds(row) || !first_of_its_column(row)) continue;
     const Reach reach = reach_of(row);
     for (const std::int64_t value : {reach.low, reach.high}) {
       SCOPED_TRACE("line " + std::to_string(row.line) + " at " + std::to_string(value));
