@@ -66,7 +66,9 @@ TEST_F(MapperLinkRelocation, EachStepThatCarriesThePlayerOffNamesTheRoomReached)
          calendar.clock_hours = 8;
          show_passenger_caravan();
        },
-       [] { typed("pay driver"); }, record("", "thornwick caravan route - thornwick caravan route - esu west gate", "west, northeast, southeast, east")},
+       [] { typed("pay driver"); },
+       record("", "thornwick caravan route - thornwick caravan route - esu west gate",
+              "west, northeast, southeast, east")},
       {"burglar's flight", "town of tenate - south street",
        [] {
          wanted_levels.jurisdiction = "town of tenate";
@@ -77,7 +79,8 @@ TEST_F(MapperLinkRelocation, EachStepThatCarriesThePlayerOffNamesTheRoomReached)
          wanted_levels.wanted_tenate = 400;
          platform::queue_rolls({0, 9});
        },
-       [] { typed("steal chest"); }, record("", "town of tenate - town of tenate - south street", "north, south, store")},
+       [] { typed("steal chest"); },
+       record("", "town of tenate - town of tenate - south street", "north, south, store")},
       {"the last stat point", "room5",
        [this] {
          character.stat_screen_from_game = 1;  // left the panels with points to spend
