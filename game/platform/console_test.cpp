@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "platform/sleep.h"
+#include "platform/utf8.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 
@@ -157,6 +158,12 @@ TEST(TerminalConsole, WakeInputEndsABlockedRead) {
 
 }  // namespace
 
+// Set in a child forked to end through exit, as the game ends: what the tests run before the fork left
+// unfreed in this process is for the parent's leak check to report, not the child's.
+bool ends_through_exit = false;
+
+extern "C" int __lsan_is_turned_off() { return ends_through_exit ? 1 : 0; }
+
 namespace {
 
 bool in_raw_mode(int fd) {
@@ -207,6 +214,7 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
     if (pid == 0) {
       ::close(master);
       if (::login_tty(slave) != 0) _exit(2);
+      ends_through_exit = true;
       // Ctrl-\ and an abort would leave a core file behind.
       ::prctl(PR_SET_DUMPABLE, 0);
       platform::set_console(nullptr);
@@ -280,6 +288,7 @@ struct ForegroundJob {
   }
 
   [[noreturn]] void run_game(void (*body)()) {
+    ends_through_exit = true;
     ::setpgid(0, 0);
     ::tcsetpgrp(slave, ::getpid());
     ::signal(SIGTTOU, SIG_DFL);
@@ -539,6 +548,17 @@ TEST(TerminalConsole, LinesAroundTheCapFromAPipe) {
                             std::string(cap - 1, 'e') + "f\r\n" + std::string(cap + 10, 'g');
   const std::string c = std::to_string(cap);
   EXPECT_EQ(through_pipe(input, print_line_shapes), c + "aa " + c + "bc 5st 0 " + c + "ef " + c + "gg closed");
+}
+
+TEST(TerminalConsole, APipedLineOverTheCapIsCutBeforeTheCharacterThatDoesNotFit) {
+  std::string euros;
+  for (int i = 0; i < 25000; ++i) euros += "\xe2\x82\xac";
+  const std::string shown = through_pipe(euros + "\nnext\n", [] {
+    const std::string first = platform::console().read_line();
+    print(std::to_string(first.size()), platform::valid_utf8(first) ? " valid " : " broken ",
+          platform::console().read_line());
+  });
+  EXPECT_EQ(shown, "65535 valid next");
 }
 
 TEST(TerminalConsole, AnOverlongLineFromAPipeIsCutToTheCapAtLittleCost) {
