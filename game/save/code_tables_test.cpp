@@ -17,6 +17,7 @@
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
+#include "world/worn_slot_members.h"
 
 namespace {
 
@@ -71,6 +72,24 @@ TEST_F(CodeTables, EveryNameAHandCanHoldComesBackAsItselfInBothHands) {
         const int code = written(table);
         EXPECT_NE(code, no_match_code);
         EXPECT_EQ(decoded_from(table, code, "before the load"), name);
+      }
+    }
+  }
+}
+
+// Wearing or holding an item puts its record's name in the slot; a slot's table that lists a kind by its word must
+// take that name.
+TEST_F(CodeTables, EverySlotTableTakesTheNamesOfTheKindsItLists) {
+  for (const WornSlotMembers& slot : worn_slot_members) {
+    std::string& field = player.*slot.item;
+    for (const CodeTable& table : code_tables()) {
+      if (&table.field() != &field) continue;
+      for (const CodeEntry& entry : table.vocabulary) {
+        const ItemKindRow* kind = find_kind(entry.text);
+        if (kind == nullptr) continue;
+        SCOPED_TRACE(std::string(table.name) + ": " + std::string(entry.text));
+        field = std::string(kind->name);
+        EXPECT_EQ(decoded_from(table, written(table), "before the load"), kind->name);
       }
     }
   }

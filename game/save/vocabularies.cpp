@@ -449,8 +449,8 @@ const std::span<const CodeEntry> legwear = legwear_list;
 
 constexpr CodeEntry thigh_pouches_list[] = {
     {"nothing", 11},
-    {"brown leather pouch", 12},
-    {"black leather pouch", 13},
+    {"brown leather pouch", 12, kind_name},
+    {"black leather pouch", 13, kind_name},
 };
 const std::span<const CodeEntry> thigh_pouches = thigh_pouches_list;
 
@@ -458,8 +458,8 @@ constexpr CodeEntry footwear_list[] = {
     {"nothing", 11},
     {"brown leather boots", 12},
     {"black leather boots", 13},
-    {"fur lined brown leather boots", 14},
-    {"fur lined black leather boots", 15},
+    {"fur lined brown leather boots", 14, kind_name},
+    {"fur lined black leather boots", 15, kind_name},
     {"sleek black leather boots", 16},
     {"sleek brown leather boots", 17},
     {"steel sollerets", 18},

@@ -7,7 +7,7 @@
 
 // An entry read at run time holds a record id; it stands for that record's text at the moment of the call.
 // A kind_name entry holds an item kind's word instead and stands for the name the kind's records bear, which is
-// what a hand holds.
+// what a hand or a worn slot holds.
 enum class Live : std::uint8_t {
   none,
   clothes_worn,

@@ -244,4 +244,20 @@ TEST_F(WalletSession, AWalletInTheOffHandLoadsFromTheTitleWithTheSameStatusFiles
   EXPECT_EQ(find_by_id(junk_items, "bitcoin paper wallet 1a")->location, "in off hand");
 }
 
+// Two kinds are worn under names other than their words; the feet and thigh slots keep those names through a load.
+TEST_F(SaveSession, BootsAndAThighPouchWornUnderTheirOwnNamesAreStillWornAfterALoad) {
+  find_by_id(clothes, "fur-lined brown boots 1a")->location = "village square";
+  find_by_id(clothes, "black leather thigh pouch 1a")->location = "village square";
+  const auto game = play({"vtrax7", "get fur lined brown leather boots", "wear fur lined brown leather boots",
+                          "get black leather pouch", "wear black leather pouch", "6gpez4", "7xdqi8", "inv",
+                          "remove fur lined brown leather boots", "end", "yes"});
+  const std::string& t = game.transcript;
+  const std::string after_load = t.substr(t.find("Game loaded.\n"));
+  EXPECT_THAT(after_load, HasSubstr(">On your thighs you are wearing - black leather thigh pouch\n"
+                                    "On your feet you are wearing - fur-lined brown boots\n>"));
+  EXPECT_THAT(after_load, HasSubstr(">You remove your fur-lined brown boots.\n"));
+  EXPECT_EQ(player.worn_thighs, "black leather thigh pouch");
+  EXPECT_EQ(player.worn_feet, "nothing");
+}
+
 }  // namespace
