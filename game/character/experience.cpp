@@ -112,7 +112,8 @@ void death_screen() {
 }
 
 void death_penalties() {
-  player.health = player.health_max * 6 / 10;
+  // Never below 1: six tenths of a maximum under 2 would be a death again on the next line.
+  player.health = std::max(player.health_max * 6 / 10, 1);
   player.stamina = player.stamina_max / 10;
   player.mana = player.mana_max / 10;
   world.bleeding_level = 6;

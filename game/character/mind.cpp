@@ -1,7 +1,10 @@
 // The mind's tiers: the first row whose share of the capacity the used load reaches sets status, gain and load step.
 #include "character/mind.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "character/character_state.h"
@@ -45,9 +48,11 @@ bool reaches(const MindTier& tier) {
 }  // namespace
 
 void sum_learning_loads() {
-  int used = 0;
+  // Summed wide: an edited save may hold loads whose sum passes the int range; such a mind is simply full.
+  std::int64_t used = 0;
   for (const auto& s : skill_table) used += skill_learning(s);
-  mind.mind_used = used;
+  mind.mind_used = static_cast<int>(
+      std::clamp<std::int64_t>(used, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   mind.mind_capacity = 1700 + 140 * player.int_bonus + 140 * player.wis_bonus;
 }
 

@@ -11,6 +11,7 @@
 #include "character/character_state.h"
 #include "character/creation_tables.h"
 #include "locations/locations.h"
+#include "locations/room_links.h"
 #include "platform/console.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -222,6 +223,7 @@ void char_command() {
         print("You have used up your stat points.\n");
         character.stat_screen_from_game = 0;
         room_docking_bay();
+        room_links().record_room_without_move();
         list_room_contents();
         return;
       }

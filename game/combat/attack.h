@@ -5,12 +5,16 @@
 
 #include "world/creatures.h"
 
+// Which game-master trace a family's attack prints; the other families print none of their own.
+enum class AttackTrace { none, rat, goblin, ork, corvin_slate };
+
 // Where one family's attack differs from the template.
 struct AttackRow {
   CreatureFamily family;
   bool balance_twice;         // the balance modifier is applied again after the firing step
   int ranged_close_penalty;   // damage lost by a bow, crossbow or blaster at melee range
   void (*after_additions)();  // the family's own step after the damage additions, or none
+  AttackTrace trace;
 };
 
 const AttackRow& attack_row(CreatureFamily family);

@@ -42,6 +42,17 @@ void spend_stamina(int loss) {
   player.stamina -= fight_state.stamina_loss;
 }
 
+// The game-master trace of the pipeline: a few families show their intermediate values.
+bool traces(CreatureFamily family, AttackTrace trace) {
+  return world.gm_mode == 1 && attack_row(family).trace == trace;
+}
+void trace_value(CreatureFamily family, AttackTrace trace, std::string_view label, int value) {
+  if (traces(family, trace)) print(label, value, "\n");
+}
+void trace_damage(CreatureFamily family, AttackTrace trace, std::string_view label) {
+  trace_value(family, trace, label, combat_rolls.damage_dealt);
+}
+
 }  // namespace
 
 void melee_attack_roll() {
@@ -79,7 +90,10 @@ void damage_additions() {
   if (!holds_crossbow()) damage += player.str_bonus;
   ranged_damage_additions();
   fight_state.attack_made = 1;
-  if (elent_might() && !spell) damage += fight_links().elent_might_damage();
+  if (elent_might() && !spell) {
+    damage += fight_links().elent_might_damage();
+    if (world.gm_mode == 1) print("elent dmg added\n");
+  }
   mummy_curse_damage_reduction();
   if (fight_state.snipe_shot == 2) damage += guilds.rogue_rank >= 20 ? 3 : 2;
   if (damage < 0) damage = 0;
@@ -88,6 +102,9 @@ void damage_additions() {
 void attack_stamina_loss() {
   if (magic_state() != 1) return;
   spend_stamina(player.weapon_weight / 2 - player.str_bonus);
+  if (world.gm_mode != 1) return;
+  print("stamina loss = ", fight_state.stamina_loss, "\n");
+  print("stamina current = ", player.stamina, "\n");
 }
 
 void backstab_damage_multiplier() {
@@ -138,12 +155,18 @@ void player_attack_missed() {
 void apply_damage(CreatureFamily family) {
   int& damage = combat_rolls.damage_dealt;
   damage_additions();
+  trace_damage(family, AttackTrace::ork, "dmg after added damage = ");
   run_family_hook(attack_row(family).after_additions);
   if (damage < 0) damage = 0;
+  trace_damage(family, AttackTrace::ork, "damage after all additions and reductions = ");
   for (CreatureRecord& r : family_records(family).instances())
     if (r.engaged == "yes") r.health -= damage;
+  trace_damage(family, AttackTrace::rat, "dmg AFTER ENEMY dmg TAKEN = ");
   if (no_damage_message() == 1) return;
   transfer_health(family);
+  if (traces(family, AttackTrace::rat) || traces(family, AttackTrace::goblin))
+    print("You did ", damage, " damage to it.\n", current_name(family), " health = ", enemy_record(family).health,
+          ".\n");
   hit_description(family);
   after_hit_balance();
 }
@@ -152,6 +175,7 @@ void fire_ranged_weapon() {
   pick_engaged_creature();
   fire_energy_weapon();
   balance_attack();
+  if (world.gm_mode == 1) print("DEBUG: end of RANGED STACK\n");
 }
 
 void weapon_attack(CreatureFamily family) {
@@ -167,13 +191,21 @@ void weapon_attack(CreatureFamily family) {
   attack_stamina_loss();
   fight_links().weapon_wear();
   fight_state.player_rng_damage = platform::rand() % 3;
+  trace_value(family, AttackTrace::ork, "rng dmg = ", fight_state.player_rng_damage);
   weapon_damage_roll();
+  trace_damage(family, AttackTrace::rat, "dmg AFTER RNG DMG = ");
   combat_rolls.damage_dealt -= enemy_record(family).armour;
+  trace_damage(family, AttackTrace::rat, "dmg AFTER ARMOUR REDUCTION = ");
+  trace_damage(family, AttackTrace::ork, "total dmg before stuff = ");
   backstab_damage_multiplier();
+  trace_damage(family, AttackTrace::ork, "dmg after backstab - works = ");
   if (player.distance == 1 && fight_state.ranged_weapon_wielded == "yes")
     combat_rolls.damage_dealt -= row.ranged_close_penalty;
+  trace_damage(family, AttackTrace::ork, "dmg after xbow check = ");
   fight_links().sword_dance_damage_bonus();
+  trace_damage(family, AttackTrace::ork, "dmg after sword dance = ");
   weapon_coating_on_hit();
+  trace_damage(family, AttackTrace::ork, "dmg after poison = ");
   apply_damage(family);
 }
 
@@ -194,12 +226,17 @@ void attack_resolution(CreatureFamily family) {
     print(dye_red("spell failed\n"));
     return;
   }
+  if (traces(family, AttackTrace::rat) || traces(family, AttackTrace::corvin_slate)) print("step after magic attack\n");
   if (player.distance >= 1 && fight_state.attack_made == 2) {
     set_magic_state(1);
     fight_state.attack_made = 1;
     return;
   }
+  if (traces(family, AttackTrace::corvin_slate))
+    print("player attack = ", player.attack, " || player weapon skill = ", player.weapon_skill / 3,
+          " || player stamina penalty = ", player.stamina_penalty, "\n");
   melee_attack_roll();
   fight_links().sword_dance_hit_bonus();
   weapon_attack(family);
+  trace_damage(family, AttackTrace::rat, "dmg at the end of PLAYER ATTACKS RAT block = ");
 }

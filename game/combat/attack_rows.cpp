@@ -13,17 +13,17 @@ namespace {
 using F = CreatureFamily;
 
 constexpr std::array<AttackRow, creature_family_count> rows{{
-    {F::rat, false, 3, nullptr},
-    {F::goblin, true, 2, nullptr},
-    {F::ork, true, 2, nullptr},
-    {F::troll, true, 2, nullptr},
-    {F::undead, true, 2, undead_weapon_bonus},
-    {F::corvin_slate, true, 2, nullptr},
-    {F::cultist, true, 2, nullptr},
-    {F::mbeast, true, 2, nullptr},
-    {F::demon, true, 2, nullptr},
-    {F::humanoid, true, 2, nullptr},
-    {F::manimal, true, 2, nullptr},
+    {F::rat, false, 3, nullptr, AttackTrace::rat},
+    {F::goblin, true, 2, nullptr, AttackTrace::goblin},
+    {F::ork, true, 2, nullptr, AttackTrace::ork},
+    {F::troll, true, 2, nullptr, AttackTrace::none},
+    {F::undead, true, 2, undead_weapon_bonus, AttackTrace::none},
+    {F::corvin_slate, true, 2, nullptr, AttackTrace::corvin_slate},
+    {F::cultist, true, 2, nullptr, AttackTrace::none},
+    {F::mbeast, true, 2, nullptr, AttackTrace::none},
+    {F::demon, true, 2, nullptr, AttackTrace::none},
+    {F::humanoid, true, 2, nullptr, AttackTrace::none},
+    {F::manimal, true, 2, nullptr, AttackTrace::none},
 }};
 
 constexpr bool rows_in_family_order() {

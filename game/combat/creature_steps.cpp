@@ -224,7 +224,12 @@ void class_evasion_penalty() {
   if (world.gm_mode == 1) print("EVASION roll AFTER armour penalty = ", combat_rolls.evasion_roll, "\n");
 }
 
-void extra_melee_rng_damage_roll() { fight_state.extra_rng_damage = platform::rand() % 3; }
+void extra_melee_rng_damage_roll() {
+  fight_state.extra_rng_damage = platform::rand() % 3;
+  if (world.gm_mode != 1) return;
+  print(dye_red_on_white("ROLLN = "), fight_state.extra_rng_damage, "\n");
+  print(dye_red_on_white("EXTRA MELEE RNG damage = "), fight_state.extra_rng_damage, "\n");
+}
 
 void hidden_attacker_roll_bonus() {
   const HidingKind* kind = nullptr;
@@ -241,7 +246,7 @@ void monster_damage_additions() {
   }
   int& taken = combat_rolls.player_damage_taken;
   taken += fight_state.extra_rng_damage + fight_state.monster_extra_damage + fight_state.monster_buff_damage;
-  if (world.gm_mode == 1) print("monster buff damage = ", fight_state.monster_buff_damage, "\n");
+  if (world.gm_mode == 1) print(dye_light_purple("monster buff damage = "), fight_state.monster_buff_damage, "\n");
   taken -= player.armour;
   fenimyr_blessing_reduction();
   fight_links().defence_roar_reduction();

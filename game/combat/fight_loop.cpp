@@ -51,6 +51,7 @@ Upkeep round_upkeep() {
   fight_state.spell_damage = combat_rolls.damage_dealt = fight_state.player_rng_damage = fight_state.move_damage = 0;
   fight_state.snipe_shot = 1;
   if (fight_links().undead_destroyed()) {
+    if (world.gm_mode == 1) print(dye_blue("DEBUG: uni_com - undead_destroy_tag = 2\n"));
     round_end(CreatureFamily::undead);
     return Upkeep::new_round;
   }
@@ -61,7 +62,9 @@ Upkeep round_upkeep() {
   }
   if (player.health < 1) {
     player.health = 0;
+    if (world.gm_mode == 1) print(dye_blue("GM CHECK 1 - player death in uni_com\n"));
     leave_fight();
+    if (world.gm_mode == 1) print(dye_blue("GM CHECK 2 - player death in uni_com\n"));
     return Upkeep::leave;
   }
   // A creature that fled far enough was released; with none left engaged every move would be refused.

@@ -92,10 +92,20 @@ void credit_drop(const DropLine& line) {
   print(line.lead, fight.loot_satoshi, " satoshi.\n");
 }
 
+// In developer mode a goblin kill shows whether the archers' loot table is still due.
+void goblin_archer_mark_line() {
+  if (world.gm_mode != 1) return;
+  CreatureFamily family;
+  int kind = 0;
+  if (!find_kind("goblin archer", family, kind)) return;
+  print("gob ARCHER enaged = ", family_records(family).engaged[static_cast<std::size_t>(kind)], "\n");
+}
+
 void family_killed_reward(const DropLine& line) {
   const F family = line.family;
   if (enemy_record(family).engaged != "yes") return;
   print("Well done you killed the ", dye_light_green_string(current_name(family)), ".\n");
+  if (family == F::goblin) goblin_archer_mark_line();
   CreatureRecord* instance = nullptr;
   const RewardRow* row = killed_kind(family, instance);
   if (row) {

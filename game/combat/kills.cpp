@@ -142,6 +142,11 @@ void enemy_retreat_attempt(CreatureFamily family) {
   }
   int roll = platform::rand() % row.flight_die + stat - player.evasion + row.flight_bonus;
   if (row.flight_roll_step) roll = row.flight_roll_step(roll);
+  if (family == CreatureFamily::corvin_slate && world.gm_mode == 1 && x.engaged == "yes") {
+    // Developer mode lets him get away, so his escape can be tried at will.
+    print(dye_bright_white("retreat BOOST\n"));
+    roll += 10;
+  }
   if (family == CreatureFamily::rat) fight_state.rat_retreat_roll = roll;
   timed_pause(2);
   if (roll < player.evasion) {

@@ -40,6 +40,7 @@ struct Rage {
   int bonus;
   const Roar* roar;
   std::string_view debug_label;
+  std::string_view roll_label = "";  // the developer line with the rage roll, empty for none
 };
 
 constexpr Roar warrior_roar{5, 1, false, "OGRE WARRIOR STUN = ",
@@ -47,8 +48,10 @@ constexpr Roar warrior_roar{5, 1, false, "OGRE WARRIOR STUN = ",
 constexpr Roar warlord_roar{8, 2, true, "OGRE warlord STUN = ",
                             "The ogre warlord's roar makes your brain skip a beat, causing you to be stunned!\n"};
 constexpr Rage brute_rage{5, "ogre brute", 1, 3, 3, 6, nullptr, "OGRE BRUTE BUFFS\n"};
-constexpr Rage warrior_rage{6, "ogre warrior", 1, 3, 3, 7, &warrior_roar, "OGRE WARRIOR BUFFS\n"};
-constexpr Rage warlord_rage{ogre_warlord, "ogre warlord", 2, 2, 2, 10, &warlord_roar, "OGRE warlord BUFFS\n"};
+constexpr Rage warrior_rage{
+    6, "ogre warrior", 1, 3, 3, 7, &warrior_roar, "OGRE WARRIOR BUFFS\n", "ROLLN OGRE WARRIOR BUFF = "};
+constexpr Rage warlord_rage{
+    ogre_warlord, "ogre warlord", 2, 2, 2, 10, &warlord_roar, "OGRE warlord BUFFS\n", "ROLLN OGRE warlord BUFF = "};
 
 void roar_stun(const Roar& roar) {
   if (roar.only_when_not_stunned && fight_state.player_stunned != 1) return;
@@ -65,7 +68,9 @@ void rage(const Rage& k) {
   for (CreatureRecord& r : kind_pool(F::humanoid, k.kind_index)) {
     if (r.turn_state != 5 || r.distance > k.reach || r.health > r.health_max / k.divisor || r.spell_charges < 1)
       continue;
-    if (platform::rand() % k.die != 0) continue;
+    const int roll = platform::rand() % k.die;
+    if (world.gm_mode == 1 && !k.roll_label.empty()) print(dye_light_red(k.roll_label), roll, "\n");
+    if (roll != 0) continue;
     print(dye_light_red("The " + std::string(k.name) +
                         " roars in rage, his muscles bulging as he enters a berserk state, increasing his damage!\n"));
     fight_state.monster_buff_damage = k.bonus;

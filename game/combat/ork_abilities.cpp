@@ -45,6 +45,12 @@ void debug_warlock_charges() {
     print(dye_red("charges for warlock 1a = "), dye_red_int(kind_pool(F::ork, warlock)[0].spell_charges), "\n");
 }
 
+void debug_charges_before_cast() {
+  if (world.gm_mode == 1)
+    print(dye_aqua("WARLOCK CASTING - SPELL CHARGES (before cast) = "),
+          dye_aqua_int(kind_pool(F::ork, warlock)[0].spell_charges), "\n");
+}
+
 void incantation() {
   print(dye_light_blue(
       "The ork warlock utters a guttural incantation, summoning a demonic entity to aid them in battle."));
@@ -73,12 +79,14 @@ void ork_warlock_summon(int& roll) {
   if (!acting_caster(F::ork, warlock, 2)) return;
   roll = platform::rand() % 3;
   if (roll <= 1 && (!here(demon(hell_hound, 0)) || !here(demon(hell_hound, 1)))) {
+    debug_charges_before_cast();
     if (!acting_caster(F::ork, warlock, 1)) return;
     CreatureRecord& hound = here(demon(hell_hound, 0)) ? demon(hell_hound, 1) : demon(hell_hound, 0);
     arrive(hound, 1,
            dye_light_red("A terrifying hell hound materializes beside the ork warlock, ready to wreak havoc on its "
                          "enemies!\n"));
   } else if (roll == 2 && !here(demon(hell_stalker, 0))) {
+    debug_charges_before_cast();
     if (!acting_caster(F::ork, warlock, 2)) return;
     arrive(demon(hell_stalker, 0), 2,
            dye_red("A midnight black portal oozing blood appears beside the warlock and a monstrous hell stalker steps "

@@ -56,7 +56,7 @@ void class_armour_damage_reduction() {
 
 void train_worn_armour_skill() {
   evaluate_worn_armour_class();
-  if (world.gm_mode == 1) print("armour type = ", world.armour_type, "\n");
+  if (world.gm_mode == 1) print(dye_red_on_aqua("armour type = "), world.armour_type, "\n");
   fight_links().train_armour(world.armour_type);
 }
 

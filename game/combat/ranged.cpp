@@ -38,6 +38,25 @@ WeaponRecord* energy_weapon_in_hand() {
   return nullptr;
 }
 
+const WeaponRecord* first_heavy_blaster() {
+  for (const WeaponRecord& w : weapons)
+    if (w.name == "heavy blaster") return &w;
+  return nullptr;
+}
+
+// The game-master view of the heavy blaster around the shot's charge tests.
+void heavy_blaster_trace(bool after_checks) {
+  const WeaponRecord* w = first_heavy_blaster();
+  if (world.gm_mode != 1 || !w) return;
+  if (after_checks) {
+    print(dye_light_blue(" DEBUG: AFTER charge check - heavy blaster charges = "), dye_light_blue_int(w->charges),
+          "\n");
+    return;
+  }
+  print(dye_light_blue("DEBUG: heavy blaster location = "), dye_light_blue_string(w->location), "\n");
+  print(dye_light_blue("DEBUG: heavy blaster charges = "), dye_light_blue_int(w->charges), "\n");
+}
+
 void refuse(std::string_view line, int& choice) {
   print(line);
   fight_state.ammunition_missing = 2;
@@ -142,11 +161,13 @@ int ranged_attack_roll() {
   fight_state.move_damage = player.ranged_damage;
   const WeaponRecord* energy = energy_weapon_in_hand();
   const bool heavy = energy && energy->name == "heavy blaster";
+  heavy_blaster_trace(false);
   if (energy && energy->charges <= 0) {
     print(heavy ? "Your heavy blaster squeeks and nothing comes out, it must be out of charges.\n"
                 : "Your blaster squeeks and nothing comes out, it must be out of charges.\n");
     return 3;
   }
+  heavy_blaster_trace(true);
   const bool rogue = player.class_name == "Rogue";
   if (world.hidden == 2 && !rogue) {
     fight_state.attack_from_hiding = "yes";
@@ -181,6 +202,7 @@ void fire_energy_weapon() {
 
 void ranged_damage_additions() {
   if (!shot_line()) return;
+  if (world.gm_mode == 1) print(dye_red("arrow/quarrel dmg added\n"));
   int& damage = combat_rolls.damage_dealt;
   const bool snipe = (fight_state.combat_input_line == "snipe" || fight_state.combat_input_line == "sni") &&
                      player.class_name == "Rogue";

@@ -16,6 +16,7 @@ void combat_engagement_init() {
 }
 
 void combat_round(CreatureFamily family) {
+  if (family == CreatureFamily::ork && world.gm_mode == 1) print("TESTING COMBAAT START ORKS ---\n");
   if (fight_state.in_combat_state == 1) {
     fight_state.move_1_turn_before = "nothing";
     combat_rolls.balance = 20;
@@ -37,9 +38,25 @@ void round_end(CreatureFamily family) {
   end_of_round_enemy_turns();
 }
 
+namespace {
+
+// The developer line before the after-kill step: the orks print none, the rats no killed flag.
+void player_killed_line(CreatureFamily family) {
+  if (world.gm_mode != 1 || family == CreatureFamily::ork) return;
+  if (family == CreatureFamily::rat) {
+    print(dye_red("player killed a rat\n"));
+    return;
+  }
+  print(dye_red("player killed a " + std::string(traits(family).name_part) + " "), dye_red_int(killed_flag(family)),
+        "\n");
+}
+
+}  // namespace
+
 void player_killed(CreatureFamily family) {
-  if (world.gm_mode == 1) print(dye_red("player killed a " + std::string(traits(family).name_part) + " \n"));
+  player_killed_line(family);
   after_kill(family);
+  if (family == CreatureFamily::goblin && world.gm_mode == 1) print(dye_red("after player_killed_goblin - MAIN\n"));
   reset_all_turn_states();
   if (player.engaged_with != "no") {
     fight_state.combat_continues = 2;
@@ -47,6 +64,7 @@ void player_killed(CreatureFamily family) {
   }
   combat_reset(family);
   combat_over_reset();
+  if (family == CreatureFamily::rat && world.gm_mode == 1) print(dye_red("DEBUG: end of RAT DEAD function\n"));
 }
 
 void end_of_round_enemy_turns() {

@@ -44,6 +44,14 @@ void third_instance_line(CreatureFamily family, int kind_index, const CreatureRe
   print(dye_light_yellow(label + " c engaged = "), target.engaged, "\n");
 }
 
+// In developer mode facing the first space rat shows both families' current-enemy marks.
+void first_space_rat_line(CreatureFamily family, int kind_index, const CreatureRecord& target) {
+  if (world.gm_mode != 1 || family != CreatureFamily::rat || kind_index != 0) return;
+  if (&target != &kind_pool(family, kind_index)[0]) return;
+  print(dye_yellow("test face rat, goblin = "), enemy_record(CreatureFamily::goblin).engaged,
+        "- rat = ", enemy_record(CreatureFamily::rat).engaged, "\n");
+}
+
 }  // namespace
 
 void face_kind(CreatureFamily family, int kind_index) {
@@ -53,6 +61,7 @@ void face_kind(CreatureFamily family, int kind_index) {
     return;
   }
   face_instance(family, *target);
+  first_space_rat_line(family, kind_index, *target);
 }
 
 void auto_face_kind(CreatureFamily family, int kind_index) {

@@ -102,6 +102,7 @@ void run_away() {
   calendar.clock_minutes += 15;
   burglary_reset_all();
   crime_links().show_current_room();
+  crime_links().record_room_without_move();
 }
 
 constexpr std::array<std::string_view, 36> watcher_kinds{"castle guard",

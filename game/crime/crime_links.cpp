@@ -7,7 +7,7 @@ CrimeLinks& crime_links() {
 }
 
 // Every field is a routine: a new one that is not listed here fails to build.
-static_assert(sizeof(CrimeLinks) == 28 * sizeof(void (*)()));
+static_assert(sizeof(CrimeLinks) == 29 * sizeof(void (*)()));
 
 void note_unset_crime_links(UnsetLinks& unset) {
   const CrimeLinks& links = crime_links();
@@ -41,6 +41,7 @@ void note_unset_crime_links(UnsetLinks& unset) {
                  BRV_LINK(links, set_held_turns),
                  BRV_LINK(links, show_current_room),
                  BRV_LINK(links, enter_room),
+                 BRV_LINK(links, record_room_without_move),
              },
              unset);
 }

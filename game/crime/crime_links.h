@@ -45,6 +45,8 @@ struct CrimeLinks {
   void (*show_current_room)() = nullptr;
   // Shows a room by its key; false when no such room is built.
   bool (*enter_room)(std::string_view key) = nullptr;
+  // The mapper's room file names the room the player was put in by no move: the cell, the street left.
+  void (*record_room_without_move)() = nullptr;
 };
 CrimeLinks& crime_links();
 // Appends the name of each link no owner has passed in; start-up stops on any.

@@ -169,7 +169,10 @@ void move_to_dungeon_cell() {
       {"town of orlan", "town of orlan - castle dungeon cell", "town of orlan - dungeons"}};
   for (const Cell& c : cells) {
     if (world.zone != c.town) continue;
-    if (crime_links().enter_room(c.room)) return;
+    if (crime_links().enter_room(c.room)) {
+      crime_links().record_room_without_move();
+      return;
+    }
     world.location = std::string(c.room);
     world.zone = std::string(c.zone);
     return;

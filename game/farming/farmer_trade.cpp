@@ -80,7 +80,13 @@ void crop_offer(Village village, const CropRow& row) {
         dye_light_aqua_int(count), dye_light_aqua(row.offer_text[at(village)]), dye_light_aqua("I can pay you "),
         dye_light_aqua_i64(quoted_sum(village, row)), dye_light_aqua(" sats for them all.\n"));
   ask_yes_or_no();
-  if (player_said() == "yes") crop_sale_completion(village, row.crop, true);
+  if (player_said() != "yes") return;
+  const std::int64_t sum = quoted_sum(village, row);
+  if (sum > 0 && !money_fits(player.satoshi, static_cast<std::uint64_t>(sum))) {
+    print("The trader frowns: your purse cannot hold that much more; the crops stay on your wagon.\n");
+    return;
+  }
+  crop_sale_completion(village, row.crop, true);
 }
 
 void farmer_trader_stall(Village village) {

@@ -14,6 +14,7 @@
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -101,11 +102,23 @@ TEST_F(FarmerTrade, EachVillagePaysItsOwnPrice) {
   EXPECT_EQ(farms.crop_sale_tally[static_cast<std::size_t>(Village::esora)][herb], 2);
 }
 
-TEST_F(FarmerTrade, ThePayoutSaturatesTheTopOfThePurse) {
-  player.satoshi = std::numeric_limits<std::uint64_t>::max() - 3;
-  stock_of(wheat).wagon_count = 100;
-  sell({"wheat", "yes"});
-  EXPECT_EQ(player.satoshi, std::numeric_limits<std::uint64_t>::max());
+// A payout the purse cannot hold whole is not made: the crops stay on the wagon; one that fills it is made.
+TEST_F(FarmerTrade, APayoutThePurseCannotHoldWholeLeavesTheCropsOnTheWagon) {
+  const std::uint64_t herb_price = 3;
+  for (const std::uint64_t room : {std::uint64_t{0}, 100 * herb_price - 1}) {
+    SCOPED_TRACE(room);
+    player.satoshi = money_limit - room;
+    stock_of(herb).wagon_count = 100;
+    EXPECT_TRUE(has(sell({"herbs", "yes"}),
+                    "The trader frowns: your purse cannot hold that much more; the crops stay on your wagon.\n"));
+    EXPECT_EQ(player.satoshi, money_limit - room);
+    EXPECT_EQ(stock_of(herb).wagon_count, 100);
+  }
+  player.satoshi = money_limit - 100 * herb_price;
+  stock_of(herb).wagon_count = 100;
+  sell({"herbs", "yes"});
+  EXPECT_EQ(player.satoshi, money_limit);
+  EXPECT_EQ(stock_of(herb).wagon_count, 0);
   EXPECT_EQ(training.trading_training_value, 5) << "a twentieth of the units sold";
 }
 

@@ -1,5 +1,6 @@
 // The paper wallet, the cabinet key, the thornwick cloak, the spellbook and the chests: their looks, and the wallet taken out of
 // the worn pouch or backpack it is carried in.
+#include <string>
 #include <string_view>
 
 #include "items/settings.h"
@@ -8,6 +9,7 @@
 #include "text/coloured_text.h"
 #include "world/hands.h"
 #include "world/item_pools.h"
+#include "world/player.h"
 
 namespace {
 
@@ -34,6 +36,17 @@ void look_at_weathered_chest(std::string_view kind) {
         " chest, its wood faded and splintered, with rusted hinges creaking softly.\n");
 }
 
+// The hands in the order a pick-up fills them, each with the place a record held there has.
+struct HandPlace {
+  std::string PlayerRecord::*name;
+  int PlayerRecord::*used;
+  std::string_view place;
+};
+constexpr HandPlace hand_places[] = {
+    {&PlayerRecord::main_hand, &PlayerRecord::main_hand_used, "in main hand"},
+    {&PlayerRecord::off_hand, &PlayerRecord::off_hand_used, "in off hand"},
+};
+
 }  // namespace
 
 void look_at_paper_wallet() {
@@ -57,6 +70,17 @@ void take_paper_wallet_on_player() {
   if (wallet == nullptr) return;
   ContainerRecord* carrier = worn_carrier_of(wallet->location);
   if (carrier != nullptr) take_out_of_worn_carrier(*wallet, *carrier, "paper wallet");
+}
+
+void place_paper_wallet_after_load() {
+  JunkRecord* wallet = find_by_id(junk_items, "bitcoin paper wallet 1a");
+  if (wallet == nullptr) return;
+  for (const HandPlace& hand : hand_places) {
+    if (player.*hand.used == 1 && player.*hand.name == wallet->name) {
+      wallet->location = wallet->second_location = hand.place;
+      return;
+    }
+  }
 }
 
 void look_at_cabinet_key() { print("It looks like a very high-tech key that would unlock a cabinet.\n"); }

@@ -51,6 +51,8 @@ void look_at_iron_banded_chest();
 // The paper wallet, the cabinet key and the thornwick cloak.
 void look_at_paper_wallet();
 void take_paper_wallet_on_player();
+// After a load: the file keeps the wallet only as the name in the hand that holds it, so that hand places it.
+void place_paper_wallet_after_load();
 void look_at_cabinet_key();
 void look_at_thornwick_cloak();
 

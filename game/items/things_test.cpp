@@ -193,6 +193,39 @@ TEST_F(ThingsTest, TheGlowOrbAndTheWalletComeOutOfAWornPouch) {
   EXPECT_EQ(screen(), "You do not have a glow orb.\n");
 }
 
+// A loaded game has only the hand slots to say where the wallet is; a slot that is not held does not count.
+TEST_F(ThingsTest, AfterALoadTheHandThatHoldsTheWalletPlacesIt) {
+  struct Case {
+    std::string_view name;
+    std::string_view main_hand;
+    int main_used;
+    std::string_view off_hand;
+    int off_used;
+    std::string_view place;
+  };
+  const Case cases[] = {
+      {"main hand", "bitcoin paper wallet", 1, "nothing", 0, "in main hand"},
+      {"off hand", "dagger", 1, "bitcoin paper wallet", 1, "in off hand"},
+      {"both hands name it", "bitcoin paper wallet", 1, "bitcoin paper wallet", 1, "in main hand"},
+      {"named but not held", "bitcoin paper wallet", 0, "nothing", 0, "nowhere"},
+      {"the kind's word only", "wallet", 1, "paper wallet", 1, "nowhere"},
+      {"empty hands", "nothing", 0, "nothing", 0, "nowhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JunkRecord& wallet = item(junk_items, "bitcoin paper wallet 1a");
+    wallet.location = wallet.second_location = "nowhere";
+    player.main_hand = c.main_hand;
+    player.main_hand_used = c.main_used;
+    player.off_hand = c.off_hand;
+    player.off_hand_used = c.off_used;
+    place_paper_wallet_after_load();
+    EXPECT_EQ(wallet.location, c.place);
+    EXPECT_EQ(wallet.second_location, c.place);
+  }
+  EXPECT_EQ(screen(), "");
+}
+
 TEST_F(ThingsTest, HealingItemsAndTheirUses) {
   player.health_max = 100;
   player.health = 100;

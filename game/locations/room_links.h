@@ -6,6 +6,8 @@
 struct RoomLinks {
   void (*show_weather_of_day)() = nullptr;  // the sky's look draws the day's weather when none is shown yet
   bool (*character_created)() = nullptr;    // the airlock opens only once the character is made
+  // The mapper's room file names a room the player was put in by no move.
+  void (*record_room_without_move)() = nullptr;
 };
 
 RoomLinks& room_links();

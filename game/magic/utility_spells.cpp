@@ -123,7 +123,10 @@ void cast_ator_aegert(const SpellRow& row) {
   earth_shield.earth_shield_active = 2;
   earth_shield.earth_shield_until_hour = calendar.clock_hours + 1;
   player.armour += earth_shield.earth_shield_amount;
-  if (world.gm_mode == 1) print(dye_purple("player armour = "), player.armour, "\n");
+  if (world.gm_mode == 1) {
+    print(dye_purple("player armour = "), player.armour, "\n");
+    print(dye_purple("time till end = "), earth_shield.earth_shield_until_hour, "\n");
+  }
   player.mana -= row.mana_cost;
   close_spell(row.school, Training::spell_step, 2);
 }

@@ -17,6 +17,7 @@
 
 #include "platform/line_editor.h"
 #include "platform/terminal_mode.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -215,6 +216,11 @@ class TerminalConsole final : public Console {
         take_shown();
         return got.text;
       case LineEnd::woken: return std::string();
+      case LineEnd::end_key:
+        // The editor showed nothing for the key: what is printed next starts a line of its own.
+        write("\n");
+        take_shown();
+        throw EndKeyPressed{};
       case LineEnd::closed: break;
     }
     closed_ = true;
@@ -227,6 +233,7 @@ class TerminalConsole final : public Console {
   // The line that ends at end (a line break or the end of what is buffered), cut to the cap.
   std::string take_line(size_t end) {
     std::string line = pending_.substr(head_, std::min(end - head_, max_line_bytes));
+    if (line.size() == max_line_bytes) line.resize(utf8_cut(line, max_line_bytes));
     head_ = std::min(end + 1, pending_.size());
     scanned_ = head_;
     // Consumed bytes go once they are half the buffer, so each byte is moved a bounded number of times.
@@ -241,13 +248,14 @@ class TerminalConsole final : public Console {
   // A key at once on a terminal with nothing buffered; false when a line must stand for the key.
   bool read_key() {
     if (::isatty(STDIN_FILENO) != 1 || buffered() != 0) return false;
-    RawKeyMode raw(STDIN_FILENO);
-    if (!raw.active()) return false;
-    // The editor reads a key whole, so what is left of it does not end the next waits or stand in the next line.
+    // The editor keeps the terminal in its key mode, and reads a key whole, so what is left of it does not end
+    // the next waits or stand in the next line.
     if (editor_) {
-      if (!editor_->wait_key()) closed_ = true;
+      if (closed_ || !editor_->wait_key()) closed_ = true;
       return true;
     }
+    RawKeyMode raw(STDIN_FILENO);
+    if (!raw.active()) return false;
     char c;
     ssize_t n;
     do n = ::read(STDIN_FILENO, &c, 1);

@@ -9,6 +9,9 @@ namespace platform {
 
 // Thrown by a line read when the input has closed; unwinds any menu to the end of the game.
 struct InputClosed {};
+// Thrown instead at a terminal for Ctrl-D on an empty line: the input is still there, so a prompt may ask
+// before it ends the game. Caught as InputClosed it ends the game as an end of input does.
+struct EndKeyPressed : InputClosed {};
 
 class Console {
  public:
@@ -18,7 +21,7 @@ class Console {
   virtual void set_attribute(int attribute) = 0;
   // The attribute last set; 7 before any.
   virtual int attribute() const = 0;
-  // One line without its line break; throws InputClosed at end of input.
+  // One line without its line break; throws InputClosed at end of input (EndKeyPressed for Ctrl-D).
   virtual std::string read_line() = 0;
   // Prints "Press any key to continue . . . " and waits for one key (one line from a pipe).
   virtual void wait_key() = 0;
@@ -42,7 +45,8 @@ Console& terminal_console();
 
 inline constexpr std::string_view key_wait_text = "Press any key to continue . . . ";
 
-// A read line keeps this many bytes at most; the rest of a longer line is dropped.
+// A read line keeps this many bytes at most, cut before the character that would pass them; the rest of a
+// longer line is dropped.
 inline constexpr size_t max_line_bytes = 64 * 1024;
 
 }  // namespace platform

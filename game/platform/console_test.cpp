@@ -21,8 +21,10 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/sleep.h"
+#include "platform/utf8.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 
@@ -156,6 +158,12 @@ TEST(TerminalConsole, WakeInputEndsABlockedRead) {
 
 }  // namespace
 
+// Set in a child forked to end through exit, as the game ends: what the tests run before the fork left
+// unfreed in this process is for the parent's leak check to report, not the child's.
+bool ends_through_exit = false;
+
+extern "C" int __lsan_is_turned_off() { return ends_through_exit ? 1 : 0; }
+
 namespace {
 
 bool in_raw_mode(int fd) {
@@ -192,11 +200,8 @@ struct KeyWaitEnd {
 
 TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditing) {
   const KeyWaitEnd ends[] = {
-      {"Ctrl-C", "\x03", SIGINT},
-      {"Ctrl-\\", "\x1c", SIGQUIT},
-      {"SIGTERM", "", SIGTERM},
-      {"SIGHUP", "", SIGHUP},
-      {"exit", "", 0},
+      {"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
+      {"SIGHUP", "", SIGHUP},     {"an abort", "", SIGABRT},    {"exit", "", 0},
   };
   for (const auto& end : ends) {
     SCOPED_TRACE(end.name);
@@ -209,7 +214,8 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
     if (pid == 0) {
       ::close(master);
       if (::login_tty(slave) != 0) _exit(2);
-      // Ctrl-\ would leave a core file behind.
+      ends_through_exit = true;
+      // Ctrl-\ and an abort would leave a core file behind.
       ::prctl(PR_SET_DUMPABLE, 0);
       platform::set_console(nullptr);
       if (end.signal == 0) {
@@ -282,6 +288,7 @@ struct ForegroundJob {
   }
 
   [[noreturn]] void run_game(void (*body)()) {
+    ends_through_exit = true;
     ::setpgid(0, 0);
     ::tcsetpgrp(slave, ::getpid());
     ::signal(SIGTTOU, SIG_DFL);
@@ -290,7 +297,8 @@ struct ForegroundJob {
     platform::set_console(nullptr);
     body();
     platform::console().flush();
-    _exit(0);
+    // As the game ends: through exit, whose hooks give the terminal its own mode back.
+    std::exit(0);
   }
 
   bool stopped() const {
@@ -322,6 +330,19 @@ void wait_key_then_say_done() {
 
 void read_a_line_aloud() { print("[", platform::console().read_line(), "]"); }
 
+// The game between two reads: busy in a timed pause, here until the test sends SIGUSR1.
+void pause_then_read_a_line() {
+  sigset_t release;
+  sigemptyset(&release);
+  sigaddset(&release, SIGUSR1);
+  ::pthread_sigmask(SIG_BLOCK, &release, nullptr);
+  print("pausing");
+  platform::console().flush();
+  int got = 0;
+  sigwait(&release, &got);
+  read_a_line_aloud();
+}
+
 // How a stop finds the terminal: in a key wait or in the middle of a typed line.
 struct StopCase {
   const char* name;
@@ -330,12 +351,14 @@ struct StopCase {
   std::string_view typed_before;
   std::string_view typed_after;
   std::string_view shown_at_end;
+  bool released = false;  // the body waits for SIGUSR1 after the stop
 };
 
 TEST(TerminalConsole, CtrlZGivesTheShellItsTerminalModeAndTheGameGetsItsOwnBackOnContinue) {
   const StopCase cases[] = {
       {"key wait", wait_key_then_say_done, "Press any key", "", "k", "done"},
       {"line editor", read_a_line_aloud, "", "lo", "ok\r", "[look]"},
+      {"pause", pause_then_read_a_line, "pausing", "", "look\r", "[look]", true},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -353,6 +376,7 @@ TEST(TerminalConsole, CtrlZGivesTheShellItsTerminalModeAndTheGameGetsItsOwnBackO
     EXPECT_TRUE(in_line_mode(job.slave));
     ::kill(job.game, SIGCONT);
     EXPECT_TRUE(soon([&] { return !job.stopped() && in_raw_mode(job.slave); }));
+    if (c.released) ::kill(job.game, SIGUSR1);
     job.type(c.typed_after);
     shown += read_until(job.master, c.shown_at_end);
     EXPECT_NE(shown.find(c.shown_at_end), std::string::npos) << shown;
@@ -464,6 +488,48 @@ std::string through_pipe(const std::string& input, void (*body)()) {
   return shown;
 }
 
+// Each read as what ended it, until the input closes.
+void read_lines_and_ends() {
+  platform::set_console(nullptr);
+  for (;;) {
+    try {
+      show_prompt();
+      print("[", platform::console().read_line(), "]");
+    } catch (const platform::EndKeyPressed&) {
+      print("[end key]");
+    } catch (const platform::InputClosed&) {
+      print("[closed]");
+      break;
+    }
+  }
+  platform::console().flush();
+  _exit(0);
+}
+
+TEST(TerminalConsole, CtrlDOnAnEmptyLineIsTheEndKeyAtATerminalAndTheEndOfInputThroughAPipe) {
+  int master = -1;
+  char name[128] = {};
+  pid_t pid = ::forkpty(&master, name, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) read_lines_and_ends();
+  int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(slave, 0);
+  std::string shown = read_until(master, ">");
+  const std::pair<std::string_view, std::string_view> typed[] = {{"\x04", "[end key]"}, {"lo\x04ok\r", "[look]"}};
+  for (const auto& [keys, answer] : typed) {
+    ASSERT_TRUE(soon([&] { return in_raw_mode(slave); }));
+    ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    shown += read_until(master, answer);
+  }
+  ::close(slave);
+  ::close(master);
+  wait_for_end(pid);
+  // The question that follows the key starts a line of its own.
+  EXPECT_NE(shown.find(">\x1b[0m\r\n[end key]"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("[look]"), std::string::npos) << shown;
+  EXPECT_EQ(through_pipe("look\n", [] { read_lines_and_ends(); }), ">[look]>[closed]");
+}
+
 // Each line as its size and its first and last byte, until the input closes.
 void print_line_shapes() {
   try {
@@ -482,6 +548,17 @@ TEST(TerminalConsole, LinesAroundTheCapFromAPipe) {
                             std::string(cap - 1, 'e') + "f\r\n" + std::string(cap + 10, 'g');
   const std::string c = std::to_string(cap);
   EXPECT_EQ(through_pipe(input, print_line_shapes), c + "aa " + c + "bc 5st 0 " + c + "ef " + c + "gg closed");
+}
+
+TEST(TerminalConsole, APipedLineOverTheCapIsCutBeforeTheCharacterThatDoesNotFit) {
+  std::string euros;
+  for (int i = 0; i < 25000; ++i) euros += "\xe2\x82\xac";
+  const std::string shown = through_pipe(euros + "\nnext\n", [] {
+    const std::string first = platform::console().read_line();
+    print(std::to_string(first.size()), platform::valid_utf8(first) ? " valid " : " broken ",
+          platform::console().read_line());
+  });
+  EXPECT_EQ(shown, "65535 valid next");
 }
 
 TEST(TerminalConsole, AnOverlongLineFromAPipeIsCutToTheCapAtLittleCost) {

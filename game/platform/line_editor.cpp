@@ -31,6 +31,12 @@ constexpr int history_size = 500;
 constexpr int sequence_wait_ms = 200;
 // A longer sequence is no key, only read to its end.
 constexpr size_t sequence_cap = 32;
+// What follows the ESC of a string a terminal sends: OSC, DCS, APC, PM and SOS.
+constexpr std::string_view string_starts = "]P_^X";
+// Stands for a string read and dropped, which is a key nowhere.
+constexpr std::string_view string_mark = "]";
+// A title or a status reply is far shorter; past this the bytes are keys again.
+constexpr size_t string_cap = 4096;
 
 // An editing key: what editline does for it, the control keys typed for it and what terminals send for it
 // after the ESC, separated by spaces. Editline is given a code of ours for each (below), bound to nothing else;
@@ -289,7 +295,11 @@ struct EditorState {
   Utf8Decoder decoder;
   bool pasting = false;  // inside a bracketed paste: its characters go in, its keys do nothing
   bool woken = false;
-  bool editing = false;  // inside editline's read of a line; the key wait is not
+  bool editing = false;                  // inside editline's read of a line; the key wait is not
+  bool end_key = false;                  // the read ended at Ctrl-D on an empty line, not at the end of the input
+  std::optional<size_t> line_bytes;      // the line's length in bytes, while it is known
+  bool refused = false;                  // a character did not fit on the line
+  std::unique_ptr<RawKeyMode> key_mode;  // the game's mode, kept for the editor's whole life
 
   // Editline's drawing: the codes kept apart go after the prompt's last character each time it is drawn.
   void draw(std::string_view bytes) {
@@ -355,18 +365,65 @@ struct EditorState {
     }
   }
 
+  // The rest of a character whose lead byte came after an ESC: Alt with it is no key, and the character is no
+  // text either. A byte that cannot go on with it is held back for the next key.
+  Wait skip_character(unsigned char lead) {
+    Utf8Decoder character;
+    char32_t code = 0;
+    unsigned char byte = lead;
+    for (Utf8Decoder::Step step = character.feed(byte, code); step == Utf8Decoder::Step::more;
+         step = character.feed(byte, code)) {
+      Wait got = take_byte(byte, sequence_wait_ms);
+      if (got == Wait::quiet) return Wait::byte;
+      if (got != Wait::byte) return got;
+      if (byte < 0x80 || byte > 0xbf) {
+        hold(byte);
+        return Wait::byte;
+      }
+    }
+    return Wait::byte;
+  }
+
+  // The body of a string a terminal sends (a title, a colour or a status reply), up to its BEL or ST, or a
+  // quiet spell, or string_cap bytes; all of it is dropped. An ESC that starts no ST ends the string and is
+  // read again as the start of the next key.
+  Wait skip_string() {
+    unsigned char byte = 0;
+    for (size_t taken = 0; taken < string_cap; ++taken) {
+      Wait got = take_byte(byte, sequence_wait_ms);
+      if (got == Wait::quiet) return Wait::byte;
+      if (got != Wait::byte) return got;
+      if (byte == '\x07' || byte == '\x18' || byte == '\x1a') return Wait::byte;
+      if (byte != 0x1b) continue;
+      got = take_byte(byte, sequence_wait_ms);
+      if (got == Wait::quiet) return Wait::byte;
+      if (got != Wait::byte) return got;
+      if (byte == '\\') return Wait::byte;
+      hold(byte);
+      hold(0x1b);
+      return Wait::byte;
+    }
+    return Wait::byte;
+  }
+
   // The rest of an escape sequence after its ESC, into `sequence`; left empty when the bytes were no whole
   // sequence. A byte that cannot belong to one is held back for the next key, so Enter after a cut sequence
-  // still ends the line. A lone ESC and Alt with a key come back as nothing the editor binds.
+  // still ends the line. A lone ESC, Alt with a key and a terminal's string come back as nothing the editor
+  // binds.
   Wait read_sequence(std::string& sequence) {
     sequence.clear();
     unsigned char byte = 0;
     Wait got = take_byte(byte, sequence_wait_ms);
     if (got == Wait::quiet) return Wait::byte;
     if (got != Wait::byte) return got;
+    if (byte >= 0xc2 && byte <= 0xf4) return skip_character(byte);
     if (byte < 0x20 || byte >= 0x7f) {
       hold(byte);
       return Wait::byte;
+    }
+    if (string_starts.find(static_cast<char>(byte)) != std::string_view::npos) {
+      sequence = string_mark;
+      return skip_string();
     }
     sequence += static_cast<char>(byte);
     if (byte != '[' && byte != 'O') return Wait::byte;
@@ -394,14 +451,37 @@ struct EditorState {
     }
   }
 
+  // An editing key may change the line, so its length in bytes is counted afresh when it matters.
+  int editing_key(size_t row, wchar_t* key) {
+    line_bytes = std::nullopt;
+    refused = false;
+    *key = editing_code(row);
+    return 1;
+  }
+
   bool line_empty() const {
     const LineInfoW* line = el_wline(editline);
     return line->lastchar == line->buffer;
   }
 
-  bool line_full() const {
+  // Whether the character would take the line past the cap in bytes. Once one is refused the line takes no
+  // more characters until an editing key has changed it, so what stays is the start of what was typed.
+  bool line_full(char32_t code) {
     const LineInfoW* line = el_wline(editline);
-    return static_cast<size_t>(line->lastchar - line->buffer) >= max_line_bytes;
+    const size_t characters = static_cast<size_t>(line->lastchar - line->buffer);
+    // No character is longer than four bytes: a short line needs no count.
+    if (!refused && (characters + 1) * 4 <= max_line_bytes) {
+      line_bytes = std::nullopt;
+      return false;
+    }
+    if (!line_bytes) {
+      line_bytes = 0;
+      for (const wchar_t* c = line->buffer; c < line->lastchar; ++c)
+        *line_bytes += utf8_size(static_cast<char32_t>(*c));
+    }
+    refused = refused || *line_bytes + utf8_size(code) > max_line_bytes;
+    if (!refused) *line_bytes += utf8_size(code);
+    return refused;
   }
 
   // Editline's key source: -1 ends the read for a wake-up, 0 is the end of input. Only characters and the
@@ -433,37 +513,37 @@ struct EditorState {
         if (sequence == paste_start || sequence == paste_end) {
           pasting = sequence == paste_start;
         } else if (std::optional<size_t> row = editing_key_of_sequence(sequence); row && !pasting) {
-          *key = editing_code(*row);
-          return 1;
+          return editing_key(*row, key);
         }
         continue;
       }
       if (code < 0x20 || code == 0x7f) {
         if (pasting) continue;
         // A Ctrl-D typed in the terminal's line mode, just before editline took over, arrives as a NUL.
-        if (code == 0 && line_empty()) return 0;
-        if (std::optional<size_t> row = editing_key_of_control(code)) {
-          *key = editing_code(*row);
-          return 1;
+        if (code == 0 && line_empty()) {
+          end_key = true;
+          return 0;
         }
+        if (std::optional<size_t> row = editing_key_of_control(code)) return editing_key(*row, key);
         continue;
       }
       // C1 control codes are no text, and among them are the editing keys' codes.
       if (control_character(code)) continue;
       // A full line takes no more characters; the keys that edit or end it still work.
-      if (line_full()) continue;
+      if (line_full(code)) continue;
       *key = static_cast<wchar_t>(code);
       return 1;
     }
   }
 
-  // The key wait's key, whole; a paste counts as one key.
+  // The key wait's key, whole; a paste counts as one key, a terminal's string as none.
   bool wait_key() {
     unsigned char byte = 0;
     if (take_byte(byte, -1) != Wait::byte) return false;
     if (byte == 0x1b) {
       std::string sequence;
       if (read_sequence(sequence) == Wait::closed) return false;
+      if (sequence == string_mark) return wait_key();
       for (bool pasting = sequence == paste_start; pasting;) {
         Wait got = take_byte(byte, sequence_wait_ms);
         if (got == Wait::closed) return false;
@@ -518,7 +598,10 @@ unsigned char delete_next(EditLine* editline, int) {
 // deletes the character under the cursor, as Delete does.
 unsigned char end_or_delete(EditLine* editline, int key) {
   const LineInfoW* line = el_wline(editline);
-  if (line->lastchar == line->buffer) return CC_EOF;
+  if (line->lastchar == line->buffer) {
+    state_of(editline)->end_key = true;
+    return CC_EOF;
+  }
   return delete_next(editline, key);
 }
 
@@ -547,7 +630,7 @@ ssize_t draw_of(void* state, const char* bytes, size_t size) {
 }
 
 std::string capped(std::string line) {
-  if (line.size() > max_line_bytes) line.resize(max_line_bytes);
+  if (line.size() > max_line_bytes) line.resize(utf8_cut(line, max_line_bytes));
   return line;
 }
 
@@ -606,6 +689,8 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
     : state_(std::make_unique<EditorState>(in_fd, out_fd, wake_fd)) {
   EditorState& s = *state_;
   Utf8Scope utf8;
+  termios own_mode{};
+  const bool has_mode = ::tcgetattr(in_fd, &own_mode) == 0;
   int in_copy = ::dup(in_fd);
   s.in_file = in_copy >= 0 ? ::fdopen(in_copy, "r") : nullptr;
   if (s.in_file == nullptr && in_copy >= 0) ::close(in_copy);
@@ -626,7 +711,14 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
   if (!bind_editing_keys(s.editline)) {
     el_end(s.editline);
     s.editline = nullptr;
+    return;
   }
+  // Between reads too the terminal neither shows the keys nor holds them for a whole line: what is typed during
+  // a pause waits, unseen, for the next read, which shows it as the editor's own.
+  el_wset(s.editline, EL_SETTY, L"-x", L"-icanon", L"-echo", nullptr);
+  // Editline sets that mode at once; the guard must keep the terminal's own to give back.
+  if (has_mode) ::tcsetattr(in_fd, TCSANOW, &own_mode);
+  s.key_mode = std::make_unique<RawKeyMode>(in_fd);
 }
 
 LineEditor::~LineEditor() {
@@ -657,20 +749,22 @@ EditedLine LineEditor::read(std::string_view shown) {
   if (!s.kept.empty()) el_push(s.editline, s.kept.c_str());
   s.kept.clear();
   take_continued();
+  s.end_key = false;
+  s.line_bytes = std::nullopt;
+  s.refused = false;
+  s.editing = true;
   int count = 0;
-  const char* got = nullptr;
-  {
-    TerminalModeGuard guard(s.in_fd);
-    s.editing = true;
-    got = el_gets(s.editline, &count);
-    s.editing = false;
-  }
+  const char* got = el_gets(s.editline, &count);
+  s.editing = false;
+  // Editline leaves the terminal in its own line mode, which would show what is typed before the next read.
+  if (s.key_mode) s.key_mode->set_again();
   if (got != nullptr && count > 0) return remembered({LineEnd::line, std::string(got, static_cast<size_t>(count))});
   std::string typed = typed_so_far(s.editline);
   if (s.woken) {
     s.kept = printable(typed);
     return {LineEnd::woken, {}};
   }
+  if (s.end_key) return {LineEnd::end_key, {}};
   return {LineEnd::closed, capped(std::move(typed))};
 }
 

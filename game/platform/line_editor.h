@@ -20,7 +20,8 @@ EditorPrompt editor_prompt(std::string_view shown, int columns);
 
 struct EditorState;
 
-enum class LineEnd { line, woken, closed };
+// end_key: Ctrl-D on an empty line, with the terminal still there.
+enum class LineEnd { line, woken, end_key, closed };
 
 struct EditedLine {
   LineEnd end;
@@ -29,7 +30,8 @@ struct EditedLine {
 
 class LineEditor {
  public:
-  // Reads keys from in_fd, draws on out_fd; a byte on wake_fd ends a read at once.
+  // Reads keys from in_fd, draws on out_fd; a byte on wake_fd ends a read at once. While it lives the terminal
+  // is in its raw key mode, between reads as well, under a guard (see RawKeyMode).
   LineEditor(int in_fd, int out_fd, int wake_fd);
   ~LineEditor();
   LineEditor(const LineEditor&) = delete;
@@ -38,9 +40,10 @@ class LineEditor {
   bool active() const;
   // One line, edited after what is already shown on its screen line (bytes as printed, escape codes and all).
   // A wake-up keeps the half-typed text for the next read; an end of input gives back what was typed.
+  // A typed line, and what is left of a longer one, is cut to the cap on a character boundary.
   EditedLine read(std::string_view shown);
-  // One key, with the terminal in its raw key mode: all the bytes of a character, an escape sequence or a
-  // paste. False at the end of input. A wake-up is left for the next read.
+  // One key: all the bytes of a character, an escape sequence or a paste; a string the terminal sends is no
+  // key. False at the end of input. A wake-up is left for the next read.
   bool wait_key();
 
  private:

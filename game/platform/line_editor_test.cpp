@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -123,8 +124,31 @@ class PtyLineEditor : public ::testing::Test {
     });
   }
 
-  // Types at once, while the terminal is still in its own line mode, as a player types during a pause.
+  // Types at once, as a player types during a pause.
   void type_ahead(std::string_view keys) { write_all(master_, keys); }
+
+  // The terminal shows typed keys itself, or holds them for a whole line.
+  bool shows_typed_keys() {
+    termios mode{};
+    return ::tcgetattr(slave_, &mode) != 0 || (mode.c_lflag & (ECHO | ICANON)) != 0;
+  }
+
+  void set_line_mode() {
+    termios mode{};
+    ASSERT_EQ(::tcgetattr(slave_, &mode), 0);
+    mode.c_lflag |= ECHO | ICANON;
+    ASSERT_EQ(::tcsetattr(slave_, TCSANOW, &mode), 0);
+  }
+
+  // The terminal has taken at least this many typed bytes, for a read to come.
+  bool keys_waiting(int bytes) {
+    for (int i = 0; i < 2000; ++i) {
+      int waiting = 0;
+      if (::ioctl(slave_, FIONREAD, &waiting) == 0 && waiting >= bytes) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
 
   platform::EditedLine read(std::string_view shown = {}) {
     platform::EditedLine got = editor_->read(shown);
@@ -238,12 +262,12 @@ TEST_F(PtyLineEditor, AWakeUpReturnsAnEmptyLineAndKeepsWhatWasHalfTyped) {
   EXPECT_EQ(read().text, "look");
 }
 
-TEST_F(PtyLineEditor, CtrlDDeletesInTheLineAndOnAnEmptyLineEndsTheInputUnseen) {
+TEST_F(PtyLineEditor, CtrlDDeletesInTheLineAndOnAnEmptyLineIsTheEndKeyUnseen) {
   type("abc\x1b[D\x1b[D\x04\r");
   EXPECT_EQ(read().text, "ac");
   type("ab\x04\x7f\x7f\x04");
   platform::EditedLine end = read();
-  EXPECT_EQ(end.end, LineEnd::closed);
+  EXPECT_EQ(end.end, LineEnd::end_key);
   EXPECT_EQ(end.text, "");
   EXPECT_EQ(screen().find("^D"), std::string::npos) << screen();
 }
@@ -252,13 +276,43 @@ TEST_F(PtyLineEditor, CtrlDDeletesInTheLineAndOnAnEmptyLineEndsTheInputUnseen) {
 TEST_F(PtyLineEditor, ACtrlDTypedBeforeTheEditorTookTheTerminalStillEndsTheInput) {
   type(std::string("look\r\0", 6));
   EXPECT_EQ(read().text, "look");
-  EXPECT_EQ(read().end, LineEnd::closed);
+  EXPECT_EQ(read().end, LineEnd::end_key);
+  // The terminal is still there: the next line is read as typed.
+  type("north\r");
+  EXPECT_EQ(read().text, "north");
 }
 
 TEST_F(PtyLineEditor, LinesAndAnEndOfInputTypedAheadInTheTerminalsLineModeAreTakenAsTyped) {
   type_ahead("look\r\x04");
   EXPECT_EQ(read().text, "look");
-  EXPECT_EQ(read().end, LineEnd::closed);
+  EXPECT_EQ(read().end, LineEnd::end_key);
+}
+
+// Something else may put the terminal back in its line mode; a line typed then is still taken, and the next
+// read has the terminal in the editor's mode again.
+TEST_F(PtyLineEditor, ALineTypedInTheTerminalsOwnLineModeIsTakenAndTheModeIsTheEditorsAgain) {
+  set_line_mode();
+  type_ahead("look\r");
+  EXPECT_EQ(read().text, "look");
+  set_line_mode();
+  type("north\r");
+  EXPECT_EQ(read().text, "north");
+  EXPECT_FALSE(shows_typed_keys());
+}
+
+// Keys typed while the game is busy between two reads (a timed pause) are neither shown by the terminal nor
+// lost: the next read shows them as the editor's own and takes them.
+TEST_F(PtyLineEditor, KeysTypedBetweenReadsAreNotShownUntilTheNextReadTakesThem) {
+  type("search\r");
+  EXPECT_EQ(read("> ").text, "search");
+  EXPECT_FALSE(shows_typed_keys());
+  const size_t shown_before = screen().size();
+  type_ahead("stats\r");
+  ASSERT_TRUE(keys_waiting(6));
+  EXPECT_EQ(screen().substr(shown_before).find("stats"), std::string::npos) << screen();
+  EXPECT_EQ(read("> ").text, "stats");
+  ASSERT_TRUE(screen_shows("> stats"));
+  EXPECT_FALSE(shows_typed_keys());
 }
 
 TEST_F(PtyLineEditor, ALineTypedAheadGoesIntoTheHistoryToo) {
@@ -301,6 +355,47 @@ struct TypedCase {
 };
 
 void expect_lines(PtyLineEditor& editor, const std::vector<TypedCase>& cases);
+
+std::string repeated(std::string_view piece, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// The cap counts bytes, and the character that would pass it goes whole, with all typed after it.
+TEST_F(PtyLineEditor, ALineOverTheCapKeepsWholeCharactersOnly) {
+  const size_t cap = platform::max_line_bytes;
+  const std::string euros = repeated("\xe2\x82\xac", cap / 3);
+  expect_lines(
+      *this,
+      {
+          {"a name of 25,000 euro signs", repeated("\xe2\x82\xac", 25000) + "\r", euros},
+          {"a letter after the refused character", repeated("\xe2\x82\xac", 25000) + "ok\r", euros},
+          {"a two-byte character one byte short", std::string(cap - 1, 'a') + "\xc3\xa9\r", std::string(cap - 1, 'a')},
+          {"a four-byte character at the edge", std::string(cap - 4, 'a') + "\xf0\x9f\x98\x80!\r",
+           std::string(cap - 4, 'a') + "\xf0\x9f\x98\x80"},
+          {"a deletion makes room again", std::string(cap, 'a') + "b\x7f" + "c\r", std::string(cap - 1, 'a') + "c"},
+      });
+}
+
+TEST_F(PtyLineEditor, StringsTheTerminalSendsAreDroppedWhole) {
+  expect_lines(*this, {
+                          {"a title ended by BEL", "\x1b]0;title\x07look\r", "look"},
+                          {"a title ended by ST", "\x1b]2;a title\x1b\\look\r", "look"},
+                          {"a colour reply", "lo\x1b]11;rgb:0000/0000/0000\x1b\\ok\r", "look"},
+                          {"DCS", "\x1bP1$r0m\x1b\\look\r", "look"},
+                          {"APC", "\x1b_Gi=1;OK\x1b\\look\r", "look"},
+                          {"PM", "\x1b^privacy\x1b\\look\r", "look"},
+                          {"SOS", "\x1bXstart of string\x07look\r", "look"},
+                          {"a body with characters and controls", "\x1b]0;\xc3\xa9t\xc3\xa9\r\x01\x07look\r", "look"},
+                          {"cancelled by CAN", "\x1b]0;title\x18look\r", "look"},
+                          {"an ESC that starts no ST ends it", "\x1b]0;title\x1b[Dlook\r", "look"},
+                          {"Alt with a two-byte character", "\x1b\xc3\xa9look\r", "look"},
+                          {"Alt with a three-byte character", "lo\x1b\xe2\x82\xacok\r", "look"},
+                          {"Alt with a four-byte character", "\x1b\xf0\x9f\x98\x80look\r", "look"},
+                          {"Alt with a cut character", "\x1b\xe2\x82look\r", "look"},
+                      });
+}
 
 TEST_F(PtyLineEditor, InvalidUtf8NeverReachesTheLineAndAValidCharacterAfterItIsKept) {
   expect_lines(*this, {
@@ -439,6 +534,9 @@ TEST_F(PtyLineEditor, AKeyAtTheKeyWaitIsTakenWholeAndLeavesNothingForTheNextLine
       {"a four-byte character", "\xf0\x9f\x98\x80", ""},
       {"the old six-byte form", "\xfc\xb4\xa2\x8f\x81\xa2", ""},
       {"a paste", "\x1b[200~look\x1b[201~", ""},
+      {"a title reply, then a letter", "\x1b]0;title\x07y", ""},
+      {"a status reply, then F1", "\x1bP1$r0m\x1b\\\x1bOP", ""},
+      {"Alt with a two-byte character", "\x1b\xc3\xa9", ""},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -22,12 +22,15 @@ struct CaughtSignal {
   void (*handler)(int);
 };
 
-// The signals that end or stop the program while the terminal is in a mode of ours.
-constexpr std::array<CaughtSignal, 5> caught_signals = {{
+// The signals that end or stop the program while the terminal is in a mode of ours. The mode is kept for the
+// whole run, so an abort or a crash gives it back too.
+constexpr std::array<CaughtSignal, 7> caught_signals = {{
     {SIGINT, restore_and_reraise},
     {SIGQUIT, restore_and_reraise},
     {SIGTERM, restore_and_reraise},
     {SIGHUP, restore_and_reraise},
+    {SIGABRT, restore_and_reraise},
+    {SIGSEGV, restore_and_reraise},
     {SIGTSTP, stop_in_own_mode},
 }};
 
@@ -126,14 +129,17 @@ TerminalModeGuard::~TerminalModeGuard() {
   release_signals();
 }
 
-RawKeyMode::RawKeyMode(int fd) : guard_(fd) {
-  termios raw{};
-  if (!guard_.active() || ::tcgetattr(fd, &raw) != 0) return;
-  raw.c_lflag &= ~(ICANON | ECHO);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  ::tcsetattr(fd, TCSANOW, &raw);
+RawKeyMode::RawKeyMode(int fd) : guard_(fd), fd_(fd) {
+  if (!guard_.active() || ::tcgetattr(fd, &raw_) != 0) return;
+  raw_.c_lflag &= ~(ICANON | ECHO);
+  raw_.c_cc[VMIN] = 1;
+  raw_.c_cc[VTIME] = 0;
   active_ = true;
+  set_again();
+}
+
+void RawKeyMode::set_again() const {
+  if (active_) ::tcsetattr(fd_, TCSANOW, &raw_);
 }
 
 bool take_continued() { return hooks.continued.exchange(false); }

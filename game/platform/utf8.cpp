@@ -1,6 +1,8 @@
 // Strict UTF-8 decoding, the byte ranges of each valid form as Unicode gives them.
 #include "platform/utf8.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Utf8Decoder::Step Utf8Decoder::feed(unsigned char byte, char32_t& code) {
@@ -63,6 +65,19 @@ bool plain_text(std::string_view text) {
     if (step == Utf8Decoder::Step::character && control_character(code)) return false;
   }
   return !decoder.pending();
+}
+
+size_t utf8_cut(std::string_view text, size_t max_bytes) {
+  size_t end = std::min(text.size(), max_bytes);
+  // The last character begins at most three bytes back; when its bytes do not all fit, it goes whole.
+  size_t lead = end;
+  for (int back = 0; back < 4 && lead > 0; ++back) {
+    unsigned char byte = static_cast<unsigned char>(text[--lead]);
+    if ((byte & 0xc0) == 0x80) continue;
+    size_t size = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 1;
+    return lead + size > end ? lead : end;
+  }
+  return end;
 }
 
 }  // namespace platform

@@ -28,6 +28,11 @@ class Utf8Decoder {
 bool valid_utf8(std::string_view text);
 // Valid UTF-8 with no control character in it (C0, DEL or C1).
 bool plain_text(std::string_view text);
+// How many bytes of text to keep for at most max_bytes: a character whose bytes do not all fit goes whole, so
+// a cut never leaves part of one behind.
+size_t utf8_cut(std::string_view text, size_t max_bytes);
+// The bytes of the UTF-8 form of a code point.
+constexpr size_t utf8_size(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
 // A control character: nothing a line of text holds.
 constexpr bool control_character(char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); }
 

@@ -82,4 +82,39 @@ TEST(Utf8, PlainTextIsValidAndHoldsNoControlCharacter) {
   }
 }
 
+TEST(Utf8, ACutKeepsWholeCharactersOnly) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    size_t max_bytes;
+    size_t kept;
+  };
+  const std::vector<Case> cases = {
+      {"short text", "look", 10, 4},
+      {"ascii cut", "look", 2, 2},
+      {"a cut between characters", "\xe2\x82\xac\xe2\x82\xac", 3, 3},
+      {"a cut after the lead byte", "\xe2\x82\xac\xe2\x82\xac", 4, 3},
+      {"a cut before the last byte", "\xe2\x82\xac\xe2\x82\xac", 5, 3},
+      {"a four-byte character cut", "a\xf0\x9f\x98\x80", 4, 1},
+      {"a four-byte character whole", "a\xf0\x9f\x98\x80", 5, 5},
+      {"a two-byte character cut", "ab\xc3\xa9", 3, 2},
+      {"cut to nothing", "\xe2\x82\xac", 2, 0},
+      {"a character cut short already", "ab\xe2\x82", 10, 2},
+      {"stray continuation bytes stay", "a\x80\x80\x80\x80", 5, 5},
+      {"an ascii letter before stray bytes stays", "abc\x80", 3, 3},
+      {"nothing to cut", "", 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t kept = platform::utf8_cut(c.bytes, c.max_bytes);
+    EXPECT_EQ(kept, c.kept);
+  }
+  // The name the cap once broke: 25,000 euro signs keep as many whole ones as fit.
+  std::string euros;
+  for (int i = 0; i < 25000; ++i) euros += "\xe2\x82\xac";
+  const size_t kept = platform::utf8_cut(euros, 65536);
+  EXPECT_EQ(kept, 65535u);
+  EXPECT_TRUE(platform::valid_utf8(std::string_view(euros).substr(0, kept)));
+}
+
 }  // namespace

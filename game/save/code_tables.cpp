@@ -6,6 +6,7 @@
 #include "character/character_state.h"
 #include "combat/fight_state.h"
 #include "items/containers.h"
+#include "items/item_kinds.h"
 #include "platform/state.h"
 #include "save/loader.h"
 #include "save/save_schema.h"
@@ -137,6 +138,12 @@ const std::string* entry_text(const CodeEntry& entry, std::string& buffer) {
     case Live::container_name: {
       ContainerRecord* record = find_by_id(containers, entry.text);
       return record ? &record->name : nullptr;
+    }
+    case Live::kind_name: {
+      const ItemKindRow* kind = find_kind(entry.text);
+      if (!kind) return nullptr;
+      buffer.assign(kind->name);
+      return &buffer;
     }
   }
   return nullptr;

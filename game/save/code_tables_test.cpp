@@ -6,6 +6,8 @@
 #include <string>
 
 #include "character/character_state.h"
+#include "items/item_kinds.h"
+#include "items/item_view.h"
 #include "locations/room_model.h"
 #include "save/code_tables.h"
 #include "save/loader.h"
@@ -15,6 +17,7 @@
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/player.h"
+#include "world/worn_slot_members.h"
 
 namespace {
 
@@ -49,6 +52,45 @@ TEST_F(CodeTables, EveryEntryOfEveryTableComesBackAsItself) {
       table.field() = expected;
       const int code = written(table);
       EXPECT_EQ(decoded_from(table, code, "before the load"), expected);
+    }
+  }
+}
+
+// A hand holds the name of the record it took up, which is not always the word the commands use for the kind.
+TEST_F(CodeTables, EveryNameAHandCanHoldComesBackAsItselfInBothHands) {
+  for (const ItemKindRow& kind : item_kinds()) {
+    if (kind.hook == KindHook::occult_tome) continue;  // read where it lies, never taken up
+    std::set<std::string> names{std::string(kind.name)};
+    for (int letter = 0; letter < kind.instances; ++letter) {
+      if (const ItemView instance = kind_view(kind, letter)) names.insert(*instance.name);
+    }
+    for (const std::string& name : names) {
+      for (std::string_view hand : {"main_hand", "off_hand"}) {
+        SCOPED_TRACE(std::string(hand) + ": " + name);
+        const CodeTable& table = *find_code_table(hand);
+        table.field() = name;
+        const int code = written(table);
+        EXPECT_NE(code, no_match_code);
+        EXPECT_EQ(decoded_from(table, code, "before the load"), name);
+      }
+    }
+  }
+}
+
+// Wearing or holding an item puts its record's name in the slot; a slot's table that lists a kind by its word must
+// take that name.
+TEST_F(CodeTables, EverySlotTableTakesTheNamesOfTheKindsItLists) {
+  for (const WornSlotMembers& slot : worn_slot_members) {
+    std::string& field = player.*slot.item;
+    for (const CodeTable& table : code_tables()) {
+      if (&table.field() != &field) continue;
+      for (const CodeEntry& entry : table.vocabulary) {
+        const ItemKindRow* kind = find_kind(entry.text);
+        if (kind == nullptr) continue;
+        SCOPED_TRACE(std::string(table.name) + ": " + std::string(entry.text));
+        field = std::string(kind->name);
+        EXPECT_EQ(decoded_from(table, written(table), "before the load"), kind->name);
+      }
     }
   }
 }

@@ -177,25 +177,27 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(files, 1);
 }
 
-TEST_F(SaveFile, AStateNoSaveMayHoldIsNotWrittenAndTheOldFileStays) {
-  save_game(5);
-  screen();
-  const std::string old = slot_text(5);
+// A value play ran past its line is saved at the line's end rather than cost the whole save, and loads back so.
+TEST_F(SaveFile, AValuePastItsLineIsSavedAtTheLinesEnd) {
   struct Case {
     std::string_view what;
     void (*set)();
+    int (*read)();
+    int saved;
   };
   const Case cases[] = {
-      {"a value too large for its line", [] { player.copper = 2000000000; }},
-      {"a mount's retreat bonus of 11", [] { player.mount_retreat_bonus = 11; }},
+      {"a value too large for its line", [] { player.copper = 2000000000; }, [] { return player.copper; }, 1073741823},
+      {"a mount's retreat bonus of 11", [] { player.mount_retreat_bonus = 11; },
+       [] { return player.mount_retreat_bonus; }, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what));
     sound_world();
     c.set();
     save_game(5);
-    EXPECT_EQ(screen(), unsaveable_state_text);
-    EXPECT_EQ(slot_text(5), old);
+    EXPECT_EQ(screen(), "Game saved.\n");
+    ASSERT_EQ(load_game(5), 0) << screen();
+    EXPECT_EQ(c.read(), c.saved);
   }
 }
 

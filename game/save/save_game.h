@@ -24,6 +24,10 @@ void sweep_leftover_temporaries();
 // The whole file as the writer makes it now; none when a value does not fit its line.
 std::optional<std::string> save_file_text();
 
+// The file a save writes now, the values first held within their lines, checked as the loader checks it; none
+// when the state is one no save may hold.
+std::optional<std::string> file_to_save();
+
 // Writes the slot and prints "Game saved."; on any failure prints why and leaves the slot's old file whole.
 void save_game(int slot);
 

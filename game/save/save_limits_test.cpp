@@ -2,6 +2,7 @@
 // every limit at once dies, buys, banks and saves a file that loads again.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "character/experience.h"
 #include "character/stat_points.h"
 #include "save/save_game.h"
+#include "save/save_links.h"
 #include "save/save_schema.h"
 #include "save/save_test_files.h"
 #include "save/slot_pages.h"
@@ -217,6 +219,31 @@ TEST_F(SaveLimits, AValuePlayRanPastItsLimitIsSavedAtTheLimit) {
   EXPECT_EQ(player.health, vital_limit.low);
   EXPECT_EQ(player.satoshi, money_limit);
   EXPECT_EQ(player.stat_points, 0);
+}
+
+// Every number, count and money line at once run past both ends of what its line holds, as a counter counted on
+// in play would: the save goes through, each value held at its line's end, and the file loads.
+TEST_F(SaveLimits, EveryValuePlayRanPastItsLineIsSavedAtTheLinesEnd) {
+  for (const bool high : {false, true}) {
+    SCOPED_TRACE(high ? "past the top" : "past the bottom");
+    for (const SaveLine& row : save_schema()) {
+      if (row.kind == LineKind::product) continue;
+      switch (holds(row.kind)) {
+        case Holds::number: row.number(row.index) = high ? INT_MAX : INT_MIN; break;
+        case Holds::uint: row.uint(row.index) = high ? UINT_MAX : 0; break;
+        case Holds::money: row.money(row.index) = high ? UINT64_MAX : 0; break;
+        default: break;
+      }
+    }
+    save_game(3);
+    ASSERT_EQ(screen(), "Game saved.\n");
+    ASSERT_EQ(load_game(3), 0) << screen();
+    const SaveLine& deaths = line_of(save_links().death_count());
+    const std::int64_t factor = multiplier(deaths.field_kind);
+    EXPECT_EQ(*save_links().death_count(), high ? INT_MAX / factor : INT_MIN / factor);
+    EXPECT_EQ(player.health_max, high ? health_max_limit.high : health_max_limit.low);
+    EXPECT_EQ(player.satoshi, high ? money_limit : 0);
+  }
 }
 
 }  // namespace

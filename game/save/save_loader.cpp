@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "alchemy/reagents.h"
+#include "items/things.h"
 #include "platform/files.h"
 #include "platform/state.h"
 #include "save/code_tables.h"
@@ -192,6 +193,7 @@ int load_game(int slot) {
   for (const SaveLine& row : save_schema()) apply(row, checked.staged[row.line]);
   // The file holds whether each reagent is held, not where its slot lies: a held one back in the satchel.
   place_reagent_slots_after_load();
+  place_paper_wallet_after_load();
   derive_drunk_state();
   return 0;
 }

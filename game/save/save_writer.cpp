@@ -1,4 +1,5 @@
 // The save writer: the whole file built in memory from the schema, then written durably over the slot.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -62,6 +63,46 @@ std::optional<std::string> line_text(const SaveLine& row) {
   return std::nullopt;
 }
 
+// The values a number line can carry: its bound, within what the line's width holds once multiplied.
+Bound reach_of(const SaveLine& row) {
+  const std::int64_t factor = row.kind == LineKind::raw ? 1 : multiplier(row.field_kind);
+  Bound reach{std::numeric_limits<std::int32_t>::min() / factor, std::numeric_limits<std::int32_t>::max() / factor};
+  if (row.kind == LineKind::scaled_unsigned) reach = {0, std::numeric_limits<std::uint32_t>::max() / factor};
+  if (row.kind == LineKind::scaled_u64) reach = {0, std::numeric_limits<std::int64_t>::max() / factor};
+  return {std::max(reach.low, row.bound.low), std::min(reach.high, row.bound.high)};
+}
+
+// A counter play ran past what its line holds is kept at the line's end rather than cost the whole save.
+void hold_within_reach(const SaveLine& row) {
+  if (row.kind != LineKind::scaled && row.kind != LineKind::raw && row.kind != LineKind::scaled_unsigned &&
+      row.kind != LineKind::scaled_u64) {
+    return;
+  }
+  const Bound reach = reach_of(row);
+  switch (holds(row.kind)) {
+    case Holds::number: {
+      int& value = row.number(row.index);
+      value = static_cast<int>(std::clamp<std::int64_t>(value, reach.low, reach.high));
+      return;
+    }
+    case Holds::uint: {
+      unsigned& value = row.uint(row.index);
+      value = static_cast<unsigned>(std::min<std::int64_t>(value, reach.high));
+      return;
+    }
+    case Holds::money: {
+      std::uint64_t& value = row.money(row.index);
+      value = std::min(value, static_cast<std::uint64_t>(reach.high));
+      return;
+    }
+    default: return;
+  }
+}
+
+void hold_lines_within_reach() {
+  for (const SaveLine& row : save_schema()) hold_within_reach(row);
+}
+
 }  // namespace
 
 std::string save_file_name(int slot) { return "save_game" + std::to_string(slot) + ".sav"; }
@@ -91,14 +132,21 @@ std::optional<std::string> save_file_text() {
   return file;
 }
 
-void save_game(int slot) {
-  sweep_leftover_temporaries();
+std::optional<std::string> file_to_save() {
   return_lent_dance_points();
   // What a formula ran past its limit since the last turn ended is saturated here, so the save can be loaded.
   keep_player_within_limits();
-  const std::optional<std::string> file = save_file_text();
+  hold_lines_within_reach();
+  std::optional<std::string> file = save_file_text();
   // The loader's own checks, so that every save the game writes is one it loads.
-  if (!file || check_save_text(*file) != FileVerdict::sound) {
+  if (!file || check_save_text(*file) != FileVerdict::sound) return std::nullopt;
+  return file;
+}
+
+void save_game(int slot) {
+  sweep_leftover_temporaries();
+  const std::optional<std::string> file = file_to_save();
+  if (!file) {
     print(unsaveable_state_text);
     return;
   }

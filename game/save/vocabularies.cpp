@@ -238,7 +238,7 @@ constexpr CodeEntry hand_items_list[] = {
     {"lantern", 39},
     {"glow orb", 40},
     {"cabinet key", 41},
-    {"wallet", 42},
+    {"wallet", 42, kind_name},
     {"medipack", 43},
     {"healing salve", 44},
     {"common bandages", 45},
@@ -357,12 +357,12 @@ constexpr CodeEntry hand_items_list[] = {
     {"black cotton trousers", 158},
     {"white cotton skirt", 159},
     {"white cotton trousers", 160},
-    {"brown leather pouch", 161},
-    {"black leather pouch", 162},
+    {"brown leather pouch", 161, kind_name},
+    {"black leather pouch", 162, kind_name},
     {"brown leather boots", 163},
     {"black leather boots", 164},
-    {"fur lined brown leather boots", 165},
-    {"fur lined black leather boots", 166},
+    {"fur lined brown leather boots", 165, kind_name},
+    {"fur lined black leather boots", 166, kind_name},
     {"sleek black leather boots", 167},
     {"sleek brown leather boots", 168},
     {"steel sollerets", 169},
@@ -402,6 +402,9 @@ constexpr CodeEntry hand_items_list[] = {
     {"hooded red robes", 203},
     {"hooded grey robes", 204},
     {"dwarven greataxe", 205},
+    {"farming tools", 206},
+    {"large axe harness", 207},
+    {"polearm harness", 208},
 };
 const std::span<const CodeEntry> hand_items = hand_items_list;
 
@@ -446,8 +449,8 @@ const std::span<const CodeEntry> legwear = legwear_list;
 
 constexpr CodeEntry thigh_pouches_list[] = {
     {"nothing", 11},
-    {"brown leather pouch", 12},
-    {"black leather pouch", 13},
+    {"brown leather pouch", 12, kind_name},
+    {"black leather pouch", 13, kind_name},
 };
 const std::span<const CodeEntry> thigh_pouches = thigh_pouches_list;
 
@@ -455,8 +458,8 @@ constexpr CodeEntry footwear_list[] = {
     {"nothing", 11},
     {"brown leather boots", 12},
     {"black leather boots", 13},
-    {"fur lined brown leather boots", 14},
-    {"fur lined black leather boots", 15},
+    {"fur lined brown leather boots", 14, kind_name},
+    {"fur lined black leather boots", 15, kind_name},
     {"sleek black leather boots", 16},
     {"sleek brown leather boots", 17},
     {"steel sollerets", 18},

@@ -6,7 +6,17 @@
 #include <string_view>
 
 // An entry read at run time holds a record id; it stands for that record's text at the moment of the call.
-enum class Live : std::uint8_t { none, clothes_worn, jewellery_worn, container_worn, holder_worn, container_name };
+// A kind_name entry holds an item kind's word instead and stands for the name the kind's records bear, which is
+// what a hand or a worn slot holds.
+enum class Live : std::uint8_t {
+  none,
+  clothes_worn,
+  jewellery_worn,
+  container_worn,
+  holder_worn,
+  container_name,
+  kind_name,
+};
 
 struct CodeEntry {
   std::string_view text;

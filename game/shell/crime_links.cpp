@@ -87,6 +87,7 @@ const CrimeLinkSetter set([] {
   crime_links().set_held_turns = [](int turns) { fight_state.held_turns = turns; };
   crime_links().show_current_room = show_current_room;
   crime_links().enter_room = run_room;
+  crime_links().record_room_without_move = record_room_without_move;
 });
 
 }  // namespace

@@ -89,7 +89,13 @@ bool end_game_question() {
   for (;;) {
     print("Do you wish to end the game? ", dye_yellow("yes"), " or ", dye_yellow("no"), "?\n");
     print(dye_purple(">"));
-    const std::string answer = platform::console().read_line();
+    std::string answer;
+    try {
+      answer = platform::console().read_line();
+    } catch (const platform::EndKeyPressed&) {
+      // Ctrl-D once more at the question: the player meant it.
+      return true;
+    }
     if (answer == "yes") return true;
     if (answer == "no") return false;
   }

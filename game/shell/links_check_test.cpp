@@ -53,7 +53,8 @@ TEST(LinksCheck, TheRoomsLinksAndTheListingHookAreChecked) {
   ambient_townsfolk_hook = saved_listing;
   EXPECT_EQ(message,
             "brv: no routine was passed in for room_links.show_weather_of_day, "
-            "room_links.character_created, hooks.ambient_townsfolk_hook");
+            "room_links.character_created, room_links.record_room_without_move, "
+            "hooks.ambient_townsfolk_hook");
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ bool take_following_text(const GumboNode* div, std::string& result) {
   return false;
 }
 
+// A text from the page as a developer line may show it: printable ASCII only, so no terminal code survives.
+std::string shown_page_text(std::string_view text) {
+  std::string shown;
+  for (char c : text)
+    if (c >= 0x20 && c < 0x7f) shown += c;
+  return shown;
+}
+
 void find_version_div(std::string_view marker, std::string& result, const GumboNode* node) {
   if (!result.empty() || node->type != GUMBO_NODE_ELEMENT) return;
   const GumboVector& children = node->v.element.children;
@@ -61,7 +69,7 @@ void find_version_div(std::string_view marker, std::string& result, const GumboN
       auto* child = static_cast<const GumboNode*>(children.data[i]);
       if (child->type != GUMBO_NODE_TEXT) continue;
       if (std::string_view(child->v.text.text).find(marker) == std::string_view::npos) continue;
-      if (world.gm_mode == 1) print("Found <div> with '", marker, "'.\n");
+      if (world.gm_mode == 1) print("Found <div> with '", marker, "': ", shown_page_text(child->v.text.text), "\n");
       take_following_text(node, result);
     }
   }
@@ -99,8 +107,8 @@ int parse_version(std::string_view marker, const std::string& page, std::string&
     return -1;
   }
   int version = to_version(trimmed(found));
-  // The page's own text is never echoed: only that it held no number.
-  if (version < 0 && report && world.gm_mode == 1) std::cerr << "Error converting game version to int.\n";
+  if (version < 0 && report && world.gm_mode == 1)
+    std::cerr << "Error converting game version to int: " << shown_page_text(trimmed(found)) << "\n";
   return version;
 }
 

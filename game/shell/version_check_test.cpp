@@ -90,6 +90,42 @@ TEST_F(VersionCheck, SaveNoticeForNewerAndUpToDateLineForEqual) {
   EXPECT_EQ(screen(), "");
 }
 
+// The developer lines name what the page held, but never pass a terminal code on from it.
+TEST_F(VersionCheck, GameMasterModeShowsTheFoundDivisionAndTheTextThatIsNoNumber) {
+  struct Case {
+    std::string_view id;
+    int mode;
+    bool game;  // the game-version parse, else the save-version one
+    std::string page;
+    std::string shown, errors;
+  };
+  const Case cases[] = {
+      {"game_number", 1, true, page_with("Game Version = ", "<div>1004</div>"),
+       "Found <div> with 'Game Version = ': Game Version = \n", ""},
+      {"save_number", 1, false, page_with("Save Version = ", "<div>1001</div>"),
+       "Found <div> with 'Save Version = ': Save Version = \n", ""},
+      {"game_no_number", 1, true, page_with("Game Version = ", "<div> soon\x1b]0;x\x07 </div>"),
+       "Found <div> with 'Game Version = ': Game Version = \n", "Error converting game version to int: soon]0;x\n"},
+      {"save_no_number", 1, false, page_with("Save Version = ", "<div>soon</div>"),
+       "Found <div> with 'Save Version = ': Save Version = \n", ""},
+      {"marker_with_codes", 1, true, page_with("\x1b[2JGame Version = \x1b[31m", "<div>7</div>"),
+       "Found <div> with 'Game Version = ': [2JGame Version = [31m\n", ""},
+      {"player_mode", 0, true, page_with("Game Version = ", "<div>soon</div>"), "", ""},
+  };
+  for (const Case& c : cases) {
+    world.gm_mode = c.mode;
+    std::ostringstream errors;
+    std::streambuf* saved = std::cerr.rdbuf(errors.rdbuf());
+    std::string found;
+    if (c.game) parse_game_version(c.page, found);
+    else parse_save_version(c.page, found);
+    std::cerr.rdbuf(saved);
+    EXPECT_EQ(screen(), c.shown) << c.id;
+    EXPECT_EQ(errors.str(), c.errors) << c.id;
+  }
+  world.gm_mode = 0;
+}
+
 // Stands for a name lookup that never answers: holds every fetch until the test opens it.
 class Gate {
  public:

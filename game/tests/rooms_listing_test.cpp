@@ -73,6 +73,15 @@ TEST_F(RoomsListing, MountsAreNamedOnceAndCraftedWeaponsByTheirOwnName) {
             "Also here is, a horse, a wagon which you are driving, a gleaming blade, a brigand.\n>");
 }
 
+// The wallet's record is "bitcoin paper wallet 1a" while its entry reads "paper wallet": the reward that lays it
+// down says so, and the room must show it.
+TEST_F(RoomsListing, TheRewardsWalletLyingHereIsListed) {
+  room_docking_bay();
+  put(junk_items, "bitcoin paper wallet 1a");
+  look_here();
+  EXPECT_EQ(listing_of(screen()), "Also here is, a paper wallet.\n>");
+}
+
 TEST_F(RoomsListing, AnEmptyOrDarkRoomListsNothingAndEndsTheLine) {
   room_docking_bay();
   look_here();

@@ -1,5 +1,5 @@
 // Whole games that save and load: a new game saved on the station's first floor, loaded in play and from the title
-// menu, and the slot pages' refusals.
+// menu, the slot pages' refusals, and the adventurer's wallet held through a save.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
+#include "world/item_pools.h"
 #include "world/player.h"
 #include "world/reset.h"
 
@@ -196,6 +197,67 @@ TEST_F(SaveSession, AGameStartingClearsTheTemporariesAKilledGameLeft) {
   play({});
   for (const auto& [name, age] : planted)
     EXPECT_EQ(std::filesystem::exists(folder.path() / name), age == std::chrono::minutes(0)) << name;
+}
+
+// The wallet the adventurer reward lays down goes by its full name in a hand: a save must bring that name back.
+class WalletSession : public SaveSession {
+ protected:
+  void SetUp() override {
+    SaveSession::SetUp();
+    guilds.mage_rank = 5;
+  }
+  static constexpr std::string_view to_the_reward[] = {"vtrax7", "north", "northeast", "claim reward", "get wallet"};
+  harness::SessionResult play_from_reward(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : to_the_reward) type(line);
+    return play(lines);
+  }
+};
+
+TEST_F(WalletSession, AWalletDroppedAfterASaveIsBackInTheHandAfterTheLoad) {
+  const auto game = play_from_reward({"6gpez4", "drop my wallet", "7xdqi8", "inv", "look at my wallet", "swap", "inv",
+                                      "drop my wallet", "inv", "end", "yes"});
+  const std::string& t = game.transcript;
+  const std::string after_load = t.substr(t.find("Game loaded.\n"));
+  EXPECT_THAT(after_load, HasSubstr(">In your main hand you have - bitcoin paper wallet\n>This appears to be a small "
+                                    "rectangle shaped hard paper with a prominent B printed on it.\n"));
+  EXPECT_THAT(after_load,
+              HasSubstr(">You swap the contents of your hands.\nSwapped bitcoin paper wallet from main hand "
+                        "to offhand.\n>In your off hand you have - bitcoin paper wallet\n"
+                        ">You drop your bitcoin paper wallet.\n>Nothing is equipped.\n"));
+  EXPECT_EQ(player.off_hand, "nothing");
+  EXPECT_EQ(player.off_hand_used, 0);
+  EXPECT_EQ(find_by_id(junk_items, "bitcoin paper wallet 1a")->location, "village outskirts");
+}
+
+// Loaded from the title into a fresh world, nothing of the old hand is left to hide a loss.
+TEST_F(WalletSession, AWalletInTheOffHandLoadsFromTheTitleWithTheSameStatusFilesAndSaveFile) {
+  play_from_reward({"swap", "6gpez4", "end", "yes"});
+  ASSERT_EQ(player.off_hand, "bitcoin paper wallet");
+  const std::string saved = slot_text(1);
+  const auto before = status_files(folder.path());
+  EXPECT_EQ(before.at("brv-map-inventory.txt"), "off hand = bitcoin paper wallet\n");
+  reset_world();
+  const auto game = play({"2", "1", "6mfxp3", "inv", "end", "yes"});
+  EXPECT_EQ(slot_text(2), saved);
+  EXPECT_EQ(status_files(folder.path()), before);
+  EXPECT_THAT(game.transcript, HasSubstr(">In your off hand you have - bitcoin paper wallet\n>"));
+  EXPECT_EQ(find_by_id(junk_items, "bitcoin paper wallet 1a")->location, "in off hand");
+}
+
+// Two kinds are worn under names other than their words; the feet and thigh slots keep those names through a load.
+TEST_F(SaveSession, BootsAndAThighPouchWornUnderTheirOwnNamesAreStillWornAfterALoad) {
+  find_by_id(clothes, "fur-lined brown boots 1a")->location = "village square";
+  find_by_id(clothes, "black leather thigh pouch 1a")->location = "village square";
+  const auto game = play({"vtrax7", "get fur lined brown leather boots", "wear fur lined brown leather boots",
+                          "get black leather pouch", "wear black leather pouch", "6gpez4", "7xdqi8", "inv",
+                          "remove fur lined brown leather boots", "end", "yes"});
+  const std::string& t = game.transcript;
+  const std::string after_load = t.substr(t.find("Game loaded.\n"));
+  EXPECT_THAT(after_load, HasSubstr(">On your thighs you are wearing - black leather thigh pouch\n"
+                                    "On your feet you are wearing - fur-lined brown boots\n>"));
+  EXPECT_THAT(after_load, HasSubstr(">You remove your fur-lined brown boots.\n"));
+  EXPECT_EQ(player.worn_thighs, "black leather thigh pouch");
+  EXPECT_EQ(player.worn_feet, "nothing");
 }
 
 }  // namespace

@@ -118,6 +118,25 @@ TEST_F(ShopsSession, ADeclinedSaleStillTakesItsTwoMinutesAndTheNextIsMade) {
   EXPECT_THAT(visit("blacksmith interior", {"buy items", "back"}), HasSubstr("The blacksmith nods at you."));
 }
 
+// Near the top of the money a sale the purse cannot hold whole is refused before the question, and the item
+// stays in the hand; one that fills the purse is made.
+TEST_F(ShopsSession, ASaleNearTheTopOfTheMoneyStopsThere) {
+  WeaponRecord& dagger = *find_by_id(weapons, "dagger 1a");
+  dagger.location = "in main hand";
+  player.main_hand = "dagger";
+  player.main_hand_used = 1;
+  player.satoshi = money_limit - 59;
+  const std::string text = visit("blacksmith interior", {"sell dagger", "y"});
+  EXPECT_THAT(text, HasSubstr("Your purse cannot hold that much more, so you keep your dagger.\n"));
+  EXPECT_THAT(text, Not(HasSubstr("You sell your dagger")));
+  EXPECT_EQ(player.satoshi, money_limit - 59);
+  EXPECT_EQ(dagger.location, "in main hand");
+  EXPECT_EQ(player.main_hand, "dagger");
+  player.satoshi = money_limit - 60;
+  EXPECT_THAT(visit("blacksmith interior", {"sell dagger", "y"}), HasSubstr("You sell your dagger for 60 satoshi.\n"));
+  EXPECT_EQ(player.satoshi, money_limit);
+}
+
 TEST_F(ShopsSession, SellingRefusals) {
   find_by_id(weapons, "dagger 1a")->location = "in main hand";
   player.main_hand = "dagger";
@@ -133,14 +152,6 @@ TEST_F(ShopsSession, SellingRefusals) {
   mohrt.npc_room = world.location;
   EXPECT_THAT(visit("blacksmith interior", {"sell small pouch"}),
               HasSubstr("You can't sell a container that still has items in it.\n"));
-}
-
-TEST_F(ShopsSession, ASaleNearTheTopOfTheMoneyStopsThere) {
-  find_by_id(weapons, "dagger 1a")->location = "in main hand";
-  player.main_hand = "dagger";
-  player.satoshi = money_limit - 10;
-  visit("blacksmith interior", {"sell dagger", "yes"});
-  EXPECT_EQ(player.satoshi, money_limit);
 }
 
 TEST_F(ShopsSession, TheInnsStewWaitsAndFillsAndTheAleFollowsReputation) {

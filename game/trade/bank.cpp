@@ -176,6 +176,10 @@ void bank_deposit() {
       player.satoshi);
   if (!amount) return;
   std::uint64_t& balance = *town_balance();
+  if (!money_fits(balance, *amount)) {
+    print("The bank clerk says: your account cannot hold that much more; your money stays with you.\n");
+    return;
+  }
   take_satoshi(static_cast<std::int64_t>(*amount));
   balance = money_sum(balance, *amount);
   print(dye_grey("You deposit "), dye_light_yellow_u64(*amount), dye_grey(" satoshi at the bank.\n"));
@@ -193,6 +197,10 @@ void bank_withdraw() {
       },
       balance);
   if (!amount) return;
+  if (!money_fits(player.satoshi, *amount)) {
+    print("The bank clerk says: your purse cannot hold that much more; the money stays in the bank.\n");
+    return;
+  }
   balance -= *amount;
   credit_satoshi(*amount);
   print(dye_grey("You withdraw "), dye_light_yellow_u64(*amount), dye_grey(" satoshi from the bank.\n"));

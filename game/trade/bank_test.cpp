@@ -10,6 +10,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -75,6 +76,42 @@ TEST_F(BankTest, AWithdrawalAndTheBankOfAnotherTown) {
   bank_deposit();
   EXPECT_EQ(screen(), "No bank available in this location.\n");
   EXPECT_EQ(player.satoshi, 10u);
+}
+
+// Money the other side cannot hold whole stays where it was, with a line that says why; to the limit it moves.
+TEST_F(BankTest, AMoveThatWouldPassTheMoneyLimitLeavesBothSidesAsTheyWere) {
+  constexpr std::uint64_t limit = money_limit;
+  const struct {
+    const char* what;
+    void (*dialogue)();
+    std::uint64_t purse, balance;
+    std::uint64_t purse_after, balance_after;
+    const char* said;
+  } cases[] = {
+      {"a deposit into a full account", bank_deposit, 1000, limit, 1000, limit,
+       "The bank clerk says: your account cannot hold that much more; your money stays with you.\n"},
+      {"a deposit one past the limit", bank_deposit, 1000, limit - 4, 1000, limit - 4,
+       "your account cannot hold that much more"},
+      {"a deposit that fills the account", bank_deposit, 1000, limit - 5, 995, limit,
+       "You deposit 5 satoshi at the bank.\n"},
+      {"a withdrawal into a full purse", bank_withdraw, limit, 1000, limit, 1000,
+       "The bank clerk says: your purse cannot hold that much more; the money stays in the bank.\n"},
+      {"a withdrawal one past the limit", bank_withdraw, limit - 4, 1000, limit - 4, 1000,
+       "your purse cannot hold that much more"},
+      {"a withdrawal that fills the purse", bank_withdraw, limit - 5, 1000, limit, 995,
+       "You withdraw 5 satoshi from the bank.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    player.satoshi = c.purse;
+    bank_accounts.bank_balance_tenate = c.balance;
+    screen();
+    type({"5"});
+    run_until_input_ends(c.dialogue);
+    EXPECT_THAT(screen(), HasSubstr(c.said));
+    EXPECT_EQ(player.satoshi, c.purse_after);
+    EXPECT_EQ(bank_accounts.bank_balance_tenate, c.balance_after);
+  }
 }
 
 TEST_F(BankTest, ARentedVaultCountsItsDaysDown) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "character/character_state.h"
@@ -153,6 +154,11 @@ void run_completion(std::string_view id, bool report) {
   if (live.state == static_cast<int>(ContractState::held) && office) {
     if (cargo_count(t.cargo_kind) < t.count) {
       print(dye_light_red("You don't have enough " + std::string(row.refusal) + " to complete this contract.\n"));
+      return;
+    }
+    // The payout is worked out while the goods change hands; any payout an int holds must fit the purse first.
+    if (!money_fits(player.satoshi, std::numeric_limits<int>::max())) {
+      print(dye_light_red("Your purse cannot hold the payout, so the goods stay with you and the contract waits.\n"));
       return;
     }
     pay_and_settle(index, t, report);

@@ -1,6 +1,7 @@
 // The delivery contracts: the table, the boards, the payout and its reputations, the markets, the book and abandoning.
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/trade_state.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -254,6 +256,25 @@ TEST_F(Payout, TooFewGoodsRefuseAndChangeNothing) {
   EXPECT_EQ(live("thorn1").state, 2);
   EXPECT_EQ(live("thorn1").market_factor, 150);
   EXPECT_EQ(player.satoshi, 0u);
+}
+
+// Near the money limit the goods are not handed over for a payout the purse might not hold whole.
+TEST_F(Payout, APurseTooFullForAnyPayoutKeepsTheGoodsAndTheContract) {
+  hold("thorn1");
+  const int herbs = cargo_count(Cargo::thornwick_herbs);
+  const int tenate = town_reputations.tenate_reputation;
+  player.satoshi = money_limit - 1000;
+  complete_trade_contract("thorn1");
+  EXPECT_THAT(screen(), HasSubstr("Your purse cannot hold the payout, so the goods stay with you and the contract "
+                                  "waits.\n"));
+  EXPECT_EQ(player.satoshi, money_limit - 1000);
+  EXPECT_EQ(live("thorn1").state, 2);
+  EXPECT_EQ(cargo_count(Cargo::thornwick_herbs), herbs);
+  EXPECT_EQ(town_reputations.tenate_reputation, tenate);
+  player.satoshi = money_limit - std::numeric_limits<int>::max();
+  complete_trade_contract("thorn1");
+  EXPECT_EQ(live("thorn1").state, 1);
+  EXPECT_EQ(cargo_count(Cargo::thornwick_herbs), 0);
 }
 
 TEST_F(Payout, ReputationsStayWithinBoundsAndDengin6RunsDenginOnly) {

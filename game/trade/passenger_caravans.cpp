@@ -3,6 +3,7 @@
 
 #include "locations/locations.h"
 #include "locations/room_model.h"
+#include "mapper_link/room_file.h"
 #include "people/speech.h"
 #include "text/coloured_text.h"
 #include "trade/mount_commands.h"
@@ -81,4 +82,5 @@ void board_passenger_caravan() {
   print("and you climb aboard the caravan and take a a seat.\n");
   ride_passenger_caravan(*stop);
   if (!run_room(stop->arrival)) run_room(stop->stop);
+  record_room_without_move();
 }

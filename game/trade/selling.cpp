@@ -16,6 +16,7 @@
 #include "world/hands.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -112,6 +113,10 @@ void sell_held(const SellCategory& category, const ItemKindRow& kind, int letter
     return;
   }
   shop_prices.sale_price = sale_price_of(category, held, lantern);
+  if (shop_prices.sale_price > 0 && !money_fits(player.satoshi, static_cast<std::uint64_t>(shop_prices.sale_price))) {
+    print("Your purse cannot hold that much more, so you keep your ", held.name, ".\n");
+    return;
+  }
   if (category.confirms && !confirm_sale()) return;
   credit_satoshi(static_cast<std::uint64_t>(shop_prices.sale_price));
   print("You sell your ", held.name, " for ", shop_prices.sale_price, " satoshi.\n");

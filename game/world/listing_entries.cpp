@@ -65,7 +65,7 @@ constexpr std::array<ListingTest, 335> tests{{
     {ListedPool::healing, "expert bandages", 3, ", a ", "y", 0, "", false, false},
     {ListedPool::healing, "elven bandages", 3, ", a ", "y", 0, "", false, false},
     {ListedPool::container, "foraging pouch", 3, ", a ", "y", 0, "", false, false},
-    {ListedPool::junk, "paper wallet", 1, ", a ", "y", 0, "", false, false},
+    {ListedPool::junk, "paper wallet", 1, ", a ", "y", 0, "bitcoin paper wallet", false, false},
     {ListedPool::clothes, "thornwick cloak", 1, ", a ", "y", 0, "", false, false},
     {ListedPool::recipe, "thornwick spellbook", 1, ", a ", "y", 0, "", false, false},
     {ListedPool::recipe, "old alchemy recipe", 1, ", a ", "y", 0, "", false, false},

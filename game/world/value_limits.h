@@ -52,6 +52,12 @@ constexpr std::uint64_t money_sum(std::uint64_t a, std::uint64_t b) {
   return saturated_money(saturated_money(a) + saturated_money(b));
 }
 
+// Whether this much more joins a sum of money whole, without passing money_limit: what does not is left where it
+// was rather than taken and cut at the limit.
+constexpr bool money_fits(std::uint64_t held, std::uint64_t more) {
+  return held <= money_limit && more <= money_limit - held;
+}
+
 // Adds a reward to the player's experience, stopping at its limit.
 void gain_experience(std::int64_t amount);
 

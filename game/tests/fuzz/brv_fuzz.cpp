@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/fuzz/key_fuzz.h"
 #include "tests/fuzz/turn_fuzz.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: brv_fuzz [--seconds S] [--runs N] [--first-seed F] [--hang-seconds H] [--leak-check-every L]\n"
+    "                [--require MILESTONE]...\n"
     "       brv_fuzz --seed N [--show]        replay one seed; --show prints what the game printed and the lines\n"
     "       brv_fuzz --script FILE [--show]   play a file of lines as a report prints them (seed N, quoted lines)\n"
     "       brv_fuzz --keys [--seconds S] [--runs N] [--first-seed F] [--seed N]\n"
@@ -32,7 +34,9 @@ constexpr const char* usage =
     "Plays seeds F, F + 1, ... (F is 1 by default) until S seconds (default 20) or N games have passed, and\n"
     "stops at the first that fails, printing its seed and lines. A game that reads no line for H seconds\n"
     "(default 10) has hung. Under the sanitizers a leak check runs after every L games (default 50; it is slow).\n"
-    "Each script plays in a fresh folder under $TMPDIR (/dev/shm when TMPDIR is unset), removed after it.\n";
+    "Each script plays in a fresh folder under $TMPDIR (/dev/shm when TMPDIR is unset), removed after it.\n"
+    "The last line counts the scripts that reached each milestone: level-up, death,\n"
+    "new-day, guild-rank, contract, load. --require fails a run in which none reached it.\n";
 
 struct Options {
   double seconds = 20;
@@ -44,6 +48,7 @@ struct Options {
   bool keys = false;
   long long hang_seconds = 10;
   long long leak_check_every = 50;
+  std::vector<fuzz::Milestone> required;
 };
 
 // Plain data only: a fatal handler may run while the program's statics are being destroyed.
@@ -131,7 +136,19 @@ void check_leaks(const std::string& culprits) {
 struct Tally {
   long long lines = 0;
   long long quits = 0;
+  fuzz::MilestoneCounts reached{};
 };
+
+// The milestones line last; a required milestone no script reached fails the run.
+int finish(const Options& o, const Tally& tally, int code) {
+  for (fuzz::Milestone m : o.required) {
+    if (tally.reached[static_cast<size_t>(m)] > 0) continue;
+    std::cerr << "brv_fuzz: no script reached " << fuzz::milestone_names[static_cast<size_t>(m)] << "\n";
+    code = code == 0 ? 1 : code;
+  }
+  std::cout << fuzz::milestones_line(tally.reached) << std::endl;
+  return code;
+}
 
 // Plays one seed or script; true when it passed. A fatal fault does not come back here.
 template <typename Play>
@@ -140,6 +157,7 @@ bool run_one(Play play, std::string replay, bool show, Tally& tally) {
   const fuzz::Outcome out = play();
   tally.lines += static_cast<long long>(out.script.lines.size());
   tally.quits += out.quit ? 1 : 0;
+  for (size_t i = 0; i < out.reached.size(); ++i) tally.reached[i] += out.reached[i] ? 1 : 0;
   if (show) std::cout << out.transcript << "\n" << fuzz::script_text(out.script, -1);
   if (!out.passed) std::cerr << "brv_fuzz: " << fuzz::report(out, replay_text);
   return out.passed;
@@ -176,7 +194,11 @@ std::optional<Options> parse(int argc, char** argv) {
     else if (arg == "--seed") ok = number(o.seed.emplace());
     else if (arg == "--leak-check-every") ok = number(o.leak_check_every) && o.leak_check_every > 0;
     else if (arg == "--script" && value != nullptr) o.script_file = argv[++i];
-    else if (arg == "--show") o.show = true;
+    else if (arg == "--require" && value != nullptr) {
+      const std::optional<fuzz::Milestone> m = fuzz::milestone_named(argv[++i]);
+      ok = m.has_value();
+      if (ok) o.required.push_back(*m);
+    } else if (arg == "--show") o.show = true;
     else if (arg == "--keys") o.keys = true;
     else ok = false;
     if (arg == "--help") ok = false;
@@ -242,17 +264,17 @@ int main(int argc, char** argv) {
     }
     auto play = [&] { return fuzz::run_script(*script, {}, &heartbeat); };
     const std::string replay = std::string(argv[0]) + " --script " + o.script_file;
-    if (!run_one(play, replay, o.show, tally)) return 1;
+    if (!run_one(play, replay, o.show, tally)) return finish(o, tally, 1);
     check_leaks("this script: " + replay);
     std::cout << "brv_fuzz: the script passed\n";
-    return 0;
+    return finish(o, tally, 0);
   }
   if (o.seed) {
     auto play = [&] { return fuzz::run_seed(*o.seed, {}, &heartbeat); };
-    if (!run_one(play, replay_command(argv[0], *o.seed), o.show, tally)) return 1;
+    if (!run_one(play, replay_command(argv[0], *o.seed), o.show, tally)) return finish(o, tally, 1);
     check_leaks("this seed");
     std::cout << "brv_fuzz: seed " << *o.seed << " passed (" << tally.lines << " lines typed)\n";
-    return 0;
+    return finish(o, tally, 0);
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -268,12 +290,12 @@ int main(int argc, char** argv) {
   unsigned seed = o.first_seed;
   for (; o.runs ? runs < *o.runs : elapsed() < o.seconds; ++seed) {
     auto play = [&] { return fuzz::run_seed(seed, {}, &heartbeat); };
-    if (!run_one(play, replay_command(argv[0], seed), false, tally)) return 1;
+    if (!run_one(play, replay_command(argv[0], seed), false, tally)) return finish(o, tally, 1);
     if (++runs % o.leak_check_every == 0) leak_check(seed + 1);
   }
   leak_check(seed);
   std::cout << "brv_fuzz: " << runs << " scripts passed (seeds " << o.first_seed << " to " << o.first_seed + runs - 1
             << ", " << tally.lines << " lines typed, " << tally.quits << " games ended by the player) in " << elapsed()
             << " s\n";
-  return 0;
+  return finish(o, tally, 0);
 }

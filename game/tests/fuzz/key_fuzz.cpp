@@ -86,6 +86,12 @@ constexpr std::string_view idle_controls = "\x07\x09\x1d\x1e\x1f";
 constexpr std::string_view paste_start = "\x1b[200~";
 constexpr std::string_view paste_end = "\x1b[201~";
 
+// What follows the ESC of the strings a terminal sends (OSC, DCS, APC, PM, SOS), and what ends them.
+constexpr std::string_view string_starts = "]P_^X";
+constexpr std::string_view string_ends[] = {"\x07", "\x1b\\"};
+// Bytes of a string's body besides its text: controls that end nothing.
+constexpr std::string_view string_controls = "\x01\x09\x0d\x0a\x7f";
+
 class KeyMaker {
  public:
   explicit KeyMaker(unsigned seed) : random_(seed) {}
@@ -96,8 +102,10 @@ class KeyMaker {
     const bool editing = roll(3) == 0;
     const int pieces = 1 + roll(12);
     for (int i = 0; i < pieces; ++i) piece(made.keys, line, editing);
+    // Now and then a line past the cap: the line read keeps the whole characters that fit.
+    if (!editing && roll(64) == 0) made.keys += past_cap(line);
     made.keys += roll(8) == 0 ? "\n" : "\r";
-    if (!editing) made.line = line;
+    if (!editing) made.line = line.substr(0, platform::utf8_cut(line, platform::max_line_bytes));
     if (roll(5) == 0) made.key_wait = one_key();
     return made;
   }
@@ -134,6 +142,34 @@ class KeyMaker {
     return keys;
   }
 
+  // One character, often of several bytes, repeated until the line passes the cap by a few characters.
+  std::string past_cap(std::string& line) {
+    char32_t code = character();
+    if (code < 0x80 && roll(4) != 0) code = 0x20ac;
+    const std::string c = utf8(code);
+    std::string keys;
+    while (line.size() < platform::max_line_bytes + 4 * c.size()) {
+      keys += c;
+      line += c;
+    }
+    return keys;
+  }
+
+  // A string a terminal sends, with a body of text and controls, and its end.
+  std::string terminal_string() {
+    std::string keys = "\x1b";
+    keys += string_starts[static_cast<size_t>(roll(static_cast<int>(string_starts.size())))];
+    std::string unused;
+    for (int i = 0, n = roll(6); i < n; ++i) {
+      if (roll(4) == 0) {
+        keys += string_controls[static_cast<size_t>(roll(static_cast<int>(string_controls.size())))];
+      } else {
+        keys += text(unused, 1 + roll(8));
+      }
+    }
+    return keys + std::string(pick(string_ends));
+  }
+
   void piece(std::string& keys, std::string& line, bool editing) {
     switch (roll(editing ? 10 : 8)) {
       case 0:
@@ -156,14 +192,29 @@ class KeyMaker {
         keys += roll(3) == 0 ? made_up_sequence() : std::string(pick(unbound_keys));
         break;
       case 5: {
-        // Alt with a key; '[' and 'O' begin sequences, so they stand for themselves only after a quiet spell.
-        char c = static_cast<char>(0x20 + roll(0x5f));
-        if (c == '[' || c == 'O') c = 'x';
+        // Alt with a key; '[' and 'O' begin sequences and the string starts begin strings, so they stand for
+        // themselves only after a quiet spell. Alt with any other character, of any length, is no key either.
         keys += '\x1b';
+        if (roll(3) == 0) {
+          std::string unused;
+          keys += text(unused, 1);
+          if (keys.back() == '[' || keys.back() == 'O' || string_starts.find(keys.back()) != std::string_view::npos) {
+            keys.back() = 'x';
+          }
+          break;
+        }
+        char c = static_cast<char>(0x20 + roll(0x5f));
+        if (c == '[' || c == 'O' || string_starts.find(c) != std::string_view::npos) c = 'x';
         keys += c;
         break;
       }
-      case 6: keys += idle_controls[static_cast<size_t>(roll(static_cast<int>(idle_controls.size())))]; break;
+      case 6:
+        if (roll(2) == 0) {
+          keys += terminal_string();
+        } else {
+          keys += idle_controls[static_cast<size_t>(roll(static_cast<int>(idle_controls.size())))];
+        }
+        break;
       case 7: {
         // A paste: its characters go in, the keys and line ends in it do nothing.
         keys += paste_start;
@@ -191,13 +242,17 @@ class KeyMaker {
   // A single key of any kind, as pressed at a key wait: the wait takes it all and nothing of it reaches the line.
   std::string one_key() {
     std::string unused;
-    switch (roll(6)) {
+    switch (roll(7)) {
       case 0: return utf8(character());
       case 1: return std::string(pick(invalid_forms));
       case 2: return "\x1b" + std::string(roll(2) == 0 ? pick(unbound_keys) : pick(editing_sequences));
       case 3:
         return std::string(1, editing_controls[static_cast<size_t>(roll(static_cast<int>(editing_controls.size())))]);
       case 4: return std::string(paste_start) + text(unused, 1 + roll(5)) + std::string(paste_end);
+      case 5:
+        // A string the terminal sends is no key: the wait goes on to the key after it.
+        if (roll(2) == 0) return terminal_string() + utf8(character());
+        return "\x1b" + utf8(character() | 0x80);
       default: return "\x1b" + std::string(1, static_cast<char>('a' + roll(26)));
     }
   }
@@ -213,6 +268,12 @@ class KeyMaker {
   std::mt19937 random_;
 };
 
+std::string euros(size_t count) {
+  std::string out;
+  for (size_t i = 0; i < count; ++i) out += "\xe2\x82\xac";
+  return out;
+}
+
 std::vector<KeyCase> fixed_cases() {
   return {
       {"\xfc\xb4\xa2\x8f\x81\xa2\r", "", ""},
@@ -226,6 +287,11 @@ std::vector<KeyCase> fixed_cases() {
       {"\xed\xa0\x80\xf4\x90\x80\x80\xc0\xaflook\r", "look", ""},
       {"look\r", "look", "\x1b[5~"},
       {"look\r", "look", "\xfc\xb4\xa2\x8f\x81\xa2"},
+      {"\x1b]0;title\x07look\r", "look", ""},
+      {"\x1bP1$r0m\x1b\\look\r", "look", ""},
+      {"\x1b\xc3\xa9look\r", "look", ""},
+      {"look\r", "look", "\x1b]11;rgb:0000/0000/0000\x1b\\y"},
+      {euros(25000) + "\r", euros(platform::max_line_bytes / 3), ""},
   };
 }
 

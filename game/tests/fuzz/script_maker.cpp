@@ -109,6 +109,26 @@ constexpr std::array<std::string_view, 5> surnames = {"Lovelace", "Ember", "Ston
 constexpr std::array<std::string_view, 9> deeds = {"attack ",  "att ",   "attack ", "look ", "l ",
                                                    "talk to ", "tease ", "greet ",  "pay "};
 
+// Progress plain play rarely reaches in a short game, brought by the developer console: each word is typed
+// `times` over, each time after the console's own word, then the lines that use it.
+struct ReachStep {
+  std::string_view word;
+  int times;
+  std::array<std::string_view, 2> then;
+};
+constexpr std::string_view console_opener = "wz63";
+// clang-format off
+constexpr std::array<ReachStep, 7> reach_steps = {{
+    {"k gob", 2, {"mgvwl7 elders cottage interior", "complete goblin quest"}},  // a bounty's experience: a level
+    {"hours9", 3, {}},  // the clock past midnight: the next turn turns the day
+    {"rank5", 1, {}},
+    {"be fighter", 1, {}},
+    {"giv thorn con1", 1, {}},
+    {"giv contract", 1, {}},
+    {"lower health", 5, {}},  // last, so that the steps before it are not undone by the death
+}};
+// clang-format on
+
 // The seeded choices every maker's step takes.
 class Dice {
  public:
@@ -232,6 +252,10 @@ std::vector<std::string> menu_numbers(std::string_view printed) {
 
 }  // namespace
 
+bool keeps_saves_judged(std::string_view console_word) {
+  return std::ranges::any_of(reach_steps, [&](const ReachStep& step) { return step.word == console_word; });
+}
+
 ScriptMaker::ScriptMaker(unsigned seed) : random_(seed) {
   Dice dice(random_);
   if (dice.chance(10)) opening_.emplace_back("probez91");
@@ -243,6 +267,28 @@ ScriptMaker::ScriptMaker(unsigned seed) : random_(seed) {
   }
   // Mostly short games, so that many openings are tried; now and then a long one that gets further.
   left_ = dice.chance(80) ? dice.below(60) + 1 : 60 + dice.below(190);
+  reach(seed);
+}
+
+// One script in seven or so types some of the reach steps, in their order, at least one. Their own generator
+// leaves every other seed's lines as they were.
+void ScriptMaker::reach(unsigned seed) {
+  std::mt19937 random(seed ^ 0x9e3779b9u);
+  Dice dice(random);
+  if (!dice.chance(15)) return;
+  std::vector<const ReachStep*> chosen;
+  for (const ReachStep& step : reach_steps)
+    if (dice.chance(40)) chosen.push_back(&step);
+  if (chosen.empty())
+    chosen.push_back(&reach_steps[static_cast<size_t>(dice.below(static_cast<int>(reach_steps.size())))]);
+  for (const ReachStep* step : chosen) {
+    for (int n = 0; n < step->times; ++n) {
+      reach_.emplace_back(console_opener);
+      reach_.emplace_back(step->word);
+    }
+    for (std::string_view line : step->then)
+      if (!line.empty()) reach_.emplace_back(line);
+  }
 }
 
 void ScriptMaker::creation() {
@@ -310,6 +356,7 @@ std::optional<std::string> ScriptMaker::reply(std::string_view printed, const st
 
 std::optional<std::string> ScriptMaker::next(std::string_view printed, const std::vector<std::string>& hints) {
   if (queued_) return std::exchange(queued_, std::nullopt);
+  if (reach_at_ < reach_.size()) return reach_[reach_at_++];
   if (left_ == 0) return std::nullopt;
   --left_;
   notice(printed);

@@ -9,6 +9,10 @@
 
 namespace fuzz {
 
+// Whether a developer console word is one of the words the maker types to reach progress: each keeps the state
+// within what a save holds, so saves are still judged after it.
+bool keeps_saves_judged(std::string_view console_word);
+
 class ScriptMaker {
  public:
   explicit ScriptMaker(unsigned seed);
@@ -21,6 +25,7 @@ class ScriptMaker {
 
  private:
   void creation();
+  void reach(unsigned seed);
   std::string random_line();
   std::optional<std::string> reply(std::string_view printed, const std::vector<std::string>& hints);
   void notice(std::string_view printed);
@@ -32,6 +37,8 @@ class ScriptMaker {
   std::vector<std::string> exits_;     // of the room last shown
   std::vector<std::string> others_;    // the creatures and people last seen beside the player
   std::optional<std::string> queued_;  // the load word that follows a save word
+  std::vector<std::string> reach_;     // developer lines typed before the random ones
+  size_t reach_at_ = 0;
 };
 
 }  // namespace fuzz

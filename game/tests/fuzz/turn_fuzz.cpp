@@ -13,15 +13,24 @@
 #include <thread>
 #include <typeinfo>
 
+#include "character/guild_table.h"
+#include "locations/room_model.h"
 #include "platform/console.h"
 #include "platform/sleep.h"
 #include "save/save_game.h"
 #include "shell/game.h"
+#include "shell/gm_console.h"
 #include "tests/fuzz/script_maker.h"
 #include "tests/harness/scripted_console.h"
 #include "tests/harness/seams.h"
+#include "text/coloured_text.h"
 #include "text/colours.h"
+#include "trade/contract_table.h"
 #include "world/attribute_bonus.h"
+#include "world/calendar.h"
+#include "world/globals.h"
+#include "world/guild_state.h"
+#include "world/trade_state.h"
 #include "world/wielded_weapon.h"
 
 namespace fuzz {
@@ -37,13 +46,13 @@ struct SaveRefused {
   std::string why;
 };
 
-// Every save the game writes must load, and every state play reaches must save. The developer console can set
-// values no play reaches, so after it a refused save is no fault.
-void check_saves_in(std::string_view printed, bool console_opened) {
+// Every save the game writes must load, and every state play reaches must save. The developer words can set
+// values no play reaches, so after them a refused save is no fault.
+void check_saves_in(std::string_view printed, bool developer_state) {
   for (std::string_view refusal : {damaged_save_text, other_version_save_text}) {
     if (printed.find(refusal) != std::string_view::npos) throw SaveRefused{"the game refused to load its own save"};
   }
-  if (!console_opened && printed.find(unsaveable_state_text) != std::string_view::npos) {
+  if (!developer_state && printed.find(unsaveable_state_text) != std::string_view::npos) {
     throw SaveRefused{"the game refused to save a state that play reached"};
   }
 }
@@ -74,8 +83,8 @@ class RoundTrip {
     saved_ = text ? *text : std::string();
     saved_line_ = line;
   }
-  void loaded(size_t line, bool console_opened) const {
-    if (console_opened || saved_line_ + 1 != line || saved_.empty()) return;
+  void loaded(size_t line, bool developer_state) const {
+    if (developer_state || saved_line_ + 1 != line || saved_.empty()) return;
     update_attribute_bonuses();
     standard3();
     const std::optional<std::string> again = save_file_text();
@@ -131,8 +140,8 @@ class LineSource {
 // read after the end of input.
 class GuardedConsole final : public platform::Console {
  public:
-  GuardedConsole(Guard& guard, LineSource& source, Script& typed, Heartbeat* heartbeat)
-      : guard_(guard), source_(source), typed_(typed), heartbeat_(heartbeat) {}
+  GuardedConsole(Guard& guard, LineSource& source, Script& typed, Milestones& reached, Heartbeat* heartbeat)
+      : guard_(guard), source_(source), typed_(typed), reached_(reached), heartbeat_(heartbeat) {}
 
   void write(std::string_view bytes) override {
     guard_.step("a write");
@@ -142,9 +151,17 @@ class GuardedConsole final : public platform::Console {
       hints_.back().append(bytes);
     }
     hint_open_ = inner_.attribute() == yellow_ && !bytes.empty();
-    if (inner_.attribute() == grey_ && bytes == "returned.\n") console_opened_ = true;
+    if (inner_.attribute() == yellow_ && (bytes == ">" || bytes == "\n>")) console_prompt_at_ = typed_.lines.size();
+    if (inner_.attribute() == grey_ && bytes == "returned.\n") console_returned();
+    // Off the map the player stands where every item no one placed lies.
+    if (bytes == "You teleport to " && find_room(world.location) == nullptr) developer_state_ = true;
+    if (bytes.find("You have gained a level, congratulations!") != std::string_view::npos) reach(Milestone::level_up);
+    if (bytes.find("You died.") != std::string_view::npos) reach(Milestone::death);
     if (bytes == "Game saved.\n") round_trip_.saved(typed_.lines.size());
-    if (bytes == "Game loaded.\n") round_trip_.loaded(typed_.lines.size(), console_opened_);
+    if (bytes == "Game loaded.\n") {
+      reach(Milestone::load);
+      round_trip_.loaded(typed_.lines.size(), developer_state_);
+    }
     inner_.write(bytes);
     printed_.append(bytes);
   }
@@ -157,6 +174,7 @@ class GuardedConsole final : public platform::Console {
       throw platform::InputClosed{};
     }
     if (inner_.lines_left() == 0) {
+      note_state();
       check_saves();
       std::optional<std::string> line = source_.next(printed_, hints_);
       printed_.clear();
@@ -185,14 +203,42 @@ class GuardedConsole final : public platform::Console {
 
   std::string transcript() const { return inner_.transcript(); }
   // What the game printed since the last line was read.
-  void check_saves() const { check_saves_in(printed_, console_opened_); }
+  void check_saves() const { check_saves_in(printed_, developer_state_); }
 
   bool closed = false;
 
  private:
+  void reach(Milestone m) { reached_[static_cast<size_t>(m)] = true; }
+
+  // The console read one line after its yellow prompt: a line that is no word did nothing, and the maker's
+  // reach words keep saves judged while the state still saves; any other word may set what no play reaches.
+  void console_returned() {
+    const bool one_line = console_prompt_at_ + 1 == typed_.lines.size();
+    const ConsoleRow* row = one_line ? find_console_row(typed_.lines.back()) : nullptr;
+    if (one_line && row == nullptr) return;
+    if (row != nullptr && keeps_saves_judged(row->word)) bounds_check_due_ = true;
+    else developer_state_ = true;
+  }
+
+  // Before each new line: whether a reach word left a state a save holds (after the turn it ended), and the
+  // progress the world shows.
+  void note_state() {
+    if (std::exchange(bounds_check_due_, false) && !save_file_text()) developer_state_ = true;
+    if (typed_.lines.size() < typed_.opening_lines) return;
+    const std::array<int, 3> date{calendar.year_number, calendar.month_number, calendar.day_of_month};
+    if (date_ && *date_ != date && printed_.find("Game loaded.\n") == std::string::npos) reach(Milestone::new_day);
+    date_ = date;
+    for (Guild guild : {Guild::fighters, Guild::mages, Guild::rogues, Guild::traders, Guild::clerics})
+      if (guilds.*guild_row(guild).rank > 1) reach(Milestone::guild_rank);
+    const auto held = [](const TradeContract& c) { return c.state == static_cast<int>(ContractState::held); };
+    if (herb_contract.herb_contract_state == 2 || std::ranges::any_of(trade_market.contracts, held))
+      reach(Milestone::contract);
+  }
+
   Guard& guard_;
   LineSource& source_;
   Script& typed_;
+  Milestones& reached_;
   Heartbeat* heartbeat_;
   harness::ScriptedConsole inner_;
   std::string printed_;             // since the last line was made
@@ -200,7 +246,10 @@ class GuardedConsole final : public platform::Console {
   bool hint_open_ = false;          // the last write was yellow
   const int yellow_ = colour_code_to_attribute("y");
   const int grey_ = colour_code_to_attribute("grey");
-  bool console_opened_ = false;  // the developer console's "returned." was printed
+  bool developer_state_ = false;            // a developer word may have set what no play reaches
+  size_t console_prompt_at_ = -1;           // the line the console's prompt asked for
+  bool bounds_check_due_ = false;           // a reach word ran: the state must still save
+  std::optional<std::array<int, 3>> date_;  // year, month and day at the last line
   RoundTrip round_trip_;
   long long reads_after_close_ = 0;
 };
@@ -243,10 +292,15 @@ Outcome play(LineSource& source, unsigned seed, size_t opening_lines, const Limi
     heartbeat->lines = &out.script.lines;
   }
   Guard guard(limits);
-  GuardedConsole console(guard, source, out.script, heartbeat);
+  GuardedConsole console(guard, source, out.script, out.reached, heartbeat);
   GuardedSleeper sleeper(guard);
   harness::TempFolder folder(folder_base());
   harness::install_seams(console, sleeper, folder.path(), seed);
+  // The game's stream would swallow what a guard throws from a write and then stay bad, printing nothing more:
+  // let the throws through, and hand the stream back as it was.
+  const std::ios::iostate mask = ::out.exceptions();
+  ::out.clear();
+  ::out.exceptions(std::ios::badbit);
   auto fail = [&](std::string why) {
     out.passed = false;
     out.failure = std::move(why);
@@ -261,6 +315,8 @@ Outcome play(LineSource& source, unsigned seed, size_t opening_lines, const Limi
   } catch (const std::exception& e) {
     fail(std::string("the game threw ") + typeid(e).name() + ": " + e.what());
   }
+  ::out.clear();
+  ::out.exceptions(mask);
   harness::uninstall_seams();
   if (heartbeat != nullptr) heartbeat->lines = nullptr;
   out.transcript = console.transcript();
@@ -279,6 +335,19 @@ Outcome run_seed(unsigned seed, const Limits& limits, Heartbeat* heartbeat) {
 Outcome run_script(const Script& script, const Limits& limits, Heartbeat* heartbeat) {
   LineSource source(script);
   return play(source, script.seed, script.opening_lines, limits, heartbeat);
+}
+
+std::optional<Milestone> milestone_named(std::string_view name) {
+  const auto found = std::ranges::find(milestone_names, name);
+  if (found == milestone_names.end()) return std::nullopt;
+  return static_cast<Milestone>(found - milestone_names.begin());
+}
+
+std::string milestones_line(const MilestoneCounts& counts) {
+  std::string line = "milestones:";
+  for (size_t i = 0; i < milestone_names.size(); ++i)
+    line += (i == 0 ? " " : ", ") + std::string(milestone_names[i]) + " " + std::to_string(counts[i]);
+  return line;
 }
 
 std::string quote_line(std::string_view line) {

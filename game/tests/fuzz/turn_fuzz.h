@@ -1,7 +1,9 @@
 // The turn-loop fuzzer: a seed's random lines after a made character, or given lines, played in-process under guards.
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +30,21 @@ struct Heartbeat {
   std::atomic<const std::vector<std::string>*> lines{nullptr};  // typed so far, the last one being worked on
 };
 
+// How far a game got: each is counted once per script that reached it.
+enum class Milestone { level_up, death, new_day, guild_rank, contract, load };
+inline constexpr std::array<std::string_view, 6> milestone_names = {"level-up",   "death",    "new-day",
+                                                                    "guild-rank", "contract", "load"};
+using Milestones = std::array<bool, milestone_names.size()>;
+using MilestoneCounts = std::array<long long, milestone_names.size()>;
+
+// The milestone a name from milestone_names stands for; none for any other text.
+std::optional<Milestone> milestone_named(std::string_view name);
+// "milestones: level-up N, death N, new-day N, guild-rank N, contract N, load N".
+std::string milestones_line(const MilestoneCounts& counts);
+
 struct Outcome {
   Script script;  // every line typed, in order
+  Milestones reached{};
   bool passed = true;
   std::string failure;     // why it failed
   std::string transcript;  // everything the game printed

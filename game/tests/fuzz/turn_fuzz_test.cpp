@@ -4,17 +4,30 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "character/character_state.h"
 #include "commands/command_registry.h"
 #include "platform/console.h"
+#include "save/save_game.h"
+#include "text/coloured_text.h"
 #include "world/globals.h"
+#include "world/player.h"
 
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+
+// Slot 1's hidden save word.
+constexpr const char* save_word = "6gpez4";
+
+fuzz::Script after_quick_character(std::vector<std::string> lines) {
+  lines.insert(lines.begin(), "vtrax7");
+  return {7, std::move(lines), 1};
+}
 
 TEST(TurnFuzz, TheSeedFixesTheLinesAndTheGame) {
   for (unsigned seed : {1u, 3u, 77u, 4000000000u}) {
@@ -109,6 +122,25 @@ RowResult reads_on_after_the_end(const ChainMatch&) {
 
 RowResult throws(const ChainMatch&) { throw std::out_of_range("no such title"); }
 
+// Through the game's own stream, as every line of the game is printed; stops by itself, so a swallowed guard
+// shows as the wrong failure rather than a hang.
+RowResult prints_a_great_deal(const ChainMatch&) {
+  for (int n = 0; n < 100000; ++n) print("again\n");
+  return RowResult::done;
+}
+
+// A load that brings back less than was saved.
+RowResult loads_short(const ChainMatch&) {
+  player.satoshi += 7;
+  print("Game loaded.\n");
+  return RowResult::done;
+}
+
+RowResult refuses_to_save(const ChainMatch&) {
+  print(unsaveable_state_text);
+  return RowResult::done;
+}
+
 TEST_F(FaultyRow, ALineThatNeverComesBackFailsOnThatLine) {
   make_faulty(prints_forever);
   const fuzz::Script s = script();
@@ -139,6 +171,101 @@ TEST_F(FaultyRow, AnExceptionOutOfTheGameFails) {
   EXPECT_FALSE(out.passed);
   EXPECT_THAT(out.failure, HasSubstr("the game threw"));
   EXPECT_THAT(out.failure, HasSubstr("no such title"));
+}
+
+TEST_F(FaultyRow, AGuardTrippedInsideThePrintedTextFailsWithItsOwnReason) {
+  make_faulty(prints_a_great_deal);
+  const fuzz::Outcome out = play(script());
+  EXPECT_FALSE(out.passed);
+  EXPECT_THAT(out.failure, HasSubstr("more than 5000 seam calls"));
+}
+
+TEST_F(FaultyRow, ALoadThatLosesAValueIsNamedAndTheNextGamePrintsWhole) {
+  make_faulty(loads_short);
+  const fuzz::Outcome out = play(after_quick_character({save_word, "?titles", "look"}));
+  ASSERT_THAT(out.transcript, HasSubstr("Game saved."));
+  EXPECT_FALSE(out.passed);
+  EXPECT_THAT(out.failure, HasSubstr("a save loaded and saved again differs at line"));
+  // The game's stream is handed back whole: the next game prints through to its goodbye.
+  const fuzz::Outcome next = fuzz::run_script(after_quick_character({"look"}));
+  EXPECT_TRUE(next.passed) << next.failure;
+  EXPECT_THAT(next.transcript, EndsWith("Come back soon!\n"));
+  EXPECT_TRUE(::out.good());
+}
+
+// A refused save counts as a fault unless a developer word came before that may set what no play reaches.
+TEST_F(FaultyRow, ARefusedSaveIsJudgedUnlessADeveloperWordMayHaveCausedIt) {
+  make_faulty(refuses_to_save);
+  struct Case {
+    const char* id;
+    std::vector<std::string> before;
+    bool judged;
+  };
+  const Case cases[] = {
+      {"plain play", {"look"}, true},
+      {"a reach word", {"wz63", "rank5"}, true},
+      {"a console line that is no word", {"wz63", "rank 5"}, true},
+      {"another developer word", {"wz63", "giv money"}, false},
+      {"a teleport off the map", {"mgvwl7 7"}, false},
+      {"a teleport to a room", {"mgvwl7 airlock"}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = c.before;
+    lines.insert(lines.end(), {"?titles", "look"});
+    const fuzz::Outcome out = play(after_quick_character(lines));
+    EXPECT_EQ(out.passed, !c.judged) << c.id << ": " << out.failure;
+    if (c.judged) {
+      EXPECT_THAT(out.failure, HasSubstr("refused to save a state that play reached")) << c.id;
+    }
+  }
+}
+
+// Found by seed 34245: off the map the player stands where every unplaced item lies, and the wallet picked up
+// there has no line in the save's list of held things. That is a developer state, not a fault of play, and the
+// fuzzer's own report of it had silenced the game's output.
+TEST(TurnFuzz, ATeleportOffTheMapThenSavesAndLoadsEndsThroughTheGoodbye) {
+  const fuzz::Outcome out =
+      fuzz::run_script({34245, {"vtrax7", "mgvwl7 7", "5rhax0", "7ubxo4", "get wallet", "3axgz9", "3aima0"}, 1});
+  EXPECT_TRUE(out.passed) << fuzz::report(out, "the fixed case");
+  EXPECT_THAT(out.transcript, HasSubstr("You pick up the paper wallet.\n>Game saved.\n>Game loaded.\n"));
+  EXPECT_THAT(out.transcript, EndsWith("Come back soon!\n"));
+}
+
+TEST(TurnFuzz, TheDeveloperReachWordsBringEveryMilestone) {
+  std::vector<std::string> lines = {
+      "wz63", "k gob", "wz63", "k gob", "mgvwl7 elders cottage interior", "complete goblin quest"};
+  for (int n = 0; n < 3; ++n) lines.insert(lines.end(), {"wz63", "hours9"});
+  lines.insert(lines.end(), {"look", "wz63", "rank5", "wz63", "giv thorn con1", save_word, "7xdqi8"});
+  for (int n = 0; n < 5; ++n) lines.insert(lines.end(), {"wz63", "lower health"});
+  lines.emplace_back("look");
+  const fuzz::Outcome out = fuzz::run_script(after_quick_character(lines));
+  EXPECT_TRUE(out.passed) << out.failure;
+  for (size_t i = 0; i < out.reached.size(); ++i) EXPECT_TRUE(out.reached[i]) << fuzz::milestone_names[i];
+
+  const fuzz::Outcome plain = fuzz::run_script(after_quick_character({"look", "wz63", "giv money"}));
+  for (size_t i = 0; i < plain.reached.size(); ++i) EXPECT_FALSE(plain.reached[i]) << fuzz::milestone_names[i];
+}
+
+TEST(TurnFuzz, TheMilestonesLineNamesEachCountInOrder) {
+  EXPECT_EQ(fuzz::milestones_line({1, 0, 3, 40, 5, 600}),
+            "milestones: level-up 1, death 0, new-day 3, guild-rank 40, contract 5, load 600");
+  for (size_t i = 0; i < fuzz::milestone_names.size(); ++i)
+    EXPECT_EQ(fuzz::milestone_named(fuzz::milestone_names[i]), static_cast<fuzz::Milestone>(i));
+  for (const char* name : {"", "level up", "Level-up", "loads"}) EXPECT_FALSE(fuzz::milestone_named(name)) << name;
+}
+
+TEST(TurnFuzz, SomeSeedsTypeReachWordsFirst) {
+  int reaching = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    fuzz::ScriptMaker maker(seed);
+    const std::optional<std::string> first = maker.next("", {});
+    if (first == "wz63") {
+      ++reaching;
+      EXPECT_TRUE(fuzz::keeps_saves_judged(maker.next("", {}).value_or(""))) << seed;
+    }
+  }
+  EXPECT_GT(reaching, 20);
+  EXPECT_LT(reaching, 120);
 }
 
 TEST(TurnFuzz, EndingByTheEndQuestionIsAsCleanAsTheEndOfInput) {

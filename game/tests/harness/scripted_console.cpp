@@ -28,10 +28,11 @@ std::string ScriptedConsole::read_line() {
     return std::string();
   }
   if (input_.empty()) throw platform::InputClosed{};
-  std::string line = std::move(input_.front());
+  std::optional<std::string> line = std::move(input_.front());
   input_.pop_front();
   ++lines_read;
-  return line;
+  if (!line) throw platform::EndKeyPressed{};
+  return *line;
 }
 
 void ScriptedConsole::wait_key() {

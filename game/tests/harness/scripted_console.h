@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@ struct Segment {
 // Typed lines in; every printed piece kept with the attribute it was printed in.
 class ScriptedConsole final : public platform::Console {
  public:
-  void type(std::string_view line) { input_.emplace_back(line); }
+  void type(std::string_view line) { input_.emplace_back(std::string(line)); }
+  // Ctrl-D on an empty line at a terminal, where the next line would be read.
+  void press_end_key() { input_.emplace_back(std::nullopt); }
   void type(std::initializer_list<std::string_view> lines) {
     for (auto l : lines) type(l);
   }
@@ -54,7 +57,7 @@ class ScriptedConsole final : public platform::Console {
   std::vector<int> attributes_set;
 
  private:
-  std::deque<std::string> input_;
+  std::deque<std::optional<std::string>> input_;  // nullopt: Ctrl-D
   std::vector<Segment> writes_;
   int attribute_ = 7;
   bool woken_ = false;

@@ -100,6 +100,8 @@ export interface RoomMapModel<Map, Block extends RoomBlockIdentity> {
   isEmpty(map: Map): boolean;
   currentRoom(map: Map): string | null;
   parseLatestRoomBlock(text: string): Block | null;
+  // The blocks written since `previous` was read; null when the two texts do not join.
+  roomBlocksAppended(previous: string, text: string): Block[] | null;
   applyRoomUpdate(map: Map, block: Block): Map | null;
   buildMapFromRoomText(text: string): { map: Map; latest: Block } | null;
   // The invalid-exit, missing-reverse and inside/outside repairs, then the removal of non-room locations.
@@ -177,7 +179,7 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
     if (!text) return;
     if (mapHasRooms && chosen.signature === this.state.roomSignature && chosen.path === tracking.activeRoomSourceFile && text === tracking.activeRoomSourceText) return;
     if (mapHasRooms) {
-      if (!(await this.applyLatestBlock(chosen.path, text))) return;
+      if (!(await this.applyNewBlocks(chosen.path, text))) return;
     } else {
       const built = this.model.buildMapFromRoomText(text);
       if (!built) return;
@@ -195,6 +197,27 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
     this.hooks.refreshMapView();
   }
 
+  // Every record since the text last applied, in order, as a rebuild from the file would: a respawn and a
+  // quick move in one poll must not become one move from the room before. Without that text, or when it
+  // no longer joins the new one, only the latest record is known to be true.
+  private async applyNewBlocks(path: string, tailText: string): Promise<boolean> {
+    const previous = this.tracking.activeRoomSourceText;
+    const blocks = previous === null ? null : this.model.roomBlocksAppended(previous, tailText);
+    if (blocks === null) return this.applyLatestBlock(path, tailText);
+    let applied = false;
+    for (const block of blocks) applied = this.applyBlock(block) || applied;
+    return applied;
+  }
+
+  private applyBlock(block: Block): boolean {
+    const updated = this.model.applyRoomUpdate(this.map, block);
+    if (!updated) return false;
+    this.model.repairAfterUpdate(updated);
+    this.state.map = updated;
+    this.tracking.lastAppliedFileBlockSignature = roomBlockIdentity(block);
+    return true;
+  }
+
   private async applyLatestBlock(path: string, tailText: string): Promise<boolean> {
     let block = this.model.parseLatestRoomBlock(tailText);
     if (!block) {
@@ -204,14 +227,8 @@ export class RoomFilePoller<Map, Block extends RoomBlockIdentity> {
       block = this.model.parseLatestRoomBlock(whole);
       if (!block) return false;
     }
-    const identity = roomBlockIdentity(block);
-    if (identity === this.tracking.lastAppliedFileBlockSignature) return false;
-    const updated = this.model.applyRoomUpdate(this.map, block);
-    if (!updated) return false;
-    this.model.repairAfterUpdate(updated);
-    this.state.map = updated;
-    this.tracking.lastAppliedFileBlockSignature = identity;
-    return true;
+    if (roomBlockIdentity(block) === this.tracking.lastAppliedFileBlockSignature) return false;
+    return this.applyBlock(block);
   }
 
   private afterUpdate(previousRoom: string | null, previousText: string | null, autoTravelWasOn: boolean): void {

@@ -9,7 +9,7 @@ import {
   repairInvalidExitLinks,
   repairMissingReverseLinks,
 } from "./repairs.ts";
-import { parseLatestRoomBlock, type RoomBlock } from "./room-blocks.ts";
+import { parseLatestRoomBlock, type RoomBlock, roomBlocksAppended } from "./room-blocks.ts";
 import { trackRepairs } from "./repair-scope.ts";
 import { applyRoomUpdate, buildMapFromRoomText, isCaravanInterior } from "./room-update.ts";
 
@@ -18,6 +18,7 @@ export function roomMapModel(store: TextStore | null): RoomMapModel<MapState, Ro
     isEmpty: (map) => map.locations.size === 0,
     currentRoom: (map) => map.currentLocation,
     parseLatestRoomBlock,
+    roomBlocksAppended,
     // A caravan's inside leaves the map as it was; every other block moves it. Tracked from the first move,
     // a poll repairs only the rooms its move touched.
     applyRoomUpdate(map, block) {

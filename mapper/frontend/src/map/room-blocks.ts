@@ -127,6 +127,31 @@ export function parseRoomBlocks(raw: string): RoomBlock[] {
   return blocks;
 }
 
+// Where the text after `previous` starts in `text`, both read from the end of the one room file as it grew,
+// or null when that cannot be told. Each record ends in a blank line, so whatever follows the last one in
+// `previous` (a record caught half written) is read again whole. The read may have moved past the start of
+// `previous`: then its last record is found in `text`, and the first place whose whole lead-in agrees wins,
+// as that applies the fewest records. Its first line may be cut, so it is left out of the match.
+function appendedFrom(previous: string, text: string): number | null {
+  const kept = previous.lastIndexOf("\n\n");
+  if (kept < 0) return null;
+  const old = previous.slice(0, kept + 2);
+  if (text.startsWith(old)) return old.length;
+  const anchor = old.slice(Math.max(old.lastIndexOf("\n\n", old.length - 3) + 2, old.length - 2_048));
+  const start = text.indexOf("\n") + 1;
+  for (let at = text.indexOf(anchor, start); at >= 0; at = text.indexOf(anchor, at + 1)) {
+    const end = at + anchor.length;
+    if (old.endsWith(text.slice(start, end))) return end;
+  }
+  return null;
+}
+
+// The blocks written since `previous` was read, in file order; null when the texts do not join.
+export function roomBlocksAppended(previous: string, text: string): RoomBlock[] | null {
+  const from = appendedFrom(previous, text);
+  return from === null ? null : parseRoomBlocks(text.slice(from));
+}
+
 const firstLatestSpan = 4_096;
 
 // The text from the line that starts at or after this offset; the whole text from offset 0.

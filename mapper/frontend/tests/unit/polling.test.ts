@@ -16,6 +16,9 @@ import {
   roomBlockIdentity,
   scheduleRoomFileBootstrap,
 } from "../../src/polling.ts";
+import { roomMapModel } from "../../src/map/map-model.ts";
+import { emptyMapState } from "../../src/map/map-state.ts";
+import { roomBlocksAppended } from "../../src/map/room-blocks.ts";
 import { fakeBackEnd } from "./fakes.ts";
 
 test("candidates are bare names, whatever folder the game runs in", () => {
@@ -130,6 +133,7 @@ function fakeModel(log: string[]): RoomMapModel<FakeMap, Block> {
     isEmpty: (map) => map.rooms.length === 0,
     currentRoom: (map) => map.current,
     parseLatestRoomBlock: (text) => parseBlocks(text).at(-1) ?? null,
+    roomBlocksAppended: (previous, text) => (text.startsWith(previous) ? parseBlocks(text.slice(previous.length)) : null),
     applyRoomUpdate: (map, block) => (block.location === "refused" ? null : visit(map, block)),
     buildMapFromRoomText: (text) => {
       const blocks = parseBlocks(text);
@@ -191,6 +195,55 @@ test("with rooms on the map only the tail's latest block is applied, once", asyn
   assert.equal(h.state.roomSignature, null);
   await h.poller.poll();
   assert.equal(h.map().visits.market, 2, "after a reset the unchanged file is applied once more");
+});
+
+const gameRecord = (move: string | null, header: string, exits: string) =>
+  `${move === null ? "" : `>${move}\n`}[${header}]\n(no description captured)\n<Exits: ${exits}>\n\n`;
+
+// A death and a respawn, then a quick walk west: the respawn's record and the walk's land in one poll.
+test("every record written since the last poll reaches the map in order, and links only the rooms walked between", async () => {
+  const square = gameRecord(null, "thornwick village - village square", "north, east, south, west");
+  const voidRoom = gameRecord(null, "deaths domain - the void", "respawn, end");
+  const cemetery = gameRecord(null, "thornwick village - cemetery", "west");
+  const outskirts = gameRecord("west", "thornwick village - village outskirts", "southwest, east");
+  const file = { signature: "1:1", text: square + voidRoom };
+  const backEnd = filesBackEnd({ "brv-map-room.txt": file });
+  const state = { ...createAppState(null), map: emptyMapState() };
+  const hooks = {
+    refreshMapView: () => undefined, autoTravelActive: () => false, continueAutoTravel: () => undefined, stopAutoTravel: () => undefined,
+    relocationEnded: () => undefined, currentRoomChanged: () => undefined, closeRoomPinEditor: () => undefined, redrawTab: () => undefined,
+  };
+  const poller = new RoomFilePoller(state, backEnd.safeInvoke, roomMapModel(null), hooks);
+  await poller.poll();
+  assert.equal(state.map.currentLocation, "the void");
+  Object.assign(file, { signature: "2:2", text: square + voidRoom + cemetery + outskirts });
+  await poller.poll();
+  assert.equal(state.map.currentLocation, "village outskirts");
+  assert.deepEqual(state.map.recentPath.slice(-3), ["the void", "cemetery", "village outskirts"]);
+  assert.equal(state.map.locations.get("cemetery")?.links.get("west"), "village outskirts");
+  for (const room of ["village square", "the void"]) {
+    assert.ok(![...(state.map.locations.get(room)?.links.values() ?? [])].includes("village outskirts"), room);
+  }
+  assert.ok(![...(state.map.locations.get("village outskirts")?.links.values() ?? [])].includes("village square"));
+});
+
+test("the records appended are found after a record caught half written and after the tail moved on", () => {
+  const a = gameRecord(null, "z - a", "north");
+  const b = gameRecord("north", "z - b", "south, east");
+  const c = gameRecord("east", "z - c", "west");
+  const names = (blocks: ReturnType<typeof roomBlocksAppended>) => blocks?.map((block) => block.location) ?? null;
+  // Each case: the text read before, the text read now, the rooms new since.
+  const cases: Array<[string, string, string, string[] | null]> = [
+    ["grown", a + b, a + b + c, ["c"]],
+    ["unchanged", a + b, a + b, []],
+    ["two in one poll", a, a + b + c, ["b", "c"]],
+    ["half a record before", a + b.slice(0, 12), a + b + c, ["b", "c"]],
+    ["the tail moved on, its first line cut", a + b, a.slice(5) + b + c, ["c"]],
+    ["back and forth", a + b + a + b, b.slice(3) + a + b + a, ["a"]],
+    ["no whole record before", b.slice(0, 12), a + b, null],
+    ["another file", a + b, c, null],
+  ];
+  for (const [name, previous, text, rooms] of cases) assert.deepEqual(names(roomBlocksAppended(previous, text)), rooms, name);
 });
 
 test("the room file is asked for by its bare name, whatever folder the game runs in", async () => {

@@ -13,7 +13,7 @@ import {
   repairInvalidExitLinks,
   repairMissingReverseLinks,
 } from "../../src/map/repairs.ts";
-import { parseLatestRoomBlock, parseRoomBlocks, type RoomBlock, splitRoomHeader } from "../../src/map/room-blocks.ts";
+import { parseLatestRoomBlock, parseRoomBlocks, type RoomBlock, roomBlocksAppended, splitRoomHeader } from "../../src/map/room-blocks.ts";
 import { applyRoomUpdate, buildMapFromRoomText } from "../../src/map/room-update.ts";
 import { RoomFilePoller, type RoomMapModel } from "../../src/polling.ts";
 import { storageKeys, type TextStore } from "../../src/storage.ts";
@@ -140,6 +140,7 @@ function wholeMapModel(store: TextStore): RoomMapModel<MapState, RoomBlock> {
     isEmpty: (map) => map.locations.size === 0,
     currentRoom: (map) => map.currentLocation,
     parseLatestRoomBlock,
+    roomBlocksAppended,
     applyRoomUpdate(map, block) {
       const copy = copyOfMap(map);
       return applyRoomUpdate(copy, block) ? copy : null;
