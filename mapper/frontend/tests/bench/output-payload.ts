@@ -1,6 +1,6 @@
 // The page's work for one output payload once the output buffer is full: the session's chain with the watchers
-// that run without a page (encounter card, battle state, nearby items, containers, game end) and the third
-// column's readings of the buffer on a redraw. Prints the median time and bytes allocated per payload.
+// that run without a page (encounter card, battle state, nearby items, containers, workshop, game end) and the
+// third column's readings of the buffer on a redraw. Prints the median time and bytes allocated per payload.
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { PerformanceObserver, performance } from "node:perf_hooks";
@@ -17,6 +17,7 @@ import { GameSessionControl } from "../../src/session.ts";
 import { terminalOutputLimit } from "../../src/terminal-text.ts";
 import { currentMountedTransportModeFromLatestBlock, newMountState } from "../../src/travel/mounts.ts";
 import { maybeSyncNearbyItemsFromOutput } from "../../src/travel/nearby-watcher.ts";
+import { WorkshopPanel } from "../../src/workshop/workshop.ts";
 import { roomOfHeader } from "../../src/travel/room-match.ts";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -74,7 +75,22 @@ function setUp() {
     });
     currentMountedTransportModeFromLatestBlock(state.output.currentRoomRaw(), mounts.horseRidingState);
   };
+  const workshop = new WorkshopPanel({
+    workshop: state.alchemyWorkshop,
+    terminalOutputBuffer: (count) => (count === undefined ? state.terminalOutputBuffer : state.output.tail(count)),
+    mapRoomText: () => "observation junction space station 1st floor",
+    inBattle: () => state.battleState.inBattle,
+    sendRawInput() {},
+    focusTerminal() {},
+    redrawColumn() {},
+    foragingPouchShown: () => false,
+    openForagingPouch() {},
+    closeForagingPouch() {},
+    exitButtons: () => ({}) as HTMLElement,
+    syncPouch() {},
+  });
   const { afterScroll } = session.hooks;
+  afterScroll.workshop.push((_raw, stripped) => workshop.maybeUpdateAlchemyWorkshopState(stripped));
   afterScroll.containers.push((_raw, stripped) => inspector.maybeRefreshActiveContainerFromOutput(stripped));
   afterScroll.manualLookIn.push(() => inspector.maybeSyncContainerInspectionFromManualLook());
   afterScroll.stowContainer.push((raw) => inspector.updateSelectedStowContainerFromOutput(raw));
