@@ -115,4 +115,12 @@ xvfb_fight_round() {
   xdotool key Return
   xvfb_wait_game_quiet "$game_pid"
   for line in respawn wz63 teleport wz63 ph; do xvfb_play_line "$line"; done
+  # The boss rat may still stand on the square and kill the player again; the round ends on the square.
+  local tries
+  for tries in 1 2 3; do
+    tail -n 4 "$out/work/brv-map-room.txt" 2>/dev/null | grep -q "the void" || return 0
+    xdotool key Return
+    xvfb_wait_game_quiet "$game_pid"
+    for line in respawn wz63 teleport wz63 ph; do xvfb_play_line "$line"; done
+  done
 }
