@@ -106,7 +106,10 @@ xvfb_fight_round() {
   local line
   game_pid="$(xvfb_game_pid)" || fail "no game below the mapper"
   for line in north door "talk to innkeeper" 1 2 3 4 5 back outside south help stats inv; do xvfb_play_line "$line"; done
-  for line in wz63 wakeup wz63 "boost stam" wz63 "lower health" wz63 "lower health" wz63 brat; do xvfb_play_line "$line"; done
+  # Unattacked, the summoned rat takes a while to begin the fight, and every blow before it is refused.
+  for line in wz63 wakeup wz63 "boost stam" wz63 "lower health" wz63 "lower health" wz63 brat "attack boss rat"; do
+    xvfb_play_line "$line"
+  done
   for _ in $(seq 10); do
     xvfb_play_line advance
     xvfb_play_line jab
