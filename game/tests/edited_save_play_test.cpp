@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "alchemy/reagents.h"
+#include "farming/farm_state.h"
+#include "locations/locations_state.h"
 #include "save/location_codes.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
@@ -25,6 +27,7 @@
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/trade_state.h"
 
 namespace {
 
@@ -82,6 +85,21 @@ void hold_thorn1() {
   trader_caravans[0].goods_load += thorn1_terms().load_weight;
 }
 
+// The Old Oak farm owned, with a wagon at it and carrot seeds and water to plant with.
+void own_the_farm() {
+  property_ownership.old_oak_farm_owned = 2;
+  farmer_wagon1.owned = 2;
+  farmer_wagon1.location = "esora farm1";
+  farms.crop_stock[carrot].seed_count = 1;
+  farms.crop_stock[carrot].seeds_owned = 2;
+  farms.water_barrels = 2;
+}
+
+std::vector<const int*> farm_lines() {
+  return {&property_ownership.old_oak_farm_owned, &farmer_wagon1.owned, &farms.crop_stock[carrot].seed_count,
+          &farms.crop_stock[carrot].seeds_owned, &farms.water_barrels};
+}
+
 std::vector<const int*> thorn1_lines() {
   return {&thorn1().state,
           &thorn1().days_left,
@@ -92,12 +110,13 @@ std::vector<const int*> thorn1_lines() {
 }
 
 // Lines that at either end stop a visit before its commands reach their systems: a clock at night shuts the bank,
-// a player awake for ages collapses, one bleeding may not rest, a great weapon skill scares the rat away. Each case
+// a player awake for ages collapses, one bleeding may not rest, a great weapon skill scares the rat away,
+// a mount bars kneeling and planting, drink bars the ale. Each case
 // is played with them at their ends too and, separately, with them as saved.
 const std::vector<const int*>& gates() {
-  static const std::vector<const int*> fields = {&calendar.clock_seconds, &calendar.clock_minutes,
-                                                 &calendar.clock_hours,   &calendar.awake_for,
-                                                 &world.bleeding_level,   &player.weapon_skill};
+  static const std::vector<const int*> fields = {
+      &calendar.clock_seconds, &calendar.clock_minutes, &calendar.clock_hours,           &calendar.awake_for,
+      &world.bleeding_level,   &player.weapon_skill,    &locations_state.movement_speed, &player.drunk_counter};
   return fields;
 }
 
@@ -147,6 +166,19 @@ const std::vector<Visit>& visits() {
        {"complete contract", "1", "stats"},
        "contract",
        thorn1_lines},
+      {"farm",
+       "esora farm1",
+       {"plant seeds", "1", "carrot", "tend crops", "1", "weed field", "harvest crop", "1", "check wagon", "farm"},
+       "farm",
+       farm_lines},
+      {"inn and sleep",
+       "thornwick inn",
+       {"buy items", "3", "yes", "back", "rent a room", "yes", "up", "sleep", "look"},
+       "inn"},
+      {"pets and potions",
+       "village square",
+       {"pet small dog", "pet owl", "?potions", "use potion", "Red", "time", "score"},
+       "potion"},
   };
   return table;
 }
@@ -177,6 +209,7 @@ class EdgePlay : public harness::TurnTest, public testing::WithParamInterface<Pl
     creature_instance(CreatureFamily::rat, 1, 0).room = "whispering clearing";
     bank_clerk.npc_room = "town of tenate - bank";
     hold_thorn1();
+    own_the_farm();
     find_by_id(containers, "foraging pouch 1a")->location = "waist";
     herb_set("thornwick herbs").form(HerbForm::raw).count = 2;
     save_game(1);
