@@ -1,5 +1,5 @@
 // Edited saves at the loader's edges, played on: a file with every number line the loader takes without a bound
-// of its own at its highest (or lowest) value is loaded from the prompt, and a short visit of ordinary play
+// on that side at its highest (or lowest) value is loaded from the prompt, and a short visit of ordinary play
 // follows (a fight, a lesson, a prayer, trade, a rest and a walk, a spell, a brew step), then a save that loads.
 // An overflow on the way fails the sanitizer build's run of this test.
 #include <gtest/gtest.h>
@@ -35,9 +35,10 @@ using save_test::file_lines;
 using save_test::joined;
 using save_test::slot_text;
 
-bool unbounded_number(const SaveLine& row) {
+// A number line whose bound leaves this end open: no bound at all, or one on the other side only.
+bool open_at(const SaveLine& row, bool high) {
   if (row.kind != LineKind::scaled && row.kind != LineKind::raw && row.kind != LineKind::scaled_unsigned) return false;
-  return !row.bound.any();
+  return high ? row.bound.high == Bound{}.high : row.bound.low == Bound{}.low;
 }
 
 std::int64_t factor_of(const SaveLine& row) { return row.kind == LineKind::raw ? 1 : multiplier(row.field_kind); }
@@ -153,6 +154,7 @@ const std::vector<Visit>& visits() {
        "blacksmith interior",
        {"buy items", "dagger", "yes", "back", "get dagger", "sell dagger", "y", "inv"},
        "satoshi"},
+      {"quiver", "blacksmith interior", {"buy items", "common arrow", "yes", "5", "back", "inv"}, "arrow"},
       {"bank", "town of tenate - bank", {"deposit", "5", "withdraw", "5", "balance"}, "bank"},
       {"rest and walk", "village square", {"rest", "wait", "n", "s", "look", "stats"}, "Village Square"},
       {"spell", "village square", {"cast spell", "lardyk", "cast spell", "ator phio", "?power"}, "You intone: "},
@@ -210,13 +212,15 @@ class EdgePlay : public harness::TurnTest, public testing::WithParamInterface<Pl
     bank_clerk.npc_room = "town of tenate - bank";
     hold_thorn1();
     own_the_farm();
+    find_by_id(weapon_containers, "quiver 1a")->location = "shoulder";
+    player.worn_shoulder1 = "quiver";
     find_by_id(containers, "foraging pouch 1a")->location = "waist";
     herb_set("thornwick herbs").form(HerbForm::raw).count = 2;
     save_game(1);
     ASSERT_EQ(screen(), "Game saved.\n");
   }
 
-  // Slot 2: the saved game with every unbounded line at one end, standing in the visit's room.
+  // Slot 2: the saved game with every line open at one end at that end, standing in the visit's room.
   void write_edge_file(const PlayCase& c) {
     std::vector<std::string> lines = file_lines(slot_text(1));
     std::vector<const int*> as_saved;
@@ -226,7 +230,7 @@ class EdgePlay : public harness::TurnTest, public testing::WithParamInterface<Pl
       as_saved.insert(as_saved.end(), kept.begin(), kept.end());
     }
     for (const SaveLine& row : save_schema()) {
-      if (unbounded_number(row) && !is_one_of(row, as_saved))
+      if (open_at(row, c.high) && !is_one_of(row, as_saved))
         lines[static_cast<std::size_t>(row.line)] = end_text(row, c.high);
     }
     const SaveLine& place = line_holding(&world.location);
