@@ -1,6 +1,7 @@
 // Loot placement: one free instance of a kind into a hand or the current room, the random pickers and the stolen
 // extras.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,7 @@
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
+#include "world/value_limits.h"
 
 BRV_STATE(LootState, loot_state)
 
@@ -251,9 +253,10 @@ bool any_free(std::span<const std::string_view> ids) {
 }
 
 int quiver_total(int AmmunitionRecord::*count) {
-  int total = 0;
+  // Summed wide, as the quiver's own count is.
+  std::int64_t total = 0;
   for (const AmmunitionRecord& a : ammunition) total += a.*count;
-  return total;
+  return saturated(total, int_range);
 }
 
 // One piece into every worn quiver below its capacity; the quivers' totals are recounted by their owner.

@@ -1,5 +1,6 @@
 // Quivers: the ammunition counts per quiver, their total against the capacity, the per-kind cap and the table.
 #include <array>
+#include <cstdint>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
+#include "world/value_limits.h"
 
 namespace {
 
@@ -44,8 +46,10 @@ constexpr std::array<QuiverRow, 3> quivers{{
 }};
 
 void count_quiver(const QuiverRow& q) {
-  int total = 0;
-  for (const AmmoRow& a : ammo_rows()) total += a.record.*q.count;
+  // Summed wide: an edited save may hold counts far below 0.
+  std::int64_t sum = 0;
+  for (const AmmoRow& a : ammo_rows()) sum += a.record.*q.count;
+  const int total = saturated(sum, int_range);
   containers_state.*q.total = total;
   if (total < quiver_capacity) {
     print("You have ", total, " total arrows & quarrels in your quiver.\n");

@@ -13,7 +13,7 @@ class CapturingConsole final : public platform::Console {
     if (attribute >= 0 && attribute <= 255) attribute_ = attribute;
   }
   int attribute() const override { return attribute_; }
-  std::string read_line() override { return real_.read_line(); }
+  std::string next_line() override { return real_.read_line(); }
   void wait_key() override { real_.wait_key(); }
   void clear_screen() override {}
   void wake_input() override { real_.wake_input(); }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -49,6 +50,12 @@ class FlushingBuf final : public std::streambuf {
 
  private:
   Console& console_;
+};
+
+// A screen line as printed, escape codes and all, and the colour in use where it began.
+struct ShownLine {
+  int start_attribute = 7;
+  std::string text;
 };
 
 // Past this many bytes the buffer goes out even in the middle of a turn.
@@ -96,7 +103,7 @@ class TerminalConsole final : public Console {
 
   int attribute() const override { return attribute_; }
 
-  std::string read_line() override {
+  std::string next_line() override {
     flush();
     if (editor_) return edited_line();
     for (;;) {
@@ -122,7 +129,7 @@ class TerminalConsole final : public Console {
     flush();
     if (!read_key()) {
       try {
-        read_line();
+        next_line();
       } catch (const InputClosed&) {
         // A closed input ends the wait; the next line read ends the game.
       }
@@ -135,7 +142,7 @@ class TerminalConsole final : public Console {
     write("\x1b[2J\x1b[3J\x1b[H");
     flush();
     std::lock_guard lock(shown_mutex_);
-    shown_.clear();
+    shown_ = ShownLine{attribute_, {}};
   }
 
   void wake_input() override {
@@ -144,6 +151,15 @@ class TerminalConsole final : public Console {
   }
 
  private:
+  // In the colour its line began in, so that it looks as it did.
+  void show_prompt_again() override {
+    const ShownLine prompt = std::exchange(end_key_prompt_, ShownLine{});
+    set_attribute(prompt.start_attribute);
+    write(prompt.text);
+    // The line's own codes left the terminal in the colour of the read that ended.
+    attribute_ = end_key_attribute_;
+  }
+
   void flush_locked() {
     write_all(STDOUT_FILENO, out_);
     out_.clear();
@@ -192,24 +208,26 @@ class TerminalConsole final : public Console {
     std::lock_guard lock(shown_mutex_);
     auto nl = bytes.rfind('\n');
     if (nl != std::string_view::npos) {
-      shown_.assign(bytes.substr(nl + 1));
+      shown_.text.assign(bytes.substr(nl + 1));
+      shown_.start_attribute = attribute_;
     } else {
-      shown_.append(bytes);
+      shown_.text.append(bytes);
     }
     // A line this long is far wider than any screen: its start no longer counts.
-    if (shown_.size() > max_line_bytes) shown_.erase(0, shown_.size() - max_line_bytes / 2);
+    if (shown_.text.size() > max_line_bytes) shown_.text.erase(0, shown_.text.size() - max_line_bytes / 2);
   }
 
-  std::string take_shown() {
+  ShownLine take_shown() {
     std::lock_guard lock(shown_mutex_);
-    return std::exchange(shown_, std::string());
+    return std::exchange(shown_, ShownLine{attribute_, {}});
   }
 
   // On a terminal: the line editor, with a wake-up and the end of input as on the plain path.
   std::string edited_line() {
     if (closed_) throw InputClosed{};
     if (take_wake()) return std::string();
-    EditedLine got = editor_->read(take_shown());
+    ShownLine prompt = take_shown();
+    EditedLine got = editor_->read(prompt.text);
     switch (got.end) {
       case LineEnd::line:
         // The editor ended the line, so the cursor stands at the start of the next.
@@ -220,6 +238,8 @@ class TerminalConsole final : public Console {
         // The editor showed nothing for the key: what is printed next starts a line of its own.
         write("\n");
         take_shown();
+        end_key_prompt_ = std::move(prompt);
+        end_key_attribute_ = attribute_;
         throw EndKeyPressed{};
       case LineEnd::closed: break;
     }
@@ -321,12 +341,42 @@ class TerminalConsole final : public Console {
   bool closed_ = false;
   std::unique_ptr<LineEditor> editor_;
   std::mutex shown_mutex_;
-  std::string shown_;  // printed since the last line break
+  ShownLine shown_;            // printed since the last line break
+  ShownLine end_key_prompt_;   // what stood on the line when a read ended at Ctrl-D
+  int end_key_attribute_ = 7;  // and the colour in use then
 };
 
 Console* installed = nullptr;
+std::function<bool()> asked_at_end_key;
+bool end_key_unasked = false;
 
 }  // namespace
+
+std::string Console::read_line() {
+  for (;;) {
+    try {
+      return next_line();
+    } catch (const EndKeyPressed&) {
+      if (!asked_at_end_key || end_key_unasked) throw;
+    }
+    bool end = false;
+    {
+      EndKeyUnasked inside_the_question;
+      const std::function<bool()> ask = asked_at_end_key;
+      end = ask();
+    }
+    if (end) throw EndChosen{};
+    show_prompt_again();
+  }
+}
+
+void set_end_key_question(std::function<bool()> question) { asked_at_end_key = std::move(question); }
+
+const std::function<bool()>& end_key_question() { return asked_at_end_key; }
+
+EndKeyUnasked::EndKeyUnasked() : was_unasked_(std::exchange(end_key_unasked, true)) {}
+
+EndKeyUnasked::~EndKeyUnasked() { end_key_unasked = was_unasked_; }
 
 Console& terminal_console() {
   static TerminalConsole terminal;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ struct InputClosed {};
 // Thrown instead at a terminal for Ctrl-D on an empty line: the input is still there, so a prompt may ask
 // before it ends the game. Caught as InputClosed it ends the game as an end of input does.
 struct EndKeyPressed : InputClosed {};
+// Thrown by a line read when Ctrl-D was asked about and the player chose to end: the game ends as after "end"
+// answered yes, with the key wait before the program leaves.
+struct EndChosen : InputClosed {};
 
 class Console {
  public:
@@ -21,8 +25,9 @@ class Console {
   virtual void set_attribute(int attribute) = 0;
   // The attribute last set; 7 before any.
   virtual int attribute() const = 0;
-  // One line without its line break; throws InputClosed at end of input (EndKeyPressed for Ctrl-D).
-  virtual std::string read_line() = 0;
+  // One line without its line break; throws InputClosed at end of input. Ctrl-D at a terminal throws
+  // EndKeyPressed, or, while an end-key question is set, asks it: "no" shows the prompt again and reads on.
+  std::string read_line();
   // Prints "Press any key to continue . . . " and waits for one key (one line from a pipe).
   virtual void wait_key() = 0;
   virtual void clear_screen() = 0;
@@ -31,6 +36,28 @@ class Console {
   virtual void set_font() {}
   // Sends what is written but held back; every wait calls it first.
   virtual void flush() {}
+
+ protected:
+  // The line as typed, with no question asked about Ctrl-D.
+  virtual std::string next_line() = 0;
+  // Prints again what stood on the screen line when the last read ended at Ctrl-D.
+  virtual void show_prompt_again() {}
+};
+
+// The question Ctrl-D asks while play runs; true ends the game. Empty (as at start): the key ends it at once.
+void set_end_key_question(std::function<bool()> question);
+const std::function<bool()>& end_key_question();
+
+// While one lives, Ctrl-D is not asked about: inside the end question itself the key is its answer.
+class EndKeyUnasked {
+ public:
+  EndKeyUnasked();
+  ~EndKeyUnasked();
+  EndKeyUnasked(const EndKeyUnasked&) = delete;
+  EndKeyUnasked& operator=(const EndKeyUnasked&) = delete;
+
+ private:
+  bool was_unasked_;
 };
 
 // The console in use: the terminal unless a test installed another.

@@ -530,6 +530,62 @@ TEST(TerminalConsole, CtrlDOnAnEmptyLineIsTheEndKeyAtATerminalAndTheEndOfInputTh
   EXPECT_EQ(through_pipe("look\n", [] { read_lines_and_ends(); }), ">[look]>[closed]");
 }
 
+// As read_lines_and_ends, with a question set for the end key: the first time "no", the second "yes".
+void ask_at_the_end_key() {
+  platform::set_console(nullptr);
+  int asked = 0;
+  platform::set_end_key_question([&asked] {
+    print("[asked]");
+    return ++asked == 2;
+  });
+  for (;;) {
+    try {
+      show_prompt();
+      print("[", platform::console().read_line(), "]");
+    } catch (const platform::EndChosen&) {
+      print("[chosen]");
+      break;
+    } catch (const platform::InputClosed&) {
+      print("[closed]");
+      break;
+    }
+  }
+  platform::console().flush();
+  _exit(0);
+}
+
+TEST(TerminalConsole, WithAQuestionSetCtrlDAsksAndNoShowsThePromptAgainWhileAPipesEndIsNotAsked) {
+  int master = -1;
+  char name[128] = {};
+  pid_t pid = ::forkpty(&master, name, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) ask_at_the_end_key();
+  int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(slave, 0);
+  std::string shown = read_until(master, ">");
+  const std::pair<std::string_view, std::string_view> typed[] = {
+      {"\x04", "[asked]"}, {"look\r", "[look]"}, {"\x04", "[chosen]"}};
+  for (const auto& [keys, answer] : typed) {
+    ASSERT_TRUE(soon([&] { return in_raw_mode(slave); }));
+    ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    shown += read_until(master, answer);
+  }
+  ::close(slave);
+  ::close(master);
+  wait_for_end(pid);
+  const size_t asked = shown.find(">\x1b[0m\r\n[asked]");
+  ASSERT_NE(asked, std::string::npos) << shown;
+  const size_t look = shown.find("[look]", asked);
+  ASSERT_NE(look, std::string::npos) << shown;
+  // The coloured prompt stands again on the line the next key is typed on.
+  const size_t again = shown.find("\x1b[0;35m>\x1b[0m", asked);
+  EXPECT_LT(again, look) << shown;
+  EXPECT_NE(shown.find("[asked]", look), std::string::npos) << shown;
+  EXPECT_TRUE(shown.ends_with("[chosen]")) << shown;
+  EXPECT_EQ(shown.find("[closed]"), std::string::npos) << shown;
+  EXPECT_EQ(through_pipe("look\n", [] { ask_at_the_end_key(); }), ">[look]>[closed]");
+}
+
 // Each line as its size and its first and last byte, until the input closes.
 void print_line_shapes() {
   try {

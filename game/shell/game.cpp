@@ -1,6 +1,9 @@
 // Start-up, the outer loop with its preparation pass, the end-of-game question and the exit sequence.
 #include "shell/game.h"
 
+#include <functional>
+#include <utility>
+
 #include "alchemy/alchemy.h"
 #include "character/character.h"
 #include "character/training.h"
@@ -50,6 +53,19 @@ void preparation_pass() {
   locations_state.holy_place = 1;
 }
 
+// From the first turn until the game ends, Ctrl-D at any prompt asks what "end" asks: one slip of a finger in
+// a fight or a shop must not end the evening unsaved. Before play nothing is at stake, so it ends at once.
+class EndKeyAsksInPlay {
+ public:
+  EndKeyAsksInPlay() : before_(platform::end_key_question()) { platform::set_end_key_question(end_game_question); }
+  ~EndKeyAsksInPlay() { platform::set_end_key_question(std::move(before_)); }
+  EndKeyAsksInPlay(const EndKeyAsksInPlay&) = delete;
+  EndKeyAsksInPlay& operator=(const EndKeyAsksInPlay&) = delete;
+
+ private:
+  std::function<bool()> before_;
+};
+
 // Title menu once, then passes of the outer loop until the quit flag or "end" answered yes.
 void game_main() {
   platform::console().set_font();
@@ -59,6 +75,7 @@ void game_main() {
   // A game killed in a write left its temporary; nothing else would ever clear it.
   sweep_leftover_temporaries();
   title_menu();
+  const EndKeyAsksInPlay in_play;
   while (shell_state.quit_flag != 2) {
     preparation_pass();
     if (run_turn_loop() == LoopExit::quit) break;
@@ -86,6 +103,7 @@ const bool hands_change_wired = [] {
 }  // namespace
 
 bool end_game_question() {
+  const platform::EndKeyUnasked key_is_the_answer;
   for (;;) {
     print("Do you wish to end the game? ", dye_yellow("yes"), " or ", dye_yellow("no"), "?\n");
     print(dye_purple(">"));
@@ -107,6 +125,8 @@ int run_game() {
   bool input_closed = false;
   try {
     game_main();
+  } catch (const platform::EndChosen&) {
+    // Ctrl-D was asked about and the player chose to end: as "end" answered yes.
   } catch (const platform::InputClosed&) {
     // The input is gone: leave as after quitting without saving, with no key left to wait for.
     input_closed = true;

@@ -3,8 +3,6 @@
 #include "locations/locations_state.h"
 
 #include <array>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "character/character.h"
@@ -18,7 +16,6 @@
 #include "mapper_link/mapper_link.h"
 #include "platform/console.h"
 #include "shell/command_chain.h"
-#include "shell/game.h"
 #include "shell/shell_state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
@@ -120,29 +117,10 @@ std::string normalise_command_line(std::string line) {
   return line;
 }
 
-namespace {
-
-// Ctrl-D at a terminal asks what "end" asks, so one slip of a finger cannot end the evening unsaved.
-std::optional<std::string> read_command_line() {
-  try {
-    return platform::console().read_line();
-  } catch (const platform::EndKeyPressed&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
 bool run_one_turn(LoopExit& exit) {
   if (!world_checks()) return false;
   show_prompt();
-  const std::optional<std::string> typed = read_command_line();
-  if (!typed) {
-    if (!end_game_question()) return false;
-    exit = LoopExit::quit;
-    return true;
-  }
-  const std::string line = normalise_command_line(*typed);
+  const std::string line = normalise_command_line(platform::console().read_line());
   world.command_line = line;
   switch (run_command_chain(line)) {
     case TurnOutcome::reload: exit = LoopExit::reload; return true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -116,10 +117,11 @@ void pay_and_settle(int index, const TradeContractTerms& t, bool report) {
     contract_pay.late_delivery_flag = 2;
   }
   contract_pay.trading_skill_third = player.skill_trading / 3;
-  const int reward = contract_pay.contract_reward;
-  const int factor = *contract_market_factor(t.id);
-  contract_pay.contract_payout =
-      reward + ((factor - 100) * reward) / 100 + (reward * contract_pay.trading_skill_third) / 100;
+  // Wide: an edited save may hold a market factor far outside the 50 to 200 that play keeps it in.
+  const std::int64_t reward = contract_pay.contract_reward;
+  const std::int64_t factor = *contract_market_factor(t.id);
+  contract_pay.contract_payout = saturated(
+      reward + ((factor - 100) * reward) / 100 + (reward * contract_pay.trading_skill_third) / 100, int_range);
   town_delivery_reputation(t.origin);
   if (t.id != "dengin6") town_delivery_reputation(t.destination);
   pay_contract_reward();
@@ -220,8 +222,8 @@ void town_delivery_reputation(Town town) {
 }
 
 void pay_contract_reward() {
-  contract_pay.contract_payout += contract_pay.reputation_bonus;
-  contract_pay.contract_payout += 3 * player.char_bonus;
+  contract_pay.contract_payout = saturated(
+      std::int64_t{contract_pay.contract_payout} + contract_pay.reputation_bonus + 3 * player.char_bonus, int_range);
   const int payout = contract_pay.contract_payout;
   if (payout >= 0) credit_satoshi(static_cast<std::uint64_t>(payout));
   else take_satoshi(-static_cast<std::int64_t>(payout));

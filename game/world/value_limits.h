@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "world/player.h"
@@ -42,6 +43,9 @@ struct PlayerLimitRow {
 std::span<const PlayerLimitRow> player_limits();
 // The limit of this field: its row's, skill_limit for a skill level; none for a field without one.
 const ValueLimit* player_limit(int PlayerRecord::*field);
+
+// What an int holds, for a sum or product over loaded values summed wide and kept to an int.
+inline constexpr ValueLimit int_range{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
 constexpr int saturated(std::int64_t value, ValueLimit limit) {
   return static_cast<int>(std::clamp(value, limit.low, limit.high));

@@ -167,7 +167,7 @@ class GuardedConsole final : public platform::Console {
   }
   void set_attribute(int attribute) override { inner_.set_attribute(attribute); }
   int attribute() const override { return inner_.attribute(); }
-  std::string read_line() override {
+  std::string next_line() override {
     if (closed) {
       if (++reads_after_close_ > guard_.limits().reads_after_close)
         throw Stuck{"the game read again after the input had ended"};

@@ -22,7 +22,7 @@ class QuietConsole final : public platform::Console {
   void write(std::string_view) override {}
   void set_attribute(int a) override { attribute_ = a; }
   int attribute() const override { return attribute_; }
-  std::string read_line() override { return lines(); }
+  std::string next_line() override { return lines(); }
   void wait_key() override {}
   void clear_screen() override {}
   void wake_input() override {}

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <system_error>
+#include <utility>
 
 namespace harness {
 
@@ -22,7 +23,7 @@ void ScriptedConsole::set_attribute(int attribute) {
   attributes_set.push_back(attribute);
 }
 
-std::string ScriptedConsole::read_line() {
+std::string ScriptedConsole::next_line() {
   if (woken_) {
     woken_ = false;
     return std::string();
@@ -31,8 +32,36 @@ std::string ScriptedConsole::read_line() {
   std::optional<std::string> line = std::move(input_.front());
   input_.pop_front();
   ++lines_read;
-  if (!line) throw platform::EndKeyPressed{};
+  if (!line) {
+    end_key_prompt_ = line_shown();
+    throw platform::EndKeyPressed{};
+  }
   return *line;
+}
+
+// Written as the terminal's console writes it: the attributes are the line's, not changes the game made.
+void ScriptedConsole::show_prompt_again() {
+  const int now = attribute_;
+  for (const Segment& piece : std::exchange(end_key_prompt_, {})) {
+    attribute_ = piece.attribute;
+    write(piece.text);
+  }
+  attribute_ = now;
+}
+
+std::vector<Segment> ScriptedConsole::line_shown() const {
+  std::vector<Segment> line;
+  for (size_t i = writes_.size(); i-- > 0;) {
+    const Segment& w = writes_[i];
+    const size_t nl = w.text.rfind('\n');
+    if (nl == std::string::npos) {
+      line.insert(line.begin(), w);
+      continue;
+    }
+    if (nl + 1 < w.text.size()) line.insert(line.begin(), {w.text.substr(nl + 1), w.attribute});
+    break;
+  }
+  return line;
 }
 
 void ScriptedConsole::wait_key() {

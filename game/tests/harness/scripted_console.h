@@ -36,7 +36,6 @@ class ScriptedConsole final : public platform::Console {
   void write(std::string_view bytes) override;
   void set_attribute(int attribute) override;
   int attribute() const override { return attribute_; }
-  std::string read_line() override;
   void wait_key() override;
   void clear_screen() override;
   void wake_input() override { woken_ = true; }
@@ -57,7 +56,13 @@ class ScriptedConsole final : public platform::Console {
   std::vector<int> attributes_set;
 
  private:
+  std::string next_line() override;
+  void show_prompt_again() override;
+  // What was printed after the last line break, in its attributes.
+  std::vector<Segment> line_shown() const;
+
   std::deque<std::optional<std::string>> input_;  // nullopt: Ctrl-D
+  std::vector<Segment> end_key_prompt_;           // what stood on the line when Ctrl-D was pressed
   std::vector<Segment> writes_;
   int attribute_ = 7;
   bool woken_ = false;

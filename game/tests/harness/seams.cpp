@@ -13,10 +13,11 @@ namespace {
 // One entry per install not yet undone, so that installs may nest.
 std::vector<Seams> found_by_install;
 
-// Two fetchers count as the same when both are empty, the same plain function or closures of one type, whose
+// Two functions count as the same when both are empty, the same plain function or closures of one type, whose
 // captures cannot be compared.
-bool same_fetcher(const platform::Fetcher& a, const platform::Fetcher& b) {
-  using Plain = std::optional<std::string> (*)(const std::string&);
+template <class Result, class... Args>
+bool same_function(const std::function<Result(Args...)>& a, const std::function<Result(Args...)>& b) {
+  using Plain = Result (*)(Args...);
   if (!a || !b) return !a && !b;
   if (a.target_type() != b.target_type()) return false;
   const Plain* pa = a.target<Plain>();
@@ -31,7 +32,7 @@ std::optional<std::string> offline(const std::string&) { return std::nullopt; }
 Seams current_seams() {
   return {platform::installed_console(), platform::installed_sleeper(), platform::installed_working_folder(),
           platform::installed_fetcher(), platform::fetch_wait_limit(),  platform::installed_name_lookup(),
-          platform::fixed_time_seed(),   platform::queued_rolls()};
+          platform::fixed_time_seed(),   platform::queued_rolls(),      platform::end_key_question()};
 }
 
 void put_back(const Seams& seams) {
@@ -42,6 +43,7 @@ void put_back(const Seams& seams) {
   platform::set_name_lookup(seams.name_lookup);
   platform::clear_rolls();
   platform::fix_time_seed(seams.time_seed.has_value(), seams.time_seed.value_or(1));
+  platform::set_end_key_question(seams.end_key_question);
 }
 
 std::string changed_seams(const Seams& before, const Seams& after) {
@@ -52,10 +54,11 @@ std::string changed_seams(const Seams& before, const Seams& after) {
       {"console", before.console == after.console},
       {"sleeper", before.sleeper == after.sleeper},
       {"working folder", before.folder == after.folder},
-      {"fetcher", same_fetcher(before.fetcher, after.fetcher) && before.fetch_wait == after.fetch_wait},
+      {"fetcher", same_function(before.fetcher, after.fetcher) && before.fetch_wait == after.fetch_wait},
       {"name lookup", before.name_lookup == after.name_lookup},
       {"time seed", before.time_seed == after.time_seed},
       {"queued rolls", before.queued_rolls == after.queued_rolls},
+      {"end-key question", same_function(before.end_key_question, after.end_key_question)},
   };
   std::string changed;
   for (const auto& check : checks) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@ struct Seams {
   platform::NameLookup name_lookup = nullptr;
   std::optional<unsigned> time_seed;
   int queued_rolls = 0;
+  std::function<bool()> end_key_question;
 };
 
 Seams current_seams();

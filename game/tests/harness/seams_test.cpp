@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/dice.h"
 #include "platform/files.h"
 #include "tests/harness/game_test.h"
@@ -51,6 +53,10 @@ TEST(Seams, EachChangedSeamIsNamed) {
       {"name lookup", [](harness::Seams& s) { s.name_lookup = nothing_resolves; }},
       {"time seed", [](harness::Seams& s) { s.time_seed = s.time_seed ? std::nullopt : std::optional(7u); }},
       {"queued rolls", [](harness::Seams& s) { ++s.queued_rolls; }},
+      {"end-key question",
+       [](harness::Seams& s) {
+         s.end_key_question = s.end_key_question ? nullptr : std::function([] { return true; });
+       }},
   };
   const harness::Seams now = current_seams();
   EXPECT_EQ(changed_seams(now, now), "");

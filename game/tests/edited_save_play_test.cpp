@@ -1,0 +1,263 @@
+// Edited saves at the loader's edges, played on: a file with every number line the loader takes without a bound
+// on that side at its highest (or lowest) value is loaded from the prompt, and a short visit of ordinary play
+// follows (a fight, a lesson, a prayer, trade, a rest and a walk, a spell, a brew step), then a save that loads.
+// An overflow on the way fails the sanitizer build's run of this test.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "alchemy/reagents.h"
+#include "farming/farm_state.h"
+#include "locations/locations_state.h"
+#include "save/location_codes.h"
+#include "save/save_game.h"
+#include "save/save_schema.h"
+#include "save/save_test_files.h"
+#include "tests/harness/turn_test.h"
+#include "trade/contract_table.h"
+#include "world/creatures.h"
+#include "world/globals.h"
+#include "world/item_pools.h"
+#include "world/mounts.h"
+#include "world/people.h"
+#include "world/player.h"
+#include "world/trade_state.h"
+
+namespace {
+
+using save_test::file_lines;
+using save_test::joined;
+using save_test::slot_text;
+
+// A number line whose bound leaves this end open: no bound at all, or one on the other side only.
+bool open_at(const SaveLine& row, bool high) {
+  if (row.kind != LineKind::scaled && row.kind != LineKind::raw && row.kind != LineKind::scaled_unsigned) return false;
+  return high ? row.bound.high == Bound{}.high : row.bound.low == Bound{}.low;
+}
+
+std::int64_t factor_of(const SaveLine& row) { return row.kind == LineKind::raw ? 1 : multiplier(row.field_kind); }
+
+// The highest or lowest value the loader reads on the line, as its text.
+std::string end_text(const SaveLine& row, bool high) {
+  const std::int64_t factor = factor_of(row);
+  std::int64_t value = 0;
+  if (row.kind == LineKind::scaled_unsigned) value = high ? std::numeric_limits<std::uint32_t>::max() / factor : 0;
+  else value = (high ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min()) / factor;
+  return std::to_string(value * factor);
+}
+
+const SaveLine& line_holding(const std::string* field) {
+  for (const SaveLine& row : save_schema()) {
+    if (row.kind == LineKind::location && &row.text(row.index) == field) return row;
+  }
+  throw std::logic_error("no save line holds the place");
+}
+
+// Where a visit starts and what the player types there.
+struct Visit {
+  std::string_view name;
+  std::string_view room;
+  std::vector<std::string_view> lines;
+  std::string_view shows;  // a text the visit's commands print whatever the values
+  // Lines besides the gates that stay as saved in the gated cases, so that the visit's errand is still open.
+  std::vector<const int*> (*kept)() = nullptr;
+};
+
+TradeContract& thorn1() { return contract_live(contract_index("thorn1")); }
+const TradeContractTerms& thorn1_terms() {
+  return trade_contract_terms()[static_cast<std::size_t>(contract_index("thorn1"))];
+}
+
+// The Thornwick herbs held for Tenate, aboard the caravan stabled there.
+void hold_thorn1() {
+  player.class_name = "Trader";
+  trader_caravans[0].owned = 2;
+  trader_caravans[0].location = "at tenate stables";
+  trader_clerk.npc_room = "town of tenate - traders guild office";
+  thorn1().state = 2;
+  thorn1().days_left = thorn1_terms().days_allowed;
+  cargo_count(thorn1_terms().cargo_kind) += thorn1_terms().count;
+  trader_caravans[0].goods_load += thorn1_terms().load_weight;
+}
+
+// The Old Oak farm owned, with a wagon at it and carrot seeds and water to plant with.
+void own_the_farm() {
+  property_ownership.old_oak_farm_owned = 2;
+  farmer_wagon1.owned = 2;
+  farmer_wagon1.location = "esora farm1";
+  farms.crop_stock[carrot].seed_count = 1;
+  farms.crop_stock[carrot].seeds_owned = 2;
+  farms.water_barrels = 2;
+}
+
+std::vector<const int*> farm_lines() {
+  return {&property_ownership.old_oak_farm_owned, &farmer_wagon1.owned, &farms.crop_stock[carrot].seed_count,
+          &farms.crop_stock[carrot].seeds_owned, &farms.water_barrels};
+}
+
+std::vector<const int*> thorn1_lines() {
+  return {&thorn1().state,
+          &thorn1().days_left,
+          &cargo_count(thorn1_terms().cargo_kind),
+          &trader_caravans[0].owned,
+          &trader_caravans[0].goods_load,
+          &trader_caravans[0].stabled};
+}
+
+// Lines that at either end stop a visit before its commands reach their systems: a clock at night shuts the bank,
+// a player awake for ages collapses, one bleeding may not rest, a great weapon skill scares the rat away,
+// a mount bars kneeling and planting, drink bars the ale. Each case
+// is played with them at their ends too and, separately, with them as saved.
+const std::vector<const int*>& gates() {
+  static const std::vector<const int*> fields = {
+      &calendar.clock_seconds, &calendar.clock_minutes, &calendar.clock_hours,           &calendar.awake_for,
+      &world.bleeding_level,   &player.weapon_skill,    &locations_state.movement_speed, &player.drunk_counter};
+  return fields;
+}
+
+bool is_one_of(const SaveLine& row, const std::vector<const int*>& fields) {
+  if (holds(row.kind) != Holds::number) return false;
+  for (const int* field : fields) {
+    if (&row.number(row.index) == field) return true;
+  }
+  return false;
+}
+
+struct PlayCase {
+  Visit visit;
+  bool high;
+  bool gates_as_saved;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* out) {
+  *out << c.visit.name << (c.high ? " high" : " low") << (c.gates_as_saved ? ", gates as saved" : "");
+}
+
+const std::vector<Visit>& visits() {
+  static const std::vector<Visit> table = {
+      {"fight",
+       "whispering clearing",
+       {"attack forest rat", "advance", "advance", "jab", "jab", "jab", "kick", "jab", "jab", "retreat", "stats"},
+       "forest rat"},
+      {"lesson", "village square", {"forage", "hide", "search", "skills", "inv"}, "forag"},
+      {"prayer",
+       "inside thornwick chapel",
+       {"kneel", "pray to gods", "Kydral", "stand", "pray", "?devotion"},
+       "devotion"},
+      {"trade",
+       "blacksmith interior",
+       {"buy items", "dagger", "yes", "back", "get dagger", "sell dagger", "y", "inv"},
+       "satoshi"},
+      {"quiver", "blacksmith interior", {"buy items", "common arrow", "yes", "5", "back", "inv"}, "arrow"},
+      {"bank", "town of tenate - bank", {"deposit", "5", "withdraw", "5", "balance"}, "bank"},
+      {"rest and walk", "village square", {"rest", "wait", "n", "s", "look", "stats"}, "Village Square"},
+      {"spell", "village square", {"cast spell", "lardyk", "cast spell", "ator phio", "?power"}, "You intone: "},
+      {"brew",
+       "alchemists workshop thornwick",
+       {"use mortar", "thornwick herbs", "crush", "stop", "use cauldron", "wait", "thornwick herbs", "stop", "Red",
+        "?potions"},
+       "mortar"},
+      {"contract",
+       "town of tenate - traders guild office",
+       {"complete contract", "1", "stats"},
+       "contract",
+       thorn1_lines},
+      {"farm",
+       "esora farm1",
+       {"plant seeds", "1", "carrot", "tend crops", "1", "weed field", "harvest crop", "1", "check wagon", "farm"},
+       "farm",
+       farm_lines},
+      {"inn and sleep",
+       "thornwick inn",
+       {"buy items", "3", "yes", "back", "rent a room", "yes", "up", "sleep", "look"},
+       "inn"},
+      {"pets and potions",
+       "village square",
+       {"pet small dog", "pet owl", "?potions", "use potion", "Red", "time", "score"},
+       "potion"},
+  };
+  return table;
+}
+
+std::vector<PlayCase> cases() {
+  std::vector<PlayCase> all;
+  for (const Visit& visit : visits()) {
+    for (const bool high : {false, true}) {
+      for (const bool gates_as_saved : {false, true}) all.push_back({visit, high, gates_as_saved});
+    }
+  }
+  return all;
+}
+
+std::string case_name(const testing::TestParamInfo<PlayCase>& info) {
+  std::string name;
+  for (const char c : info.param.visit.name) name += c == ' ' ? '_' : c;
+  return name + (info.param.high ? "_highest" : "_lowest") + (info.param.gates_as_saved ? "_gates_as_saved" : "");
+}
+
+class EdgePlay : public harness::TurnTest, public testing::WithParamInterface<PlayCase> {
+ protected:
+  void SetUp() override {
+    TurnTest::SetUp();
+    player.mana_max = player.mana = 50;
+    player.satoshi = 500;
+    world.light = "normal";
+    creature_instance(CreatureFamily::rat, 1, 0).room = "whispering clearing";
+    bank_clerk.npc_room = "town of tenate - bank";
+    hold_thorn1();
+    own_the_farm();
+    find_by_id(weapon_containers, "quiver 1a")->location = "shoulder";
+    player.worn_shoulder1 = "quiver";
+    find_by_id(containers, "foraging pouch 1a")->location = "waist";
+    herb_set("thornwick herbs").form(HerbForm::raw).count = 2;
+    save_game(1);
+    ASSERT_EQ(screen(), "Game saved.\n");
+  }
+
+  // Slot 2: the saved game with every line open at one end at that end, standing in the visit's room.
+  void write_edge_file(const PlayCase& c) {
+    std::vector<std::string> lines = file_lines(slot_text(1));
+    std::vector<const int*> as_saved;
+    if (c.gates_as_saved) {
+      as_saved = gates();
+      const std::vector<const int*> kept = c.visit.kept != nullptr ? c.visit.kept() : std::vector<const int*>{};
+      as_saved.insert(as_saved.end(), kept.begin(), kept.end());
+    }
+    for (const SaveLine& row : save_schema()) {
+      if (open_at(row, c.high) && !is_one_of(row, as_saved))
+        lines[static_cast<std::size_t>(row.line)] = end_text(row, c.high);
+    }
+    const SaveLine& place = line_holding(&world.location);
+    lines[static_cast<std::size_t>(place.line)] =
+        std::to_string(std::int64_t{location_code_of(c.visit.room)} * factor_of(place));
+    ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+  }
+};
+
+TEST_P(EdgePlay, AVisitOfOrdinaryPlayOnAFileAtTheLoadersEdgeSavesASlotThatLoads) {
+  const PlayCase& c = GetParam();
+  write_edge_file(c);
+  type({"load", "2"});
+  for (const std::string_view line : c.visit.lines) type(line);
+  ASSERT_TRUE(run_until_input_ends([] { run_turn_loop(); }));
+  const std::string shown = screen();
+  ASSERT_NE(shown.find("Game loaded.\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(c.visit.shows), std::string::npos) << shown;
+  save_game(3);
+  ASSERT_EQ(screen(), "Game saved.\n");
+  const std::string saved = slot_text(3);
+  ASSERT_EQ(load_game(3), 0) << screen();
+  save_game(4);
+  ASSERT_EQ(screen(), "Game saved.\n");
+  EXPECT_EQ(slot_text(4), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, EdgePlay, testing::ValuesIn(cases()), case_name);
+
+}  // namespace
