@@ -3,7 +3,8 @@
 # village square by day, on the square at night after a walk, and there again after an evening of fights, each
 # with the sky the game last described.
 # Usage: scripts/mapper-idle-cpu.sh [BUILD_DIR [SECONDS]]; runs the built mapper and game under Xvfb.
-# FIGHT_MINUTES=N (10) sets how long the fights go on (the rounds of scripts/mapper-memory.sh); 0 skips them.
+# FIGHT_MINUTES=N (10) sets how long the fights go on (the rounds of scripts/mapper-memory.sh), with a reading
+# after every ten minutes of them; 0 skips them.
 # SCREEN=1280x720x24 sets the screen. WEATHER=REGEX (as 'rain|storm|thunder') lets days go by until the day's sky
 # sentence matches it. The developer console moves the player and sets the hour.
 set -uo pipefail
@@ -93,13 +94,17 @@ play east
 play west
 in_room "village square"
 rest "village square at night"
+# The fights go on in stints of ten minutes (the last may be shorter), with a reading at rest after each.
 fight_minutes="${FIGHT_MINUTES:-10}"
-if [ "$fight_minutes" -gt 0 ]; then
-  deadline=$(($(date +%s) + 60 * fight_minutes))
+fought=0
+while [ "$fought" -lt "$fight_minutes" ]; do
+  stint=$((fight_minutes - fought < 10 ? fight_minutes - fought : 10))
+  deadline=$(($(date +%s) + 60 * stint))
   while [ "$(date +%s)" -lt "$deadline" ]; do
     xvfb_fight_round
     kill -0 "$mapper_pid" 2>/dev/null || fail "the mapper exited during the fights"
   done
+  fought=$((fought + stint))
   in_room "village square"
-  rest "village square after $fight_minutes min of fights"
-fi
+  rest "village square after $fought min of fights"
+done

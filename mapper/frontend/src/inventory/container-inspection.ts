@@ -52,7 +52,7 @@ const same = (a: string | null, b: string | null) => a !== null && b !== null &&
 export const shouldSkipContainerReinspect = (name: string) => ["backpack", "large pouch", "small pouch"].includes(cleanupItemName(name).toLowerCase());
 
 // The most of the output's end the prompt check reads.
-const promptTail = 2_000;
+export const promptTail = 2_000;
 
 export function isContainerInspectionBlockedByPrompt(terminalOutputBuffer: string, awaitingWaitHours: boolean): boolean {
   if (awaitingWaitHours) return true;

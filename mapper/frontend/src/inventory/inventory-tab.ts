@@ -3,7 +3,7 @@ import type { MapperAppState } from "../app-state.ts";
 import { saveAppDataStore, type SafeInvoke } from "../app-data-store.ts";
 import type { SessionHooks } from "../session.ts";
 import { storageKeys, type TextStore, writeFlag } from "../storage.ts";
-import { ContainerInspector, emptyInspection, isContainerInspectionBlockedByPrompt, shouldSkipContainerReinspect } from "./container-inspection.ts";
+import { ContainerInspector, emptyInspection, isContainerInspectionBlockedByPrompt, promptTail, shouldSkipContainerReinspect } from "./container-inspection.ts";
 import { isShopkeeperNpc, type ItemButton, latestRoomNpc } from "./inventory-model.ts";
 import { renderInventory } from "./inventory-panel.ts";
 
@@ -49,7 +49,7 @@ export class InventoryTab {
         inventoryText: state.characterFiles.inventory,
         profileText: state.characterFiles.profile,
         statsText: state.characterFiles.stats,
-        terminalTail: state.terminalOutputBuffer.slice(-60_000),
+        terminalTail: state.output.tail(60_000),
         inspection: state.containerInspection,
         lookInPending: this.inspector.lookInPending,
         safeSaleEnabled: state.safeSaleEnabled,
@@ -78,7 +78,7 @@ export class InventoryTab {
     const { state } = this.deps;
     const view = state.containerInspection;
     if (this.inspector.lookInPending) return;
-    if (isContainerInspectionBlockedByPrompt(state.terminalOutputBuffer, this.deps.awaitingWaitHours())) {
+    if (isContainerInspectionBlockedByPrompt(state.output.tail(promptTail), this.deps.awaitingWaitHours())) {
       Object.assign(view, { activeContainer: null, response: "", items: [] });
       this.deps.redrawIfShown();
       this.deps.focusTerminal();
