@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -506,16 +507,19 @@ void read_lines_and_ends() {
   _exit(0);
 }
 
-TEST(TerminalConsole, CtrlDOnAnEmptyLineIsTheEndKeyAtATerminalAndTheEndOfInputThroughAPipe) {
+using KeysAndAnswer = std::pair<std::string_view, std::string_view>;
+
+// Runs the body on a terminal of its own and types each set of keys once the editor holds the terminal,
+// reading on until its answer shows; `shown` is the screen as the body printed it.
+void type_at_a_terminal(void (*body)(), std::initializer_list<KeysAndAnswer> typed, std::string& shown) {
   int master = -1;
   char name[128] = {};
   pid_t pid = ::forkpty(&master, name, nullptr, nullptr);
   ASSERT_GE(pid, 0);
-  if (pid == 0) read_lines_and_ends();
+  if (pid == 0) body();
   int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   ASSERT_GE(slave, 0);
-  std::string shown = read_until(master, ">");
-  const std::pair<std::string_view, std::string_view> typed[] = {{"\x04", "[end key]"}, {"lo\x04ok\r", "[look]"}};
+  shown = read_until(master, ">");
   for (const auto& [keys, answer] : typed) {
     ASSERT_TRUE(soon([&] { return in_raw_mode(slave); }));
     ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
@@ -524,6 +528,12 @@ TEST(TerminalConsole, CtrlDOnAnEmptyLineIsTheEndKeyAtATerminalAndTheEndOfInputTh
   ::close(slave);
   ::close(master);
   wait_for_end(pid);
+}
+
+TEST(TerminalConsole, CtrlDOnAnEmptyLineIsTheEndKeyAtATerminalAndTheEndOfInputThroughAPipe) {
+  std::string shown;
+  ASSERT_NO_FATAL_FAILURE(
+      type_at_a_terminal(read_lines_and_ends, {{"\x04", "[end key]"}, {"lo\x04ok\r", "[look]"}}, shown));
   // The question that follows the key starts a line of its own.
   EXPECT_NE(shown.find(">\x1b[0m\r\n[end key]"), std::string::npos) << shown;
   EXPECT_NE(shown.find("[look]"), std::string::npos) << shown;
@@ -555,24 +565,9 @@ void ask_at_the_end_key() {
 }
 
 TEST(TerminalConsole, WithAQuestionSetCtrlDAsksAndNoShowsThePromptAgainWhileAPipesEndIsNotAsked) {
-  int master = -1;
-  char name[128] = {};
-  pid_t pid = ::forkpty(&master, name, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) ask_at_the_end_key();
-  int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(slave, 0);
-  std::string shown = read_until(master, ">");
-  const std::pair<std::string_view, std::string_view> typed[] = {
-      {"\x04", "[asked]"}, {"look\r", "[look]"}, {"\x04", "[chosen]"}};
-  for (const auto& [keys, answer] : typed) {
-    ASSERT_TRUE(soon([&] { return in_raw_mode(slave); }));
-    ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-    shown += read_until(master, answer);
-  }
-  ::close(slave);
-  ::close(master);
-  wait_for_end(pid);
+  std::string shown;
+  ASSERT_NO_FATAL_FAILURE(
+      type_at_a_terminal(ask_at_the_end_key, {{"\x04", "[asked]"}, {"look\r", "[look]"}, {"\x04", "[chosen]"}}, shown));
   const size_t asked = shown.find(">\x1b[0m\r\n[asked]");
   ASSERT_NE(asked, std::string::npos) << shown;
   const size_t look = shown.find("[look]", asked);

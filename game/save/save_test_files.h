@@ -1,6 +1,10 @@
-// Test helpers for save files: a slot's text, and a file split into numbered lines and joined again.
+// Test helpers for save files: a slot's text, a file split into numbered lines and joined again, and the check
+// that a game saves a file that loads.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,17 @@ inline std::string joined(const std::vector<std::string>& lines, const std::stri
   std::string text;
   for (std::size_t i = 1; i < lines.size(); ++i) text += (i > 1 ? line_end : "") + lines[i];
   return text;
+}
+
+// Saved to slot 3, loaded back and saved to slot 4 the same; `screen` gives what was printed since it was last asked.
+inline void saves_a_slot_that_loads(const std::function<std::string()>& screen) {
+  save_game(3);
+  ASSERT_EQ(screen(), "Game saved.\n");
+  const std::string saved = slot_text(3);
+  ASSERT_EQ(load_game(3), 0) << screen();
+  save_game(4);
+  ASSERT_EQ(screen(), "Game saved.\n");
+  EXPECT_EQ(slot_text(4), saved);
 }
 
 }  // namespace save_test

@@ -13,6 +13,7 @@
 #include "magic/undead.h"
 #include "platform/dice.h"
 #include "shell/turn_loop.h"
+#include "tests/harness/fight_setup.h"
 #include "tests/harness/game_test.h"
 #include "text/colours.h"
 #include "world/creatures.h"
@@ -26,17 +27,7 @@
 namespace {
 
 using F = CreatureFamily;
-
-// The first instance of a kind, ready to start a fight at melee range in the player's room.
-CreatureRecord& ready(F family, int kind, std::string_view room, std::string_view zone) {
-  world.location = std::string(room);
-  world.zone = std::string(zone);
-  CreatureRecord& r = creature_instance(family, kind, 0);
-  r.room = world.location;
-  r.readiness = 10;
-  r.distance = 1;
-  return r;
-}
+using harness::ready_to_fight;
 
 CreatureRecord& engaged_one(F family, int kind) { return creature_instance(family, kind, 0); }
 
@@ -64,7 +55,7 @@ struct Row {
 // A failing row names itself by its id.
 void PrintTo(const Row& row, std::ostream* os) { *os << row.id; }
 
-void clearing_rat() { ready(F::rat, 1, "whispering clearing", "eastern woods"); }
+void clearing_rat() { ready_to_fight(F::rat, 1, "whispering clearing", "eastern woods"); }
 void weaken_rat() { engaged_one(F::rat, 1).health = 1; }
 void fight_on() {}
 
@@ -95,7 +86,7 @@ void heavy_blaster_in_hand() {
 const std::vector<Row>& rows() {
   static const std::vector<Row> table{
       {"first_space_rat_faced",
-       [] { ready(F::rat, 0, "whispering clearing", "eastern woods").distance = 3; },
+       [] { ready_to_fight(F::rat, 0, "whispering clearing", "eastern woods").distance = 3; },
        {"inv", "face space rat"},
        nullptr,
        {},
@@ -109,20 +100,20 @@ const std::vector<Row>& rows() {
         "player killed a rat\n", "in combat = 1\n", "player OUT OF COMBAT, engaged = no\n",
         "DEBUG: end of RAT DEAD function\n"}},
       {"goblin_archer_killed",
-       [] { ready(F::goblin, 2, "whispering clearing", "eastern woods"); },
+       [] { ready_to_fight(F::goblin, 2, "whispering clearing", "eastern woods"); },
        {"inv"},
        [] { engaged_one(F::goblin, 2).health = 1; },
        {"jab"},
        {"Well done you killed the goblin archer.\ngob ARCHER enaged = yes\n", "player killed a goblin 1\n",
         "after player_killed_goblin - MAIN\n"}},
       {"zombie_killed",
-       [] { ready(F::undead, 0, "hollowfen", "northern woods"); },
+       [] { ready_to_fight(F::undead, 0, "hollowfen", "northern woods"); },
        {"inv"},
        [] { engaged_one(F::undead, 0).health = 1; },
        {"jab"},
        {"player killed a undead 1\n"}},
       {"ork_round",
-       [] { ready(F::ork, 1, "southern trail start", "eastern woods"); },
+       [] { ready_to_fight(F::ork, 1, "southern trail start", "eastern woods"); },
        {"inv"},
        nullptr,
        {},
@@ -142,13 +133,13 @@ const std::vector<Row>& rows() {
         "dmg AFTER ENEMY dmg TAKEN = ", "damage to it.\nforest rat health = ",
         "dmg at the end of PLAYER ATTACKS RAT block = ", "stamina loss = ", "stamina current = "}},
       {"goblin_hit",
-       [] { ready(F::goblin, 1, "whispering clearing", "eastern woods"); },
+       [] { ready_to_fight(F::goblin, 1, "whispering clearing", "eastern woods"); },
        {"inv"},
        fight_on,
        {"jab"},
        {"damage to it.\nforest goblin health = "}},
       {"ork_hit",
-       [] { ready(F::ork, 1, "southern trail start", "eastern woods"); },
+       [] { ready_to_fight(F::ork, 1, "southern trail start", "eastern woods"); },
        {"inv"},
        fight_on,
        {"jab"},
@@ -156,7 +147,7 @@ const std::vector<Row>& rows() {
         "dmg after sword dance = ", "dmg after poison = ", "dmg after added damage = ",
         "damage after all additions and reductions = "}},
       {"corvin_slate_attacked",
-       [] { ready(F::corvin_slate, 0, "whispering clearing", "eastern woods"); },
+       [] { ready_to_fight(F::corvin_slate, 0, "whispering clearing", "eastern woods"); },
        {"attack corvin slate", "jab"},
        nullptr,
        {},
@@ -195,7 +186,7 @@ const std::vector<Row>& rows() {
        {{"monster buff damage = ", "lp"}, {"armour type = ", "r", "a"}}},
       {"ogre_warrior_rages",
        [] {
-         CreatureRecord& ogre = ready(F::humanoid, 6, "whispering clearing", "eastern woods");
+         CreatureRecord& ogre = ready_to_fight(F::humanoid, 6, "whispering clearing", "eastern woods");
          ogre.health = 5;  // its rage comes when badly wounded
          ogre.spell_charges = 3;
        },
@@ -205,7 +196,7 @@ const std::vector<Row>& rows() {
        {"ROLLN OGRE WARRIOR BUFF = "}},
       {"ogre_warlord_rages",
        [] {
-         CreatureRecord& ogre = ready(F::humanoid, 8, "whispering clearing", "eastern woods");
+         CreatureRecord& ogre = ready_to_fight(F::humanoid, 8, "whispering clearing", "eastern woods");
          ogre.health = 5;  // its rage comes when badly wounded
          ogre.spell_charges = 3;
        },
@@ -215,7 +206,7 @@ const std::vector<Row>& rows() {
        {"ROLLN OGRE warlord BUFF = "}},
       {"corvin_slate_retreats",
        [] {
-         ready(F::corvin_slate, 0, "whispering clearing", "eastern woods");
+         ready_to_fight(F::corvin_slate, 0, "whispering clearing", "eastern woods");
          player.weapon_skill = 200;  // he flees from a master of the weapon
        },
        {"attack corvin slate", "inv"},
@@ -223,7 +214,7 @@ const std::vector<Row>& rows() {
        {},
        {"retreat BOOST\n"}},
       {"ork_warlock_summons",
-       [] { ready(F::ork, 9, "southern trail start", "eastern woods").spell_charges = 10; },
+       [] { ready_to_fight(F::ork, 9, "southern trail start", "eastern woods").spell_charges = 10; },
        {"inv"},
        fight_on,
        {"inv"},
@@ -231,7 +222,7 @@ const std::vector<Row>& rows() {
        {{"WARLOCK CASTING - SPELL CHARGES (before cast) = ", "a"}},
        2},
       {"undead_destroyed",
-       [] { ready(F::undead, 0, "hollowfen", "northern woods"); },
+       [] { ready_to_fight(F::undead, 0, "hollowfen", "northern woods"); },
        {"inv"},
        [] { undead_state.undead_destroy_tag = 2; },
        {},

@@ -77,15 +77,8 @@ class EdgeSave : public harness::TurnTest {
     screen();
   }
 
-  // Saved through the slot, loaded back and saved again the same.
   void saves_a_slot_that_loads() {
-    save_game(3);
-    ASSERT_EQ(screen(), "Game saved.\n");
-    const std::string saved = slot_text(3);
-    ASSERT_EQ(load_game(3), 0) << screen();
-    save_game(4);
-    ASSERT_EQ(screen(), "Game saved.\n");
-    EXPECT_EQ(slot_text(4), saved);
+    save_test::saves_a_slot_that_loads([this] { return screen(); });
   }
 
   std::vector<std::string> good_;

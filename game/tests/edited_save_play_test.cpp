@@ -249,13 +249,7 @@ TEST_P(EdgePlay, AVisitOfOrdinaryPlayOnAFileAtTheLoadersEdgeSavesASlotThatLoads)
   const std::string shown = screen();
   ASSERT_NE(shown.find("Game loaded.\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find(c.visit.shows), std::string::npos) << shown;
-  save_game(3);
-  ASSERT_EQ(screen(), "Game saved.\n");
-  const std::string saved = slot_text(3);
-  ASSERT_EQ(load_game(3), 0) << screen();
-  save_game(4);
-  ASSERT_EQ(screen(), "Game saved.\n");
-  EXPECT_EQ(slot_text(4), saved);
+  save_test::saves_a_slot_that_loads([this] { return screen(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, EdgePlay, testing::ValuesIn(cases()), case_name);

@@ -10,6 +10,7 @@
 #include "shell/game.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/seams.h"
+#include "tests/harness/text_checks.h"
 #include "world/creatures.h"
 #include "world/player.h"
 
@@ -23,12 +24,6 @@ class EndKeySession : public harness::GameTest {
   }
 };
 
-int count(const std::string& text, std::string_view piece) {
-  int n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
-
 constexpr std::string_view question = "Do you wish to end the game? yes or no?\n>";
 constexpr std::string_view thanks = "Thank you for playing. \nCome back soon!\n";
 constexpr std::string_view key_wait = "Press any key to continue . . . \n";
@@ -38,7 +33,7 @@ TEST_F(EndKeySession, CtrlDInPlayAsksAndNoPlaysOn) {
   console.press_end_key();
   auto game = play({"no", "?money", "end", "yes", "never read"});
   const std::string& t = game.transcript;
-  EXPECT_EQ(count(t, question), 2);
+  EXPECT_EQ(harness::occurrences(t, question), 2);
   // The first question comes straight after the prompt the key was pressed at, and "no" gives the next turn.
   EXPECT_NE(t.find(">" + std::string(question) + ">You have 0 satoshi.\n"), std::string::npos) << t;
   EXPECT_TRUE(t.ends_with(std::string(thanks) + std::string(key_wait)));
@@ -93,7 +88,7 @@ TEST(EndKeyGames, CtrlDAgainAtTheQuestionEndsTheGameAsYesDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const EndedGame game = play_keys(c.keys);
-    EXPECT_EQ(count(game.transcript, question), c.questions);
+    EXPECT_EQ(harness::occurrences(game.transcript, question), c.questions);
     EXPECT_TRUE(game.transcript.ends_with(std::string(question) + std::string(thanks) + std::string(key_wait)))
         << game.transcript;
     EXPECT_EQ(game.key_waits, 1);
@@ -171,7 +166,7 @@ TEST(EndKeyInPlay, NoAtTheQuestionShowsTheSamePromptAgainAndItTakesTheNextLine) 
     keys.insert(keys.end(), {std::nullopt, "no", row.next});
     const EndedGame game = play_keys(keys, row.prepare);
     const std::string& t = game.transcript;
-    ASSERT_EQ(count(t, question), 1) << t;
+    ASSERT_EQ(harness::occurrences(t, question), 1) << t;
     const size_t asked = t.find(question);
     EXPECT_TRUE(t.substr(0, asked).ends_with(row.shown)) << t;
     const std::string prompt = row.shown.substr(row.shown.rfind('\n') + 1);
@@ -193,7 +188,7 @@ TEST(EndKeyInPlay, YesOrTheKeyAgainAtTheQuestionEndsTheGameAsEndDoes) {
       std::vector<std::optional<std::string>> keys = keys_to(row);
       keys.insert(keys.end(), {std::nullopt, answer, "never read"});
       const EndedGame game = play_keys(keys, row.prepare);
-      EXPECT_EQ(count(game.transcript, question), 1);
+      EXPECT_EQ(harness::occurrences(game.transcript, question), 1);
       EXPECT_TRUE(game.transcript.ends_with(std::string(question) + std::string(thanks) + std::string(key_wait)))
           << game.transcript;
       EXPECT_EQ(game.lines_left, 1);

@@ -7,6 +7,7 @@
 
 #include "combat/fight_state.h"
 #include "shell/turn_loop.h"
+#include "tests/harness/fight_setup.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using F = CreatureFamily;
+using harness::ready_to_fight;
 
 class FamilyFights : public harness::GameTest {
  protected:
@@ -25,15 +27,6 @@ class FamilyFights : public harness::GameTest {
     player.health = player.health_max = 60;
     player.stamina = player.stamina_max = 40;
     player.skill_unarmed = 60;
-  }
-  CreatureRecord& ready(F family, int kind, std::string_view room, std::string_view zone) {
-    world.location = std::string(room);
-    world.zone = std::string(zone);
-    CreatureRecord& r = creature_instance(family, kind, 0);
-    r.room = world.location;
-    r.readiness = 10;
-    r.distance = 1;
-    return r;
   }
   static bool shows_one_of(const std::string& shown, std::span<const std::string_view> lines) {
     return std::any_of(lines.begin(), lines.end(),
@@ -46,7 +39,7 @@ constexpr std::array<std::string_view, 4> thug_lines{
     "The Thug sweeps the spiked club low at your legs.", "It smashes down with a heavy spiked club."};
 
 TEST_F(FamilyFights, AnOrkThugInTheEasternWoodsSwingsItsClubAndDies) {
-  CreatureRecord& thug = ready(F::ork, 1, "southern trail start", "eastern woods");
+  CreatureRecord& thug = ready_to_fight(F::ork, 1, "southern trail start", "eastern woods");
   type({"inv"});
   run_until_input_ends([] { run_turn_loop(); });
   std::string shown = screen();
@@ -68,7 +61,7 @@ TEST_F(FamilyFights, AZombieInTheNorthernWoodsGroansAndDies) {
   constexpr std::array<std::string_view, 4> lines{
       "It groans hungrily and swings a mouldy fist.", "Rotting arms flail wildly as it tries to grab you.",
       "It shambles forward and bites at your throat.", "A putrid hand claws at your face with surprising force."};
-  CreatureRecord& zombie = ready(F::undead, 0, "hollowfen", "northern woods");
+  CreatureRecord& zombie = ready_to_fight(F::undead, 0, "hollowfen", "northern woods");
   type({"inv"});
   run_until_input_ends([] { run_turn_loop(); });
   std::string shown = screen();
@@ -85,7 +78,7 @@ TEST_F(FamilyFights, AZombieInTheNorthernWoodsGroansAndDies) {
 }
 
 TEST_F(FamilyFights, AShadowsHitDrainsStamina) {
-  CreatureRecord& shadow = ready(F::undead, 1, "hollowfen", "northern woods");
+  CreatureRecord& shadow = ready_to_fight(F::undead, 1, "hollowfen", "northern woods");
   shadow.attack = 40;
   player.shields = 0;
   const int stamina = player.stamina;
@@ -97,7 +90,7 @@ TEST_F(FamilyFights, AShadowsHitDrainsStamina) {
 }
 
 TEST_F(FamilyFights, AVenomSerpentPoisonsAndThePoisonTicksEachGameMinuteAfterTheFight) {
-  CreatureRecord& serpent = ready(F::manimal, 6, "whispering clearing", "eastern woods");
+  CreatureRecord& serpent = ready_to_fight(F::manimal, 6, "whispering clearing", "eastern woods");
   player.poison_resistance = 0;
   player.dex_bonus = -10;
   player.con_bonus = -10;

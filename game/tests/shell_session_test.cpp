@@ -7,6 +7,7 @@
 #include "locations/locations_state.h"
 #include "shell/shell_state.h"
 #include "tests/harness/game_test.h"
+#include "tests/harness/text_checks.h"
 #include "text/prompts.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -21,12 +22,6 @@ class ShellSession : public harness::GameTest {
     player.health = 20;
   }
 };
-
-int count(const std::string& text, std::string_view piece) {
-  int n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
 
 constexpr std::string_view thanks = "Thank you for playing. \nCome back soon!\n";
 
@@ -48,7 +43,7 @@ TEST_F(ShellSession, TheTitleScreenShowsTheBoxTheVersionAndTheChoices) {
 
 TEST_F(ShellSession, WrongChoicesAreRefusedUntilOneLeadsOn) {
   auto game = play({"Exit Game", "exit", " 3", "New game", "probez91", "3"});
-  EXPECT_EQ(count(game.transcript, "Please enter 1, 2 or 3.\n"), 4);
+  EXPECT_EQ(harness::occurrences(game.transcript, "Please enter 1, 2 or 3.\n"), 4);
   EXPECT_NE(game.transcript.find("DEBUG MODE ACTIVATED\n"), std::string::npos);
   EXPECT_EQ(world.gm_mode, 1);
   EXPECT_EQ(shell_state.quit_flag, 2);
@@ -57,14 +52,14 @@ TEST_F(ShellSession, WrongChoicesAreRefusedUntilOneLeadsOn) {
 
 TEST_F(ShellSession, AnUnmatchedLineAndAnEmptyLineGetTheFallback) {
   auto game = play({"vtrax7", "dance wildly", "   ", "end", "yes"});
-  EXPECT_EQ(count(game.transcript, "Computer says no.\n"), 2);
+  EXPECT_EQ(harness::occurrences(game.transcript, "Computer says no.\n"), 2);
   EXPECT_NE(console.text_in(4).find("Computer says no."), std::string::npos);
 }
 
 TEST_F(ShellSession, EndAsksUntilYesOrNoAndNoGoesBackToPlay) {
   auto game = play({"vtrax7", "end", "Yes", "yes ", "no", "?money", "end", "yes", "never read"});
   const std::string& t = game.transcript;
-  EXPECT_EQ(count(t, "Do you wish to end the game? yes or no?\n>"), 4);
+  EXPECT_EQ(harness::occurrences(t, "Do you wish to end the game? yes or no?\n>"), 4);
   EXPECT_NE(t.find("no?\n>>You have 0 satoshi.\n"), std::string::npos);
   EXPECT_TRUE(t.ends_with(std::string(thanks) + "Press any key to continue . . . \n"));
   EXPECT_EQ(game.lines_left, 1);
@@ -85,7 +80,7 @@ TEST_F(ShellSession, EndOfInputEndsTheGameFromEveryKindOfPrompt) {
     EXPECT_EQ(game.exit_code, 0);
     EXPECT_TRUE(game.input_closed);
     EXPECT_TRUE(game.transcript.ends_with(thanks));
-    EXPECT_LE(count(game.transcript, "Computer says no."), 1);
+    EXPECT_LE(harness::occurrences(game.transcript, "Computer says no."), 1);
   }
 }
 
@@ -104,9 +99,9 @@ TEST_F(ShellSession, HelpShowsSevenPagesEachWithAKeyWait) {
 TEST_F(ShellSession, TheManualReadsItsOwnAnswersExactly) {
   auto game = play({"vtrax7", "?manual", "5", "exit ", "back", "1", "x", "1", "back", "exit", "end", "yes"});
   const std::string& t = game.transcript;
-  EXPECT_EQ(count(t, "[Manual - Main Page]\n"), 2);
-  EXPECT_EQ(count(t, "Please use numbers to navigate the manual.\n"), 4);
-  EXPECT_EQ(count(t, "[Manual - Stats]\n"), 3);
+  EXPECT_EQ(harness::occurrences(t, "[Manual - Main Page]\n"), 2);
+  EXPECT_EQ(harness::occurrences(t, "Please use numbers to navigate the manual.\n"), 4);
+  EXPECT_EQ(harness::occurrences(t, "[Manual - Stats]\n"), 3);
   EXPECT_NE(t.find("specific items.\nPress any key to continue . . . \n[Manual - Stats]"), std::string::npos);
   EXPECT_NE(t.find("You have exited the manual\n"), std::string::npos);
   EXPECT_EQ(game.lines_left, 0);
@@ -114,7 +109,7 @@ TEST_F(ShellSession, TheManualReadsItsOwnAnswersExactly) {
 
 TEST_F(ShellSession, SittingRefusesAMoveUntilThePlayerStands) {
   auto game = play({"vtrax7", "sit", "n", "stand", "n", "end", "yes"});
-  EXPECT_EQ(count(game.transcript, "You can't do that while sitting or kneeling.\n"), 1);
+  EXPECT_EQ(harness::occurrences(game.transcript, "You can't do that while sitting or kneeling.\n"), 1);
   EXPECT_EQ(waited_ms(), 500);
   EXPECT_EQ(shell_state.sitting, 1);
 }
@@ -148,7 +143,7 @@ TEST_F(ShellSession, DebugModeMarksTheFirstPreparationPass) {
 TEST_F(ShellSession, AnInjectedEnterIsSwallowedOnce) {
   text_state.injected_enter = 2;
   auto game = play({"vtrax7", "", "", "end", "yes"});
-  EXPECT_EQ(count(game.transcript, "Computer says no.\n"), 1);
+  EXPECT_EQ(harness::occurrences(game.transcript, "Computer says no.\n"), 1);
   EXPECT_EQ(text_state.injected_enter, 1);
 }
 
@@ -175,16 +170,16 @@ TEST_F(ShellSession, TheHiddenStartWordPlaysTheBaseValuesAndThePreparationPassSe
 TEST_F(ShellSession, TheManualsPagesEachKnowOnlyTheirOwnWords) {
   auto game = play({"vtrax7", "?manual", " 1", "Exit", "1", "exit", "back", "exit", "end", "yes"});
   const std::string& t = game.transcript;
-  EXPECT_EQ(count(t, "Please use numbers to navigate the manual.\n"), 3);
-  EXPECT_EQ(count(t, "[Manual - Stats]\n"), 2);
-  EXPECT_EQ(count(t, "[Manual - Main Page]\n"), 2);
+  EXPECT_EQ(harness::occurrences(t, "Please use numbers to navigate the manual.\n"), 3);
+  EXPECT_EQ(harness::occurrences(t, "[Manual - Stats]\n"), 2);
+  EXPECT_EQ(harness::occurrences(t, "[Manual - Main Page]\n"), 2);
   EXPECT_EQ(game.lines_left, 0);
 }
 
 TEST_F(ShellSession, TheLoadPageLeftWithoutALoadShowsTheTitleAgainRatherThanPlayNowhere) {
   auto game = play({"2", "6", "3"});
   EXPECT_EQ(console.clears, 2);
-  EXPECT_EQ(count(game.transcript, "Game version = 1003\n"), 2);
+  EXPECT_EQ(harness::occurrences(game.transcript, "Game version = 1003\n"), 2);
   EXPECT_EQ(game.transcript.find("You died."), std::string::npos);
   EXPECT_EQ(shell_state.new_game_chosen, 1);
   EXPECT_TRUE(game.transcript.ends_with(std::string(thanks) + "Press any key to continue . . . \n"));
