@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -64,15 +67,25 @@ std::string js(const J& value) {
 // output payload is parsed and compiled anew each time, its text with the payload in it kept for the cache.
 constexpr std::string_view emit_body = "window.__brv && window.__brv.emit(name, JSON.parse(payload));";
 
+// Calls a function body in the page with these texts as its named arguments. WebKit takes the arguments without
+// sinking their floating reference, and then keeps them for good: every event and answer, the text of a whole
+// file read among them, stayed in this process. The reference is taken here and let go once the call is sent.
+void call_page(WebKitWebView* view, std::string_view body,
+               std::initializer_list<std::pair<const char*, const std::string*>> arguments) {
+  GVariantDict dict;
+  g_variant_dict_init(&dict, nullptr);
+  for (const auto& [name, text] : arguments)
+    g_variant_dict_insert_value(&dict, name, g_variant_new_string(text->c_str()));
+  GVariant* held = g_variant_ref_sink(g_variant_dict_end(&dict));
+  webkit_web_view_call_async_javascript_function(view, body.data(), static_cast<gssize>(body.size()), held, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
+  g_variant_unref(held);
+}
+
 void emit_now(const std::string& name, const Json& payload) {
   if (!the_window || !showing_our_page(the_window->view)) return;
-  GVariantDict arguments;
-  g_variant_dict_init(&arguments, nullptr);
-  g_variant_dict_insert_value(&arguments, "name", g_variant_new_string(name.c_str()));
-  g_variant_dict_insert_value(&arguments, "payload", g_variant_new_string(js(payload).c_str()));
-  webkit_web_view_call_async_javascript_function(the_window->view, emit_body.data(),
-                                                 static_cast<gssize>(emit_body.size()), g_variant_dict_end(&arguments),
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr);
+  const std::string text = js(payload);
+  call_page(the_window->view, emit_body, {{"name", &name}, {"payload", &text}});
 }
 
 std::string reply_text(const json& id, bool ok, const Json& value) {
@@ -85,14 +98,7 @@ std::string reply_text(const json& id, bool ok, const Json& value) {
 constexpr std::string_view answer_body =
     "const a = JSON.parse(answer); window.__brv && window.__brv.reply(a.id, a.ok, a.value);";
 
-void answer_page(WebKitWebView* view, const std::string& text) {
-  GVariantDict arguments;
-  g_variant_dict_init(&arguments, nullptr);
-  g_variant_dict_insert_value(&arguments, "answer", g_variant_new_string(text.c_str()));
-  webkit_web_view_call_async_javascript_function(view, answer_body.data(), static_cast<gssize>(answer_body.size()),
-                                                 g_variant_dict_end(&arguments), nullptr, nullptr, nullptr, nullptr,
-                                                 nullptr);
-}
+void answer_page(WebKitWebView* view, const std::string& text) { call_page(view, answer_body, {{"answer", &text}}); }
 
 struct PendingEvent {
   std::string name;

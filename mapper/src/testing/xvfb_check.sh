@@ -14,7 +14,15 @@ echo "window $window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
 
 if [ "$mode" = standin ]; then
   report="$out/work/brv-map-inventory.txt"
+  # The mapper's own memory over the page's 200 answers of 512 KiB each: kept, they would be 100 MiB.
+  anonymous_mib() { awk '/^Anonymous:/ { print int($2 / 1024) }' "/proc/$mapper_pid/smaps_rollup"; }
+  for _ in $(seq 120); do grep -q answers-begin "$report" 2>/dev/null && break; sleep 0.5; done
+  grep -q answers-begin "$report" 2>/dev/null || fail "the page never began its large answers"
+  before="$(anonymous_mib)"
   for _ in $(seq 120); do grep -q bridge-done "$report" 2>/dev/null && break; sleep 0.5; done
+  after="$(anonymous_mib)"
+  echo "the mapper's anonymous memory over the large answers: $before -> $after MiB"
+  [ $((after - before)) -lt 40 ] || fail "the mapper kept the large answers: $before -> $after MiB"
   [ -f "$report" ] || fail "the page never reported"
   cat "$report"
   grep -q FAIL "$report" && fail "a bridge check failed"

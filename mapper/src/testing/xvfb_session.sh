@@ -106,8 +106,10 @@ xvfb_fight_round() {
   local line
   game_pid="$(xvfb_game_pid)" || fail "no game below the mapper"
   for line in north door "talk to innkeeper" 1 2 3 4 5 back outside south help stats inv; do xvfb_play_line "$line"; done
-  # Unattacked, the summoned rat takes a while to begin the fight, and every blow before it is refused.
-  for line in wz63 wakeup wz63 "boost stam" wz63 "lower health" wz63 "lower health" wz63 brat "attack boss rat"; do
+  # The rat is fought on the path east of the square: summoned on the square it stayed there and killed the
+  # player again after every respawn. Unattacked, it takes a while to begin the fight, and every blow before
+  # it is refused.
+  for line in east wz63 wakeup wz63 "boost stam" wz63 "lower health" wz63 "lower health" wz63 brat "attack boss rat"; do
     xvfb_play_line "$line"
   done
   for _ in $(seq 10); do
@@ -118,7 +120,7 @@ xvfb_fight_round() {
   xdotool key Return
   xvfb_wait_game_quiet "$game_pid"
   for line in respawn wz63 teleport wz63 ph; do xvfb_play_line "$line"; done
-  # The boss rat may still stand on the square and kill the player again; the round ends on the square.
+  # A rat that wandered onto the square may kill the player again there; the round ends on the square.
   local tries
   for tries in 1 2 3; do
     tail -n 4 "$out/work/brv-map-room.txt" 2>/dev/null | grep -q "the void" || return 0

@@ -95,6 +95,15 @@ async function main() {
   }
   checks.push(`${location.href.startsWith("brv://app/") ? "pass" : "FAIL"} navigations away refused`);
   checks.push(`${window.open("brv://app/index.html") === null ? "pass" : "FAIL"} no new window`);
+  // Large answers one after another, of a status file the ended game no longer writes: the check script
+  // measures the mapper's memory from the marker on.
+  const large = "x".repeat(512 * 1024);
+  await call("invoke", "write_text_file", { path: "brv-map-skills.txt", content: large });
+  await call("invoke", "write_text_file", { path: "brv-map-inventory.txt", content: "answers-begin\n" });
+  await sleep(3000);
+  let same = 0;
+  for (let i = 0; i < 200; i++) if ((await call("invoke", "read_text_file", { path: "brv-map-skills.txt" })) === large) same++;
+  checks.push(`${same === 200 ? "pass" : "FAIL"} 200 large answers: ${same} whole`);
   document.getElementById("checks").textContent = checks.join("\n");
   const report = checks.join("\n") + "\nbridge-done\n";
   await call("invoke", "write_text_file", { path: "brv-map-inventory.txt", content: report });
