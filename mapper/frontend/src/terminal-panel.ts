@@ -1,6 +1,7 @@
 // The terminal widget: xterm with its look, fitting to its container, font size, focus and the copy key.
 import { FitAddon } from "@xterm/addon-fit";
 import { type ITheme, Terminal } from "@xterm/xterm";
+import { markPageResting } from "./page-visibility.ts";
 import { clamp } from "./storage.ts";
 import { terminalFontBounds } from "./app-state.ts";
 import type { GameTerminal } from "./session.ts";
@@ -90,6 +91,7 @@ export class TerminalPanel implements GameTerminal {
     if (!this.terminal.options.cursorBlink) this.terminal.options.cursorBlink = true;
     const input = this.terminal.textarea;
     if (input) input.readOnly = false;
+    markPageResting(false);
     clearTimeout(this.blinkTimer);
     this.blinkTimer = setTimeout(() => this.rest(), cursorBlinkRestMs);
   }
@@ -98,6 +100,7 @@ export class TerminalPanel implements GameTerminal {
   // widget's hidden input field rests with the cursor, read-only, so that no caret blinks in it.
   private rest(): void {
     this.terminal.options.cursorBlink = false;
+    markPageResting(true);
     const input = this.terminal.textarea;
     if (!input || input.readOnly) return;
     input.readOnly = true;

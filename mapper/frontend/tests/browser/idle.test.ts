@@ -72,6 +72,7 @@ test("at rest the page starts no sound engine and runs only the animations that 
       await page.clock.fastForward(11_000);
       await page.clock.runFor(500);
       assert.equal(await cursorBlinks(), false, "the cursor rests when nothing happens");
+      assert.deepEqual(await endless(page), [], "and the storm's lightning rests with it");
       const input = () =>
         page.evaluate(() => {
           const field = document.querySelector<HTMLTextAreaElement>(".xterm-helper-textarea");
@@ -81,6 +82,7 @@ test("at rest the page starts no sound engine and runs only the animations that 
       await page.keyboard.type("l");
       await page.waitForFunction(() => document.getAnimations().some((animation) => !!(animation.effect as KeyframeEffect).target?.closest(".xterm")));
       assert.deepEqual(await input(), { readOnly: false, focused: true }, "a key wakes the input field");
+      assert.deepEqual(await endless(page), ["sky-storm-flash"], "and the lightning");
       const typed = (await calls(page)).filter((call) => call.command === "write_game_input").map((call) => call.args.input);
       assert.deepEqual(typed, ["l"], "and the key that woke it reaches the game");
     },
