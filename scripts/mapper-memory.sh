@@ -38,6 +38,8 @@ for _ in $(seq 150); do
   for pid in $(descendants "$mapper_pid"); do [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = brv ] && break 2; done
   sleep 0.2
 done
+# Below script(1) the game outlives the mapper: it ends with the run.
+[ "$(cat "/proc/${pid:-0}/comm" 2>/dev/null)" = brv ] && pids+=("$pid")
 
 # The mapper and every process below it (the web and network processes, the game), without the line counter.
 measured() {
