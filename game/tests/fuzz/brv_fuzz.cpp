@@ -33,8 +33,10 @@ constexpr const char* usage =
     "                                         type raw key bytes into the line editor on a pseudo-terminal\n"
     "Plays seeds F, F + 1, ... (F is 1 by default) until S seconds (default 20) or N games have passed, and\n"
     "stops at the first that fails, printing its seed and lines. A game that reads no line for H seconds\n"
-    "(default 10) has hung. Under the sanitizers a leak check runs after every L games (default 50; it is slow).\n"
-    "Each script plays in a fresh folder under $TMPDIR (/dev/shm when TMPDIR is unset), removed after it.\n"
+    "(default 10) has hung. Under the sanitizers a leak check runs after every L games\n"
+    "(default 50; it is slow).\n"
+    "Each script plays in a fresh folder under $TMPDIR (/dev/shm when TMPDIR is unset),\n"
+    "removed after it.\n"
     "The last line counts the scripts that reached each milestone: level-up, death,\n"
     "new-day, guild-rank, contract, load. --require fails a run in which none reached it.\n";
 
