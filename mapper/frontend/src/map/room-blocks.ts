@@ -130,8 +130,10 @@ export function parseRoomBlocks(raw: string): RoomBlock[] {
 // Where the text after `previous` starts in `text`, both read from the end of the one room file as it grew,
 // or null when that cannot be told. Each record ends in a blank line, so whatever follows the last one in
 // `previous` (a record caught half written) is read again whole. The read may have moved past the start of
-// `previous`: then its last record is found in `text`, and the first place whose whole lead-in agrees wins,
-// as that applies the fewest records. Its first line may be cut, so it is left out of the match.
+// `previous`: then its last record is found in `text`, and the first place whose whole lead-in agrees wins.
+// A later place could be a repeat of the walk after the old end and skip real moves; on a walk that repeats
+// exactly, the first place applies some records again, and the map ends the same. The text's first line may
+// be cut, so it is left out of the match.
 function appendedFrom(previous: string, text: string): number | null {
   const kept = previous.lastIndexOf("\n\n");
   if (kept < 0) return null;
