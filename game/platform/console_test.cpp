@@ -199,6 +199,20 @@ struct KeyWaitEnd {
   int signal;
 };
 
+constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGABRT};
+
+// In a forked child: the signals that end a game as a shell starts it, whatever started these tests (nohup
+// ignores SIGHUP, and a shell without job control starts a background job with SIGINT and SIGQUIT ignored).
+void ending_signals_at_their_defaults() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int number : ending_signals) {
+    ::signal(number, SIG_DFL);
+    sigaddset(&ending, number);
+  }
+  ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
+}
+
 TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditing) {
   const KeyWaitEnd ends[] = {
       {"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
@@ -216,6 +230,7 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
       ::close(master);
       if (::login_tty(slave) != 0) _exit(2);
       ends_through_exit = true;
+      ending_signals_at_their_defaults();
       // Ctrl-\ and an abort would leave a core file behind.
       ::prctl(PR_SET_DUMPABLE, 0);
       platform::set_console(nullptr);
@@ -247,6 +262,38 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
     EXPECT_TRUE(in_line_mode(slave));
     for (int fd : {master, slave, go[0], go[1]}) ::close(fd);
   }
+}
+
+// Started under nohup, the game leaves SIGHUP ignored: a hang-up sent in a key wait changes nothing, and the key
+// that then comes ends the wait with the terminal in its own mode.
+TEST(TerminalConsole, ASignalTheGameWasStartedToIgnoreLeavesTheKeyWaitGoing) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(master);
+    if (::login_tty(slave) != 0) _exit(2);
+    ends_through_exit = true;
+    ending_signals_at_their_defaults();
+    ::signal(SIGHUP, SIG_IGN);
+    platform::set_console(nullptr);
+    platform::console().wait_key();
+    std::exit(0);
+  }
+  read_until(master, "Press any key");
+  for (int i = 0; i < 2000 && !in_raw_mode(slave); ++i) ::usleep(5000);
+  ASSERT_TRUE(in_raw_mode(slave));
+  ::kill(pid, SIGHUP);
+  ::usleep(100'000);
+  int status = 0;
+  EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the hang-up ended the game";
+  EXPECT_TRUE(in_raw_mode(slave));
+  ASSERT_EQ(::write(master, "k", 1), 1);
+  status = wait_for_end(pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(in_line_mode(slave));
+  for (int fd : {master, slave}) ::close(fd);
 }
 
 // A game run as a shell runs a job: in a process group of its own in the foreground of the terminal, with a
