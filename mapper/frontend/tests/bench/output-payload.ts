@@ -1,6 +1,7 @@
 // The page's work for one output payload once the output buffer is full: the session's chain with the watchers
 // that run without a page (encounter card, battle state, nearby items, containers, workshop, game end) and the
-// third column's readings of the buffer on a redraw. Prints the median time and bytes allocated per payload.
+// third column's readings of the buffer on a redraw. Prints the median time and bytes allocated per payload, for a
+// room and for the echo of one typed key, the commonest payload of an evening.
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { PerformanceObserver, performance } from "node:perf_hooks";
@@ -111,22 +112,31 @@ new PerformanceObserver((list) => (collections += list.getEntries().length)).obs
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-export function benchOutputPayload(runs = 200): void {
+function benchOne(name: string, sent: (run: number) => string, runs: number): void {
   const { state, session } = setUp();
   const history = fixture("station-lift-ride.txt") + fixture("rat-hollow-fight.txt");
   while (state.output.length < terminalOutputLimit) session.handleGameOutput(history);
   const times: number[] = [];
   const bytes: number[] = [];
   for (let i = 0; i < runs; i++) {
+    const text = sent(i);
     const gcBefore = collections;
     const heapBefore = getHeapStatistics().used_heap_size;
     const start = performance.now();
-    session.handleGameOutput(payload);
+    session.handleGameOutput(text);
     times.push((performance.now() - start) * 1000);
     const grown = getHeapStatistics().used_heap_size - heapBefore;
     // A collection in between hides what was allocated: such a run counts for time only.
     if (gcBefore === collections && grown >= 0) bytes.push(grown);
   }
   const kib = bytes.length > 0 ? `${(median(bytes) / 1024).toFixed(1)} KiB` : "unknown (a collection in every run)";
-  console.log(`output payload at a full ${terminalOutputLimit.toLocaleString("en")}-character buffer: runs ${runs}  median ${median(times).toFixed(0)} µs  allocated ${kib} (${bytes.length} runs)`);
+  console.log(`${name} at a full ${terminalOutputLimit.toLocaleString("en")}-character buffer: runs ${runs}  median ${median(times).toFixed(0)} µs  allocated ${kib} (${bytes.length} runs)`);
+}
+
+// The keys of a move typed one at a time, each echoed alone, then the room the move shows.
+const typed = ["e", "a", "s", "t", "\r\n"];
+
+export function benchOutputPayload(runs = 200): void {
+  benchOne("output payload", () => payload, runs);
+  benchOne("typed key's echo", (run) => (run % (typed.length + 1) === typed.length ? payload : typed[run % (typed.length + 1)]), runs);
 }
