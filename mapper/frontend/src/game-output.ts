@@ -58,13 +58,16 @@ class PieceText {
     return first === this.pieces.length - 1 ? start : start + this.pieces.slice(first + 1).join("");
   }
 
-  // The last pieces that hold at least `recentSpan` characters, or all of them, joined.
+  // The last `recentSpan` characters, or all there are, joined. Only the end of the first piece is taken: after
+  // the whole text was read, that piece is all of it.
   private recentText(): string {
     if (this.recent === null) {
-      let first = this.pieces.length - 1;
+      const last = this.pieces.length - 1;
+      let first = last;
       let joined = this.pieces[first].length;
       while (joined < recentSpan && first > 0) joined += this.pieces[--first].length;
-      this.recent = first === this.pieces.length - 1 ? this.pieces[first] : this.pieces.slice(first).join("");
+      const start = this.pieces[first].slice(Math.max(0, joined - recentSpan));
+      this.recent = first === last ? start : [start, ...this.pieces.slice(first + 1)].join("");
     }
     return this.recent;
   }
