@@ -44,6 +44,7 @@ function rebuild(reachedBy: ReadonlyMap<string, RouteStep>, from: string, to: st
 const roomOutputTail = 20_000;
 const headerLine = /^\[[^\]\n]*-[^\]\n]*\]$/;
 
+// From the latest room title on, stripped.
 // The lines from the last room title on (from the first line when there is none), each stripped, read back from
 // the end line by line: the tail is read with every payload, and the title is mostly near its end.
 export function latestRoomOutputBlock(terminalOutputBuffer: string): string {
