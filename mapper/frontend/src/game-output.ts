@@ -58,16 +58,13 @@ class PieceText {
     return first === this.pieces.length - 1 ? start : start + this.pieces.slice(first + 1).join("");
   }
 
-  // The last `recentSpan` characters, or all there are, joined. Only the end of the first piece is taken: after
-  // the whole text was read, that piece is all of it.
+  // The last pieces that hold at least `recentSpan` characters, or all of them, joined.
   private recentText(): string {
     if (this.recent === null) {
-      const last = this.pieces.length - 1;
-      let first = last;
+      let first = this.pieces.length - 1;
       let joined = this.pieces[first].length;
       while (joined < recentSpan && first > 0) joined += this.pieces[--first].length;
-      const start = this.pieces[first].slice(Math.max(0, joined - recentSpan));
-      this.recent = first === last ? start : [start, ...this.pieces.slice(first + 1)].join("");
+      this.recent = first === this.pieces.length - 1 ? this.pieces[first] : this.pieces.slice(first).join("");
     }
     return this.recent;
   }

@@ -112,14 +112,14 @@ new PerformanceObserver((list) => (collections += list.getEntries().length)).obs
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function benchOne(name: string, sent: (run: number, state: ReturnType<typeof setUp>["state"]) => string, runs: number): void {
+function benchOne(name: string, sent: (run: number) => string, runs: number): void {
   const { state, session } = setUp();
   const history = fixture("station-lift-ride.txt") + fixture("rat-hollow-fight.txt");
   while (state.output.length < terminalOutputLimit) session.handleGameOutput(history);
   const times: number[] = [];
   const bytes: number[] = [];
   for (let i = 0; i < runs; i++) {
-    const text = sent(i, state);
+    const text = sent(i);
     const gcBefore = collections;
     const heapBefore = getHeapStatistics().used_heap_size;
     const start = performance.now();
@@ -136,14 +136,7 @@ function benchOne(name: string, sent: (run: number, state: ReturnType<typeof set
 // The keys of a move typed one at a time, each echoed alone, then the room the move shows.
 const typed = ["e", "a", "s", "t", "\r\n"];
 
-const move = (run: number) => (run % (typed.length + 1) === typed.length ? payload : typed[run % (typed.length + 1)]);
-
 export function benchOutputPayload(runs = 200): void {
   benchOne("output payload", () => payload, runs);
-  benchOne("typed key's echo", move, runs);
-  // Auto travel reads the whole buffer for each step's exits, after the room it walked into.
-  benchOne("typed key's echo in auto travel", (run, state) => {
-    if (run % (typed.length + 1) === 0) void state.terminalOutputBuffer;
-    return move(run);
-  }, runs);
+  benchOne("typed key's echo", (run) => (run % (typed.length + 1) === typed.length ? payload : typed[run % (typed.length + 1)]), runs);
 }
