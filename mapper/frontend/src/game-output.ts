@@ -6,15 +6,11 @@ import { stripTerminalCodes, terminalOutputLimit } from "./terminal-text.ts";
 
 // Small payloads (an echoed key, a prompt) join the piece before them up to this size.
 const pieceSize = 8_192;
-// Most readers' tails (20,000 characters and a payload) are shorter than this: the end of the text is joined
-// once a payload, and each such tail is a slice of it rather than a copy of its own.
-const recentSpan = 24_576;
 
 class PieceText {
   private pieces: string[] = [];
   private held = 0;
   private whole: string | null = "";
-  private recent: string | null = null;
 
   constructor(private readonly limit: number) {}
 
@@ -30,14 +26,12 @@ class PieceText {
     this.held += text.length;
     while (this.pieces.length > 1 && this.held - this.pieces[0].length >= this.limit) this.held -= this.pieces.shift()!.length;
     this.whole = null;
-    this.recent = null;
   }
 
   clear(): void {
     this.pieces = [];
     this.held = 0;
     this.whole = "";
-    this.recent = null;
   }
 
   // The last `count` characters, joined from the pieces that hold them.
@@ -46,27 +40,12 @@ class PieceText {
     if (wanted === 0) return "";
     if (this.whole !== null) return this.whole.slice(this.whole.length - wanted);
     if (wanted >= this.length) return this.text();
-    if (wanted <= recentSpan) {
-      const recent = this.recentText();
-      return recent.slice(recent.length - wanted);
-    }
     let first = this.pieces.length - 1;
     let joined = this.pieces[first].length;
     while (joined < wanted && first > 0) joined += this.pieces[--first].length;
     // Only the end of the first piece is wanted; the whole text, read once, may be that piece.
     const start = this.pieces[first].slice(joined - wanted);
     return first === this.pieces.length - 1 ? start : start + this.pieces.slice(first + 1).join("");
-  }
-
-  // The last pieces that hold at least `recentSpan` characters, or all of them, joined.
-  private recentText(): string {
-    if (this.recent === null) {
-      let first = this.pieces.length - 1;
-      let joined = this.pieces[first].length;
-      while (joined < recentSpan && first > 0) joined += this.pieces[--first].length;
-      this.recent = first === this.pieces.length - 1 ? this.pieces[first] : this.pieces.slice(first).join("");
-    }
-    return this.recent;
   }
 
   text(): string {
@@ -88,7 +67,7 @@ export interface OutputTails {
   readonly length: number;
   tail(count: number): string;
   strippedTail(count: number): string;
-  lastStrippedLines(count: number): string;
+  strippedTailLines(count: number): string[];
   currentRoomRaw(): string;
 }
 
@@ -189,21 +168,12 @@ export class GameOutput implements OutputTails {
     return tail;
   }
 
-  // The last `count` lines (one or more) of the stripped buffer as they stand, read from a tail that grows until
-  // it holds them; the lines are found from the end, not split, as this is read with every payload.
-  lastStrippedLines(count: number): string {
-    if (count < 1) return "";
+  // The last `count` lines of the stripped buffer, from a tail that grows until it holds them.
+  strippedTailLines(count: number): string[] {
     for (let size = 16_384; ; size *= 4) {
       const tail = this.strippedTail(size);
-      let at = tail.length;
-      let found = 0;
-      while (found < count && at > 0) {
-        at = tail.lastIndexOf("\n", at - 1);
-        if (at < 0) break;
-        found += 1;
-      }
-      if (found === count) return tail.slice(at + 1);
-      if (tail.length < size) return tail;
+      const lines = tail.split("\n");
+      if (lines.length > count || tail.length < size) return lines.slice(-count);
     }
   }
 

@@ -15,19 +15,6 @@ export function stripTerminalCodes(text: string): string {
   return text.replace(controlSequence, "").replace(/\r\n?/g, "\n").replace(/\0/g, "");
 }
 
-// The last `count` characters of stripTerminalCodes(text), stripping only a stretch that holds them. No code or
-// line end runs across a line start, so the text from one strips as its end of the whole text does.
-export function strippedEnd(text: string, count: number): string {
-  if (!strippable.test(text)) return text.slice(-count);
-  for (let span = 2 * count + 256; count > 0 && span < text.length; span *= 2) {
-    const lineStart = text.lastIndexOf("\n", text.length - span) + 1;
-    if (lineStart === 0) break;
-    const end = stripTerminalCodes(text.slice(lineStart));
-    if (end.length >= count) return end.slice(-count);
-  }
-  return stripTerminalCodes(text).slice(-count);
-}
-
 // The stripped text with, for each of its characters, where it stood in the raw text.
 export function stripTerminalCodesMapped(raw: string): { text: string; rawAt(index: number): number } {
   const positions: number[] = [];

@@ -1,7 +1,7 @@
 // The fight as the game's text implies it: the offered actions, whether a fight is on, and which prompt is showing.
 import type { BattleState } from "../app-state.ts";
 import { latestRoomOutputBlock } from "../map/route.ts";
-import { strippedEnd, stripTerminalCodes } from "../terminal-text.ts";
+import { stripTerminalCodes } from "../terminal-text.ts";
 
 export const meleeMoves = ["backstab", "jab", "slice", "chop", "thrust", "feint", "parry", "dodge"] as const;
 const meleeMoveSet = new Set<string>(meleeMoves);
@@ -125,7 +125,7 @@ const fightWords = /you are in combat|engaged in combat|in battle|battle rages|i
 const approachPhrases = /moves closer into melee range|has found you and moves closer|is a fair distance and moving closer/;
 
 export function isCombatActive(raw: string): boolean {
-  const text = strippedEnd(raw, 2_200).toLowerCase();
+  const text = stripTerminalCodes(raw).slice(-2_200).toLowerCase();
   const out = lastIndexOfAny(text, [/you are out of combat/g, /successfully disengaged/g]);
   if (out >= 0 && out > lastIndexOfAny(text, engagementPhrases)) return false;
   return (
@@ -174,8 +174,7 @@ const fallbackActions = ["advance", "retreat", "cast spell", "potion"];
 export function nextBattleState(state: BattleState, texts: BattleTexts): { changed: boolean; entered: boolean } {
   const tail = texts.gameplayTail.slice(-4_000);
   const chunk = stripTerminalCodes(texts.chunk);
-  // Raw: the combat check strips only the end it reads.
-  const recent = texts.terminalOutputBuffer.slice(-8_000);
+  const recent = stripTerminalCodes(texts.terminalOutputBuffer.slice(-8_000));
   const lowChunk = chunk.toLowerCase();
   const lowTail = tail.toLowerCase();
   const active = isCombatActive(recent) || isCombatActive(tail);

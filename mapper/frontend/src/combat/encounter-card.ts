@@ -179,7 +179,7 @@ export class EncounterWatcher {
     const inBattle = state.battleState.inBattle;
     const chunk = stripTerminalCodes(raw);
     const lower = chunk.toLowerCase();
-    const recent = state.output.lastStrippedLines(160);
+    const recentLines = state.output.strippedTailLines(160);
     const green = extractColouredText(raw, "green");
     const chunkLine = extractAlsoHereLine(currentRoomOutputFromRaw(raw));
     const bufferLine = extractAlsoHereLine(currentRoomOutputFromRaw(state.output.currentRoomRaw()));
@@ -187,7 +187,7 @@ export class EncounterWatcher {
     const chunkNotices = extractCombatNoticeEventsWithOffset(chunk);
     const newNotices = chunkNotices.length > 0 ? this.bufferNotices(raw).filter((event) => event.offset >= this.lastProcessedNoticeOffset) : [];
     const kills = deps.acceptKills(raw);
-    const scene = detectSceneMatch(chunk, recent, green);
+    const scene = detectSceneMatch(chunk, recentLines, green);
     const transition = latestStealthTransition(chunk);
     const focused = detectFocusedEncounter(chunk);
     const room = deps.currentRoom() ?? "";

@@ -3,15 +3,14 @@ import { type CreatureCatalogueEntry, creatureCatalogue } from "../output/creatu
 
 const escapeRegExp = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 const wholeWords = (name: string, flags = "gi") => new RegExp(`\\b${escapeRegExp(name)}\\b`, flags);
-// Each name's pattern is made once: the listing is read again with every payload.
-const byPriority = [...creatureCatalogue].sort((a, b) => b.priority - a.priority).map((entry) => ({ entry, named: wholeWords(entry.name) }));
+const byPriority = [...creatureCatalogue].sort((a, b) => b.priority - a.priority);
 const byLength = [...creatureCatalogue].sort((a, b) => b.name.length - a.name.length);
 
 // Creatures named in a listing line, highest priority first, each as often as it is named.
 export function encounterCreaturesFromAlsoHereLine(line: string): CreatureCatalogueEntry[] {
   const found: Array<{ entry: CreatureCatalogueEntry; count: number }> = [];
-  for (const { entry, named } of byPriority) {
-    const count = line.match(named)?.length ?? 0;
+  for (const entry of byPriority) {
+    const count = [...line.matchAll(wholeWords(entry.name))].length;
     if (count === 0 || found.some((other) => other.entry.slug === entry.slug)) continue;
     const shadowed = found.some(
       (other) => other.entry.group === entry.group && other.entry.name.length > entry.name.length && wholeWords(entry.name, "i").test(other.entry.name),
@@ -117,8 +116,8 @@ const commandLines = (text: string) => {
   return lines.slice(0, -1).filter((line) => line.trimStart().startsWith(">"));
 };
 
-// `recent` is the last lines of the output, stripped.
-export function detectSceneMatch(chunk: string, recent: string, greenText: string): SceneMatch | null {
+export function detectSceneMatch(chunk: string, recentLines: readonly string[], greenText: string): SceneMatch | null {
+  const recent = recentLines.join("\n");
   const wayOut = lastAt(recent, outOfHiding) >= 0 || /^\s*>\s*(?:unhide|stand|leave hide|stop sneak(?:ing)?)\b/im.test(recent);
   if (wayOut && lastAt(chunk, intoHiding) < 0) return null;
   const pickWords = /^\s*>\s*pick\s+\w+|\byou pick\b|\byou attempt to pick\b|\bpicked\b|\bfails? to pick\b|\bsuccessfully pick\b|\block clicks\b|\bunlocks?\b|\bremains? locked\b/im;

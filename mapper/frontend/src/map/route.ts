@@ -45,20 +45,11 @@ const roomOutputTail = 20_000;
 const headerLine = /^\[[^\]\n]*-[^\]\n]*\]$/;
 
 // From the latest room title on, stripped.
-// The lines from the last room title on (from the first line when there is none), each stripped, read back from
-// the end line by line: the tail is read with every payload, and the title is mostly near its end.
 export function latestRoomOutputBlock(terminalOutputBuffer: string): string {
-  const text = terminalOutputBuffer.slice(-roomOutputTail);
-  const lines: string[] = [];
-  for (let end = text.length; ; ) {
-    // Lines end in CR LF, a lone CR or a LF; the last of those before `end` ends the line before this one.
-    const brk = end === 0 ? -1 : Math.max(text.lastIndexOf("\n", end - 1), text.lastIndexOf("\r", end - 1));
-    const line = text.slice(brk + 1, end);
-    lines.push(line);
-    if (brk < 0 || isRoomTitleLine(line, headerLine)) break;
-    end = text[brk] === "\n" && text[brk - 1] === "\r" ? brk - 1 : brk;
-  }
-  return lines.reverse().map(stripTerminalCodes).join("\n");
+  const rawLines = terminalOutputBuffer.slice(-roomOutputTail).split(/\r\n?|\n/);
+  let index = rawLines.length - 1;
+  while (index > 0 && !isRoomTitleLine(rawLines[index], headerLine)) index -= 1;
+  return rawLines.slice(index).map(stripTerminalCodes).join("\n");
 }
 
 // The exit to type, checked against the exits the game shows; the map's name for it may differ.

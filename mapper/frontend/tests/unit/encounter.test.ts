@@ -118,9 +118,9 @@ test("the focused creature, a pending attack turning engaged, and scenes", () =>
 
   assert.equal(latestStealthTransition("You hide in the shadows.\nYou stop hiding."), "exit");
   assert.equal(latestStealthTransition("You are hidden."), "enter");
-  assert.equal(detectSceneMatch(">pick chest\nYou attempt to pick the lock of the chest.\n", "", "")?.slug, "lockpicking-scene");
-  assert.equal(detectSceneMatch(">attack rat\n", ">attack rat\n", "")?.slug, undefined, "combat needs green text");
-  assert.equal(detectSceneMatch("You attack.\n", ">attack rat\n", "rat")?.slug, "combat-scene");
+  assert.equal(detectSceneMatch(">pick chest\nYou attempt to pick the lock of the chest.\n", [], "")?.slug, "lockpicking-scene");
+  assert.equal(detectSceneMatch(">attack rat\n", [">attack rat", ""], "")?.slug, undefined, "combat needs green text");
+  assert.equal(detectSceneMatch("You attack.\n", [">attack rat", ""], "rat")?.slug, "combat-scene");
   const s = harness();
   s.feed(">hide\nYou hide in the shadows.\n");
   assert.equal(s.state.encounterCard.label, "Stealth Attempt");

@@ -44,7 +44,7 @@ function expectSame(output: GameOutput, whole: string, id: string): void {
     assert.equal(output.strippedTail(wanted), stripped.slice(stripped.length - wanted), `${id}: stripped tail ${wanted}`);
   }
   const lines = stripped.split("\n");
-  if (lines.length > 161) assert.equal(output.lastStrippedLines(160), lines.slice(-160).join("\n"), `${id}: the last 160 lines`);
+  if (lines.length > 161) assert.deepEqual(output.strippedTailLines(160), lines.slice(-160), `${id}: the last 160 lines`);
   assert.equal(output.currentRoomRaw(), extractCurrentRoomRawOutput(whole), `${id}: the room's raw output`);
 }
 
@@ -86,26 +86,6 @@ test("an evening's output stays within 250,000 characters and its readings stay 
   expectSame(output, whole, "after the whole was read");
 });
 
-test("the last lines are those of the stripped text split at its line ends, also past the first tail read", () => {
-  const long = `${"a long line of a fight's text, ".repeat(8)}\r\n`;
-  // Each case: its id, the text, the lines asked for.
-  const cases: Array<[string, string, number]> = [
-    ["fewer lines than asked", "one\r\ntwo", 160],
-    ["as many lines as asked", "one\r\ntwo\r\nthree", 3],
-    ["a line end last", "one\r\ntwo\r\n", 2],
-    ["a line end first", "\r\none", 2],
-    ["only line ends", "\r\n\r\n\r\n", 5],
-    ["one line", fight, 1],
-    ["160 lines longer than the first tail read", long.repeat(200), 160],
-    ["no line end in a long text", "x".repeat(70_000), 4],
-  ];
-  for (const [id, text, count] of cases) {
-    const output = new GameOutput();
-    output.append(text);
-    assert.equal(output.lastStrippedLines(count), stripTerminalCodes(text).split("\n").slice(-count).join("\n"), id);
-  }
-});
-
 test("a tail read twice before the next payload is the same string, and the next payload renews it", () => {
   const output = new GameOutput();
   output.append(death);
@@ -128,7 +108,7 @@ test("a code that never ends and a text put in place of the buffer are kept, nev
   output.replace("");
   assert.equal(output.text(), "");
   assert.equal(output.strippedTail(10), "");
-  assert.equal(output.lastStrippedLines(5), "");
+  assert.deepEqual(output.strippedTailLines(5), [""]);
 });
 
 test("the app state's output buffer is the pieces joined, and a test may still set it whole", () => {
@@ -148,7 +128,7 @@ test("a shared reading is made once for a payload, whoever asks, and anew after 
   const read = () =>
     output.shared("last line", (held) => {
       made += 1;
-      return held.lastStrippedLines(1);
+      return held.strippedTailLines(1)[0];
     });
   assert.equal(read(), read());
   assert.equal(made, 1);

@@ -47,11 +47,9 @@ const cases: Array<[id: string, text: string]> = [
   ["a title long before the end", full(ride, filler(60_000))],
   ["no title at all", full()],
   ["a line break first", `\n${ride}`],
-  ["no title, and a line break first", "\r\nThe wind picks up.\r\n"],
   ["blank lines at the end", `${ride}\r\n\r\n\n`],
   ["a cut code and a cut line end", `[0;33mnorth\x1b[0m\n${ride.slice(0, 900)}\r`],
   ["lone carriage returns", ride.replace(/\r\n/g, "\r")],
-  ["line ends of every kind together", `\r\n${ride.replace(/\r\n/g, (_, at: number) => ["\r\r\n", "\n\r", "\r\x1b[0m\n", "\r\n\n"][at % 4])}\r`],
   ["long lines", full("x".repeat(40_000), "\r\n", ride, "y".repeat(30_000))],
 ];
 

@@ -1,29 +1,12 @@
 // The console text watchers: terminal codes stripped, typed lines followed, the load prompt and the goodbye found.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import path from "node:path";
 import { test } from "node:test";
-import { fileURLToPath } from "node:url";
-import { appendBounded, feedTypedText, gameEndOnScreen, gameLoadedIn, loadSlotPromptOnScreen, strippedEnd, stripTerminalCodes } from "../../src/terminal-text.ts";
+import { appendBounded, feedTypedText, gameEndOnScreen, gameLoadedIn, loadSlotPromptOnScreen, stripTerminalCodes } from "../../src/terminal-text.ts";
 
 test("terminal codes, carriage returns and NULs are stripped", () => {
   assert.equal(stripTerminalCodes("\x1b[93mYou see\x1b[0m a \x1b[1;34mrat\x1b[m.\r\nNext\rline\0"), "You see a rat.\nNext\nline");
   assert.equal(stripTerminalCodes("\x1b[2J\x1b[H\x1b[?25lTitle"), "Title");
   assert.equal(stripTerminalCodes("a\x1b]0;title\x07b"), "a\x1b]0;title\x07b");
-});
-
-test("the end of a stripped text is that of the whole text stripped, wherever the text starts", () => {
-  const here = path.dirname(fileURLToPath(import.meta.url));
-  const fight = readFileSync(path.join(here, "..", "fixtures", "rat-hollow-fight.txt"), "utf8");
-  // Codes that only strip whole: a CR and LF parted by a code, a code inside a code, NULs, lone CRs.
-  const awkward = "a\r\x1b[0m\nb\x1b\x1b[0m[31mc\0\r\0\nd\re\n\x1b[3\0" + "1mf\r\n";
-  const text = (fight + awkward).repeat(6);
-  for (let start = 0; start < text.length; start += 97) {
-    const from = text.slice(start);
-    for (const count of [0, 1, 80, 2_200, 9_000, from.length + 1]) {
-      assert.equal(strippedEnd(from, count), stripTerminalCodes(from).slice(-count), `from ${start}, the last ${count}`);
-    }
-  }
 });
 
 test("buffers keep only their last characters", () => {
