@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <string>
@@ -213,6 +214,22 @@ void ending_signals_at_their_defaults() {
   ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
+// Forks a game that waits for a key on the terminal whose other end is `master`, as a shell starts it; `prepare`
+// runs in the child before the wait, and `returned` if the wait ever returns (then status 3, unless it ends it).
+pid_t fork_key_wait(int master, int slave, const std::function<void()>& prepare, void (*returned)()) {
+  pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  ::close(master);
+  if (::login_tty(slave) != 0) _exit(2);
+  ends_through_exit = true;
+  ending_signals_at_their_defaults();
+  prepare();
+  platform::set_console(nullptr);
+  platform::console().wait_key();
+  returned();
+  _exit(3);
+}
+
 TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditing) {
   const KeyWaitEnd ends[] = {
       {"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
@@ -224,25 +241,18 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     ASSERT_EQ(::pipe(go), 0);
     ASSERT_TRUE(in_line_mode(slave));
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(master);
-      if (::login_tty(slave) != 0) _exit(2);
-      ends_through_exit = true;
-      ending_signals_at_their_defaults();
+    const auto prepare = [&end, go = go[0]] {
       // Ctrl-\ and an abort would leave a core file behind.
       ::prctl(PR_SET_DUMPABLE, 0);
-      platform::set_console(nullptr);
       if (end.signal == 0) {
-        std::thread([go = go[0]] {
+        std::thread([go] {
           char c;
           if (::read(go, &c, 1) == 1) std::exit(0);
         }).detach();
       }
-      platform::console().wait_key();
-      _exit(3);
-    }
+    };
+    pid_t pid = fork_key_wait(master, slave, prepare, [] {});
+    ASSERT_GE(pid, 0);
     read_until(master, "Press any key");
     for (int i = 0; i < 2000 && !in_raw_mode(slave); ++i) ::usleep(5000);
     ASSERT_TRUE(in_raw_mode(slave));
@@ -269,18 +279,9 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
 TEST(TerminalConsole, ASignalTheGameWasStartedToIgnoreLeavesTheKeyWaitGoing) {
   int master = -1, slave = -1;
   ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  pid_t pid = ::fork();
+  pid_t pid = fork_key_wait(
+      master, slave, [] { ::signal(SIGHUP, SIG_IGN); }, [] { std::exit(0); });
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::close(master);
-    if (::login_tty(slave) != 0) _exit(2);
-    ends_through_exit = true;
-    ending_signals_at_their_defaults();
-    ::signal(SIGHUP, SIG_IGN);
-    platform::set_console(nullptr);
-    platform::console().wait_key();
-    std::exit(0);
-  }
   read_until(master, "Press any key");
   for (int i = 0; i < 2000 && !in_raw_mode(slave); ++i) ::usleep(5000);
   ASSERT_TRUE(in_raw_mode(slave));
