@@ -157,7 +157,7 @@ constexpr CommandEntry rows[] = {
     {50, "stay", "locations", Form::words, command_words<"stay">, {}, {}},
     {51, "char", "character", Form::words, command_words<"char">, {}, {}},
     {52, "respawn", "shell", Form::words, command_words<"respawn">, {}, {12, Unit::hours, Timing::in_handler}},
-    {53, "end_53", "shell", Form::words, command_words<"end">, {}, {}},
+    {53, "end_53", "shell", Form::words, command_words<"end", "endgame">, {}, {}},
     {54, "look_54", "locations", Form::words, command_words<"look">, {}, {}},
     {55, "l", "locations", Form::words, command_words<"l">, {}, {}},
     {56, "step_void", "shell", Form::step, {}, {}, {}},

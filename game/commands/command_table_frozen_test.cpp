@@ -176,7 +176,7 @@ constexpr FrozenRow frozen[] = {
     {"stay", 50, "locations", Form::words, "stay", "", {0, Unit::none, Timing::none}},
     {"char", 51, "character", Form::words, "char", "", {0, Unit::none, Timing::none}},
     {"respawn", 52, "shell", Form::words, "respawn", "", {12, Unit::hours, Timing::in_handler}},
-    {"end_53", 53, "shell", Form::words, "end", "", {0, Unit::none, Timing::none}},
+    {"end_53", 53, "shell", Form::words, "end|endgame", "", {0, Unit::none, Timing::none}},
     {"look_54", 54, "locations", Form::words, "look", "", {0, Unit::none, Timing::none}},
     {"l", 55, "locations", Form::words, "l", "", {0, Unit::none, Timing::none}},
     {"step_void", 56, "shell", Form::step, "", "", {0, Unit::none, Timing::none}},

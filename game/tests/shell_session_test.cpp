@@ -65,6 +65,16 @@ TEST_F(ShellSession, EndAsksUntilYesOrNoAndNoGoesBackToPlay) {
   EXPECT_EQ(game.lines_left, 1);
 }
 
+// The help tells the player to type "endgame": it asks what "end" asks, in play and in the void.
+TEST_F(ShellSession, EndgameAsTheHelpNamesItAsksWhatEndAsks) {
+  auto game = play({"vtrax7", "endgame", "no", "mgvwl7 the void", " EndGame ", "yes", "never read"});
+  const std::string& t = game.transcript;
+  EXPECT_EQ(harness::occurrences(t, "Do you wish to end the game? yes or no?\n>"), 2);
+  EXPECT_EQ(harness::occurrences(t, "Computer says no."), 0);
+  EXPECT_TRUE(t.ends_with(std::string(thanks) + "Press any key to continue . . . \n"));
+  EXPECT_EQ(game.lines_left, 1);
+}
+
 TEST_F(ShellSession, EndOfInputEndsTheGameFromEveryKindOfPrompt) {
   const std::vector<std::vector<std::string>> scripts = {
       {},                           // the title menu
