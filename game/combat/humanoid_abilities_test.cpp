@@ -8,6 +8,7 @@
 #include "combat/fight_state.h"
 #include "combat/kind_hooks.h"
 #include "tests/harness/game_test.h"
+#include "text/colours.h"
 #include "world/creatures.h"
 #include "world/fight.h"
 #include "world/globals.h"
@@ -140,6 +141,27 @@ TEST_F(HumanoidAbilities, AgainstAHiddenPlayerTheOgreMageCastsOnlyTheTremor) {
             std::string::npos);
   EXPECT_EQ(player.health, 98);
   EXPECT_EQ(mage.spell_charges, 11);
+}
+
+TEST_F(HumanoidAbilities, InDeveloperModeTheTremorShowsTheFirstMagesChargesDistanceAndTheCast) {
+  world.gm_mode = 1;
+  CreatureRecord& mage = acting(7, 4);
+  mage.spell_charges = 12;
+  rolls({1});
+  ogre_mage_steps();
+  EXPECT_NE(screen().find("OGRE MAGE TREMOR\nOGRE MAGE-1a CHARGES = 12\nOGRE MAGE-1a DISTANCE = 4\n"
+                          "OGRE MAGE SPELL WAS CAST = 1\nNO SPELL WAS CAST"),
+            std::string::npos);
+  mage.distance = 3;
+  rolls({1, 8});
+  ogre_mage_steps();
+  EXPECT_NE(screen().find("OGRE MAGE-1a CHARGES = 12\nOGRE MAGE-1a DISTANCE = 3\nOGRE MAGE SPELL WAS CAST = 2\n"
+                          "The ogre mage slams"),
+            std::string::npos);
+  EXPECT_NE(console.text_in(colour_code_to_attribute("la")).find("OGRE MAGE SPELL WAS CAST = 2"), std::string::npos);
+  world.gm_mode = 0;
+  ogre_mage_steps();
+  EXPECT_EQ(screen().find("OGRE MAGE"), std::string::npos);
 }
 
 TEST_F(HumanoidAbilities, AnEarthGrabHoldsThePlayerAndTakesTheMagesBlow) {

@@ -9,6 +9,7 @@
 #include "combat/kind_hooks.h"
 #include "platform/dice.h"
 #include "text/coloured_text.h"
+#include "world/creatures.h"
 #include "world/fight.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -105,14 +106,24 @@ void stun_and_hurt(int turns, int damage) {
   player.health -= damage;
 }
 
+// The developer's view of the tremor: the first mage's charges and distance, and whether a spell went off.
+void tremor_debug(std::string_view label, int value) {
+  if (world.gm_mode == 1) print(dye_light_aqua(label), dye_light_aqua_int(value), "\n");
+}
+
 bool ogre_mage_tremor() {
   if (world.gm_mode == 1) print(dye_light_aqua("OGRE MAGE TREMOR\n"));
+  const CreatureRecord& first = creature_instance(F::humanoid, ogre_mage, 0);
+  tremor_debug("OGRE MAGE-1a CHARGES = ", first.spell_charges);
+  tremor_debug("OGRE MAGE-1a DISTANCE = ", first.distance);
   if (!acting_caster(F::humanoid, ogre_mage, 0, 3)) {
     fight_state.monster_spell_cast = 1;
+    tremor_debug("OGRE MAGE SPELL WAS CAST = ", fight_state.monster_spell_cast);
     return false;
   }
   spend_charges(F::humanoid, ogre_mage, 1);
   fight_state.monster_spell_cast = 2;
+  tremor_debug("OGRE MAGE SPELL WAS CAST = ", fight_state.monster_spell_cast);
   print(dye_light_red(
       "The ogre mage slams his staff into the ground, causing a violent tremor and earth spikes under you!\n"));
   if (resists(player.con_bonus + player.dex_bonus + player.earth_resistance, 7, "OGRE MAGE TREMBOR STUN = ")) {
