@@ -161,7 +161,7 @@ void ranged_act(CreatureFamily family) {
 void enemy_attack_turn(CreatureFamily family) {
   const FamilyTraits& row = traits(family);
   if (row.sets_training_value) player.training_value = 2;
-  if (world.gm_mode == 1 && row.sets_training_value) print(dye_red(std::string(row.word) + " attack block.\n"));
+  if (world.gm_mode == 1 && !row.attack_debug.empty()) print(dye_red(row.attack_debug));
   const bool shot = fight_state.ranged_enemy_attack == "yes";
   const std::string_view suffix = shot && !row.shot_suffix.empty() ? row.shot_suffix : row.turn_suffix;
   if (family == CreatureFamily::corvin_slate) {

@@ -36,6 +36,7 @@ struct FamilyTraits {
   // then print "engaged mode = " with the engaged family.
   std::string_view kill_debug = "";
   std::string_view damage_before_debug = "enemy damage before = ";  // the developer line of its damage transfer
+  std::string_view attack_debug = "";  // the developer header of its attack turn, empty for none
 };
 
 // The row of one family.

@@ -17,10 +17,11 @@ constexpr std::string_view squeek = " squeeks loudly as it fails to retreat from
 // clang-format off
 constexpr std::array<FamilyTraits, creature_family_count> rows{{
     {F::rat, "rat", "rat", "all rats disengaged\n", 6, R::own, 7, 0, squeek, " turn.\n", false, true, false, true,
-     Restore::template_values, "", false, false, "", aura_of_fear_tick},
+     Restore::template_values, "", false, false, "", aura_of_fear_tick, "", "enemy damage before = ",
+     "rat attack block.\n"},
     {F::goblin, "goblin", "goblin", "all goblins disengaged\n", 6, R::last_acted, 6, 0,
      " snarls at you as it fails to retreat from you.\n", " turn.\n", false, true, false, true,
-     Restore::template_values},
+     Restore::template_values, "", false, false, "", nullptr, "", "enemy damage before = ", "goblin attack block.\n"},
     {F::ork, "ork", "ork", "all orks disengaged\n", 9, R::ork_ranks, 6, 0, squeek, "'s turn.\n", false, false, false,
      true, Restore::ork_table, " turn.\n", true, true, "", nullptr, engaged_mode, ""},
     {F::troll, "troll", "troll", "all trolls disengaged & reset\n", 9, R::last_acted, 6, 0, squeek, " turn.\n", false,
@@ -30,7 +31,7 @@ constexpr std::array<FamilyTraits, creature_family_count> rows{{
      Restore::template_values, "", false, false, "", nullptr, engaged_mode},
     {F::corvin_slate, "corvin", "corvin_slate", "", 6, R::villain, 6, 10,
      " squeals loudly as he fails to retreat from you.\n", "'s turn.\n", false, false, true, true, Restore::none, "",
-     false, false, "", nullptr, "", "corvin_slate damage before = "},
+     false, false, "", nullptr, "", "corvin_slate damage before = ", "corvin slate attack block.\n"},
     {F::cultist, "cultist", "cultist", "all cultists disengaged\n", 9, R::first_acted, 6, 0,
      " curses you as it fails to retreat from you.\n", "'s turn.\n", true, false, false, false,
      Restore::template_values, "", false, false, "CULTIST DEATH CHECK START\n"},

@@ -151,8 +151,9 @@ const std::vector<Row>& rows() {
        {"attack corvin slate", "jab"},
        nullptr,
        {},
-       {"step after magic attack\n",
-        "player attack = ", " || player weapon skill = ", " || player stamina penalty = "}},
+       {"step after magic attack\n", "player attack = ", " || player weapon skill = ", " || player stamina penalty = ",
+        "corvin slate attack block.\n"},
+       {{"corvin slate attack block.\n", "r"}}},
       {"elent_might_hit",
        [] {
          clearing_rat();
