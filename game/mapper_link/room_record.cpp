@@ -39,6 +39,9 @@ void append_current_room() {
                      std::string(no_description_text), room_record_state.room_file_npc, exits);
 }
 
+// A dark room seen without a light shows no exits, and its record would carry the last room's: none is written.
+bool dark_without_light() { return world.dark_room == "yes" && world.light == "none"; }
+
 }  // namespace
 
 BRV_STATE(RoomRecordState, room_record_state)
@@ -56,12 +59,13 @@ void update_room_record(std::string_view line) {
 }
 
 void record_room_without_move() {
+  if (dark_without_light()) return;
   room_record_state.last_move_direction = "";
   append_current_room();
 }
 
 void update_mapper_room(std::string_view line) {
   if (locations_state.failed_move == 2) return;
-  if (world.dark_room == "yes" && world.light == "none") return;
+  if (dark_without_light()) return;
   update_room_record(line);
 }

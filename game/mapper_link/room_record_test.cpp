@@ -87,7 +87,7 @@ TEST_F(RoomRecordTest, ATypedLineOfControlCodesGivesNoDirectionLine) {
             "[space station - airlock]\n(no description captured)\n<Exits: exit>\n\n");
 }
 
-TEST_F(RoomRecordTest, NoRecordAfterAFailedMoveOrInTheDarkWithoutALight) {
+TEST_F(RoomRecordTest, NoRecordAfterAFailedMoveOrInTheDarkWithoutALightMovedOrNot) {
   stand_in("rat den", "rat hollow", "climb hole", "rat den entrance");
   register_room_exits({"climb hole"});
   locations_state.failed_move = 2;
@@ -96,9 +96,13 @@ TEST_F(RoomRecordTest, NoRecordAfterAFailedMoveOrInTheDarkWithoutALight) {
   world.dark_room = "yes";
   update_mapper_room(typed);
   EXPECT_EQ(room_file(), "<missing>");
+  record_room_without_move();
+  EXPECT_EQ(room_file(), "<missing>");
   world.light = "normal";
   update_mapper_room(typed);
   EXPECT_EQ(room_file(), ">south\n[rat den - rat hollow]\n(no description captured)\n<Exits: climb hole>\n\n");
+  record_room_without_move();
+  EXPECT_TRUE(room_file().ends_with("\n\n[rat den - rat hollow]\n(no description captured)\n<Exits: climb hole>\n\n"));
 }
 
 TEST_F(RoomRecordTest, TimeBandFromTheClockAndTheRoom) {

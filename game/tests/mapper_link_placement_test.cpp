@@ -57,11 +57,11 @@ TEST_F(MapperLinkPlacement, TheVoidTheRespawnAndAWalkFromItEachNameTheirRoom) {
                              record("west", "thornwick village - village outskirts", "southwest, east"));
 }
 
-// A move into the dark without a light writes nothing, but a teleport there names the room all the same: the
-// file would otherwise go on naming the room left. Its exits are those the room let the player see.
-TEST_F(MapperLinkPlacement, ATeleportIntoTheDarkWithoutALightNamesTheRoom) {
-  play_lines({"vtrax7", "mgvwl7 ruintower cellar1", "end", "yes"});
-  EXPECT_EQ(last_record(), record("", "northern woods - inside ruintower - ruintower cellar1", ""));
+// The dark without a light shows no exits: a teleport there writes nothing, as a move there does, rather than
+// a record of that room with the exits of the room left.
+TEST_F(MapperLinkPlacement, ATeleportIntoTheDarkWithoutALightWritesNothing) {
+  play_lines({"vtrax7", "north", "north", "mgvwl7 ruintower cellar1", "end", "yes"});
+  EXPECT_EQ(last_record(), record("north", "thornwick village - village path north", "north, south"));
 }
 
 TEST_F(MapperLinkPlacement, EachDeveloperTeleportNamesTheRoomItShows) {
