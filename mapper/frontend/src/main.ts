@@ -204,7 +204,10 @@ Object.assign(frame.hooks, {
 });
 
 const characterHooks = {
-  profileChanged: (text: string) => sky.profileChanged(text),
+  profileChanged: (text: string) => {
+    sky.profileChanged(text);
+    panels.profileChanged(text);
+  },
   redrawTab: (tab: TabId) => panels.redrawForChangedFile(tab, root.querySelector<HTMLElement>(".tab-content")),
 };
 

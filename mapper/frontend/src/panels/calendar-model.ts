@@ -64,3 +64,37 @@ export function calendarView(date: ProfileDate, shown: ShownMonth, notes: Calend
   const title = `${selectedDay === null ? date.dayName : weekdayOf(selectedDay)}, ${shown.month}, Year ${year}`;
   return { shown: { month: shown.month, year }, todayKey, selectedKey, selectedNote, title, days };
 }
+
+// The month on show. A stand-in is the undated default, shown while no date is known and left alone by the
+// player since; `filledSelection` tells that the selected day was filled in along with it.
+export interface CalendarPreview extends ShownMonth {
+  standIn: boolean;
+  filledSelection: boolean;
+}
+
+export const chosenMonth = (shown: ShownMonth): CalendarPreview => ({ month: shown.month, year: shown.year, standIn: false, filledSelection: false });
+
+// Only a stand-in gives way, and only to a date.
+export const givesWayToDate = (preview: CalendarPreview | null, date: ProfileDate | null): boolean => preview?.standIn === true && date !== null;
+
+// The month on show and the selection it starts from, each time the tab is drawn. A stand-in gives way to
+// the date's month once there is a date, and a selection filled in with it to the date's day; a month paged
+// to or taken from a date stays, as does a selection the player made or an earlier run kept.
+export function prepareCalendar(preview: CalendarPreview | null, profileDate: ProfileDate | null, notes: CalendarNotesState): CalendarPreview {
+  let shown = preview;
+  if (shown !== null && givesWayToDate(shown, profileDate)) {
+    if (shown.filledSelection) {
+      notes.selectedKey = null;
+      notes.draft = "";
+    }
+    shown = null;
+  }
+  const date = profileDate ?? undatedProfile;
+  shown ??= { month: date.month, year: date.year, standIn: profileDate === null, filledSelection: false };
+  if (notes.selectedKey === null) {
+    notes.selectedKey = calendarView(date, shown, notes).selectedKey;
+    shown = { ...shown, filledSelection: shown.standIn };
+  }
+  if (notes.draft === "") notes.draft = notes.notes[notes.selectedKey]?.note ?? "";
+  return shown;
+}

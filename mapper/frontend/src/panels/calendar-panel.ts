@@ -1,7 +1,18 @@
 // The calendar tab: one month of the game's calendar, the current day, and a note for any day.
 import { button, el } from "../dom.ts";
 import type { CalendarNotesState } from "../records.ts";
-import { buildCalendarNoteKey, calendarView, calendarWeekdayNames, dayFromKey, neighbourMonth, type ShownMonth, undatedProfile } from "./calendar-model.ts";
+import {
+  buildCalendarNoteKey,
+  type CalendarPreview,
+  calendarView,
+  calendarWeekdayNames,
+  chosenMonth,
+  dayFromKey,
+  givesWayToDate,
+  neighbourMonth,
+  prepareCalendar,
+  undatedProfile,
+} from "./calendar-model.ts";
 import type { ProfileDate } from "./profile-text.ts";
 
 export interface CalendarHooks {
@@ -12,7 +23,7 @@ export interface CalendarHooks {
 }
 
 export class CalendarPanel {
-  calendarPreview: ShownMonth | null = null;
+  calendarPreview: CalendarPreview | null = null;
 
   // The notes are read through a getter: start-up replaces them with those of "data.dat".
   constructor(
@@ -24,16 +35,18 @@ export class CalendarPanel {
     return this.notesOf();
   }
 
-  // The first drawing in a run starts at the profile's month; the selection and draft come from the stored notes.
-  private prepare(date: ProfileDate): ShownMonth {
-    if (!this.calendarPreview) this.calendarPreview = { month: date.month, year: date.year };
-    const view = calendarView(date, this.calendarPreview, this.notes);
-    if (this.notes.selectedKey === null) this.notes.selectedKey = view.selectedKey;
-    if (this.notes.draft === "") this.notes.draft = this.notes.notes[this.notes.selectedKey]?.note ?? "";
-    return this.calendarPreview;
+  // Whether a drawing now would show the date's month in place of the one that stood in for it.
+  awaitsDate(profileDate: ProfileDate | null): boolean {
+    return givesWayToDate(this.calendarPreview, profileDate);
+  }
+
+  // The player working in the month on show keeps it there.
+  private keepShownMonth(): void {
+    if (this.calendarPreview) this.calendarPreview = chosenMonth(this.calendarPreview);
   }
 
   private select(key: string): void {
+    this.keepShownMonth();
     this.notes.selectedKey = key;
     this.notes.draft = this.notes.notes[key]?.note ?? "";
     this.hooks.save();
@@ -42,13 +55,13 @@ export class CalendarPanel {
 
   render(profileDate: ProfileDate | null): HTMLElement {
     const date = profileDate ?? undatedProfile;
-    const shown = this.prepare(date);
+    const shown = (this.calendarPreview = prepareCalendar(this.calendarPreview, profileDate, this.notes));
     const view = calendarView(date, shown, this.notes);
     const arrow = (label: string, text: string, step: 1 | -1) => {
       const control = button(label, text, "calendar-arrow");
       control.addEventListener("click", () => {
         const next = neighbourMonth(view.shown, step);
-        this.calendarPreview = next;
+        this.calendarPreview = chosenMonth(next);
         const selectedDay = this.notes.selectedKey === null ? null : dayFromKey(this.notes.selectedKey);
         if (selectedDay !== null) {
           this.select(buildCalendarNoteKey(next.year, next.month, selectedDay));
@@ -82,6 +95,7 @@ export class CalendarPanel {
     const area = el("textarea", { className: "calendar-note", attrs: { placeholder: "Add a note for this date...", rows: "4" } });
     area.value = text;
     area.addEventListener("input", () => {
+      this.keepShownMonth();
       this.notes.draft = area.value;
       this.hooks.save();
     });
@@ -89,6 +103,7 @@ export class CalendarPanel {
     const remove = button("Delete Note", "Delete Note", "panel-button", { "data-key": key });
     remove.disabled = !(key in this.notes.notes);
     save.addEventListener("click", () => {
+      this.keepShownMonth();
       const note = this.notes.draft.trim();
       if (note === "") delete this.notes.notes[key];
       else this.notes.notes[key] = { note, updatedAt: this.hooks.now() };
@@ -96,6 +111,7 @@ export class CalendarPanel {
       this.hooks.rebuild();
     });
     remove.addEventListener("click", () => {
+      this.keepShownMonth();
       delete this.notes.notes[key];
       this.notes.draft = "";
       this.hooks.save();

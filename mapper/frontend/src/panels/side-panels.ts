@@ -129,6 +129,11 @@ export class SidePanels {
     if (content && again) content.scrollTop += again.getBoundingClientRect().top - top - offset;
   }
 
+  // A calendar opened before the game had a date is drawn again as soon as the profile brings one.
+  profileChanged(profile: string): void {
+    if (this.deps.state.activeTab === "calendar" && this.calendar.awaitsDate(parseProfile(profile).date)) this.deps.renderRightPanel(true);
+  }
+
   renderTab(tab: TabId, container: HTMLElement): boolean {
     const { state } = this.deps;
     const text = (key: "profile" | "stats" | "skills") => characterPanelText(state, key);

@@ -1,6 +1,7 @@
 // The output watcher that keeps each room's nearby items and the saddlebag listing in step with the game's lines.
 import { containerCommandItemName } from "../output/item-names.ts";
 import { extractAlsoHereLine, extractCurrentRoomRawOutput } from "../output/coloured-text.ts";
+import { type ItemLine, readItemLine } from "../output/item-lines.ts";
 import { parseAlsoHereItemsFromLatestBlock } from "../output/nearby-items.ts";
 import type { NearbyRooms } from "../output/nearby-rooms.ts";
 import { stripTerminalCodes } from "../terminal-text.ts";
@@ -45,6 +46,20 @@ function latestTitle(latest: string, tail: string): string | null {
   const end = latest.indexOf("\n");
   const first = stripTerminalCodes(end < 0 ? latest : latest.slice(0, end)).trim();
   return first.startsWith("[") && first.endsWith("]") ? first.slice(1, -1).trim() : null;
+}
+
+// A drop brings back an item picked up here, else adds it; a pick-up or the game's word that the item is
+// not here takes it from the room and settles a stow typed for it.
+function applyItemLine({ nearby, nowMs }: NearbyWatcherDeps, room: string, { kind, item }: ItemLine): void {
+  if (kind === "drop") {
+    if (!nearby.unhideNearbyItemForCurrentRoom(room, item)) nearby.addNearbyItemForCurrentRoom(room, item);
+    return;
+  }
+  if (kind === "pickup") {
+    nearby.consumePendingNearbyStowForItem(item);
+    nearby.notePickup(item, nowMs());
+  } else nearby.pendingNearbyStowPickups.delete(containerCommandItemName(item).toLowerCase());
+  nearby.hideNearbyItemForCurrentRoom(room, item);
 }
 
 // Runs the watcher over one stripped chunk; answers whether the third column should be redrawn.
@@ -105,18 +120,11 @@ export function maybeSyncNearbyItemsFromOutput(deps: NearbyWatcherDeps, stripped
       nearby.noteStow(stow[1]);
       continue;
     }
-    const drop = /^you drop (?:your )?(.+)\.$/i.exec(line);
-    if (drop && room !== null) {
-      if (!nearby.unhideNearbyItemForCurrentRoom(room, drop[1])) nearby.addNearbyItemForCurrentRoom(room, drop[1]);
+    const itemLine = readItemLine(line);
+    if (itemLine && room !== null) {
+      applyItemLine(deps, room, itemLine);
+      if (itemLine.kind !== "drop") pickupSeen = true;
       changed = true;
-      continue;
-    }
-    const pick = /^you pick up (?:the )?(.+)\.$/i.exec(line);
-    if (pick && room !== null) {
-      nearby.consumePendingNearbyStowForItem(pick[1]);
-      nearby.notePickup(pick[1], deps.nowMs());
-      nearby.hideNearbyItemForCurrentRoom(room, pick[1]);
-      pickupSeen = changed = true;
       continue;
     }
     const put = /^you put (?:your )?(.+?) in your .+\.$/i.exec(line);
@@ -125,16 +133,7 @@ export function maybeSyncNearbyItemsFromOutput(deps: NearbyWatcherDeps, stripped
       changed = true;
       continue;
     }
-    if (removeFetchedItem(mounts, line)) {
-      changed = true;
-      continue;
-    }
-    const gone = /^there is no (.+) here\.$/i.exec(line);
-    if (gone && room !== null) {
-      nearby.pendingNearbyStowPickups.delete(containerCommandItemName(gone[1]).toLowerCase());
-      nearby.hideNearbyItemForCurrentRoom(room, gone[1]);
-      pickupSeen = changed = true;
-    }
+    if (removeFetchedItem(mounts, line)) changed = true;
   }
   if (!pickupSeen && !listingSeen && latestRoom !== null) {
     const echoed = /^\s*>/m.test(text);

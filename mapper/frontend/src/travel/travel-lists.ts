@@ -3,6 +3,7 @@ import { normalizeExitCommandToken } from "../map/directions.ts";
 import type { MapState } from "../map/map-state.ts";
 import { parseLatestDisplayedExits } from "../map/room-blocks.ts";
 import { extractAlsoHereLine } from "../output/coloured-text.ts";
+import { readItemLine } from "../output/item-lines.ts";
 import { parseAlsoHereItemsFromLatestBlock } from "../output/nearby-items.ts";
 import type { NearbyRooms } from "../output/nearby-rooms.ts";
 import type { HostileRow } from "../combat/hostiles.ts";
@@ -45,11 +46,10 @@ export function travelExits(block: string, map: MapState): string[] {
 const collapsed = (text: string) => text.replace(/\s+/g, " ").trim().toLowerCase();
 
 function blockEvents(block: string): Array<{ add: boolean; item: string }> {
-  const events: Array<{ at: number; add: boolean; item: string }> = [];
-  for (const match of block.matchAll(/you pick up (?:the )?([^\n]+?)\./gi)) events.push({ at: match.index, add: false, item: match[1] });
-  for (const match of block.matchAll(/there is no ([^\n]+?) here\./gi)) events.push({ at: match.index, add: false, item: match[1] });
-  for (const match of block.matchAll(/you drop (?:your )?([^\n]+?)\./gi)) events.push({ at: match.index, add: true, item: match[1] });
-  return events.sort((a, b) => a.at - b.at);
+  return block.split("\n").flatMap((line) => {
+    const read = readItemLine(line);
+    return read === null ? [] : [{ add: read.kind === "drop", item: read.item }];
+  });
 }
 
 export function chooseNearbyItems(rawBlock: string, block: string, map: MapState, nearby: NearbyRooms, hostiles: readonly HostileRow[]): string[] {

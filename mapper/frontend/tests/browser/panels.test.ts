@@ -86,6 +86,30 @@ test("the calendar marks today, pages across the year and keeps a day's note", {
   }),
 );
 
+// Opened at the title, before the profile has a date; then the game's profile, dated day 5 of Lux, 950.
+const undatedCalendarCases = [
+  { id: "left alone", pages: false, title: "Larday, Lux, Year 950", today: ["5"] },
+  { id: "paged first", pages: true, title: "Solarday, Mystrel, Year 1", today: [] },
+];
+
+test("a calendar opened before the game has a date moves to the date's month, unless paged", { skip }, async () => {
+  for (const row of undatedCalendarCases) {
+    await withPage(async (page) => {
+      await page.waitForSelector(".xterm");
+      await page.locator('[data-tab="calendar"]').click();
+      assert.equal(await page.locator(".calendar-title").innerText(), "Solarday, Lux, Year 1", row.id);
+      if (row.pages) await page.locator('[aria-label="Next month"]').click();
+      await writeFiles(page);
+      await page.waitForFunction((title) => document.querySelector(".calendar-title")?.textContent === title, row.title);
+      await page.locator('[data-tab="profile"]').click();
+      await page.waitForSelector(".date-card");
+      await page.locator('[data-tab="calendar"]').click();
+      assert.equal(await page.locator(".calendar-title").innerText(), row.title, row.id);
+      assert.deepEqual(await texts(page, ".calendar-day.today"), row.today, row.id);
+    });
+  }
+});
+
 test("an empty inventory file shows a hint and any money, and a worn item brings the file back", { skip }, () =>
   withPage(async (page) => {
     await page.waitForSelector(".xterm");

@@ -62,6 +62,43 @@ test("nearby items: a listing, a pick-up, a drop, and creatures left out", () =>
   assert.deepEqual(rat.nearby.nearbyItemsVisibleByRoom.get("smithy"), ["lantern"]);
 });
 
+// The room lists a rusty spoon; narration leaves that list as it is, with nothing filed as moved.
+const listedSpoon = ["rusty spoon"];
+const itemLineCases: Array<{ id: string; lines: string; shown: string[] }> = [
+  { id: "an arrow in the knee", lines: "Blood gushes around the shaft, soaking the ground.\nYou drop to one knee, gasping in agony.\n", shown: listedSpoon },
+  { id: "acid spit, wrapped", lines: ", acid spit strikes your upper arm, the burn gnawing deep \nas you drop to one knee.\n", shown: listedSpoon },
+  { id: "a coloured blow", lines: "\x1b[0;91mYou drop to one knee, struggling to rise.\x1b[0m\n", shown: listedSpoon },
+  { id: "a boulder", lines: "and bone grinds as you are spun around by the giant's throw\nyou drop to one knee and heave yourself upright again.\n", shown: listedSpoon },
+  { id: "a dropped guard", lines: "the flesh chars down toward the bone,\nyou drop your guard, arm trembling.\n", shown: listedSpoon },
+  { id: "the occult tome", lines: ">read occult tome\nYou pick up the tome and the pages flicker open before you.\n", shown: listedSpoon },
+  { id: "the book of gods", lines: "You pick up the book, it is a very well crafted book.\n", shown: listedSpoon },
+  { id: "a road with no way past", lines: "and its branches tangled thick on either side. There is no way past it. The road leads\n", shown: listedSpoon },
+  { id: "no one to repair", lines: "There is no one here who can repair that.\n", shown: listedSpoon },
+  { id: "a drop", lines: ">drop lantern\nYou drop your lantern.\n", shown: ["rusty spoon", "lantern"] },
+  { id: "a lit lantern dropped", lines: ">drop lantern\nYou drop your lantern and its light goes out\nYou drop your lantern.\n", shown: ["rusty spoon", "lantern"] },
+  { id: "a pick-up", lines: ">get rusty spoon\nYou pick up the rusty spoon.\n", shown: [] },
+  { id: "not there", lines: ">get rusty spoon\nThere is no rusty spoon here.\n", shown: [] },
+];
+
+test("nearby items: only the game's own drop, pick-up and missing lines move items, never narration", () => {
+  const map = emptyMapState();
+  map.locations.set("smithy", newLocation("smithy", "thornwick village", 1));
+  map.currentLocation = "smithy";
+  const listing = smithyListing(`a ${yellow("rusty spoon")}`);
+  const shown = (raw: string, nearby: NearbyRooms) => chooseNearbyItems(raw, raw.replace(/\x1b\[[0-9;]*m/g, ""), map, nearby, []);
+  for (const row of itemLineCases) {
+    const watched = room();
+    watched.feed(listing);
+    watched.feed(row.lines);
+    assert.deepEqual(shown(watched.buffer, watched.nearby), row.shown, `${row.id}: as the watcher keeps it`);
+    const moved = (watched.nearby.nearbyItemsHidden.get("smithy") ?? []).length + (watched.nearby.nearbyItemsAdded.get("smithy") ?? []).length > 0;
+    assert.equal(moved, row.shown !== listedSpoon, `${row.id}: whether anything is filed as moved`);
+    const listedOnly = room();
+    listedOnly.feed(listing);
+    assert.deepEqual(shown(listing + row.lines, listedOnly.nearby), row.shown, `${row.id}: as the room's output reads`);
+  }
+});
+
 test("horse and caravan: modes from the listing and the riding lines, the saddlebag listing", () => {
   const r = room();
   r.feed(smithyListing(`${blue("a horse")}`));
