@@ -225,8 +225,8 @@ void pay_contract_reward() {
   contract_pay.contract_payout = saturated(
       std::int64_t{contract_pay.contract_payout} + contract_pay.reputation_bonus + 3 * player.char_bonus, int_range);
   const int payout = contract_pay.contract_payout;
-  if (payout >= 0) credit_satoshi(static_cast<std::uint64_t>(payout));
-  else take_satoshi(-static_cast<std::int64_t>(payout));
+  // The completion has made sure that the purse holds any payout an int holds.
+  if (!settle_satoshi(payout)) return;
   gain_experience(payout / 2);
   check_level_up();
   print(dye_light_aqua("The office clerk smiles and hands you "), payout,
