@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "alchemy/alchemy_links.h"
@@ -12,9 +13,9 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "world/globals.h"
-#include "world/guards.h"
 #include "world/item_pools.h"
 #include "world/player.h"
+#include "world/purse.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void search_station() {
     return;
   }
   const int amount = platform::rand() % 30;
-  add_money(static_cast<std::uint64_t>(amount));
-  print("You find ", amount, " satoshi.\n");
+  if (credit_satoshi(static_cast<std::uint64_t>(amount))) print("You find ", amount, " satoshi.\n");
+  else print("You spot some satoshi, but your purse cannot hold that much more, so you leave them.\n");
 }
 
 void run_finds(const ForageAreaRow& row) {

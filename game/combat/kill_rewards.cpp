@@ -1,5 +1,7 @@
 // The rewards of a kill: the dispatch over the families, the take-out of the killed instance and the kinds' own steps.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "combat/combat.h"
 #include "combat/combat_actions.h"
@@ -14,6 +16,7 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/value_limits.h"
 
@@ -88,8 +91,9 @@ void end_engagement(F family) {
 
 void credit_drop(const DropLine& line) {
   room_creatures_ready_up();
-  player.satoshi += static_cast<std::uint64_t>(fight.loot_satoshi);
+  const bool taken = credit_satoshi(static_cast<std::uint64_t>(std::max(fight.loot_satoshi, 0)));
   print(line.lead, fight.loot_satoshi, " satoshi.\n");
+  if (!taken) print(dye_grey("Your purse cannot hold that much more, so the satoshi stay where they fell.\n"));
 }
 
 // In developer mode a goblin kill shows whether the archers' loot table is still due.

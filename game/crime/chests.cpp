@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "crime/loot.h"
@@ -17,6 +18,7 @@
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
+#include "world/purse.h"
 
 BRV_STATE(ChestState, chest_state)
 
@@ -273,8 +275,8 @@ bool chest_contents(std::string_view chest_name) {
     draw();
   }
   const int s = upto(kind->satoshi_span - 1) + kind->satoshi_base;
-  player.satoshi += static_cast<std::uint64_t>(s);
-  print("You also found ", s, " satoshi.\n");
+  if (credit_satoshi(static_cast<std::uint64_t>(std::max(s, 0)))) print("You also found ", s, " satoshi.\n");
+  else print("Satoshi lie in the chest too, but your purse cannot hold that much more.\n");
   print("The chest breaks apart and crumbles.\n");
   return true;
 }

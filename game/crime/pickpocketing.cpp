@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,7 @@
 #include "world/guild_state.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/value_limits.h"
 
@@ -151,12 +154,12 @@ void steal_attempt_text() {
   }
 }
 
-// The satoshi taken, for the success line.
-int pickpocket_satoshi(const TownsfolkRecord& t) {
+// The satoshi taken, for the success line; none when the purse cannot hold them, and nothing is taken.
+std::optional<int> pickpocket_satoshi(const TownsfolkRecord& t) {
   int amount = 1 + roll(6);
   if (in_a_town()) amount += roll(4);
   amount += perception(t) / 4;
-  player.satoshi += static_cast<std::uint64_t>(amount);
+  if (!credit_satoshi(static_cast<std::uint64_t>(std::max(amount, 0)))) return std::nullopt;
   gain_experience(static_cast<std::int64_t>(amount * 1.5));
   crime_links().check_level_up();
   return amount;
@@ -217,8 +220,12 @@ void steal_chance(TownsfolkRecord& t) {
   steal_attempt_text();
   debug(dye_blue, "DEBUG: Steal chance FINAL: ", r);
   if (r >= 16) {
-    const int taken = pickpocket_satoshi(t);
-    print(dye_grey("You successfully steal "), taken, dye_grey(" satoshi.\n"));
+    const std::optional<int> taken = pickpocket_satoshi(t);
+    if (!taken) {
+      grey("Your purse cannot hold that much more, so you leave their coins where they are.\n");
+      return;
+    }
+    print(dye_grey("You successfully steal "), *taken, dye_grey(" satoshi.\n"));
     stealth.enemy_perception = t.alertness + perception(t);
     town_perception_bonus();
     crime_links().train_stealing();

@@ -128,8 +128,7 @@ bool complete_at(const GuildmasterJobs& m) {
     if (job.accepted != 2 || job.found != 2) continue;
     print(m.name, " says: Ah, you got the ", m.contract_names[i - m.first_job],
           " contract! Good work, sign the contract to complete this job.\n");
-    rogue_contract_event(i);
-    rogue_job_book.house_job_accepted = 1;
+    if (rogue_contract_event(i)) rogue_job_book.house_job_accepted = 1;
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 // The search command: hidden lurkers, the found places, the mausoleum, the graves and the stray satoshi.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "commands/command_registry.h"
@@ -16,6 +17,7 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 
 namespace {
 
@@ -71,8 +73,8 @@ void search_place_row(const SearchPlace& place) {
     return;
   }
   print_find(place);
+  if (place.change && !place.change()) return;
   if (int* flag = place.set_flag.empty() ? nullptr : search_flag(place.set_flag)) *flag = 2;
-  if (place.change) place.change();
   train();
 }
 
@@ -191,15 +193,21 @@ void search_find_pause() {
 }
 
 void search_satoshi_find() {
+  const bool blessed = god_opulentus.blessing_uses == 2;
   int amount = 1 + roll(4);
-  if (god_opulentus.blessing_uses == 2) {
+  const int half = god_opulentus.devotion / 2;
+  if (blessed && half >= 1) amount += roll(half);
+  // A find the purse cannot take is left lying, uncounted, and a blessing on it keeps for the next.
+  if (!credit_satoshi(static_cast<std::uint64_t>(amount))) {
+    print("A few satoshi, but your purse cannot hold that much more, so you leave them.\n");
+    search_state.satoshi_found = 2;
+    return;
+  }
+  if (blessed) {
     print(dye_light_yellow("You feel the blessing of Opulentus upon you, and find more satoshi than normal.\n"));
-    const int half = god_opulentus.devotion / 2;
-    if (half >= 1) amount += roll(half);
     god_opulentus.blessing_uses = 1;
   }
   print(amount, " satoshi.\n");
-  player.satoshi += static_cast<std::uint64_t>(amount);
   set_reference(amount * 3);
   train();
   search_state.satoshi_found = 2;

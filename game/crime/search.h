@@ -46,17 +46,17 @@ struct SearchPlace {
   int difficulty;
   FindPiece find[6];
   std::string_view set_flag;   // set to 2 on a find; "" sets nothing
-  void (*change)() = nullptr;  // what the find puts into the world, after its text
+  bool (*change)() = nullptr;  // what the find puts into the world, after its text; false when it stays
 };
 std::span<const SearchPlace> search_places();
 // The first place row of a room whose flag is still 1, or none.
 const SearchPlace* search_place(std::string_view room);
 
-// The finds that put items into the world.
-void find_medipack();
-void find_hammer();
-void find_rat_boss_hoard();
-void find_ghostfen_chest();
+// The finds that put items into the world; false when the find stays where it was, to be found again.
+bool find_medipack();
+bool find_hammer();
+bool find_rat_boss_hoard();
+bool find_ghostfen_chest();
 // The hill giant's lair: its skull and longsword once; the search goes on after it.
 void search_giant_lair();
 

@@ -1,5 +1,6 @@
 // What the searched places put into the world: the station's medipack, the mill's hammer, the rat boss's hoard,
 // the chest under the ghostfen gravestone and the hill giant's skull and longsword.
+#include <cstdint>
 #include <string>
 
 #include "crime/chests.h"
@@ -13,6 +14,7 @@
 #include "world/hands.h"
 #include "world/item_pools.h"
 #include "world/player.h"
+#include "world/purse.h"
 
 namespace {
 
@@ -20,27 +22,37 @@ void train() { crime_links().train_perception(); }
 
 }  // namespace
 
-void find_medipack() {
+bool find_medipack() {
   HealingItemRecord* m = find_by_id(healing_items, "medipack 1a");
-  if (m == nullptr) return;
+  if (m == nullptr) return true;
   m->location = world.location;
   m->issued = 1;
+  return true;
 }
 
-void find_hammer() { quest_item.quest_item_place = "mill cellar"; }
+bool find_hammer() {
+  quest_item.quest_item_place = "mill cellar";
+  return true;
+}
 
-void find_rat_boss_hoard() {
+// A purse too full for the satoshi leaves the whole hoard, gems and all, for a later search.
+bool find_rat_boss_hoard() {
   const int amount = 50 + platform::rand() % 100;
-  player.satoshi += static_cast<std::uint64_t>(amount);
+  if (!credit_satoshi(static_cast<std::uint64_t>(amount))) {
+    print("A pile of satoshi, but your purse cannot hold that much more, so you leave the hoard.\n");
+    return false;
+  }
   print(amount, " satoshi.\n");
   loot_state.loot_mode = 1;
   loot_kind("small amethyst");
   loot_kind("small emerald");
+  return true;
 }
 
-void find_ghostfen_chest() {
+bool find_ghostfen_chest() {
   dots(3, ".");
   chest_spawn();
+  return true;
 }
 
 void search_giant_lair() {

@@ -1,5 +1,7 @@
 // Stalking and robbing creatures: the stalk, creeping closer, the theft of satoshi and the creature's attack.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,7 @@
 #include "world/hands.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/value_limits.h"
 
 BRV_STATE(StalkState, stalk_state)
@@ -190,15 +193,21 @@ int steal_from_goblin_loot() {
   return r == 0 ? 1 : 2;
 }
 
-void steal_satoshi_from_monster(CreatureRecord& c) {
+// False, with nothing taken, when the purse cannot hold the creature's satoshi.
+bool steal_satoshi_from_monster(CreatureRecord& c) {
   const int amount = roll(5) + c.perception / 2;
-  player.satoshi += static_cast<std::uint64_t>(amount);
+  if (!credit_satoshi(static_cast<std::uint64_t>(std::max(amount, 0)))) {
+    grey("Your purse cannot hold that much more, so you leave the " + c.name + " its coins.\n");
+    stalk_state.creature_steal_roll = 0;
+    return false;
+  }
   gain_experience(std::int64_t{amount} + stalk_state.stolen_item_value);
   stalk_state.stolen_item_value = 0;
   grey("You steal " + std::to_string(amount) + " satoshi from the " + c.name + ".\n");
   if (3 * c.perception < stalk_state.creature_steal_roll && c.family == "goblin" && steal_from_goblin_loot() == 2)
     c.readiness += 3;
   stalk_state.creature_steal_roll = 0;
+  return true;
 }
 
 void stalked_monster_attacks(CreatureRecord& c) {
@@ -238,7 +247,7 @@ void steal_from_creature() {
   if (stalk_state.creature_steal_roll >= p) {
     grey("You successfully steal from the " + c.name + " without being noticed.\n");
     c.readiness += 3;
-    steal_satoshi_from_monster(c);
+    if (!steal_satoshi_from_monster(c)) return;
     stealth.enemy_perception = p;
     crime_links().train_stealing();
   } else if (stalk_state.creature_steal_roll > p / 2) {

@@ -1,9 +1,9 @@
 // "sell harvest": the farmer trader's stall in Esora and Yarom, the offer, the payout and the market's answer.
 #include "farming/farmer_trade.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "character/experience.h"
@@ -19,6 +19,7 @@
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/value_limits.h"
 
@@ -42,22 +43,20 @@ std::int64_t quoted_sum(Village village, const CropRow& row) {
   return static_cast<std::int64_t>(stock_of(row.crop).wagon_count) * row.price[at(village)];
 }
 
-void add_satoshi(std::int64_t amount) {
-  if (amount <= 0) return;
-  const auto gain = static_cast<std::uint64_t>(amount);
-  const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - player.satoshi;
-  player.satoshi = gain > room ? std::numeric_limits<std::uint64_t>::max() : player.satoshi + gain;
-}
-
-void crop_sale_payout(Village village, const CropRow& row) {
+// False, with the crops still on the wagon, when the purse cannot hold the sum.
+bool crop_sale_payout(Village village, const CropRow& row) {
+  if (!credit_satoshi(static_cast<std::uint64_t>(std::max<std::int64_t>(quoted_sum(village, row), 0)))) {
+    print("The trader frowns: your purse cannot hold that much more; the crops stay on your wagon.\n");
+    return false;
+  }
   print(dye_light_yellow("The trader accepts your signed contract and hands you a bag of satoshi.\n"));
   CropStock& stock = stock_of(row.crop);
-  add_satoshi(quoted_sum(village, row));
   training.trading_training_value = stock.wagon_count / 20;
   farm_links().sale_trading_gain();
   gain_experience(stock.wagon_count / 2);
   check_level_up();
   stock.wagon_count = 0;
+  return true;
 }
 
 // Enough vegetables sold in the village turn into a board supply and a lower vegetable price.
@@ -81,11 +80,6 @@ void crop_offer(Village village, const CropRow& row) {
         dye_light_aqua_i64(quoted_sum(village, row)), dye_light_aqua(" sats for them all.\n"));
   ask_yes_or_no();
   if (player_said() != "yes") return;
-  const std::int64_t sum = quoted_sum(village, row);
-  if (sum > 0 && !money_fits(player.satoshi, static_cast<std::uint64_t>(sum))) {
-    print("The trader frowns: your purse cannot hold that much more; the crops stay on your wagon.\n");
-    return;
-  }
   crop_sale_completion(village, row.crop, true);
 }
 
@@ -132,7 +126,7 @@ void farmer_trader_stall(Village village) {
 void crop_sale_completion(Village village, Crop crop, bool by_player) {
   const VillageRow& place = village_row(village);
   if (by_player) {
-    crop_sale_payout(village, crop_row(crop));
+    if (!crop_sale_payout(village, crop_row(crop))) return;
   } else if (world.location == place.market) {
     print(
         dye_grey("You see a farmer chatting to a trader representative by a stall. \nHe signs some papers and then "

@@ -1,5 +1,6 @@
 // Old Ernie in the Thornwick inn: his talk, his dice game with the loaded second die, and the bets.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "commands/command_registry.h"
@@ -12,6 +13,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/purse.h"
 
 BRV_STATE(DiceState, dice_state)
 
@@ -54,12 +56,20 @@ void offer_bet() {
   ernie_dice_bet();
 }
 
+std::uint64_t stake_won() { return static_cast<std::uint64_t>(std::max(dice_state.dice_stake, 0)); }
+
+void no_room_for_a_win() {
+  print(dye_light_aqua("Ernie eyes your bulging purse"), ": No room in there for my coins, laddie. Bet less.\n");
+}
+
 void settle(int player_total, int ernie_total) {
   const int stake = dice_state.dice_stake;
-  if (player_total > ernie_total) {
+  // The round was offered only while the purse could take a win; a win is paid before it is told.
+  if (player_total > ernie_total && !credit_satoshi(stake_won())) {
+    no_room_for_a_win();
+  } else if (player_total > ernie_total) {
     print(dye_light_aqua("Ernie grunts at you"), ": Congratz laddie, you won, take the monies!\n",
           dye_grey("Ernie shoves the small pile of satoshi at you. You won "), stake, dye_grey(" satoshi.\n"));
-    add_satoshi(static_cast<std::uint64_t>(stake));
     dice_state.ernie_winnings += stake;
   } else if (ernie_total > player_total) {
     print(dye_light_aqua("Ernie cackles at you"), ": Hard luck lad, you lost.\n",
@@ -74,10 +84,15 @@ void settle(int player_total, int ernie_total) {
   wait();
 }
 
-// One round; false when the kept stake is more than the player has, so that a loss cannot wrap the money.
+// One round; false when the kept stake is more than the player has, so that a loss cannot wrap the money, or more
+// than the purse could take from a win, so that a win is never rolled that could not be paid.
 bool play_round() {
   if (static_cast<std::uint64_t>(dice_state.dice_stake) > player.satoshi) {
     print("You do not have that much money.\n");
+    return false;
+  }
+  if (!purse_holds(stake_won())) {
+    no_room_for_a_win();
     return false;
   }
   add_seconds(6);

@@ -59,9 +59,6 @@ void look_at_rabbit();
 void look_at_squirrel();
 void look_at_owl();
 
-// Adds to the player's money; a gain past the top stays at the top instead of wrapping.
-void add_satoshi(std::uint64_t amount);
-
 // "talk to ernie": dice, the chest service's hint or the rogues guild.
 void talk_ernie();
 // Ernie's games, opened by the answer `said`; returns the last answer said, which talk_ernie then answers.

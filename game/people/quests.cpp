@@ -1,5 +1,5 @@
 // The quest log and its quests: the grandfathers hammer, the runes of the rune circle and the Esora mayor's request.
-#include <limits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,21 +13,26 @@
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/value_limits.h"
 
 BRV_STATE(QuestState, quest_state)
 
-void add_satoshi(std::uint64_t amount) {
-  const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - player.satoshi;
-  player.satoshi += amount < room ? amount : room;
-}
-
 namespace {
 
-void reward(std::uint64_t satoshi, int experience) {
-  add_satoshi(satoshi);
+// A reward whole, with its experience; false, with neither given, when the purse cannot hold it.
+bool reward(std::uint64_t satoshi, int experience) {
+  if (!credit_satoshi(satoshi)) return false;
   gain_experience(experience);
+  return true;
+}
+
+// The giver keeps a reward the purse cannot hold, and the quest waits with its items where they were.
+void reward_waits(std::string_view giver, std::uint64_t satoshi, std::string_view kept) {
+  print(giver, " looks at your bulging purse: ",
+        dye_light_aqua("There's no room in that for my " + std::to_string(satoshi) + " satoshi.\n"),
+        dye_grey(std::string(kept) + " and come back when your purse has room.\n"));
 }
 
 // A cell: the text padded on the right with blanks to the width; a longer text is printed whole.
@@ -96,10 +101,10 @@ void get_grandfathers_hammer() {
 // Only a hammer that was found is paid for; a game reloaded after finding it still completes.
 void give_hammer_to_mara() {
   if (quest_state.hammer_returned == 2 || quest_state.hammer_found != 2) return;
+  if (!reward(300, 300)) return reward_waits("Mara", 300, "Keep the hammer");
   print(dye_grey("You pass Mara's grandfathers hammer to her.\n"), "Mara beams at you: ",
         dye_light_aqua("Thank you traveller! I thought this long lost and never to be found again.\n"),
         "Here you go, a reward for your troubles.\n", dye_grey("Mara hands you 300 satoshi.\n"));
-  reward(300, 300);
   quest_item.quest_item_place = "nowhere";
   quest_state.hammer_returned = 2;
 }
@@ -144,6 +149,7 @@ void esora_mayor_quest() {
                  "correct hands.\n"));
     return;
   }
+  if (!reward(250, 250)) return reward_waits("Toggle", 250, "Keep your items");
   take_skull_from_main_hand();
   take_raw_herbs("meadowcress", 4);
   print("Toggle reaches both his hands out for your items eagerly.\n",
@@ -151,7 +157,6 @@ void esora_mayor_quest() {
                        "I will be sure to tell others how helpful you were.\n"),
         "He takes the items from you. And hands you a small pouch filled with satoshi.\n",
         dye_grey("You have gained 250 satoshi.\n"));
-  reward(250, 250);
   if (town_reputations.esora_reputation < 150) {
     print(dye_grey("Your Esora reputation has increased by 25.\n"));
     town_reputations.esora_reputation += 25;

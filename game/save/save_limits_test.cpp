@@ -21,6 +21,7 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/reset.h"
 #include "world/skill_table.h"
 #include "world/value_limits.h"
@@ -190,7 +191,8 @@ TEST_F(SaveLimits, AGameAtEveryLimitDiesBuysBanksAndSavesAFileThatLoads) {
   EXPECT_EQ(player.stamina_max, vital_max_limit.high);
   shop_prices.current_price = 150;
   pay_current_price();
-  credit_satoshi(money_limit);
+  EXPECT_TRUE(credit_satoshi(money_limit - player.satoshi));
+  EXPECT_FALSE(credit_satoshi(1));
   EXPECT_EQ(player.satoshi, money_limit);
   world.zone = "town of orlan";
   world.location = bank_clerk.npc_room;

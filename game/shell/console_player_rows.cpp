@@ -22,6 +22,7 @@
 #include "world/lights.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/words_of_power.h"
 
@@ -105,7 +106,10 @@ constexpr ConsoleRow rows[] = {
        print("done");
      }},
     {"expn", G, "", [] { player.exp_for_next_level = 120; }},
-    {"giv money", G, "", [] { player.satoshi += 150; }},
+    {"giv money", G, "",
+     [] {
+       if (!credit_satoshi(150)) print("The purse cannot hold that much more.\n");
+     }},
     {"rem money", G, "", take_money},
     {"gm repair", G, "repairs done\n",
      [] {

@@ -228,11 +228,24 @@ TEST_F(DialogueSession, TheMayorsRequestRefusesTheItemsInTheWrongHands) {
               HasSubstr("Computer says no."));
 }
 
-TEST_F(DialogueSession, MarasRewardStopsAtTheTopOfTheMoney) {
+// A reward the purse cannot hold waits with the hammer: she takes it once the purse has room for all 300.
+TEST_F(DialogueSession, MarasRewardWaitsForRoomInThePurse) {
   quest_state.hammer_found = 2;
+  quest_item.quest_item_place = "on player";
   mara.npc_room = "blacksmith interior";
   player.satoshi = money_limit - 100;
-  turns("blacksmith interior", "thornwick village", {"give grandfathers hammer to mara"});
+  const int experience = player.experience;
+  std::string t = turns("blacksmith interior", "thornwick village", {"give grandfathers hammer to mara"});
+  EXPECT_THAT(t, HasSubstr("Mara looks at your bulging purse: There's no room in that for my 300 satoshi.\n"
+                           "Keep the hammer and come back when your purse has room.\n"));
+  EXPECT_THAT(t, Not(HasSubstr("Mara hands you")));
+  EXPECT_EQ(player.satoshi, money_limit - 100);
+  EXPECT_EQ(player.experience, experience);
+  EXPECT_EQ(quest_state.hammer_returned, 1);
+  EXPECT_EQ(quest_item.quest_item_place, "on player");
+  player.satoshi = money_limit - 300;
+  t = turns("blacksmith interior", "thornwick village", {"give grandfathers hammer to mara"});
+  EXPECT_THAT(t, HasSubstr("Mara hands you 300 satoshi.\n"));
   EXPECT_EQ(player.satoshi, money_limit);
   EXPECT_EQ(quest_state.hammer_returned, 2);
 }

@@ -14,6 +14,7 @@
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/value_limits.h"
 
@@ -197,12 +198,11 @@ void bank_withdraw() {
       },
       balance);
   if (!amount) return;
-  if (!money_fits(player.satoshi, *amount)) {
+  if (!credit_satoshi(*amount)) {
     print("The bank clerk says: your purse cannot hold that much more; the money stays in the bank.\n");
     return;
   }
   balance -= *amount;
-  credit_satoshi(*amount);
   print(dye_grey("You withdraw "), dye_light_yellow_u64(*amount), dye_grey(" satoshi from the bank.\n"));
   say_new_balance(balance);
 }

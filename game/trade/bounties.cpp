@@ -9,9 +9,9 @@
 #include "text/coloured_text.h"
 #include "text/prompts.h"
 #include "trade/contract_table.h"
-#include "trade/prices.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/value_limits.h"
 
@@ -93,6 +93,11 @@ void bounty_reward(const BountyRow& b, bool report) {
   int& counter = b.counter();
   int& giver = bounty_state.*b.giver;
   if (counter > b.kills_taken && world.location == b.room && giver == b.claim) {
+    // Nothing of the clearing is settled while the purse cannot take the bounty.
+    if (!credit_satoshi(static_cast<std::uint64_t>(b.satoshi))) {
+      print(dye_grey("Your purse cannot hold the bounty, so it waits until there is room.\n"));
+      return;
+    }
     print(dye_grey("Contract accepted.\n"));
     if (b.thanks_in_aqua) print(dye_light_aqua(std::string(b.thanks) + "\n"));
     else print(b.thanks, "\n");
@@ -100,7 +105,6 @@ void bounty_reward(const BountyRow& b, bool report) {
     giver = 1;
     counter -= b.kills_taken;
     town_reputations.*b.reputation += b.reputation_gain;
-    credit_satoshi(static_cast<std::uint64_t>(b.satoshi));
     gain_experience(b.experience);
     check_level_up();
     if (report) wake_input();

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "character/character_state.h"
@@ -73,7 +72,12 @@ bool outside_office(const TradeContractTerms& t) {
          world.location != trader_clerk.npc_room;
 }
 
-int& reputation_of(Town town) { return town_reputations.*town_row(town).reputation; }
+void clamp_reputations(TownReputations& reputations) {
+  for (const TownRow& row : town_rows()) {
+    int& rep = reputations.*row.reputation;
+    rep = std::clamp(rep, 0, 200);
+  }
+}
 
 void lower_factor(int& factor, int by) { factor = std::max(50, factor - by); }
 void raise_factor(int& factor, int by) { factor = std::min(200, factor + by); }
@@ -106,8 +110,78 @@ void apply_market_effects(int index, const CompletionRow& row) {
   }
 }
 
-void pay_and_settle(int index, const TradeContractTerms& t, bool report) {
+// The payout's first stage: the reward with its market and trading skill parts.
+int market_payout(std::int64_t reward, const TradeContractTerms& t, int trading_skill_third) {
+  // Wide: an edited save may hold a market factor far outside the 50 to 200 that play keeps it in.
+  const std::int64_t factor = *contract_market_factor(t.id);
+  return saturated(reward + ((factor - 100) * reward) / 100 + (reward * trading_skill_third) / 100, int_range);
+}
+
+int with_bonuses(int payout, int reputation_bonus) {
+  return saturated(std::int64_t{payout} + reputation_bonus + 3 * player.char_bonus, int_range);
+}
+
+// One town's step on these reputations: the town's own gain, the others' moves and the clamp; the town's
+// reputation after it.
+int town_step(TownReputations& reputations, Town town, bool late) {
+  int& rep = reputations.*town_row(town).reputation;
+  rep += late ? 1 : player.char_bonus / 2 + static_cast<int>(guilds.trader_rank) / 5 + 1;
+  const auto& moves = reputation_moves[static_cast<std::size_t>(town)];
+  for (const TownRow& row : town_rows()) reputations.*row.reputation += moves[static_cast<std::size_t>(row.town)];
+  clamp_reputations(reputations);
+  return rep;
+}
+
+struct TradingGain {
+  int skill;
+  int progress;
+  int learning;
+  int gain;
+};
+
+// The trading skill after one gain against this reference, worked out on the player's values without keeping it.
+TradingGain trading_gain(int reference) {
+  TradingGain g{player.skill_trading, player.skill_trading_progress, player.skill_trading_learning, 0};
+  struct Band {
+    int load;
+    int gain;
+  };
+  const int s = g.skill;
+  const int t = reference;
+  const Band band = s >= 3 * t ? Band{5, -1} : s >= 2 * t ? Band{10, 6} : s >= t ? Band{20, 9} : Band{30, 12};
+  g.learning += mind.learning_load_step + band.load;
+  if (band.gain >= 0 && g.learning < character.learning_load_limit) g.gain = mind.mind_gain + band.gain;
+  lore_skill_tier_bonus();
+  g.gain = std::max(0, g.gain + training.skill_tier_bonus);
+  g.progress += g.gain;
+  if (g.progress >= 100) {
+    g.skill += 1;
+    g.progress -= 100;
+  }
+  g.learning = std::min(g.learning, character.learning_load_cap);
+  return g;
+}
+
+// What the completion will pay, by the same steps, before any of them changes the skill or the towns.
+int quoted_payout(const TradeContractTerms& t, const TradeContract& live) {
+  update_mind_status();
+  const bool trains = mind.mind_used < mind.mind_capacity;
+  const int skill = trains ? trading_gain(t.base_reward / 25).skill : player.skill_trading;
+  const bool late = live.days_left <= 0;
+  TownReputations reputations = town_reputations;
+  int rep = town_step(reputations, t.origin, late || contract_pay.late_delivery_flag == 2);
+  if (t.id != "dengin6") rep = town_step(reputations, t.destination, false);
+  return with_bonuses(market_payout(late ? t.base_reward / 2 : t.base_reward, t, skill / 3), 2 * rep);
+}
+
+// False, with nothing changed, when the purse cannot hold the payout.
+bool pay_and_settle(int index, const TradeContractTerms& t, bool report) {
   TradeContract& live = contract_live(index);
+  // The money moves first, so that a purse too full for it leaves the goods, the skill and the towns as they were.
+  if (!settle_satoshi(quoted_payout(t, live))) {
+    print(dye_light_red("Your purse cannot hold the payout, so the goods stay with you and the contract waits.\n"));
+    return false;
+  }
   if (t.id == "tenate7" && world.gm_mode == 1) print(dye_green("DEBUG1: contract tenate7 completed by player\n"));
   contract_pay.contract_reward = t.base_reward;
   training.trading_training_value = t.base_reward / 25;
@@ -117,11 +191,7 @@ void pay_and_settle(int index, const TradeContractTerms& t, bool report) {
     contract_pay.late_delivery_flag = 2;
   }
   contract_pay.trading_skill_third = player.skill_trading / 3;
-  // Wide: an edited save may hold a market factor far outside the 50 to 200 that play keeps it in.
-  const std::int64_t reward = contract_pay.contract_reward;
-  const std::int64_t factor = *contract_market_factor(t.id);
-  contract_pay.contract_payout = saturated(
-      reward + ((factor - 100) * reward) / 100 + (reward * contract_pay.trading_skill_third) / 100, int_range);
+  contract_pay.contract_payout = market_payout(contract_pay.contract_reward, t, contract_pay.trading_skill_third);
   town_delivery_reputation(t.origin);
   if (t.id != "dengin6") town_delivery_reputation(t.destination);
   pay_contract_reward();
@@ -132,6 +202,7 @@ void pay_and_settle(int index, const TradeContractTerms& t, bool report) {
   caravan_checks.contract_load_weight = t.load_weight;
   remove_contract_goods();
   if (report) wake_input();
+  return true;
 }
 
 void run_completion(std::string_view id, bool report) {
@@ -158,12 +229,7 @@ void run_completion(std::string_view id, bool report) {
       print(dye_light_red("You don't have enough " + std::string(row.refusal) + " to complete this contract.\n"));
       return;
     }
-    // The payout is worked out while the goods change hands; any payout an int holds must fit the purse first.
-    if (!money_fits(player.satoshi, std::numeric_limits<int>::max())) {
-      print(dye_light_red("Your purse cannot hold the payout, so the goods stay with you and the contract waits.\n"));
-      return;
-    }
-    pay_and_settle(index, t, report);
+    if (!pay_and_settle(index, t, report)) return;
   }
   apply_market_effects(index, row);
   if (world.gm_mode == 1)
@@ -177,56 +243,28 @@ void run_completion(std::string_view id, bool report) {
 void trading_contract_skill_gained() {
   update_mind_status();
   if (mind.mind_used >= mind.mind_capacity) return;
-  training.skill_gain = 0;
-  const int t = training.trading_training_value;
-  const int s = player.skill_trading;
-  int& learning = player.skill_trading_learning;
-  struct Band {
-    int load;
-    int gain;
-  };
-  const Band band = s >= 3 * t ? Band{5, -1} : s >= 2 * t ? Band{10, 6} : s >= t ? Band{20, 9} : Band{30, 12};
-  learning += mind.learning_load_step + band.load;
-  if (band.gain >= 0 && learning < character.learning_load_limit) training.skill_gain = mind.mind_gain + band.gain;
-  lore_skill_tier_bonus();
-  training.skill_gain = std::max(0, training.skill_gain + training.skill_tier_bonus);
-  player.skill_trading_progress += training.skill_gain;
-  if (player.skill_trading_progress >= 100) {
-    player.skill_trading += 1;
-    player.skill_trading_progress -= 100;
-  }
-  learning = std::min(learning, character.learning_load_cap);
+  const TradingGain g = trading_gain(training.trading_training_value);
+  training.skill_gain = g.gain;
+  player.skill_trading = g.skill;
+  player.skill_trading_progress = g.progress;
+  player.skill_trading_learning = g.learning;
   if (world.gm_mode == 1) print(dye_aqua("DEBUG 2: trading_contract_skill_gained\n"));
 }
 
-void clamp_town_reputation() {
-  for (const TownRow& row : town_rows()) {
-    int& rep = town_reputations.*row.reputation;
-    rep = std::clamp(rep, 0, 200);
-  }
-}
+void clamp_town_reputation() { clamp_reputations(town_reputations); }
 
 void town_delivery_reputation(Town town) {
-  int& rep = reputation_of(town);
-  if (contract_pay.late_delivery_flag == 2) {
+  const bool late = contract_pay.late_delivery_flag == 2;
+  if (late) {
     print(dye_grey("Because you were late delivering you only gain minimal reputation and less reward.\n"));
-    rep += 1;
     contract_pay.late_delivery_flag = 1;
-  } else {
-    rep += player.char_bonus / 2 + static_cast<int>(guilds.trader_rank) / 5 + 1;
   }
-  const auto& moves = reputation_moves[static_cast<std::size_t>(town)];
-  for (const TownRow& row : town_rows()) town_reputations.*row.reputation += moves[static_cast<std::size_t>(row.town)];
-  clamp_town_reputation();
-  contract_pay.reputation_bonus = 2 * rep;
+  contract_pay.reputation_bonus = 2 * town_step(town_reputations, town, late);
 }
 
 void pay_contract_reward() {
-  contract_pay.contract_payout = saturated(
-      std::int64_t{contract_pay.contract_payout} + contract_pay.reputation_bonus + 3 * player.char_bonus, int_range);
+  contract_pay.contract_payout = with_bonuses(contract_pay.contract_payout, contract_pay.reputation_bonus);
   const int payout = contract_pay.contract_payout;
-  if (payout >= 0) credit_satoshi(static_cast<std::uint64_t>(payout));
-  else take_satoshi(-static_cast<std::int64_t>(payout));
   gain_experience(payout / 2);
   check_level_up();
   print(dye_light_aqua("The office clerk smiles and hands you "), payout,

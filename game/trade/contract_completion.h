@@ -23,4 +23,6 @@ void report_trade_contract(std::string_view id);
 void trading_contract_skill_gained();
 void town_delivery_reputation(Town town);
 void clamp_town_reputation();
+// Finishes the payout with its bonuses, gives its experience and says what was paid; the completion has moved
+// the money already.
 void pay_contract_reward();

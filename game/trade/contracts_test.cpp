@@ -1,7 +1,6 @@
 // The delivery contracts: the table, the boards, the payout and its reputations, the markets, the book and abandoning.
 #include <gmock/gmock.h>
 
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,23 +257,55 @@ TEST_F(Payout, TooFewGoodsRefuseAndChangeNothing) {
   EXPECT_EQ(player.satoshi, 0u);
 }
 
-// Near the money limit the goods are not handed over for a payout the purse might not hold whole.
-TEST_F(Payout, APurseTooFullForAnyPayoutKeepsTheGoodsAndTheContract) {
+// The payout itself is measured against the purse: 646 is refused one satoshi short of room for it, and the goods,
+// the skill and the towns stay as they were; with room for exactly 646 it is paid.
+TEST_F(Payout, APurseTooFullForThePayoutKeepsTheGoodsAndTheContract) {
   hold("thorn1");
+  town_reputations.tenate_reputation = 39;
   const int herbs = cargo_count(Cargo::thornwick_herbs);
-  const int tenate = town_reputations.tenate_reputation;
-  player.satoshi = money_limit - 1000;
+  const int progress = player.skill_trading_progress;
+  const int thornwick = town_reputations.thornwick_reputation;
+  player.satoshi = money_limit - 645;
   complete_trade_contract("thorn1");
   EXPECT_THAT(screen(), HasSubstr("Your purse cannot hold the payout, so the goods stay with you and the contract "
                                   "waits.\n"));
-  EXPECT_EQ(player.satoshi, money_limit - 1000);
+  EXPECT_EQ(player.satoshi, money_limit - 645);
   EXPECT_EQ(live("thorn1").state, 2);
+  EXPECT_EQ(live("thorn1").market_factor, 150);
   EXPECT_EQ(cargo_count(Cargo::thornwick_herbs), herbs);
-  EXPECT_EQ(town_reputations.tenate_reputation, tenate);
-  player.satoshi = money_limit - std::numeric_limits<int>::max();
+  EXPECT_EQ(town_reputations.tenate_reputation, 39);
+  EXPECT_EQ(town_reputations.thornwick_reputation, thornwick);
+  EXPECT_EQ(player.skill_trading_progress, progress);
+  EXPECT_EQ(player.experience, 0);
+  player.satoshi = money_limit - 646;
   complete_trade_contract("thorn1");
+  EXPECT_THAT(screen(), HasSubstr("The office clerk smiles and hands you 646 satoshi for completing the contract.\n"));
+  EXPECT_EQ(player.satoshi, money_limit);
   EXPECT_EQ(live("thorn1").state, 1);
   EXPECT_EQ(cargo_count(Cargo::thornwick_herbs), 0);
+}
+
+// The payout is measured by the completion's own steps: late, thorn1 pays 175 + 87 + 17 at the trading level the
+// completion itself gains, plus twice Tenate's 199 after both town steps, less 9 for a char bonus of -3: 668.
+TEST_F(Payout, ThePayoutMeasuredIsTheOneTheStepsMake) {
+  hold("thorn1");
+  live("thorn1").days_left = 0;
+  player.skill_trading = 29;
+  player.skill_trading_progress = 99;
+  player.char_bonus = -3;
+  town_reputations.tenate_reputation = 200;
+  player.satoshi = money_limit - 667;
+  complete_trade_contract("thorn1");
+  EXPECT_EQ(player.satoshi, money_limit - 667);
+  EXPECT_EQ(player.skill_trading, 29);
+  EXPECT_EQ(live("thorn1").state, 2);
+  EXPECT_EQ(town_reputations.tenate_reputation, 200);
+  player.satoshi = money_limit - 668;
+  complete_trade_contract("thorn1");
+  EXPECT_THAT(screen(), HasSubstr("hands you 668 satoshi for completing the contract.\n"));
+  EXPECT_EQ(player.satoshi, money_limit);
+  EXPECT_EQ(player.skill_trading, 30);
+  EXPECT_EQ(town_reputations.tenate_reputation, 199);
 }
 
 TEST_F(Payout, ReputationsStayWithinBoundsAndDengin6RunsDenginOnly) {

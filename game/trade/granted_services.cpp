@@ -17,13 +17,13 @@
 #include "platform/state.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
-#include "trade/prices.h"
 #include "trade/shop_state.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
 #include "world/value_limits.h"
 
@@ -126,6 +126,11 @@ void complete_thornwick_contract() {
 }
 
 void deliver_herb_contract() {
+  if (!credit_satoshi(herb_contract_satoshi)) {
+    print(dye_light_aqua("The storekeeper looks at your bulging purse.\n"),
+          "There's no room in that for my fee; keep the herbs until there is.\n");
+    return;
+  }
   print(dye_light_aqua("The storekeeper observes your signature and then takes your delivery and contract.\n"),
         dye_light_aqua("Smiling at you he says: "), "Thank you, here is your fee and the contract will be \n",
         "available again in several days or less.\n",
@@ -143,7 +148,6 @@ void herb_contract_completed() {
   herb_contract.herb_contract_wait = 5;
   town_reputations.thornwick_reputation += 5;
   gain_experience(herb_contract_experience);
-  credit_satoshi(herb_contract_satoshi);
   check_level_up();
   update_mind_status();
   if (mind.mind_used < mind.mind_capacity) herb_contract_trading_practice();

@@ -6,7 +6,9 @@ void pay_medical_dispensary();
 void sign_herb_contract();
 void herb_contract_signed();
 void complete_thornwick_contract();
+// The fee first: a purse that cannot take it leaves the herbs and the contract as they were.
 void deliver_herb_contract();
+// What the delivery does besides paying the fee.
 void herb_contract_completed();
 void alchemist_restock();
 void claim_rank_reward();

@@ -10,8 +10,8 @@
 #include "text/coloured_text.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/purse.h"
 #include "world/trade_state.h"
-#include "world/value_limits.h"
 
 BRV_STATE(ShopPrices, shop_prices)
 
@@ -113,7 +113,11 @@ void take_satoshi(std::int64_t amount) {
   player.satoshi = player.satoshi < cost ? 0 : player.satoshi - cost;
 }
 
-void credit_satoshi(std::uint64_t amount) { player.satoshi = money_sum(player.satoshi, amount); }
+bool settle_satoshi(std::int64_t amount) {
+  if (amount >= 0) return credit_satoshi(static_cast<std::uint64_t>(amount));
+  take_satoshi(-amount);
+  return true;
+}
 
 void pay_current_price() { take_satoshi(shop_prices.current_price); }
 

@@ -53,8 +53,10 @@ bool offer_taken(std::string_view answer, std::string_view speaker, std::string_
 
 // Whether the player carries at least the price.
 bool can_pay(std::int64_t price);
-// Money out, never below 0; money in, never past the top.
+// Money out, never below 0.
 void take_satoshi(std::int64_t amount);
-void credit_satoshi(std::uint64_t amount);
+// A payout that may run below 0: taken when it does, else credited whole; false, with the purse as it was, when
+// the purse cannot hold it.
+[[nodiscard]] bool settle_satoshi(std::int64_t amount);
 void pay_current_price();
 void pay_store_price();

@@ -9,7 +9,6 @@
 #include "world/player.h"
 #include "world/reset.h"
 #include "world/trade_state.h"
-#include "world/value_limits.h"
 
 namespace {
 
@@ -82,16 +81,11 @@ TEST_F(PricesTest, OnlyATownsOwnZoneTakesItsReputation) {
   EXPECT_EQ(rule_price(100, store_rule), 105);
 }
 
-TEST_F(PricesTest, PaymentsStopAtZeroAndCreditsAtTheTop) {
+TEST_F(PricesTest, PaymentsStopAtZero) {
   player.satoshi = 50;
   shop_prices.current_price = 80;
   pay_current_price();
   EXPECT_EQ(player.satoshi, 0u);
-  player.satoshi = money_limit - 3;
-  credit_satoshi(200);
-  EXPECT_EQ(player.satoshi, money_limit);
-  credit_satoshi(std::numeric_limits<std::uint64_t>::max());
-  EXPECT_EQ(player.satoshi, money_limit);
   EXPECT_FALSE(can_pay(std::numeric_limits<std::int64_t>::max()) && player.satoshi < 5);
   player.satoshi = 5;
   EXPECT_TRUE(can_pay(5));

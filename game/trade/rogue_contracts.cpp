@@ -104,10 +104,9 @@ void bonus_training() {
   training.lockpick_training_value = 0;
 }
 
+// The reward is in the purse already: the event moved it before the job was reset.
 void turn_in_rogue_contract(const RogueContractRow& row) {
   const int reward = rogue_job_book.rogue_reward;
-  if (reward >= 0) credit_satoshi(static_cast<std::uint64_t>(reward));
-  else take_satoshi(-static_cast<std::int64_t>(reward));
   gain_experience(2 * std::int64_t{reward});
   check_level_up();
   for (const Guildmaster& master : guildmasters) {
@@ -122,8 +121,9 @@ void turn_in_rogue_contract(const RogueContractRow& row) {
   rogue_job_book.rogue_reward = 0;
 }
 
-void run_event(std::size_t index, bool report) {
-  if (index >= rows.size()) return;
+// False when the player's job was there to turn in and the purse could not take its pay.
+bool run_event(std::size_t index, bool report) {
+  if (index >= rows.size()) return true;
   const RogueContractRow& row = rows[index];
   RogueJob& job = rogue_job_book.jobs[index];
   const bool at_guildmaster = world.location == row.guildmaster->npc().npc_room;
@@ -135,8 +135,15 @@ void run_event(std::size_t index, bool report) {
   TradeContract& trade = contract_live(linked);
   for (bool on_time : {true, false}) {
     if (!at_guildmaster || job.accepted != 2 || job.found != 2 || (job.days_left > 0) != on_time) continue;
+    const int reward = on_time ? trade.market_factor * 3 / 2 : trade.market_factor / 2;
+    // A purse too full for the reward leaves the job, the contract and the markets as they were.
+    if (!settle_satoshi(reward)) {
+      print(dye_grey("Your purse cannot hold the pay, so the "), row.contract_item,
+            dye_grey(" stays with you for now.\n"));
+      return false;
+    }
     reset_completed_contract(job);
-    rogue_job_book.rogue_reward = on_time ? trade.market_factor * 3 / 2 : trade.market_factor / 2;
+    rogue_job_book.rogue_reward = reward;
     turn_in_rogue_contract(row);
   }
   trade.market_factor = std::max(50, trade.market_factor - 1);
@@ -150,11 +157,12 @@ void run_event(std::size_t index, bool report) {
     else text_state.injected_enter = 2;
   }
   if (row.resets_trading_reference) training.trading_training_value = 1;
+  return true;
 }
 
 }  // namespace
 
 std::span<const RogueJob> rogue_trade_jobs() { return rogue_job_book.jobs; }
 
-void rogue_contract_event(std::size_t job) { run_event(job, false); }
+bool rogue_contract_event(std::size_t job) { return run_event(job, false); }
 void report_rogue_contract(std::size_t job) { run_event(job, true); }

@@ -1,5 +1,7 @@
 // "sell <item>": the held item to a buyer in the room, at the sale price, after the sale question.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "character/training.h"
@@ -16,7 +18,7 @@
 #include "world/hands.h"
 #include "world/people.h"
 #include "world/player.h"
-#include "world/value_limits.h"
+#include "world/purse.h"
 
 namespace {
 
@@ -113,12 +115,12 @@ void sell_held(const SellCategory& category, const ItemKindRow& kind, int letter
     return;
   }
   shop_prices.sale_price = sale_price_of(category, held, lantern);
-  if (shop_prices.sale_price > 0 && !money_fits(player.satoshi, static_cast<std::uint64_t>(shop_prices.sale_price))) {
-    print("Your purse cannot hold that much more, so you keep your ", held.name, ".\n");
-    return;
-  }
+  const auto price = static_cast<std::uint64_t>(std::max<std::int64_t>(shop_prices.sale_price, 0));
+  const auto keep = [&] { print("Your purse cannot hold that much more, so you keep your ", held.name, ".\n"); };
+  // Asked before the question too, so that a sale the purse cannot take is not offered.
+  if (!purse_holds(price)) return keep();
   if (category.confirms && !confirm_sale()) return;
-  credit_satoshi(static_cast<std::uint64_t>(shop_prices.sale_price));
+  if (!credit_satoshi(price)) return keep();
   print("You sell your ", held.name, " for ", shop_prices.sale_price, " satoshi.\n");
   train_on_sale();
   give_up_held(kind, letter);

@@ -38,8 +38,6 @@ void wield_in_main_hand() {
   player.main_hand_used = 1;
 }
 
-void add_money(std::uint64_t amount) { player.satoshi += amount; }
-
 void pay_money(std::uint64_t amount) { player.satoshi = amount >= player.satoshi ? 0 : player.satoshi - amount; }
 
 void dotted_pause() {

@@ -1,4 +1,4 @@
-// Small shared guards and state routines: the hidden refusal, hands, money, pauses, numbers, loads.
+// Small shared guards and state routines: the hidden refusal, hands, money out, pauses, numbers, loads.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,6 @@ void leave_hiding_in_crowd();
 void forced_out_of_hiding();
 
 void wield_in_main_hand();
-void add_money(std::uint64_t amount);
 // Takes `amount` from the player's money, never below zero.
 void pay_money(std::uint64_t amount);
 void dotted_pause();

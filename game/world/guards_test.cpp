@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "farming/farm_state.h"
 #include "tests/harness/game_test.h"
 #include "world/globals.h"
@@ -48,14 +46,10 @@ TEST_F(Guards, LeavingHiding) {
 
 TEST_F(Guards, MoneyNeverWrapsBelowZero) {
   player.satoshi = 100;
-  add_money(0);
-  EXPECT_EQ(player.satoshi, 100u);
   pay_money(30);
   EXPECT_EQ(player.satoshi, 70u);
   pay_money(71);
   EXPECT_EQ(player.satoshi, 0u);
-  add_money(std::numeric_limits<std::uint64_t>::max());
-  EXPECT_EQ(player.satoshi, std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST_F(Guards, DottedPauseWaitsTwoSeconds) {

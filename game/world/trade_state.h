@@ -203,8 +203,9 @@ struct RogueJobBook {
 };
 extern RogueJobBook rogue_job_book;
 std::span<const RogueJob> rogue_trade_jobs();
-// The turn-in of one job's papers at its guildmaster ("complete job"), with the market it moves.
-void rogue_contract_event(std::size_t job);
+// The turn-in of one job's papers at its guildmaster ("complete job"), with the market it moves; false, with the
+// job and the markets as they were, when the purse cannot hold the pay.
+bool rogue_contract_event(std::size_t job);
 // The same run for a report that another rogue turned the contract in: it wakes a waiting prompt.
 void report_rogue_contract(std::size_t job);
 
