@@ -193,17 +193,33 @@ int wait_for_end(pid_t pid) {
   return status;
 }
 
-// How a key wait is ended: a key that makes a signal, a signal sent, or (no signal) another thread exiting.
+// Each call keeps a frame of its own, which no compiler can fold into a loop, until the stack runs out.
+int deeper(volatile int& depth) {
+  volatile char frame[256];
+  depth = depth + 1;
+  frame[0] = static_cast<char>(depth);
+  return depth > 0 ? deeper(depth) + frame[0] : 0;
+}
+
+void overflow_the_stack() {
+  volatile int depth = 0;
+  deeper(depth);
+}
+
+// How a key wait is ended: a key that makes a signal, a signal sent, or (no signal) another thread exiting; or
+// a key, and then what the game does after the wait.
 struct KeyWaitEnd {
   const char* name;
   std::string_view typed;
   int signal;
+  void (*after_the_wait)() = nullptr;
 };
 
-constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGABRT};
+constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 // In a forked child: the signals that end a game as a shell starts it, whatever started these tests (nohup
-// ignores SIGHUP, and a shell without job control starts a background job with SIGINT and SIGQUIT ignored).
+// ignores SIGHUP, and a shell without job control starts a background job with SIGINT and SIGQUIT ignored; a
+// sanitizer's own handler for a crash would end the game with its report).
 void ending_signals_at_their_defaults() {
   sigset_t ending;
   sigemptyset(&ending);
@@ -232,8 +248,16 @@ pid_t fork_key_wait(int master, int slave, const std::function<void()>& prepare,
 
 TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditing) {
   const KeyWaitEnd ends[] = {
-      {"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
-      {"SIGHUP", "", SIGHUP},     {"an abort", "", SIGABRT},    {"exit", "", 0},
+      {"Ctrl-C", "\x03", SIGINT},
+      {"Ctrl-\\", "\x1c", SIGQUIT},
+      {"SIGTERM", "", SIGTERM},
+      {"SIGHUP", "", SIGHUP},
+      {"an abort", "", SIGABRT},
+      {"a bus error", "", SIGBUS},
+      {"a floating-point fault", "", SIGFPE},
+      {"an illegal instruction", "", SIGILL},
+      {"exit", "", 0},
+      {"a stack overflow after the key", "k", SIGSEGV, overflow_the_stack},
   };
   for (const auto& end : ends) {
     SCOPED_TRACE(end.name);
@@ -242,7 +266,7 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
     ASSERT_EQ(::pipe(go), 0);
     ASSERT_TRUE(in_line_mode(slave));
     const auto prepare = [&end, go = go[0]] {
-      // Ctrl-\ and an abort would leave a core file behind.
+      // Ctrl-\, an abort and the crashes would leave a core file behind.
       ::prctl(PR_SET_DUMPABLE, 0);
       if (end.signal == 0) {
         std::thread([go] {
@@ -251,7 +275,8 @@ TEST(TerminalConsole, AKeyWaitEndedAnyWayGivesTheTerminalBackItsEchoAndLineEditi
         }).detach();
       }
     };
-    pid_t pid = fork_key_wait(master, slave, prepare, [] {});
+    pid_t pid = fork_key_wait(
+        master, slave, prepare, end.after_the_wait != nullptr ? end.after_the_wait : [] {});
     ASSERT_GE(pid, 0);
     read_until(master, "Press any key");
     for (int i = 0; i < 2000 && !in_raw_mode(slave); ++i) ::usleep(5000);

@@ -35,8 +35,6 @@ constexpr size_t sequence_cap = 32;
 constexpr std::string_view string_starts = "]P_^X";
 // Stands for a string read and dropped, which is a key nowhere.
 constexpr std::string_view string_mark = "]";
-// A title or a status reply is far shorter; past this the bytes are keys again.
-constexpr size_t string_cap = 4096;
 
 // An editing key: what editline does for it, the control keys typed for it and what terminals send for it
 // after the ESC, separated by spaces. Editline is given a code of ours for each (below), bound to nothing else;
@@ -163,6 +161,28 @@ size_t utf8_length(unsigned char lead) {
   if (lead >= 0xc0) return 2;
   return 1;
 }
+
+// Bytes read from the terminal and not yet taken as keys. The terminal is read in blocks, since a flood of
+// strings from it would cost a system call a byte; a byte taken back goes in front again.
+class KeyBytes {
+ public:
+  bool empty() const { return at_ == bytes_.size(); }
+  unsigned char take() { return static_cast<unsigned char>(bytes_[at_++]); }
+  void take_back(unsigned char byte) {
+    if (at_ == 0) bytes_.insert(bytes_.begin(), '\0');
+    else --at_;
+    bytes_[at_] = static_cast<char>(byte);
+  }
+  // Only once all are taken, so no byte is read out of turn.
+  void refill(std::string_view more) {
+    bytes_.assign(more);
+    at_ = 0;
+  }
+
+ private:
+  std::string bytes_;
+  size_t at_ = 0;
+};
 
 // One character on the screen line, with the codes printed just before it and the colour it is drawn in.
 struct Cell {
@@ -291,7 +311,7 @@ struct EditorState {
   bool marked = false;    // the next character drawn is the prompt's last
   size_t glyph_left = 0;  // bytes of that character still to come
   std::string kept;       // typed before a wake-up, typed again at the next read
-  std::string ahead;      // keys taken from the terminal before editline started, given to it first
+  KeyBytes ahead;         // read from the terminal before they were needed, given to editline first
   Utf8Decoder decoder;
   bool pasting = false;  // inside a bracketed paste: its characters go in, its keys do nothing
   bool woken = false;
@@ -333,14 +353,13 @@ struct EditorState {
   enum class Wait { byte, woken, closed, interrupted, quiet };
 
   // A byte read that belongs to the key after the one being read.
-  void hold(unsigned char byte) { ahead.insert(ahead.begin(), static_cast<char>(byte)); }
+  void hold(unsigned char byte) { ahead.take_back(byte); }
 
   // Blocks until a byte comes on the terminal or, while editing, the wake pipe has something; or for at most
   // wait_ms when that is not negative.
   Wait next_byte(unsigned char& byte, int wait_ms) {
     if (!ahead.empty()) {
-      byte = static_cast<unsigned char>(ahead.front());
-      ahead.erase(0, 1);
+      byte = ahead.take();
       return Wait::byte;
     }
     pollfd fds[2] = {{in_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
@@ -350,9 +369,12 @@ struct EditorState {
     if (ready < 0) return errno == EINTR ? Wait::interrupted : Wait::closed;
     if (wakeable && (fds[1].revents & POLLIN) && take_wake()) return Wait::woken;
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) return Wait::interrupted;
-    ssize_t n = ::read(in_fd, &byte, 1);
-    if (n == 1) return Wait::byte;
-    return n < 0 && (errno == EINTR || errno == EAGAIN) ? Wait::interrupted : Wait::closed;
+    char block[4096];
+    ssize_t n = ::read(in_fd, block, sizeof block);
+    if (n <= 0) return n < 0 && (errno == EINTR || errno == EAGAIN) ? Wait::interrupted : Wait::closed;
+    ahead.refill(std::string_view(block, static_cast<size_t>(n)));
+    byte = ahead.take();
+    return Wait::byte;
   }
 
   // The next byte, across interruptions; back from Ctrl-Z the shell has written over the line, so it is drawn
@@ -384,12 +406,12 @@ struct EditorState {
     return Wait::byte;
   }
 
-  // The body of a string a terminal sends (a title, a colour or a status reply), up to its BEL or ST, or a
-  // quiet spell, or string_cap bytes; all of it is dropped. An ESC that starts no ST ends the string and is
-  // read again as the start of the next key.
+  // The body of a string a terminal sends (a title, a colour or a status reply, an image), up to its BEL, ST,
+  // CAN or SUB, or a quiet spell; all of it is dropped, whatever its length, as none of it is kept. An ESC that
+  // starts no ST ends the string and is read again as the start of the next key.
   Wait skip_string() {
     unsigned char byte = 0;
-    for (size_t taken = 0; taken < string_cap; ++taken) {
+    for (;;) {
       Wait got = take_byte(byte, sequence_wait_ms);
       if (got == Wait::quiet) return Wait::byte;
       if (got != Wait::byte) return got;
@@ -403,7 +425,6 @@ struct EditorState {
       hold(0x1b);
       return Wait::byte;
     }
-    return Wait::byte;
   }
 
   // The rest of an escape sequence after its ESC, into `sequence`; left empty when the bytes were no whole
@@ -536,27 +557,37 @@ struct EditorState {
     }
   }
 
-  // The key wait's key, whole; a paste counts as one key, a terminal's string as none.
+  // The key wait's key, whole; a paste counts as one key, a terminal's string as none. Any number of strings
+  // may come before the key, so they are skipped in a loop.
   bool wait_key() {
-    unsigned char byte = 0;
-    if (take_byte(byte, -1) != Wait::byte) return false;
-    if (byte == 0x1b) {
+    for (;;) {
+      unsigned char byte = 0;
+      if (take_byte(byte, -1) != Wait::byte) return false;
+      if (byte != 0x1b) return rest_of_key(byte);
       std::string sequence;
       if (read_sequence(sequence) == Wait::closed) return false;
-      if (sequence == string_mark) return wait_key();
-      for (bool pasting = sequence == paste_start; pasting;) {
-        Wait got = take_byte(byte, sequence_wait_ms);
-        if (got == Wait::closed) return false;
-        if (got == Wait::quiet || byte != 0x1b) {
-          pasting = got == Wait::byte;
-          continue;
-        }
-        if (read_sequence(sequence) == Wait::closed) return false;
-        pasting = sequence != paste_end;
-      }
-      return true;
+      if (sequence == string_mark) continue;
+      return sequence != paste_start || skip_paste();
     }
-    // The continuation bytes that come with a lead byte, or with a byte that is no character, are its own.
+  }
+
+  // The rest of a bracketed paste after its start mark; false at the end of input.
+  bool skip_paste() {
+    for (;;) {
+      unsigned char byte = 0;
+      Wait got = take_byte(byte, sequence_wait_ms);
+      if (got == Wait::closed) return false;
+      // A paste whose end mark never came ends at a quiet spell.
+      if (got != Wait::byte) return true;
+      if (byte != 0x1b) continue;
+      std::string sequence;
+      if (read_sequence(sequence) == Wait::closed) return false;
+      if (sequence == paste_end) return true;
+    }
+  }
+
+  // The continuation bytes that come with a lead byte, or with a byte that is no character, are its own.
+  bool rest_of_key(unsigned char byte) {
     Utf8Decoder key;
     char32_t code = 0;
     Utf8Decoder::Step step = key.feed(byte, code);
@@ -658,7 +689,7 @@ bool plain_line(std::string_view bytes) {
 // was busy has been shown by the terminal already and is taken as it is; an end of input typed then would be
 // lost once editline changes the mode. Anything else (keys that came just after editline's last line, arrow keys typed
 // ahead) goes to editline as keys, in `ahead`.
-std::optional<EditedLine> typed_ahead(int fd, std::string& ahead) {
+std::optional<EditedLine> typed_ahead(int fd, KeyBytes& ahead) {
   termios mode{};
   if (::tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) == 0) return std::nullopt;
   pollfd ready{fd, POLLIN, 0};
@@ -670,7 +701,7 @@ std::optional<EditedLine> typed_ahead(int fd, std::string& ahead) {
   if (n <= 0) return EditedLine{LineEnd::closed, {}};
   std::string bytes(buf, static_cast<size_t>(n));
   if (!plain_line(bytes)) {
-    ahead = std::move(bytes);
+    ahead.refill(bytes);
     return std::nullopt;
   }
   bytes.pop_back();

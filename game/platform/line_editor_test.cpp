@@ -389,6 +389,9 @@ TEST_F(PtyLineEditor, StringsTheTerminalSendsAreDroppedWhole) {
                           {"SOS", "\x1bXstart of string\x07look\r", "look"},
                           {"a body with characters and controls", "\x1b]0;\xc3\xa9t\xc3\xa9\r\x01\x07look\r", "look"},
                           {"cancelled by CAN", "\x1b]0;title\x18look\r", "look"},
+                          {"a title of 5,000 bytes", "\x1b]0;" + std::string(4996, 't') + "\x07look\r", "look"},
+                          {"DCS of 70,000 bytes", "\x1bP" + std::string(69996, 'q') + "\x1b\\look\r", "look"},
+                          {"APC of 70,000 bytes", "\x1b_G" + repeated("AAAA", 17499) + "\x07look\r", "look"},
                           {"an ESC that starts no ST ends it", "\x1b]0;title\x1b[Dlook\r", "look"},
                           {"Alt with a two-byte character", "\x1b\xc3\xa9look\r", "look"},
                           {"Alt with a three-byte character", "lo\x1b\xe2\x82\xacok\r", "look"},
@@ -536,6 +539,9 @@ TEST_F(PtyLineEditor, AKeyAtTheKeyWaitIsTakenWholeAndLeavesNothingForTheNextLine
       {"a paste", "\x1b[200~look\x1b[201~", ""},
       {"a title reply, then a letter", "\x1b]0;title\x07y", ""},
       {"a status reply, then F1", "\x1bP1$r0m\x1b\\\x1bOP", ""},
+      {"a million short strings, then a letter", repeated("\x1b]\x07", 1'000'000) + "y", ""},
+      {"a title of 5,000 bytes, then a letter", "\x1b]2;" + std::string(4996, 't') + "\x07y", ""},
+      {"DCS of 70,000 bytes, then a letter", "\x1bP" + std::string(69996, 'q') + "\x1b\\y", ""},
       {"Alt with a two-byte character", "\x1b\xc3\xa9", ""},
   };
   for (const TypedCase& c : cases) {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -24,15 +25,50 @@ struct CaughtSignal {
 
 // The signals that end or stop the program while the terminal is in a mode of ours. The mode is kept for the
 // whole run, so an abort or a crash gives it back too.
-constexpr std::array<CaughtSignal, 7> caught_signals = {{
+constexpr std::array<CaughtSignal, 10> caught_signals = {{
     {SIGINT, restore_and_reraise},
     {SIGQUIT, restore_and_reraise},
     {SIGTERM, restore_and_reraise},
     {SIGHUP, restore_and_reraise},
     {SIGABRT, restore_and_reraise},
     {SIGSEGV, restore_and_reraise},
+    {SIGBUS, restore_and_reraise},
+    {SIGFPE, restore_and_reraise},
+    {SIGILL, restore_and_reraise},
     {SIGTSTP, stop_in_own_mode},
 }};
+
+// Room for the handlers here and for a sanitizer's, which may run on the same stack after them.
+constexpr size_t alternate_stack_size = 256 * 1024;
+
+// A stack overflow leaves the thread no stack to run a handler on, so the handlers run on a stack of their own:
+// one for each thread that guards a terminal and has none yet (a sanitizer gives each thread its own).
+class AlternateStack {
+ public:
+  AlternateStack() {
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) != 0 || (current.ss_flags & SS_DISABLE) == 0) return;
+    memory_ = std::make_unique_for_overwrite<char[]>(alternate_stack_size);
+    stack_t own{};
+    own.ss_sp = memory_.get();
+    own.ss_size = alternate_stack_size;
+    if (::sigaltstack(&own, nullptr) != 0) memory_.reset();
+  }
+  // The thread ends: its stack must not be used once freed.
+  ~AlternateStack() {
+    if (!memory_) return;
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    ::sigaltstack(&off, nullptr);
+  }
+  AlternateStack(const AlternateStack&) = delete;
+  AlternateStack& operator=(const AlternateStack&) = delete;
+
+ private:
+  std::unique_ptr<char[]> memory_;
+};
+
+void give_thread_alternate_stack() { thread_local AlternateStack stack; }
 
 // What the hooks need, set before they are armed and left alone while they are: a signal may come on any thread.
 struct GuardHooks {
@@ -97,6 +133,7 @@ void catch_signals() {
     if (hooks.previous[i].sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = caught_signals[i].handler;
+    action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     hooks.caught[i] = ::sigaction(caught_signals[i].number, &action, nullptr) == 0;
   }
@@ -117,6 +154,7 @@ TerminalModeGuard::TerminalModeGuard(int fd) {
   if (!hooks.exit_hook_registered) hooks.exit_hook_registered = std::atexit(restore_terminal) == 0;
   hooks.saved = saved;
   hooks.fd = fd;
+  give_thread_alternate_stack();
   catch_signals();
   hooks.armed.store(true);
   active_ = true;

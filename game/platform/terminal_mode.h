@@ -6,9 +6,9 @@
 namespace platform {
 
 // While it lives, the terminal on fd gets the mode it had at the start back when this ends, when the program
-// exits, before Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, an abort or a crash end the program, and while Ctrl-Z holds
-// the program stopped; when the program goes on, the mode that was in use at the stop is set again. One guard
-// at a time.
+// exits, before Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, an abort or a crash (a stack overflow too, on the thread that
+// made the guard) end the program, and while Ctrl-Z holds the program stopped; when the program goes on, the
+// mode that was in use at the stop is set again. One guard at a time.
 class TerminalModeGuard {
  public:
   explicit TerminalModeGuard(int fd);

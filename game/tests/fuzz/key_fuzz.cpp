@@ -20,6 +20,10 @@
 #include "platform/terminal_mode.h"
 #include "platform/utf8.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace fuzz {
 namespace {
 
@@ -92,6 +96,13 @@ constexpr std::string_view string_ends[] = {"\x07", "\x1b\\"};
 // Bytes of a string's body besides its text: controls that end nothing.
 constexpr std::string_view string_controls = "\x01\x09\x0d\x0a\x7f";
 
+std::string repeated(std::string_view piece, size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
 class KeyMaker {
  public:
   explicit KeyMaker(unsigned seed) : random_(seed) {}
@@ -155,12 +166,14 @@ class KeyMaker {
     return keys;
   }
 
-  // A string a terminal sends, with a body of text and controls, and its end.
+  // A string a terminal sends, with a body of text and controls, and its end; now and then a long one, as an
+  // image or a pasted file in a title is, past any buffer a reader might keep.
   std::string terminal_string() {
     std::string keys = "\x1b";
     keys += string_starts[static_cast<size_t>(roll(static_cast<int>(string_starts.size())))];
+    const size_t body = roll(32) == 0 ? 4097 + static_cast<size_t>(roll(70000 - 4097)) : 0;
     std::string unused;
-    for (int i = 0, n = roll(6); i < n; ++i) {
+    for (int i = 0, n = roll(6); i < n || keys.size() < body; ++i) {
       if (roll(4) == 0) {
         keys += string_controls[static_cast<size_t>(roll(static_cast<int>(string_controls.size())))];
       } else {
@@ -168,6 +181,12 @@ class KeyMaker {
       }
     }
     return keys + std::string(pick(string_ends));
+  }
+
+  // Many short strings in a row, as a terminal answering a flood of queries sends them.
+  std::string string_flood() {
+    const std::string one = roll(2) == 0 ? "\x1b]\x07" : "\x1bP\x1b\\";
+    return repeated(one, 1000 + static_cast<size_t>(roll(100000)));
   }
 
   void piece(std::string& keys, std::string& line, bool editing) {
@@ -250,7 +269,8 @@ class KeyMaker {
         return std::string(1, editing_controls[static_cast<size_t>(roll(static_cast<int>(editing_controls.size())))]);
       case 4: return std::string(paste_start) + text(unused, 1 + roll(5)) + std::string(paste_end);
       case 5:
-        // A string the terminal sends is no key: the wait goes on to the key after it.
+        // A string the terminal sends is no key: the wait goes on to the key after it, after any number of them.
+        if (roll(8) == 0) return string_flood() + utf8(character());
         if (roll(2) == 0) return terminal_string() + utf8(character());
         return "\x1b" + utf8(character() | 0x80);
       default: return "\x1b" + std::string(1, static_cast<char>('a' + roll(26)));
@@ -267,12 +287,6 @@ class KeyMaker {
 
   std::mt19937 random_;
 };
-
-std::string euros(size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count; ++i) out += "\xe2\x82\xac";
-  return out;
-}
 
 std::vector<KeyCase> fixed_cases() {
   return {
@@ -291,7 +305,12 @@ std::vector<KeyCase> fixed_cases() {
       {"\x1bP1$r0m\x1b\\look\r", "look", ""},
       {"\x1b\xc3\xa9look\r", "look", ""},
       {"look\r", "look", "\x1b]11;rgb:0000/0000/0000\x1b\\y"},
-      {euros(25000) + "\r", euros(platform::max_line_bytes / 3), ""},
+      {repeated("\xe2\x82\xac", 25000) + "\r", repeated("\xe2\x82\xac", platform::max_line_bytes / 3), ""},
+      {"\x1b]2;" + std::string(4996, 't') + "\x07look\r", "look", ""},
+      {"\x1bP" + std::string(69996, 'q') + "\x1b\\look\r", "look", ""},
+      {"\x1b_G" + repeated("AAAA", 17499) + "\x07look\r", "look", ""},
+      {"look\r", "look", "\x1b_G" + repeated("AAAA", 17499) + "\x1b\\y"},
+      {"look\r", "look", repeated("\x1b]\x07", 100000) + "y"},
   };
 }
 
@@ -351,7 +370,14 @@ KeyTerminal::KeyTerminal() : parts_(std::make_unique<Parts>()) {
   const char* term = std::getenv("TERM");
   const std::string outer = term != nullptr ? term : "";
   ::setenv("TERM", "xterm-256color", 1);
-  p.editor = std::make_unique<platform::LineEditor>(p.slave, p.slave, p.wake[0]);
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // ncurses keeps this type's data, for its colour reset, only until an editor on another type starts in the
+    // same process (as the tests run, in any order): that loss is the library's, not the editor's.
+    __lsan::ScopedDisabler library_data;
+#endif
+    p.editor = std::make_unique<platform::LineEditor>(p.slave, p.slave, p.wake[0]);
+  }
   if (term != nullptr) {
     ::setenv("TERM", outer.c_str(), 1);
   } else {

@@ -20,7 +20,8 @@ struct KeyCase {
 
 // Seed 0 is the fixed cases (the old six-byte form first); any other seed gives the same random cases each time:
 // characters of every UTF-8 form, invalid forms, escape sequences of real keys and made-up ones, Alt keys,
-// control keys, pastes and the editing keys.
+// control keys, the strings terminals send (now and then one of up to 70,000 bytes, or a flood of short ones
+// at a key wait), pastes and the editing keys.
 std::vector<KeyCase> key_cases(unsigned seed);
 
 struct KeyOutcome {
