@@ -2,8 +2,11 @@
 // every limit at once dies, buys, banks and saves a file that loads again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,62 @@ TEST_F(SaveLimits, ALineAtItsLimitLoadsAndOnePastItIsRefusedAsDamaged) {
       EXPECT_EQ(result, 1);
       EXPECT_EQ(screen(), damaged_save_text);
       EXPECT_EQ(player.first_name, "Unchanged");
+    }
+  }
+}
+
+// The lines of every variable the file holds on lines of different factors, by the variable.
+std::map<const void*, std::vector<const SaveLine*>> lines_of_different_factors() {
+  std::map<const void*, std::vector<const SaveLine*>> by_variable;
+  for (const SaveLine& row : save_schema()) {
+    if (row.kind == LineKind::scaled || row.kind == LineKind::raw) by_variable[&row.number(row.index)].push_back(&row);
+    if (row.kind == LineKind::scaled_unsigned) by_variable[&row.uint(row.index)].push_back(&row);
+  }
+  std::erase_if(by_variable, [](const auto& entry) {
+    const auto& rows = entry.second;
+    return std::all_of(rows.begin(), rows.end(), [&](const SaveLine* row) {
+      return multiplier(row->field_kind) == multiplier(rows[0]->field_kind);
+    });
+  });
+  return by_variable;
+}
+
+// What the line itself holds at one end, its factor aside.
+std::int64_t own_end(const SaveLine& row, bool high) {
+  const std::int64_t factor = multiplier(row.field_kind);
+  if (row.kind == LineKind::scaled_unsigned) return high ? std::numeric_limits<std::uint32_t>::max() / factor : 0;
+  return (high ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min()) / factor;
+}
+
+// A variable on lines of different factors reaches no further than its narrowest line: one of its lines past that
+// is refused, where it was taken and then cut down by the next save without a word; at it on every line, the file
+// loads and saves back the same.
+TEST_F(SaveLimits, AVariableOnLinesOfDifferentFactorsIsHeldToItsNarrowestLine) {
+  const auto variables = lines_of_different_factors();
+  EXPECT_EQ(variables.size(), 61u);
+  for (const auto& [variable, rows] : variables) {
+    for (const bool high : {false, true}) {
+      SCOPED_TRACE("line " + std::to_string(rows.back()->line) + (high ? " high" : " low"));
+      std::int64_t narrowest = own_end(*rows[0], high);
+      for (const SaveLine* row : rows) {
+        narrowest = high ? std::min(narrowest, own_end(*row, high)) : std::max(narrowest, own_end(*row, high));
+      }
+      std::vector<std::string> lines = good_;
+      for (const SaveLine* row : rows) lines[static_cast<std::size_t>(row->line)] = line_text(*row, narrowest);
+      ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+      ASSERT_EQ(load_game(2), 0) << screen();
+      save_game(3);
+      ASSERT_EQ(screen(), "Game saved.\n");
+      EXPECT_EQ(slot_text(3), joined(lines));
+      for (const SaveLine* row : rows) {
+        if (own_end(*row, high) == narrowest) continue;
+        SCOPED_TRACE("one past it on line " + std::to_string(row->line));
+        lines = good_;
+        lines[static_cast<std::size_t>(row->line)] = line_text(*row, narrowest + (high ? 1 : -1));
+        ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+        EXPECT_EQ(load_game(2), 1);
+        EXPECT_EQ(screen(), damaged_save_text);
+      }
     }
   }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include "alchemy/reagents.h"
 #include "farming/farm_state.h"
 #include "locations/locations_state.h"
+#include "save/line_reach.h"
 #include "save/location_codes.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
@@ -45,11 +45,8 @@ std::int64_t factor_of(const SaveLine& row) { return row.kind == LineKind::raw ?
 
 // The highest or lowest value the loader reads on the line, as its text.
 std::string end_text(const SaveLine& row, bool high) {
-  const std::int64_t factor = factor_of(row);
-  std::int64_t value = 0;
-  if (row.kind == LineKind::scaled_unsigned) value = high ? std::numeric_limits<std::uint32_t>::max() / factor : 0;
-  else value = (high ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min()) / factor;
-  return std::to_string(value * factor);
+  const Bound reach = line_reach(row);
+  return std::to_string((high ? reach.high : reach.low) * factor_of(row));
 }
 
 const SaveLine& line_holding(const std::string* field) {
