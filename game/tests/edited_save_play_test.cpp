@@ -279,8 +279,9 @@ void put_number(std::vector<std::string>& lines, const void* field, std::int64_t
   }
 }
 
-// A loaded number out of its table's range, where the player stands (on the station or not), what is played there
-// before a death, a text that play prints, and the room the respawn wakes the player in.
+// A loaded number out of its table's range (none: the room alone is out of the rooms), where the player stands (on
+// the station or not), what is played there before a death, a text that play prints before it, and the room the
+// respawn wakes the player in.
 struct PickCase {
   std::string_view what;
   const void* field;
@@ -295,59 +296,28 @@ struct PickCase {
 void PrintTo(const PickCase& c, std::ostream* out) { *out << c.what; }
 
 constexpr std::string_view orlan_bank = "town of orlan - bank interior";
-constexpr std::string_view orlan_bank_title = "[Town of Orlan - Bank Interior]";
+constexpr std::string_view bank_title = "[Town of Orlan - Bank Interior]";
+constexpr std::string_view cemetery_title = "[Thornwick Village - Cemetery]";
 
 const std::vector<PickCase>& pick_cases() {
+  const int* respawn_town = &locations_state.respawn_stable_index;
+  // clang-format off
   static const std::vector<PickCase> table = {
-      {"respawn town 0 in the Orlan bank",
-       &locations_state.respawn_stable_index,
-       0,
-       orlan_bank,
-       false,
-       {"look"},
-       orlan_bank_title,
+      {"respawn town 0 in the Orlan bank", respawn_town, 0, orlan_bank, false, {"look"}, bank_title, "cemetery"},
+      {"respawn town -1 in the Orlan bank", respawn_town, -1, orlan_bank, false, {"look"}, bank_title, "cemetery"},
+      {"respawn town 10 in the Orlan bank", respawn_town, 10, orlan_bank, false, {"look"}, bank_title, "cemetery"},
+      {"respawn town as high as its line holds", respawn_town, line_top, orlan_bank, false, {"look"}, bank_title,
        "cemetery"},
-      {"respawn town -1 in the Orlan bank",
-       &locations_state.respawn_stable_index,
-       -1,
-       orlan_bank,
-       false,
-       {"look"},
-       orlan_bank_title,
-       "cemetery"},
-      {"respawn town 10 in the Orlan bank",
-       &locations_state.respawn_stable_index,
-       10,
-       orlan_bank,
-       false,
-       {"look"},
-       orlan_bank_title,
-       "cemetery"},
-      {"respawn town as high as its line holds",
-       &locations_state.respawn_stable_index,
-       line_top,
-       orlan_bank,
-       false,
-       {"look"},
-       orlan_bank_title,
-       "cemetery"},
-      {"respawn town 0 on the station",
-       &locations_state.respawn_stable_index,
-       0,
-       "medical bay",
-       true,
-       {"look"},
-       "[Medical bay]",
+      {"respawn town 0 on the station", respawn_town, 0, "medical bay", true, {"look"}, "[Medical bay]",
        "docking bay"},
-      {"trader rank 0 at the trainer",
-       &guilds.trader_rank,
-       0,
-       "town of tenate - traders guild guildmaster office",
-       false,
-       {"ask about rank", "yes"},
-       "A trade route in Esu has opened up for you.",
-       "cemetery"},
+      {"trader rank 0 at the trainer", &guilds.trader_rank, 0, "town of tenate - traders guild guildmaster office",
+       false, {"ask about rank", "yes"}, "A trade route in Esu has opened up for you.", "cemetery"},
+      {"a room nowhere", nullptr, 0, "nowhere", false, {"n", "look"}, cemetery_title, "cemetery"},
+      {"a room that is a worn slot", nullptr, 0, "on body", false, {"look"}, cemetery_title, "cemetery"},
+      {"a room the places hold but no room has", nullptr, 0, "town of tenate - tenate cemetery", false, {"look"},
+       cemetery_title, "cemetery"},
   };
+  // clang-format on
   return table;
 }
 
@@ -374,7 +344,7 @@ class PickPlay : public harness::TurnTest, public testing::WithParamInterface<Pi
   // Slot 2: the saved game with the case's number edited, standing in its room.
   void write_edited_file(const PickCase& c) {
     std::vector<std::string> lines = file_lines(slot_text(1));
-    put_number(lines, c.field, c.value);
+    if (c.field != nullptr) put_number(lines, c.field, c.value);
     put_number(lines, &locations_state.on_space_station, c.on_station ? 2 : 1);
     const SaveLine& place = line_holding(&world.location);
     lines[static_cast<std::size_t>(place.line)] =
@@ -392,8 +362,9 @@ TEST_P(PickPlay, AnOutOfRangeNumberPlaysOnAndADeathLeadsOutOfTheVoid) {
   ASSERT_TRUE(run_until_input_ends([] { run_turn_loop(); }));
   const std::string shown = screen();
   ASSERT_NE(shown.find("Game loaded.\n"), std::string::npos) << shown;
-  EXPECT_NE(shown.find(c.shows), std::string::npos) << shown;
-  EXPECT_NE(shown.find("You died."), std::string::npos) << shown;
+  const std::size_t died = shown.find("You died.");
+  ASSERT_NE(died, std::string::npos) << shown;
+  EXPECT_LT(shown.find(c.shows), died) << shown;
   EXPECT_EQ(world.location, c.wakes_in) << shown;
   EXPECT_NE(find_room(world.location), nullptr);
   save_test::saves_a_slot_that_loads([this] { return screen(); });
