@@ -21,6 +21,7 @@
 #include "trade/bank.h"
 #include "trade/prices.h"
 #include "trade/shop_state.h"
+#include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
@@ -128,6 +129,14 @@ TEST_F(SaveLimits, ALineAtItsLimitLoadsAndOnePastItIsRefusedAsDamaged) {
       {"satoshi 0", &player.satoshi, 0, true},
       {"an Orlan balance at the limit", &bank_accounts.bank_balance_orlan, money, true},
       {"a Tenate balance one past it", &bank_accounts.bank_balance_tenate, money + 1, false},
+      {"the first day of a month", &calendar.day_of_month, 1, true},
+      {"the last day of a month", &calendar.day_of_month, 28, true},
+      {"day 0", &calendar.day_of_month, 0, false},
+      {"a day before the first", &calendar.day_of_month, -5, false},
+      {"day 60 after a long jail sentence, carried on over the next turns", &calendar.day_of_month, 60, true},
+      {"the last month", &calendar.month_number, 10, true},
+      {"month 0", &calendar.month_number, 0, false},
+      {"month 11", &calendar.month_number, 11, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what));
