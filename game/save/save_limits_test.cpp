@@ -12,6 +12,7 @@
 
 #include "character/experience.h"
 #include "character/stat_points.h"
+#include "farming/farm_state.h"
 #include "save/save_game.h"
 #include "save/save_links.h"
 #include "save/save_schema.h"
@@ -137,6 +138,12 @@ TEST_F(SaveLimits, ALineAtItsLimitLoadsAndOnePastItIsRefusedAsDamaged) {
       {"the last month", &calendar.month_number, 10, true},
       {"month 0", &calendar.month_number, 0, false},
       {"month 11", &calendar.month_number, 11, false},
+      {"the last crop area chosen for planting", &farms.selected_crop_area, 3, true},
+      {"crop area 0 chosen for planting", &farms.selected_crop_area, 0, false},
+      {"a free crop slot in no area", &farms.crop_slots[0].area, 0, true},
+      {"a crop in the last area", &farms.crop_slots[0].area, 3, true},
+      {"a crop in area 4, which no field shows or harvests", &farms.crop_slots[0].area, 4, false},
+      {"a crop in area -1", &farms.crop_slots[0].area, -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what));
