@@ -117,7 +117,8 @@ void route_text(unsigned rank) {
   } else if (rank > 1u) {
     print(route_opening);
   }
-  print(route_lines[std::min<size_t>(rank, route_lines.size()) - 1]);
+  // Rank 0 trains only in an edited save; it hears the first rank's line.
+  print(route_lines[std::clamp<size_t>(rank, 1, route_lines.size()) - 1]);
   if (rank == 6u) {
     print(
         "A traders specialist merchant is now available to you in the Tenate guild, and they will have better items than the usual "

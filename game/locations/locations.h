@@ -54,6 +54,9 @@ void reset_command();     // "reset" in the airlock
 void go_ferry_command();  // "go ferry" in room3 and on the god shoreline
 void stay_command();      // "stay" aboard a ferry
 
+// The respawn town's room, shown: where a death wakes the player.
+void show_respawn_room();
+
 // The respawn rooms of the towns and villages.
 void room_cemetery();
 void room_esu_trading_post_esu_cemetry();

@@ -10,7 +10,11 @@ using enum FieldKind;
 
 CropStock& stock(int at) { return farms.crop_stock[static_cast<std::size_t>(at)]; }
 FarmRecord& field(int at) { return farms.farm_fields[static_cast<std::size_t>(at / 10)]; }
-CropSlot& slot(int at) { return farms.crop_slots[static_cast<std::size_t>(at / 13)]; }
+// A crop slot's thirteen values, its area third.
+constexpr int slot_values = 13;
+constexpr int area_position = 2;
+
+CropSlot& slot(int at) { return farms.crop_slots[static_cast<std::size_t>(at / slot_values)]; }
 
 // Position p (0 to 9) of a farm field: index field * 10 + p.
 int& farm_value(int at) {
@@ -24,10 +28,10 @@ int& farm_value(int at) {
 // Position p (0 to 12) of a crop slot: index slot * 13 + p.
 int& slot_value(int at) {
   CropSlot& s = slot(at);
-  switch (const int p = at % 13) {
+  switch (const int p = at % slot_values) {
     case 0: return s.spare_1;
     case 1: return s.spare_2;
-    case 2: return s.area;
+    case area_position: return s.area;
     case 3: return s.days_grown;
     case 4: return s.health;
     case 5: return s.in_use;
@@ -55,6 +59,8 @@ void crop_stock_farm_rows(std::vector<SaveLine>& out) {
   r.scaled(K04, BRV_INT(farms.water_barrels)).scaled(K04, BRV_INT(farms.water_spare));
   for (int at = 0; at < farm_count * 10; ++at) r.scaled(K04, farm_value, at);
   r.at(4784);
-  for (int at = 0; at < crop_count * slots_per_crop * 13; ++at) r.scaled(K34, slot_value, at);
+  // A slot's area is one of the field's three, or 0 while the slot is free: a crop elsewhere no field shows.
+  for (int at = 0; at < crop_count * slots_per_crop * slot_values; ++at)
+    r.scaled(K34, slot_value, at, at % slot_values == area_position ? Bound{0, area_count} : Bound{});
   r.at(5954);
 }

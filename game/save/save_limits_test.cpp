@@ -2,13 +2,17 @@
 // every limit at once dies, buys, banks and saves a file that loads again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "character/experience.h"
 #include "character/stat_points.h"
+#include "farming/farm_state.h"
 #include "save/save_game.h"
 #include "save/save_links.h"
 #include "save/save_schema.h"
@@ -18,6 +22,7 @@
 #include "trade/bank.h"
 #include "trade/prices.h"
 #include "trade/shop_state.h"
+#include "world/calendar.h"
 #include "world/globals.h"
 #include "world/people.h"
 #include "world/player.h"
@@ -126,6 +131,20 @@ TEST_F(SaveLimits, ALineAtItsLimitLoadsAndOnePastItIsRefusedAsDamaged) {
       {"satoshi 0", &player.satoshi, 0, true},
       {"an Orlan balance at the limit", &bank_accounts.bank_balance_orlan, money, true},
       {"a Tenate balance one past it", &bank_accounts.bank_balance_tenate, money + 1, false},
+      {"the first day of a month", &calendar.day_of_month, 1, true},
+      {"the last day of a month", &calendar.day_of_month, 28, true},
+      {"day 0", &calendar.day_of_month, 0, false},
+      {"a day before the first", &calendar.day_of_month, -5, false},
+      {"day 60 after a long jail sentence, carried on over the next turns", &calendar.day_of_month, 60, true},
+      {"the last month", &calendar.month_number, 10, true},
+      {"month 0", &calendar.month_number, 0, false},
+      {"month 11", &calendar.month_number, 11, false},
+      {"the last crop area chosen for planting", &farms.selected_crop_area, 3, true},
+      {"crop area 0 chosen for planting", &farms.selected_crop_area, 0, false},
+      {"a free crop slot in no area", &farms.crop_slots[0].area, 0, true},
+      {"a crop in the last area", &farms.crop_slots[0].area, 3, true},
+      {"a crop in area 4, which no field shows or harvests", &farms.crop_slots[0].area, 4, false},
+      {"a crop in area -1", &farms.crop_slots[0].area, -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what));
@@ -139,6 +158,62 @@ TEST_F(SaveLimits, ALineAtItsLimitLoadsAndOnePastItIsRefusedAsDamaged) {
       EXPECT_EQ(result, 1);
       EXPECT_EQ(screen(), damaged_save_text);
       EXPECT_EQ(player.first_name, "Unchanged");
+    }
+  }
+}
+
+// The lines of every variable the file holds on lines of different factors, by the variable.
+std::map<const void*, std::vector<const SaveLine*>> lines_of_different_factors() {
+  std::map<const void*, std::vector<const SaveLine*>> by_variable;
+  for (const SaveLine& row : save_schema()) {
+    if (row.kind == LineKind::scaled || row.kind == LineKind::raw) by_variable[&row.number(row.index)].push_back(&row);
+    if (row.kind == LineKind::scaled_unsigned) by_variable[&row.uint(row.index)].push_back(&row);
+  }
+  std::erase_if(by_variable, [](const auto& entry) {
+    const auto& rows = entry.second;
+    return std::all_of(rows.begin(), rows.end(), [&](const SaveLine* row) {
+      return multiplier(row->field_kind) == multiplier(rows[0]->field_kind);
+    });
+  });
+  return by_variable;
+}
+
+// What the line itself holds at one end, its factor aside.
+std::int64_t own_end(const SaveLine& row, bool high) {
+  const std::int64_t factor = multiplier(row.field_kind);
+  if (row.kind == LineKind::scaled_unsigned) return high ? std::numeric_limits<std::uint32_t>::max() / factor : 0;
+  return (high ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min()) / factor;
+}
+
+// A variable on lines of different factors reaches no further than its narrowest line: one of its lines past that
+// is refused, where it was taken and then cut down by the next save without a word; at it on every line, the file
+// loads and saves back the same.
+TEST_F(SaveLimits, AVariableOnLinesOfDifferentFactorsIsHeldToItsNarrowestLine) {
+  const auto variables = lines_of_different_factors();
+  EXPECT_EQ(variables.size(), 61u);
+  for (const auto& [variable, rows] : variables) {
+    for (const bool high : {false, true}) {
+      SCOPED_TRACE("line " + std::to_string(rows.back()->line) + (high ? " high" : " low"));
+      std::int64_t narrowest = own_end(*rows[0], high);
+      for (const SaveLine* row : rows) {
+        narrowest = high ? std::min(narrowest, own_end(*row, high)) : std::max(narrowest, own_end(*row, high));
+      }
+      std::vector<std::string> lines = good_;
+      for (const SaveLine* row : rows) lines[static_cast<std::size_t>(row->line)] = line_text(*row, narrowest);
+      ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+      ASSERT_EQ(load_game(2), 0) << screen();
+      save_game(3);
+      ASSERT_EQ(screen(), "Game saved.\n");
+      EXPECT_EQ(slot_text(3), joined(lines));
+      for (const SaveLine* row : rows) {
+        if (own_end(*row, high) == narrowest) continue;
+        SCOPED_TRACE("one past it on line " + std::to_string(row->line));
+        lines = good_;
+        lines[static_cast<std::size_t>(row->line)] = line_text(*row, narrowest + (high ? 1 : -1));
+        ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+        EXPECT_EQ(load_game(2), 1);
+        EXPECT_EQ(screen(), damaged_save_text);
+      }
     }
   }
 }

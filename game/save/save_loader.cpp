@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/state.h"
 #include "save/code_tables.h"
+#include "save/line_reach.h"
 #include "save/loader.h"
 #include "save/location_codes.h"
 #include "save/save_game.h"
@@ -92,13 +93,13 @@ std::optional<Staged> stage(const SaveLine& row, const std::string& line) {
   return staged;
 }
 
-bool within_bound(const SaveLine& row, const std::vector<Staged>& staged) {
-  if (row.coded()) return true;
-  const Bound& bound = row.bound;
-  if (!bound.any()) return true;
+// Within the line's bound and what every line of its variable holds, so that a save gives the value back.
+bool within_reach(const SaveLine& row, const std::vector<Staged>& staged) {
+  const Bound reach = line_reach(row);
+  if (!reach.any()) return true;
   const Staged& value = staged[row.line];
-  if (row.kind == LineKind::scaled_u64) return value.money <= static_cast<std::uint64_t>(bound.high);
-  return value.number >= bound.low && value.number <= bound.high;
+  if (row.kind == LineKind::scaled_u64) return value.money <= static_cast<std::uint64_t>(reach.high);
+  return value.number >= reach.low && value.number <= reach.high;
 }
 
 struct Checked {
@@ -124,7 +125,7 @@ Checked check(std::string_view file) {
     return result;
   }
   for (const SaveLine& row : save_schema()) {
-    if (!within_bound(row, result.staged)) return result;
+    if (!within_reach(row, result.staged)) return result;
   }
   result.verdict = FileVerdict::sound;
   for (std::string& line : *lines) {

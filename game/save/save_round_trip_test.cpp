@@ -1,5 +1,6 @@
 // Every block's fields set to values of their own, saved, reset, loaded and compared; twice, so a decoder that leaves a
-// field unchanged cannot pass, and a second save gives the same file.
+// field unchanged cannot pass, and a second save gives the same file. Then every number at either end of its reach,
+// the narrowest of its lines, which must come back as exactly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "save/code_tables.h"
+#include "save/line_reach.h"
 #include "save/location_codes.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
@@ -20,8 +22,16 @@ namespace {
 
 using save_test::slot_text;
 
-// A value of the row's own, within its bound.
+// The two assignments past the rows' own values: each number at the top or the bottom of its reach.
+constexpr int highest = 2;
+constexpr int lowest = 3;
+
+// A value of the row's own, within its bound; or an end of its reach.
 std::int64_t value_for(const SaveLine& row, int seed) {
+  if (seed == highest || seed == lowest) {
+    const Bound reach = line_reach(row);
+    return seed == highest ? reach.high : reach.low;
+  }
   const Bound& bound = row.bound;
   if (bound.any()) {
     const std::int64_t low = bound.low == Bound{}.low ? 0 : bound.low;
@@ -106,7 +116,7 @@ TEST_F(SaveRoundTrip, EveryBlockComesBackFieldByField) {
     for (const SaveLine& row : save_schema()) {
       if (row.line >= block.first && row.line <= block.last && row.kind != LineKind::product) rows.push_back(row);
     }
-    for (int seed : {0, 1}) {
+    for (int seed : {0, 1, highest, lowest}) {
       SCOPED_TRACE("assignment " + std::to_string(seed));
       reset_world();
       for (const SaveLine& row : rows) assign(row, seed);

@@ -11,6 +11,7 @@
 #include "mapper_link/mapper_link.h"
 #include "platform/files.h"
 #include "save/code_tables.h"
+#include "save/line_reach.h"
 #include "save/location_codes.h"
 #include "save/save_game.h"
 #include "save/save_lines.h"
@@ -63,22 +64,13 @@ std::optional<std::string> line_text(const SaveLine& row) {
   return std::nullopt;
 }
 
-// The values a number line can carry: its bound, within what the line's width holds once multiplied.
-Bound reach_of(const SaveLine& row) {
-  const std::int64_t factor = row.kind == LineKind::raw ? 1 : multiplier(row.field_kind);
-  Bound reach{std::numeric_limits<std::int32_t>::min() / factor, std::numeric_limits<std::int32_t>::max() / factor};
-  if (row.kind == LineKind::scaled_unsigned) reach = {0, std::numeric_limits<std::uint32_t>::max() / factor};
-  if (row.kind == LineKind::scaled_u64) reach = {0, std::numeric_limits<std::int64_t>::max() / factor};
-  return {std::max(reach.low, row.bound.low), std::min(reach.high, row.bound.high)};
-}
-
 // A counter play ran past what its line holds is kept at the line's end rather than cost the whole save.
 void hold_within_reach(const SaveLine& row) {
   if (row.kind != LineKind::scaled && row.kind != LineKind::raw && row.kind != LineKind::scaled_unsigned &&
       row.kind != LineKind::scaled_u64) {
     return;
   }
-  const Bound reach = reach_of(row);
+  const Bound reach = line_reach(row);
   switch (holds(row.kind)) {
     case Holds::number: {
       int& value = row.number(row.index);

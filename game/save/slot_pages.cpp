@@ -7,10 +7,12 @@
 #include "character/attributes.h"
 #include "crime/crime.h"
 #include "locations/locations.h"
+#include "locations/room_model.h"
 #include "platform/console.h"
 #include "save/save_game.h"
 #include "text/coloured_text.h"
 #include "text/prompts.h"
+#include "world/globals.h"
 
 void (*derive_after_load_in_play)() = nullptr;
 
@@ -93,6 +95,11 @@ int after_load() {
   platform::console().clear_screen();
   update_attribute_bonuses();
   swim_state.in_pond = 1;  // not saved: a water room's own function puts the player back afloat
-  show_current_room();
+  // A room line that names no room (an edited save) would leave the player where no exit leads out.
+  if (find_room(world.location)) {
+    show_current_room();
+  } else {
+    show_respawn_room();
+  }
   return 0;
 }

@@ -91,7 +91,7 @@ void spear_container_rows(std::vector<SaveLine>& out) {
       .scaled(K23, BRV_INT(calendar.clock_seconds))
       .scaled(K23, BRV_INT(calendar.clock_minutes))
       .scaled(K23, BRV_INT(calendar.clock_hours))
-      .scaled(K23, BRV_INT(calendar.day_of_month))
+      .scaled(K23, BRV_INT(calendar.day_of_month), 0, {.low = 1})  // a jail sentence runs it past the month
       .scaled(K23, BRV_INT(calendar.awake_for));
   r.at(2338);
 }

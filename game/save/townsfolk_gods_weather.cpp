@@ -34,7 +34,7 @@ void townsfolk_god_weather_rows(std::vector<SaveLine>& out) {
   for (int t = first_townsperson; t < first_townsperson + townsfolk_saved; ++t) {
     r.scaled(K34, BRV_INT_AT(townsfolk[at].times_studied), t);
   }
-  r.scaled(K34, BRV_INT(calendar.month_number));
+  r.scaled(K34, BRV_INT(calendar.month_number), 0, {1, months_in_year});  // carried into the year every turn
   for (std::string_view kind : save_kinds::lockpicks) {
     for (int letter = 0; letter < 3; ++letter) {
       field_of<lockpicks, &LockpickRecord::quality>(r, K22, kind_instance_id(kind, letter));

@@ -44,7 +44,7 @@ void weed_farm_trade_rows(std::vector<SaveLine>& out) {
   SchemaRows r(out, 5954);
   for (int at = 0; at < 2 * farm_count * weed_lines; ++at) r.scaled(K34, weed_value, at);
   r.scaled(K34, BRV_INT(farms.weed_killer_count))
-      .scaled(K34, BRV_INT(farms.selected_crop_area))
+      .scaled(K34, BRV_INT(farms.selected_crop_area), 0, {1, area_count})
       .scaled(K34, BRV_INT(farms.wagon_cap_flags[0]))
       .scaled(K34, BRV_INT(farms.wagon_cap_flags[1]));
   for (int at = 0; at < village_count * crop_count; ++at) r.scaled(K34, sale_tally, at);

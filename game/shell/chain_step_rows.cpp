@@ -1,5 +1,4 @@
 // The shell's own rows of the chain: the hidden words, the developer's steps, the void and respawn, moving and ending.
-#include <iterator>
 #include <string>
 
 #include "character/character.h"
@@ -56,17 +55,6 @@ RowResult teleport(const ChainMatch& m) {
   return R::done;
 }
 // Waking from the void twelve hours later, one death more, in the respawn town's room.
-constexpr void (*respawn_rooms[])() = {
-    room_docking_bay,
-    room_cemetery,
-    room_esu_trading_post_esu_cemetry,
-    room_town_of_tenate_cemetery,
-    room_town_of_orlan_cemetery,
-    room_yarom_village_inside_sea_facing_chapel,
-    room_dengin_village_cemetery,
-    room_esora_village_cemetery,
-    room_alysi_village_cemetery,
-};
 RowResult respawn(const ChainMatch& m) {
   shell_state.mohrt_has_helped = 0;
   add_command_cost(m.row->cost);
@@ -78,8 +66,7 @@ RowResult respawn(const ChainMatch& m) {
   send_caravan_to_respawn_stables();
   send_wagon_to_respawn_stables();
   swim_state.in_pond = 1;  // a drowned player wakes on dry land
-  int index = locations_state.respawn_stable_index;
-  if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) respawn_rooms[index - 1]();
+  show_respawn_room();
   record_room_without_move();
   return R::done;
 }

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "save/line_reach.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
 #include "save/save_test_files.h"
@@ -28,21 +28,9 @@ using save_test::file_lines;
 using save_test::joined;
 using save_test::slot_text;
 
-// What the loader reads on a line without a bound, at its two ends.
-struct Reach {
-  std::int64_t low;
-  std::int64_t high;
-};
-
 bool unbounded_number(const SaveLine& row) {
   if (row.kind != LineKind::scaled && row.kind != LineKind::raw && row.kind != LineKind::scaled_unsigned) return false;
   return !row.bound.any();
-}
-
-Reach reach_of(const SaveLine& row) {
-  const std::int64_t factor = row.kind == LineKind::raw ? 1 : multiplier(row.field_kind);
-  if (row.kind == LineKind::scaled_unsigned) return {0, std::numeric_limits<std::uint32_t>::max() / factor};
-  return {std::numeric_limits<std::int32_t>::min() / factor, std::numeric_limits<std::int32_t>::max() / factor};
 }
 
 std::string text_for(const SaveLine& row, std::int64_t value) {
@@ -113,7 +101,7 @@ struct LineSpan {
 std::vector<std::string> at_ends(std::vector<std::string> lines, LineSpan span, bool high) {
   for (const SaveLine& row : save_schema()) {
     if (!span.holds(row)) continue;
-    const Reach reach = reach_of(row);
+    const Bound reach = line_reach(row);
     lines[static_cast<std::size_t>(row.line)] = text_for(row, high ? reach.high : reach.low);
   }
   return lines;
@@ -143,7 +131,7 @@ bool first_of_its_column(const SaveLine& row) {
 TEST_P(EdgeLines, EachColumnsFirstUnboundedLineAtEitherEndDiesSeesADayAndSaves) {
   for (const SaveLine& row : save_schema()) {
     if (!GetParam().holds(row) || !first_of_its_column(row)) continue;
-    const Reach reach = reach_of(row);
+    const Bound reach = line_reach(row);
     for (const std::int64_t value : {reach.low, reach.high}) {
       SCOPED_TRACE("line " + std::to_string(row.line) + " at " + std::to_string(value));
       put_line(row.line, text_for(row, value));

@@ -1,9 +1,11 @@
 // Edited saves at the loader's edges, played on: a file with every number line the loader takes without a bound
 // on that side at its highest (or lowest) value is loaded from the prompt, and a short visit of ordinary play
 // follows (a fight, a lesson, a prayer, trade, a rest and a walk, a spell, a brew step), then a save that loads.
-// An overflow on the way fails the sanitizer build's run of this test.
+// Then each loaded value that picks a room, a row or a function by its number, out of range: play goes on, and a
+// death leads out of the void. An overflow on the way fails the sanitizer build's run of these tests.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -15,6 +17,8 @@
 #include "alchemy/reagents.h"
 #include "farming/farm_state.h"
 #include "locations/locations_state.h"
+#include "locations/room_model.h"
+#include "save/line_reach.h"
 #include "save/location_codes.h"
 #include "save/save_game.h"
 #include "save/save_schema.h"
@@ -23,10 +27,12 @@
 #include "trade/contract_table.h"
 #include "world/creatures.h"
 #include "world/globals.h"
+#include "world/guild_state.h"
 #include "world/item_pools.h"
 #include "world/mounts.h"
 #include "world/people.h"
 #include "world/player.h"
+#include "world/skill_table.h"
 #include "world/trade_state.h"
 
 namespace {
@@ -45,11 +51,8 @@ std::int64_t factor_of(const SaveLine& row) { return row.kind == LineKind::raw ?
 
 // The highest or lowest value the loader reads on the line, as its text.
 std::string end_text(const SaveLine& row, bool high) {
-  const std::int64_t factor = factor_of(row);
-  std::int64_t value = 0;
-  if (row.kind == LineKind::scaled_unsigned) value = high ? std::numeric_limits<std::uint32_t>::max() / factor : 0;
-  else value = (high ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min()) / factor;
-  return std::to_string(value * factor);
+  const Bound reach = line_reach(row);
+  return std::to_string((high ? reach.high : reach.low) * factor_of(row));
 }
 
 const SaveLine& line_holding(const std::string* field) {
@@ -253,5 +256,120 @@ TEST_P(EdgePlay, AVisitOfOrdinaryPlayOnAFileAtTheLoadersEdgeSavesASlotThatLoads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, EdgePlay, testing::ValuesIn(cases()), case_name);
+
+// A case's value that stands for as high as the loader reads on the line.
+constexpr std::int64_t line_top = std::numeric_limits<std::int64_t>::max();
+
+// Every line that holds this number; the loader takes the last.
+std::vector<const SaveLine*> lines_holding(const void* field) {
+  std::vector<const SaveLine*> rows;
+  for (const SaveLine& row : save_schema()) {
+    if (holds(row.kind) == Holds::number && &row.number(row.index) == field) rows.push_back(&row);
+    if (holds(row.kind) == Holds::uint && &row.uint(row.index) == field) rows.push_back(&row);
+  }
+  if (rows.empty()) throw std::logic_error("no save line holds the number");
+  return rows;
+}
+
+// The file's lines with every line of the number holding this value; line_top for as high as the lines hold.
+void put_number(std::vector<std::string>& lines, const void* field, std::int64_t value) {
+  for (const SaveLine* row : lines_holding(field)) {
+    const std::int64_t put = value == line_top ? line_reach(*row).high : value;
+    lines[static_cast<std::size_t>(row->line)] = std::to_string(put * factor_of(*row));
+  }
+}
+
+// A loaded number out of its table's range (none: the room alone is out of the rooms), where the player stands (on
+// the station or not), what is played there before a death, a text that play prints before it, and the room the
+// respawn wakes the player in.
+struct PickCase {
+  std::string_view what;
+  const void* field;
+  std::int64_t value;
+  std::string_view room;
+  bool on_station;
+  std::vector<std::string_view> lines;
+  std::string_view shows;
+  std::string_view wakes_in;
+};
+
+void PrintTo(const PickCase& c, std::ostream* out) { *out << c.what; }
+
+constexpr std::string_view orlan_bank = "town of orlan - bank interior";
+constexpr std::string_view bank_title = "[Town of Orlan - Bank Interior]";
+constexpr std::string_view cemetery_title = "[Thornwick Village - Cemetery]";
+
+const std::vector<PickCase>& pick_cases() {
+  const int* respawn_town = &locations_state.respawn_stable_index;
+  // clang-format off
+  static const std::vector<PickCase> table = {
+      {"respawn town 0 in the Orlan bank", respawn_town, 0, orlan_bank, false, {"look"}, bank_title, "cemetery"},
+      {"respawn town -1 in the Orlan bank", respawn_town, -1, orlan_bank, false, {"look"}, bank_title, "cemetery"},
+      {"respawn town 10 in the Orlan bank", respawn_town, 10, orlan_bank, false, {"look"}, bank_title, "cemetery"},
+      {"respawn town as high as its line holds", respawn_town, line_top, orlan_bank, false, {"look"}, bank_title,
+       "cemetery"},
+      {"respawn town 0 on the station", respawn_town, 0, "medical bay", true, {"look"}, "[Medical bay]",
+       "docking bay"},
+      {"trader rank 0 at the trainer", &guilds.trader_rank, 0, "town of tenate - traders guild guildmaster office",
+       false, {"ask about rank", "yes"}, "A trade route in Esu has opened up for you.", "cemetery"},
+      {"a room nowhere", nullptr, 0, "nowhere", false, {"n", "look"}, cemetery_title, "cemetery"},
+      {"a room that is a worn slot", nullptr, 0, "on body", false, {"look"}, cemetery_title, "cemetery"},
+      {"a room the places hold but no room has", nullptr, 0, "town of tenate - tenate cemetery", false, {"look"},
+       cemetery_title, "cemetery"},
+  };
+  // clang-format on
+  return table;
+}
+
+std::string pick_name(const testing::TestParamInfo<PickCase>& info) {
+  std::string name;
+  for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+class PickPlay : public harness::TurnTest, public testing::WithParamInterface<PickCase> {
+ protected:
+  void SetUp() override {
+    TurnTest::SetUp();
+    player.health = 5;
+    player.satoshi = 5000;
+    player.class_name = "Trader";
+    guilds.trader_rank = 1;
+    for (const SkillEntry& skill : skill_table) skill_level(skill) = 200;
+    locations_state.respawn_stable_index = 2;
+    save_game(1);
+    ASSERT_EQ(screen(), "Game saved.\n");
+  }
+
+  // Slot 2: the saved game with the case's number edited, standing in its room.
+  void write_edited_file(const PickCase& c) {
+    std::vector<std::string> lines = file_lines(slot_text(1));
+    if (c.field != nullptr) put_number(lines, c.field, c.value);
+    put_number(lines, &locations_state.on_space_station, c.on_station ? 2 : 1);
+    const SaveLine& place = line_holding(&world.location);
+    lines[static_cast<std::size_t>(place.line)] =
+        std::to_string(std::int64_t{location_code_of(c.room)} * factor_of(place));
+    ASSERT_TRUE(platform::write_file_atomic(save_file_name(2), joined(lines)));
+  }
+};
+
+TEST_P(PickPlay, AnOutOfRangeNumberPlaysOnAndADeathLeadsOutOfTheVoid) {
+  const PickCase& c = GetParam();
+  write_edited_file(c);
+  type({"load", "2"});
+  for (const std::string_view line : c.lines) type(line);
+  type({"wz63", "lower health", "look", "respawn", "look"});
+  ASSERT_TRUE(run_until_input_ends([] { run_turn_loop(); }));
+  const std::string shown = screen();
+  ASSERT_NE(shown.find("Game loaded.\n"), std::string::npos) << shown;
+  const std::size_t died = shown.find("You died.");
+  ASSERT_NE(died, std::string::npos) << shown;
+  EXPECT_LT(shown.find(c.shows), died) << shown;
+  EXPECT_EQ(world.location, c.wakes_in) << shown;
+  EXPECT_NE(find_room(world.location), nullptr);
+  save_test::saves_a_slot_that_loads([this] { return screen(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, PickPlay, testing::ValuesIn(pick_cases()), pick_name);
 
 }  // namespace

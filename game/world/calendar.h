@@ -4,14 +4,19 @@
 #include <array>
 #include <string>
 
+// Every turn the clock carries a day past the month into the next month, and a month past the year into the next
+// year; days only count up, so the day is never below 1.
+inline constexpr int days_in_month = 28;
+inline constexpr int months_in_year = 10;
+
 struct CalendarRecord {
   std::string weekday_name = "1";
   int day_of_month = 1;
   std::array<std::string, 7> weekday_names{"Solarday", "Kyday", "Opulday", "Fenday", "Larday", "Eliday", "Naejday"};
   std::string month_name;
   int month_number = 1;
-  std::array<std::string, 10> month_names{"Lux",   "Mystrel", "Rose",   "Troy",  "Leonis",
-                                          "Poppy", "Mauri",   "Sailad", "Orion", "Tenebris"};
+  std::array<std::string, months_in_year> month_names{"Lux",   "Mystrel", "Rose",   "Troy",  "Leonis",
+                                                      "Poppy", "Mauri",   "Sailad", "Orion", "Tenebris"};
   std::string season_name = ";";
   int season_number = 1;
   std::array<std::string, 4> season_names{"growth", "life", "rest", "sleep"};

@@ -24,20 +24,20 @@ constexpr std::array<UpkeepSlot, 5> upkeep_slots{{
 }};
 
 void carry_day_into_month() {
-  if (calendar.day_of_month > 28) {
+  if (calendar.day_of_month > days_in_month) {
     calendar.month_number += 1;
-    calendar.day_of_month -= 28;
+    calendar.day_of_month -= days_in_month;
   }
-  if (calendar.day_of_month >= 1 && calendar.day_of_month <= 28)
+  if (calendar.day_of_month >= 1 && calendar.day_of_month <= days_in_month)
     calendar.weekday_name = calendar.weekday_names[static_cast<std::size_t>((calendar.day_of_month - 1) % 7)];
 }
 
 void carry_month_into_year() {
-  if (calendar.month_number > 10) {
+  if (calendar.month_number > months_in_year) {
     calendar.year_number += 1;
-    calendar.month_number -= 10;
+    calendar.month_number -= months_in_year;
   }
-  if (calendar.month_number >= 1 && calendar.month_number <= 10)
+  if (calendar.month_number >= 1 && calendar.month_number <= months_in_year)
     calendar.month_name = calendar.month_names[static_cast<std::size_t>(calendar.month_number - 1)];
 }
 

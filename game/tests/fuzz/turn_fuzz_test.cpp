@@ -222,10 +222,11 @@ TEST_F(FaultyRow, ARefusedSaveIsJudgedUnlessADeveloperWordMayHaveCausedIt) {
 
 // Found by seed 34245: off the map the player stands where every unplaced item lies, and the wallet picked up
 // there has no line in the save's list of held things. That is a developer state, not a fault of play, and the
-// fuzzer's own report of it had silenced the game's output.
+// fuzzer's own report of it had silenced the game's output. (The seed got there by a save and a load off the map;
+// a load now wakes such a player in his respawn town, so the teleport goes there itself.)
 TEST(TurnFuzz, ATeleportOffTheMapThenSavesAndLoadsEndsThroughTheGoodbye) {
   const fuzz::Outcome out =
-      fuzz::run_script({34245, {"vtrax7", "mgvwl7 7", "5rhax0", "7ubxo4", "get wallet", "3axgz9", "3aima0"}, 1});
+      fuzz::run_script({34245, {"vtrax7", "mgvwl7 nowhere", "get wallet", "3axgz9", "3aima0"}, 1});
   EXPECT_TRUE(out.passed) << fuzz::report(out, "the fixed case");
   EXPECT_THAT(out.transcript, HasSubstr("You pick up the paper wallet.\n>Game saved.\n>Game loaded.\n"));
   EXPECT_THAT(out.transcript, EndsWith("Come back soon!\n"));
