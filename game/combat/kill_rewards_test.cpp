@@ -6,6 +6,7 @@
 #include "combat/fight.h"
 #include "combat/fight_state.h"
 #include "combat/kill_rewards.h"
+#include "tests/harness/fight_setup.h"
 #include "tests/harness/game_test.h"
 #include "world/fight.h"
 #include "world/globals.h"
@@ -19,19 +20,7 @@ using F = CreatureFamily;
 
 class KillRewards : public harness::GameTest {
  protected:
-  CreatureRecord& engage(std::string_view kind, int letter) {
-    F family;
-    int index = 0;
-    EXPECT_TRUE(find_kind(kind, family, index));
-    CreatureRecord& r = kind_pool(family, index)[static_cast<std::size_t>(letter)];
-    r.engaged = "yes";
-    r.present = 1;
-    r.room = world.location;
-    current_name(family) = std::string(kind);
-    enemy_record(family).engaged = "yes";
-    player.engaged_with = std::string(traits(family).word);
-    return r;
-  }
+  CreatureRecord& engage(std::string_view kind, int letter) { return harness::engaged_kind(kind, letter); }
   void SetUp() override {
     GameTest::SetUp();
     world.location = "whispering clearing";

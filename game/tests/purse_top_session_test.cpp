@@ -28,6 +28,7 @@
 #include "people/people.h"
 #include "shell/command_chain.h"
 #include "shell/turn_loop.h"
+#include "tests/harness/fight_setup.h"
 #include "tests/harness/game_test.h"
 #include "trade/bank.h"
 #include "trade/bounties.h"
@@ -116,20 +117,7 @@ std::uint64_t purse_of(const PurseCase& c) {
   return 0;
 }
 
-// The engaged instance of a kind, the family's record engaged with it.
-CreatureRecord& engage(std::string_view kind) {
-  F family;
-  int index = 0;
-  find_kind(kind, family, index);
-  CreatureRecord& r = kind_pool(family, index)[0];
-  r.engaged = "yes";
-  r.present = 1;
-  r.room = world.location;
-  current_name(family) = std::string(kind);
-  enemy_record(family).engaged = "yes";
-  player.engaged_with = std::string(traits(family).word);
-  return r;
-}
+CreatureRecord& engage(std::string_view kind) { return harness::engaged_kind(kind); }
 
 void hold_in_main_hand(std::string_view junk) {
   JunkRecord& item = *find_by_id(junk_items, junk);
