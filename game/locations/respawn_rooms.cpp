@@ -22,15 +22,13 @@ constexpr void (*respawn_rooms[])() = {
 
 void show_respawn_room() {
   const int index = locations_state.respawn_stable_index;
-  if (index >= 1 && index <= static_cast<int>(std::size(respawn_rooms))) {
-    respawn_rooms[index - 1]();
-    return;
-  }
+  constexpr int towns = static_cast<int>(std::size(respawn_rooms));
   // An index no town has (an edited save) wakes the player where a new game would: in the docking bay while on
   // the station, in Thornwick once through the portal.
-  if (locations_state.on_space_station == 2) {
-    room_docking_bay();
-  } else {
-    room_cemetery();
-  }
+  constexpr int docking_bay = 1;
+  constexpr int thornwick = 2;
+  const int town = index >= 1 && index <= towns            ? index
+                   : locations_state.on_space_station == 2 ? docking_bay
+                                                           : thornwick;
+  respawn_rooms[town - 1]();
 }

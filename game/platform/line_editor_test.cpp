@@ -22,6 +22,7 @@
 
 #include "platform/console.h"
 #include "platform/terminal_mode.h"
+#include "tests/harness/text_checks.h"
 
 namespace {
 
@@ -356,11 +357,7 @@ struct TypedCase {
 
 void expect_lines(PtyLineEditor& editor, const std::vector<TypedCase>& cases);
 
-std::string repeated(std::string_view piece, size_t times) {
-  std::string out;
-  for (size_t i = 0; i < times; ++i) out += piece;
-  return out;
-}
+using harness::repeated;
 
 // The cap counts bytes, and the character that would pass it goes whole, with all typed after it.
 TEST_F(PtyLineEditor, ALineOverTheCapKeepsWholeCharactersOnly) {

@@ -66,11 +66,9 @@ std::optional<std::string> line_text(const SaveLine& row) {
 
 // A counter play ran past what its line holds is kept at the line's end rather than cost the whole save.
 void hold_within_reach(const SaveLine& row) {
-  if (row.kind != LineKind::scaled && row.kind != LineKind::raw && row.kind != LineKind::scaled_unsigned &&
-      row.kind != LineKind::scaled_u64) {
-    return;
-  }
+  // A line that holds no number has no reach.
   const Bound reach = line_reach(row);
+  if (!reach.any()) return;
   switch (holds(row.kind)) {
     case Holds::number: {
       int& value = row.number(row.index);

@@ -19,6 +19,7 @@
 #include "platform/line_editor.h"
 #include "platform/terminal_mode.h"
 #include "platform/utf8.h"
+#include "tests/harness/text_checks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -96,12 +97,7 @@ constexpr std::string_view string_ends[] = {"\x07", "\x1b\\"};
 // Bytes of a string's body besides its text: controls that end nothing.
 constexpr std::string_view string_controls = "\x01\x09\x0d\x0a\x7f";
 
-std::string repeated(std::string_view piece, size_t times) {
-  std::string out;
-  out.reserve(piece.size() * times);
-  for (size_t i = 0; i < times; ++i) out += piece;
-  return out;
-}
+using harness::repeated;
 
 class KeyMaker {
  public:
