@@ -6,6 +6,7 @@
 #include "crime/chests.h"
 #include "crime/stalking.h"
 #include "shell/command_chain.h"
+#include "tests/harness/fight_setup.h"
 #include "tests/harness/game_test.h"
 #include "world/calendar.h"
 #include "world/creatures.h"
@@ -129,18 +130,8 @@ TEST_F(ChestCommands, OldErnieSortsOutAHeldChestForItsPrice) {
 }
 
 TEST_F(ChestCommands, AGoblinRobbedVeryWellLosesAnItemToo) {
-  CreatureRecord& g = creature_instance(CreatureFamily::goblin, 1, 0);
-  g.room = world.location;
-  g.family = "goblin";
-  g.name = "forest goblin";
-  g.perception = 1;
-  g.stalk_state = 2;
-  g.stalk_distance = 1;
+  CreatureRecord& g = harness::stalked_forest_goblin(1);
   g.readiness = 0;
-  stalk_state.stalked_creature = &g;
-  stalk_state.stalking_creature = 2;
-  stalk_state.stalk_target_name = "forest goblin";
-  world.hidden = 2;
   player.engaged_with = "no";
   player.skill_stealing = player.armour = 0;
   rolls({7, 0});  // the steal roll 7 against three times the perception, the satoshi

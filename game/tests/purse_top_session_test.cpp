@@ -231,17 +231,7 @@ const std::vector<CreditRow>& rows() {
       {"stalked_goblin_robbed", 5,
        [] {
          world.location = "thornwick - village square";
-         CreatureRecord& g = creature_instance(F::goblin, 1, 0);
-         g.room = world.location;
-         g.family = "goblin";
-         g.name = "forest goblin";
-         g.perception = 4;
-         g.stalk_state = 2;
-         g.stalk_distance = 1;
-         stalk_state.stalked_creature = &g;
-         stalk_state.stalking_creature = 2;
-         stalk_state.stalk_target_name = "forest goblin";
-         world.hidden = 2;
+         harness::stalked_forest_goblin(4);
          player.skill_stealing = player.armour = player.dex_bonus = 0;
        },
        [](PurseTop& t) {

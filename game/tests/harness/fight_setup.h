@@ -9,6 +9,7 @@
 
 #include "combat/families.h"
 #include "combat/fight.h"
+#include "crime/stalking.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/player.h"
@@ -40,6 +41,22 @@ inline CreatureRecord& engaged_kind(std::string_view kind, int letter = 0) {
   enemy_record(family).engaged = "yes";
   player.engaged_with = std::string(traits(family).word);
   return r;
+}
+
+// The first forest goblin in the player's room, stalked from hiding and close enough to rob.
+inline CreatureRecord& stalked_forest_goblin(int perception) {
+  CreatureRecord& g = creature_instance(CreatureFamily::goblin, 1, 0);
+  g.room = world.location;
+  g.family = "goblin";
+  g.name = "forest goblin";
+  g.perception = perception;
+  g.stalk_state = 2;
+  g.stalk_distance = 1;
+  stalk_state.stalked_creature = &g;
+  stalk_state.stalking_creature = 2;
+  stalk_state.stalk_target_name = "forest goblin";
+  world.hidden = 2;
+  return g;
 }
 
 }  // namespace harness
