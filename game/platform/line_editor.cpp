@@ -50,8 +50,8 @@ constexpr EditingKey editing_keys[] = {
     {L"ed-move-to-end", "\x05", "[F OF [4~ [8~"},  // Ctrl-E, End
     {L"ed-prev-char", "\x02", "[D OD"},            // Ctrl-B, Left
     {L"ed-next-char", "\x06", "[C OC"},            // Ctrl-F, Right
-    {L"ed-prev-history", "\x10", "[A OA"},         // Ctrl-P, Up
-    {L"ed-next-history", "\x0e", "[B OB"},         // Ctrl-N, Down
+    {L"brv-prev-line", "\x10", "[A OA"},           // Ctrl-P, Up
+    {L"brv-next-line", "\x0e", "[B OB"},           // Ctrl-N, Down
     {L"brv-delete-next", "", "[3~"},               // Delete
     {L"brv-end-or-delete", "\x04", ""},            // Ctrl-D
     {L"em-delete-prev-char", "\x08\x7f", ""},      // Backspace
@@ -71,6 +71,16 @@ constexpr wchar_t first_editing_code = 0x80;
 static_assert(editing_key_count <= 0x20, "the editing keys' codes stay among the C1 controls");
 
 wchar_t editing_code(size_t row) { return static_cast<wchar_t>(first_editing_code + row); }
+
+constexpr size_t editing_row(std::wstring_view function) {
+  for (size_t row = 0; row < editing_key_count; ++row) {
+    if (editing_keys[row].function == function) return row;
+  }
+  return editing_key_count;
+}
+// Run on an empty line, it leaves nothing to yank.
+constexpr size_t kill_line_row = editing_row(L"em-kill-line");
+static_assert(kill_line_row < editing_key_count);
 
 // The word of a space-separated list that starts at `at`.
 constexpr std::string_view word_at(std::string_view list, size_t at) {
@@ -296,6 +306,26 @@ EditorPrompt editor_prompt(std::string_view shown, int columns) {
   return prompt;
 }
 
+// This run's lines, oldest first, and where Up and Down stand among them; past the last is the line being
+// typed, kept aside while another is shown. Editline's own history keeps only the first 1,024 characters of
+// that line, so it is not used.
+struct LineHistory {
+  std::vector<std::wstring> lines;
+  size_t at = 0;
+  std::wstring typed;
+
+  void start() {
+    at = lines.size();
+    typed.clear();
+  }
+
+  void enter(std::wstring line) {
+    if (line.empty() || (!lines.empty() && lines.back() == line)) return;
+    if (lines.size() == history_size) lines.erase(lines.begin());
+    lines.push_back(std::move(line));
+  }
+};
+
 struct EditorState {
   EditorState(int in, int out, int wake) : in_fd(in), out_fd(out), wake_fd(wake) {}
 
@@ -305,7 +335,7 @@ struct EditorState {
   FILE* in_file = nullptr;
   FILE* out_file = nullptr;
   EditLine* editline = nullptr;
-  History* history = nullptr;
+  LineHistory history;
   std::string prompt;
   std::string after;
   bool marked = false;    // the next character drawn is the prompt's last
@@ -319,6 +349,7 @@ struct EditorState {
   bool end_key = false;                  // the read ended at Ctrl-D on an empty line, not at the end of the input
   std::optional<size_t> line_bytes;      // the line's length in bytes, while it is known
   bool refused = false;                  // a character did not fit on the line
+  bool empty_kill = false;               // the next read first empties what a yank would insert
   std::unique_ptr<RawKeyMode> key_mode;  // the game's mode, kept for the editor's whole life
 
   // Editline's drawing: the codes kept apart go after the prompt's last character each time it is drawn.
@@ -625,6 +656,35 @@ unsigned char delete_next(EditLine* editline, int) {
   return CC_REFRESH;
 }
 
+std::wstring line_of(EditLine* editline) {
+  const LineInfoW* line = el_wline(editline);
+  return std::wstring(line->buffer, static_cast<size_t>(line->lastchar - line->buffer));
+}
+
+// In place of the line shown, with the cursor at its end.
+void show_line(EditLine* editline, const std::wstring& text) {
+  const LineInfoW* line = el_wline(editline);
+  el_cursor(editline, static_cast<int>(line->lastchar - line->cursor));
+  el_wdeletestr(editline, static_cast<int>(line->lastchar - line->buffer));
+  if (!text.empty()) el_winsertstr(editline, text.c_str());
+}
+
+unsigned char previous_line(EditLine* editline, int) {
+  LineHistory& history = state_of(editline)->history;
+  if (history.at == 0) return CC_ERROR;
+  if (history.at == history.lines.size()) history.typed = line_of(editline);
+  show_line(editline, history.lines[--history.at]);
+  return CC_REFRESH;
+}
+
+unsigned char next_line(EditLine* editline, int) {
+  LineHistory& history = state_of(editline)->history;
+  if (history.at == history.lines.size()) return CC_ERROR;
+  ++history.at;
+  show_line(editline, history.at == history.lines.size() ? history.typed : history.lines[history.at]);
+  return CC_REFRESH;
+}
+
 // Ctrl-D ends the input on an empty line without showing itself, as in the terminal's line mode; elsewhere it
 // deletes the character under the cursor, as Delete does.
 unsigned char end_or_delete(EditLine* editline, int key) {
@@ -640,7 +700,9 @@ unsigned char end_or_delete(EditLine* editline, int key) {
 bool bind_editing_keys(EditLine* editline) {
   // The wide calls keep the names as given; the narrow ones copy them and never free the copies.
   if (el_wset(editline, EL_ADDFN, L"brv-end-or-delete", L"End the input or delete a character", end_or_delete) != 0 ||
-      el_wset(editline, EL_ADDFN, L"brv-delete-next", L"Delete the character under the cursor", delete_next) != 0) {
+      el_wset(editline, EL_ADDFN, L"brv-delete-next", L"Delete the character under the cursor", delete_next) != 0 ||
+      el_wset(editline, EL_ADDFN, L"brv-prev-line", L"Show the line before in the history", previous_line) != 0 ||
+      el_wset(editline, EL_ADDFN, L"brv-next-line", L"Show the line after in the history", next_line) != 0) {
     return false;
   }
   for (size_t row = 0; row < editing_key_count; ++row) {
@@ -708,6 +770,19 @@ std::optional<EditedLine> typed_ahead(int fd, KeyBytes& ahead) {
   return EditedLine{LineEnd::line, std::move(bytes)};
 }
 
+// A finished line is valid UTF-8.
+std::wstring wide(std::string_view text) {
+  std::wstring line;
+  Utf8Decoder decoder;
+  for (char byte : text) {
+    char32_t code = 0;
+    if (decoder.feed(static_cast<unsigned char>(byte), code) == Utf8Decoder::Step::character) {
+      line += static_cast<wchar_t>(code);
+    }
+  }
+  return line;
+}
+
 std::string finished(std::string line) {
   if (!line.empty() && line.back() == '\n') line.pop_back();
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -729,16 +804,11 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
   if (s.in_file == nullptr || s.out_file == nullptr) return;
   s.editline = el_init_fd("brv", s.in_file, s.out_file, stderr, in_fd, out_fd, STDERR_FILENO);
   if (s.editline == nullptr) return;
-  s.history = history_init();
-  HistEvent event;
-  history(s.history, &event, H_SETSIZE, history_size);
-  history(s.history, &event, H_SETUNIQUE, 1);
   el_set(s.editline, EL_CLIENTDATA, &s);
   el_set(s.editline, EL_EDITOR, "emacs");
   el_set(s.editline, EL_SIGNAL, 0);
   el_set(s.editline, EL_PROMPT_ESC, prompt_of, '\1');
   el_set(s.editline, EL_GETCFN, next_key_of);
-  el_set(s.editline, EL_HIST, history, s.history);
   if (!bind_editing_keys(s.editline)) {
     el_end(s.editline);
     s.editline = nullptr;
@@ -755,7 +825,6 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
 LineEditor::~LineEditor() {
   EditorState& s = *state_;
   if (s.editline != nullptr) el_end(s.editline);
-  if (s.history != nullptr) history_end(s.history);
   if (s.out_file != nullptr) std::fclose(s.out_file);
   if (s.in_file != nullptr) std::fclose(s.in_file);
 }
@@ -763,6 +832,15 @@ LineEditor::~LineEditor() {
 bool LineEditor::active() const { return state_->editline != nullptr; }
 
 bool LineEditor::wait_key() { return state_->wait_key(); }
+
+void LineEditor::forget() {
+  EditorState& s = *state_;
+  s.history = {};
+  s.kept.clear();
+  s.pasting = false;
+  s.decoder = {};
+  s.empty_kill = true;
+}
 
 EditedLine LineEditor::read(std::string_view shown) {
   EditorState& s = *state_;
@@ -777,19 +855,26 @@ EditedLine LineEditor::read(std::string_view shown) {
   s.woken = false;
   // Editline draws its prompt from the start of the row: the printed part is drawn again in place.
   if (!shown.empty()) write_all(s.out_fd, "\r\x1b[K");
+  if (s.empty_kill) {
+    const wchar_t kill[] = {editing_code(kill_line_row), L'\0'};
+    el_wpush(s.editline, kill);
+    s.empty_kill = false;
+  }
   if (!s.kept.empty()) el_push(s.editline, s.kept.c_str());
   s.kept.clear();
   take_continued();
   s.end_key = false;
   s.line_bytes = std::nullopt;
   s.refused = false;
+  s.history.start();
   s.editing = true;
   int count = 0;
   const char* got = el_gets(s.editline, &count);
   s.editing = false;
   // Editline leaves the terminal in its own line mode, which would show what is typed before the next read.
   if (s.key_mode) s.key_mode->set_again();
-  if (got != nullptr && count > 0) return remembered({LineEnd::line, std::string(got, static_cast<size_t>(count))});
+  // The line ends at its NUL: what editline counts may run past it.
+  if (got != nullptr && count > 0) return remembered({LineEnd::line, std::string(got)});
   std::string typed = typed_so_far(s.editline);
   if (s.woken) {
     s.kept = printable(typed);
@@ -802,9 +887,7 @@ EditedLine LineEditor::read(std::string_view shown) {
 EditedLine LineEditor::remembered(EditedLine got) {
   if (got.end != LineEnd::line) return got;
   got.text = finished(std::move(got.text));
-  HistEvent event;
-  Utf8Scope utf8;
-  if (!got.text.empty()) history(state_->history, &event, H_ENTER, got.text.c_str());
+  state_->history.enter(wide(got.text));
   return got;
 }
 

@@ -45,6 +45,8 @@ class LineEditor {
   // One key: all the bytes of a character, an escape sequence or a paste; a string the terminal sends is no
   // key. False at the end of input. A wake-up is left for the next read.
   bool wait_key();
+  // What this run has typed is forgotten: the history, the text a kill keeps for a yank, a half-typed line.
+  void forget();
 
  private:
   // A finished line, cut to the cap, goes into the history.

@@ -73,6 +73,7 @@ class PtyLineEditor : public ::testing::Test {
  public:
   void type_keys(std::string keys) { type(std::move(keys)); }
   platform::EditedLine read_line() { return read(); }
+  void forget() { editor_->forget(); }
 
   // The key wait, as the console has it: one key in the terminal's raw key mode.
   bool wait_key() {
@@ -373,6 +374,41 @@ TEST_F(PtyLineEditor, ALineOverTheCapKeepsWholeCharactersOnly) {
            std::string(cap - 4, 'a') + "\xf0\x9f\x98\x80"},
           {"a deletion makes room again", std::string(cap, 'a') + "b\x7f" + "c\r", std::string(cap - 1, 'a') + "c"},
       });
+}
+
+// Editline keeps only the first 1,024 characters of the line being typed when the history moves away from it.
+TEST_F(PtyLineEditor, ALongLineComesBackWholeThroughTheHistory) {
+  const std::string as = std::string(20000, 'a');
+  const std::string euros = repeated("\xe2\x82\xac", 20000);
+  const std::string up_down = "\x1b[A\x1b[B\r";
+  const std::string ctrl_p_n = "\x10\x0e\r";
+  type_keys("look\r");
+  read_line();
+  expect_lines(
+      *this, {
+                 {"1,024 a, Up, Down", as.substr(0, 1024) + up_down, as.substr(0, 1024)},
+                 {"1,025 a, Up, Down", as.substr(0, 1025) + up_down, as.substr(0, 1025)},
+                 {"20,000 a, Up, Down", as + up_down, as},
+                 {"1,024 euro signs, Ctrl-P, Ctrl-N", euros.substr(0, 3 * 1024) + ctrl_p_n, euros.substr(0, 3 * 1024)},
+                 {"1,025 euro signs, Up, Down", euros.substr(0, 3 * 1025) + up_down, euros.substr(0, 3 * 1025)},
+                 {"20,000 euro signs, Up, Down", euros + up_down, euros},
+                 {"the last line, brought back", "\x1b[A\r", euros},
+                 {"20,000 a, brought back from further up", "\x1b[A\x1b[A\x1b[A\x1b[A\r", as},
+                 {"edited after coming back", as + "\x1b[A\x1b[B!\r", as + "!"},
+                 {"20,000 euro signs, Ctrl-U, Ctrl-Y", euros + "\x15\x19\r", euros},
+             });
+}
+
+TEST_F(PtyLineEditor, AfterForgettingNoEarlierLineOrKilledTextComesBack) {
+  type_keys("look north\x17\r");
+  EXPECT_EQ(read_line().text, "look ");
+  forget();
+  expect_lines(*this, {
+                          {"Up", "\x1b[A\r", ""},
+                          {"Ctrl-Y", "\x19\r", ""},
+                          {"a new line", "west\r", "west"},
+                          {"Up to it", "\x1b[A\x1b[A\r", "west"},
+                      });
 }
 
 TEST_F(PtyLineEditor, StringsTheTerminalSendsAreDroppedWhole) {

@@ -307,6 +307,8 @@ std::vector<KeyCase> fixed_cases() {
       {"\x1b_G" + repeated("AAAA", 17499) + "\x07look\r", "look", ""},
       {"look\r", "look", "\x1b_G" + repeated("AAAA", 17499) + "\x1b\\y"},
       {"look\r", "look", repeated("\x1b]\x07", 100000) + "y"},
+      {std::string(2000, 'a') + "\x1b[A\x1b[B\r", std::string(2000, 'a'), ""},
+      {repeated("\xe2\x82\xac", 20000) + "\x10\x0e\r", repeated("\xe2\x82\xac", 20000), ""},
   };
 }
 
@@ -397,6 +399,8 @@ KeyOutcome KeyTerminal::play(unsigned seed, Heartbeat* heartbeat) {
   Parts& p = *parts_;
   KeyOutcome out;
   const std::vector<KeyCase> cases = key_cases(seed);
+  // Nothing typed for an earlier seed may come back, so that a seed replays alone as it ran.
+  p.editor->forget();
   std::vector<std::string> typed;
   typed.reserve(cases.size());
   if (heartbeat != nullptr) {

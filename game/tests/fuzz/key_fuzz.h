@@ -40,7 +40,8 @@ class KeyTerminal {
   KeyTerminal& operator=(const KeyTerminal&) = delete;
   bool ready() const;
   // Types each case of the seed once the editor has the terminal, and checks the line read: it is the known
-  // line, or at least valid UTF-8 with no control character and within the cap.
+  // line, or at least valid UTF-8 with no control character and within the cap. Each seed starts with an
+  // editor that has forgotten the seeds before it.
   KeyOutcome play(unsigned seed, Heartbeat* heartbeat = nullptr);
 
  private:
