@@ -89,11 +89,22 @@ void end_engagement(F family) {
   enemy_record(family).engaged = "no";
 }
 
+// No room keeps dropped satoshi: what the purse cannot take is lost, except the player's own stolen money
+// when that alone fits.
 void credit_drop(const DropLine& line) {
   room_creatures_ready_up();
-  const bool taken = credit_satoshi(static_cast<std::uint64_t>(std::max(fight.loot_satoshi, 0)));
+  const int loot = std::max(fight.loot_satoshi, 0);
+  const int own = std::clamp(fight.loot_own_satoshi, 0, loot);
+  fight.loot_own_satoshi = 0;
+  const bool taken = credit_satoshi(static_cast<std::uint64_t>(loot));
   print(line.lead, fight.loot_satoshi, " satoshi.\n");
-  if (!taken) print(dye_grey("Your purse cannot hold that much more, so the satoshi stay where they fell.\n"));
+  if (taken) return;
+  if (own > 0 && credit_satoshi(static_cast<std::uint64_t>(own))) {
+    print(dye_grey("Your purse is nearly full: you take back your own "), dye_grey_int(own),
+          dye_grey(" stolen satoshi, and the rest is lost.\n"));
+  } else {
+    print(dye_grey("Your purse cannot hold that much more, and the satoshi are lost.\n"));
+  }
 }
 
 // In developer mode a goblin kill shows whether the archers' loot table is still due.
@@ -116,6 +127,7 @@ void family_killed_reward(const DropLine& line) {
     if (row->before_experience) row->before_experience();
     gain_experience(row->experience);
     fight.loot_satoshi = platform::rand() % row->drop_die + row->drop_base;
+    fight.loot_own_satoshi = 0;
     if (row->before_take_out) row->before_take_out();
     take_out(*row, *instance);
   }
@@ -137,6 +149,7 @@ void corvin_slate_killed_reward(const DropLine& line) {
   print("Well done you killed ", dye_green("Corvin Slate"), ".\n");
   gain_experience(record.kill_experience);
   fight.loot_satoshi = platform::rand() % 100 + 200;
+  fight.loot_own_satoshi = 0;
   CreatureRecord& corvin = corvin_slate_records.pool[0];
   leave_world(corvin);
   corvin.health = 50;
@@ -215,6 +228,7 @@ void ghoul_take_out() {
 void thief_take_out() {
   CreatureRecord& r = *current_creature;
   fight.loot_satoshi += r.stolen_satoshi;
+  fight.loot_own_satoshi += r.stolen_satoshi;
   r.stolen_satoshi = 0;
   mark_creature_dead();
 }

@@ -276,7 +276,8 @@ bool chest_contents(std::string_view chest_name) {
   }
   const int s = upto(kind->satoshi_span - 1) + kind->satoshi_base;
   if (credit_satoshi(static_cast<std::uint64_t>(std::max(s, 0)))) print("You also found ", s, " satoshi.\n");
-  else print("Satoshi lie in the chest too, but your purse cannot hold that much more.\n");
+  else
+    print("Satoshi lie in the chest too, but your purse cannot hold that much more.\nThey are lost with the chest.\n");
   print("The chest breaks apart and crumbles.\n");
   return true;
 }

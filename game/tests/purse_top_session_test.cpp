@@ -175,7 +175,7 @@ const std::vector<CreditRow>& rows() {
          t.dice({3});
          return t.call(kill_dispatch);
        },
-       "so the satoshi stay where they fell.", nullptr, false},
+       "Your purse cannot hold that much more, and the satoshi are lost.", nullptr, false},
       {"thiefs_loot_with_the_stolen_satoshi", 19,
        [] {
          world.location = "whispering clearing";
@@ -185,7 +185,7 @@ const std::vector<CreditRow>& rows() {
          t.dice({2});
          return t.call(kill_dispatch);
        },
-       "so the satoshi stay where they fell.", nullptr, false},
+       "Your purse cannot hold that much more, and the satoshi are lost.", nullptr, false},
       {"stray_satoshi_search_find", 4,
        [] {
          world.location = "western corridor";
@@ -252,7 +252,8 @@ const std::vector<CreditRow>& rows() {
          t.dice({0, 0, 0});  // the draw, the further-draw bound, the satoshi
          return t.command("open worn chest");
        },
-       "Satoshi lie in the chest too, but your purse cannot hold that much more.", nullptr, false},
+       "Satoshi lie in the chest too, but your purse cannot hold that much more.\nThey are lost with the chest.",
+       nullptr, false},
       {"station_forage_find", 17,
        [] {
          find_by_id(containers, "foraging pouch 1c")->location = "waist";
@@ -404,5 +405,70 @@ TEST_P(PurseTop, TheCreditIsWholeOrRefusedWithItsReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCredit, PurseTop, testing::ValuesIn(cases()), case_name);
+
+// A thief's drop holds the player's own money, which comes back whenever it fits though the whole drop does not.
+class ThiefDrop : public harness::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    new_game_base_values();
+    world.location = "whispering clearing";
+  }
+};
+
+TEST_F(ThiefDrop, TheStolenSatoshiComeBackWhenTheyFitAndTheRestIsLost) {
+  struct Row {
+    std::string_view id;
+    std::uint64_t room;  // what the purse can take
+    std::uint64_t taken;
+    std::string_view line;
+  };
+  // The bandit drops 7 of its own and the 12 it stole: 19 in all.
+  const Row rows[] = {
+      {"room_for_all", 19, 19, ""},
+      {"room_for_the_stolen_share", 12, 12, "you take back your own 12 stolen satoshi, and the rest is lost."},
+      {"room_for_more_than_the_share", 18, 12, "you take back your own 12 stolen satoshi, and the rest is lost."},
+      {"room_short_of_the_share", 11, 0, "Your purse cannot hold that much more, and the satoshi are lost."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    CreatureRecord& bandit = harness::engaged_kind("bandit");
+    bandit.health = -2;
+    bandit.stolen_satoshi = 12;
+    player.satoshi = money_limit - row.room;
+    screen();
+    rolls({2});
+    run_until_input_ends(kill_dispatch);
+    const std::string shown = screen();
+    EXPECT_NE(shown.find("The humanoid dropped 19 satoshi."), std::string::npos) << shown;
+    EXPECT_EQ(player.satoshi, money_limit - row.room + row.taken) << shown;
+    if (!row.line.empty()) {
+      EXPECT_NE(shown.find(row.line), std::string::npos) << shown;
+    }
+    EXPECT_EQ(bandit.stolen_satoshi, 0);
+  }
+}
+
+// What a refusal calls lost is not left in the room: the chest is gone, and no satoshi lie there.
+TEST_F(ThiefDrop, AChestsSatoshiTheFullPurseCannotTakeGoWithTheChest) {
+  world.location = "thornwick - village square";
+  ChestRecord& chest = *find_by_id(chests, "old oak chest 1a");
+  chest.location = world.location;
+  chest.trap_kind = 1;
+  chest.lock = 1;
+  player.level = 1;
+  player.satoshi = money_limit - 1;
+  rolls({0, 0, 0});
+  world.command_line = "open old oak chest";
+  run_command_chain(world.command_line);
+  world.command_line = "get satoshi";
+  run_command_chain(world.command_line);
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("They are lost with the chest."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("The chest breaks apart and crumbles."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("That item is not here."), std::string::npos) << shown;
+  EXPECT_EQ(chest.location, "nowhere");
+  EXPECT_EQ(player.satoshi, money_limit - 1);
+}
 
 }  // namespace

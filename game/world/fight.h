@@ -2,9 +2,10 @@
 #pragma once
 
 struct SharedFightValues {
-  int attack_made = 1;      // 2 while a shot or spell of the round is pending
-  int loot_satoshi = 0;     // dropped by the creature just killed
-  int player_poisoned = 1;  // 2 while poisoned
+  int attack_made = 1;       // 2 while a shot or spell of the round is pending
+  int loot_satoshi = 0;      // dropped by the creature just killed
+  int loot_own_satoshi = 0;  // of that, what a thief had stolen from the player
+  int player_poisoned = 1;   // 2 while poisoned
   int player_poison_turns = 0;
   int player_poison_damage = 0;
   int mummy_curse_stack = 1;  // 1 when not cursed
