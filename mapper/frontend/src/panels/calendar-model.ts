@@ -11,8 +11,11 @@ export function dayOfMonth(value: unknown): number {
   return Number.isFinite(day) ? Math.min(daysInMonth, Math.max(1, day)) : 1;
 }
 
+// The part of a day key that names the month: keys of one month share it.
+export const monthKey = (year: string | number, month: string): string => `${String(year).trim()}-${month.trim().toLowerCase()}`;
+
 export function buildCalendarNoteKey(year: string | number, month: string, day: string | number): string {
-  return `${String(year).trim()}-${month.trim().toLowerCase()}-${dayOfMonth(day)}`;
+  return `${monthKey(year, month)}-${dayOfMonth(day)}`;
 }
 
 export function weekdayOf(day: number): string {
@@ -65,36 +68,33 @@ export function calendarView(date: ProfileDate, shown: ShownMonth, notes: Calend
   return { shown: { month: shown.month, year }, todayKey, selectedKey, selectedNote, title, days };
 }
 
-// The month on show. A stand-in is the undated default, shown while no date is known and left alone by the
-// player since; `filledSelection` tells that the selected day was filled in along with it.
+// The month on show. Until the player pages or works in the calendar in this run it is the date's month,
+// and moves with the date; a chosen one stays for the run.
 export interface CalendarPreview extends ShownMonth {
-  standIn: boolean;
-  filledSelection: boolean;
+  chosen: boolean;
 }
 
-export const chosenMonth = (shown: ShownMonth): CalendarPreview => ({ month: shown.month, year: shown.year, standIn: false, filledSelection: false });
+export const chosenMonth = (shown: ShownMonth): CalendarPreview => ({ month: shown.month, year: shown.year, chosen: true });
 
-// Only a stand-in gives way, and only to a date.
-export const givesWayToDate = (preview: CalendarPreview | null, date: ProfileDate | null): boolean => preview?.standIn === true && date !== null;
+// The undated default is left for the first date as any month is left for a date in another month; no date leaves none.
+export const movesWithDate = (preview: CalendarPreview | null, date: ProfileDate | null): boolean =>
+  preview !== null && !preview.chosen && date !== null && monthKey(preview.year, preview.month) !== monthKey(date.year, date.month);
 
-// The month on show and the selection it starts from, each time the tab is drawn. A stand-in gives way to
-// the date's month once there is a date, and a selection filled in with it to the date's day; a month paged
-// to or taken from a date stays, as does a selection the player made or an earlier run kept.
+export const sameDate = (a: ProfileDate | null, b: ProfileDate | null): boolean =>
+  a === b || (a !== null && b !== null && a.dayName === b.dayName && a.dayNumber === b.dayNumber && a.month === b.month && a.year === b.year);
+
+// The month on show and the selection it starts from, each time the tab is drawn. When the month moves with
+// the date, a selection outside the new month, which the player did not pick in this run, goes to its
+// today; one in it stays, such as a day an earlier run kept in the character's month.
 export function prepareCalendar(preview: CalendarPreview | null, profileDate: ProfileDate | null, notes: CalendarNotesState): CalendarPreview {
-  let shown = preview;
-  if (shown !== null && givesWayToDate(shown, profileDate)) {
-    if (shown.filledSelection) {
-      notes.selectedKey = null;
-      notes.draft = "";
-    }
-    shown = null;
-  }
   const date = profileDate ?? undatedProfile;
-  shown ??= { month: date.month, year: date.year, standIn: profileDate === null, filledSelection: false };
-  if (notes.selectedKey === null) {
-    notes.selectedKey = calendarView(date, shown, notes).selectedKey;
-    shown = { ...shown, filledSelection: shown.standIn };
+  const moves = movesWithDate(preview, profileDate);
+  const shown = preview !== null && !moves ? preview : { month: date.month, year: date.year, chosen: false };
+  if (moves && notes.selectedKey !== null && !notes.selectedKey.startsWith(`${monthKey(shown.year, shown.month)}-`)) {
+    notes.selectedKey = null;
+    notes.draft = "";
   }
+  if (notes.selectedKey === null) notes.selectedKey = calendarView(date, shown, notes).selectedKey;
   if (notes.draft === "") notes.draft = notes.notes[notes.selectedKey]?.note ?? "";
   return shown;
 }

@@ -8,9 +8,9 @@ import {
   calendarWeekdayNames,
   chosenMonth,
   dayFromKey,
-  givesWayToDate,
   neighbourMonth,
   prepareCalendar,
+  sameDate,
   undatedProfile,
 } from "./calendar-model.ts";
 import type { ProfileDate } from "./profile-text.ts";
@@ -24,6 +24,7 @@ export interface CalendarHooks {
 
 export class CalendarPanel {
   calendarPreview: CalendarPreview | null = null;
+  private drawnDate: ProfileDate | null = null;
 
   // The notes are read through a getter: start-up replaces them with those of "data.dat".
   constructor(
@@ -35,9 +36,9 @@ export class CalendarPanel {
     return this.notesOf();
   }
 
-  // Whether a drawing now would show the date's month in place of the one that stood in for it.
-  awaitsDate(profileDate: ProfileDate | null): boolean {
-    return givesWayToDate(this.calendarPreview, profileDate);
+  // Any move of the date, a day's too, changes what is marked as today, and may change the month on show.
+  drawnForAnotherDate(profileDate: ProfileDate | null): boolean {
+    return !sameDate(this.drawnDate, profileDate);
   }
 
   // The player working in the month on show keeps it there.
@@ -55,6 +56,7 @@ export class CalendarPanel {
 
   render(profileDate: ProfileDate | null): HTMLElement {
     const date = profileDate ?? undatedProfile;
+    this.drawnDate = profileDate;
     const shown = (this.calendarPreview = prepareCalendar(this.calendarPreview, profileDate, this.notes));
     const view = calendarView(date, shown, this.notes);
     const arrow = (label: string, text: string, step: 1 | -1) => {

@@ -129,9 +129,9 @@ export class SidePanels {
     if (content && again) content.scrollTop += again.getBoundingClientRect().top - top - offset;
   }
 
-  // A calendar opened before the game had a date is drawn again as soon as the profile brings one.
+  // An open calendar is drawn again whenever the profile brings another date.
   profileChanged(profile: string): void {
-    if (this.deps.state.activeTab === "calendar" && this.calendar.awaitsDate(parseProfile(profile).date)) this.deps.renderRightPanel(true);
+    if (this.deps.state.activeTab === "calendar" && this.calendar.drawnForAnotherDate(parseProfile(profile).date)) this.deps.renderRightPanel(true);
   }
 
   renderTab(tab: TabId, container: HTMLElement): boolean {

@@ -110,6 +110,64 @@ test("a calendar opened before the game has a date moves to the date's month, un
   }
 });
 
+// The date line of the profile file, and the profile tab's reading of it once the poll has brought it in.
+const profileOn = (weekday: string, day: number, month: string, year: number) =>
+  `Time: 6 to 8\nIt is a ${weekday}, day ${day} in the month of ${month}, of the year ${year}.\n\nYou see Newb Aric Stone. A Human Fighter.\n`;
+
+type CalendarStep = { date: [string, number, string, number]; title: string; today: string[] } | { page: "Next month"; title: string; today: string[] };
+
+// Made on the station, through the portal, then a save from another month and year: each step shows the calendar at once.
+const movingDateCases: Array<{ id: string; steps: CalendarStep[] }> = [
+  {
+    id: "left alone",
+    steps: [
+      { date: ["Larday", 12, "Lux", 3500], title: "Larday, Lux, Year 3500", today: ["12"] },
+      { date: ["Opulday", 3, "Troy", 951], title: "Opulday, Troy, Year 951", today: ["3"] },
+      { date: ["Fenday", 4, "Troy", 951], title: "Opulday, Troy, Year 951", today: ["4"] },
+      { date: ["Eliday", 20, "Rose", 3501], title: "Eliday, Rose, Year 3501", today: ["20"] },
+    ],
+  },
+  {
+    id: "paged by hand",
+    steps: [
+      { date: ["Larday", 12, "Lux", 3500], title: "Larday, Lux, Year 3500", today: ["12"] },
+      { page: "Next month", title: "Larday, Mystrel, Year 3500", today: [] },
+      { date: ["Opulday", 3, "Mystrel", 3500], title: "Larday, Mystrel, Year 3500", today: ["3"] },
+      { date: ["Opulday", 3, "Troy", 951], title: "Larday, Mystrel, Year 3500", today: [] },
+    ],
+  },
+];
+
+test("the open calendar follows the game's date to another month and year, unless paged by hand", { skip }, async () => {
+  for (const row of movingDateCases) {
+    await withPage(async (page) => {
+      await page.waitForSelector(".xterm");
+      const shows = (step: CalendarStep) =>
+        page.waitForFunction(
+          ({ title, today }) =>
+            document.querySelector(".calendar-title")?.textContent === title &&
+            JSON.stringify([...document.querySelectorAll(".calendar-day.today")].map((day) => day.textContent)) === JSON.stringify(today),
+          step,
+        );
+      for (const step of row.steps) {
+        if ("page" in step) await page.locator(`[aria-label="${step.page}"]`).click();
+        else await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-profile.txt", text), profileOn(...step.date));
+        if (step === row.steps[0]) await page.locator('[data-tab="calendar"]').click();
+        // A wait that runs out is told apart by what the tab shows instead.
+        await shows(step).catch(() => undefined);
+        const drawn = { title: await page.locator(".calendar-title").innerText(), today: await texts(page, ".calendar-day.today") };
+        assert.deepEqual(drawn, { title: step.title, today: step.today }, `${row.id}: ${"page" in step ? step.page : step.date.join(" ")}`);
+      }
+      const last = row.steps[row.steps.length - 1];
+      await page.locator('[data-tab="profile"]').click();
+      await page.waitForSelector(".date-card");
+      await page.locator('[data-tab="calendar"]').click();
+      assert.equal(await page.locator(".calendar-title").innerText(), last.title, `${row.id}, opened again`);
+      assert.deepEqual(await texts(page, ".calendar-day.today"), last.today, `${row.id}, opened again`);
+    });
+  }
+});
+
 test("an empty inventory file shows a hint and any money, and a worn item brings the file back", { skip }, () =>
   withPage(async (page) => {
     await page.waitForSelector(".xterm");

@@ -4,7 +4,7 @@ import { test } from "node:test";
 import { emptyMapState, newLocation } from "../../src/map/map-state.ts";
 import { filterPinnedRooms, groupPinnedRooms, pinnedRoomEntries, readRoomPins, type RoomPins, savePinDraft, saveRoomPinsState } from "../../src/map/room-pins.ts";
 import { emptyCalendarNotes } from "../../src/records.ts";
-import { buildCalendarNoteKey, calendarView, neighbourMonth } from "../../src/panels/calendar-model.ts";
+import { buildCalendarNoteKey, type CalendarPreview, calendarView, neighbourMonth, prepareCalendar } from "../../src/panels/calendar-model.ts";
 import { parseKeyValues, parseProfile, profileConditionClass, profilePortraitPaths, reputationSummary, weatherKindFromText } from "../../src/panels/profile-text.ts";
 import { parseMindStatus, parseSkillGroups, skillBadge, skillSlug } from "../../src/panels/skills-panel.ts";
 import { formatName, formatShortTimestamp, titleCase } from "../../src/text-format.ts";
@@ -109,6 +109,26 @@ test("the calendar: day keys, weekdays, paging across years and months outside t
   assert.deepEqual(neighbourMonth({ month: "Tenebris", year: "949" }, 1), { month: "Lux", year: "950" });
   assert.deepEqual(neighbourMonth({ month: "Leonis", year: "950" }, 1), { month: "Lux", year: "950" });
   assert.deepEqual(neighbourMonth({ month: "Leonis", year: "950" }, -1), { month: "Tenebris", year: "949" });
+});
+
+// The month on show before a drawing, the date it is drawn with, and the selection and draft it found.
+const pastPortal = { dayName: "Opulday", dayNumber: "3", month: "Troy", year: "951" };
+const following = (month: string, year: string): CalendarPreview => ({ month, year, chosen: false });
+const preparedCalendarCases = [
+  { id: "the first drawing keeps a selection from an earlier run", preview: null, date: pastPortal, selectedKey: "3500-lux-9", draft: "", shown: following("Troy", "951"), selected: "3500-lux-9", note: "" },
+  { id: "the undated default gives way, a kept day in the date's month stays", preview: following("Lux", "1"), date: pastPortal, selectedKey: "951-troy-9", draft: "", shown: following("Troy", "951"), selected: "951-troy-9", note: "" },
+  { id: "through the portal the selection goes to today, with its note", preview: following("Lux", "3500"), date: pastPortal, selectedKey: "3500-lux-12", draft: "", shown: following("Troy", "951"), selected: "951-troy-3", note: "market day" },
+  { id: "a month spelt in another case is the same month", preview: following("troy", "951"), date: { ...pastPortal, dayNumber: "4" }, selectedKey: "951-troy-3", draft: "", shown: following("troy", "951"), selected: "951-troy-3", note: "market day" },
+  { id: "a month paged to stays, with the selection and its draft", preview: { month: "Mystrel", year: "3500", chosen: true }, date: pastPortal, selectedKey: "3500-mystrel-12", draft: "half typed", shown: { month: "Mystrel", year: "3500", chosen: true }, selected: "3500-mystrel-12", note: "half typed" },
+  { id: "a profile without a date keeps the month", preview: following("Lux", "3500"), date: null, selectedKey: "3500-lux-12", draft: "", shown: following("Lux", "3500"), selected: "3500-lux-12", note: "" },
+];
+
+test("the month on show and a selection the player did not pick move with the game's date", () => {
+  for (const row of preparedCalendarCases) {
+    const notes = { ...emptyCalendarNotes(), notes: { "951-troy-3": { note: "market day", updatedAt: "2026-01-01T00:00:00.000Z" } }, selectedKey: row.selectedKey, draft: row.draft };
+    const shown = prepareCalendar(row.preview, row.date, notes);
+    assert.deepEqual({ shown, selected: notes.selectedKey, note: notes.draft }, { shown: row.shown, selected: row.selected, note: row.note }, row.id);
+  }
 });
 
 test("pins: a blank save removes the pin, space-station pins hide once Thornwick is mapped, search, filters and groups", () => {
