@@ -126,6 +126,17 @@ void hold_in_main_hand(std::string_view junk) {
   player.main_hand_used = 1;
 }
 
+// A chest with neither trap nor lock on the Thornwick square, for a player whose level sets its draws.
+ChestRecord& chest_to_open(std::string_view id) {
+  world.location = "thornwick - village square";
+  ChestRecord& chest = *find_by_id(chests, id);
+  chest.location = world.location;
+  chest.trap_kind = 1;
+  chest.lock = 1;
+  player.level = 1;
+  return chest;
+}
+
 TownsfolkRecord& villager() { return *townsperson_of_kind("elderly male villager"); }
 RogueJob& milk_job() { return rogue_job_book.jobs[3]; }
 TradeContract& thorn1() { return contract_live(contract_index("thorn1")); }
@@ -239,15 +250,7 @@ const std::vector<CreditRow>& rows() {
          return t.command("steal target");
        },
        "so you leave the forest goblin its coins.", nullptr, true},
-      {"opened_chest", 15,
-       [] {
-         world.location = "thornwick - village square";
-         ChestRecord& chest = *find_by_id(chests, "worn chest 1a");
-         chest.location = world.location;
-         chest.trap_kind = 1;
-         chest.lock = 1;
-         player.level = 1;
-       },
+      {"opened_chest", 15, [] { chest_to_open("worn chest 1a"); },
        [](PurseTop& t) {
          t.dice({0, 0, 0});  // the draw, the further-draw bound, the satoshi
          return t.command("open worn chest");
@@ -407,7 +410,7 @@ TEST_P(PurseTop, TheCreditIsWholeOrRefusedWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(EveryCredit, PurseTop, testing::ValuesIn(cases()), case_name);
 
 // A thief's drop holds the player's own money, which comes back whenever it fits though the whole drop does not.
-class ThiefDrop : public harness::GameTest {
+class LostDrop : public harness::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -416,7 +419,7 @@ class ThiefDrop : public harness::GameTest {
   }
 };
 
-TEST_F(ThiefDrop, TheStolenSatoshiComeBackWhenTheyFitAndTheRestIsLost) {
+TEST_F(LostDrop, TheStolenSatoshiComeBackWhenTheyFitAndTheRestIsLost) {
   struct Row {
     std::string_view id;
     std::uint64_t room;  // what the purse can take
@@ -450,13 +453,8 @@ TEST_F(ThiefDrop, TheStolenSatoshiComeBackWhenTheyFitAndTheRestIsLost) {
 }
 
 // What a refusal calls lost is not left in the room: the chest is gone, and no satoshi lie there.
-TEST_F(ThiefDrop, AChestsSatoshiTheFullPurseCannotTakeGoWithTheChest) {
-  world.location = "thornwick - village square";
-  ChestRecord& chest = *find_by_id(chests, "old oak chest 1a");
-  chest.location = world.location;
-  chest.trap_kind = 1;
-  chest.lock = 1;
-  player.level = 1;
+TEST_F(LostDrop, AChestsSatoshiTheFullPurseCannotTakeGoWithTheChest) {
+  ChestRecord& chest = chest_to_open("old oak chest 1a");
   player.satoshi = money_limit - 1;
   rolls({0, 0, 0});
   world.command_line = "open old oak chest";
