@@ -17,6 +17,8 @@ class AppraiseSession : public harness::TurnTest {
   void SetUp() override {
     harness::TurnTest::SetUp();
     world.location = "village square";
+    // Bonuses of 0, which the rolls below count on: the first turn derives them for the dagger held.
+    player.wisdom = player.intelligence = 10;
   }
 
   int appraisal_practice() const { return player.skill_appraisal * 1000 + player.skill_appraisal_progress; }

@@ -24,6 +24,7 @@
 #include "world/people.h"
 #include "world/player.h"
 #include "world/value_limits.h"
+#include "world/wielded_weapon.h"
 #include "world/world.h"
 
 namespace {
@@ -118,18 +119,25 @@ std::string normalise_command_line(std::string line) {
 }
 
 bool run_one_turn(LoopExit& exit) {
+  // A fight's turns run in the checks and derive the values at the fight's own prompt.
   if (!world_checks()) return false;
+  // What the fight or the checks took from a hand is not fought, nor saved, with at this prompt.
+  refresh_if_hands_changed();
   show_prompt();
   const std::string line = normalise_command_line(platform::console().read_line());
   world.command_line = line;
   switch (run_command_chain(line)) {
+    // A loop left for a load derives the values in the outer loop's preparation.
     case TurnOutcome::reload: exit = LoopExit::reload; return true;
     case TurnOutcome::quit: exit = LoopExit::quit; return true;
-    case TurnOutcome::next_turn: return false;
-    case TurnOutcome::unmatched: break;
+    case TurnOutcome::next_turn: break;
+    case TurnOutcome::unmatched:
+      if (text_state.injected_enter == 2) text_state.injected_enter = 1;
+      else print(dye_red("Computer says no.\n"));
+      break;
   }
-  if (text_state.injected_enter == 2) text_state.injected_enter = 1;
-  else print(dye_red("Computer says no.\n"));
+  // Many commands move an item into or out of a hand and some derive nothing after it.
+  refresh_if_hands_changed();
   return false;
 }
 

@@ -2,14 +2,30 @@
 #include "world/wielded_weapon.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "platform/state.h"
 #include "world/armour_catalogue.h"
 #include "world/attribute_bonus.h"
 #include "world/globals.h"
 #include "world/item_pools.h"
 #include "world/kind_instances.h"
 #include "world/player.h"
+
+namespace {
+
+// What the hands held when the values were last derived; at start both are empty, as the player's are.
+struct HandsDerivedFrom {
+  std::string main_hand = "nothing";
+  int main_hand_used = 0;
+  std::string off_hand = "nothing";
+  int off_hand_used = 0;
+};
+
+}  // namespace
+
+BRV_STATE(HandsDerivedFrom, hands_derived_from)
 
 namespace {
 
@@ -136,7 +152,9 @@ int classify_main_hand() {
   return 1;
 }
 
-int evaluate_wielded_weapon() {
+namespace {
+
+int derive_from_hands() {
   if (classify_main_hand() == 1) {
     // Something that is no weapon: improvised values.
     player.attack = 1;
@@ -158,6 +176,15 @@ int evaluate_wielded_weapon() {
   set_melee_moves(1, 1, 1, 1, 2, 3, 2, 3, 0, 1);
   player.weapon_weight = 1;
   return evaluate_shield_and_carryweight();
+}
+
+}  // namespace
+
+int evaluate_wielded_weapon() {
+  const int result = derive_from_hands();
+  // Taken after the values, which may rename the main hand after its weapon.
+  hands_derived_from = {player.main_hand, player.main_hand_used, player.off_hand, player.off_hand_used};
+  return result;
 }
 
 int evaluate_shield_and_carryweight() {
@@ -207,4 +234,14 @@ void derive_fighting_values() {
 void standard3() {
   evaluate_wielded_weapon();
   refresh_after_hands_change();
+}
+
+bool values_follow_hands() {
+  const HandsDerivedFrom& h = hands_derived_from;
+  return h.main_hand == player.main_hand && h.main_hand_used == player.main_hand_used &&
+         h.off_hand == player.off_hand && h.off_hand_used == player.off_hand_used;
+}
+
+void refresh_if_hands_changed() {
+  if (!values_follow_hands()) standard3();
 }

@@ -21,6 +21,13 @@ int evaluate_worn_armour_class();
 void standard3();
 extern void (*refresh_after_hands_change)();
 
+// Whether the hands hold what they held when the values were last derived. Many routines move an item into or out
+// of a hand and leave the deriving to their command's row, and some rows derive nothing; the turn loop runs
+// `refresh_if_hands_changed` (standard3 when they differ) after each command and before each prompt, so that the
+// player neither fights nor saves with the values of an item he no longer holds.
+bool values_follow_hands();
+void refresh_if_hands_changed();
+
 // After an attribute changed: its bonus and the fighting values fed by it, as a load derives them, so that a save
 // holds what its load will derive.
 void derive_fighting_values();
