@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alchemy/reagents.h"
+#include "combat/fight_state.h"
 #include "people/people.h"
 #include "platform/dice.h"
 #include "save/save_test_files.h"
@@ -31,24 +32,24 @@ using ::testing::IsEmpty;
 
 constexpr std::string_view mayors_house = "esora village - inside mayors house";
 
-// Everything the evaluation of the hands writes, as one line to compare.
+// Everything that follows from the hands once an item changes hands, as one line to compare.
 std::string derived_values() {
   const PlayerRecord& p = player;
   std::ostringstream out;
   out << "main hand " << p.main_hand << ", attack " << p.attack << ", skill " << p.weapon_skill << ", damage "
       << p.damage << ", jab " << p.jab_damage << "/" << p.jab_seconds << ", slice " << p.slice_damage << "/"
-      << p.slice_seconds << ", chop " << p.chop_damage << "/" << p.chop_seconds << ", thrust " << p.thrust_damage
-      << "/" << p.thrust_seconds << ", feint " << p.feint_damage << "/" << p.feint_seconds << ", ranged "
-      << p.ranged_damage << "/" << p.ranged_seconds << ", weight " << p.weapon_weight << ", shield class "
-      << world.shield_class << ", evasion " << p.evasion << ", carry " << p.carryweight << ", bonuses "
-      << p.str_bonus << " " << p.dex_bonus << " " << p.con_bonus << " " << p.int_bonus << " " << p.wis_bonus << " "
-      << p.char_bonus;
+      << p.slice_seconds << ", chop " << p.chop_damage << "/" << p.chop_seconds << ", thrust " << p.thrust_damage << "/"
+      << p.thrust_seconds << ", feint " << p.feint_damage << "/" << p.feint_seconds << ", ranged " << p.ranged_damage
+      << "/" << p.ranged_seconds << ", weight " << p.weapon_weight << ", shield class " << world.shield_class
+      << ", evasion " << p.evasion << ", carry " << p.carryweight << ", bonuses " << p.str_bonus << " " << p.dex_bonus
+      << " " << p.con_bonus << " " << p.int_bonus << " " << p.wis_bonus << " " << p.char_bonus << ", ranged weapon "
+      << fight_state.ranged_weapon_wielded;
   return out.str();
 }
 
-// What a fresh evaluation gives for the hands as they are.
+// What a fresh derivation gives for the hands as they are.
 std::string evaluated_values() {
-  evaluate_wielded_weapon();
+  standard3();
   return derived_values();
 }
 
@@ -120,59 +121,109 @@ void last_bandage_and_a_wound() {
 
 const std::vector<HandCase>& hand_cases() {
   static const std::vector<HandCase> cases = {
-      {"the_mayor_takes_the_skull", mayors_house, mayors_request_at_hand,
-       {"get human skull", "get rusty dagger", "you have no power over me"}, "nothing", "rusty dagger"},
-      {"a_sword_laid_on_the_weapon_rack", "players house main room",
+      {"the_mayor_takes_the_skull",
+       mayors_house,
+       mayors_request_at_hand,
+       {"get human skull", "get rusty dagger", "you have no power over me"},
+       "nothing",
+       "rusty dagger"},
+      {"a_sword_laid_on_the_weapon_rack",
+       "players house main room",
        [] { lay_in(weapons, "longsword 1a", "players house main room"); },
-       {"get longsword", "put longsword on weapon rack"}, "nothing", "nothing"},
-      {"a_held_chest_opened", square,
+       {"get longsword", "put longsword on weapon rack"},
+       "nothing",
+       "nothing"},
+      {"a_held_chest_opened",
+       square,
        [] {
          ChestRecord& chest = *find_by_id(chests, "rusty chest 1a");
          chest.location = std::string(square);
          chest.lock = 1;
        },
-       {"get rusty chest", "open rusty chest"}, "nothing", "nothing"},
-      {"the_last_bandage_used_in_tending_wounds", square, last_bandage_and_a_wound,
-       {"get common bandages", "tend wounds"}, "nothing", "nothing"},
-      {"the_last_bandage_used_by_its_command", square, last_bandage_and_a_wound,
-       {"get common bandages", "use common bandages"}, "nothing", "nothing"},
-      {"a_sword_picked_up", square, [] { sword_and_buckler(square); }, {"get longsword"}, "longsword", "nothing"},
-      {"a_sword_dropped", square, [] { sword_and_buckler(square); }, {"get longsword", "drop longsword"}, "nothing",
+       {"get rusty chest", "open rusty chest"},
+       "nothing",
        "nothing"},
-      {"a_buckler_taken_into_the_off_hand", square, [] { sword_and_buckler(square); },
-       {"get longsword", "get wooden buckler"}, "longsword", "wooden buckler"},
-      {"a_buckler_slung_over_the_shoulder", square, [] { sword_and_buckler(square); },
-       {"get longsword", "get wooden buckler", "wear wooden buckler"}, "longsword", "nothing"},
-      {"the_hands_swapped", square, [] { sword_and_buckler(square); },
-       {"get longsword", "get wooden buckler", "swap"}, "wooden buckler", "longsword"},
-      {"a_dagger_put_in_the_backpack", square,
+      {"the_last_bandage_used_in_tending_wounds",
+       square,
+       last_bandage_and_a_wound,
+       {"get common bandages", "tend wounds"},
+       "nothing",
+       "nothing"},
+      {"the_last_bandage_used_by_its_command",
+       square,
+       last_bandage_and_a_wound,
+       {"get common bandages", "use common bandages"},
+       "nothing",
+       "nothing"},
+      {"a_sword_picked_up", square, [] { sword_and_buckler(square); }, {"get longsword"}, "longsword", "nothing"},
+      {"a_sword_dropped",
+       square,
+       [] { sword_and_buckler(square); },
+       {"get longsword", "drop longsword"},
+       "nothing",
+       "nothing"},
+      {"a_buckler_taken_into_the_off_hand",
+       square,
+       [] { sword_and_buckler(square); },
+       {"get longsword", "get wooden buckler"},
+       "longsword",
+       "wooden buckler"},
+      {"a_buckler_slung_over_the_shoulder",
+       square,
+       [] { sword_and_buckler(square); },
+       {"get longsword", "get wooden buckler", "wear wooden buckler"},
+       "longsword",
+       "nothing"},
+      {"the_hands_swapped",
+       square,
+       [] { sword_and_buckler(square); },
+       {"get longsword", "get wooden buckler", "swap"},
+       "wooden buckler",
+       "longsword"},
+      {"a_dagger_put_in_the_backpack",
+       square,
        [] {
          lay_in(weapons, "dagger 1a", square);
          lay_in(containers, "backpack 1a", square);
        },
-       {"get backpack", "wear backpack", "get dagger", "put dagger in backpack"}, "nothing", "nothing"},
-      {"a_dagger_sheathed", square,
-       [] {
-         lay_in(weapons, "dagger 1a", square);
-         lay_in(weapon_containers, "dagger sheath 1a", square);
-       },
-       {"get dagger", "get dagger sheath", "wear dagger sheath", "sheath dagger"}, "nothing", "nothing"},
-      {"a_dagger_drawn", square,
-       [] {
-         lay_in(weapons, "dagger 1a", square);
-         lay_in(weapon_containers, "dagger sheath 1a", square);
-       },
-       {"get dagger", "get dagger sheath", "wear dagger sheath", "sheath dagger", "draw dagger"}, "dagger",
+       {"get backpack", "wear backpack", "get dagger", "put dagger in backpack"},
+       "nothing",
        "nothing"},
-      {"a_dagger_sold", "blacksmith interior",
+      {"a_dagger_sheathed",
+       square,
+       [] {
+         lay_in(weapons, "dagger 1a", square);
+         lay_in(weapon_containers, "dagger sheath 1a", square);
+       },
+       {"get dagger", "get dagger sheath", "wear dagger sheath", "sheath dagger"},
+       "nothing",
+       "nothing"},
+      {"a_dagger_drawn",
+       square,
+       [] {
+         lay_in(weapons, "dagger 1a", square);
+         lay_in(weapon_containers, "dagger sheath 1a", square);
+       },
+       {"get dagger", "get dagger sheath", "wear dagger sheath", "sheath dagger", "draw dagger"},
+       "dagger",
+       "nothing"},
+      {"a_dagger_sold",
+       "blacksmith interior",
        [] {
          lay_in(weapons, "dagger 1a", "blacksmith interior");
          world.light = "normal";
        },
-       {"look", "get dagger", "sell dagger", "y"}, "nothing", "nothing"},
-      {"a_gem_picked_up", square, [] { lay_in(gemstones, "small ruby 1a", square); }, {"get small ruby"},
-       "small ruby", "nothing"},
-      {"a_dagger_breaking_on_the_killing_blow", "whispering clearing",
+       {"look", "get dagger", "sell dagger", "y"},
+       "nothing",
+       "nothing"},
+      {"a_gem_picked_up",
+       square,
+       [] { lay_in(gemstones, "small ruby 1a", square); },
+       {"get small ruby"},
+       "small ruby",
+       "nothing"},
+      {"a_dagger_breaking_on_the_killing_blow",
+       "whispering clearing",
        [] {
          world.zone = "eastern woods";
          CreatureRecord& rat = creature_instance(CreatureFamily::rat, 1, 0);
@@ -185,13 +236,27 @@ const std::vector<HandCase>& hand_cases() {
          // Every roll of the fight 1: the rat misses, the jab hits and kills, and its wear roll breaks the dagger.
          for (int i = 0; i < 60; ++i) platform::queue_rolls({1});
        },
-       {"inv", "jab"}, "nothing", "nothing"},
-      {"the_god_ori_clears_the_hands", square,
+       {"inv", "jab"},
+       "nothing",
+       "nothing"},
+      {"the_god_ori_clears_the_hands",
+       square,
        [] {
          sword_and_buckler(square);
          world_events.ori_apparition_room = std::string(square);
        },
-       {"get longsword", "get wooden buckler", "clear hands"}, "nothing", "nothing"},
+       {"get longsword", "get wooden buckler", "clear hands"},
+       "nothing",
+       "nothing"},
+      {"the_god_ori_clears_a_bow_from_the_hands",
+       square,
+       [] {
+         lay_in(weapons, "shortbow 1a", square);
+         world_events.ori_apparition_room = std::string(square);
+       },
+       {"get shortbow", "clear hands"},
+       "nothing",
+       "nothing"},
   };
   return cases;
 }

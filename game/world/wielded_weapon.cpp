@@ -15,7 +15,8 @@
 
 namespace {
 
-// What the hands held when the values were last derived; at start both are empty, as the player's are.
+// What the hands held when standard3 last derived what follows from them; at start both are empty, as the
+// player's are.
 struct HandsDerivedFrom {
   std::string main_hand = "nothing";
   int main_hand_used = 0;
@@ -152,9 +153,7 @@ int classify_main_hand() {
   return 1;
 }
 
-namespace {
-
-int derive_from_hands() {
+int evaluate_wielded_weapon() {
   if (classify_main_hand() == 1) {
     // Something that is no weapon: improvised values.
     player.attack = 1;
@@ -176,15 +175,6 @@ int derive_from_hands() {
   set_melee_moves(1, 1, 1, 1, 2, 3, 2, 3, 0, 1);
   player.weapon_weight = 1;
   return evaluate_shield_and_carryweight();
-}
-
-}  // namespace
-
-int evaluate_wielded_weapon() {
-  const int result = derive_from_hands();
-  // Taken after the values, which may rename the main hand after its weapon.
-  hands_derived_from = {player.main_hand, player.main_hand_used, player.off_hand, player.off_hand_used};
-  return result;
 }
 
 int evaluate_shield_and_carryweight() {
@@ -234,6 +224,8 @@ void derive_fighting_values() {
 void standard3() {
   evaluate_wielded_weapon();
   refresh_after_hands_change();
+  // Taken after the values, which may rename the main hand after its weapon.
+  hands_derived_from = {player.main_hand, player.main_hand_used, player.off_hand, player.off_hand_used};
 }
 
 bool values_follow_hands() {

@@ -21,7 +21,7 @@ int evaluate_worn_armour_class();
 void standard3();
 extern void (*refresh_after_hands_change)();
 
-// Whether the hands hold what they held when the values were last derived. Many routines move an item into or out
+// Whether the hands hold what they held when standard3 last ran. Many routines move an item into or out
 // of a hand and leave the deriving to their command's row, and some rows derive nothing; the turn loop runs
 // `refresh_if_hands_changed` (standard3 when they differ) after each command and before each prompt, so that the
 // player neither fights nor saves with the values of an item he no longer holds.
