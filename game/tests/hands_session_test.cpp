@@ -248,7 +248,7 @@ const std::vector<HandCase>& hand_cases() {
        {"get longsword", "get wooden buckler", "clear hands"},
        "nothing",
        "nothing"},
-      {"the_god_ori_clears_a_bow_from_the_hands",
+      {"ori_clears_a_bow",
        square,
        [] {
          lay_in(weapons, "shortbow 1a", square);
