@@ -127,7 +127,6 @@ void family_killed_reward(const DropLine& line) {
     if (row->before_experience) row->before_experience();
     gain_experience(row->experience);
     fight.loot_satoshi = platform::rand() % row->drop_die + row->drop_base;
-    fight.loot_own_satoshi = 0;
     if (row->before_take_out) row->before_take_out();
     take_out(*row, *instance);
   }
@@ -149,7 +148,6 @@ void corvin_slate_killed_reward(const DropLine& line) {
   print("Well done you killed ", dye_green("Corvin Slate"), ".\n");
   gain_experience(record.kill_experience);
   fight.loot_satoshi = platform::rand() % 100 + 200;
-  fight.loot_own_satoshi = 0;
   CreatureRecord& corvin = corvin_slate_records.pool[0];
   leave_world(corvin);
   corvin.health = 50;

@@ -104,13 +104,19 @@ struct HandCase {
 
 void PrintTo(const HandCase& c, std::ostream* out) { *out << c.name; }
 
-// A longsword and a wooden buckler on the floor, both to be picked up.
-void sword_and_buckler(std::string_view room) {
-  lay_in(weapons, "longsword 1a", room);
-  lay_in(shields, "wooden buckler 1a", room);
+constexpr std::string_view square = "village square";
+
+// A longsword and a wooden buckler on the square, both to be picked up.
+void sword_and_buckler() {
+  lay_in(weapons, "longsword 1a", square);
+  lay_in(shields, "wooden buckler 1a", square);
 }
 
-constexpr std::string_view square = "village square";
+// A dagger and a dagger sheath on the square.
+void dagger_and_sheath() {
+  lay_in(weapons, "dagger 1a", square);
+  lay_in(weapon_containers, "dagger sheath 1a", square);
+}
 
 // Common bandages with one use left on the square, and the player hurt below half his health.
 void last_bandage_and_a_wound() {
@@ -155,28 +161,23 @@ const std::vector<HandCase>& hand_cases() {
        {"get common bandages", "use common bandages"},
        "nothing",
        "nothing"},
-      {"a_sword_picked_up", square, [] { sword_and_buckler(square); }, {"get longsword"}, "longsword", "nothing"},
-      {"a_sword_dropped",
-       square,
-       [] { sword_and_buckler(square); },
-       {"get longsword", "drop longsword"},
-       "nothing",
-       "nothing"},
+      {"a_sword_picked_up", square, sword_and_buckler, {"get longsword"}, "longsword", "nothing"},
+      {"a_sword_dropped", square, sword_and_buckler, {"get longsword", "drop longsword"}, "nothing", "nothing"},
       {"a_buckler_taken_into_the_off_hand",
        square,
-       [] { sword_and_buckler(square); },
+       sword_and_buckler,
        {"get longsword", "get wooden buckler"},
        "longsword",
        "wooden buckler"},
       {"a_buckler_slung_over_the_shoulder",
        square,
-       [] { sword_and_buckler(square); },
+       sword_and_buckler,
        {"get longsword", "get wooden buckler", "wear wooden buckler"},
        "longsword",
        "nothing"},
       {"the_hands_swapped",
        square,
-       [] { sword_and_buckler(square); },
+       sword_and_buckler,
        {"get longsword", "get wooden buckler", "swap"},
        "wooden buckler",
        "longsword"},
@@ -191,19 +192,13 @@ const std::vector<HandCase>& hand_cases() {
        "nothing"},
       {"a_dagger_sheathed",
        square,
-       [] {
-         lay_in(weapons, "dagger 1a", square);
-         lay_in(weapon_containers, "dagger sheath 1a", square);
-       },
+       dagger_and_sheath,
        {"get dagger", "get dagger sheath", "wear dagger sheath", "sheath dagger"},
        "nothing",
        "nothing"},
       {"a_dagger_drawn",
        square,
-       [] {
-         lay_in(weapons, "dagger 1a", square);
-         lay_in(weapon_containers, "dagger sheath 1a", square);
-       },
+       dagger_and_sheath,
        {"get dagger", "get dagger sheath", "wear dagger sheath", "sheath dagger", "draw dagger"},
        "dagger",
        "nothing"},
@@ -242,7 +237,7 @@ const std::vector<HandCase>& hand_cases() {
       {"the_god_ori_clears_the_hands",
        square,
        [] {
-         sword_and_buckler(square);
+         sword_and_buckler();
          world_events.ori_apparition_room = std::string(square);
        },
        {"get longsword", "get wooden buckler", "clear hands"},
