@@ -101,7 +101,7 @@ void credit_drop(const DropLine& line) {
   if (taken) return;
   if (own > 0 && credit_satoshi(static_cast<std::uint64_t>(own))) {
     print(dye_grey("Your purse is nearly full: you take back your own "), dye_grey_int(own),
-          dye_grey(" stolen satoshi, and the rest is lost.\n"));
+          dye_grey(" stolen satoshi; the rest is lost.\n"));
   } else {
     print(dye_grey("Your purse cannot hold that much more, and the satoshi are lost.\n"));
   }

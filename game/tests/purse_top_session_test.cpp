@@ -429,8 +429,8 @@ TEST_F(LostDrop, TheStolenSatoshiComeBackWhenTheyFitAndTheRestIsLost) {
   // The bandit drops 7 of its own and the 12 it stole: 19 in all.
   const Row rows[] = {
       {"room_for_all", 19, 19, ""},
-      {"room_for_the_stolen_share", 12, 12, "you take back your own 12 stolen satoshi, and the rest is lost."},
-      {"room_for_more_than_the_share", 18, 12, "you take back your own 12 stolen satoshi, and the rest is lost."},
+      {"room_for_the_stolen_share", 12, 12, "you take back your own 12 stolen satoshi; the rest is lost."},
+      {"room_for_more_than_the_share", 18, 12, "you take back your own 12 stolen satoshi; the rest is lost."},
       {"room_short_of_the_share", 11, 0, "Your purse cannot hold that much more, and the satoshi are lost."},
   };
   for (const Row& row : rows) {
