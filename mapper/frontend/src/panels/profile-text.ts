@@ -111,7 +111,22 @@ function firstDate(text: string, patterns: typeof datePatterns): ProfileDate | n
 const raceWords = ["human", "elf", "dwarf", "gnome", "halfling", "dragonkin"];
 const guildWords = ["fighter", "rogue", "mage", "cleric", "traveller"];
 const wearing = /^(?:he|she|they|you) (?:is|are) wearing\b/i;
-const conditionWords = ["sleepy", "tired", "hungry", "thirsty", "poison", "diseased", "bleeding", "wound", "injur", "hurt", "pain", "dead", "stunned"];
+// The look at self ends with the first of these bands, highest first, that the health reaches,
+// after "He " or "She "; no other line it prints tells the character's condition.
+export const healthBandTexts = [
+  "is at peak condition, showing no signs of injury or fatigue.",
+  "has minor injuries, superficial and not significantly impacting their well-being.",
+  "has some bruises and welts, with some deeper scratches and light wounds, mostly insignificant wounds.",
+  "has injuries which mildy serious, with slight bleeding and discomfort becoming apparent.",
+  "has a few deep cuts and is noticably injured, with widespread bruising and clear physical strain.",
+  "is at half strength, showing some severe wounds, bruising and cuts are visible and occasionally staggers.",
+  "has several deep cuts and noticeably staggers with labored breathing.",
+  "is getting critical, with life-threatening injuries and visible weakness.",
+  "is severly injured with catastrophic damage, deep cuts and bruises with possible internal bleeding.",
+  "is at the absolute limit, with a devastated form and only a flicker of vitality remaining.",
+  "is near death, blood streams freely from wounds, the eyes show only the faintest trace of life.",
+] as const;
+const conditionLines = new Set(healthBandTexts.flatMap((band) => [`he ${band}`, `she ${band}`].map((line) => line.toLowerCase())));
 const traitWords = ["eyes", "skin", "hair", "born", "year old", "tall", "short", "scar", "stain", "clean", "dirty"];
 
 function firstWord(text: string, words: readonly string[]): string {
@@ -166,7 +181,7 @@ export function parseProfile(text: string): ProfileSummary {
     if (special.has(line)) continue;
     const lower = line.toLowerCase();
     if (wearing.test(line)) summary.equipment.push(line.replace(wearing, "").replace(/\s+/g, " ").trim().replace(/[.;]$/, ""));
-    else if (conditionWords.some((w) => lower.includes(w))) summary.conditions.push(line);
+    else if (conditionLines.has(lower)) summary.conditions.push(line);
     else if (traitWords.some((w) => lower.includes(w))) summary.traits.push(line);
     else summary.notes.push(line);
   }
