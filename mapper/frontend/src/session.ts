@@ -108,6 +108,7 @@ export class GameSessionControl {
     terminal.scrollToBottom();
     for (const step of afterScrollSteps) for (const watcher of this.hooks.afterScroll[step]) watcher(payload, stripped);
     this.watchForGameEnd();
+    // The terminal's later focus leaves the keyboard with a field of the page the player clicked into.
     if (terminal.hasFocus() || this.deps.now() < this.focusDeadline) this.deps.focusTerminalSoon(true);
   }
 

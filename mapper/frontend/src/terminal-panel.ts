@@ -1,6 +1,7 @@
 // The terminal widget: xterm with its look, fitting to its container, font size, focus and the copy key.
 import { FitAddon } from "@xterm/addon-fit";
 import { type ITheme, Terminal } from "@xterm/xterm";
+import { takesTyping } from "./kept-field.ts";
 import { markPageResting } from "./page-visibility.ts";
 import { clamp } from "./storage.ts";
 import { terminalFontBounds } from "./app-state.ts";
@@ -141,10 +142,22 @@ export class TerminalPanel implements GameTerminal {
     this.terminal.focus();
   }
 
-  focusSoon(forced: boolean): void {
+  // A field of the page that the player clicked or typed into: keys typed there are not for the game.
+  private fieldHoldsKeyboard(): boolean {
+    const active = document.activeElement;
+    return takesTyping(active) && !this.terminal.element?.contains(active);
+  }
+
+  // Every later taking of the keyboard, after output, a sent command or a rebuild, leaves it with such a field.
+  private focusLater(ms: number, forced: boolean): void {
     setTimeout(() => {
+      if (this.fieldHoldsKeyboard()) return;
       if (forced || !this.hasFocus()) this.focus();
-    }, 20);
+    }, ms);
+  }
+
+  focusSoon(forced: boolean): void {
+    this.focusLater(20, forced);
   }
 
   // Copy keys never reach the game; a non-blank selection goes to the clipboard.
@@ -172,14 +185,14 @@ export class TerminalPanel implements GameTerminal {
       // Fitted at once, so that the game starts at the width it is shown at and its first lines break for it.
       this.applyWidthFloor();
       this.resizeNow(false);
-      setTimeout(() => this.focus(), 120);
+      this.focusLater(120, true);
       const buffered = this.bufferedOutput();
       if (buffered !== "") this.terminal.write(this.wrap.feed(buffered), () => this.terminal.scrollToBottom());
     } else if (this.terminal.element && this.terminal.element.parentElement !== container) {
       container.appendChild(this.terminal.element);
       if (hadFocus || this.refocusRequested) {
         this.refocusRequested = false;
-        setTimeout(() => this.focus(), 0);
+        this.focusLater(0, true);
       }
     }
     this.applyWidthFloor();

@@ -2,6 +2,7 @@
 import { appWindow, type ResizeDirection } from "./bridge.ts";
 import { fixedTabs, type MapperAppState, railTabs, type TabId } from "./app-state.ts";
 import { button, el } from "./dom.ts";
+import { redrawKeepingField } from "./kept-field.ts";
 import { sidebarWidthBounds, storageKeys, terminalHeightBounds, type TextStore, clamp, writeNumber } from "./storage.ts";
 import { characterPanelText, isCharacterTab, railStep, tabLabel } from "./tabs.ts";
 import type { TerminalPanel } from "./terminal-panel.ts";
@@ -43,6 +44,10 @@ export class WindowFrame {
   }
 
   render(): void {
+    redrawKeepingField(this.root, () => this.rebuildWindow());
+  }
+
+  private rebuildWindow(): void {
     const hadFocus = this.terminal.hasFocus();
     this.saveTabScroll();
     const rail = this.root.querySelector<HTMLElement>(".tab-rail-track");
@@ -68,14 +73,16 @@ export class WindowFrame {
     const unscrolled = content === this.unscrolledContent;
     this.unscrolledContent = null;
     const current = unscrolled ? 0 : content.scrollTop;
-    const panel = el("div", { className: `tab-panel tab-panel-${tab}` });
-    const drawn = this.hooks.renderTab?.(tab, panel) ?? false;
-    if (!drawn && isCharacterTab(tab)) panel.appendChild(el("pre", { className: "character-file", text: characterPanelText(this.state, tab) }));
-    content.replaceChildren(panel);
-    const wanted = this.restoreScrollOf === tab || keepScroll ? this.state.tabScrollTop[tab] : current;
-    this.restoreScrollOf = null;
-    if (unscrolled && wanted <= 0) return;
-    content.scrollTop = Math.min(wanted, Math.max(0, content.scrollHeight - content.clientHeight));
+    redrawKeepingField(content, () => {
+      const panel = el("div", { className: `tab-panel tab-panel-${tab}` });
+      const drawn = this.hooks.renderTab?.(tab, panel) ?? false;
+      if (!drawn && isCharacterTab(tab)) panel.appendChild(el("pre", { className: "character-file", text: characterPanelText(this.state, tab) }));
+      content.replaceChildren(panel);
+      const wanted = this.restoreScrollOf === tab || keepScroll ? this.state.tabScrollTop[tab] : current;
+      this.restoreScrollOf = null;
+      if (unscrolled && wanted <= 0) return;
+      content.scrollTop = Math.min(wanted, Math.max(0, content.scrollHeight - content.clientHeight));
+    });
   }
 
   private saveTabScroll(): void {

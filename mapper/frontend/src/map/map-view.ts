@@ -1,6 +1,7 @@
 // The map stage and its top bar: the plane drawn from a kept layout, zoom, panning, fitting and centring.
 import type { MapperAppState, Point } from "../app-state.ts";
 import { button, el, placeChildren } from "../dom.ts";
+import { redrawKeepingField } from "../kept-field.ts";
 import { clamp } from "../storage.ts";
 import { formatName } from "../text-format.ts";
 import { type GridPoint, type Layout, layoutRoomGrid, planeCentre, visibleRoomScope } from "./layout.ts";
@@ -171,7 +172,8 @@ export class MapView {
     if (layout.size === 0 || focus === null) layers.push(this.emptyNotice());
     const editor = this.hooks.pinEditor();
     if (editor) layers.push(editor);
-    placeChildren(stage, layers);
+    // The pin editor is drawn anew each time: a note being typed in it keeps its text and caret.
+    redrawKeepingField(stage, () => placeChildren(stage, layers));
     stage.classList.toggle("scene-mode", !!scene);
     this.applyPlaneTransform();
     this.hooks.afterDraw();

@@ -1,5 +1,6 @@
 // The room-pin editor over the map stage: the note of the selected room, saved, deleted or left.
 import { button, el } from "../dom.ts";
+import { nameField } from "../kept-field.ts";
 import { formatName } from "../text-format.ts";
 import type { MapState } from "./map-state.ts";
 import { closePinEditor, isPinned, type RoomPins, savePinDraft } from "./room-pins.ts";
@@ -17,7 +18,7 @@ export function renderRoomPinEditor(map: MapState, pins: RoomPins, hooks: PinEdi
   if (room === null) return null;
   const pinned = isPinned(pins, room);
   const close = button("Close", "Close", "pin-editor-close");
-  const draft = el("textarea", { className: "pin-editor-note", attrs: { placeholder: "Add a short reminder for this room...", rows: "3" } });
+  const draft = nameField(el("textarea", { className: "pin-editor-note", attrs: { placeholder: "Add a short reminder for this room...", rows: "3" } }), `pin-note:${room}`);
   draft.value = pins.draft;
   draft.addEventListener("input", () => (pins.draft = draft.value));
   const save = button(pinned ? "Save Note" : "Pin Room", pinned ? "Save Note" : "Pin Room", "pin-editor-save");

@@ -1,5 +1,6 @@
 // The atlas tab: pinned rooms grouped by region, with search, filters, travel, showing on the map and unpinning.
 import { button, el } from "../dom.ts";
+import { nameField } from "../kept-field.ts";
 import type { MapState } from "../map/map-state.ts";
 import { type AtlasFilter, filterPinnedRooms, groupPinnedRooms, isPinned, type PinnedRoomEntry, pinnedRoomEntries, type RoomPins } from "../map/room-pins.ts";
 import { formatName, formatShortTimestamp } from "../text-format.ts";
@@ -50,17 +51,12 @@ export class AtlasPanel {
     const panel = el("div", { className: "atlas-panel" });
     const pinCurrent = this.action("Pin Current Room", () => current && this.hooks.openRoomPinEditor(current)) as HTMLButtonElement;
     pinCurrent.disabled = current === null;
-    const search = el("input", { className: "atlas-search", attrs: { type: "search", placeholder: "Search pinned rooms or notes..." } });
+    // The rebuild gives the new search field the keyboard and the caret at once, before the next key.
+    const search = nameField(el("input", { className: "atlas-search", attrs: { type: "search", placeholder: "Search pinned rooms or notes..." } }), "atlas-search");
     search.value = this.atlasSearch;
     search.addEventListener("input", () => {
-      const { selectionStart, selectionEnd } = search;
       this.atlasSearch = search.value;
       this.hooks.rebuild(true);
-      requestAnimationFrame(() => {
-        const again = document.querySelector<HTMLInputElement>(".atlas-search");
-        again?.focus({ preventScroll: true });
-        again?.setSelectionRange(selectionStart, selectionEnd);
-      });
     });
     const chips = filters.map(([filter, label]) => {
       const chip = keepFocus(button(label, label, `filter-chip${filter === this.atlasFilter ? " active" : ""}`));

@@ -1,5 +1,6 @@
 // The bestiary tab: the kill tracker's rows with their badges, the one expanded row with its places and notes, and reset.
 import { button, el } from "../dom.ts";
+import { leftByPlayer, nameField } from "../kept-field.ts";
 import { creatureEntry } from "../output/creature-catalogue.ts";
 import type { KillTrackerEntry } from "../records.ts";
 import { formatShortTimestamp, titleCase } from "../text-format.ts";
@@ -68,7 +69,7 @@ export class BestiaryPanel {
     const place = el("dd", { text: entry.lastLocation ?? "Unknown" });
     if (entry.lastRegion) place.append(" ", el("em", { text: `(${entry.lastRegion})` }));
     const regions = entry.lastRegion ? Math.max(entry.regionsSeen.length, 1) : 0;
-    const notes = el("textarea", { className: "bestiary-note", attrs: { placeholder: "Add your own notes for this creature...", "aria-label": "Notes" } });
+    const notes = nameField(el("textarea", { className: "bestiary-note", attrs: { placeholder: "Add your own notes for this creature...", "aria-label": "Notes" } }), `bestiary-note:${entry.name}`);
     notes.value = this.bestiaryNoteDrafts.get(entry.name) ?? entry.notes;
     const saveButton = button("Save notes", this.bestiarySavedNoticeName === entry.name ? "Saved" : "Save notes", "panel-button bestiary-save");
     notes.addEventListener("input", () => {
@@ -76,7 +77,9 @@ export class BestiaryPanel {
       this.bestiarySavedNoticeName = null;
       saveButton.textContent = "Save notes";
     });
-    notes.addEventListener("blur", () => this.saveNotes(entry.name, saveButton));
+    notes.addEventListener("blur", () => {
+      if (leftByPlayer(notes)) this.saveNotes(entry.name, saveButton);
+    });
     saveButton.addEventListener("click", () => {
       this.saveNotes(entry.name, saveButton);
       this.hooks.rebuild(true);

@@ -68,33 +68,34 @@ export function calendarView(date: ProfileDate, shown: ShownMonth, notes: Calend
   return { shown: { month: shown.month, year }, todayKey, selectedKey, selectedNote, title, days };
 }
 
-// The month on show. Until the player pages or works in the calendar in this run it is the date's month,
-// and moves with the date; a chosen one stays for the run.
+// The month on show. Until the player pages or works in the calendar in this run it is the date's month
+// and its selected day is today, both moving with the date; what he chose stays for the run.
 export interface CalendarPreview extends ShownMonth {
   chosen: boolean;
 }
 
 export const chosenMonth = (shown: ShownMonth): CalendarPreview => ({ month: shown.month, year: shown.year, chosen: true });
 
-// The undated default is left for the first date as any month is left for a date in another month; no date leaves none.
-export const movesWithDate = (preview: CalendarPreview | null, date: ProfileDate | null): boolean =>
-  preview !== null && !preview.chosen && date !== null && monthKey(preview.year, preview.month) !== monthKey(date.year, date.month);
-
 export const sameDate = (a: ProfileDate | null, b: ProfileDate | null): boolean =>
   a === b || (a !== null && b !== null && a.dayName === b.dayName && a.dayNumber === b.dayNumber && a.month === b.month && a.year === b.year);
 
-// The month on show and the selection it starts from, each time the tab is drawn. When the month moves with
-// the date, a selection outside the new month, which the player did not pick in this run, goes to its
-// today; one in it stays, such as a day an earlier run kept in the character's month.
+// The month on show and the selection it starts from, each time the tab is drawn. While the calendar
+// follows the date the selection is today, whatever an earlier run or an earlier day left; a chosen month
+// keeps its day. Without a date a month already on show stays, with its day, and the undated default
+// waits for one. A selection that moves takes its day's stored note as the draft.
 export function prepareCalendar(preview: CalendarPreview | null, profileDate: ProfileDate | null, notes: CalendarNotesState): CalendarPreview {
   const date = profileDate ?? undatedProfile;
-  const moves = movesWithDate(preview, profileDate);
-  const shown = preview !== null && !moves ? preview : { month: date.month, year: date.year, chosen: false };
-  if (moves && notes.selectedKey !== null && !notes.selectedKey.startsWith(`${monthKey(shown.year, shown.month)}-`)) {
-    notes.selectedKey = null;
-    notes.draft = "";
+  const follows = preview === null || (!preview.chosen && profileDate !== null);
+  const shown = follows ? { month: date.month, year: date.year, chosen: false } : preview;
+  const view = calendarView(date, shown, { ...notes, selectedKey: null });
+  const kept = notes.selectedKey;
+  const inShownMonth = kept !== null && kept.startsWith(`${monthKey(view.shown.year, view.shown.month)}-`);
+  const selected = follows ? view.todayKey : kept !== null && inShownMonth ? kept : view.selectedKey;
+  if (selected !== kept) {
+    notes.selectedKey = selected;
+    notes.draft = notes.notes[selected]?.note ?? "";
+  } else if (notes.draft === "") {
+    notes.draft = notes.notes[selected]?.note ?? "";
   }
-  if (notes.selectedKey === null) notes.selectedKey = calendarView(date, shown, notes).selectedKey;
-  if (notes.draft === "") notes.draft = notes.notes[notes.selectedKey]?.note ?? "";
   return shown;
 }

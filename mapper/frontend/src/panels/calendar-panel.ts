@@ -1,5 +1,6 @@
 // The calendar tab: one month of the game's calendar, the current day, and a note for any day.
 import { button, el } from "../dom.ts";
+import { nameField } from "../kept-field.ts";
 import type { CalendarNotesState } from "../records.ts";
 import {
   buildCalendarNoteKey,
@@ -25,6 +26,8 @@ export interface CalendarHooks {
 export class CalendarPanel {
   calendarPreview: CalendarPreview | null = null;
   private drawnDate: ProfileDate | null = null;
+  // The day whose note editor the player opened: a redraw for that day draws it open.
+  private editorOpenFor: string | null = null;
 
   // The notes are read through a getter: start-up replaces them with those of "data.dat".
   constructor(
@@ -41,13 +44,13 @@ export class CalendarPanel {
     return !sameDate(this.drawnDate, profileDate);
   }
 
-  // The player working in the month on show keeps it there.
-  private keepShownMonth(): void {
+  // The player working in the calendar keeps the month on show there, and the day he works on.
+  private keepChoice(): void {
     if (this.calendarPreview) this.calendarPreview = chosenMonth(this.calendarPreview);
   }
 
   private select(key: string): void {
-    this.keepShownMonth();
+    this.keepChoice();
     this.notes.selectedKey = key;
     this.notes.draft = this.notes.notes[key]?.note ?? "";
     this.hooks.save();
@@ -93,11 +96,14 @@ export class CalendarPanel {
 
   private notesCard(key: string, text: string): HTMLElement {
     const stored = this.notes.notes[key]?.note ?? "";
-    const editor = el("div", { className: "calendar-editor", attrs: { hidden: "" } });
-    const area = el("textarea", { className: "calendar-note", attrs: { placeholder: "Add a note for this date...", rows: "4" } });
+    const editor = el("div", { className: "calendar-editor" });
+    editor.hidden = this.editorOpenFor !== key;
+    const area = nameField(el("textarea", { className: "calendar-note", attrs: { placeholder: "Add a note for this date...", rows: "4" } }), `calendar-note:${key}`);
     area.value = text;
+    // A day whose note the player is in stays selected while the date moves on.
+    area.addEventListener("focus", () => this.keepChoice());
     area.addEventListener("input", () => {
-      this.keepShownMonth();
+      this.keepChoice();
       this.notes.draft = area.value;
       this.hooks.save();
     });
@@ -105,7 +111,8 @@ export class CalendarPanel {
     const remove = button("Delete Note", "Delete Note", "panel-button", { "data-key": key });
     remove.disabled = !(key in this.notes.notes);
     save.addEventListener("click", () => {
-      this.keepShownMonth();
+      this.keepChoice();
+      this.editorOpenFor = null;
       const note = this.notes.draft.trim();
       if (note === "") delete this.notes.notes[key];
       else this.notes.notes[key] = { note, updatedAt: this.hooks.now() };
@@ -113,7 +120,8 @@ export class CalendarPanel {
       this.hooks.rebuild();
     });
     remove.addEventListener("click", () => {
-      this.keepShownMonth();
+      this.keepChoice();
+      this.editorOpenFor = null;
       delete this.notes.notes[key];
       this.notes.draft = "";
       this.hooks.save();
@@ -122,6 +130,7 @@ export class CalendarPanel {
     editor.append(area, el("div", { className: "calendar-actions" }, [save, remove]));
     const openEditor = button(stored ? "Edit Notes" : "Add Notes", stored ? "Edit Notes" : "Add Notes", "panel-button");
     openEditor.addEventListener("click", () => {
+      this.editorOpenFor = key;
       editor.hidden = false;
       area.focus();
     });

@@ -1,6 +1,7 @@
 // The journal tab: the composer, the tag filters, the entries edited in place and dragged into order, and the backup file.
 import type { SafeInvoke } from "../app-data-store.ts";
 import { button, el } from "../dom.ts";
+import { nameField } from "../kept-field.ts";
 import { isPlainObject } from "../records.ts";
 import {
   addJournalEntry,
@@ -39,8 +40,8 @@ export function autoResizeTextarea(area: HTMLTextAreaElement): void {
   area.style.height = `${Math.max(minimumTextHeight, area.scrollHeight)}px`;
 }
 
-function tagSelect(chosen: JournalTag | null, label: string, change: (tag: JournalTag) => void): HTMLSelectElement {
-  const select = el("select", { className: "journal-tag", attrs: { "aria-label": label } }, journalTags.map((tag) => el("option", { text: tagLabel(tag), attrs: { value: tag } })));
+function tagSelect(name: string, chosen: JournalTag | null, label: string, change: (tag: JournalTag) => void): HTMLSelectElement {
+  const select = nameField(el("select", { className: "journal-tag", attrs: { "aria-label": label } }, journalTags.map((tag) => el("option", { text: tagLabel(tag), attrs: { value: tag } }))), name);
   select.value = chosen ?? "quest";
   select.addEventListener("change", () => change(select.value as JournalTag));
   return select;
@@ -62,7 +63,7 @@ export class JournalPanel {
     const backupButton = button("Backup", "Backup", "panel-button journal-backup");
     backupButton.disabled = shown.length === 0;
     backupButton.addEventListener("click", () => void this.exportBackup());
-    const draft = el("textarea", { className: "journal-draft", attrs: { placeholder: "Write what happened, where you went, what to remember next...", "aria-label": "New journal entry" } });
+    const draft = nameField(el("textarea", { className: "journal-draft", attrs: { placeholder: "Write what happened, where you went, what to remember next...", "aria-label": "New journal entry" } }), "journal-draft");
     draft.value = journal.draft;
     const add = button("Add Entry", "Add Entry", "panel-button journal-add");
     add.disabled = journal.draft.trim() === "";
@@ -78,7 +79,7 @@ export class JournalPanel {
       el("div", { className: "card-head" }, [el("h3", { text: "Journal" }), el("div", { className: "journal-file-buttons" }, [importButton, backupButton])]),
       el("p", { className: "card-subtitle", text: "Keep a running chronicle of your journey. New entries capture the current in-game date when available, and backups can be saved beside the game." }),
       el("label", { className: "journal-tag-label", text: "New Entry Tag" }, [
-        tagSelect(journal.draftTag, "New Entry Tag", (tag) => {
+        tagSelect("journal-draft-tag", journal.draftTag, "New Entry Tag", (tag) => {
           journal.draftTag = tag;
           this.hooks.save();
         }),
@@ -108,7 +109,7 @@ export class JournalPanel {
   }
 
   private entryCard(journal: JournalState, entry: JournalEntry): HTMLElement {
-    const body = el("textarea", { className: "journal-body", attrs: { "aria-label": "Journal entry text" } });
+    const body = nameField(el("textarea", { className: "journal-body", attrs: { "aria-label": "Journal entry text" } }), `journal-body:${entry.id}`);
     body.value = entry.body;
     const footer = el("p", { className: "journal-updated card-subtitle", text: `Last updated ${formatJournalTimestamp(entry.updatedAt)}` });
     body.addEventListener("input", () => {
@@ -126,7 +127,7 @@ export class JournalPanel {
       el("div", { className: "card-head" }, [
         el("div", {}, [el("h4", { text: entry.gameDate ?? "Undated journey entry" }), el("p", { className: "card-subtitle", text: formatJournalTimestamp(entry.createdAt) })]),
         el("div", { className: "journal-entry-tools" }, [
-          tagSelect(entry.tag, "Entry tag", (tag) => {
+          tagSelect(`journal-tag:${entry.id}`, entry.tag, "Entry tag", (tag) => {
             if (updateJournalEntryTag(journal, entry.id, tag)) this.changed(true);
           }),
           handle,

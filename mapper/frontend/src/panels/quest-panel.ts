@@ -1,5 +1,6 @@
 // The quests tab: the intro and filters, the list of cards, and the editor of the selected card with its clues and links.
 import { button, el } from "../dom.ts";
+import { nameField } from "../kept-field.ts";
 import type { Clock, Quest, QuestBoardState, QuestStatus } from "../records.ts";
 import { deleteJournalEntry, formatJournalTimestamp, type JournalClock, type JournalState } from "./journal-model.ts";
 import {
@@ -112,8 +113,9 @@ export class QuestPanel {
     ]);
   }
 
-  private field(label: string, value: string, placeholder: string, multiline: boolean, set: (quest: Quest, text: string) => void): HTMLElement {
+  private field(quest: Quest, label: string, value: string, placeholder: string, multiline: boolean, set: (quest: Quest, text: string) => void): HTMLElement {
     const input = multiline ? el("textarea", { className: "quest-field", attrs: { placeholder, "aria-label": label } }) : el("input", { className: "quest-field", attrs: { placeholder, "aria-label": label } });
+    nameField(input, `quest-${label}:${quest.id}`);
     input.value = value;
     input.addEventListener("input", () => {
       if (updateSelectedQuest(this.hooks.board(), (quest) => set(quest, input.value), this.now)) this.hooks.saveLocal();
@@ -123,7 +125,7 @@ export class QuestPanel {
   }
 
   private editor(board: QuestBoardState, quest: Quest): HTMLElement {
-    const status = el("select", { className: "quest-status", attrs: { "aria-label": "Status" } }, questStatuses.map((value) => el("option", { text: capitalised(value), attrs: { value } })));
+    const status = nameField(el("select", { className: "quest-status", attrs: { "aria-label": "Status" } }, questStatuses.map((value) => el("option", { text: capitalised(value), attrs: { value } }))), `quest-status:${quest.id}`);
     status.value = quest.status;
     status.addEventListener("change", () => {
       if (!updateSelectedQuest(board, (card) => void (card.status = status.value as QuestStatus), this.now)) return;
@@ -139,10 +141,10 @@ export class QuestPanel {
     return el("section", { className: "panel-card quest-editor" }, [
       el("h3", { text: "Quest Details" }),
       el("p", { className: "card-subtitle", text: `Created ${formatJournalTimestamp(quest.createdAt)}` }),
-      this.field("Title", quest.title, "Find the Lux Gate Key", false, (card, text) => void (card.title = text)),
+      this.field(quest, "Title", quest.title, "Find the Lux Gate Key", false, (card, text) => void (card.title = text)),
       el("label", { className: "quest-label", text: "Status" }, [status]),
-      this.field("Next Step", quest.nextStep, "Check the flooded cellar after dusk.", false, (card, text) => void (card.nextStep = text)),
-      this.field("Summary", quest.summary, "What is this quest about?", true, (card, text) => void (card.summary = text)),
+      this.field(quest, "Next Step", quest.nextStep, "Check the flooded cellar after dusk.", false, (card, text) => void (card.nextStep = text)),
+      this.field(quest, "Summary", quest.summary, "What is this quest about?", true, (card, text) => void (card.summary = text)),
       this.clues(board, quest),
       this.rooms(board, quest),
       this.journalLinks(board, quest),
@@ -166,8 +168,8 @@ export class QuestPanel {
     return items.map((item, index) => el("div", { className: "quest-row" }, [el("span", { text: item }), this.act("Remove", "quest-remove", () => remove(index))]));
   }
 
-  private draftInput(value: string, placeholder: string, className: string, store: (text: string) => void, adder: HTMLButtonElement, list?: string): HTMLInputElement {
-    const input = el("input", { className, attrs: { placeholder, "aria-label": placeholder, ...(list ? { list } : {}) } });
+  private draftInput(quest: Quest, value: string, placeholder: string, className: string, store: (text: string) => void, adder: HTMLButtonElement, list?: string): HTMLInputElement {
+    const input = nameField(el("input", { className, attrs: { placeholder, "aria-label": placeholder, ...(list ? { list } : {}) } }), `${className}:${quest.id}`);
     input.value = value;
     adder.disabled = value.trim() === "";
     input.addEventListener("input", () => {
@@ -186,7 +188,7 @@ export class QuestPanel {
     return el("div", { className: "quest-section" }, [
       el("h4", { text: "Clues" }),
       ...this.removableRows(quest.clues, (index) => this.change((card) => void card.clues.splice(index, 1)), "No clues yet. Add scraps of information as you discover them."),
-      this.draftInput(board.draftClue, "Dock clerk mentioned a rusted lock.", "quest-clue-draft", (text) => (board.draftClue = text), add),
+      this.draftInput(quest, board.draftClue, "Dock clerk mentioned a rusted lock.", "quest-clue-draft", (text) => (board.draftClue = text), add),
       add,
     ]);
   }
@@ -204,7 +206,7 @@ export class QuestPanel {
     return el("div", { className: "quest-section" }, [
       el("h4", { text: "Linked Rooms" }),
       ...this.removableRows(quest.roomLinks, (index) => this.change((card) => void card.roomLinks.splice(index, 1)), "No rooms linked yet."),
-      this.draftInput(board.draftRoomLink, "Type a room name", "quest-room-draft", (text) => (board.draftRoomLink = text), add, "quest-room-names"),
+      this.draftInput(quest, board.draftRoomLink, "Type a room name", "quest-room-draft", (text) => (board.draftRoomLink = text), add, "quest-room-names"),
       suggestions,
       el("div", { className: "quest-actions" }, [add, linkCurrent]),
       el("p", { className: "card-subtitle", text: current === null ? "Start typing to autofill any discovered room." : `Current room: ${current}. Start typing to autofill any discovered room.` }),
@@ -226,6 +228,7 @@ export class QuestPanel {
       el("option", { text: "Select a journal entry", attrs: { value: "" } }),
       ...journal.entries.filter((entry) => !quest.journalLinks.includes(entry.id)).map((entry) => el("option", { text: journalLinkTitle(entry, formatJournalTimestamp), attrs: { value: entry.id } })),
     ]);
+    nameField(choice, `quest-journal-choice:${quest.id}`);
     choice.value = board.draftJournalEntryId ?? "";
     const addLink = this.act("Add Journal Link", "quest-add-journal", () => {
       const id = board.draftJournalEntryId;

@@ -123,7 +123,7 @@ const movingDateCases: Array<{ id: string; steps: CalendarStep[] }> = [
     steps: [
       { date: ["Larday", 12, "Lux", 3500], title: "Larday, Lux, Year 3500", today: ["12"] },
       { date: ["Opulday", 3, "Troy", 951], title: "Opulday, Troy, Year 951", today: ["3"] },
-      { date: ["Fenday", 4, "Troy", 951], title: "Opulday, Troy, Year 951", today: ["4"] },
+      { date: ["Fenday", 4, "Troy", 951], title: "Fenday, Troy, Year 951", today: ["4"] },
       { date: ["Eliday", 20, "Rose", 3501], title: "Eliday, Rose, Year 3501", today: ["20"] },
     ],
   },
@@ -167,6 +167,49 @@ test("the open calendar follows the game's date to another month and year, unles
     });
   }
 });
+
+// A run after one that left Mauri 9 selected, with a note stored for Lux 2; the date moves day by day until
+// the player picks day 12, which then stays while the date moves on.
+const dayByDaySteps: Array<{ id: string; date?: [string, number]; pick?: string; title: string; today: string[]; selected: string[]; note: string }> = [
+  { id: "Lux 1", date: ["Solarday", 1], title: "Solarday, Lux, Year 950", today: ["1"], selected: ["1"], note: "No notes for this day yet." },
+  { id: "Lux 2", date: ["Kyday", 2], title: "Kyday, Lux, Year 950", today: ["2"], selected: ["2"], note: "market day" },
+  { id: "Lux 27", date: ["Eliday", 27], title: "Eliday, Lux, Year 950", today: ["27"], selected: ["27"], note: "No notes for this day yet." },
+  { id: "day 12 picked", pick: "12", title: "Larday, Lux, Year 950", today: ["27"], selected: ["12"], note: "No notes for this day yet." },
+  { id: "Lux 28 after the pick", date: ["Naejday", 28], title: "Larday, Lux, Year 950", today: ["28"], selected: ["12"], note: "No notes for this day yet." },
+];
+
+test("the calendar's selected day follows today until the player picks one, also after a restart", { skip }, () =>
+  withPage(
+    async (page) => {
+      await page.waitForSelector(".xterm");
+      const drawn = async () => ({
+        title: await page.locator(".calendar-title").innerText(),
+        today: await texts(page, ".calendar-day.today"),
+        selected: await texts(page, ".calendar-day.selected"),
+        note: await page.locator(".calendar-note-text").innerText(),
+      });
+      for (const step of dayByDaySteps) {
+        if (step.pick) await page.locator(".calendar-day", { hasText: new RegExp(`^${step.pick}$`) }).click();
+        if (step.date) await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-profile.txt", text), profileOn(...step.date, "Lux", 950));
+        if (step === dayByDaySteps[0]) {
+          // Opened once the profile tab shows the date, as after a restart into a loaded game.
+          await page.waitForFunction(() => document.querySelector(".date-card")?.textContent?.includes("950"));
+          await page.locator('[data-tab="calendar"]').click();
+        }
+        // A wait that runs out is told apart by what the tab shows instead.
+        await page
+          .waitForFunction(({ title, today }) => document.querySelector(".calendar-title")?.textContent === title && document.querySelector(".calendar-day.today")?.textContent === today, { title: step.title, today: step.today[0] }, { timeout: 5_000 })
+          .catch(() => undefined);
+        assert.deepEqual({ id: step.id, ...(await drawn()) }, { id: step.id, title: step.title, today: step.today, selected: step.selected, note: step.note });
+      }
+    },
+    undefined,
+    async (page) => {
+      const kept = { notes: { "950-lux-2": { note: "market day", updatedAt: "2026-01-01T00:00:00.000Z" }, "950-mauri-9": { note: "pay the smith", updatedAt: "2026-01-01T00:00:00.000Z" } }, selectedKey: "950-mauri-9", draft: "" };
+      await page.addInitScript((text) => localStorage.setItem("brv-app-calendar-notes-v1", text), JSON.stringify(kept));
+    },
+  ),
+);
 
 test("an empty inventory file shows a hint and any money, and a worn item brings the file back", { skip }, () =>
   withPage(async (page) => {

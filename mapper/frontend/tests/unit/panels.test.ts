@@ -113,22 +113,32 @@ test("the calendar: day keys, weekdays, paging across years and months outside t
 
 // The month on show before a drawing, the date it is drawn with, and the selection and draft it found.
 const pastPortal = { dayName: "Opulday", dayNumber: "3", month: "Troy", year: "951" };
+const luxOn = (dayName: string, dayNumber: number) => ({ dayName, dayNumber: String(dayNumber), month: "Lux", year: "950" });
 const following = (month: string, year: string): CalendarPreview => ({ month, year, chosen: false });
+const chosen = (month: string, year: string): CalendarPreview => ({ month, year, chosen: true });
 const preparedCalendarCases = [
-  { id: "the first drawing keeps a selection from an earlier run", preview: null, date: pastPortal, selectedKey: "3500-lux-9", draft: "", shown: following("Troy", "951"), selected: "3500-lux-9", note: "" },
-  { id: "the undated default gives way, a kept day in the date's month stays", preview: following("Lux", "1"), date: pastPortal, selectedKey: "951-troy-9", draft: "", shown: following("Troy", "951"), selected: "951-troy-9", note: "" },
-  { id: "through the portal the selection goes to today, with its note", preview: following("Lux", "3500"), date: pastPortal, selectedKey: "3500-lux-12", draft: "", shown: following("Troy", "951"), selected: "951-troy-3", note: "market day" },
-  { id: "a month spelt in another case is the same month", preview: following("troy", "951"), date: { ...pastPortal, dayNumber: "4" }, selectedKey: "951-troy-3", draft: "", shown: following("troy", "951"), selected: "951-troy-3", note: "market day" },
-  { id: "a month paged to stays, with the selection and its draft", preview: { month: "Mystrel", year: "3500", chosen: true }, date: pastPortal, selectedKey: "3500-mystrel-12", draft: "half typed", shown: { month: "Mystrel", year: "3500", chosen: true }, selected: "3500-mystrel-12", note: "half typed" },
-  { id: "a profile without a date keeps the month", preview: following("Lux", "3500"), date: null, selectedKey: "3500-lux-12", draft: "", shown: following("Lux", "3500"), selected: "3500-lux-12", note: "" },
+  { id: "the first drawing selects today", preview: null, date: luxOn("Solarday", 1), selectedKey: null, draft: "", shown: following("Lux", "950"), selected: "950-lux-1", note: "" },
+  { id: "the next day the selection moves along, with that day's note", preview: following("Lux", "950"), date: luxOn("Kyday", 2), selectedKey: "950-lux-1", draft: "", shown: following("Lux", "950"), selected: "950-lux-2", note: "market day" },
+  { id: "and on to day 27, leaving day 2's note behind", preview: following("Lux", "950"), date: luxOn("Eliday", 27), selectedKey: "950-lux-2", draft: "market day", shown: following("Lux", "950"), selected: "950-lux-27", note: "" },
+  { id: "after a restart a day kept from another month gives way to today", preview: null, date: luxOn("Kyday", 2), selectedKey: "950-mauri-9", draft: "", shown: following("Lux", "950"), selected: "950-lux-2", note: "market day" },
+  { id: "after a restart a day kept in today's month gives way too", preview: null, date: luxOn("Eliday", 27), selectedKey: "950-lux-9", draft: "", shown: following("Lux", "950"), selected: "950-lux-27", note: "" },
+  { id: "after a restart today's unsaved draft stays", preview: null, date: luxOn("Kyday", 2), selectedKey: "950-lux-2", draft: "half typed", shown: following("Lux", "950"), selected: "950-lux-2", note: "half typed" },
+  { id: "the undated default gives way to the date, and its day to today", preview: following("Lux", "1"), date: pastPortal, selectedKey: "1-lux-1", draft: "", shown: following("Troy", "951"), selected: "951-troy-3", note: "sell furs" },
+  { id: "through the portal the selection goes to today, with its note", preview: following("Lux", "3500"), date: pastPortal, selectedKey: "3500-lux-12", draft: "", shown: following("Troy", "951"), selected: "951-troy-3", note: "sell furs" },
+  { id: "a day the player picked stays while the date moves on", preview: chosen("Lux", "950"), date: luxOn("Eliday", 27), selectedKey: "950-lux-12", draft: "", shown: chosen("Lux", "950"), selected: "950-lux-12", note: "" },
+  { id: "a month paged to stays, with the selection and its draft", preview: chosen("Mystrel", "3500"), date: pastPortal, selectedKey: "3500-mystrel-12", draft: "half typed", shown: chosen("Mystrel", "3500"), selected: "3500-mystrel-12", note: "half typed" },
+  { id: "a profile without a date keeps the month and the day", preview: following("Lux", "3500"), date: null, selectedKey: "3500-lux-12", draft: "", shown: following("Lux", "3500"), selected: "3500-lux-12", note: "" },
 ];
 
-test("the month on show and a selection the player did not pick move with the game's date", () => {
-  for (const row of preparedCalendarCases) {
-    const notes = { ...emptyCalendarNotes(), notes: { "951-troy-3": { note: "market day", updatedAt: "2026-01-01T00:00:00.000Z" } }, selectedKey: row.selectedKey, draft: row.draft };
+test("until the player picks a day in this run, the calendar's month and selection are today's", () => {
+  const stored = { "950-lux-2": "market day", "951-troy-3": "sell furs" };
+  const dated = Object.fromEntries(Object.entries(stored).map(([key, note]) => [key, { note, updatedAt: "2026-01-01T00:00:00.000Z" }]));
+  const found = preparedCalendarCases.map((row) => {
+    const notes = { ...emptyCalendarNotes(), notes: dated, selectedKey: row.selectedKey, draft: row.draft };
     const shown = prepareCalendar(row.preview, row.date, notes);
-    assert.deepEqual({ shown, selected: notes.selectedKey, note: notes.draft }, { shown: row.shown, selected: row.selected, note: row.note }, row.id);
-  }
+    return { id: row.id, shown, selected: notes.selectedKey, note: notes.draft };
+  });
+  assert.deepEqual(found, preparedCalendarCases.map((row) => ({ id: row.id, shown: row.shown, selected: row.selected, note: row.note })));
 });
 
 test("pins: a blank save removes the pin, space-station pins hide once Thornwick is mapped, search, filters and groups", () => {
