@@ -151,13 +151,14 @@ void print_health_line() {
   // In whole numbers, so that a health of exactly nine tenths falls in its own band.
   const long long h = player.health;
   const long long m = player.health_max;
-  if (h < 0) return;
   for (const auto& band : health_bands) {
     if (h * 10 >= band.tenths * m) {
       print(band.text);
       return;
     }
   }
+  // A blow can take the health below nothing: that is the lowest band still.
+  print(health_bands.back().text);
 }
 
 bool is_separator(char c) { return c == ' ' || c == ','; }

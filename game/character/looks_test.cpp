@@ -97,16 +97,14 @@ TEST_F(LooksTest, HealthBandsAtTheirBounds) {
   const struct {
     int health;
     const char* start;
-  } cases[] = {{11, "is at peak"}, {10, "is at peak"},         {9, "has minor"},          {7, "has injuries"},
-               {5, "is at half"},  {3, "is getting critical"}, {1, "is at the absolute"}, {0, "is near death"}};
+  } cases[] = {{11, "is at peak"},    {10, "is at peak"},         {9, "has minor"},          {7, "has injuries"},
+               {5, "is at half"},     {3, "is getting critical"}, {1, "is at the absolute"}, {0, "is near death"},
+               {-1, "is near death"}, {-40, "is near death"}};
   for (const auto& c : cases) {
     player.health = c.health;
     look_self();
     EXPECT_THAT(screen(), HasSubstr(std::string("\nHe ") + c.start)) << c.health;
   }
-  player.health = -1;
-  look_self();
-  EXPECT_THAT(screen(), testing::EndsWith("\nHe "));
 }
 
 TEST(PrintWrapped, CutsAtBlanksAndCommas) {

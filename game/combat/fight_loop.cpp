@@ -10,6 +10,7 @@
 #include "world/calendar.h"
 #include "world/globals.h"
 #include "world/player.h"
+#include "world/wielded_weapon.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ void leave_fight() {
   clear_fight_started_flags();
   fight_links().deactivate_combat_prayers();
   fight_over_reset();
+  // The last blow raised its move's seconds to their floor, and the fight trained skills since its last
+  // prompt: derived again, the values a save holds are those its load derives.
+  evaluate_wielded_weapon();
 }
 
 // The upkeep of a round; false when the fight is over for the player.

@@ -7,7 +7,7 @@ RoomLinks& room_links() {
 }
 
 // Every field is a routine: a new one that is not listed here fails to build.
-static_assert(sizeof(RoomLinks) == 3 * sizeof(void (*)()));
+static_assert(sizeof(RoomLinks) == 4 * sizeof(void (*)()));
 
 void note_unset_room_links(UnsetLinks& unset) {
   const RoomLinks& links = room_links();
@@ -16,6 +16,7 @@ void note_unset_room_links(UnsetLinks& unset) {
                  BRV_LINK(links, show_weather_of_day),
                  BRV_LINK(links, character_created),
                  BRV_LINK(links, record_room_without_move),
+                 BRV_LINK(links, update_mapper_room),
              },
              unset);
 }

@@ -1,6 +1,8 @@
 // The routines of higher folders that the rooms run, passed in by their owners so that rooms never include them.
 #pragma once
 
+#include <string_view>
+
 #include "platform/links.h"
 
 struct RoomLinks {
@@ -8,6 +10,8 @@ struct RoomLinks {
   bool (*character_created)() = nullptr;    // the airlock opens only once the character is made
   // The mapper's room file names a room the player was put in by no move.
   void (*record_room_without_move)() = nullptr;
+  // The mapper's room file names a room a command word other than a move took the player to, as a move does.
+  void (*update_mapper_room)(std::string_view line) = nullptr;
 };
 
 RoomLinks& room_links();

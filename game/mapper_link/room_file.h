@@ -55,13 +55,14 @@ std::string room_record_text(const RoomRecord& record);
 bool append_room_record(const std::string& direction, const std::string& zone, const std::string& room_key,
                         const std::string& description, const std::string& npc, const std::vector<std::string>& exits);
 
-// After a move: a record for the current room, unless the move failed or the room is dark without a light. The
-// line is the one the move was made by; the record names its compass word, or the line itself.
+// After a move, or a word that took the player on as one (the airlock's skip, the ferry): a record for the current
+// room, unless the move failed or the room is dark without a light. The line is the one the move was made by; the
+// record names its compass word, or the line itself.
 void update_mapper_room(std::string_view line);
 void update_room_record(std::string_view line);
 // Where the game puts the player by no move (a death, the respawn, a load, a teleport): a record without a
-// move line, so the mapper shows that room and links it with none. Written in the dark too, or the file
-// would go on naming the room left.
+// move line, so the mapper shows that room and links it with none. None in the dark without a light, as after
+// a move: the record would carry the exits of the room left.
 void record_room_without_move();
 
 bool create_empty_room_file();

@@ -54,7 +54,7 @@ TEST(LinksCheck, TheRoomsLinksAndTheListingHookAreChecked) {
   EXPECT_EQ(message,
             "brv: no routine was passed in for room_links.show_weather_of_day, "
             "room_links.character_created, room_links.record_room_without_move, "
-            "hooks.ambient_townsfolk_hook");
+            "room_links.update_mapper_room, hooks.ambient_townsfolk_hook");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The places that carry the player off without a move (the jail, a caravan ride, a burglar's flight, the
-// spent stat points) name the new room in the room file; a peer, which puts the player back, names none.
+// spent stat points) name the new room in the room file, and so do the words that take him on as a move does
+// (the airlock's skip, the ferry boarded or stayed on); a peer, which puts the player back, names none.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,8 @@ namespace {
 
 class MapperLinkRelocation : public BurglaryTest {
  protected:
-  std::string room_file() { return platform::read_file(room_file_name).value_or("<missing>"); }
+  // Empty before any record: a dark start room writes none.
+  std::string room_file() { return platform::read_file(room_file_name).value_or(""); }
   // The start room as the file names it, so that a step that writes nothing leaves exactly that.
   void start_in(std::string_view room) {
     ASSERT_TRUE(run_room(room));
@@ -88,6 +90,16 @@ TEST_F(MapperLinkRelocation, EachStepThatCarriesThePlayerOffNamesTheRoomReached)
          type("1");
        },
        [] { typed("char"); }, record("", "space station 1st floor - docking bay", "east")},
+      {"skip", "airlock", [] {}, [] { typed("skip"); },
+       record("skip", "thornwick village dimension - the new dimension", "continue")},
+      {"the ferry boarded in the dark", "room3", [] {}, [] { typed("go ferry"); },
+       record("go ferry", "god zone - mystical ferry", "exit, stay")},
+      {"the ferry boarded", "god shoreline", [] {}, [] { typed("go ferry"); },
+       record("go ferry", "god zone - mystical ferry return", "exit, stay")},
+      {"the ferry stayed on", "mystical ferry", [] {}, [] { typed("stay"); },
+       record("stay", "god zone - mystical ferry return", "exit, stay")},
+      {"the ferry back stayed on", "mystical ferry return", [] {}, [] { typed("stay"); },
+       record("stay", "god zone - mystical ferry", "exit, stay")},
       {"peer", "village square", [] {}, [] { typed("peer n"); }, ""},
   };
   for (const Case& c : cases) {

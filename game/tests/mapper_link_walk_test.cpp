@@ -89,6 +89,21 @@ TEST_F(MapperLinkWalk, OutdoorsTheProfileShowsTheHourAndTheSkyLine) {
             "[thornwick village - village square]\n(no description captured)\n<Exits: north, east, south, west>\n\n");
 }
 
+// The skip goes through the portal without the move block; the map follows it all the same, so that its travel
+// buttons offer the new dimension's way on, not the airlock's.
+TEST_F(MapperLinkWalk, SkippingTheStationNamesTheNewDimensionLast) {
+  type({"1", "Rhaz", "Ember", "1", "6", "41", "28", "10", "7", "1", "12", "7"});
+  for (int i = 0; i < 12; ++i) type("3");
+  auto game = play({"skip", "end", "yes"});
+  const auto shown = game.transcript.rfind("\n[");
+  ASSERT_NE(shown, std::string::npos);
+  EXPECT_EQ(game.transcript.substr(shown, 21), "\n[The New Dimension]\n");
+  EXPECT_EQ(file("brv-map-room.txt"),
+            "[space station 1st floor - airlock]\n(no description captured)\n<Exits: exit>\n\n"
+            ">skip\n[thornwick village dimension - the new dimension]\n(no description captured)\n"
+            "<Exits: continue>\n\n");
+}
+
 TEST_F(MapperLinkWalk, ContinuingOutOfTheNewDimensionStartsTheRoomFileAgain) {
   type({"1", "Rhaz", "Ember", "1", "6", "41", "28", "10", "7", "1", "12", "7"});
   for (int i = 0; i < 12; ++i) type("3");

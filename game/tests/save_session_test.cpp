@@ -2,6 +2,7 @@
 // menu, the slot pages' refusals, and the adventurer's wallet held through a save.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "character/appearance.h"
 #include "magic/magic.h"
 #include "platform/files.h"
 #include "save/save_game.h"
@@ -16,6 +18,7 @@
 #include "shell/turn_loop.h"
 #include "tests/harness/game_test.h"
 #include "tests/harness/text_checks.h"
+#include "tests/harness/turn_test.h"
 #include "world/creatures.h"
 #include "world/globals.h"
 #include "world/guild_state.h"
@@ -173,6 +176,65 @@ TEST_F(SaveSession, HealthDrainedPastTheMaximumSavesAndLoads) {
   EXPECT_THAT(saved, HasSubstr("Game loaded.\n"));
   EXPECT_THAT(saved, Not(HasSubstr(std::string(damaged_save_text))));
   EXPECT_EQ(player.health, drained);
+}
+
+// Each line where two files differ, by its number, or "" when they are the same.
+std::string differing_lines(const std::string& a, const std::string& b) {
+  const auto x = save_test::file_lines(a);
+  const auto y = save_test::file_lines(b);
+  std::string out;
+  for (std::size_t k = 1; k < std::max(x.size(), y.size()); ++k) {
+    const std::string l = k < x.size() ? x[k] : "<end>";
+    const std::string r = k < y.size() ? y[k] : "<end>";
+    if (l != r) out += "line " + std::to_string(k) + ": " + l + " then " + r + "\n";
+  }
+  return out;
+}
+
+// A fight's last blow raises its move's seconds to their floor; the save after it holds what a load derives.
+TEST_F(SaveSession, ABossRatKilledByEachBlowSavesWhatItsLoadSavesAgain) {
+  struct Case {
+    std::string_view name;
+    std::string_view weapon;  // the weapon id in the main hand, or none
+    std::string_view blow;
+  };
+  const Case cases[] = {
+      {"jabs with bare hands", "", "jab"},
+      {"punches", "", "punch"},
+      {"slices with bare hands", "", "slice"},
+      {"kicks", "", "kick"},
+      {"jabs with a dagger", "dagger 1a", "jab"},
+      {"jabs with a hand axe", "hand axe 1a", "jab"},
+      {"shots of a heavy blaster", "heavy blaster 1a", "shoot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    world.location = "whispering clearing";
+    world.zone = "eastern woods";
+    player.health = player.health_max = 60;
+    player.stamina = player.stamina_max = 60;
+    player.armour = 50;  // the bites do nothing
+    player.skill_unarmed = player.skill_daggers = player.skill_small_axe = player.skill_heavy_blaster = 20;
+    if (!c.weapon.empty()) harness::hold_in_main_hand(c.weapon);
+    appearance_decode_load();  // the hair as a game begun or loaded holds it
+    CreatureRecord& boss = *find_creature("boss rat 1a");
+    boss.room = world.location;
+    boss.readiness = 10;
+    boss.distance = 1;
+    boss.health = 3;
+    boss.defense = -50;
+    boss.armour = 0;
+    type("inv");
+    for (int blow = 0; blow < 6; ++blow) type(c.blow);
+    type({"6gpez4", "load", "1", "6mfxp3"});
+    run_until_input_ends([] { run_turn_loop(); });
+    const std::string shown = screen();
+    ASSERT_THAT(shown, HasSubstr("Well done you killed the boss rat.\n")) << shown;
+    ASSERT_THAT(shown, HasSubstr("Game loaded.\n"));
+    EXPECT_EQ(differing_lines(slot_text(1), slot_text(2)), "");
+  }
 }
 
 // A game killed while it wrote leaves its temporaries; the next game clears them as it starts, before any save,
