@@ -1,8 +1,8 @@
-// The terminal line editor: editline with this run's history, the wake pipe and the line cap around it.
+// The terminal line editor: editline with this run's history, the wake pipe and the line cap around it, and the
+// line drawn by a view of its own.
 #include "platform/line_editor.h"
 
 #include <histedit.h>
-#include <locale.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -13,19 +13,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/line_view.h"
 #include "platform/terminal_mode.h"
 #include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
-// Marks, inside the prompt given to editline, the character after which the codes kept apart are written.
-constexpr char after_mark = '\x1f';
 constexpr int history_size = 500;
 // How long the rest of an escape sequence, or of a paste, may take to come before what came counts as whole.
 constexpr int sequence_wait_ms = 200;
@@ -56,13 +57,13 @@ constexpr EditingKey editing_keys[] = {
     {L"brv-end-or-delete", "\x04", ""},            // Ctrl-D
     {L"em-delete-prev-char", "\x08\x7f", ""},      // Backspace
     {L"ed-newline", "\r\n", "OM"},                 // Enter, the keypad's Enter
-    {L"ed-kill-line", "\x0b", ""},                 // Ctrl-K
-    {L"em-kill-line", "\x15", ""},                 // Ctrl-U
-    {L"ed-delete-prev-word", "\x17", ""},          // Ctrl-W
-    {L"em-yank", "\x19", ""},                      // Ctrl-Y
+    {L"brv-kill-to-end", "\x0b", ""},              // Ctrl-K
+    {L"brv-kill-line", "\x15", ""},                // Ctrl-U
+    {L"brv-kill-word", "\x17", ""},                // Ctrl-W
+    {L"brv-yank", "\x19", ""},                     // Ctrl-Y
     {L"ed-transpose-chars", "\x14", ""},           // Ctrl-T
-    {L"ed-clear-screen", "\x0c", ""},              // Ctrl-L
-    {L"ed-redisplay", "\x12", ""},                 // Ctrl-R
+    {L"brv-clear-screen", "\x0c", ""},             // Ctrl-L
+    {L"brv-redraw", "\x12", ""},                   // Ctrl-R
 };
 constexpr size_t editing_key_count = std::size(editing_keys);
 
@@ -71,16 +72,6 @@ constexpr wchar_t first_editing_code = 0x80;
 static_assert(editing_key_count <= 0x20, "the editing keys' codes stay among the C1 controls");
 
 wchar_t editing_code(size_t row) { return static_cast<wchar_t>(first_editing_code + row); }
-
-constexpr size_t editing_row(std::wstring_view function) {
-  for (size_t row = 0; row < editing_key_count; ++row) {
-    if (editing_keys[row].function == function) return row;
-  }
-  return editing_key_count;
-}
-// Run on an empty line, it leaves nothing to yank.
-constexpr size_t kill_line_row = editing_row(L"em-kill-line");
-static_assert(kill_line_row < editing_key_count);
 
 // The word of a space-separated list that starts at `at`.
 constexpr std::string_view word_at(std::string_view list, size_t at) {
@@ -144,34 +135,6 @@ void write_all(int fd, std::string_view bytes) {
   }
 }
 
-locale_t utf8_locale() {
-  static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-  return utf8;
-}
-
-// Editline decodes, measures and draws characters by the calling thread's locale; the game's text is UTF-8.
-class Utf8Scope {
- public:
-  Utf8Scope() {
-    if (utf8_locale() != locale_t{}) previous_ = ::uselocale(utf8_locale());
-  }
-  ~Utf8Scope() {
-    if (previous_ != locale_t{}) ::uselocale(previous_);
-  }
-  Utf8Scope(const Utf8Scope&) = delete;
-  Utf8Scope& operator=(const Utf8Scope&) = delete;
-
- private:
-  locale_t previous_{};
-};
-
-size_t utf8_length(unsigned char lead) {
-  if (lead >= 0xf0) return 4;
-  if (lead >= 0xe0) return 3;
-  if (lead >= 0xc0) return 2;
-  return 1;
-}
-
 // Bytes read from the terminal and not yet taken as keys. The terminal is read in blocks, since a flood of
 // strings from it would cost a system call a byte; a byte taken back goes in front again.
 class KeyBytes {
@@ -183,6 +146,8 @@ class KeyBytes {
     else --at_;
     bytes_[at_] = static_cast<char>(byte);
   }
+  // Taken before any byte left.
+  void put_front(std::string_view bytes) { bytes_.insert(at_, bytes); }
   // Only once all are taken, so no byte is read out of turn.
   void refill(std::string_view more) {
     bytes_.assign(more);
@@ -194,129 +159,47 @@ class KeyBytes {
   size_t at_ = 0;
 };
 
-// One character on the screen line, with the codes printed just before it and the colour it is drawn in.
-struct Cell {
-  std::string codes;
-  std::string glyph;
-  int width;
-  std::string colour;
-};
-
-struct ShownLine {
-  std::vector<Cell> cells;
-  std::string codes;   // printed since the last character
-  std::string colour;  // the colour codes in force
-};
-
-// A colour code; every other escape sequence is dropped, as it has done its work on the screen already.
-size_t take_escape(std::string_view shown, size_t at, ShownLine& line) {
-  if (at + 1 >= shown.size() || shown[at + 1] != '[') return std::min(at + 2, shown.size());
-  size_t end = at + 2;
-  while (end < shown.size() && (shown[end] < 0x40 || shown[end] > 0x7e)) ++end;
-  if (end >= shown.size()) return end;
-  std::string_view code = shown.substr(at, end + 1 - at);
-  if (code.back() == 'm') {
-    line.codes += code;
-    bool resets = code == "\x1b[m" || code.substr(0, 3) == "\x1b[0";
-    line.colour = resets ? std::string(code) : line.colour + std::string(code);
-  }
-  return end + 1;
-}
-
-int width_of(const std::vector<Cell>& cells) {
-  int width = 0;
-  for (const Cell& cell : cells) width += cell.width;
-  return width;
-}
-
-void add_cell(ShownLine& line, std::string glyph, int width) {
-  line.cells.push_back({std::move(line.codes), std::move(glyph), width, line.colour});
-  line.codes.clear();
-}
-
-// A character at at; a mark of no width joins the character before it, an undecodable byte is dropped.
-size_t take_glyph(std::string_view shown, size_t at, ShownLine& line) {
-  std::mbstate_t state{};
-  wchar_t wide = 0;
-  size_t n = std::mbrtowc(&wide, shown.data() + at, shown.size() - at, &state);
-  if (n == 0 || n > shown.size() - at) return at + 1;
-  int width = ::wcwidth(wide);
-  std::string glyph(shown.substr(at, n));
-  if (width > 0) {
-    add_cell(line, std::move(glyph), width);
-  } else if (width == 0 && !line.cells.empty()) {
-    line.cells.back().glyph += glyph;
-  }
-  return at + n;
-}
-
-ShownLine parse_shown(std::string_view shown) {
-  ShownLine line;
-  size_t at = 0;
-  while (at < shown.size()) {
-    unsigned char c = static_cast<unsigned char>(shown[at]);
-    if (c == 0x1b) {
-      at = take_escape(shown, at, line);
-    } else if (c == '\r') {
-      line.cells.clear();
-      ++at;
-    } else if (c == '\t') {
-      for (int n = 8 - width_of(line.cells) % 8; n > 0; --n) add_cell(line, " ", 1);
-      ++at;
-    } else if (c < 0x20 || c == 0x7f) {
-      ++at;
-    } else {
-      at = take_glyph(shown, at, line);
-    }
-  }
-  return line;
-}
-
-// Drops the rows above the last one; the first cell left is drawn in the colour that was in force there.
-void keep_last_row(std::vector<Cell>& cells, int columns) {
-  int total = width_of(cells);
-  if (columns <= 0 || total <= columns) return;
-  int row_start = (total - 1) / columns * columns;
-  size_t first = 0;
-  for (int column = 0; first < cells.size() && column < row_start; ++first) column += cells[first].width;
-  cells.erase(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(first));
-  if (!cells.empty()) cells.front().codes = cells.front().colour;
-}
-
-int screen_columns(int fd) {
+// 0 where the terminal gives no size.
+ScreenSize screen_size(int fd) {
   winsize size{};
-  return ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0) return {0, 0};
+  return {size.ws_row, size.ws_col};
 }
+
+// Editline keeps its own copy of the screen it draws on, as many rows as it takes the screen to have, and writes
+// past them once a line is taller. What it draws is not shown (the view draws the line), so before a line can
+// grow past that copy, editline is told of a taller screen, up to one that holds any line within the cap: each
+// character takes at most eight columns there ("\U+10FFFF" for one it cannot show).
+constexpr size_t widest_drawn = 8;
+constexpr size_t model_columns = 1024;
+constexpr size_t most_model_rows = max_line_bytes * widest_drawn / model_columns + 4;
 
 }  // namespace
 
-EditorPrompt editor_prompt(std::string_view shown, int columns) {
-  Utf8Scope utf8;
-  ShownLine line = parse_shown(shown);
-  keep_last_row(line.cells, columns);
-  EditorPrompt prompt;
-  if (line.cells.empty()) return prompt;
-  prompt.after = line.codes;
-  for (size_t i = 0; i < line.cells.size(); ++i) {
-    std::string codes = line.cells[i].codes;
-    if (i + 1 == line.cells.size() && !prompt.after.empty()) codes += after_mark;
-    if (!codes.empty()) prompt.text += '\1' + codes + '\1';
-    prompt.text += line.cells[i].glyph;
-  }
-  return prompt;
-}
-
 // This run's lines, oldest first, and where Up and Down stand among them; past the last is the line being
-// typed, kept aside while another is shown. Editline's own history keeps only the first 1,024 characters of
-// that line, so it is not used.
+// typed. Editline's own history keeps only the first 1,024 characters of that line, so it is not used.
 struct LineHistory {
   std::vector<std::wstring> lines;
   size_t at = 0;
-  std::wstring typed;
+  // Until Enter, what stands in place of a line while another is shown: the line being typed, and each earlier
+  // line as it was changed, as a shell keeps them.
+  std::map<size_t, std::wstring> changed;
 
   void start() {
     at = lines.size();
-    typed.clear();
+    changed.clear();
+  }
+
+  // Leaves the line shown, as it now reads, for the one at `to`, as it read when it was left.
+  const std::wstring& move(std::wstring now, size_t to) {
+    if (at < lines.size() && now == lines[at]) {
+      changed.erase(at);
+    } else {
+      changed[at] = std::move(now);
+    }
+    at = to;
+    if (auto kept = changed.find(at); kept != changed.end()) return kept->second;
+    return at < lines.size() ? lines[at] : changed[at];
   }
 
   void enter(std::wstring line) {
@@ -336,12 +219,11 @@ struct EditorState {
   FILE* out_file = nullptr;
   EditLine* editline = nullptr;
   LineHistory history;
-  std::string prompt;
-  std::string after;
-  bool marked = false;    // the next character drawn is the prompt's last
-  size_t glyph_left = 0;  // bytes of that character still to come
-  std::string kept;       // typed before a wake-up, typed again at the next read
-  KeyBytes ahead;         // read from the terminal before they were needed, given to editline first
+  LineView view;
+  std::wstring killed;                // what the last kill took, for a yank to give back
+  std::optional<size_t> model_cells;  // how much editline's copy of the screen holds, once asked in a read
+  std::string kept;                   // typed before a wake-up, typed again at the next read
+  KeyBytes ahead;                     // read from the terminal before they were needed, given to editline first
   Utf8Decoder decoder;
   bool pasting = false;  // inside a bracketed paste: its characters go in, its keys do nothing
   bool woken = false;
@@ -349,28 +231,49 @@ struct EditorState {
   bool end_key = false;                  // the read ended at Ctrl-D on an empty line, not at the end of the input
   std::optional<size_t> line_bytes;      // the line's length in bytes, while it is known
   bool refused = false;                  // a character did not fit on the line
-  bool empty_kill = false;               // the next read first empties what a yank would insert
   std::unique_ptr<RawKeyMode> key_mode;  // the game's mode, kept for the editor's whole life
 
-  // Editline's drawing: the codes kept apart go after the prompt's last character each time it is drawn.
-  void draw(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + after.size());
-    for (char c : bytes) {
-      if (c == after_mark) {
-        marked = true;
-        glyph_left = 0;
-        continue;
-      }
-      out += c;
-      if (!marked) continue;
-      if (glyph_left == 0) glyph_left = utf8_length(static_cast<unsigned char>(c));
-      if (--glyph_left == 0) {
-        out += after;
-        marked = false;
-      }
+  // Editline's drawing goes nowhere, as the view draws the line; only its bell is rung.
+  void draw(std::string_view bytes) const {
+    const size_t bells = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\a'));
+    if (bells > 0) write_all(out_fd, std::string(bells, '\a'));
+  }
+
+  std::wstring_view line() const {
+    const LineInfoW* line = el_wline(editline);
+    return {line->buffer, static_cast<size_t>(line->lastchar - line->buffer)};
+  }
+
+  // The line as it stands now; keys waiting to be read are read first, so a paste is drawn once.
+  void show() {
+    pollfd ready{in_fd, POLLIN, 0};
+    if (!ahead.empty() || ::poll(&ready, 1, 0) == 1) return;
+    const LineInfoW* line = el_wline(editline);
+    write_all(out_fd, view.draw(this->line(), static_cast<size_t>(line->cursor - line->buffer), screen_size(out_fd)));
+  }
+
+  // Called before the line can grow to this many characters.
+  void make_room(size_t characters) {
+    if (!model_cells) {
+      int rows = 0;
+      int columns = 0;
+      el_get(editline, EL_GETTC, "li", &rows);
+      el_get(editline, EL_GETTC, "co", &columns);
+      // Two rows spare: editline writes one past the line's last row before it scrolls its copy.
+      model_cells = rows > 2 && columns > 0 ? static_cast<size_t>(rows - 2) * static_cast<size_t>(columns) : 0;
     }
-    write_all(out_fd, out);
+    const size_t cells = (characters + 1) * widest_drawn;
+    if (cells <= *model_cells) return;
+    // Twice what is needed, so that a line typed long is given room a few times only.
+    const size_t rows = std::min(2 * cells / model_columns + 4, most_model_rows);
+    const std::wstring rows_text = std::to_wstring(rows);
+    const std::wstring columns_text = std::to_wstring(model_columns);
+    el_wset(editline, EL_SETTC, L"co", columns_text.c_str(), nullptr);
+    el_wset(editline, EL_SETTC, L"li", rows_text.c_str(), nullptr);
+    // Editline keeps its cursor where it stood on the old copy, which may lie outside the new one: drawn again
+    // from its start, the copy and the cursor agree.
+    el_set(editline, EL_REFRESH);
+    model_cells = (rows - 2) * model_columns;
   }
 
   bool take_wake() {
@@ -408,13 +311,16 @@ struct EditorState {
     return Wait::byte;
   }
 
-  // The next byte, across interruptions; back from Ctrl-Z the shell has written over the line, so it is drawn
-  // again.
+  // The next byte, across interruptions; back from Ctrl-Z the shell has written on the screen, so the line is
+  // drawn again where the cursor stands.
   Wait take_byte(unsigned char& byte, int wait_ms) {
     for (;;) {
       Wait got = next_byte(byte, wait_ms);
       if (got != Wait::interrupted) return got;
-      if (editing && take_continued()) el_set(editline, EL_REFRESH);
+      if (editing && take_continued()) {
+        view.start_again();
+        show();
+      }
     }
   }
 
@@ -540,6 +446,7 @@ struct EditorState {
   // editing keys' own codes reach editline; anything else the terminal sends is read whole and left out.
   int next_key(wchar_t* key) {
     for (;;) {
+      show();
       unsigned char byte = 0;
       Wait got = take_byte(byte, pasting ? sequence_wait_ms : -1);
       if (got == Wait::quiet) {
@@ -583,6 +490,7 @@ struct EditorState {
       if (control_character(code)) continue;
       // A full line takes no more characters; the keys that edit or end it still work.
       if (line_full(code)) continue;
+      make_room(line().size() + 1);
       *key = static_cast<wchar_t>(code);
       return 1;
     }
@@ -644,7 +552,11 @@ EditorState* state_of(EditLine* editline) {
   return static_cast<EditorState*>(data);
 }
 
-char* prompt_of(EditLine* editline) { return state_of(editline)->prompt.data(); }
+// The view draws the prompt; editline's copy of the screen starts each line at its first column.
+char* prompt_of(EditLine*) {
+  static char none[] = "";
+  return none;
+}
 
 int next_key_of(EditLine* editline, wchar_t* key) { return state_of(editline)->next_key(key); }
 
@@ -656,33 +568,101 @@ unsigned char delete_next(EditLine* editline, int) {
   return CC_REFRESH;
 }
 
-std::wstring line_of(EditLine* editline) {
+size_t cursor_of(EditLine* editline) {
   const LineInfoW* line = el_wline(editline);
-  return std::wstring(line->buffer, static_cast<size_t>(line->lastchar - line->buffer));
+  return static_cast<size_t>(line->cursor - line->buffer);
+}
+
+// Takes the characters from `from` to the cursor out of the line.
+void delete_before_cursor(EditLine* editline, size_t from) {
+  el_wdeletestr(editline, static_cast<int>(cursor_of(editline) - from));
 }
 
 // In place of the line shown, with the cursor at its end.
 void show_line(EditLine* editline, const std::wstring& text) {
-  const LineInfoW* line = el_wline(editline);
-  el_cursor(editline, static_cast<int>(line->lastchar - line->cursor));
-  el_wdeletestr(editline, static_cast<int>(line->lastchar - line->buffer));
+  EditorState& s = *state_of(editline);
+  s.make_room(text.size());
+  el_cursor(editline, static_cast<int>(s.line().size() - cursor_of(editline)));
+  delete_before_cursor(editline, 0);
   if (!text.empty()) el_winsertstr(editline, text.c_str());
 }
 
+void show_entry(EditLine* editline, size_t entry) {
+  EditorState& s = *state_of(editline);
+  // A copy: the line shown is changed before the entry is read.
+  show_line(editline, std::wstring(s.history.move(std::wstring(s.line()), entry)));
+}
+
 unsigned char previous_line(EditLine* editline, int) {
-  LineHistory& history = state_of(editline)->history;
+  const LineHistory& history = state_of(editline)->history;
   if (history.at == 0) return CC_ERROR;
-  if (history.at == history.lines.size()) history.typed = line_of(editline);
-  show_line(editline, history.lines[--history.at]);
+  show_entry(editline, history.at - 1);
   return CC_REFRESH;
 }
 
 unsigned char next_line(EditLine* editline, int) {
-  LineHistory& history = state_of(editline)->history;
+  const LineHistory& history = state_of(editline)->history;
   if (history.at == history.lines.size()) return CC_ERROR;
-  ++history.at;
-  show_line(editline, history.at == history.lines.size() ? history.typed : history.lines[history.at]);
+  show_entry(editline, history.at + 1);
   return CC_REFRESH;
+}
+
+// The kills keep what they take for a yank, as editline's own do; the yank is held to the cap here, as
+// typed characters are, so that the line never outgrows editline's copy of the screen.
+void kill(EditLine* editline, size_t from, size_t to) {
+  EditorState& s = *state_of(editline);
+  s.killed.assign(s.line().substr(from, to - from));
+  el_cursor(editline, static_cast<int>(to) - static_cast<int>(cursor_of(editline)));
+  delete_before_cursor(editline, from);
+}
+
+unsigned char kill_to_end(EditLine* editline, int) {
+  kill(editline, cursor_of(editline), state_of(editline)->line().size());
+  return CC_REFRESH;
+}
+
+unsigned char kill_line(EditLine* editline, int) {
+  kill(editline, 0, state_of(editline)->line().size());
+  return CC_REFRESH;
+}
+
+// A word as emacs has it: letters, digits and the characters that name files and patterns.
+bool word_character(wchar_t c) { return std::iswalnum(static_cast<wint_t>(c)) || std::wcschr(L"*?_-.[]~=", c); }
+
+// The word before the cursor and the other characters between it and the cursor.
+unsigned char kill_word(EditLine* editline, int) {
+  const std::wstring_view line = state_of(editline)->line();
+  size_t from = cursor_of(editline);
+  if (from == 0) return CC_ERROR;
+  while (from > 0 && !word_character(line[from - 1])) --from;
+  while (from > 0 && word_character(line[from - 1])) --from;
+  kill(editline, from, cursor_of(editline));
+  return CC_REFRESH;
+}
+
+unsigned char yank(EditLine* editline, int) {
+  EditorState& s = *state_of(editline);
+  if (s.killed.empty()) return CC_NORM;
+  size_t bytes = 0;
+  for (wchar_t c : s.line()) bytes += utf8_size(static_cast<char32_t>(c));
+  size_t fits = 0;
+  while (fits < s.killed.size() && bytes + utf8_size(static_cast<char32_t>(s.killed[fits])) <= max_line_bytes) {
+    bytes += utf8_size(static_cast<char32_t>(s.killed[fits++]));
+  }
+  if (fits == 0) return CC_ERROR;
+  s.make_room(s.line().size() + fits);
+  el_winsertstr(editline, s.killed.substr(0, fits).c_str());
+  return CC_REFRESH;
+}
+
+unsigned char clear_screen(EditLine* editline, int) {
+  state_of(editline)->view.clear_screen();
+  return CC_NORM;
+}
+
+unsigned char redraw(EditLine* editline, int) {
+  state_of(editline)->view.redraw();
+  return CC_NORM;
 }
 
 // Ctrl-D ends the input on an empty line without showing itself, as in the terminal's line mode; elsewhere it
@@ -698,12 +678,26 @@ unsigned char end_or_delete(EditLine* editline, int key) {
 
 // Each editing key's code is bound to its function; false when editline knows one of them not.
 bool bind_editing_keys(EditLine* editline) {
+  struct Function {
+    const wchar_t* name;
+    const wchar_t* help;
+    unsigned char (*run)(EditLine*, int);
+  };
+  constexpr Function own[] = {
+      {L"brv-end-or-delete", L"End the input or delete a character", end_or_delete},
+      {L"brv-delete-next", L"Delete the character under the cursor", delete_next},
+      {L"brv-prev-line", L"Show the line before in the history", previous_line},
+      {L"brv-next-line", L"Show the line after in the history", next_line},
+      {L"brv-kill-to-end", L"Kill from the cursor to the end of the line", kill_to_end},
+      {L"brv-kill-line", L"Kill the whole line", kill_line},
+      {L"brv-kill-word", L"Kill the word before the cursor", kill_word},
+      {L"brv-yank", L"Put back what was killed last", yank},
+      {L"brv-clear-screen", L"Clear the screen", clear_screen},
+      {L"brv-redraw", L"Draw the line again", redraw},
+  };
   // The wide calls keep the names as given; the narrow ones copy them and never free the copies.
-  if (el_wset(editline, EL_ADDFN, L"brv-end-or-delete", L"End the input or delete a character", end_or_delete) != 0 ||
-      el_wset(editline, EL_ADDFN, L"brv-delete-next", L"Delete the character under the cursor", delete_next) != 0 ||
-      el_wset(editline, EL_ADDFN, L"brv-prev-line", L"Show the line before in the history", previous_line) != 0 ||
-      el_wset(editline, EL_ADDFN, L"brv-next-line", L"Show the line after in the history", next_line) != 0) {
-    return false;
+  for (const Function& f : own) {
+    if (el_wset(editline, EL_ADDFN, f.name, f.help, f.run) != 0) return false;
   }
   for (size_t row = 0; row < editing_key_count; ++row) {
     const wchar_t code[] = {editing_code(row), L'\0'};
@@ -807,7 +801,7 @@ LineEditor::LineEditor(int in_fd, int out_fd, int wake_fd)
   el_set(s.editline, EL_CLIENTDATA, &s);
   el_set(s.editline, EL_EDITOR, "emacs");
   el_set(s.editline, EL_SIGNAL, 0);
-  el_set(s.editline, EL_PROMPT_ESC, prompt_of, '\1');
+  el_set(s.editline, EL_PROMPT, prompt_of);
   el_set(s.editline, EL_GETCFN, next_key_of);
   if (!bind_editing_keys(s.editline)) {
     el_end(s.editline);
@@ -839,7 +833,7 @@ void LineEditor::forget() {
   s.kept.clear();
   s.pasting = false;
   s.decoder = {};
-  s.empty_kill = true;
+  s.killed.clear();
 }
 
 EditedLine LineEditor::read(std::string_view shown) {
@@ -848,24 +842,17 @@ EditedLine LineEditor::read(std::string_view shown) {
     if (std::optional<EditedLine> line = typed_ahead(s.in_fd, s.ahead)) return remembered(std::move(*line));
   }
   Utf8Scope utf8;
-  EditorPrompt prompt = editor_prompt(shown, screen_columns(s.out_fd));
-  s.prompt = prompt.text;
-  s.after = prompt.after;
-  s.marked = false;
+  // The printed part of the screen line is drawn again in place, before the line.
+  s.view.start(editor_prompt(shown, screen_size(s.out_fd).columns));
   s.woken = false;
-  // Editline draws its prompt from the start of the row: the printed part is drawn again in place.
-  if (!shown.empty()) write_all(s.out_fd, "\r\x1b[K");
-  if (s.empty_kill) {
-    const wchar_t kill[] = {editing_code(kill_line_row), L'\0'};
-    el_wpush(s.editline, kill);
-    s.empty_kill = false;
-  }
-  if (!s.kept.empty()) el_push(s.editline, s.kept.c_str());
+  // Typed again as keys, before any typed since, and held to the cap as they are.
+  s.ahead.put_front(s.kept);
   s.kept.clear();
   take_continued();
   s.end_key = false;
   s.line_bytes = std::nullopt;
   s.refused = false;
+  s.model_cells = std::nullopt;
   s.history.start();
   s.editing = true;
   int count = 0;
@@ -874,7 +861,12 @@ EditedLine LineEditor::read(std::string_view shown) {
   // Editline leaves the terminal in its own line mode, which would show what is typed before the next read.
   if (s.key_mode) s.key_mode->set_again();
   // The line ends at its NUL: what editline counts may run past it.
-  if (got != nullptr && count > 0) return remembered({LineEnd::line, std::string(got)});
+  if (got != nullptr && count > 0) {
+    std::wstring_view line = s.line();
+    if (!line.empty() && line.back() == L'\n') line.remove_suffix(1);
+    write_all(s.out_fd, s.view.finish(line, screen_size(s.out_fd)));
+    return remembered({LineEnd::line, std::string(got)});
+  }
   std::string typed = typed_so_far(s.editline);
   if (s.woken) {
     s.kept = printable(typed);

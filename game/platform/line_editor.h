@@ -1,4 +1,5 @@
-// Line editing with this run's history on a terminal, through the BSD editline library.
+// Line editing with this run's history on a terminal, through the BSD editline library; the line is drawn
+// by a view of the editor's own (line_view.h).
 #pragma once
 
 #include <memory>
@@ -6,17 +7,6 @@
 #include <string_view>
 
 namespace platform {
-
-// The part of the screen line already printed, in the form editline takes for its prompt: escape codes go
-// between '\1' marks, joined to the character after them. Codes after the last character cannot be given to
-// editline that way; they are kept apart and written after that character whenever editline draws it.
-struct EditorPrompt {
-  std::string text;
-  std::string after;
-};
-
-// Only the last screen row of what was printed counts, on a screen of the given width (0: unknown).
-EditorPrompt editor_prompt(std::string_view shown, int columns);
 
 struct EditorState;
 
@@ -38,7 +28,8 @@ class LineEditor {
   LineEditor& operator=(const LineEditor&) = delete;
   // False when editline could not start on these descriptors.
   bool active() const;
-  // One line, edited after what is already shown on its screen line (bytes as printed, escape codes and all).
+  // One line, edited after what is already shown on its screen line (bytes as printed, escape codes and all),
+  // of any length within the cap at any size of the screen.
   // A wake-up keeps the half-typed text for the next read; an end of input gives back what was typed.
   // A typed line, and what is left of a longer one, is cut to the cap on a character boundary.
   EditedLine read(std::string_view shown);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +23,7 @@
 
 #include "platform/console.h"
 #include "platform/terminal_mode.h"
+#include "tests/harness/terminal_screen.h"
 #include "tests/harness/text_checks.h"
 
 namespace {
@@ -29,35 +31,6 @@ namespace {
 using platform::LineEnd;
 
 constexpr std::string_view purple_prompt = "\x1b[0;35m>\x1b[0m";
-
-TEST(EditorPrompt, ThePrintedLineBecomesAPromptEditlineCanDrawAgain) {
-  struct Case {
-    const char* name;
-    std::string_view shown;
-    int columns;
-    std::string_view text;
-    std::string_view after;
-  };
-  const Case cases[] = {
-      {"coloured prompt", purple_prompt, 80, "\1\x1b[0;35m\x1f\1>", "\x1b[0m"},
-      {"plain question", "Name: ", 80, "Name: ", ""},
-      {"colour code only", "\x1b[0;33m", 80, "", ""},
-      {"nothing", "", 80, "", ""},
-      {"other escapes dropped", "\x1b[2J\x1b[Hab\x07", 80, "ab", ""},
-      {"carriage return starts over", "old\rnew", 80, "new", ""},
-      {"tab as spaces", "a\tb", 80, "a       b", ""},
-      {"last row only, in its colour", "\x1b[0;31mabcdefg\x1b[0mh", 3, "\1\x1b[0;31m\1g\1\x1b[0m\1h", ""},
-      {"a full row stays whole", "abcdef", 3, "def", ""},
-      {"unknown width", "abcdef", 0, "abcdef", ""},
-      {"two-byte characters", "caf\xc3\xa9\xe2\x80\x94", 3, "\xc3\xa9\xe2\x80\x94", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::EditorPrompt prompt = platform::editor_prompt(c.shown, c.columns);
-    EXPECT_EQ(prompt.text, c.text);
-    EXPECT_EQ(prompt.after, c.after);
-  }
-}
 
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -74,6 +47,14 @@ class PtyLineEditor : public ::testing::Test {
   void type_keys(std::string keys) { type(std::move(keys)); }
   platform::EditedLine read_line() { return read(); }
   void forget() { editor_->forget(); }
+
+  // The terminal's window takes another size, as when the player drags its edge.
+  void set_size(unsigned short rows, unsigned short columns) {
+    std::lock_guard lock(mutex_);
+    sizes_.push_back({screen_.size(), rows, columns});
+    winsize size{rows, columns, 0, 0};
+    ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &size), 0);
+  }
 
   // The key wait, as the console has it: one key in the terminal's raw key mode.
   bool wait_key() {
@@ -105,6 +86,44 @@ class PtyLineEditor : public ::testing::Test {
     } else {
       ::unsetenv("TERM");
     }
+  }
+
+  // A read on a thread of its own, so that the test can type and look at the screen while it runs.
+  std::future<platform::EditedLine> read_in_background(std::string shown) {
+    return std::async(std::launch::async, [this, shown = std::move(shown)] { return editor_->read(shown); });
+  }
+
+  // What the terminal's window shows of all the editor wrote, resized where the test resized it.
+  harness::TerminalScreen shown_screen() {
+    std::lock_guard lock(mutex_);
+    harness::TerminalScreen shown(sizes_.front().rows, sizes_.front().columns);
+    size_t at = 0;
+    for (const Resize& resize : sizes_) {
+      shown.feed(std::string_view(screen_).substr(at, resize.at - at));
+      shown.resize(resize.rows, resize.columns);
+      at = resize.at;
+    }
+    shown.feed(std::string_view(screen_).substr(at));
+    return shown;
+  }
+
+  // The window comes to show these rows, with the cursor at this row and column.
+  ::testing::AssertionResult screen_becomes(const std::vector<std::string>& rows, int row, int column) {
+    std::vector<std::string> last;
+    for (int i = 0; i < 200; ++i) {
+      harness::TerminalScreen shown = shown_screen();
+      last = shown.rows();
+      if (last == rows && shown.cursor_row() == row && shown.cursor_column() == column) {
+        return ::testing::AssertionSuccess();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    harness::TerminalScreen shown = shown_screen();
+    ::testing::AssertionResult failed = ::testing::AssertionFailure();
+    failed << "the cursor stands at " << shown.cursor_row() << "," << shown.cursor_column() << ", not " << row << ","
+           << column << "; the screen shows:\n";
+    for (const std::string& r : last) failed << "|" << r << "|\n";
+    return failed;
   }
 
   void TearDown() override {
@@ -206,6 +225,12 @@ class PtyLineEditor : public ::testing::Test {
     if (watcher_.joinable()) watcher_.join();
   }
 
+  struct Resize {
+    size_t at;  // how much the editor had written by then
+    unsigned short rows;
+    unsigned short columns;
+  };
+  std::vector<Resize> sizes_{{0, 24, 80}};
   int master_ = -1;
   int slave_ = -1;
   std::unique_ptr<platform::LineEditor> editor_;
@@ -397,6 +422,84 @@ TEST_F(PtyLineEditor, ALongLineComesBackWholeThroughTheHistory) {
                  {"edited after coming back", as + "\x1b[A\x1b[B!\r", as + "!"},
                  {"20,000 euro signs, Ctrl-U, Ctrl-Y", euros + "\x15\x19\r", euros},
              });
+}
+
+// Editline cannot draw a line taller than the screen: the editor draws it, and editline only edits.
+TEST_F(PtyLineEditor, ALineTallerThanTheScreenIsEditedAtBothEndsAndReadBackWhole) {
+  struct Size {
+    unsigned short rows;
+    unsigned short columns;
+  };
+  for (Size size : {Size{4, 40}, Size{24, 80}}) {
+    set_size(size.rows, size.columns);
+    const size_t screen = size_t{size.rows} * size.columns;
+    for (size_t length : {screen - 1, screen + 1, size_t{65000}}) {
+      SCOPED_TRACE(std::to_string(length) + " letters at " + std::to_string(size.columns) + "x" +
+                   std::to_string(size.rows));
+      const std::string as(length, 'a');
+      // More than a row typed at the end, so that the line goes on to a row of its own.
+      const std::string zs(size.columns + 1u, 'z');
+      expect_lines(*this, {
+                              {"Home and End", as + "\x1b[H[\x1b[F" + zs + "\r", "[" + as + zs},
+                              {"Ctrl-A and Ctrl-E", as + "\x01[\x05" + zs + "\r", "[" + as + zs},
+                              {"brought back with Up", "\x1b[A\x01<\x05>\r", "<[" + as + zs + ">"},
+                          });
+    }
+  }
+}
+
+// The rows of a prompt and a line of one-column characters on a screen this wide, the cursor's row at the end.
+std::vector<std::string> rows_of(const std::string& text, size_t columns) {
+  std::vector<std::string> rows;
+  for (size_t at = 0; at <= text.size(); at += columns) rows.push_back(text.substr(at, columns));
+  return rows;
+}
+
+std::vector<std::string> rows_from(const std::vector<std::string>& rows, size_t first, size_t count) {
+  return {rows.begin() + static_cast<std::ptrdiff_t>(first), rows.begin() + static_cast<std::ptrdiff_t>(first + count)};
+}
+
+// What the player reads back is what he sees: the screen shows the rows of the line around the cursor, and
+// after the window narrows the line is drawn again at the new width.
+TEST_F(PtyLineEditor, ALineTallerThanTheScreenShowsTheRowsAroundTheCursorAlsoAfterTheWindowNarrows) {
+  set_size(4, 40);
+  std::string digits;
+  for (int i = 0; i < 250; ++i) digits += static_cast<char>('0' + i % 10);
+  std::future<platform::EditedLine> line = read_in_background("> ");
+  type_ahead(digits);
+  const std::vector<std::string> wide = rows_of("> " + digits, 40);
+  ASSERT_EQ(wide.size(), 7u);
+  EXPECT_TRUE(screen_becomes(rows_from(wide, 3, 4), 3, 12));
+  type_ahead("\x1b[H");
+  EXPECT_TRUE(screen_becomes(rows_from(wide, 0, 4), 0, 2));
+  type_ahead("\x1b[C\x1b[C\x1b[C");
+  EXPECT_TRUE(screen_becomes(rows_from(wide, 0, 4), 0, 5));
+  type_ahead("\x05");
+  EXPECT_TRUE(screen_becomes(rows_from(wide, 3, 4), 3, 12));
+  set_size(4, 20);
+  type_ahead("!");
+  const std::vector<std::string> narrow = rows_of("> " + digits + "!", 20);
+  ASSERT_EQ(narrow.size(), 13u);
+  EXPECT_TRUE(screen_becomes(rows_from(narrow, 9, 4), 3, 13));
+  type_ahead("\x01");
+  EXPECT_TRUE(screen_becomes(rows_from(narrow, 0, 4), 0, 2));
+  type_ahead("\r");
+  ASSERT_EQ(line.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(line.get().text, digits + "!");
+}
+
+// A recalled line that is changed keeps the change while Up and Down move away and back, as a shell keeps it;
+// Enter gives every line of the history back as it was entered.
+TEST_F(PtyLineEditor, AnEditToARecalledLineIsKeptUntilEnter) {
+  expect_lines(*this, {
+                          {"alpha", "alpha\r", "alpha"},
+                          {"beta", "beta\r", "beta"},
+                          {"beta changed to gamma, left and come back", "\x1b[A\x15gamma\x1b[A\x1b[B\r", "gamma"},
+                          {"beta is beta again", "\x1b[A\x1b[A\r", "beta"},
+                          {"the line typed and a changed one, both kept",
+                           "north\x1b[A\x1b[A!\x1b[B\x1b[B\x10\x10\x0e\x0e\x10\x10\r", "gamma!"},
+                          {"gamma as entered", "\x1b[A\x1b[A\x1b[A\r", "gamma"},
+                      });
 }
 
 TEST_F(PtyLineEditor, AfterForgettingNoEarlierLineOrKilledTextComesBack) {

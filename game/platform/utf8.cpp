@@ -67,6 +67,17 @@ bool plain_text(std::string_view text) {
   return !decoder.pending();
 }
 
+void append_utf8(std::string& out, char32_t code) {
+  const size_t size = utf8_size(code);
+  if (size == 1) {
+    out += static_cast<char>(code);
+    return;
+  }
+  constexpr unsigned char leads[] = {0, 0, 0xc0, 0xe0, 0xf0};
+  out += static_cast<char>(leads[size] | code >> (6 * (size - 1)));
+  for (size_t i = size - 1; i-- > 0;) out += static_cast<char>(0x80 | (code >> (6 * i) & 0x3f));
+}
+
 size_t utf8_cut(std::string_view text, size_t max_bytes) {
   size_t end = std::min(text.size(), max_bytes);
   // The last character begins at most three bytes back; when its bytes do not all fit, it goes whole.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -31,6 +32,8 @@ bool plain_text(std::string_view text);
 // How many bytes of text to keep for at most max_bytes: a character whose bytes do not all fit goes whole, so
 // a cut never leaves part of one behind.
 size_t utf8_cut(std::string_view text, size_t max_bytes);
+// Appends the UTF-8 form of a code point (one below U+110000 that is no surrogate).
+void append_utf8(std::string& out, char32_t code);
 // The bytes of the UTF-8 form of a code point.
 constexpr size_t utf8_size(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
 // A control character: nothing a line of text holds.

@@ -117,4 +117,34 @@ TEST(Utf8, ACutKeepsWholeCharactersOnly) {
   EXPECT_TRUE(platform::valid_utf8(std::string_view(euros).substr(0, kept)));
 }
 
+// Each form at the edges of its range is written as the decoder reads it back.
+TEST(Utf8, ACodePointIsWrittenInTheFormItIsReadIn) {
+  struct Case {
+    char32_t code;
+    std::string_view bytes;
+  };
+  const Case cases[] = {
+      {0x41, "A"},
+      {0x7f, "\x7f"},
+      {0x80, "\xc2\x80"},
+      {0x7ff, "\xdf\xbf"},
+      {0x800, "\xe0\xa0\x80"},
+      {0xd7ff, "\xed\x9f\xbf"},
+      {0xe000, "\xee\x80\x80"},
+      {0xffff, "\xef\xbf\xbf"},
+      {0x10000, "\xf0\x90\x80\x80"},
+      {0x10ffff, "\xf4\x8f\xbf\xbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(c.code));
+    std::string written = "x";
+    platform::append_utf8(written, c.code);
+    EXPECT_EQ(written, "x" + std::string(c.bytes));
+    platform::Utf8Decoder decoder;
+    char32_t read = 0;
+    for (char byte : c.bytes) decoder.feed(static_cast<unsigned char>(byte), read);
+    EXPECT_EQ(read, c.code);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -88,6 +89,16 @@ constexpr std::string_view editing_controls = "\x01\x02\x05\x06\x08\x0b\x0c\x0e\
 // next key) and those that end the line or the input.
 constexpr std::string_view idle_controls = "\x07\x09\x1d\x1e\x1f";
 
+// The keys that move to the start and to the end of the line.
+constexpr std::string_view to_start[] = {"\x1b[H", "\x1bOH", "\x1b[1~", "\x1b[7~", "\x01"};
+constexpr std::string_view to_end[] = {"\x1b[F", "\x1bOF", "\x1b[4~", "\x1b[8~", "\x05"};
+// The keys that bring back the line before.
+constexpr std::string_view line_before[] = {"\x1b[A", "\x1bOA", "\x10"};
+
+// The windows the keys are typed on: the usual one, small ones, a large one, one of a single cell, and one that
+// gives no size (taken for the usual one).
+constexpr WindowSize window_sizes[] = {{24, 80}, {4, 40}, {10, 40}, {3, 20}, {40, 120}, {2, 5}, {1, 1}, {0, 0}};
+
 constexpr std::string_view paste_start = "\x1b[200~";
 constexpr std::string_view paste_end = "\x1b[201~";
 
@@ -105,15 +116,31 @@ class KeyMaker {
 
   KeyCase next() {
     KeyCase made;
-    std::string line;
-    const bool editing = roll(3) == 0;
-    const int pieces = 1 + roll(12);
-    for (int i = 0; i < pieces; ++i) piece(made.keys, line, editing);
-    // Now and then a line past the cap: the line read keeps the whole characters that fit.
-    if (!editing && roll(64) == 0) made.keys += past_cap(line);
+    made.size = roll(2) == 0 ? window_sizes[0] : pick(window_sizes);
+    if (roll(6) == 0) {
+      tall(made);
+    } else {
+      std::string line;
+      const bool editing = roll(3) == 0;
+      const int pieces = 1 + roll(12);
+      const int resize_after = roll(pieces);
+      for (int i = 0; i < pieces; ++i) {
+        piece(made.keys, line, editing);
+        if (i == resize_after) made.resize_at = made.keys.size();
+      }
+      // Now and then a line past the cap: the line read keeps the whole characters that fit.
+      if (!editing && roll(64) == 0) made.keys += past_cap(line);
+      if (!editing) made.line = line.substr(0, platform::utf8_cut(line, platform::max_line_bytes));
+    }
     made.keys += roll(8) == 0 ? "\n" : "\r";
-    if (!editing) made.line = line.substr(0, platform::utf8_cut(line, platform::max_line_bytes));
+    if (roll(8) == 0) made.resized = pick(window_sizes);
     if (roll(5) == 0) made.key_wait = one_key();
+    // The line the history gives back next, as far as it is known.
+    if (!made.line) {
+      last_entry_.reset();
+    } else if (!made.line->empty()) {
+      last_entry_ = made.line;
+    }
     return made;
   }
 
@@ -147,6 +174,36 @@ class KeyMaker {
       line += c;
     }
     return keys;
+  }
+
+  // A line taller than the window, typed or brought back from the history, then typed at its start and at its
+  // end, and again now and then; the window may take another size once it stands whole.
+  void tall(KeyCase& made) {
+    const size_t rows = made.size.rows > 0 ? made.size.rows : 24;
+    const size_t columns = made.size.columns > 0 ? made.size.columns : 80;
+    const size_t cells = std::max<size_t>(rows * columns, 4);
+    std::string line;
+    // Under the cap, with room for what is typed at the ends.
+    constexpr size_t room = 4096;
+    if (last_entry_ && last_entry_->size() + room <= platform::max_line_bytes && roll(3) == 0) {
+      made.keys += pick(line_before);
+      line = *last_entry_;
+    } else {
+      const size_t lengths[] = {cells - 3, cells - 1, cells + 1, cells * (2 + static_cast<size_t>(roll(3)))};
+      const size_t length = std::min(pick(lengths), (platform::max_line_bytes - room) / 4);
+      made.keys += text(line, static_cast<int>(length));
+    }
+    made.resize_at = made.keys.size();
+    for (int i = 0, n = 1 + roll(3); i < n; ++i) {
+      std::string front;
+      std::string back;
+      made.keys += pick(to_start);
+      made.keys += text(front, 1 + roll(8));
+      made.keys += pick(to_end);
+      made.keys += text(back, 1 + roll(static_cast<int>(2 * columns)));
+      line = front + line + back;
+    }
+    made.line = line;
   }
 
   // One character, often of several bytes, repeated until the line passes the cap by a few characters.
@@ -282,6 +339,7 @@ class KeyMaker {
   }
 
   std::mt19937 random_;
+  std::optional<std::string> last_entry_;  // unknown after a line whose keys edit it
 };
 
 std::vector<KeyCase> fixed_cases() {
@@ -308,6 +366,23 @@ std::vector<KeyCase> fixed_cases() {
       {"look\r", "look", "\x1b_G" + repeated("AAAA", 17499) + "\x1b\\y"},
       {"look\r", "look", repeated("\x1b]\x07", 100000) + "y"},
       {std::string(2000, 'a') + "\x1b[A\x1b[B\r", std::string(2000, 'a'), ""},
+      // Lines taller than the window, typed at both ends.
+      {std::string(2000, 'a') + "\x1b[H\x1b[F" + std::string(200, 'b') + "\r",
+       std::string(2000, 'a') + std::string(200, 'b'), ""},
+      {std::string(159, 'a') + "\x01go \x05" + std::string(41, 'z') + "\r",
+       "go " + std::string(159, 'a') + std::string(41, 'z'),
+       "",
+       {4, 40}},
+      {"\x1b[A\x1b[H<\x1b[F>\r", "<go " + std::string(159, 'a') + std::string(41, 'z') + ">", "", {3, 20}},
+      {std::string(3000, 'a') + "\x1b[Hx\x1b[Fy\r", "x" + std::string(3000, 'a') + "y", "", {24, 80}, {{4, 40}}, 3000},
+      {repeated("\xe2\x82\xac", 10) + "\x01\xe6\x97\xa5\x05!\r",
+       "\xe6\x97\xa5" + repeated("\xe2\x82\xac", 10) + "!",
+       "",
+       {1, 1}},
+      {std::string(2000, 'a') + "\x01\x05" + std::string(100, 'b') + "\r",
+       std::string(2000, 'a') + std::string(100, 'b'),
+       "",
+       {0, 0}},
       {repeated("\xe2\x82\xac", 20000) + "\x10\x0e\r", repeated("\xe2\x82\xac", 20000), ""},
   };
 }
@@ -322,6 +397,8 @@ void write_all(int fd, std::string_view bytes) {
 }
 
 bool plain_line(std::string_view line) { return platform::plain_text(line) && line.size() <= platform::max_line_bytes; }
+
+std::string size_text(WindowSize size) { return std::to_string(size.columns) + "x" + std::to_string(size.rows); }
 
 }  // namespace
 
@@ -340,6 +417,20 @@ struct KeyTerminal::Parts {
   std::unique_ptr<platform::LineEditor> editor;
   std::thread screen;  // read and thrown away, so editline never waits to draw
   std::atomic<bool> stop{false};
+
+  void set_size(WindowSize size) const {
+    winsize window{size.rows, size.columns, 0, 0};
+    ::ioctl(master, TIOCSWINSZ, &window);
+  }
+
+  // The editor has read every key typed so far.
+  void all_read() const {
+    for (int i = 0; i < 5000; ++i) {
+      int waiting = 0;
+      if (::ioctl(slave, FIONREAD, &waiting) != 0 || waiting == 0) return;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
 
   // Editline has switched the terminal to its own mode, so typed keys reach it one by one.
   bool editing_soon() const {
@@ -409,8 +500,16 @@ KeyOutcome KeyTerminal::play(unsigned seed, Heartbeat* heartbeat) {
   }
   for (const KeyCase& c : cases) {
     typed.push_back(c.key_wait + c.keys);
+    p.set_size(c.size);
     std::thread typist([&] {
-      if (p.editing_soon()) write_all(p.master, c.key_wait + c.keys);
+      if (!p.editing_soon()) return;
+      const std::string all = c.key_wait + c.keys;
+      const size_t first = c.resized ? c.key_wait.size() + c.resize_at : all.size();
+      write_all(p.master, std::string_view(all).substr(0, first));
+      if (!c.resized) return;
+      p.all_read();
+      p.set_size(*c.resized);
+      write_all(p.master, std::string_view(all).substr(first));
     });
     bool waited = true;
     if (!c.key_wait.empty()) {
@@ -433,9 +532,13 @@ KeyOutcome KeyTerminal::play(unsigned seed, Heartbeat* heartbeat) {
     }
     if (!why.empty()) {
       out.passed = false;
-      out.failure = "key seed " + std::to_string(seed) + ": the keys " + quote_line(c.keys) +
-                    (c.key_wait.empty() ? "" : " after " + quote_line(c.key_wait) + " at a key wait") + ": " + why +
-                    "\n";
+      out.failure =
+          "key seed " + std::to_string(seed) + ": the keys " + quote_line(c.keys) +
+          (c.key_wait.empty() ? "" : " after " + quote_line(c.key_wait) + " at a key wait") + " on " +
+          size_text(c.size) +
+          (c.resized ? ", resized to " + size_text(*c.resized) + " after " + std::to_string(c.resize_at) + " bytes"
+                     : "") +
+          ": " + why + "\n";
       break;
     }
   }

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(KeyFuzz, TheSeedFixesTheKeysAndTheOldSixByteFormComesFirst) {
+TEST(KeyFuzz, TheSeedFixesTheKeysAndTheWindowsAndTheOldSixByteFormComesFirst) {
   const std::vector<fuzz::KeyCase> fixed = fuzz::key_cases(0);
   ASSERT_FALSE(fixed.empty());
   EXPECT_EQ(fixed.front().keys, "\xfc\xb4\xa2\x8f\x81\xa2\r");
@@ -18,6 +18,11 @@ TEST(KeyFuzz, TheSeedFixesTheKeysAndTheOldSixByteFormComesFirst) {
     for (size_t i = 0; i < cases.size(); ++i) {
       EXPECT_EQ(cases[i].keys, again[i].keys);
       EXPECT_EQ(cases[i].line, again[i].line);
+      // A seed replays on the windows it ran on.
+      EXPECT_EQ(cases[i].size, again[i].size);
+      EXPECT_EQ(cases[i].resized, again[i].resized);
+      EXPECT_EQ(cases[i].resize_at, again[i].resize_at);
+      EXPECT_LE(cases[i].resize_at, cases[i].keys.size());
       // One line each: Enter only at the end, outside a paste.
       EXPECT_TRUE(cases[i].keys.back() == '\r' || cases[i].keys.back() == '\n');
     }
