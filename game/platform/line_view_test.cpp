@@ -86,9 +86,17 @@ TEST(LineView, EachCharacterIsDrawnWholeWhereTheScreenWillShowIt) {
     Shown shown;
   };
   const Case cases[] = {
-      {"wide characters go whole to the next row", "> ", {4, 5}, L"\u65e5\u65e5\u65e5\u65e5", 4,
+      {"wide characters go whole to the next row",
+       "> ",
+       {4, 5},
+       L"\u65e5\u65e5\u65e5\u65e5",
+       4,
        {{"> \u65e5", "\u65e5\u65e5", "\u65e5", ""}, 2, 2}},
-      {"the cursor before a wide character that went on", "> ", {4, 5}, L"\u65e5\u65e5", 1,
+      {"the cursor before a wide character that went on",
+       "> ",
+       {4, 5},
+       L"\u65e5\u65e5",
+       1,
        {{"> \u65e5", "\u65e5", "", ""}, 1, 0}},
       {"a mark stays at the end of a full row", "", {3, 5}, L"abcde\u0301", 6, {{"abcde\u0301", "", ""}, 1, 0}},
       {"a character the screen cannot show", "> ", {2, 10}, L"a\uffffb", 3, {{"> a\ufffdb", ""}, 0, 5}},

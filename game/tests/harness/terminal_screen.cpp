@@ -38,7 +38,8 @@ int first_number(std::string_view parameters, int otherwise) {
 }  // namespace
 
 TerminalScreen::TerminalScreen(int rows, int columns)
-    : rows_(std::max(rows, 1)), columns_(std::max(columns, 1)),
+    : rows_(std::max(rows, 1)),
+      columns_(std::max(columns, 1)),
       cells_(static_cast<size_t>(rows_), std::vector<Cell>(static_cast<size_t>(columns_))) {}
 
 void TerminalScreen::feed(std::string_view bytes) {

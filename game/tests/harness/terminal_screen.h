@@ -24,7 +24,7 @@ class TerminalScreen {
 
  private:
   struct Cell {
-    std::string glyph;   // empty: blank
+    std::string glyph;    // empty: blank
     bool filler = false;  // the right half of a wide character
   };
 
@@ -40,7 +40,7 @@ class TerminalScreen {
   int row_ = 0;
   int column_ = 0;
   bool wrap_next_ = false;  // the last column was written: the next character starts the next row
-  std::string pending_;      // bytes of a character or a sequence not whole yet
+  std::string pending_;     // bytes of a character or a sequence not whole yet
 };
 
 }  // namespace harness
