@@ -79,12 +79,26 @@ export const chosenMonth = (shown: ShownMonth): CalendarPreview => ({ month: sho
 export const sameDate = (a: ProfileDate | null, b: ProfileDate | null): boolean =>
   a === b || (a !== null && b !== null && a.dayName === b.dayName && a.dayNumber === b.dayNumber && a.month === b.month && a.year === b.year);
 
+// A note an earlier run left half typed on a day other than today is the player's work on that day: the
+// day and its month stay on show, as if he had picked them in this run, so that the text is not dropped.
+function unsavedDraftMonth(notes: CalendarNotesState, date: ProfileDate): CalendarPreview | null {
+  const key = notes.selectedKey;
+  if (key === null || notes.draft.trim() === "" || notes.draft === (notes.notes[key]?.note ?? "")) return null;
+  if (key === buildCalendarNoteKey(date.year, date.month, date.dayNumber)) return null;
+  const parts = /^(.*?)-(.+)-\d+$/.exec(key);
+  if (!parts) return null;
+  const listed = calendarMonthNames.find((name) => name.toLowerCase() === parts[2]);
+  return chosenMonth({ month: listed ?? parts[2].charAt(0).toUpperCase() + parts[2].slice(1), year: parts[1] });
+}
+
 // The month on show and the selection it starts from, each time the tab is drawn. While the calendar
 // follows the date the selection is today, whatever an earlier run or an earlier day left; a chosen month
 // keeps its day. Without a date a month already on show stays, with its day, and the undated default
 // waits for one. A selection that moves takes its day's stored note as the draft.
 export function prepareCalendar(preview: CalendarPreview | null, profileDate: ProfileDate | null, notes: CalendarNotesState): CalendarPreview {
   const date = profileDate ?? undatedProfile;
+  const unsaved = preview === null && profileDate !== null ? unsavedDraftMonth(notes, profileDate) : null;
+  if (unsaved) return unsaved;
   const follows = preview === null || (!preview.chosen && profileDate !== null);
   const shown = follows ? { month: date.month, year: date.year, chosen: false } : preview;
   const view = calendarView(date, shown, { ...notes, selectedKey: null });
