@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,19 @@ inline std::vector<std::string> file_lines(const std::string& text) {
   }
   lines.push_back(text.substr(start));
   return lines;
+}
+
+// Each line in which two files differ, with both forms, or "" when they are the same.
+inline std::string differing_lines(const std::string& a, const std::string& b) {
+  const std::vector<std::string> x = file_lines(a);
+  const std::vector<std::string> y = file_lines(b);
+  std::string out;
+  for (std::size_t k = 1; k < std::max(x.size(), y.size()); ++k) {
+    const std::string l = k < x.size() ? x[k] : "<end>";
+    const std::string r = k < y.size() ? y[k] : "<end>";
+    if (l != r) out += "line " + std::to_string(k) + ": " + l + " then " + r + "\n";
+  }
+  return out;
 }
 
 inline std::string joined(const std::vector<std::string>& lines, const std::string& line_end = "\n") {

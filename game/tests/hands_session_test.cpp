@@ -2,7 +2,6 @@
 // values of what he holds, by every road a hand changes.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -26,7 +25,7 @@
 
 namespace {
 
-using save_test::file_lines;
+using save_test::differing_lines;
 using save_test::slot_text;
 using ::testing::IsEmpty;
 
@@ -63,16 +62,6 @@ void mayors_request_at_hand() {
   lay_in(junk_items, "human skull 1a", mayors_house);
   lay_in(weapons, "rusty dagger 1a", mayors_house);
   herb_set("meadowcress").form(HerbForm::raw).count = 4;
-}
-
-// The numbers of the lines in which two save files differ.
-std::vector<std::size_t> differing_lines(const std::string& a, const std::string& b) {
-  const std::vector<std::string> left = file_lines(a);
-  const std::vector<std::string> right = file_lines(b);
-  std::vector<std::size_t> lines;
-  for (std::size_t i = 1; i < std::max(left.size(), right.size()); ++i)
-    if (i >= left.size() || i >= right.size() || left[i] != right[i]) lines.push_back(i);
-  return lines;
 }
 
 class HandsSession : public harness::GameTest {};

@@ -2,7 +2,6 @@
 // menu, the slot pages' refusals, and the adventurer's wallet held through a save.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -28,6 +27,7 @@
 
 namespace {
 
+using save_test::differing_lines;
 using save_test::slot_text;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -176,19 +176,6 @@ TEST_F(SaveSession, HealthDrainedPastTheMaximumSavesAndLoads) {
   EXPECT_THAT(saved, HasSubstr("Game loaded.\n"));
   EXPECT_THAT(saved, Not(HasSubstr(std::string(damaged_save_text))));
   EXPECT_EQ(player.health, drained);
-}
-
-// Each line where two files differ, by its number, or "" when they are the same.
-std::string differing_lines(const std::string& a, const std::string& b) {
-  const auto x = save_test::file_lines(a);
-  const auto y = save_test::file_lines(b);
-  std::string out;
-  for (std::size_t k = 1; k < std::max(x.size(), y.size()); ++k) {
-    const std::string l = k < x.size() ? x[k] : "<end>";
-    const std::string r = k < y.size() ? y[k] : "<end>";
-    if (l != r) out += "line " + std::to_string(k) + ": " + l + " then " + r + "\n";
-  }
-  return out;
 }
 
 // A fight's last blow raises its move's seconds to their floor; the save after it holds what a load derives.

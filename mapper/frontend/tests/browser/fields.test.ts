@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import type { Page } from "playwright-core";
-import { calls, skip, withPage } from "./page.ts";
+import { calls, emitOutput, skip, withPage, writeGameFile } from "./page.ts";
 
 type StandIn = { writeFile(path: string, text: string): void; emit(name: string, payload: unknown): void };
 
@@ -36,9 +36,6 @@ async function seedStorage(page: Page): Promise<void> {
   }, stored);
 }
 
-const writeFile = (page: Page, path: string, text: string) =>
-  page.evaluate(([file, body]) => (window as unknown as { __standIn: StandIn }).__standIn.writeFile(file, body), [path, text]);
-const emitOutput = (page: Page, text: string) => page.evaluate((body) => (window as unknown as { __standIn: StandIn }).__standIn.emit("game-output", body), text);
 // The game's talk goes on, a line every few milliseconds, until told to stop.
 const talk = (page: Page) =>
   page.evaluate(() => {
@@ -79,8 +76,8 @@ const fieldHasFocus = (page: Page, selector: string) => page.evaluate((at) => do
 
 async function startPage(page: Page): Promise<void> {
   await page.waitForSelector(".xterm");
-  await writeFile(page, "brv-map-profile.txt", profileOn("Solarday", 1));
-  await writeFile(page, "brv-map-room.txt", walk(0));
+  await writeGameFile(page, "brv-map-profile.txt", profileOn("Solarday", 1));
+  await writeGameFile(page, "brv-map-room.txt", walk(0));
   await page.waitForSelector('.room-node[data-room="village square"]');
 }
 
@@ -117,25 +114,25 @@ const redraws: Array<{ id: string; row: string; panel: string; start?: (page: Pa
     id: "the calendar while the date changes",
     row: "the calendar's note",
     panel: ".tab-panel",
-    redraw: (page, step) => writeFile(page, "brv-map-profile.txt", profileOn(["Kyday", "Opulday", "Eliday"][step], [2, 3, 27][step])),
+    redraw: (page, step) => writeGameFile(page, "brv-map-profile.txt", profileOn(["Kyday", "Opulday", "Eliday"][step], [2, 3, 27][step])),
   },
-  { id: "the atlas while the player moves", row: "the atlas search", panel: ".tab-panel", redraw: (page, step) => writeFile(page, "brv-map-room.txt", walk(step + 1)) },
+  { id: "the atlas while the player moves", row: "the atlas search", panel: ".tab-panel", redraw: (page, step) => writeGameFile(page, "brv-map-room.txt", walk(step + 1)) },
   {
     id: "the atlas while auto travel walks the player",
     row: "the atlas search",
     panel: ".tab-panel",
     start: async (page) => {
-      await writeFile(page, "brv-map-room.txt", laneWalked);
+      await writeGameFile(page, "brv-map-room.txt", laneWalked);
       await page.waitForSelector('.room-node.current[data-room="village square"]');
       await page.waitForSelector('.room-node[data-room="far gate"]');
       await openTab(page, "atlas");
       await page.locator(".atlas-row", { hasText: "Far Gate" }).locator('[aria-label="Navigate"]').click();
     },
-    redraw: (page, step) => writeFile(page, "brv-map-room.txt", laneTravelled(step + 1)),
+    redraw: (page, step) => writeGameFile(page, "brv-map-room.txt", laneTravelled(step + 1)),
     sends: "east\r".repeat(3),
   },
-  { id: "the map while the player moves", row: "a pin's note", panel: ".pin-editor", redraw: (page, step) => writeFile(page, "brv-map-room.txt", walk(step + 1)) },
-  { id: "the bestiary while the statistics change", row: "the bestiary's notes", panel: ".tab-panel", redraw: (page, step) => writeFile(page, "brv-map-stats.txt", stats(20 + step)) },
+  { id: "the map while the player moves", row: "a pin's note", panel: ".pin-editor", redraw: (page, step) => writeGameFile(page, "brv-map-room.txt", walk(step + 1)) },
+  { id: "the bestiary while the statistics change", row: "the bestiary's notes", panel: ".tab-panel", redraw: (page, step) => writeGameFile(page, "brv-map-stats.txt", stats(20 + step)) },
   { id: "the window, for a quest, at each Reset Map", row: "a quest's next step", panel: ".tab-panel", redraw: (page) => page.locator('[aria-label="Reset Map"]').click() },
   { id: "the window, for a journal entry, at each Reset Map", row: "a journal entry's text", panel: ".tab-panel", redraw: (page) => page.locator('[aria-label="Reset Map"]').click() },
   {

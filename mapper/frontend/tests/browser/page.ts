@@ -33,6 +33,11 @@ export interface Call {
 }
 
 export const calls = (page: Page) => page.evaluate(() => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls);
+// The stand-in back end's own hands: a file of the game's folder written, and output of the game sent.
+export const writeGameFile = (page: Page, file: string, text: string) =>
+  page.evaluate(([name, body]) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile(name, body), [file, text]);
+export const emitOutput = (page: Page, text: string) =>
+  page.evaluate((body) => (window as unknown as { __standIn: { emit(n: string, p: string): void } }).__standIn.emit("game-output", body), text);
 export const terminalText = (page: Page) => page.locator(".xterm-rows").innerText();
 export const waitForCall = (page: Page, command: string) =>
   page.waitForFunction((name) => (window as unknown as { __standIn: { calls: Call[] } }).__standIn.calls.some((call) => call.command === name), command);

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import type { Page } from "playwright-core";
-import { calls, skip, withPage } from "./page.ts";
+import { calls, emitOutput, skip, withPage, writeGameFile } from "./page.ts";
 
 const files: Record<string, string> = {
   "brv-map-profile.txt":
@@ -151,7 +151,7 @@ test("the open calendar follows the game's date to another month and year, unles
         );
       for (const step of row.steps) {
         if ("page" in step) await page.locator(`[aria-label="${step.page}"]`).click();
-        else await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-profile.txt", text), profileOn(...step.date));
+        else await writeGameFile(page, "brv-map-profile.txt", profileOn(...step.date));
         if (step === row.steps[0]) await page.locator('[data-tab="calendar"]').click();
         // A wait that runs out is told apart by what the tab shows instead.
         await shows(step).catch(() => undefined);
@@ -190,7 +190,7 @@ test("the calendar's selected day follows today until the player picks one, also
       });
       for (const step of dayByDaySteps) {
         if (step.pick) await page.locator(".calendar-day", { hasText: new RegExp(`^${step.pick}$`) }).click();
-        if (step.date) await page.evaluate((text) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-profile.txt", text), profileOn(...step.date, "Lux", 950));
+        if (step.date) await writeGameFile(page, "brv-map-profile.txt", profileOn(...step.date, "Lux", 950));
         if (step === dayByDaySteps[0]) {
           // Opened once the profile tab shows the date, as after a restart into a loaded game.
           await page.waitForFunction(() => document.querySelector(".date-card")?.textContent?.includes("950"));
@@ -214,7 +214,7 @@ test("the calendar's selected day follows today until the player picks one, also
 test("an empty inventory file shows a hint and any money, and a worn item brings the file back", { skip }, () =>
   withPage(async (page) => {
     await page.waitForSelector(".xterm");
-    const writeFile = (name: string, text: string) => page.evaluate(([file, body]) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile(file, body), [name, text]);
+    const writeFile = (name: string, text: string) => writeGameFile(page, name, text);
     const write = (text: string) => writeFile("brv-map-inventory.txt", text);
     await writeFile("brv-map-stats.txt", "Carryweight = 68\nMoney / Satoshi = 0\n");
     await write("\n");
@@ -234,8 +234,8 @@ test("an empty inventory file shows a hint and any money, and a worn item brings
 test("the inventory tab: full hands, a holder's dagger, a carried pouch opened, and the safe-sale switch", { skip }, () =>
   withPage(async (page) => {
     await page.waitForSelector(".xterm");
-    const write = (text: string) => page.evaluate((body) => (window as unknown as { __standIn: { writeFile(p: string, t: string): void } }).__standIn.writeFile("brv-map-inventory.txt", body), text);
-    const emit = (text: string) => page.evaluate((payload) => (window as unknown as { __standIn: { emit(n: string, p: string): void } }).__standIn.emit("game-output", payload), text);
+    const write = (text: string) => writeGameFile(page, "brv-map-inventory.txt", text);
+    const emit = (text: string) => emitOutput(page, text);
     const typed = async () => (await calls(page)).filter((call) => call.command === "write_game_input").map((call) => call.args.input);
     await write("head = leather helm\nmain hand = longsword\noff hand = wooden buckler\nwaist 1 = small pouch\nwaist 2 = dagger sheath\ndagger sheath = dagger\n");
     await page.locator('[data-tab="inventory"]').click();
